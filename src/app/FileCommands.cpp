@@ -247,6 +247,7 @@ bool SaveUnder(MainWindow& w, std::string path) {
   w.ShowCaseOwner({});
   w.dlgFileName = path;
   w.caseFile = path;
+  w.caseReadIncomplete = false;
   RecentFiles::AddRecentFile(w, path);
   w.Pages().SetMainCaption(path);
   return true;
@@ -270,8 +271,14 @@ void SplitPath(const std::string& path, std::string& folder, std::string& name) 
 
 bool AskToSave(MainWindow& w) {
   if (!w.caseChanges.Modified(w.Case())) return true;
-  switch (Platform::MsgBox("データは変更されています。保存しますか", Platform::Buttons::YesNoCancel,
-                           Platform::Icon::None, Session::AppTitle)) {
+  // A case read from a file that could not give every value: Enter keeps
+  // the file as it is.
+  const char* const question = "データは変更されています。保存しますか";
+  const Platform::Answer answer =
+      w.caseReadIncomplete ? Platform::MsgBox(question, Platform::Buttons::YesNoCancel, Platform::Icon::None,
+                                              Session::AppTitle, Platform::Answer::Cancel)
+                           : Platform::MsgBox(question, Platform::Buttons::YesNoCancel, Platform::Icon::None, Session::AppTitle);
+  switch (answer) {
     case Platform::Answer::Yes:
       return CmdFileSave(w);
     case Platform::Answer::No:
@@ -286,6 +293,7 @@ void CmdFileNew(MainWindow& w) {
   DesignCase& c = w.Case();
   c.FileNew();
   w.caseFile.clear();
+  w.caseReadIncomplete = false;
   w.caseFolder = {};
   w.SetCaseLook(std::nullopt);
   KeepReadPlace(w, nullptr);
@@ -330,6 +338,7 @@ void CmdFileOpen(MainWindow& w) {
   // status bar says whose that file was, as for an open.
   w.SetCaseLook(place.look);
   KeepReadPlace(w, &place);
+  w.caseReadIncomplete = false;
   w.caseFolder = std::move(place.folder);
   w.nameHeldByOther.clear();
   w.ShowCaseOwner(OwnerNote(place, true));
@@ -347,6 +356,9 @@ void OpenDataFile(MainWindow& w, const std::string& path) {
   w.caseFile = ReadFileName(c.PathName(), place);
   w.SetCaseLook(place.look);
   KeepReadPlace(w, &place);
+  // A case that holds values its file could not give counts as changed
+  // from the moment it is opened.
+  w.caseReadIncomplete = w.caseChanges.Modified(c);
   w.caseFolder = std::move(place.folder);
   w.nameHeldByOther.clear();
   w.ShowCaseOwner(OwnerNote(place, true));
@@ -371,6 +383,25 @@ bool CmdFileSave(MainWindow& w) {
     if (written == w.nameHeldByOther) {
       auto chosen = AskSaveName(w, WithoutExtension(NameOf(written)), DialogFolder(written));
       return chosen && SaveUnder(w, *chosen);
+    }
+    // The file the case was read from without every value: replaced only
+    // when the engineer says so, knowing what it loses (Enter keeps it).
+    if (w.caseReadIncomplete && written == DataFilePathForSave(w.caseFile) && NameTaken(written)) {
+      switch (Platform::MsgBox("[" + TextFile::ShownName(WithoutExtension(NameOf(written))) +
+                                   "] は読めない項目があったまま開いたデータファイルです。\n"
+                                   "上書きすると、読めなかった項目は元に戻せません。上書きしますか？\n"
+                                   "（「いいえ」で名前を付けて保存します）",
+                               Platform::Buttons::YesNoCancel, Platform::Icon::Exclamation, "CHECK",
+                               Platform::Answer::Cancel)) {
+        case Platform::Answer::Yes:
+          break;
+        case Platform::Answer::No: {
+          auto chosen = AskSaveName(w, WithoutExtension(NameOf(written)), DialogFolder(written));
+          return chosen && SaveUnder(w, *chosen);
+        }
+        default:
+          return false;
+      }
     }
     if (written != w.caseFile) {
       switch (AskBeforeSavingAnew(w, written)) {
@@ -420,6 +451,7 @@ bool CmdFileSave(MainWindow& w) {
     KeepReadPlace(w, nullptr);
     w.ShowCaseOwner({});
     w.caseFile = path;
+    w.caseReadIncomplete = false;
     RecentFiles::AddRecentFile(w, path);
     return true;
   }

@@ -33,6 +33,7 @@
 #include "platform/Platform.h"
 #include "reports/ReportRun.h"
 #include "ui/controls/Guard.h"
+#include "ui/controls/StatusPanels.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
 #include "ui/pages/PageState.h"
@@ -93,6 +94,9 @@ void MainWindow::BuildMenus() {
   mnuFile->addSeparator();
   mnuEnd = mnuFile->addAction("終了(&X)");
   mnuEnd->setShortcut(QKeySequence("Ctrl+X"));
+  // Shown in the menu, and taken only while the menu is open: Ctrl+X
+  // elsewhere in the window cuts in a text box and never ends the program.
+  mnuEnd->setShortcutContext(Qt::WidgetShortcut);
   mnuRecentFile[0] = mnuFile->addSeparator();
   mnuRecentFile[0]->setVisible(false);
   for (int i = 1; i <= 5; ++i) {
@@ -280,9 +284,23 @@ void MainWindow::mnuEnd_Click() {
   if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   DesignCase& c = case_;
-  c.LengthenCounterfortToHaunch();
-  c.DataCheck(true);
-  DataToForm(*pages_);
+  // A case the engineer changed is looked at before it is left: one the
+  // check refuses is said to be incomplete, and the program ends only when
+  // the engineer says so (else the cursor goes where the input is
+  // missing). A case as it was made or opened ends without a word of it.
+  if (caseChanges.Modified(c)) {
+    c.LengthenCounterfortToHaunch();
+    c.DataCheck(false);
+    DataToForm(*pages_);
+    if (!c.有効()) {
+      const CheckRefusal refusal = c.Refusal();
+      if (Platform::MsgBox(refusal.message + "\n入力が完了していません。このまま終了しますか？", Platform::Buttons::YesNo,
+                           Platform::Icon::Exclamation, Session::AppTitle, Platform::Answer::No) != Platform::Answer::Yes) {
+        InputPlaces::ShowInput(*pages_, refusal.input);
+        return;
+      }
+    }
+  }
   if (!FileCommands::AskToSave(*this)) return;
   leaving_ = true;
   close();
@@ -309,11 +327,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 void MainWindow::ShowWithoutLock() {
   if (lblWithoutLock) return;
   // A panel of its own, which the texts of the pages never replace.
-  lblWithoutLock = new QLabel(QStringLiteral("二重起動を防止するロックを作成できませんでした。"), statusBar());
-  lblWithoutLock->setObjectName("lblWithoutLock");
-  lblWithoutLock->setFrameShape(QFrame::Panel);
-  lblWithoutLock->setFrameShadow(QFrame::Sunken);
-  statusBar()->addPermanentWidget(lblWithoutLock);
+  lblWithoutLock = pages_->stbMain->AddNote("lblWithoutLock");
+  lblWithoutLock->setText(QStringLiteral("二重起動を防止するロックを作成できませんでした。"));
 }
 
 void MainWindow::SetCaseLook(std::optional<TextFile::FileLook> look) {
@@ -330,17 +345,7 @@ void MainWindow::ShowCaseOwner(const std::string& note) {
     lblCaseOwner = nullptr;
     return;
   }
-  if (!lblCaseOwner) {
-    lblCaseOwner = new QLabel(statusBar());
-    lblCaseOwner->setObjectName("lblCaseOwner");
-    lblCaseOwner->setFrameShape(QFrame::Panel);
-    lblCaseOwner->setFrameShadow(QFrame::Sunken);
-    // The panel takes the room the status bar has: a long note never
-    // widens the window past the screen (where it would not be seen).
-    lblCaseOwner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    lblCaseOwner->setMinimumWidth(0);
-    statusBar()->addPermanentWidget(lblCaseOwner, 1);
-  }
+  if (!lblCaseOwner) lblCaseOwner = pages_->stbMain->AddNote("lblCaseOwner");
   lblCaseOwner->setText(QString::fromStdString(note));
   // Whole where the panel is too narrow for it.
   lblCaseOwner->setToolTip(lblCaseOwner->text());
@@ -433,10 +438,10 @@ void MainWindow::mnuHelph_Click() {
   const auto manual = Session::ProgramFolder / "L型操作説明.pdf";
   std::error_code ec;
   // A desktop's opener may accept a missing file without an error: a
-  // manual that is not there (or no file) is said as such, with its cause.
+  // manual that is not installed is said to be missing, with its cause.
   if (!std::filesystem::is_regular_file(manual, ec)) {
     if (!ec) ec = std::filesystem::exists(manual) ? TextFile::NotRegularFile() : std::make_error_code(std::errc::no_such_file_or_directory);
-    Platform::MsgBox(TextFile::ShownName(manual.string()) + " ﾌｧｲﾙを開けません。\n原因: " +
+    Platform::MsgBox("操作説明書 " + TextFile::ShownName(manual.string()) + " が見つかりません。\n原因: " +
                          TextFile::CauseText(ec, manual, TextFile::Operation::Read),
                      Platform::Buttons::OK, Platform::Icon::Exclamation, Session::AppTitle);
     return;

@@ -73,6 +73,11 @@ class MainWindow : public QMainWindow {
   // and for one imported from a sibling program's file. Save asks before it
   // replaces a file of the case's name that is not this one.
   std::string caseFile;
+  // Set while the open case was read from a file that could not give every
+  // value (opened all the same, at the engineer's word): the case is not
+  // that file's. The save question then defaults to キャンセル (an Enter
+  // typed ahead keeps the file), and Save asks before it replaces the file.
+  bool caseReadIncomplete = false;
   // The folder the open case was read from or last saved into, open since
   // then (not open for a new case): Save writes into this folder or not at
   // all, whatever was renamed or put in its place meanwhile.

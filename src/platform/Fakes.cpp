@@ -9,6 +9,16 @@ namespace Platform {
 Answer ScriptedUi::MessageBox(const std::string& text, Buttons buttons, Icon icon,
                               const std::string& title) {
   messages.push_back({text, buttons, icon, title});
+  return NextAnswer(text, buttons);
+}
+
+Answer ScriptedUi::Question(const std::string& text, Buttons buttons, Icon icon, const std::string& title,
+                            Platform::Answer enterGives) {
+  messages.push_back({text, buttons, icon, title, enterGives});
+  return NextAnswer(text, buttons);
+}
+
+Answer ScriptedUi::NextAnswer(const std::string& text, Buttons buttons) {
   if (!answers_.empty()) {
     Platform::Answer a = answers_.front();
     answers_.pop_front();

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ class ScriptedUi : public UserInterface {
     Buttons buttons;
     Icon icon;
     std::string title;
+    // The answer Enter gives, where the question names one.
+    std::optional<Platform::Answer> enterGives;
   };
   struct UnansweredQuestion : std::logic_error {
     using std::logic_error::logic_error;
@@ -44,6 +47,8 @@ class ScriptedUi : public UserInterface {
 
   Platform::Answer MessageBox(const std::string& text, Buttons buttons, Icon icon,
                               const std::string& title) override;
+  Platform::Answer Question(const std::string& text, Buttons buttons, Icon icon, const std::string& title,
+                            Platform::Answer enterGives) override;
   std::optional<FileDialogResult> FileDialog(const FileDialogRequest& request) override;
   HangingBarDiameters HangingBarDialog(const HangingBarRequest& request) override;
   void PushBusy() override { ++busyDepth; ++busyPushes; }
@@ -64,6 +69,8 @@ class ScriptedUi : public UserInterface {
   int pumps = 0;
 
  private:
+  // The prepared answer, or OK for a plain message.
+  Platform::Answer NextAnswer(const std::string& text, Buttons buttons);
   std::deque<Platform::Answer> answers_;
   std::deque<std::optional<FileDialogResult>> fileAnswers_;
   std::deque<std::optional<HangingBarDiameters>> hangingBarAnswers_;

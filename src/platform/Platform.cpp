@@ -170,6 +170,10 @@ Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::st
   return Current().ui->MessageBox(text, buttons, icon, title.empty() ? AppTitle : title);
 }
 
+Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title, Answer enterGives) {
+  return Current().ui->Question(text, buttons, icon, title.empty() ? AppTitle : title, enterGives);
+}
+
 LocalTime Now() { return Current().clock->Now(); }
 
 void Stop(const std::string& text) {

@@ -77,6 +77,14 @@ class UserInterface {
   // preselected ones.
   virtual HangingBarDiameters HangingBarDialog(const HangingBarRequest& request) = 0;
   // Hourglass pointer while a command runs; calls nest.
+  // A question whose Enter (its default button) gives enterGives: one
+  // whose first answer would lose what a key typed ahead confirms. Without
+  // a default button of its own, the plain message box.
+  virtual Answer Question(const std::string& text, Buttons buttons, Icon icon, const std::string& title,
+                          Answer enterGives) {
+    (void)enterGives;
+    return MessageBox(text, buttons, icon, title);
+  }
   virtual void PushBusy() = 0;
   virtual void PopBusy() = 0;
   // Lets the window system run while the program waits for a child program.
@@ -195,6 +203,8 @@ std::string SetMachineNameForTests(const std::string& name);
 // Shortcuts used all over the core.
 Answer MsgBox(const std::string& text, Buttons buttons = Buttons::OK,
               Icon icon = Icon::None, const std::string& title = "");
+// The message box with the answer Enter gives (UserInterface::Question).
+Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title, Answer enterGives);
 LocalTime Now();
 // Shows the message of a guard against a programming error (OK button, no
 // icon, the application's title) and ends the program at once: no save

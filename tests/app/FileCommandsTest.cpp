@@ -356,6 +356,57 @@ TEST_F(FileCommandsTest, AnItemThatCannotBeReadIsNamedAndTheEngineerChooses) {
   EXPECT_EQ(Title(), "護岸");
 }
 
+// A case opened with an item its file could not give is not that file:
+// the save question after it gives キャンセル to an Enter typed ahead, and
+// Save asks before it replaces the file (Enter keeps it), saying what is
+// lost; once saved, the case is its file's again.
+TEST_F(FileCommandsTest, AFileOpenedWithAnUnreadableItemIsNeverReplacedUnasked) {
+  const std::string odd = WriteCase("odd.VT2", "護岸");
+  auto lines = datafile_test::ReadLinesOf(odd);
+  lines[15 - 1] = "abc";  // 形状種類
+  datafile_test::WriteLines(odd, lines);
+  auto bytes = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string original = bytes(odd);
+  Choose(odd);
+  platform->ui.Answer(Answer::Yes);
+  W().mnuOpen->trigger();
+  ASSERT_EQ(Title(), "護岸");
+
+  platform->ui.messages.clear();
+  platform->ui.Answer(Answer::Cancel);
+  W().mnuNew->trigger();
+  ASSERT_EQ(Messages(), std::vector<std::string>{kPrompt});
+  EXPECT_EQ(platform->ui.messages[0].enterGives, Answer::Cancel);
+  EXPECT_EQ(Title(), "護岸");
+
+  const std::string replace =
+      "[odd] は読めない項目があったまま開いたデータファイルです。\n上書きすると、読めなかった項目は元に戻せません。"
+      "上書きしますか？\n（「いいえ」で名前を付けて保存します）";
+  platform->ui.messages.clear();
+  platform->ui.Answer(Answer::Cancel);
+  W().mnuUpdate->trigger();
+  ASSERT_EQ(Messages(), std::vector<std::string>{replace});
+  EXPECT_EQ(platform->ui.messages[0].enterGives, Answer::Cancel);
+  EXPECT_EQ(bytes(odd), original) << "nothing written";
+
+  platform->ui.messages.clear();
+  platform->ui.Answer(Answer::Yes);
+  W().mnuUpdate->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{replace});
+  EXPECT_NE(bytes(odd), original);
+  EXPECT_FALSE(W().caseChanges.Modified(Bi()));
+  // The case is its file's now: a change asks the plain question.
+  ChangeCase();
+  platform->ui.messages.clear();
+  platform->ui.Answer(Answer::Cancel);
+  W().mnuNew->trigger();
+  ASSERT_EQ(Messages(), std::vector<std::string>{kPrompt});
+  EXPECT_EQ(platform->ui.messages[0].enterGives, std::nullopt);
+}
+
 TEST_F(FileCommandsTest, AFailedImportIsReportedAndChangesNothing) {
   const std::string good = WriteCase("good.VT2", "岸壁");
   Choose(good);
@@ -534,10 +585,11 @@ TEST_F(FileCommandsTest, TheSaveQuestionStopsTheCommandUnlessTheCaseWasSaved) {
       ChangeCase(edited);
       platform->ui.messages.clear();
       if (cmd == Exit) {
-        // Exit checks the case with messages first; each takes its OK.
-        Bi().DataCheck(true);
-        for (size_t i = 0; i < Messages().size(); ++i) platform->ui.Answer(Answer::OK);
-        platform->ui.messages.clear();
+        // Exit says first that the changed case is incomplete (a new case
+        // has no seismic intensities); the engineer ends all the same.
+        Bi().DataCheck(false);
+        ASSERT_FALSE(Bi().有効());
+        platform->ui.Answer(Answer::Yes);
       }
       for (Answer a : c.answers) platform->ui.Answer(a);
       if (c.dialogCancelled) CancelDialog();

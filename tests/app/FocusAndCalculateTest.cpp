@@ -13,8 +13,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTabBar>
 #include <QTest>
 #include <QWindow>
@@ -29,6 +33,7 @@
 #include "reports/ReportRun.h"
 #include "support/ValidCase.h"
 #include "ui/controls/FlexGrid.h"
+#include "ui/controls/StatusPanels.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
 #include "ui/pages/PageState.h"
@@ -193,6 +198,297 @@ TEST_F(PageSwitchFocus, AfterNewAndOpenABoxHasTheCursor) {
   EXPECT_EQ(QApplication::focusWidget(), Pages().conditions->txt業務名称);
   EXPECT_EQ(Pages().conditions->txt業務名称->text(), "開いた案件");
   EXPECT_TRUE(InView(QApplication::focusWidget()));
+}
+
+// ---------------------------------------------------------------- the keyboard's walk
+
+// The walks of the keyboard, at the default size and on a laptop's screen
+// (1366×768): after each key, where the cursor is and that it is seen
+// whole. A name is a control's object name; "tabs" is the row of tabs of
+// the page shown.
+class KeyboardWalk : public FocusFixture, public testing::WithParamInterface<QSize> {
+ protected:
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    const char* focus;
+  };
+  void SetUp() override {
+    FocusFixture::SetUp();
+    W().resize(GetParam());
+    Settle();
+  }
+  std::string FocusName() {
+    QWidget* f = QApplication::focusWidget();
+    if (!f) return "(none)";
+    if (f == Pages().TabSetOf(PageState::CurrentPage)->tabBar()) return "tabs";
+    return f->objectName().toStdString();
+  }
+  // Seen whole: in the pages' frame (the tabs too) and in the window.
+  bool SeenWhole(QWidget* w) {
+    return InView(w) && QRect(QPoint(0, 0), W().size()).contains(QRect(w->mapTo(&W(), QPoint(0, 0)), w->size()));
+  }
+  void Walk(const std::vector<Step>& steps) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      PersonKey(steps[i].key, steps[i].mods);
+      ASSERT_EQ(FocusName(), steps[i].focus) << "key " << i;
+      EXPECT_TRUE(SeenWhole(QApplication::focusWidget())) << "key " << i << ": " << steps[i].focus;
+    }
+  }
+  static constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+  static constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
+  static constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, KeyboardWalk, testing::Values(QSize(800, 600), QSize(1366, 768)),
+                         [](const testing::TestParamInfo<QSize>& size) {
+                           return std::to_string(size.param.width()) + "x" + std::to_string(size.param.height());
+                         });
+
+// 設計条件① of a new case: the tabs, then down the left column of frames,
+// down the middle one, the rounding below both, then the panel below the
+// pages and round to the tabs; each option group one stop, its arrows
+// moving and selecting inside it; Ctrl+Tab from anywhere turns the tabs.
+TEST_P(KeyboardWalk, TheDesignConditionsPageReadsTopToBottomLeftToRight) {
+  ASSERT_EQ(FocusName(), "txt業務名称");
+  Walk({{Qt::Key_Tab, kCtrl, "tabs"}, {Qt::Key_Tab, kShift | kCtrl, "tabs"}});
+  EXPECT_EQ(Pages().sstRoot[0]->Tab(), 0);
+  Walk({
+      {Qt::Key_Tab, kNone, "txt業務名称"},
+      {Qt::Key_Tab, kNone, "opt設計基準(0)"},
+      {Qt::Key_Tab, kNone, "opt検討パターン(1)"},
+      {Qt::Key_Down, kNone, "opt検討パターン(2)"},
+  });
+  EXPECT_EQ(B().検討パターン(), 2) << "the arrow selects";
+  Walk({
+      {Qt::Key_Up, kNone, "opt検討パターン(1)"},
+      {Qt::Key_Tab, kNone, "opt_dsu(0)"},
+      {Qt::Key_Tab, kNone, "txt形状標高(0)"},
+      {Qt::Key_Tab, kNone, "txt形状標高(1)"},
+      {Qt::Key_Tab, kNone, "txt形状標高(2)"},
+      {Qt::Key_Tab, kNone, "ChkDB"},
+      {Qt::Key_Tab, kNone, "txt形状標高(3)"},
+      {Qt::Key_Tab, kNone, "ChkDC"},
+      {Qt::Key_Tab, kNone, "txt形状標高(4)"},
+      {Qt::Key_Tab, kNone, "txt潮位HWL"},
+      {Qt::Key_Tab, kNone, "txt潮位LWL"},
+      {Qt::Key_Tab, kNone, "txt潮位RWL"},
+      {Qt::Key_Tab, kNone, "opt設計手法(0)"},
+      {Qt::Key_Tab, kNone, "Opt丸め(0)"},
+      {Qt::Key_Tab, kNone, "chk負の揚圧考慮G"},
+      {Qt::Key_Tab, kNone, "txt荷重揚圧力強度G"},
+      {Qt::Key_Tab, kNone, "txt荷重揚圧力距離G"},
+      {Qt::Key_Tab, kNone, "txtGfPu(0)"},
+      {Qt::Key_Tab, kNone, "txtGfPu(1)"},
+      {Qt::Key_Tab, kNone, "chk扶壁二枚単純ばりSw"},
+      {Qt::Key_Tab, kNone, "tabs"},
+      {Qt::Key_Tab, kShift, "chk扶壁二枚単純ばりSw"},
+      {Qt::Key_Tab, kShift, "txtGfPu(1)"},
+  });
+  EXPECT_EQ(B().検討パターン(), 1);
+  // From the panel below the pages, Ctrl+Tab turns the tabs of the page.
+  Walk({{Qt::Key_Tab, kCtrl, "tabs"}});
+  EXPECT_EQ(Pages().sstRoot[0]->Tab(), 1);
+  Walk({{Qt::Key_Tab, kNone, "txt許容コンクリ設計強度"}});
+}
+
+// Every tab of every page under both methods: Tab from the tabs walks the
+// tab's controls and then the panel's, each seen whole, never a scrolling
+// frame or a grid, and comes back to the tabs; Shift+Tab walks it back.
+TEST_P(KeyboardWalk, EveryTabIsOneRoundWithoutInvisibleStops) {
+  ValidCase(B());
+  B().Set検討パターン(2);
+  B().Set揚圧力考慮(true);
+  B().SetDsSw(1);
+  B().SetDsLv(0.0), B().SetDsHH(10.0), B().SetDsKh(0.1);
+  for (int i = 0; i < 4; ++i) B().Set荷重土圧(i, 64, 10.0 * i);
+  B().Set検討前壁(0, 1.0);
+  for (int method : {0, 1}) {
+    B().Set設計手法(method);
+    DataToForm(Pages());
+    for (int page = 0; page < InputPages::kPages; ++page) {
+      ClickPage(page);
+      ASSERT_EQ(PageState::CurrentPage, page);
+      TabSet* tabs = Pages().TabSetOf(page);
+      for (int t = 0; t < tabs->Tabs(); ++t) {
+        if (!tabs->TabEnabled(t) || !tabs->TabVisible(t)) continue;
+        SCOPED_TRACE(testing::Message() << "method " << method << " page " << page << " tab " << t);
+        tabs->SetTab(t);
+        tabs->tabBar()->setFocus(Qt::OtherFocusReason);
+        Settle();
+        std::vector<QWidget*> forward;
+        bool inPanel = false;
+        for (int k = 0; k < 200 && !HasFatalFailure(); ++k) {
+          PersonKey(Qt::Key_Tab);
+          QWidget* f = QApplication::focusWidget();
+          ASSERT_NE(f, nullptr);
+          if (f == tabs->tabBar()) break;
+          EXPECT_EQ(qobject_cast<QAbstractScrollArea*>(f), nullptr) << f->objectName().toStdString();
+          EXPECT_TRUE(SeenWhole(f)) << f->objectName().toStdString();
+          // The page first, then the panel below it.
+          const bool panel = !tabs->isAncestorOf(f);
+          EXPECT_TRUE(panel || !inPanel) << f->objectName().toStdString() << " after the panel";
+          inPanel = panel;
+          forward.push_back(f);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), tabs->tabBar());
+        EXPECT_EQ(tabs->Tab(), t);
+        // Shift+Tab walks the same stops back (a grid's cells each once
+        // more, as Tab walked them).
+        std::vector<QWidget*> back;
+        for (std::size_t k = 0; k < forward.size(); ++k) {
+          PersonKey(Qt::Key_Tab, Qt::ShiftModifier);
+          back.insert(back.begin(), QApplication::focusWidget());
+        }
+        EXPECT_EQ(back, forward);
+        platform->ui.messages.clear();
+      }
+    }
+  }
+}
+
+// 荷重 › 土圧: the arrows move the cell editor from cell to cell, passing by
+// the level cells of the primed rows, and stop at the grid's edge; the
+// cell with the cursor stays in view, and what is typed lands there.
+TEST_P(KeyboardWalk, TheArrowsMoveBetweenTheCellsOfALoadGrid) {
+  ClickPage(2);
+  ASSERT_EQ(FocusName(), "txt荷重土圧層数(0)");
+  PersonType("3");
+  PersonKey(Qt::Key_Tab);
+  ASSERT_EQ(FocusName(), "txt荷重土圧cell(0)");
+  FlexGrid* g = Pages().loads->grd荷重土圧[0];
+  using Cell = std::pair<int, int>;
+  auto cell = [g] { return Cell{g->Row(), g->Col()}; };
+  ASSERT_EQ(cell(), (Cell{1, 1}));
+  struct Move {
+    Qt::Key key;
+    Cell to;
+  };
+  // Rows ①, ②, ②’, ③: the level of ②’ is ②'s.
+  const Move moves[] = {
+      {Qt::Key_Down, {2, 1}}, {Qt::Key_Down, {4, 1}}, {Qt::Key_Down, {4, 1}}, {Qt::Key_Right, {4, 2}},
+      {Qt::Key_Right, {4, 2}}, {Qt::Key_Up, {3, 2}},  {Qt::Key_Left, {3, 2}}, {Qt::Key_Up, {2, 2}},
+      {Qt::Key_Left, {2, 1}},  {Qt::Key_Up, {1, 1}},  {Qt::Key_Up, {1, 1}},   {Qt::Key_Down, {2, 1}},
+      {Qt::Key_Down, {4, 1}},
+  };
+  for (const Move& m : moves) {
+    PersonKey(m.key);
+    EXPECT_EQ(cell(), m.to) << m.key;
+    ASSERT_EQ(FocusName(), "txt荷重土圧cell(0)");
+    TextBox* editor = Pages().loads->txt荷重土圧cell[0];
+    EXPECT_TRUE(SeenWhole(editor));
+    EXPECT_EQ(editor->selectedText(), editor->text()) << "typing replaces the cell";
+  }
+  PersonType("7");
+  PersonKey(Qt::Key_Up);
+  EXPECT_EQ(g->TextMatrix(4, 1), "7.000");
+  EXPECT_EQ(cell(), (Cell{2, 1}));
+  // Inside a text the arrows move the text cursor; from its edge to the
+  // next cell.
+  PersonType("12");
+  PersonKey(Qt::Key_Left);
+  EXPECT_EQ(cell(), (Cell{2, 1}));
+  PersonKey(Qt::Key_Right);
+  EXPECT_EQ(cell(), (Cell{2, 1}));
+  PersonKey(Qt::Key_Right);
+  EXPECT_EQ(cell(), (Cell{2, 2}));
+  EXPECT_EQ(g->TextMatrix(2, 1), "12.000");
+}
+
+// 残留水圧 and 地盤反力: Tab walks the cells and leaves the grid after the
+// last, Shift+Tab walks them back and leaves before the first.
+TEST_P(KeyboardWalk, TabLeavesTheResidualWaterAndGroundReactionGridsAtTheirEnds) {
+  ClickPage(2);
+  struct GridWalk {
+    int tab;
+    const char* editor;
+    std::vector<std::pair<int, int>> cells;  // in Tab's order
+    const char* next;                        // what Tab reaches after the grid
+  };
+  const GridWalk walks[] = {
+      {1, "txt荷重残留水圧cell(0)", {{1, 1}, {1, 2}, {2, 1}, {2, 2}}, "txt荷重残留水圧cell(1)"},
+      {3, "txt荷重地盤反力cell", {{1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}}, "chk負の揚圧考慮G"},
+  };
+  for (const GridWalk& w : walks) {
+    SCOPED_TRACE(w.editor);
+    Pages().sstRoot[2]->SetTab(w.tab);
+    Pages().sstRoot[2]->tabBar()->setFocus(Qt::OtherFocusReason);
+    Settle();
+    FlexGrid* g = w.tab == 1 ? Pages().loads->grd荷重残留水圧[0] : Pages().loads->grd荷重地盤反力;
+    for (const auto& c : w.cells) {
+      PersonKey(Qt::Key_Tab);
+      ASSERT_EQ(FocusName(), w.editor);
+      EXPECT_EQ((std::pair{g->Row(), g->Col()}), c);
+      EXPECT_TRUE(SeenWhole(QApplication::focusWidget()));
+    }
+    Walk({{Qt::Key_Tab, kNone, w.next}});
+    for (auto c = w.cells.rbegin(); c != w.cells.rend(); ++c) {
+      PersonKey(Qt::Key_Tab, Qt::ShiftModifier);
+      ASSERT_EQ(FocusName(), w.editor);
+      EXPECT_EQ((std::pair{g->Row(), g->Col()}), *c);
+    }
+    Walk({{Qt::Key_Tab, kShift, "tabs"}});
+  }
+}
+
+// A page switched to by the keyboard opens at its top, its tabs in view,
+// also when the window was scrolled down to the panel below the pages.
+TEST_P(KeyboardWalk, APageOpensAtItsTop) {
+  Walk({{Qt::Key_Tab, kCtrl, "tabs"}, {Qt::Key_Tab, kShift, "chk扶壁二枚単純ばりSw"}});
+  PersonKey(Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(QApplication::activePopupWidget(), Pages().mnuDataInput);
+  PersonKey(Qt::Key_C);
+  ASSERT_EQ(PageState::CurrentPage, 2);
+  ASSERT_EQ(FocusName(), "txt荷重土圧層数(0)");
+  EXPECT_EQ(W().findChild<QScrollArea*>("scrPages")->verticalScrollBar()->value(), 0);
+  EXPECT_TRUE(SeenWhole(Pages().sstRoot[2]->tabBar()));
+  EXPECT_TRUE(SeenWhole(QApplication::focusWidget()));
+}
+
+// The window keeps the size the engineer gave it: a status-bar text longer
+// than the window ends in "…" (whole in its tooltip), and the pages take
+// the height the window gives, the panel right below them.
+TEST_P(KeyboardWalk, TheWindowKeepsItsSize) {
+  const QString longText = QString("「扶壁間長 Bb」と「張出長 Ba」から求まる全幅が、入力された全幅と一致しません。").repeated(4);
+  Pages().SetStatusText(longText);
+  Settle();
+  EXPECT_EQ(W().size(), GetParam());
+  EXPECT_LE(W().minimumSizeHint().width(), 800);
+  EXPECT_EQ(Pages().stbMain->PanelText(1), longText);
+  auto* panel = Pages().stbMain->findChild<QLabel*>();
+  ASSERT_NE(panel, nullptr);
+  panel->grab();
+  EXPECT_EQ(panel->toolTip(), longText);
+  // So does the note of whose the case's file is, in its own panel.
+  W().ShowCaseOwner(longText.toStdString());
+  Settle();
+  EXPECT_EQ(W().size(), GetParam());
+  ASSERT_NE(W().lblCaseOwner, nullptr);
+  EXPECT_EQ(W().lblCaseOwner->text(), longText);
+  W().ShowCaseOwner({});
+  // The pages reach down to the panel, which ends at the frame's bottom
+  // where the window is tall enough to show it.
+  auto* scroll = W().findChild<QScrollArea*>("scrPages");
+  QWidget* fixedBeams = Pages().conditions->chk扶壁二枚単純ばりSw;
+  const int pagesBottom = Pages().sstRoot[0]->geometry().bottom();
+  EXPECT_LT(Pages().conditions->frmWakugai->y() - pagesBottom, 20);
+  if (!scroll->verticalScrollBar()->isVisible()) {
+    const int panelBottom = std::max(fixedBeams->geometry().bottom(), Pages().conditions->frmWakugai->geometry().bottom());
+    EXPECT_GT(panelBottom, scroll->viewport()->height() - 20) << "no room left empty below";
+  }
+  // On a laptop's screen, 768 or 700 pixels high, the pages and the panel
+  // (its check box beside the frame) are seen without the frame's scroll
+  // bar: a tab that scrolls its own controls shows one scroll bar only.
+  if (GetParam().width() >= 1366) {
+    for (int height : {768, 700}) {
+      W().resize(1366, height);
+      Settle();
+      EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << height;
+      EXPECT_EQ(fixedBeams->visibleRegion().boundingRect(), fixedBeams->rect()) << height;
+      EXPECT_EQ(Pages().conditions->frmWakugai->visibleRegion().boundingRect(), Pages().conditions->frmWakugai->rect())
+          << height;
+    }
+  }
 }
 
 // ---------------------------------------------------------------- 計算 while a box is being edited
@@ -368,6 +664,29 @@ TEST_F(CalculateWhileEditing, AHangingBarJudgedNGIsSaidAtTheEnd) {
   EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了\n吊り鉄筋の判定はNGです（第7章 吊り鉄筋の設計）"});
   EXPECT_TRUE(std::filesystem::exists(Session::PrintFolder / "PRINT09.PDT"));
   EXPECT_TRUE(B().PrintFileFlag());
+}
+
+// A case with a blank load cell (a new case: the seismic intensities are
+// not entered): 計算 stays open, and every way of giving it answers with
+// the check's refusal, the cursor in the first blank cell and the status
+// bar naming that cell by its row and column; nothing is written.
+TEST_F(CalculateWhileEditing, AnIncompleteCaseIsAnsweredByTheOpenCommand) {
+  for (const CalculateWay& way : kCalculateWays) {
+    SCOPED_TRACE(way.name);
+    W().mnuNew->trigger();
+    Settle();
+    ASSERT_EQ(B().Refusal().message, "土圧荷重（地震時）が入力不足です。");
+    ASSERT_TRUE(W().mnuCal->menuAction()->isEnabled());
+    platform->ui.messages.clear();
+    (this->*way.give)();
+    Settle();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"土圧荷重（地震時）が入力不足です。"});
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(QApplication::focusWidget(), Pages().loads->txt荷重土圧cell[1]);
+    const FlexGrid* g = Pages().loads->grd荷重土圧[1];
+    EXPECT_EQ(std::make_pair(g->Row(), g->Col()), std::make_pair(1, 2));
+    EXPECT_EQ(Pages().stbMain->PanelText(1).toStdString(), "土圧荷重（地震時）が入力不足です。「土 圧 地震時 強度(kN/m2) ①」");
+  }
 }
 
 // A report written ends with "計算終了", with or without hanging bars (the

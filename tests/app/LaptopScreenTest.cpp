@@ -167,4 +167,63 @@ TEST_F(LaptopScreen, APageSwitchPutsTheCursorWhereTypingLands) {
   }
 }
 
+// The keyboard's walks on the real display, maximised on the laptop's
+// screen and at the start-up size of 800 × 600: after each key the cursor
+// is where the walk says and seen whole; each walk's last screen is kept.
+TEST_F(LaptopScreen, TheKeyboardWalksAreSeenOnTheScreen) {
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    const char* focus;  // "tabs": the row of tabs of the page shown
+  };
+  auto walk = [&](const std::vector<Step>& steps, const QString& grab) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      QTest::keyClick(W().windowHandle(), steps[i].key, steps[i].mods);
+      Settle();
+      QWidget* f = QApplication::focusWidget();
+      ASSERT_NE(f, nullptr) << i;
+      const std::string name =
+          f == P().TabSetOf(PageState::CurrentPage)->tabBar() ? "tabs" : f->objectName().toStdString();
+      ASSERT_EQ(name, steps[i].focus) << "key " << i;
+      EXPECT_TRUE(SeenWhole(f)) << "key " << i << ": " << name;
+    }
+    Grab(grab);
+  };
+  for (const QRect& size : {kMaximised, QRect(0, 0, 800, 600)}) {
+    SCOPED_TRACE(size.width());
+    W().setGeometry(size);
+    Settle();
+    P().tlbItem->Button(1)->trigger();
+    Settle();
+    // 設計条件①: down the left column, the middle one, the panel, round.
+    walk({{Qt::Key_Tab, Qt::ControlModifier, "tabs"},
+          {Qt::Key_Tab, Qt::ShiftModifier | Qt::ControlModifier, "tabs"},
+          {Qt::Key_Tab, Qt::NoModifier, "txt業務名称"},
+          {Qt::Key_Tab, Qt::NoModifier, "opt設計基準(0)"},
+          {Qt::Key_Tab, Qt::NoModifier, "opt検討パターン(1)"},
+          {Qt::Key_Tab, Qt::NoModifier, "opt_dsu(0)"},
+          {Qt::Key_Tab, Qt::NoModifier, "txt形状標高(0)"},
+          {Qt::Key_Tab, Qt::ShiftModifier, "opt_dsu(0)"},
+          {Qt::Key_Tab, Qt::ShiftModifier, "opt検討パターン(1)"},
+          {Qt::Key_Tab, Qt::ShiftModifier, "opt設計基準(0)"},
+          {Qt::Key_Tab, Qt::ShiftModifier, "txt業務名称"},
+          {Qt::Key_Tab, Qt::ShiftModifier, "tabs"},
+          {Qt::Key_Tab, Qt::ShiftModifier, "chk扶壁二枚単純ばりSw"},
+          {Qt::Key_Tab, Qt::ShiftModifier, "txtGfPu(1)"},
+          {Qt::Key_Tab, Qt::ControlModifier, "tabs"}},
+         QString("screenshot_walk_%1_conditions.png").arg(size.width()));
+    // 荷重 › 土圧: the count, then ↓ through the grid's level column.
+    P().tlbItem->Button(3)->trigger();
+    Settle();
+    walk({{Qt::Key_Tab, Qt::NoModifier, "txt荷重土圧cell(0)"},
+          {Qt::Key_Down, Qt::NoModifier, "txt荷重土圧cell(0)"},
+          {Qt::Key_Down, Qt::NoModifier, "txt荷重土圧cell(0)"},
+          {Qt::Key_Down, Qt::NoModifier, "txt荷重土圧cell(0)"},
+          {Qt::Key_Right, Qt::NoModifier, "txt荷重土圧cell(0)"},
+          {Qt::Key_Up, Qt::NoModifier, "txt荷重土圧cell(0)"},
+          {Qt::Key_Tab, Qt::NoModifier, "txt荷重土圧層数(1)"}},
+         QString("screenshot_walk_%1_earth_pressure.png").arg(size.width()));
+  }
+}
+
 }  // namespace

@@ -9,6 +9,18 @@
 #include "design/DesignCase.h"
 #include "design/Session.h"
 #include "support/Colleague.h"
+#include "ui/pages/PageLoads.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <vector>
+
+#include "ui/GuiSupport.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/OptionGroup.h"
+#include "ui/controls/TextBox.h"
+#include "ui/pages/PageConditions.h"
 
 using Platform::Answer;
 
@@ -22,12 +34,6 @@ class LeavingTest : public MainWindowFixture {
     std::filesystem::permissions(updater, std::filesystem::perms(0755));
   }
   std::string StoredSwitch() { return platform->settings.Get(Session::AppName, "Settings", "VerCheckFlag", "none"); }
-  // Exit checks the case with messages first; each takes its OK.
-  void AnswerCheckMessages() {
-    const size_t before = platform->ui.messages.size();
-    Session::CurrentCase().DataCheck(true);
-    for (size_t i = before; i < platform->ui.messages.size(); ++i) platform->ui.Answer(Answer::OK);
-  }
 };
 
 TEST_F(LeavingTest, TheStartUpCheckSwitchTogglesAndIsStoredOnEveryWayOut) {
@@ -48,7 +54,6 @@ TEST_F(LeavingTest, TheStartUpCheckSwitchTogglesAndIsStoredOnEveryWayOut) {
     const bool before = AppMain::VerCheckFlag;
     W().newver->trigger();
     if (way == Exit) {
-      AnswerCheckMessages();
       W().mnuEnd->trigger();
     } else if (way == Close) {
       W().close();
@@ -167,4 +172,61 @@ TEST_F(LeavingTest, TheUpdaterRunsOnlyFromWhatTheInstallerOwnsAndOthersCannotWri
   }
   Session::SetProgramFolder(tempDir);
   fs::remove_all(program);
+}
+
+// 終了 on the case as it was made ends at once, without a word of the check
+// (a new case lacks its seismic intensities). A changed case the check
+// refuses is said to be incomplete, with the refusal: No (also Enter) keeps
+// the program, the cursor where the input is missing; Yes goes on to the
+// save question.
+TEST_F(LeavingTest, ExitSaysThatAChangedCaseIsIncompleteAndAsks) {
+  platform->ui.messages.clear();
+  W().mnuEnd->trigger();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_FALSE(W().isVisible());
+
+  window.reset();
+  StartWindow();
+  ChangeCase("未完了");
+  const std::string question = "土圧荷重（地震時）が入力不足です。\n入力が完了していません。このまま終了しますか？";
+  platform->ui.messages.clear();
+  platform->ui.Answer(Answer::No);
+  W().mnuEnd->trigger();
+  ASSERT_EQ(Messages(), std::vector<std::string>{question});
+  EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::YesNo);
+  EXPECT_EQ(platform->ui.messages[0].enterGives, Answer::No);
+  EXPECT_TRUE(W().isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), W().Pages().loads->txt荷重土圧cell[1]);
+
+  platform->ui.messages.clear();
+  platform->ui.Answer(Answer::Yes);
+  platform->ui.Answer(Answer::No);  // not saved
+  W().mnuEnd->trigger();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{question, "データは変更されています。保存しますか"}));
+  EXPECT_FALSE(W().isVisible());
+}
+
+// Ctrl+X, 終了's key in the File menu, ends nothing from the window: on an
+// option, a check box or a grid it does nothing; in a text box it cuts.
+TEST_F(LeavingTest, CtrlXOutsideTheMenuNeverEndsTheProgram) {
+  GuiSupport::ShowActive(W());
+  InputPages& p = W().Pages();
+  for (QWidget* w : std::vector<QWidget*>{p.conditions->opt設計基準->Button(0), p.conditions->ChkDB,
+                                          p.conditions->chk負の揚圧考慮G}) {
+    w->setFocus(Qt::OtherFocusReason);
+    GuiSupport::ProcessEvents();
+    QTest::keyClick(W().windowHandle(), Qt::Key_X, Qt::ControlModifier);
+    GuiSupport::ProcessEvents();
+    EXPECT_TRUE(W().isVisible()) << w->objectName().toStdString();
+  }
+  TextBox* title = p.conditions->txt業務名称;
+  title->setFocus(Qt::OtherFocusReason);
+  GuiSupport::ProcessEvents();
+  title->selectAll();
+  const QString text = title->text();
+  QTest::keyClick(W().windowHandle(), Qt::Key_X, Qt::ControlModifier);
+  GuiSupport::ProcessEvents();
+  EXPECT_TRUE(W().isVisible());
+  EXPECT_EQ(title->text(), "");
+  EXPECT_EQ(QApplication::clipboard()->text(), text);
 }

@@ -29,8 +29,13 @@ TEST_F(PrintHelpTest, TheManualOpensWhenItIsThereAndAHandlerTakesIt) {
     bool present;
     bool handler;
     bool opened;
+    std::string message;  // when not opened
   };
-  const Case cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+  // A manual that is not installed is said to be missing, not to want a
+  // handler.
+  const Case cases[] = {{true, true, true, ""},
+                        {false, true, false, "操作説明書 " + manual + " が見つかりません。\n原因: " + manual + " がありません。"},
+                        {true, false, false, "pdfファイルに関連づけられたアプリケーションが見つかりません"}};
   for (const Case& c : cases) {
     std::filesystem::remove(manual);
     if (c.present) std::ofstream(manual) << "%PDF-1.4";
@@ -43,10 +48,7 @@ TEST_F(PrintHelpTest, TheManualOpensWhenItIsThereAndAHandlerTakesIt) {
       EXPECT_TRUE(platform->ui.messages.empty());
     } else {
       ASSERT_EQ(platform->ui.messages.size(), 1u);
-      // No manual is said as such; a manual no handler takes, as that.
-      EXPECT_EQ(platform->ui.messages[0].text,
-                c.present ? "pdfファイルに関連づけられたアプリケーションが見つかりません"
-                          : manual + " ﾌｧｲﾙを開けません。\n原因: " + manual + " がありません。");
+      EXPECT_EQ(platform->ui.messages[0].text, c.message);
       EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::Exclamation);
       EXPECT_EQ(platform->ui.messages[0].title, Session::AppTitle);
     }

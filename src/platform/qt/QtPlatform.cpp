@@ -309,6 +309,16 @@ class QtUi : public Platform::UserInterface {
  public:
   Platform::Answer MessageBox(const std::string& text, Platform::Buttons buttons, Platform::Icon icon,
                               const std::string& title) override {
+    return Show(text, buttons, icon, title, std::nullopt);
+  }
+
+  Platform::Answer Question(const std::string& text, Platform::Buttons buttons, Platform::Icon icon,
+                            const std::string& title, Platform::Answer enterGives) override {
+    return Show(text, buttons, icon, title, enterGives);
+  }
+
+  Platform::Answer Show(const std::string& text, Platform::Buttons buttons, Platform::Icon icon,
+                        const std::string& title, std::optional<Platform::Answer> enterGives) {
     MessageBoxThatFits box(g_parent);
     box.setWindowTitle(Q(title));
     box.setText(Q(text));
@@ -327,6 +337,13 @@ class QtUi : public Platform::UserInterface {
       case Platform::Buttons::YesNoCancel: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     }
     box.setStandardButtons(b);
+    if (enterGives) {
+      const QMessageBox::StandardButton d = *enterGives == Platform::Answer::OK    ? QMessageBox::Ok
+                                            : *enterGives == Platform::Answer::Yes ? QMessageBox::Yes
+                                            : *enterGives == Platform::Answer::No  ? QMessageBox::No
+                                                                                   : QMessageBox::Cancel;
+      if (b.testFlag(d)) box.setDefaultButton(d);
+    }
     box.WrapText();
     switch (box.exec()) {
       case QMessageBox::Ok: return Platform::Answer::OK;

@@ -3,7 +3,11 @@
 //   engineer clicks a member or code selects one; selecting the member that
 //   is already selected raises nothing;
 // - the selection may be empty (before any is made, or after code selects
-//   an index outside the group), and an empty selection reads 0.
+//   an index outside the group), and an empty selection reads 0;
+// - the group is one stop of Tab: its selected member, or its first member
+//   that can take the focus while none is selected (or the selected one is
+//   disabled or hidden); the arrow keys move the cursor to the next or the
+//   previous member that can take it, round the group, and select it.
 #pragma once
 
 #include <QObject>
@@ -22,6 +26,11 @@ class OptionButton : public QRadioButton {
 
  protected:
   void nextCheckState() override;
+  void keyPressEvent(QKeyEvent* e) override;
+  // A member enabled, disabled, shown or hidden moves the group's stop.
+  void changeEvent(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   OptionGroup* group_;
@@ -50,6 +59,12 @@ class OptionGroup : public QObject {
   void Click(int index);
 
  private:
+  friend class OptionButton;
+  // Gives Tab's stop to the member that should have it.
+  void PlaceTabStop();
+  // The member that can take the focus after (step 1) or before (step -1)
+  // member `from`, round the group; null when there is none.
+  OptionButton* Neighbour(int from, int step) const;
   std::vector<OptionButton*> buttons_;
   int selected_ = -1;
 };

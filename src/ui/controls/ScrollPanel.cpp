@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -14,6 +15,8 @@ ScrollPanel::ScrollPanel(QWidget* page) : QScrollArea(page), frame_(new QFrame) 
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setWidgetResizable(false);
+  // No stop of Tab: the frame takes no typing.
+  setFocusPolicy(Qt::NoFocus);
   // The page's own background shows through.
   viewport()->setAutoFillBackground(false);
   setWidget(frame_);
@@ -49,6 +52,12 @@ bool ScrollPanel::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QScrollArea::eventFilter(watched, event);
+}
+
+void ScrollPanel::keyPressEvent(QKeyEvent* event) {
+  // Keys reach the frame only from its controls, which left them unused:
+  // they do not scroll the control with the cursor out of view.
+  event->ignore();
 }
 
 void ScrollPanel::resizeEvent(QResizeEvent* event) {

@@ -4,7 +4,9 @@
 // them, whatever the page's size; the frame is as wide as the page and as
 // tall as the page or, when its lowest shown control reaches lower, down to
 // a margin under that control, so that the scroll bar reaches every
-// control. A control that takes the focus is scrolled into view.
+// control. A control that takes the focus is scrolled into view. The frame
+// itself is no stop of Tab, and keys do not scroll it (the wheel and the
+// scroll bar do).
 #pragma once
 
 #include <QScrollArea>
@@ -21,6 +23,7 @@ class ScrollPanel : public QScrollArea {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Sizes the frame to the page and its controls.

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/Guard.h"
 
 namespace {
@@ -74,6 +75,11 @@ bool TextBox::CheckLeave() {
 }
 
 void TextBox::MoveFocusOn(QWidget* w) {
+  // Where a part of the window orders Tab itself, its order.
+  if (QWidget* to = FocusOrder::Next(w, true)) {
+    to->setFocus(Qt::TabFocusReason);
+    return;
+  }
   // Tab order within w's window, skipping what cannot take the focus:
   // disabled and hidden widgets (and everything inside a disabled or hidden
   // frame).

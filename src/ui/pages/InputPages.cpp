@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,18 +10,22 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QTabBar>
 
 #include "design/DesignCase.h"
 #include "design/Session.h"
 #include "printfile/ReportFiles.h"
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/StatusPanels.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
 #include "ui/controls/Twips.h"
 #include "ui/pages/PageState.h"
+#include "ui/pages/InputPlaces.h"
 #include "ui/pages/PageHelpers.h"
 #include "ui/pages/PageTransfer.h"
 #include "ui/pages/ReinforcementGridSetup.h"
@@ -40,8 +45,11 @@
 
 namespace {
 
-// Height of a page of the tab sets, twips.
+// Height of a page of the tab sets, twips: what the pages' controls need.
 constexpr int kPageHeight = 6100;
+// The gap between the pages and the panel below them, and around its parts,
+// pixels.
+constexpr int kPanelGap = 6;
 
 // The tabs of the eight tab sets as the window is created.
 const QStringList kTabCaptions[InputPages::kTabSets] = {
@@ -84,6 +92,10 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase)
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setWidget(this);
+  // The frame is no stop of Tab, and the keys its controls leave unused
+  // do not scroll it: the control with the cursor never leaves the view.
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  scroll_->installEventFilter(this);
   window->setCentralWidget(scroll_);
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -121,17 +133,17 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase)
   LblGb = new QLabel(sstRoot[0]->Page(2));
   LblGb->setObjectName("LblGb");
 
-  // The tab sets are as tall as their pages and keep that height when the
-  // window is enlarged; the panel below them stands right under them
-  // (PlacePanelBelowPages).
-  for (TabSet* t : sstRoot)
-    t->setFixedHeight(Twips::ToPixelsY(kPageHeight) + t->tabBar()->sizeHint().height() + 4);
-  layout->setRowStretch(1, 1);
+  // The tab sets take the height the window gives them, down to the panel
+  // below them (PlacePanelBelowPages); lower than their pages, the pages'
+  // frame scrolls.
+  for (TabSet* t : sstRoot) t->setMinimumHeight(Twips::ToPixelsY(kPageHeight) + t->tabBar()->sizeHint().height() + 4);
+  layout->setRowStretch(0, 1);
   client = this;
   dialogParent = window;
   // What the pages ask of the window.
   layOutResultGrids = [this] { SetGridTekkin(); };
   valueChanged = [this] { CaseChanged(); };
+  nameCell = [this](const CheckInput& input) { return InputPlaces::CellName(*this, input); };
   barBoxLeft = [this] {
     FormToData(*this);
     RefreshInputPage(PageState::CurrentPage);
@@ -163,27 +175,126 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase)
   rebar->Build();
   rebarG->Build();
   schematic->Build();
+  // The panel's room below the tab sets.
+  checkLeft_ = conditions->chk扶壁二枚単純ばりSw->x();
+  panelRoom_ = new QSpacerItem(0, PanelHeight(), QSizePolicy::Minimum, QSizePolicy::Fixed);
+  static_cast<QGridLayout*>(this->layout())->addItem(panelRoom_, 1, 0);
   PlacePanelBelowPages();
   FollowValueChanges();
   // A control that takes the focus is scrolled into view whole, however it
   // gets it (Tab, Enter, a refusal's cursor): nothing typed lands where the
   // engineer cannot see it.
-  Guard::On(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now && isAncestorOf(now)) ScrollIntoView(now);
+  // A control that moves while it has the cursor (a grid's cell editor
+  // going to the next cell) is followed too.
+  Guard::On(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    if (old) old->removeEventFilter(this);
+    if (now && isAncestorOf(now)) {
+      now->installEventFilter(this);
+      ScrollIntoView(now);
+    }
   });
+  // Tab walks the tabs, the tab shown and the panel below the pages, each
+  // in reading order.
+  FocusOrder::SetChain(this, [this] { return TabChain(); });
+}
+
+std::vector<QWidget*> InputPages::TabChain() const {
+  std::vector<QWidget*> chain;
+  const int page = PageState::CurrentPage >= 0 ? PageState::CurrentPage : 0;
+  TabSet* tabs = TabSetOf(page);
+  if (!tabs->isVisibleTo(window_)) return chain;
+  if (FocusOrder::TakesTab(tabs->tabBar())) chain.push_back(tabs->tabBar());
+  if (QWidget* shown = tabs->currentWidget()) {
+    const auto onPage = FocusOrder::ReadingOrder(shown);
+    chain.insert(chain.end(), onPage.begin(), onPage.end());
+  }
+  QWidget* frame = conditions->frmWakugai;
+  if (frame->isVisibleTo(window_) && frame->isEnabled()) {
+    const auto inFrame = FocusOrder::ReadingOrder(frame);
+    chain.insert(chain.end(), inFrame.begin(), inFrame.end());
+  }
+  if (FocusOrder::TakesTab(conditions->chk扶壁二枚単純ばりSw)) chain.push_back(conditions->chk扶壁二枚単純ばりSw);
+  return chain;
+}
+
+bool InputPages::focusNextPrevChild(bool next) {
+  if (QWidget* to = FocusOrder::Next(QApplication::focusWidget(), next)) {
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+  return QWidget::focusNextPrevChild(next);
+}
+
+void InputPages::keyPressEvent(QKeyEvent* e) {
+  // Ctrl+Tab, Ctrl+Shift+Tab and Ctrl+PgUp/PgDn turn the tabs of the page
+  // shown from wherever the cursor is: the panel below the pages included.
+  const int k = e->key();
+  const bool turns = (e->modifiers() & Qt::ControlModifier) &&
+                     (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_PageUp || k == Qt::Key_PageDown);
+  TabSet* tabs = TabSetOf(PageState::CurrentPage >= 0 ? PageState::CurrentPage : 0);
+  QWidget* focus = QApplication::focusWidget();
+  if (turns && tabs->isVisible() && !(focus && tabs->isAncestorOf(focus))) {
+    QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text());
+    QCoreApplication::sendEvent(tabs, &copy);
+    e->accept();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+bool InputPages::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == scroll_) {
+    // Keys reach the frame only from its controls, which left them unused.
+    if (event->type() == QEvent::KeyPress) {
+      event->ignore();
+      return true;
+    }
+    return false;
+  }
+  if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && watched == QApplication::focusWidget())
+    ScrollIntoView(static_cast<QWidget*>(watched));
+  return false;
+}
+
+bool InputPages::CheckBesideFrame() const {
+  // Decided by the pages' frame's own width, which its scroll bar does not
+  // change.
+  const QWidget* frame = conditions->frmWakugai;
+  return scroll_->width() >= frame->x() + frame->width() + 2 * kPanelGap + conditions->chk扶壁二枚単純ばりSw->width() +
+                                 scroll_->verticalScrollBar()->sizeHint().width();
+}
+
+int InputPages::PanelHeight() const {
+  // Beside, the frame ends the window with a hair's margin: a window
+  // maximised on a laptop's screen shows the pages and the panel whole.
+  const int frame = conditions->frmWakugai->height() + kPanelGap;
+  return CheckBesideFrame() ? frame + 2 : frame + kPanelGap + conditions->chk扶壁二枚単純ばりSw->height() + kPanelGap;
 }
 
 void InputPages::PlacePanelBelowPages() {
-  // Right under the tab sets (they keep their height), the frame and then
-  // the check box, at their left edge; the pages' frame is as tall as
-  // both, so that its scroll bar reaches them.
-  const int gap = 6;
-  const int pagesBottom = sstRoot[0]->maximumHeight();
+  // Right under the tab sets, which end where the panel's room begins: the
+  // frame, and the check box beside it where the window is wide enough
+  // (a window lower by its height shows the pages whole), else below it at
+  // the frame's left edge.
+  if (!conditions || !panelRoom_) return;  // the pages are still being built
+  const int room = PanelHeight();
+  if (panelRoom_->sizeHint().height() != room) {
+    panelRoom_->changeSize(0, room, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout()->invalidate();
+  }
+  const int pagesBottom = height() - room;
   QWidget* frame = conditions->frmWakugai;
   QWidget* check = conditions->chk扶壁二枚単純ばりSw;
-  frame->move(frame->x(), pagesBottom + gap);
-  check->move(check->x(), frame->geometry().bottom() + 1 + gap);
-  setMinimumHeight(check->geometry().bottom() + 1 + gap);
+  frame->move(frame->x(), pagesBottom + kPanelGap);
+  if (CheckBesideFrame())
+    check->move(frame->geometry().right() + 1 + 2 * kPanelGap, frame->y() + kPanelGap);
+  else
+    check->move(checkLeft_, frame->geometry().bottom() + 1 + kPanelGap);
+}
+
+void InputPages::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  PlacePanelBelowPages();
 }
 
 void InputPages::ScrollIntoView(QWidget* w) {
@@ -273,6 +384,9 @@ void InputPages::ShowInputPage(int page, bool cursorToFirstBox) {
     TabSet* shown = TabSetOf(page);
     shown->setEnabled(true);
     shown->show();
+    // A page opens at its top, its tabs in view.
+    scroll_->verticalScrollBar()->setValue(0);
+    for (QScrollArea* inner : shown->findChildren<QScrollArea*>()) inner->verticalScrollBar()->setValue(0);
     // The limit-state reinforcement tab set keeps the tab it showed last.
     ++selectingFirstTab_;
     sstRoot[page]->SetTab(0);
@@ -321,15 +435,12 @@ void InputPages::FocusFirstField(int page) {
   TabSet* tabs = TabSetOf(page);
   QWidget* shown = tabs->currentWidget();
   if (!shown) return;
-  // The window's tab order from the tab's page: its first box that takes
+  // The tab's page in the order Tab walks it: its first box that takes
   // typing, else its first control that takes the focus (an option, a
   // check box, a button; a grid or a scrolled frame takes no typing),
   // else the tabs.
   QWidget* firstControl = nullptr;
-  for (QWidget* w = shown->nextInFocusChain(); w && w != shown; w = w->nextInFocusChain()) {
-    if (!shown->isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(shown) || !(w->focusPolicy() & Qt::TabFocus) ||
-        qobject_cast<QAbstractScrollArea*>(w))
-      continue;
+  for (QWidget* w : FocusOrder::ReadingOrder(shown)) {
     if (auto* box = qobject_cast<TextBox*>(w); box && !box->isReadOnly()) {
       box->setFocus(Qt::TabFocusReason);
       return;

@@ -19,11 +19,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/pages/PageHost.h"
 
 class QMainWindow;
 class QScrollArea;
+class QSpacerItem;
 struct CheckInput;
 
 class InputPages : public QWidget, public PageHost {
@@ -87,7 +89,23 @@ class InputPages : public QWidget, public PageHost {
   // refuses, sends the engineer there.
   std::function<bool(const CheckInput&)> ShowRefusedInput;
 
+ protected:
+  // Tab and Shift+Tab from any control of the pages or of the panel below
+  // them walk TabChain.
+  bool focusNextPrevChild(bool next) override;
+  // Ctrl+Tab and its kin from the panel below the pages turn the tabs of
+  // the page shown.
+  void keyPressEvent(QKeyEvent* e) override;
+  // Keeps the scrolling frame from scrolling by keys, and follows the
+  // control with the cursor when it moves.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  // The stops of Tab: the tabs of the page shown, the controls of the tab
+  // shown in reading order (FocusOrder.h), then those of the panel below
+  // the pages.
+  std::vector<QWidget*> TabChain() const;
   void sstRoot_Click(int index);
   // Whether page 5 shows the allowable-stress tab set.
   bool AllowableStressChosen() const;
@@ -105,8 +123,17 @@ class InputPages : public QWidget, public PageHost {
   void RefreshSchematic();
 
   // Places the frame of the limit-state negative uplift and the fixed-beam
-  // switch right below the tab sets; the pages' frame reaches below them.
+  // switch right below the tab sets, in the room the layout keeps for them
+  // at the bottom.
   void PlacePanelBelowPages();
+  // The height of that room, pixels.
+  int PanelHeight() const;
+  // Whether the window is wide enough for the check box beside the frame.
+  bool CheckBesideFrame() const;
+  // The room below the tab sets, and the check box's left edge below the
+  // frame.
+  QSpacerItem* panelRoom_ = nullptr;
+  int checkLeft_ = 0;
   // Scrolls the pages' frame so that w (one of its controls) is seen whole.
   void ScrollIntoView(QWidget* w);
 

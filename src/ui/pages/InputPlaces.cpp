@@ -22,6 +22,7 @@
 #include "ui/pages/PageReinforcement.h"
 #include "ui/pages/PageReinforcementLimitState.h"
 #include "ui/pages/PageShape.h"
+#include "ui/pages/TypedInput.h"
 
 namespace InputPlaces {
 
@@ -32,6 +33,9 @@ struct Place {
   int page = -1, tab = 0;
   QWidget* control = nullptr;
   std::function<void()> placeEditor;
+  // A grid cell: its grid, row and column.
+  const FlexGrid* grid = nullptr;
+  int row = -1, col = -1;
 };
 
 QWidget* First(OptionGroup* g) {
@@ -220,20 +224,24 @@ const std::map<std::string, Finder>& Table() {
     // Page 2: the grids' cells (row i + 1) and the boxes.
     t["荷重土圧"] = [](InputPages& f, int i, int key) {
       const int grid = key == 1 || key == 16 ? 0 : 1, col = key == 1 || key == 2 ? 1 : 2;
-      return Place{2, 0, f.loads->txt荷重土圧cell[grid], [&f, grid, i, col] { PageState::EditDoatuCell(f, grid, i + 1, col); }};
+      return Place{2, 0, f.loads->txt荷重土圧cell[grid], [&f, grid, i, col] { PageState::EditDoatuCell(f, grid, i + 1, col); },
+                   f.loads->grd荷重土圧[grid], i + 1, col};
     };
     t["荷重土圧数"] = box(2, 0, [](InputPages& f, int p, int) -> QWidget* { return f.loads->txt荷重土圧層数[p == 1 ? 1 : 0]; });
     t["荷重残留水圧"] = [](InputPages& f, int i, int key) {
       const int grid = key == 1 || key == 128 ? 0 : 1, col = key == 1 || key == 2 ? 1 : 2;
-      return Place{2, 1, f.loads->txt荷重残留水圧cell[grid], [&f, grid, i, col] { PageState::EditZanryuCell(f, grid, i + 1, col); }};
+      return Place{2, 1, f.loads->txt荷重残留水圧cell[grid], [&f, grid, i, col] { PageState::EditZanryuCell(f, grid, i + 1, col); },
+                   f.loads->grd荷重残留水圧[grid], i + 1, col};
     };
     t["荷重引波圧"] = [](InputPages& f, int i, int key) {
       const int col = key == 1 ? 1 : 2;
-      return Place{2, 2, f.loads->txt荷重引波圧cell, [&f, i, col] { PageState::EditHikinamiCell(f, i + 1, col); }};
+      return Place{2, 2, f.loads->txt荷重引波圧cell, [&f, i, col] { PageState::EditHikinamiCell(f, i + 1, col); },
+                   f.loads->grd荷重引波圧, i + 1, col};
     };
     t["荷重地盤反力"] = [](InputPages& f, int i, int key) {
       const int col = key == 16 ? 2 : 3;
-      return Place{2, 3, f.loads->txt荷重地盤反力cell, [&f, i, col] { PageState::EditHanryokuCell(f, i + 1, col); }};
+      return Place{2, 3, f.loads->txt荷重地盤反力cell, [&f, i, col] { PageState::EditHanryokuCell(f, i + 1, col); },
+                   f.loads->grd荷重地盤反力, i + 1, col};
     };
     t["荷重揚圧力"] = box(2, 4, [](InputPages& f, int i, int) -> QWidget* {
       return i == 1 ? f.loads->txt荷重揚圧力距離 : f.loads->txt荷重揚圧力強度;
@@ -309,6 +317,14 @@ bool ShowInput(InputPages& f, const CheckInput& input) {
   p.control->setFocus(Qt::OtherFocusReason);
   if (auto* box = qobject_cast<TextBox*>(p.control)) box->selectAll();
   return true;
+}
+
+QString CellName(InputPages& f, const CheckInput& input) {
+  const auto it = Table().find(input.member);
+  if (it == Table().end()) return {};
+  const Place p = it->second(f, input.index1, input.index2);
+  const auto* editor = qobject_cast<const TextBox*>(p.control);
+  return p.grid && editor ? TypedInput::GridCellName(editor, p.grid, p.row, p.col) : QString();
 }
 
 }  // namespace InputPlaces

@@ -5,6 +5,8 @@
 // controls into the same members.
 #pragma once
 
+#include <QString>
+
 #include "design/DesignCase.h"
 
 class InputPages;
@@ -15,5 +17,10 @@ namespace InputPlaces {
 // cell (or on its option); false, showing nothing, for an input the table
 // has no place for.
 bool ShowInput(InputPages& pages, const CheckInput& input);
+
+// The name of the grid cell the input is (its grid's caption, column and
+// row, as its editor is named there), without moving anything; empty for
+// an input that is no grid cell.
+QString CellName(InputPages& pages, const CheckInput& input);
 
 }  // namespace InputPlaces

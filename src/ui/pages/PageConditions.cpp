@@ -6,6 +6,7 @@
 
 #include "base/Format.h"
 #include "design/DesignCase.h"
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/OptionGroup.h"
@@ -325,6 +326,10 @@ void PageConditions::BuildTab2(QWidget* tab) {
   for (const auto& [box, hint] : hints) {
     const QString text = QString::fromUtf8(hint);
     Guard::On(box, &TextBox::GotFocus, box, [this, text] { f_.SetStatusText(text); });
+    // Left, the hint goes: the status bar says again what it said.
+    Guard::On(box, &TextBox::LostFocus, box, [this, text] {
+      if (f_.stbMain->PanelText(1) == text) f_.SetStatusText(f_.RefusalShown());
+    });
   }
 }
 
@@ -464,6 +469,8 @@ void PageConditions::BuildTab3(QWidget* tab) {
 
 void PageConditions::BuildOutside(QWidget* client) {
   frmWakugai = Frame(client, "負の揚圧力(限界)", 210, 9150, 9735, 1455, "frmWakugai");
+  // Tab walks the check box and the boxes under it, then the factors.
+  FocusOrder::ColumnsFirst(frmWakugai);
   QGroupBox* fr = frmWakugai;
   Label(fr, "荷重係数", 4300, 620, 1000);
   static const char* const heads[2] = {"終局常時", "使用限界"};

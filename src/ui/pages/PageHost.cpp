@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QVariant>
+#include <string>
 
 #include "design/DesignCase.h"
 #include "ui/controls/StatusPanels.h"
@@ -30,16 +31,22 @@ void PageHost::UpdateCommandState() {
   // A case refused for its bars alone keeps the reinforcement page open:
   // the bars are chosen there.
   const bool rebar = valid || DesignCase::OnReinforcementPage(c.Refusal().input);
-  const QString refusal = valid ? QString() : QString::fromStdString(c.Refusal().message);
+  // A grid cell the refusal names is named by its row and column.
+  const QString cell = valid || !nameCell ? QString() : nameCell(c.Refusal().input);
+  const QString refusal =
+      valid ? QString() : QString::fromStdString(c.Refusal().message) + (cell.isEmpty() ? QString() : "「" + cell + "」");
   if (tlbMain_) {
-    // A closed button's tooltip says why, below its own words.
+    // The buttons' tooltips say why the case is not complete, below their
+    // own words. 計算 stays open: given, it answers with the check's
+    // refusal and puts the cursor where the input is missing; printing
+    // waits for a complete case.
     for (const char* key : {"Cal", "Print"}) {
       const int index = tlbMain_->IndexOf(key);
       QAction* button = tlbMain_->Button(index);
       if (!button->property(kOwnTip).isValid()) button->setProperty(kOwnTip, button->toolTip());
       const QString own = button->property(kOwnTip).toString();
       button->setToolTip(refusal.isEmpty() ? own : own + "\n" + refusal);
-      tlbMain_->SetButtonEnabled(index, valid);
+      tlbMain_->SetButtonEnabled(index, std::string(key) == "Cal" || valid);
     }
   }
   tlbItem->SetButtonEnabled(6, rebar);
@@ -48,8 +55,8 @@ void PageHost::UpdateCommandState() {
   mnuInput[6]->setEnabled(valid);
   if (mnuPrint_) mnuPrint_->setEnabled(valid);
   if (mnuCal_) {
-    mnuCal_->setEnabled(valid);
-    mnuCal_->menuAction()->setEnabled(valid);
+    mnuCal_->setEnabled(true);
+    mnuCal_->menuAction()->setEnabled(true);
   }
   // The status bar says why the commands are closed, in the words of the
   // check with messages, when that changes; the text goes when the case

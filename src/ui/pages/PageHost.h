@@ -20,6 +20,7 @@
 #include <functional>
 
 class DesignCase;
+struct CheckInput;
 class QAction;
 class QLabel;
 class QMenu;
@@ -90,16 +91,21 @@ class PageHost {
   // case and the page shown is refreshed (its member checked again).
   std::function<void()> barBoxLeft;
 
+  // The name of the grid cell an input of the case is (InputPlaces), or
+  // nothing; the refusal shown names it.
+  std::function<QString(const CheckInput&)> nameCell;
+
   // The commands whose state follows the input check: the main toolbar's
   // "Cal" and "Print" buttons, the print item of the File menu and the
   // calculate menu (null until the window names them).
   void SetCommandTargets(Toolbar* tlbMain, QAction* mnuPrint, QMenu* mnuCal);
   // Runs the silent input check for its verdict alone (the check positions
-  // stay as the pages hold them) and enables the calculate and print
-  // commands and the reinforcement and schematic pages exactly when the
-  // case passes. While they are closed, the status bar and the tooltips of
-  // the calculate and print buttons say why: the check's first refusal;
-  // the text goes when the case passes.
+  // stay as the pages hold them) and enables the print command and the
+  // reinforcement and schematic pages exactly when the case passes (the
+  // calculate command stays open and answers a refused case itself). While
+  // the case is refused, the status bar and the tooltips of the calculate
+  // and print buttons say why: the check's first refusal; the text goes
+  // when the case passes.
   void UpdateCommandState();
   // The text of the status bar's first panel (field hints).
   void SetStatusText(const QString& text);

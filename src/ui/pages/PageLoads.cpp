@@ -1,6 +1,10 @@
 #include "ui/pages/PageLoads.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <functional>
+#include <utility>
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +16,7 @@
 #include "platform/Platform.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/FlexGrid.h"
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/PictureBox.h"
@@ -32,6 +37,15 @@ using namespace PageBuild;
 
 namespace {
 
+// Runs a handler on the events of the object it watches; true swallows one.
+class EventHook : public QObject {
+ public:
+  EventHook(QObject* parent, std::function<bool(QEvent*)> handler) : QObject(parent), handler_(std::move(handler)) {}
+  bool eventFilter(QObject*, QEvent* e) override { return handler_(e); }
+
+ private:
+  std::function<bool(QEvent*)> handler_;
+};
 
 enum EditorKind { kEarth, kResidual, kPullBack, kReaction };
 
@@ -168,6 +182,10 @@ void PageLoads::WireCountField(int i) {
     if (text.isEmpty()) return;
     const auto n = PageValues::LayerCountIn(Str(text));
     if (!n) {
+      // A count being typed is judged when the box is left ("3" on the way
+      // to "39", "0" on the way to "0.0"); one the pages were given (a
+      // data file's) is refused at once.
+      if (box->isModified()) return;
       Platform::MsgBox(CountMessage(box), Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
       box->setText("");
       return;
@@ -191,7 +209,13 @@ void PageLoads::WireCountField(int i) {
   box->onLeave = [this, i, box] {
     const auto n = PageValues::LayerCountIn(Str(box->text()));
     if (!n) {
+      // Refused quoting what was typed; the box takes back the count it
+      // held (and its grid's layout) and keeps the cursor.
       Platform::MsgBox(CountMessage(box), Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
+      if (PageValues::LayerCountIn(Str(box->HeldText()))) {
+        box->setText(box->HeldText());
+        box->selectAll();
+      }
       return false;
     }
     box->setText(QString::number(*n));
@@ -253,6 +277,34 @@ void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index)
   if (kind == kEarth)
     Guard::On(editor, &TextBox::GotFocus, editor, [this, index] { CheckDoatuLayout(index); });
   editor->onKeyPress = [this, kind, index](int& key) { EditorKey(kind, index, key); };
+  // Tab reads the editor where its grid stands; the arrows and Shift+Tab
+  // go from cell to cell.
+  FocusOrder::StandsAt(editor, grid);
+  editor->installEventFilter(new EventHook(editor, [this, kind, index](QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      const auto mods = k->modifiers() & ~Qt::KeypadModifier;
+      if (k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && mods == Qt::ShiftModifier)) {
+        bool handled = false;
+        Guard::Run([&] { handled = EditorBackTab(kind, index); });
+        return handled;
+      }
+      if (mods != Qt::NoModifier) return false;
+      bool handled = false;
+      Guard::Run([&] { handled = EditorArrow(kind, index, k->key()); });
+      return handled;
+    }
+    if (e->type() == QEvent::FocusIn && (kind == kResidual || kind == kReaction)) {
+      // Entered with Tab on the first cell, with Shift+Tab on the last.
+      const auto reason = static_cast<QFocusEvent*>(e)->reason();
+      const FlexGrid* g = GridOf(kind, index);
+      if (reason == Qt::TabFocusReason)
+        PlaceEditor(kind, index, 1, g->FixedCols());
+      else if (reason == Qt::BacktabFocusReason)
+        PlaceEditor(kind, index, g->Rows() - 1, g->Cols() - 1);
+    }
+    return false;
+  }));
   Guard::On(grid, &FlexGrid::Click, grid, [this, grid, editor, kind, index] {
     // An earth-pressure grid without a count to lay it out for: the editor
     // does not take the focus, but it goes with the current cell the click
@@ -279,21 +331,47 @@ void PageLoads::PlaceEditor(int kind, int index, int row, int col) {
   }
 }
 
+FlexGrid* PageLoads::GridOf(int kind, int index) const {
+  return kind == kEarth       ? grd荷重土圧[index]
+         : kind == kResidual  ? grd荷重残留水圧[index]
+         : kind == kPullBack  ? grd荷重引波圧
+                              : grd荷重地盤反力;
+}
+
+TextBox* PageLoads::EditorOf(int kind, int index) const {
+  return kind == kEarth       ? txt荷重土圧cell[index]
+         : kind == kResidual  ? txt荷重残留水圧cell[index]
+         : kind == kPullBack  ? txt荷重引波圧cell
+                              : txt荷重地盤反力cell;
+}
+
+bool PageLoads::LeaveCell(int kind, int index) {
+  TextBox* editor = EditorOf(kind, index);
+  // The cell is left for another one: what was typed must stand.
+  if (!editor->CheckTyped()) return false;
+  GridOf(kind, index)->SetText(Q(FormatText(NumberOrText(Str(editor->text())), kGridMask)));
+  return true;
+}
+
+namespace {
+
+// The level cell of a primed row of an earth-pressure grid: its level is
+// the row above's, and the cursor passes it by.
+bool PassedBy(int kind, int row, int col) { return kind == kEarth && col == 1 && row % 2 == 1 && row > 2; }
+
+}  // namespace
+
 void PageLoads::EditorKey(int kind, int index, int& key) {
-  const bool tabLikeEnter = kind == kResidual || kind == kReaction;
-  if (key != 13 && !(key == 9 && tabLikeEnter)) return;
+  // Tab walks the cells of the residual-water and ground-reaction grids as
+  // Enter does and leaves the grid after the last; in the other grids it
+  // leaves at once.
+  const bool tabWalks = kind == kResidual || kind == kReaction;
+  const bool tab = key == 9;
+  if (key != 13 && !(tab && tabWalks)) return;
   key = 0;
-  FlexGrid* g = kind == kEarth       ? grd荷重土圧[index]
-                : kind == kResidual  ? grd荷重残留水圧[index]
-                : kind == kPullBack  ? grd荷重引波圧
-                                     : grd荷重地盤反力;
-  TextBox* editor = kind == kEarth      ? txt荷重土圧cell[index]
-                    : kind == kResidual ? txt荷重残留水圧cell[index]
-                    : kind == kPullBack ? txt荷重引波圧cell
-                                        : txt荷重地盤反力cell;
-  // The cell is left for the next one: what was typed must stand.
-  if (!editor->CheckTyped()) return;
-  g->SetText(Q(FormatText(NumberOrText(Str(editor->text())), kGridMask)));
+  FlexGrid* g = GridOf(kind, index);
+  TextBox* editor = EditorOf(kind, index);
+  if (!LeaveCell(kind, index)) return;
   auto place = [&](int row, int col) { PlaceEditor(kind, index, row, col); };
   const int lastRow = g->Rows() - 1, lastCol = g->Cols() - 1;
   if (kind == kReaction) {
@@ -304,6 +382,7 @@ void PageLoads::EditorKey(int kind, int index, int& key) {
       g->SetCol(g->Col() + 1);
     } else {
       place(1, 2);
+      if (tab) TextBox::MoveFocusOn(editor);
       return;
     }
   } else if (g->Col() < lastCol) {
@@ -313,13 +392,75 @@ void PageLoads::EditorKey(int kind, int index, int& key) {
     g->SetRow(g->Row() + 1);
   } else {
     // Past the last cell: back to the first, and on to the next control
-    // where the grid is the last of its case.
+    // where the grid is the last of its case, or Tab left it.
     place(1, 1);
-    if (kind == kEarth || (kind == kResidual && case_.検討パターン() == 2)) TextBox::MoveFocusOn(editor);
+    if (tab || kind == kEarth || (kind == kResidual && case_.検討パターン() == 2)) TextBox::MoveFocusOn(editor);
     return;
   }
   if (kind == kEarth) LoadGrids::SkipGridCell(g);
   place(g->Row(), g->Col());
+}
+
+bool PageLoads::EditorBackTab(int kind, int index) {
+  if (kind != kResidual && kind != kReaction) return false;
+  FlexGrid* g = GridOf(kind, index);
+  TextBox* editor = EditorOf(kind, index);
+  if (!LeaveCell(kind, index)) return true;
+  const int row = g->Row(), col = g->Col(), lastRow = g->Rows() - 1, lastCol = g->Cols() - 1;
+  const int firstCol = g->FixedCols();
+  if (kind == kReaction) {
+    if (row > 1)
+      PlaceEditor(kind, index, row - 1, col);
+    else if (col > firstCol)
+      PlaceEditor(kind, index, lastRow, col - 1);
+    else if (QWidget* to = FocusOrder::Next(editor, false))
+      to->setFocus(Qt::BacktabFocusReason);
+    return true;
+  }
+  if (col > firstCol)
+    PlaceEditor(kind, index, row, col - 1);
+  else if (row > 1)
+    PlaceEditor(kind, index, row - 1, lastCol);
+  else if (QWidget* to = FocusOrder::Next(editor, false))
+    to->setFocus(Qt::BacktabFocusReason);
+  return true;
+}
+
+bool PageLoads::EditorArrow(int kind, int index, int key) {
+  FlexGrid* g = GridOf(kind, index);
+  TextBox* editor = EditorOf(kind, index);
+  int dRow = 0, dCol = 0;
+  switch (key) {
+    case Qt::Key_Up: dRow = -1; break;
+    case Qt::Key_Down: dRow = 1; break;
+    case Qt::Key_Left:
+      // Left and Right move the text cursor inside the cell's text; from
+      // its edge, or with the whole text selected, they go to the cell
+      // beside.
+      if (!(editor->text().isEmpty() || editor->selectedText() == editor->text() ||
+            (editor->cursorPosition() == 0 && !editor->hasSelectedText())))
+        return false;
+      dCol = -1;
+      break;
+    case Qt::Key_Right:
+      if (!(editor->text().isEmpty() || editor->selectedText() == editor->text() ||
+            (editor->cursorPosition() == editor->text().size() && !editor->hasSelectedText())))
+        return false;
+      dCol = 1;
+      break;
+    default: return false;
+  }
+  // The next cell that way, passing by the cells the cursor skips; none
+  // past the grid's edge (the cursor stays, and the page does not scroll).
+  int row = g->Row() + dRow;
+  const int col = g->Col() + dCol;
+  auto inside = [g](int r, int c) { return r >= g->FixedRows() && r < g->Rows() && c >= g->FixedCols() && c < g->Cols(); };
+  while (dRow != 0 && inside(row, col) && PassedBy(kind, row, col)) row += dRow;
+  // Beside a cell the cursor passes by there is none to go to.
+  if (!inside(row, col) || PassedBy(kind, row, col)) return true;
+  if (!LeaveCell(kind, index)) return true;
+  PlaceEditor(kind, index, row, col);
+  return true;
 }
 
 // ---------------------------------------------------------------- transfer

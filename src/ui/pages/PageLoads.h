@@ -75,6 +75,17 @@ class PageLoads {
   // By grid and row: the level and intensity cells.
   std::array<std::map<int, std::array<QString, 2>>, 2> keptRows_;
   void EditorKey(int kind, int index, int& keyAscii);
+  // An arrow key in the editor: true when it moved the editor to the cell
+  // that way or stopped at the grid's edge (the key is then used up).
+  bool EditorArrow(int kind, int index, int key);
+  // Shift+Tab in the editor: true when the grid walks it back (the cell
+  // before, or out of the grid before the first).
+  bool EditorBackTab(int kind, int index);
+  // The cell being left takes the editor's text; false when the text is
+  // refused (the editor keeps the cursor).
+  bool LeaveCell(int kind, int index);
+  FlexGrid* GridOf(int kind, int index) const;
+  TextBox* EditorOf(int kind, int index) const;
   // The editor of the grid of that kind laid over the cell.
   void PlaceEditor(int kind, int index, int row, int col);
   PageHost& f_;

@@ -31,9 +31,10 @@ TextBox* HeightField(const DesignCase& c, QWidget* parent, int left, int top, co
 
 OptionGroup* TwoOptions(QWidget* owner, QGroupBox* fr, const QString& name, const char* a, const char* b) {
   OptionGroup* g = Group(owner, name);
-  const int width = static_cast<int>(Twips::Width(fr)) - 240;
-  Option(g, fr, a, 120, 260, width);
-  Option(g, fr, b, 120, 560, width);
+  // As wide as the frame leaves inside its border.
+  const int width = static_cast<int>(Twips::Width(fr)) - 150;
+  Option(g, fr, a, 90, 260, width);
+  Option(g, fr, b, 90, 560, width);
   return g;
 }
 
@@ -45,21 +46,21 @@ void PagePositions::Build() {
   QWidget* tab = Panel(f_.sstRoot[3]->Page(0), 0, 0, 12000, 7000, "fra4000");
   Pic検討位置 = Picture(tab, 120, 120, 4400, 5600, "Pic検討位置");
 
-  // The order of creation is the order Enter moves in: the front-wall
-  // heights, the base-slab sections, the counterfort heights, then the
-  // options.
-  QGroupBox* fr = fra4101[0] = Frame(tab, "前壁検討位置", 4650, 120, 3500, 1750, "fra4101(0)");
+  // Three columns: the picture, the heights and sections, the options;
+  // the options' column ends inside the page of the window's start-up size
+  // (with the pages' scroll bar beside it).
+  QGroupBox* fr = fra4101[0] = Frame(tab, "前壁検討位置", 4600, 120, 3500, 1750, "fra4101(0)");
   Label(fr, "底版上面からの高さ ｈ (m)", 120, 260, 3300, 240, "lbl4101(0)");
   for (int i = 0; i < 4; ++i) {
     Label(fr, QStringLiteral("①②③④").mid(i, 1), 400, 560 + 290 * i, 400, 240, Indexed("lbl4101", i + 1));
     txt検討前壁[i] = HeightField(case_, fr, 900, 540 + 290 * i, Indexed("txt検討前壁", i));
   }
 
-  fr = fra4101[1] = Frame(tab, "底版検討位置", 4650, 1950, 3500, 900, "fra4101(1)");
+  fr = fra4101[1] = Frame(tab, "底版検討位置", 4600, 1950, 3500, 900, "fra4101(1)");
   opt検討底盤 = TwoOptions(tab, fr, "opt検討底盤", "底版２箇所検討", "底版３箇所検討");
   EnterMovesOn(opt検討底盤);
 
-  fr = fra4101[2] = Frame(tab, "扶壁検討位置", 4650, 3700, 3500, 1550, "fra4101(2)");
+  fr = fra4101[2] = Frame(tab, "扶壁検討位置", 4600, 3700, 3500, 1550, "fra4101(2)");
   Label(fr, "底版上面からの高さ ｈｆ (m)", 120, 260, 3300, 240, "lbl4101(6)");
   for (int i = 0; i < 2; ++i) {
     Label(fr, i == 0 ? "⑤" : "⑥", 400, 560 + 290 * i, 400, 240, Indexed("lbl4101", i + 7));
@@ -68,22 +69,22 @@ void PagePositions::Build() {
   Label(fr, "ｈｆ = 0.0 は無条件に検討", 120, 1180, 3300, 240, "lbl4101(9)");
   for (TextBox* box : txt検討扶壁) QObject::connect(box, &TextBox::LostFocus, box, [this] { ShowCounterfortNote(); });
 
-  fr = fra4101[7] = Frame(tab, "底版検討開始位置（①の位置）", 4650, 2930, 3500, 700, "fra4101(7)");
+  fr = fra4101[7] = Frame(tab, "底版検討開始位置（①の位置）", 4600, 2930, 3500, 700, "fra4101(7)");
   optBaseSlabSt = Group(tab, "optTeiSt");
   Option(optBaseSlabSt, fr, "前壁中央", 120, 300, 1600);
   Option(optBaseSlabSt, fr, "前壁前面", 1800, 300, 1600);
 
-  fr = fra4101[5] = Frame(tab, "ﾌｰﾁﾝｸﾞせん断力の照査位置", 8250, 120, 3650, 900, "fra4101(5)");
+  fr = fra4101[5] = Frame(tab, "ﾌｰﾁﾝｸﾞせん断力の照査位置", 8170, 120, 3530, 900, "fra4101(5)");
   optFcgSsw = TwoOptions(tab, fr, "optFcgSsw", "付根位置", "付根位置より｢ﾌｰﾁﾝｸﾞ高/2｣離れた位置");
-  fr = fra4101[6] = Frame(tab, "扶壁かぶり、二段配筋間隔の換算", 8250, 1120, 3650, 900, "fra4101(6)");
+  fr = fra4101[6] = Frame(tab, "扶壁かぶり、二段配筋間隔の換算", 8170, 1120, 3530, 900, "fra4101(6)");
   optCounterfortDsw = TwoOptions(tab, fr, "optFhkDsw", "傾斜角で換算しない", "傾斜角で換算する");
-  fr = fra4101[3] = Frame(tab, "扶壁検討時外力", 8250, 2120, 3650, 900, "fra4101(3)");
+  fr = fra4101[3] = Frame(tab, "扶壁検討時外力", 8170, 2120, 3530, 900, "fra4101(3)");
   opt_FGaiSw = TwoOptions(tab, fr, "opt_FGaiSw", "底版上面までを考慮する", "底版下面までを考慮する");
-  fr = fra4101[4] = Frame(tab, "扶壁有効幅(扶壁2枚時)", 8250, 3120, 3650, 900, "fra4101(4)");
+  fr = fra4101[4] = Frame(tab, "扶壁有効幅(扶壁2枚時)", 8170, 3120, 3530, 900, "fra4101(4)");
   optCounterfortBeSW = TwoOptions(tab, fr, "optFhkBeSW", "片側にスラブがある場合", "両側にスラブがある場合");
 
   // Beside the counterfort heights, below the right column.
-  lbl扶壁検討位置注記 = Label(tab, "", 8250, 4100, 3650, 1500, "lbl扶壁検討位置注記");
+  lbl扶壁検討位置注記 = Label(tab, "", 8170, 4100, 3530, 1500, "lbl扶壁検討位置注記");
   lbl扶壁検討位置注記->setWordWrap(true);
   lbl扶壁検討位置注記->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbl扶壁検討位置注記->hide();

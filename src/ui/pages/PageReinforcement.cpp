@@ -13,6 +13,7 @@
 #include "design/Session.h"
 #include "allowable/CounterfortGridForces.h"
 #include "platform/Platform.h"
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/StatusPanels.h"
@@ -97,7 +98,11 @@ PageReinforcement::PageReinforcement(PageHost& form, DesignCase& designCase) : f
 
 void PageReinforcement::Build() {
   TabSet* tabs = f_.sstRoot[5];
-  for (int t = 0; t < 5; ++t) fra7000[t] = ScrolledPanel(tabs->Page(t), Indexed("fra7000", t));
+  for (int t = 0; t < 5; ++t) {
+    fra7000[t] = ScrolledPanel(tabs->Page(t), Indexed("fra7000", t));
+    // Tab walks the bar boxes section by section.
+    FocusOrder::ColumnsFirst(fra7000[t]);
+  }
   lblFchS = Label(fra7000[2], "（）内はせん断照査位置での数値", 3580, 5700, 3600, 240, "lblFchS");
   lblFchS->hide();
   const char* notes[] = {"※入力時の注意事項", "・断面Ａは１～３段に対応", "・断面Ｂは１～２段に対応",

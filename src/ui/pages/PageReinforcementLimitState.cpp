@@ -20,6 +20,7 @@
 #include "limitstate/Counterfort.h"
 #include "platform/Platform.h"
 #include "reports/CounterfortTrace.h"
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/OptionGroup.h"
@@ -154,7 +155,11 @@ FlexGrid* NewGrid(QWidget* frame, const char* name, int left, int top) {
 
 void PageReinforcementLimitState::Build() {
   TabSet* tabs = f_.sstRoot[7];
-  for (int t = 0; t < 7; ++t) fra_tab7[t] = ScrolledPanel(tabs->Page(t), Indexed("fra_tab7", t));
+  for (int t = 0; t < 7; ++t) {
+    fra_tab7[t] = ScrolledPanel(tabs->Page(t), Indexed("fra_tab7", t));
+    // Tab walks the bar boxes section by section.
+    FocusOrder::ColumnsFirst(fra_tab7[t]);
+  }
   const char* notes[] = {"・断面Ａは１～３段に対応", "・断面Ｂは１～２段に対応", "・断面Ｃは１段のみに対応",
                          "※入力時の注意事項"};
   const int noteTop[] = {4560, 4860, 5160, 4260};

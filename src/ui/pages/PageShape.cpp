@@ -5,6 +5,7 @@
 
 #include "base/Format.h"
 #include "design/DesignCase.h"
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/PictureBox.h"
@@ -76,6 +77,8 @@ void PageShape::Build() {
   EnterMovesOn(opt扶壁数);
 
   fr = Frame(tab, "寸法 (m)", 5700, 1650, 6050, 3150, "fra寸法");
+  // Tab walks down the left column, then the right one.
+  FocusOrder::ColumnsFirst(fr);
   for (int k = 0; k < 16; ++k) {
     const DimensionField& d = kFields[k];
     const bool left = k < 9;

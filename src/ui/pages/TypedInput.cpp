@@ -112,7 +112,7 @@ void CellAt(const FlexGrid* g, QPoint at, int& row, int& col) {
   }
 }
 
-QString CellName(const TextBox* box, const FlexGrid* g) {
+QString CellName(const TextBox* box, const FlexGrid* g, int row, int col) {
   QStringList parts;
   Append(parts, TabCaptionOf(box));
   // The grid's caption: the label over its left edge nearest above it.
@@ -127,13 +127,17 @@ QString CellName(const TextBox* box, const FlexGrid* g) {
     }
   }
   if (bottom >= 0) Append(parts, caption);
-  int row = -1, col = -1;
-  CellAt(g, box->geometry().center(), row, col);
   if (col >= 0)
     for (int r = 0; r < g->FixedRows(); ++r) Append(parts, g->TextMatrix(r, col));
   if (row >= 0)
     for (int c = 0; c < g->FixedCols(); ++c) Append(parts, g->TextMatrix(row, c));
   return parts.join(u' ');
+}
+
+QString CellName(const TextBox* box, const FlexGrid* g) {
+  int row = -1, col = -1;
+  CellAt(g, box->geometry().center(), row, col);
+  return CellName(box, g, row, col);
 }
 
 // Every label on w's row to its left, left to right.
@@ -218,6 +222,11 @@ QString BarList() {
 }
 
 }  // namespace
+
+QString GridCellName(const TextBox* editor, const FlexGrid* grid, int row, int col) {
+  if (row < grid->FixedRows() || row >= grid->Rows() || col < grid->FixedCols() || col >= grid->Cols()) return {};
+  return CellName(editor, grid, row, col);
+}
 
 QString BoxName(const TextBox* box) {
   if (const FlexGrid* g = GridUnder(box)) {

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLibraryInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -140,6 +141,20 @@ TEST_F(QtDialogs, WithoutTheCatalogueQtsPartsStayInEnglish) {
   const QStringList texts = AskAndRead(Platform::Buttons::YesNoCancel, QMessageBox::Cancel);
   EXPECT_TRUE(texts.contains("&Yes")) << texts.join('|').toStdString();
   EXPECT_TRUE(texts.contains("&No")) << texts.join('|').toStdString();
+}
+
+// A question that names the answer Enter gives has that button as its
+// default: Enter in the box gives it; the plain box keeps Qt's own.
+TEST_F(QtDialogs, EnterGivesTheAnswerTheQuestionNames) {
+  for (Platform::Answer enterGives : {Platform::Answer::Cancel, Platform::Answer::No, Platform::Answer::Yes}) {
+    GuiSupport::OnModal<QMessageBox>([](QMessageBox* box) {
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(box, &enter);
+    });
+    EXPECT_EQ(Platform::MsgBox("データは変更されています。保存しますか", Platform::Buttons::YesNoCancel,
+                               Platform::Icon::None, "", enterGives),
+              enterGives);
+  }
 }
 
 // A message that names a long path (a name as long as a file system takes,

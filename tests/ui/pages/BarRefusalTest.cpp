@@ -34,11 +34,11 @@ std::ostream& operator<<(std::ostream& o, const BarCommandState& s) {
            << "] [" << s.printTip << "]";
 }
 
-// Closed by refusal (the reinforcement page stays open: a bar is missing),
-// or all open for "".
+// Closed by refusal (計算 stays open, to answer with the refusal, and so
+// does the reinforcement page: a bar is missing), or all open for "".
 BarCommandState ExpectedCommands(const std::string& refusal) {
   if (refusal.empty()) return {true, true, true, true, "", "計算", "帳票印刷"};
-  return {false, false, false, true, refusal, "計算\n" + refusal, "帳票印刷\n" + refusal};
+  return {true, false, false, true, refusal, "計算\n" + refusal, "帳票印刷\n" + refusal};
 }
 
 template <class Fixture>

@@ -50,7 +50,9 @@ class ChoicesKept : public PagesFixture {
 
   bool Usable(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
 
-  bool CalculateOpen() { return W().tlbMain->ButtonEnabled(W().tlbMain->IndexOf("Cal")); }
+  // Printing is open exactly while the case passes (計算 stays open and
+  // answers a refused case itself).
+  bool CasePasses() { return W().tlbMain->ButtonEnabled(W().tlbMain->IndexOf("Print")); }
   QString Status() { return Pages().stbMain->PanelText(1); }
 
   // A value the box takes that differs from what it shows: a bar kind, a
@@ -144,7 +146,7 @@ TEST_F(ChoicesKept, EveryChoiceOfACaseThatPasses) {
     B().Set形状種類(3);
     B().Set設計手法(method);
     DataToForm(Pages());
-    ASSERT_TRUE(CalculateOpen());
+    ASSERT_TRUE(CasePasses());
     EveryChoiceKept({5});
   }
   EveryChoiceKept({0, 1, 2, 3, 4});
@@ -159,7 +161,7 @@ TEST_F(ChoicesKept, EveryShapeOptionKeptAcrossAPageSwitch) {
   B().Set形状種類(3);
   DataToForm(Pages());
   ShowPage(1);
-  ASSERT_TRUE(CalculateOpen());
+  ASSERT_TRUE(CasePasses());
   ASSERT_EQ(Status(), "");
   struct Choice {
     const char* group;
@@ -185,7 +187,7 @@ TEST_F(ChoicesKept, EveryShapeOptionKeptAcrossAPageSwitch) {
     EXPECT_EQ(B().形状種類(), c.shape);
     EXPECT_EQ(B().NCounterfort(), c.counterforts);
     EXPECT_EQ(Status().toStdString(), c.refusal);
-    EXPECT_EQ(CalculateOpen(), std::string(c.refusal).empty());
+    EXPECT_EQ(CasePasses(), std::string(c.refusal).empty());
     for (int away : {3, 1}) {
       ShowPage(away);
       ShowPage(1);
@@ -193,7 +195,7 @@ TEST_F(ChoicesKept, EveryShapeOptionKeptAcrossAPageSwitch) {
       EXPECT_EQ(B().形状種類(), c.shape) << away;
       EXPECT_EQ(B().NCounterfort(), c.counterforts) << away;
       EXPECT_EQ(Status().toStdString(), c.refusal) << away;
-      EXPECT_EQ(CalculateOpen(), std::string(c.refusal).empty()) << away;
+      EXPECT_EQ(CasePasses(), std::string(c.refusal).empty()) << away;
     }
   }
 
@@ -207,7 +209,7 @@ TEST_F(ChoicesKept, EveryShapeOptionKeptAcrossAPageSwitch) {
   EXPECT_EQ(Status().toStdString(), "フーチング厚Haが0以下です！");
   Enter("txt寸法フーチング厚", "0.6");
   EXPECT_EQ(Status().toStdString(), "");
-  EXPECT_TRUE(CalculateOpen());
+  EXPECT_TRUE(CasePasses());
 
   // The calculate command refuses the footing shape without its lengths by
   // name, and the choice stays.

@@ -157,12 +157,15 @@ TEST_F(FieldLeave, EnterFollowsThePageOrder) {
   const Case cases[] = {
       {0, 2, {"txtGmC(0)", "txtGmC(3)", "txtGmC(1)", "txtGmS(0)"}},  // the fatigue box is hidden
       {0, 2, {"txtGfW(1)", "txtGfK(0)", "txtGfK(1)", "txtGfDs(0)", "txtGfDs(1)", "txtGfF(0)"}},
+      // Down the middle column of frames before the right one.
       {0, 1, {"txtかぶりフーチング下", "txtかぶり扶壁(2)", "txtかぶり扶壁(0)", "txtかぶり扶壁(1)", "txtかぶり扶壁(3)",
-              "txt単重鉄筋コンクリ"}},
+              "Txt扶壁(0)", "Txt扶壁(1)", "txtWlim(0)"}},
       {1, 0, {"txt寸法扶壁頂長", "txt寸法扶壁背高", "txt寸法フーチング長"}},
       {3, 0, {"txt検討前壁(2)", "txt検討前壁(3)"}},
       {3, 0, {"txt検討扶壁(0)", "txt検討扶壁(1)"}},
-      {0, 0, {"txtGfPu(0)", "txtGfPu(1)", "chk負の揚圧考慮G"}},
+      // The panel below the pages: its check box, the boxes under it, then
+      // the factors beside them.
+      {0, 0, {"txt荷重揚圧力強度G", "txt荷重揚圧力距離G", "txtGfPu(0)", "txtGfPu(1)"}},
   };
   ShowPage(1);
   ClickOption("opt形状種類", 0);

@@ -82,10 +82,12 @@ TEST_F(InputPagesTest, ThePageShownAgainKeepsItsTabAndIsNotRefreshed) {
 
 TEST_F(InputPagesTest, CommandsFollowTheSilentCheckAndThePageStays) {
   auto states = [&] {
-    std::vector<bool> s{W().tlbMain->ButtonEnabled(5),       W().tlbMain->ButtonEnabled(6),
-                        Pages().tlbItem->ButtonEnabled(6),   Pages().tlbItem->ButtonEnabled(7),
-                        Pages().mnuInput[5]->isEnabled(),    Pages().mnuInput[6]->isEnabled(),
-                        W().mnuPrint->isEnabled(),           W().mnuCal->menuAction()->isEnabled()};
+    std::vector<bool> s{W().tlbMain->ButtonEnabled(6),     Pages().tlbItem->ButtonEnabled(6),
+                        Pages().tlbItem->ButtonEnabled(7), Pages().mnuInput[5]->isEnabled(),
+                        Pages().mnuInput[6]->isEnabled(),  W().mnuPrint->isEnabled()};
+    // 計算 stays open whatever the case: it answers a refused case itself.
+    EXPECT_TRUE(W().tlbMain->ButtonEnabled(5));
+    EXPECT_TRUE(W().mnuCal->menuAction()->isEnabled());
     return s;
   };
   // The other commands and pages are never disabled.
@@ -101,19 +103,19 @@ TEST_F(InputPagesTest, CommandsFollowTheSilentCheckAndThePageStays) {
   DataToForm(Pages());  // as the pages show it: the switch copies them back
   Pages().mnuInput[6]->trigger();
   ASSERT_EQ(PageState::CurrentPage, 6);
-  EXPECT_EQ(states(), std::vector<bool>(8, true));
+  EXPECT_EQ(states(), std::vector<bool>(6, true));
 
   // A normal-case intensity missing: invalid.
   c.Set荷重土圧(2, 16, 1e-10);
   Pages().UpdateCommandState();
-  EXPECT_EQ(states(), std::vector<bool>(8, false));
+  EXPECT_EQ(states(), std::vector<bool>(6, false));
   EXPECT_TRUE(others());
   EXPECT_EQ(PageState::CurrentPage, 6);
   EXPECT_EQ(VisibleTabSet(), 6);
 
   ValidCase(c);
   DataToForm(Pages());
-  EXPECT_EQ(states(), std::vector<bool>(8, true));
+  EXPECT_EQ(states(), std::vector<bool>(6, true));
 }
 
 TEST_F(InputPagesTest, EnterToTabMovesTheFocusOnAndSwallowsEnterOnly) {

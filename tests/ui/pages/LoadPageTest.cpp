@@ -117,19 +117,34 @@ TEST_F(LoadPage, GridLayouts) {
 TEST_F(LoadPage, CountFieldRefusesAnythingButTwoToFive) {
   ShowPage(2, 0);
   TextBox* count = L().txt荷重土圧層数[0];
-  TypeInto(count, "1");
-  ExpectMessages({"1"});
-  EXPECT_EQ(count->text(), "");
-  // Enter does not leave the empty field, leaving it shows the message again.
+  Enter(count, "4");
+  ASSERT_EQ(L().grd荷重土圧[0]->Rows(), 7);
+  // A count typed is judged when the box is left: refused quoting exactly
+  // what was typed, the box takes back the count it held, with its grid,
+  // and keeps the cursor; no second refusal follows.
+  std::vector<std::string> typed;
+  for (const char* t : {"6", "0.0", "39", "1", "99999999999", ""}) {
+    SCOPED_TRACE(t);
+    TypeInto(count, t);
+    EXPECT_TRUE(platform->ui.messages.size() == typed.size()) << "nothing said while typing";
+    GuiSupport::Key(count, Qt::Key_Tab, "\t");
+    GuiSupport::ProcessEvents();
+    typed.push_back(t);
+    ExpectMessages(typed);
+    EXPECT_EQ(count->text(), "4");
+    EXPECT_EQ(L().grd荷重土圧[0]->Rows(), 7);
+    EXPECT_TRUE(count->hasFocus());
+    EXPECT_EQ(count->selectedText(), "4");
+  }
+  // Enter does not leave an emptied field.
+  TypeInto(count, "");
   PressEnter(count);
   EXPECT_TRUE(count->hasFocus());
-  GuiSupport::Key(count, Qt::Key_Tab, "\t");
-  GuiSupport::ProcessEvents();
-  ExpectMessages({"1", ""});
-  EXPECT_TRUE(count->hasFocus());
-  // A number too large for a whole number (pasted) is refused like any other.
+  ExpectMessages(typed);
+  // A count the pages are given (a data file's) is refused at once.
   count->setText("99999999999");
-  ExpectMessages({"1", "", "99999999999"});
+  typed.push_back("99999999999");
+  ExpectMessages(typed);
   EXPECT_EQ(count->text(), "");
   // 3 lays the grid out at once; leaving rewrites the count and puts the
   // editor on the first cell.
@@ -141,7 +156,7 @@ TEST_F(LoadPage, CountFieldRefusesAnythingButTwoToFive) {
   EXPECT_FALSE(count->hasFocus());
   EXPECT_EQ(count->text(), "3");
   EXPECT_EQ(L().grd荷重土圧[0]->Row(), 1);
-  ExpectMessages({"1", "", "99999999999"});
+  ExpectMessages(typed);
 
   // The second profile is named by its case: 地震時, or 引波時 under the
   // pull-back pattern.
@@ -150,8 +165,12 @@ TEST_F(LoadPage, CountFieldRefusesAnythingButTwoToFive) {
     ShowPage(1);
     ShowPage(2, 0);
     platform->ui.messages.clear();
+    const QString held = L().txt荷重土圧層数[1]->text();
     TypeInto(L().txt荷重土圧層数[1], "6");
+    GuiSupport::Key(L().txt荷重土圧層数[1], Qt::Key_Tab, "\t");
+    GuiSupport::ProcessEvents();
     ExpectMessages({"6"}, profile);
+    EXPECT_EQ(L().txt荷重土圧層数[1]->text(), held);
     // A refused count keeps the page: a valid one lets the next pattern's
     // page be shown.
     TypeInto(L().txt荷重土圧層数[1], "3");
@@ -192,7 +211,9 @@ TEST_F(LoadPage, ResidualWaterPullBackAndGroundReactionWalks) {
       {2, 0, true, {{1, 2}, {2, 1}, {2, 2}, {1, 1}}, true},
       {2, 1, false, {{1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {1, 1}}, false},
       {1, 2, false, {{2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}, {1, 2}}, false},
-      {0, 2, true, {{2, 2}, {3, 2}, {1, 2}}, false},
+      // Tab past the last cell leaves the grid.
+      {0, 2, true, {{2, 2}, {3, 2}, {1, 2}}, true},
+      {1, 0, true, {{1, 2}, {2, 1}, {2, 2}, {1, 1}}, true},
   };
   for (const Case& c : cases) {
     ShowPage(0, 0);
@@ -288,11 +309,16 @@ TEST_F(LoadPage, AnInvalidCountKeepsTheStoredPointsAndLaysNothingOut) {
   DataToForm(Pages());
   ShowPage(2, 0);
   TypeInto(L().txt荷重土圧層数[0], "1");
-  ExpectMessages({"1"});
-  // A click into the grid does nothing while the count is missing.
+  // A click into the grid does nothing while the count is not one.
   FlexGrid* g = L().grd荷重土圧[0];
   ClickCell(g, 2, 2);
   EXPECT_FALSE(L().txt荷重土圧cell[0]->hasFocus());
+  EXPECT_EQ(g->Rows(), 5);
+  // Left, the count refuses what was typed and takes back the one it held.
+  GuiSupport::Key(L().txt荷重土圧層数[0], Qt::Key_Tab, "\t");
+  GuiSupport::ProcessEvents();
+  ExpectMessages({"1"});
+  EXPECT_EQ(L().txt荷重土圧層数[0]->text(), "3");
   EXPECT_EQ(g->Rows(), 5);
   // Saved from the toolbar and opened again: the count and points are there.
   const std::string path = (tempDir / "count.VT2").string();
@@ -382,9 +408,10 @@ TEST_F(LoadPage, NoCountOrEditorTextBreaksThePage) {
 }
 
 // An earth-pressure cell emptied in a grid stays empty through every copy
-// of the pages: the calculate command names what is missing each time and
-// puts the cursor in the cell, the command stays disabled, and the case is
-// calculated once the cell holds a value again.
+// of the pages: the calculate command, open all the while, names what is
+// missing each time and puts the cursor in the cell, which the status bar
+// names by its row and column; the case is calculated once the cell holds
+// a value again.
 TEST_F(LoadPage, AnEmptiedEarthPressureCellIsRefusedUntilItHoldsAValue) {
   ValidCase(B());
   DataToForm(Pages());
@@ -394,12 +421,13 @@ TEST_F(LoadPage, AnEmptiedEarthPressureCellIsRefusedUntilItHoldsAValue) {
     int grid, row, col;
     const char* value;
     const char* message;
+    const char* cell;
   };
   const Case cases[] = {
-      {0, 2, 2, "10", "土圧荷重（常時）が入力不足です。"},
-      {1, 4, 2, "25", "土圧荷重（地震時）が入力不足です。"},
-      {0, 1, 1, "5", "土圧荷重（標高）が不正です。"},
-      {1, 2, 1, "3", "土圧荷重（標高）が不正です。"},
+      {0, 2, 2, "10", "土圧荷重（常時）が入力不足です。", "土 圧 常 時 強度(kN/m2) ②"},
+      {1, 4, 2, "25", "土圧荷重（地震時）が入力不足です。", "土 圧 地震時 強度(kN/m2) ③"},
+      {0, 1, 1, "5", "土圧荷重（標高）が不正です。", "土 圧 常 時 標高(m) ①"},
+      {1, 2, 1, "3", "土圧荷重（標高）が不正です。", "土 圧 地震時 標高(m) ②"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -417,7 +445,8 @@ TEST_F(LoadPage, AnEmptiedEarthPressureCellIsRefusedUntilItHoldsAValue) {
       EXPECT_EQ(PageState::CurrentPage, 2);
       EXPECT_EQ(std::make_pair(g->Row(), g->Col()), std::make_pair(c.row, c.col)) << run;
       EXPECT_TRUE(editor->hasFocus()) << run;
-      EXPECT_FALSE(calculate->isEnabled());
+      EXPECT_TRUE(calculate->isEnabled());
+      EXPECT_EQ(Pages().stbMain->PanelText(1).toStdString(), std::string(c.message) + "「" + c.cell + "」") << run;
       ShowPage(2, 0);
       EXPECT_EQ(g->TextMatrix(c.row, c.col), "") << run;
     }

@@ -69,7 +69,7 @@ TEST_F(PageCaptions, ButtonsLabelsTooltipsAndPageTexts) {
   EXPECT_EQ(Find<QGroupBox>("frmWakugai")->title(), "負の揚圧力(限界)");
 }
 
-TEST_F(PageCaptions, CounterfortBoxesWriteTheirHintsUntilThePageIsRefreshed) {
+TEST_F(PageCaptions, CounterfortBoxesWriteTheirHintsWhileTheyHaveTheCursor) {
   // A case that passes the check: the status bar names no refusal.
   ValidCase(Session::CurrentCase());
   DataToForm(Pages());
@@ -79,10 +79,14 @@ TEST_F(PageCaptions, CounterfortBoxesWriteTheirHintsUntilThePageIsRefreshed) {
     GuiSupport::ProcessEvents();
     EXPECT_EQ(Pages().stbMain->PanelText(1).toStdString(), h.text) << h.name;
   }
-  // A unit-weight box leaves the hint in place; a page refresh clears it.
+  // Another box with the cursor, the hint goes; so it does at a page
+  // switch.
   Box("txt単重海水")->setFocus(Qt::MouseFocusReason);
   GuiSupport::ProcessEvents();
-  EXPECT_EQ(Pages().stbMain->PanelText(1).toStdString(), PageTexts::kHints.back().text);
+  EXPECT_EQ(Pages().stbMain->PanelText(1), "");
+  Box(PageTexts::kHints.front().name)->setFocus(Qt::MouseFocusReason);
+  GuiSupport::ProcessEvents();
+  EXPECT_EQ(Pages().stbMain->PanelText(1).toStdString(), PageTexts::kHints.front().text);
   ShowPage(1);
   EXPECT_EQ(Pages().stbMain->PanelText(1), "");
 }

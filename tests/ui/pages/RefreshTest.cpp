@@ -139,8 +139,8 @@ TEST_F(Refresh, TheSchematicPageSketchesTheCaseOnTheTabShown) {
 
 // The limit-state negative uplift and the fixed-beam switch stand right
 // below the pages: at the start-up size the window scrolls down to them; in
-// a window tall enough they are seen at once, and the pages keep their
-// height.
+// a window tall enough they are seen at once, at its bottom, and the pages
+// take the height between.
 TEST_F(Refresh, TheLimitStateUpliftStandsBelowThePagesAndIsReachedByScrolling) {
   QWidget* wakugai = Find<QWidget>("frmWakugai");
   QWidget* fixedBeams = Find<QWidget>("chk扶壁二枚単純ばりSw");
@@ -161,7 +161,14 @@ TEST_F(Refresh, TheLimitStateUpliftStandsBelowThePagesAndIsReachedByScrolling) {
   EXPECT_FALSE(bar->isVisible());
   EXPECT_EQ(wakugai->visibleRegion().boundingRect(), wakugai->rect());
   EXPECT_EQ(fixedBeams->visibleRegion().boundingRect(), fixedBeams->rect());
-  EXPECT_EQ(Pages().sstRoot[0]->geometry().bottom(), pagesBottom) << "the pages keep their height";
+  // The pages take the height the window gives, the panel right below them
+  // at the bottom of the frame.
+  const int tallerBottom = Pages().sstRoot[0]->geometry().bottom();
+  EXPECT_GT(tallerBottom, pagesBottom + 200) << "the pages take the height";
+  EXPECT_GT(wakugai->y(), tallerBottom);
+  EXPECT_LT(wakugai->y(), tallerBottom + 20) << "right below the pages";
+  EXPECT_LE(fixedBeams->geometry().bottom(), scroll->viewport()->height());
+  EXPECT_GT(fixedBeams->geometry().bottom(), scroll->viewport()->height() - 20) << "no room left empty below";
 }
 
 // Bitmaps in the image folder, each as wide as its number.

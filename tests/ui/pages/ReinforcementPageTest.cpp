@@ -370,16 +370,19 @@ TEST_F(ReinforcementPage, AKindTypedWithItsLetterIsThatKind) {
 }
 
 // A bar chosen without its pitch: the silent check refuses the case as the
-// calculate command would, so 計算 and the schematic page stay closed; the
+// calculate command would, so printing and the schematic page stay closed
+// (計算 stays open, to say why); the
 // reinforcement page, where the pitch is typed, stays open, and with the
 // pitch the case passes.
 TEST_F(ReinforcementPage, ABarWithoutItsPitchKeepsOnlyThisPageOpen) {
   OpenWholeCase();
   QAction* calculate = W().tlbMain->Button(W().tlbMain->IndexOf("Cal"));
-  ASSERT_TRUE(calculate->isEnabled());
+  QAction* print = W().tlbMain->Button(W().tlbMain->IndexOf("Print"));
+  ASSERT_TRUE(print->isEnabled());
   B().Set前壁鉄筋ピッチ(0, 0);
   DataToForm(Pages());
-  EXPECT_FALSE(calculate->isEnabled());
+  EXPECT_FALSE(print->isEnabled());
+  EXPECT_TRUE(calculate->isEnabled());
   EXPECT_FALSE(Pages().mnuInput[6]->isEnabled());
   EXPECT_TRUE(Pages().mnuInput[5]->isEnabled());
   EXPECT_EQ(B().Refusal().message, "前壁の設計 陸側 断面①の鉄筋ピッチが未入力です！");
@@ -388,7 +391,7 @@ TEST_F(ReinforcementPage, ABarWithoutItsPitchKeepsOnlyThisPageOpen) {
   Enter("txt前壁鉄筋ピッチ(0)", "250");
   EXPECT_EQ(B().前壁鉄筋ピッチ(0), 250);
   ShowPage(1);
-  EXPECT_TRUE(calculate->isEnabled());
+  EXPECT_TRUE(print->isEnabled());
   EXPECT_TRUE(Pages().mnuInput[6]->isEnabled());
   EXPECT_TRUE(Messages().empty());
 }

@@ -302,17 +302,21 @@ namespace {
 
 class CommandState : public PagesFixture {
  protected:
+  // Printing waits for a complete case; 計算 stays open and answers a
+  // refused case itself.
+  bool PrintOpen() { return W().tlbMain->ButtonEnabled(W().tlbMain->IndexOf("Print")); }
   bool CalOpen() { return W().tlbMain->ButtonEnabled(W().tlbMain->IndexOf("Cal")); }
   QString Status() { return Pages().stbMain->PanelText(1); }
 };
 
-// A value the silent check refuses closes the commands as soon as its
-// cell is left, the status bar says why, and mending it opens them again.
+// A value the silent check refuses closes printing as soon as its cell is
+// left (計算 stays open), the status bar says why, and mending it opens
+// printing again.
 TEST_F(CommandState, FollowsTheCaseWhenACellIsLeft) {
   ValidCase(Session::CurrentCase());
   DataToForm(Pages());
   ShowPage(2, 0);
-  ASSERT_TRUE(CalOpen());
+  ASSERT_TRUE(PrintOpen());
   FlexGrid* g = Pages().loads->grd荷重土圧[0];
   TextBox* editor = Pages().loads->txt荷重土圧cell[0];
   auto enterCell = [&](const QString& text) {
@@ -323,10 +327,15 @@ TEST_F(CommandState, FollowsTheCaseWhenACellIsLeft) {
     GuiSupport::ProcessEvents();
   };
   enterCell("");
-  EXPECT_FALSE(CalOpen());
+  EXPECT_FALSE(PrintOpen());
+  EXPECT_TRUE(CalOpen());
   EXPECT_FALSE(Pages().mnuInput[5]->isEnabled());
-  EXPECT_EQ(Status().toStdString(), "土圧荷重（常時）が入力不足です。");
+  // The blank cell named by its row and column.
+  EXPECT_EQ(Status().toStdString(), "土圧荷重（常時）が入力不足です。「土 圧 常 時 強度(kN/m2) ①」");
+  EXPECT_EQ(W().tlbMain->Button(W().tlbMain->IndexOf("Cal"))->toolTip().toStdString(),
+            "計算\n土圧荷重（常時）が入力不足です。「土 圧 常 時 強度(kN/m2) ①」");
   enterCell(QString::fromUtf8("１０"));
+  EXPECT_TRUE(PrintOpen());
   EXPECT_TRUE(CalOpen());
   EXPECT_TRUE(Pages().mnuInput[5]->isEnabled());
   EXPECT_EQ(Status(), "");
