@@ -230,6 +230,13 @@ Platform::Answer AskBeforeSavingAnew(const MainWindow& w, const std::string& wri
   return NameTaken(written) ? AskOverwrite(written) : Platform::Answer::Yes;
 }
 
+// Whether the open case was read from a file that is not its data file
+// (a sibling program's file imported, a file of the previous edition, a
+// file named in code page 932 bytes) and has not been saved since.
+bool ReadFromAnotherFile(MainWindow& w) {
+  return w.caseLook && w.caseFile != DataFilePathForSave(w.Case().PathName());
+}
+
 // Copies the pages into the case and writes it under path (its texts were
 // found writable before the name was asked for), into the folder looked at
 // now; on success the written path enters the recent list and the
@@ -238,7 +245,12 @@ bool SaveUnder(MainWindow& w, std::string path) {
   FormToData(w.Pages());
   TextFile::Folder folder = FolderOf(DataFilePathForSave(path));
   TextFile::FileLook written;
-  if (!SaveDataFile(w.Case(), w.caseChanges, path, BaseSlabMomentsForTextExport(w.Case()), folder.IsOpen() ? &folder : nullptr, nullptr, &written))
+  // A case read from another file (a sibling program's, one of the
+  // previous edition, one named in code page 932 bytes) was never kept in
+  // a data file of its own: the file chosen gets no more rights than the
+  // file read, as its first 上書き保存 would give it.
+  const TextFile::FileLook* last = ReadFromAnotherFile(w) ? &*w.caseLook : nullptr;
+  if (!SaveDataFile(w.Case(), w.caseChanges, path, BaseSlabMomentsForTextExport(w.Case()), folder.IsOpen() ? &folder : nullptr, last, &written))
     return false;
   w.caseFolder = folder.IsOpen() ? std::move(folder) : FolderOf(path);
   w.SetCaseLook(written);

@@ -1644,3 +1644,71 @@ TEST_F(FileCommandsTest, TheDialogsStartInDataOnlyWhenTheInstallerAloneMayWriteI
   Session::SetProgramFolder(tempDir);
   fs::remove_all(program);
 }
+
+// Her own sibling file and file of the previous edition, 0600 in the
+// group's folder (2770), saved under a name she chooses: with 名前を付けて保存,
+// and from 上書き保存 when she declines his link's question (the save dialog
+// then opens beside his link). The case was never kept in a file of its
+// own: the file chosen gets no more rights than the file read (the mask
+// 022 would give 0644), its export neither, so the colleague reads
+// neither.
+TEST_F(FileCommandsTest, AnImportOrALegacyCaseSavedUnderAChosenNameKeepsTheRightsOfTheFileRead) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path shared = tempDir / "shared", mine = tempDir / "private";
+  const struct {
+    const char* what;
+    const char* file;
+    bool throughHisLink;  // else Save As
+  } cases[] = {
+      {"a sibling file, Save As", "q1.RQ2", false},
+      {"a legacy file, Save As", "z1.ZAV", false},
+      {"a sibling file through his link, No to the question", "q1.RQ2", true},
+      {"a legacy file through his link, No to the question", "z1.ZAV", true},
+  };
+  const mode_t outer = ::umask(022);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(shared);
+    fs::remove_all(mine);
+    Colleague::SharedFolder(shared, 02770);
+    fs::create_directories(mine);
+    ASSERT_EQ(::chmod(mine.c_str(), 0700), 0);
+    const fs::path read = (c.throughHisLink ? mine : shared) / c.file;
+    if (TextFile::HasExtension(read, ".ZAV")) {
+      fs::rename(WriteCase("z1.VT2", "旧版"), read);
+      fs::remove(tempDir / "z1.LDW");
+    } else {
+      fs::rename(WriteSibling(c.file), read);
+    }
+    ASSERT_EQ(::chmod(read.c_str(), 0600), 0);
+    fs::path opened = read;
+    if (c.throughHisLink) {
+      opened = shared / (std::string("handover") + fs::path(c.file).extension().string());
+      Colleague::Link(read, opened);
+    }
+    if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
+    Choose(opened.string());
+    W().mnuOpen->trigger();
+    ChangeCase("私の壁");
+    platform->ui.messages.clear();
+    const fs::path chosen = shared / "mine.VT2";
+    Choose(chosen.string());
+    if (c.throughHisLink) {
+      platform->ui.Answer(Answer::No);
+      W().mnuUpdate->trigger();
+    } else {
+      W().mnuCreateNewFile->trigger();
+    }
+    ASSERT_EQ(FirstLine(chosen.string()), "\"私の壁\"");
+    for (const fs::path& f : {chosen, fs::path(chosen).replace_extension(".LDW")}) {
+      struct stat st {};
+      ASSERT_EQ(::lstat(f.c_str(), &st), 0) << f;
+      EXPECT_EQ(st.st_mode & 07777, 0600u) << f;
+      EXPECT_FALSE(Colleague::CanRead(f)) << f;
+    }
+  }
+  ::umask(outer);
+  fs::remove_all(shared);
+  fs::remove_all(mine);
+}
