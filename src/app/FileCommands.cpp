@@ -34,13 +34,17 @@ const char* const kSaveFilter = "Tessaraシステム２ (*.VT2)|*.VT2";
 
 // Whether "DATA" in the program folder (as it was opened at the start) is
 // a folder, not a link, of the installer (the program folder's owner) that
-// neither the group nor others may write: in an installation others may
-// write, a member could move DATA aside and put a folder of his own in its
-// place, where the engineer's new cases would land.
+// neither the group nor others may write, in a program folder where nobody
+// else may rename it (one that only its owner may write, or one with the
+// sticky bit): in an installation others may write, a member could move
+// DATA aside and put a folder of his own in its place, where the
+// engineer's new cases would land; the dialog names the folder by its
+// path, so that he could do it also while the dialog shows it.
 bool DataFolderIsTheInstallers() {
   const TextFile::Folder& program = Session::ProgramFolderOpen();
   struct stat folder {}, data {};
   return program.IsOpen() && ::fstat(program.Fd(), &folder) == 0 &&
+         ((folder.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (folder.st_mode & S_ISVTX) != 0) &&
          ::fstatat(program.Fd(), "DATA", &data, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(data.st_mode) &&
          data.st_uid == folder.st_uid && (data.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }

@@ -1591,20 +1591,30 @@ TEST_F(FileCommandsTest, TheOwnerWordNeverWidensTheWindow) {
 // An installation folder the group may write, without the sticky bit
 // (2775): the colleague moves DATA aside and makes his own, 0777, in its
 // place. The dialogs start in DATA only when it is the installer's folder
-// that nobody else may write; otherwise in the user's own folder (the
-// dialog's own choice: no first folder given), so her new case never
-// lands in his folder.
+// that nobody else may write, in a program folder where nobody else may
+// rename it (one only its owner writes, or one with the sticky bit);
+// otherwise in the user's own folder (the dialog's own choice: no first
+// folder given), so her new case never lands in his folder. In a program
+// folder the group may write without the sticky bit, the installer's DATA
+// itself is not used: he may put his own in its place at any time, also
+// while her dialog shows it.
 TEST_F(FileCommandsTest, TheDialogsStartInDataOnlyWhenTheInstallerAloneMayWriteIt) {
   namespace fs = std::filesystem;
   if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
   const fs::path program = tempDir / "install", data = program / "DATA";
+  const auto installers = [&] {
+    fs::create_directory(data);
+    fs::permissions(data, fs::perms(0755));
+  };
   const struct {
     const char* what;
     std::function<void()> plant;
     std::string first;
+    mode_t programFolder = 02775;
   } cases[] = {
-      {"the installer's, 0755", [&] { fs::create_directory(data); fs::permissions(data, fs::perms(0755)); },
-       data.string()},
+      {"the installer's, 0755, in a program folder the group may write", installers, ""},
+      {"the installer's, 0755, in a program folder with the sticky bit", installers, data.string(), 03775},
+      {"the installer's, 0755, in a program folder only its owner writes", installers, data.string(), 0755},
       {"his own in its place, 0777",
        [&] {
          ASSERT_TRUE(Colleague::MakeFolder(data));
@@ -1628,7 +1638,7 @@ TEST_F(FileCommandsTest, TheDialogsStartInDataOnlyWhenTheInstallerAloneMayWriteI
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(program);
-    Colleague::SharedFolder(program, 02775);
+    Colleague::SharedFolder(program, c.programFolder);
     c.plant();
     Session::SetProgramFolder(program);
     W().dlgFileName.clear();
