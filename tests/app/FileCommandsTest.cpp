@@ -1722,3 +1722,45 @@ TEST_F(FileCommandsTest, AnImportOrALegacyCaseSavedUnderAChosenNameKeepsTheRight
   fs::remove_all(shared);
   fs::remove_all(mine);
 }
+
+// His link in place of a folder on the case's path: the group's folder
+// proj is his link to her private folder (0700), where her sibling file
+// and her file of the previous edition are (0600). The first 上書き保存
+// asks, naming his link and the file it led to, by the folder it is really
+// in (not by the path through his link, which names no file of hers).
+TEST_F(FileCommandsTest, HisLinkInPlaceOfTheCasesFolderIsNamedWithTheFileItLedTo) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path shared = tempDir / "shared", mine = tempDir / "private", proj = shared / "proj";
+  for (const char* file : {"secret.RQ2", "secret.ZAV"}) {
+    SCOPED_TRACE(file);
+    fs::remove_all(shared);
+    fs::remove_all(mine);
+    Colleague::SharedFolder(shared, 02770);
+    fs::create_directories(mine);
+    ASSERT_EQ(::chmod(mine.c_str(), 0700), 0);
+    const fs::path target = mine / file;
+    if (TextFile::HasExtension(target, ".ZAV")) {
+      fs::rename(WriteCase("secret.VT2", "旧版"), target);
+      fs::remove(tempDir / "secret.LDW");
+    } else {
+      fs::rename(WriteSibling(file), target);
+    }
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    Colleague::Link(mine, proj);
+    if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
+    Choose((proj / file).string());
+    W().mnuOpen->trigger();
+    ChangeCase("私の壁");
+    platform->ui.messages.clear();
+    platform->ui.Answer(Answer::Cancel);
+    W().mnuUpdate->trigger();
+    EXPECT_EQ(Messages(), std::vector<std::string>{proj.string() +
+                                                   " は他のユーザーのシンボリックリンクです。開いたファイルはそのリンク先の " +
+                                                   target.string() + " です。\n" + (proj / "secret.VT2").string() +
+                                                   " に保存しますか？"});
+    EXPECT_FALSE(fs::exists(mine / "secret.VT2"));
+  }
+  fs::remove_all(shared);
+  fs::remove_all(mine);
+}
