@@ -95,7 +95,8 @@ struct Placement {
   // Whoever may rename in the folder (any member of a group's folder
   // without the sticky bit) can put a file of looser rights in its place,
   // or take it away: the save then takes no more rights than that file
-  // had, so that a case protected stays protected.
+  // had, and its group (or, where the user cannot give that group, no
+  // rights of a group), so that a case protected stays protected.
   const FileLook* last = nullptr;
 };
 

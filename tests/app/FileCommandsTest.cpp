@@ -1332,11 +1332,12 @@ const bool kSaveOfHisCaseInAStickyFolder = NormalUser::AddChildTest([] {
 }  // namespace
 
 // Her own sibling program's file and file of the previous edition, each
-// kept to her (0600) or to her group (0640) in the group's folder (2770):
-// 上書き保存 writes the case under its data file's name, a file nobody had,
-// and it and its export take no more rights than the file read (the mask
-// 022 would give 0644), so the colleague reads neither where she did not
-// let him read the file.
+// kept to her (0600) or to a group (0640: the colleague's, or one of hers
+// he is not in) in the group's folder (2770, whose group a new file there
+// takes): 上書き保存 writes the case under its data file's name, a file
+// nobody had, and it and its export take no more rights than the file
+// read (the mask 022 would give 0644), its group with them, so the
+// colleague reads neither where she did not let him read the file.
 TEST_F(FileCommandsTest, AnImportOrALegacyCaseKeepsTheRightsOfTheFileRead) {
   namespace fs = std::filesystem;
   if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
@@ -1345,11 +1346,14 @@ TEST_F(FileCommandsTest, AnImportOrALegacyCaseKeepsTheRightsOfTheFileRead) {
     const char* what;
     const char* file;
     mode_t rights;
+    bool hisGroup = false;  // else a group of hers he is not in
   } cases[] = {
       {"a sibling file, 0600", "q1.RQ2", 0600},
-      {"a sibling file, 0640", "q1.RQ2", 0640},
+      {"a sibling file, 0640, his group", "q1.RQ2", 0640, true},
+      {"a sibling file, 0640, a group of hers", "q1.RQ2", 0640},
       {"a legacy file, 0600", "z1.ZAV", 0600},
-      {"a legacy file, 0640", "z1.ZAV", 0640},
+      {"a legacy file, 0640, his group", "z1.ZAV", 0640, true},
+      {"a legacy file, 0640, a group of hers", "z1.ZAV", 0640},
   };
   const mode_t outer = ::umask(022);
   for (const auto& c : cases) {
@@ -1363,7 +1367,9 @@ TEST_F(FileCommandsTest, AnImportOrALegacyCaseKeepsTheRightsOfTheFileRead) {
     } else {
       fs::rename(WriteSibling(c.file), read);
     }
+    ASSERT_EQ(::chown(read.c_str(), ::geteuid(), c.hisGroup ? Colleague::kGroup : ::getegid()), 0);
     ASSERT_EQ(::chmod(read.c_str(), c.rights), 0);
+    ASSERT_EQ(Colleague::CanRead(read), c.hisGroup && (c.rights & 040) != 0);
     if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
     Choose(read.string());
     W().mnuOpen->trigger();
@@ -1377,7 +1383,7 @@ TEST_F(FileCommandsTest, AnImportOrALegacyCaseKeepsTheRightsOfTheFileRead) {
       struct stat st {};
       ASSERT_EQ(::lstat(f.c_str(), &st), 0) << f;
       EXPECT_EQ(st.st_mode & 07777, c.rights) << f;
-      EXPECT_EQ(Colleague::CanRead(f), (c.rights & 040) != 0) << f;
+      EXPECT_EQ(Colleague::CanRead(f), c.hisGroup && (c.rights & 040) != 0) << f;
     }
     // Kept in that file now: a second save keeps its rights.
     ChangeCase("再保存");
