@@ -955,7 +955,9 @@ TEST_F(FileCommandsTest, AColleaguesSwapOfTheCasesFolderReceivesNothing) {
 // of his own that everyone may read and write in its place. 上書き保存 gives
 // the case and its export no more rights than the file the case was read
 // from, so the colleague reads neither; a change of the engineer's own to
-// that file's rights (the same file) is kept.
+// that file's rights (the same file) is kept. A case kept to a group of
+// hers that he is not in (0640) keeps that group, not that of the file he
+// put in its place.
 TEST_F(FileCommandsTest, AProtectedCaseStaysProtectedWhateverTheColleaguePutsInItsPlace) {
   namespace fs = std::filesystem;
   if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
@@ -963,16 +965,22 @@ TEST_F(FileCommandsTest, AProtectedCaseStaysProtectedWhateverTheColleaguePutsInI
   const fs::path wall = proj / "wall.VT2", exported = proj / "wall.LDW";
   const struct {
     const char* what;
-    int change;  // 0: the file taken away, 1: the colleague's file in its place, 2: the engineer's chmod 640
+    int change;  // 0: the file taken away, 1: the colleague's file in its place, 2: the engineer's chmod 640,
+                 // 3: as 1, her case kept to a group of hers (0640)
     mode_t saved;
   } cases[] = {
       {"the file taken away", 0, 0600},
       {"a file of the colleague's, 0666, in its place", 1, 0600},
       {"the engineer's own chmod 640", 2, 0640},
+      {"a file of the colleague's, 0666, in place of her case kept to a group of hers", 3, 0640},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_NO_FATAL_FAILURE(LayProtectedCase(shared, proj, wall, exported));
+    if (c.change == 3) {
+      ASSERT_EQ(::chown(wall.c_str(), ::geteuid(), ::getegid()), 0);
+      ASSERT_EQ(::chmod(wall.c_str(), 0640), 0);
+    }
     if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
     Choose(wall.string());
     W().mnuOpen->trigger();
