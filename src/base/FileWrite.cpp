@@ -272,10 +272,21 @@ Writer::Writer(std::filesystem::path file, WriteMode mode, const Placement& plac
   Open(path_.filename().string());
 }
 
-Writer::Writer(const Folder& folder, const std::string& name, WriteMode mode, mode_t rightsLimit)
+Writer::Writer(const Folder& folder, const std::string& name, WriteMode mode, mode_t rightsLimit, gid_t group)
     : path_(folder.Path() / name), nameFolder_(folder.Copy()), rightsLimit_(rightsLimit & 0777), mode_(mode) {
   if (!nameFolder_.IsOpen()) Fail();
   Open(name);
+  if (group == static_cast<gid_t>(-1) || Atomic() || fd_ < 0) return;
+  // The group given, before any text is in the file; else none of a
+  // group's rights (a folder's group, the user's own, is not the one that
+  // may read the file).
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) Fail();
+  if (st.st_gid != group) {
+    (void)::fchown(fd_, static_cast<uid_t>(-1), group);
+    if (::fstat(fd_, &st) != 0) Fail();
+  }
+  if (st.st_gid != group && (st.st_mode & 070) != 0 && ::fchmod(fd_, st.st_mode & 07707) != 0) Fail();
 }
 
 mode_t Writer::Limit(const struct stat* old) const {

@@ -418,13 +418,15 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsTheUsersAlone) 
   Session::SetProgramFolder(tempDir);
 }
 
-// Her limit-state case, kept to her (0600) or to her group (0640), in her
-// own installation with the print folder beside the program. Entering
-// 鉄筋設計 runs the force stage, which writes the counterfort trace
-// FUHEKI_K.CSV before any calculation; the calculation then writes the
-// report. Each file takes no more rights than her case (the mask 022 alone
-// would give 0644): the colleague, outside her group, reads none of them,
-// and no file of the print folder is readable by others.
+// Her limit-state case, kept to her (0600) or to a group (0640: one of
+// hers the colleague is not in, or his), in her own installation with the
+// print folder beside the program, a folder whose group (set-group-ID) is
+// the colleague's. Entering 鉄筋設計 runs the force stage, which writes the
+// counterfort trace FUHEKI_K.CSV before any calculation; the calculation
+// then writes the report. Each file takes no more rights than her case
+// (the mask 022 alone would give 0644) and its group, not the folder's:
+// the colleague reads them only where he may read the case, and no file
+// of the print folder is readable by others.
 TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsOfTheirCase) {
   namespace fs = std::filesystem;
   if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
@@ -433,12 +435,19 @@ TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsO
   const fs::path print = tempDir / "print";
   ASSERT_EQ(Session::PrintFolder, print);
   WholeCaseFooting::Set(1);
-  for (const mode_t rights : {mode_t{0600}, mode_t{0640}}) {
-    SCOPED_TRACE(rights);
+  const struct {
+    mode_t rights;
+    bool hisGroup;
+  } cases[] = {{0600, false}, {0640, false}, {0640, true}};
+  for (const auto& c : cases) {
+    const mode_t rights = c.rights;
+    SCOPED_TRACE(std::to_string(rights) + (c.hisGroup ? " his group" : " a group of hers"));
     fs::remove_all(print);
+    Colleague::SharedFolder(print, 02755);
     std::string path = (tempDir / "秘密の限界状態.VT2").string();
     ChangeTracking changes;
     ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, path, BaseSlabMomentsForTextExport(Session::CurrentCase())));
+    ASSERT_EQ(::chown(path.c_str(), ::geteuid(), c.hisGroup ? Colleague::kGroup : ::getegid()), 0);
     ASSERT_EQ(::chmod(path.c_str(), rights), 0);
     platform->ui.Answer(Platform::Answer::No);
     Choose(path);
@@ -451,7 +460,7 @@ TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsO
     const fs::path trace = print / "FUHEKI_K.CSV";
     ASSERT_TRUE(fs::exists(trace)) << "the force stage writes the trace";
     EXPECT_EQ(fs::status(trace).permissions(), fs::perms(rights));
-    EXPECT_FALSE(Colleague::CanRead(trace));
+    EXPECT_EQ(Colleague::CanRead(trace), c.hisGroup);
     platform->ui.AnswerEveryHangingBar();
     W().mnuCalRun->trigger();
     ASSERT_FALSE(Messages().empty());
@@ -464,7 +473,7 @@ TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsO
       EXPECT_EQ(e.status().permissions(), fs::perms(rights)) << e.path();
     }
     EXPECT_GT(files, 2) << "the trace, the print descriptions and the chapters";
-    for (const fs::path& f : {trace, print / "PRINT01.PDT"}) EXPECT_FALSE(Colleague::CanRead(f)) << f;
+    for (const fs::path& f : {trace, print / "PRINT01.PDT"}) EXPECT_EQ(Colleague::CanRead(f), c.hisGroup) << f;
     platform->ui.messages.clear();
     fs::remove(path);
     fs::remove(fs::path(path).replace_extension(".LDW"));
