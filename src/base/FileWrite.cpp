@@ -275,18 +275,27 @@ Writer::Writer(std::filesystem::path file, WriteMode mode, const Placement& plac
 Writer::Writer(const Folder& folder, const std::string& name, WriteMode mode, mode_t rightsLimit, gid_t group)
     : path_(folder.Path() / name), nameFolder_(folder.Copy()), rightsLimit_(rightsLimit & 0777), mode_(mode) {
   if (!nameFolder_.IsOpen()) Fail();
+  const bool grouped = group != static_cast<gid_t>(-1) && !Atomic();
+  // Born without a group's rights where a group is given: the group the
+  // file is born with (the folder's, the user's own) may not be the one
+  // that may read it, and a handle opened now would read all that follows.
+  if (grouped) rightsLimit_ &= ~mode_t{070};
   Open(name);
-  if (group == static_cast<gid_t>(-1) || Atomic() || fd_ < 0) return;
-  // The group given, before any text is in the file; else none of a
-  // group's rights (a folder's group, the user's own, is not the one that
-  // may read the file).
+  rightsLimit_ = rightsLimit & 0777;
+  if (!grouped || fd_ < 0) return;
+  // The group given, before any text is in the file, and only then its
+  // rights (as the mask allows); where it cannot be given, none.
   struct stat st {};
   if (::fstat(fd_, &st) != 0) Fail();
   if (st.st_gid != group) {
     (void)::fchown(fd_, static_cast<uid_t>(-1), group);
     if (::fstat(fd_, &st) != 0) Fail();
   }
-  if (st.st_gid != group && (st.st_mode & 070) != 0 && ::fchmod(fd_, st.st_mode & 07707) != 0) Fail();
+  const mode_t groupRights = rightsLimit & 070;
+  if (st.st_gid == group && groupRights != 0) {
+    const mode_t wanted = NewFileRights() & groupRights;
+    if (wanted != 0 && ::fchmod(fd_, (st.st_mode & 0777) | wanted) != 0) Fail();
+  }
 }
 
 mode_t Writer::Limit(const struct stat* old) const {
