@@ -34,13 +34,17 @@ const char* const kSaveFilter = "Tessaraシステム２ (*.VT2)|*.VT2";
 
 // Whether "DATA" in the program folder (as it was opened at the start) is
 // a folder, not a link, of the installer (the program folder's owner) that
-// neither the group nor others may write: in an installation others may
-// write, a member could move DATA aside and put a folder of his own in its
-// place, where the engineer's new cases would land.
+// neither the group nor others may write, in a program folder where nobody
+// else may rename it (one that only its owner may write, or one with the
+// sticky bit): in an installation others may write, a member could move
+// DATA aside and put a folder of his own in its place, where the
+// engineer's new cases would land; the dialog names the folder by its
+// path, so that he could do it also while the dialog shows it.
 bool DataFolderIsTheInstallers() {
   const TextFile::Folder& program = Session::ProgramFolderOpen();
   struct stat folder {}, data {};
   return program.IsOpen() && ::fstat(program.Fd(), &folder) == 0 &&
+         ((folder.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (folder.st_mode & S_ISVTX) != 0) &&
          ::fstatat(program.Fd(), "DATA", &data, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(data.st_mode) &&
          data.st_uid == folder.st_uid && (data.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
@@ -230,6 +234,13 @@ Platform::Answer AskBeforeSavingAnew(const MainWindow& w, const std::string& wri
   return NameTaken(written) ? AskOverwrite(written) : Platform::Answer::Yes;
 }
 
+// Whether the open case was read from a file that is not its data file
+// (a sibling program's file imported, a file of the previous edition, a
+// file named in code page 932 bytes) and has not been saved since.
+bool ReadFromAnotherFile(MainWindow& w) {
+  return w.caseLook && w.caseFile != DataFilePathForSave(w.Case().PathName());
+}
+
 // Copies the pages into the case and writes it under path (its texts were
 // found writable before the name was asked for), into the folder looked at
 // now; on success the written path enters the recent list and the
@@ -238,7 +249,12 @@ bool SaveUnder(MainWindow& w, std::string path) {
   FormToData(w.Pages());
   TextFile::Folder folder = FolderOf(DataFilePathForSave(path));
   TextFile::FileLook written;
-  if (!SaveDataFile(w.Case(), w.caseChanges, path, BaseSlabMomentsForTextExport(w.Case()), folder.IsOpen() ? &folder : nullptr, nullptr, &written))
+  // A case read from another file (a sibling program's, one of the
+  // previous edition, one named in code page 932 bytes) was never kept in
+  // a data file of its own: the file chosen gets no more rights than the
+  // file read, as its first 上書き保存 would give it.
+  const TextFile::FileLook* last = ReadFromAnotherFile(w) ? &*w.caseLook : nullptr;
+  if (!SaveDataFile(w.Case(), w.caseChanges, path, BaseSlabMomentsForTextExport(w.Case()), folder.IsOpen() ? &folder : nullptr, last, &written))
     return false;
   w.caseFolder = folder.IsOpen() ? std::move(folder) : FolderOf(path);
   w.SetCaseLook(written);

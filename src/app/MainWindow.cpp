@@ -336,7 +336,7 @@ void MainWindow::SetCaseLook(std::optional<TextFile::FileLook> look) {
   // The report files take no more rights than the case's file has: a case
   // kept to its engineer keeps its report to her, also the files the force
   // stage of the reinforcement page writes before any calculation.
-  ReportFiles::SetFileRights(caseLook ? caseLook->rights : 0666);
+  ReportFiles::SetFileRights(caseLook ? caseLook->rights : 0666, caseLook ? caseLook->group : static_cast<gid_t>(-1));
 }
 
 void MainWindow::ShowCaseOwner(const std::string& note) {

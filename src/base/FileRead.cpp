@@ -174,6 +174,15 @@ ReadOutcome ReadOpen(int fd, struct stat& st, std::size_t maxBytes, std::string&
 
 std::atomic<ReadStepHook> readStepHook{nullptr};
 
+// The path the system knows the open folder fd by now (every link on the
+// way to it resolved), through the process's own handle of it; fallback
+// where there is none (no /proc, a folder removed).
+std::filesystem::path PathOfFolder(int fd, const std::filesystem::path& fallback) {
+  std::error_code ec;
+  const std::filesystem::path known = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ec);
+  return !ec && known.is_absolute() && ::access(known.c_str(), F_OK) == 0 ? known : fallback;
+}
+
 void Step(ReadStep step) {
   if (const ReadStepHook hook = readStepHook.load()) hook(step);
 }
@@ -304,11 +313,13 @@ ReadOutcome ReadThroughFolder(const std::filesystem::path& path, std::size_t max
       std::string().swap(bytes);
     } else {
       place.folder = std::move(folder);
-      place.look = {st.st_dev, st.st_ino, static_cast<mode_t>(st.st_mode & 0777)};
+      place.look = {st.st_dev, st.st_ino, static_cast<mode_t>(st.st_mode & 0777), st.st_gid};
       place.owner = st.st_uid;
       place.othersLink = std::move(othersLink);
       place.cp932Name = std::move(cp932Name);
-      place.file = shown / name;
+      // Named by the folder it is really in: a link in place of a folder
+      // on the path leads elsewhere than the path through it says.
+      place.file = PathOfFolder(at.Fd(), shown) / name;
     }
   }
   ::close(fd);

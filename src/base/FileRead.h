@@ -79,8 +79,9 @@ ReadOutcome ReadBytes(const std::filesystem::path& path, std::size_t maxBytes, s
 // cp932Name: the name of the file read as it stands in the folder, when it
 // was found as the name given in code page 932 bytes (Cp932NameOf), else
 // empty.
-// file: the file read as the walk reached it (the target of the links on
-// the way, each written as the path it was reached by).
+// file: the file read, named by the folder it is in as the system knows
+// that folder (every link on the way resolved, also one in place of a
+// folder of the path given).
 struct ReadPlace {
   Folder folder;
   FileLook look;

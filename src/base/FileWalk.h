@@ -51,12 +51,13 @@ class Folder {
   std::filesystem::path path_;
 };
 
-// A file as one look found it: which file it is (device and inode) and
-// its permission bits.
+// A file as one look found it: which file it is (device and inode), its
+// permission bits and its group (none known: -1).
 struct FileLook {
   dev_t dev = 0;
   ino_t ino = 0;
   mode_t rights = 0;
+  gid_t group = static_cast<gid_t>(-1);
 };
 
 // Where a walk stopped: the reason (the system's, or OthersLink() for a

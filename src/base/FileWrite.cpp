@@ -272,10 +272,30 @@ Writer::Writer(std::filesystem::path file, WriteMode mode, const Placement& plac
   Open(path_.filename().string());
 }
 
-Writer::Writer(const Folder& folder, const std::string& name, WriteMode mode, mode_t rightsLimit)
+Writer::Writer(const Folder& folder, const std::string& name, WriteMode mode, mode_t rightsLimit, gid_t group)
     : path_(folder.Path() / name), nameFolder_(folder.Copy()), rightsLimit_(rightsLimit & 0777), mode_(mode) {
   if (!nameFolder_.IsOpen()) Fail();
+  const bool grouped = group != static_cast<gid_t>(-1) && !Atomic();
+  // Born without a group's rights where a group is given: the group the
+  // file is born with (the folder's, the user's own) may not be the one
+  // that may read it, and a handle opened now would read all that follows.
+  if (grouped) rightsLimit_ &= ~mode_t{070};
   Open(name);
+  rightsLimit_ = rightsLimit & 0777;
+  if (!grouped || fd_ < 0) return;
+  // The group given, before any text is in the file, and only then its
+  // rights (as the mask allows); where it cannot be given, none.
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) Fail();
+  if (st.st_gid != group) {
+    (void)::fchown(fd_, static_cast<uid_t>(-1), group);
+    if (::fstat(fd_, &st) != 0) Fail();
+  }
+  const mode_t groupRights = rightsLimit & 070;
+  if (st.st_gid == group && groupRights != 0) {
+    const mode_t wanted = NewFileRights() & groupRights;
+    if (wanted != 0 && ::fchmod(fd_, (st.st_mode & 0777) | wanted) != 0) Fail();
+  }
 }
 
 mode_t Writer::Limit(const struct stat* old) const {
@@ -417,12 +437,20 @@ void Writer::CloseAtomic() {
     struct stat old {};
     const bool replacing =
         ::fstatat(folder_.Fd(), name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
+    // The file last read or written is not the one under the name (none
+    // is, or another was put there): the group is that file's, whose
+    // rights limit the file's, never the folder's or the newcomer's; where
+    // it cannot be given, the file has no rights of a group.
+    const bool lastElsewhere = lastKnown_ && last_.group != static_cast<gid_t>(-1) &&
+                               !(replacing && old.st_dev == last_.dev && old.st_ino == last_.ino);
+    const gid_t group = lastElsewhere ? last_.group : replacing ? old.st_gid : static_cast<gid_t>(-1);
     struct stat now {};
-    if (replacing && ::fstat(fd_, &now) == 0 && now.st_gid != old.st_gid)
-      (void)::fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
+    if (group != static_cast<gid_t>(-1) && ::fstat(fd_, &now) == 0 && now.st_gid != group)
+      (void)::fchown(fd_, static_cast<uid_t>(-1), group);
     rights_ = (replacing ? old.st_mode & 0777 : NewFileRights()) & Limit(replacing ? &old : nullptr);
+    if (lastElsewhere && (::fstat(fd_, &now) != 0 || now.st_gid != last_.group)) rights_ &= ~mode_t{070};
     ok = step(::fchmod(fd_, rights_) == 0);
-    if (ok && ::fstat(fd_, &now) == 0) written_ = {now.st_dev, now.st_ino, rights_};
+    if (ok && ::fstat(fd_, &now) == 0) written_ = {now.st_dev, now.st_ino, rights_, now.st_gid};
   }
   // The old file may have been protected (or taken from this user, or a
   // link of another user put in its place) while the text was written:

@@ -95,7 +95,8 @@ struct Placement {
   // Whoever may rename in the folder (any member of a group's folder
   // without the sticky bit) can put a file of looser rights in its place,
   // or take it away: the save then takes no more rights than that file
-  // had, so that a case protected stays protected.
+  // had, and its group (or, where the user cannot give that group, no
+  // rights of a group), so that a case protected stays protected.
   const FileLook* last = nullptr;
 };
 
@@ -111,8 +112,11 @@ class Writer {
   Writer(std::filesystem::path path, WriteMode mode, const Placement& place = {});
   // The file name in the open folder (its path is the folder's path /
   // name): nothing of the folder's path is walked again. A new file takes
-  // no more permission bits than rightsLimit (and the process's mask).
-  Writer(const Folder& folder, const std::string& name, WriteMode mode, mode_t rightsLimit = 0777);
+  // no more permission bits than rightsLimit (and the process's mask), and
+  // the group group when one is given (not -1): where the user cannot give
+  // it that group, the file has no rights of a group (NewFile mode).
+  Writer(const Folder& folder, const std::string& name, WriteMode mode, mode_t rightsLimit = 0777,
+         gid_t group = static_cast<gid_t>(-1));
   ~Writer();
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;

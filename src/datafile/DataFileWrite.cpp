@@ -148,6 +148,7 @@ bool DataFileLayout::Save(DesignCase& c, ChangeTracking& changes, std::string& a
   // export goes there, with no more rights.
   TextFile::Folder nameFolder;
   mode_t rights = 0;
+  TextFile::FileLook saved;
   try {
     text = FileText(c);
     // Written beside the old file and renamed over it on Close, so a failed
@@ -157,7 +158,8 @@ bool DataFileLayout::Save(DesignCase& c, ChangeTracking& changes, std::string& a
     out.Close();
     nameFolder = out.NameFolder().Copy();
     rights = out.Rights();
-    if (written) *written = out.Written();
+    saved = out.Written();
+    if (written) *written = saved;
   } catch (const std::exception& e) {
     const std::string cause = CauseOfFailedSave(path);
     if (refusal) {
@@ -178,7 +180,8 @@ bool DataFileLayout::Save(DesignCase& c, ChangeTracking& changes, std::string& a
 
   const std::string exportPath = TextExportPath(path);
   try {
-    Export(c, path, baseSlabMoments, {nameFolder.IsOpen() ? &nameFolder : nullptr, rights});
+    // No more rights than the data file, and its group with them.
+    Export(c, path, baseSlabMoments, {nameFolder.IsOpen() ? &nameFolder : nullptr, rights, &saved});
   } catch (const std::exception&) {
     // The case itself is saved: the message says so, below the cause.
     Platform::MsgBox(TextFile::ShownName(exportPath) + " ﾌｧｲﾙに保存できません。\n原因: " +

@@ -106,9 +106,13 @@ const TextFile::Folder& RunFolder(PendingCleanup& run) {
 
 namespace {
 mode_t g_fileRights = 0644;
+gid_t g_fileGroup = static_cast<gid_t>(-1);
 }  // namespace
 
-void SetFileRights(mode_t caseRights) { g_fileRights = caseRights & 0666 & 0644; }
+void SetFileRights(mode_t caseRights, gid_t caseGroup) {
+  g_fileRights = caseRights & 0666 & 0644;
+  g_fileGroup = caseGroup;
+}
 
 mode_t FileRights() { return g_fileRights; }
 
@@ -162,12 +166,12 @@ OutputFile OpenOutput(std::string_view fileName) {
   if (pending) {
     // In a report run: into the print folder the run opened.
     writer = std::make_unique<TextFile::Writer>(RunFolder(*pending), name, TextFile::WriteMode::NewFile,
-                                                FileRights());
+                                                FileRights(), g_fileGroup);
     pending->made[TextFile::UpperAscii(name)] = name;
     if (pending->names) pending->names->push_back(name);
   } else {
     const TextFile::Folder folder = OpenPrintFolderNow(name);
-    writer = std::make_unique<TextFile::Writer>(folder, name, TextFile::WriteMode::NewFile, FileRights());
+    writer = std::make_unique<TextFile::Writer>(folder, name, TextFile::WriteMode::NewFile, FileRights(), g_fileGroup);
     RemoveOtherCase(folder, {{TextFile::UpperAscii(name), name}});
   }
   OutputFile file;
@@ -268,7 +272,7 @@ void ClearPrintFiles() {
   // The dummy file proves the folder takes a new file. It is made as every
   // print file is made, so that a link of this name is replaced rather than
   // written through.
-  TextFile::Writer(folder, "dummy.pdt", TextFile::WriteMode::NewFile, FileRights()).Close();
+  TextFile::Writer(folder, "dummy.pdt", TextFile::WriteMode::NewFile, FileRights(), g_fileGroup).Close();
   std::vector<std::string> names;
   std::vector<std::string> descriptions;
   std::error_code ec;

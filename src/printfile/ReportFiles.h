@@ -86,9 +86,12 @@ OutputFile OpenOutput(std::string_view fileName);
 // file the case was read from or saved to; 0666 for a case without one),
 // never more than 0644, and the process's mask narrows them further. A
 // report of a case its engineer keeps to herself (0600) is hers alone,
-// and no report is written for the group or others to change. Holds for
-// every file made until set again.
-void SetFileRights(mode_t caseRights);
+// and no report is written for the group or others to change. A file
+// takes the group of the case's file too (caseGroup, when known: not -1),
+// or, where the user cannot give it that group, no rights of a group: a
+// case kept to one group of hers (0640) is not read by another through
+// its report. Holds for every file made until set again.
+void SetFileRights(mode_t caseRights, gid_t caseGroup = static_cast<gid_t>(-1));
 mode_t FileRights();
 
 // The print folder and the letter-case cleanup of a report run. While an

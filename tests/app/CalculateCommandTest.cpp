@@ -402,7 +402,7 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsTheUsersAlone) 
     ChangeTracking changes;
     ASSERT_TRUE(SaveDataFile(protectedCase, changes, path, BaseSlabMomentsForTextExport(protectedCase)));
     ASSERT_EQ(::chmod(path.c_str(), c.caseRights), 0);
-    if (W().caseChanges.Modified(Session::CurrentCase())) platform->ui.Answer(Platform::Answer::No);
+    platform->ui.Answer(Platform::Answer::No);
     Choose(path);
     W().mnuOpen->trigger();
     ::umask(c.mask);
@@ -429,12 +429,15 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsTheUsersAlone) 
   Session::SetProgramFolder(tempDir);
 }
 
-// Her limit-state case, kept to her (0600), in her own installation with
-// the print folder beside the program. Entering 鉄筋設計 runs the force
-// stage, which writes the counterfort trace FUHEKI_K.CSV before any
-// calculation; the calculation then writes the report. Each file takes no
-// more rights than her case (the mask 022 alone would give 0644): the
-// colleague reads none of them.
+// Her limit-state case, kept to her (0600) or to a group (0640: one of
+// hers the colleague is not in, or his), in her own installation with the
+// print folder beside the program, a folder whose group (set-group-ID) is
+// the colleague's. Entering 鉄筋設計 runs the force stage, which writes the
+// counterfort trace FUHEKI_K.CSV before any calculation; the calculation
+// then writes the report. Each file takes no more rights than her case
+// (the mask 022 alone would give 0644) and its group, not the folder's:
+// the colleague reads them only where he may read the case, and no file
+// of the print folder is readable by others.
 TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsOfTheirCase) {
   namespace fs = std::filesystem;
   if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
@@ -442,35 +445,51 @@ TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsO
   Session::SetProgramFolder(tempDir);
   const fs::path print = tempDir / "print";
   ASSERT_EQ(Session::PrintFolder, print);
-  fs::remove_all(print);
   WholeCaseFooting::Set(1);
-  std::string path = (tempDir / "秘密の限界状態.VT2").string();
-  ChangeTracking changes;
-  ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, path, BaseSlabMomentsForTextExport(Session::CurrentCase())));
-  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
-  platform->ui.Answer(Platform::Answer::No);
-  Choose(path);
-  W().mnuOpen->trigger();
-  ASSERT_EQ(Session::CurrentCase().設計手法(), 1);
-  platform->ui.messages.clear();
-  Pages().tlbItem->Button(6)->trigger();
-  QApplication::processEvents();
-  EXPECT_TRUE(Messages().empty());
-  const fs::path trace = print / "FUHEKI_K.CSV";
-  ASSERT_TRUE(fs::exists(trace)) << "the force stage writes the trace";
-  EXPECT_EQ(fs::status(trace).permissions(), fs::perms(0600));
-  EXPECT_FALSE(Colleague::CanRead(trace));
-  platform->ui.AnswerEveryHangingBar();
-  W().mnuCalRun->trigger();
-  ASSERT_FALSE(Messages().empty());
-  EXPECT_EQ(Messages()[0], "計算終了");
-  for (const fs::path& f : {trace, print / "PRINT01.PDT"}) {
-    EXPECT_EQ(fs::status(f).permissions(), fs::perms(0600)) << f;
-    EXPECT_FALSE(Colleague::CanRead(f)) << f;
+  const struct {
+    mode_t rights;
+    bool hisGroup;
+  } cases[] = {{0600, false}, {0640, false}, {0640, true}};
+  for (const auto& c : cases) {
+    const mode_t rights = c.rights;
+    SCOPED_TRACE(std::to_string(rights) + (c.hisGroup ? " his group" : " a group of hers"));
+    fs::remove_all(print);
+    Colleague::SharedFolder(print, 02755);
+    std::string path = (tempDir / "秘密の限界状態.VT2").string();
+    ChangeTracking changes;
+    ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, path, BaseSlabMomentsForTextExport(Session::CurrentCase())));
+    ASSERT_EQ(::chown(path.c_str(), ::geteuid(), c.hisGroup ? Colleague::kGroup : ::getegid()), 0);
+    ASSERT_EQ(::chmod(path.c_str(), rights), 0);
+    platform->ui.Answer(Platform::Answer::No);
+    Choose(path);
+    W().mnuOpen->trigger();
+    ASSERT_EQ(Session::CurrentCase().設計手法(), 1);
+    platform->ui.messages.clear();
+    Pages().tlbItem->Button(6)->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(Messages().empty());
+    const fs::path trace = print / "FUHEKI_K.CSV";
+    ASSERT_TRUE(fs::exists(trace)) << "the force stage writes the trace";
+    EXPECT_EQ(fs::status(trace).permissions(), fs::perms(rights));
+    EXPECT_EQ(Colleague::CanRead(trace), c.hisGroup);
+    platform->ui.AnswerEveryHangingBar();
+    W().mnuCalRun->trigger();
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages()[0], "計算終了");
+    ASSERT_TRUE(fs::exists(print / "PRINT01.PDT"));
+    int files = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(print)) {
+      if (!e.is_regular_file()) continue;
+      ++files;
+      EXPECT_EQ(e.status().permissions(), fs::perms(rights)) << e.path();
+    }
+    EXPECT_GT(files, 2) << "the trace, the print descriptions and the chapters";
+    for (const fs::path& f : {trace, print / "PRINT01.PDT"}) EXPECT_EQ(Colleague::CanRead(f), c.hisGroup) << f;
+    platform->ui.messages.clear();
+    fs::remove(path);
+    fs::remove(fs::path(path).replace_extension(".LDW"));
   }
   ::umask(outer);
-  fs::remove(path);
-  fs::remove(fs::path(path).replace_extension(".LDW"));
   fs::remove_all(print);
 }
 

@@ -1007,7 +1007,9 @@ TEST_F(FileCommandsTest, AColleaguesSwapOfTheCasesFolderReceivesNothing) {
 // of his own that everyone may read and write in its place. 上書き保存 gives
 // the case and its export no more rights than the file the case was read
 // from, so the colleague reads neither; a change of the engineer's own to
-// that file's rights (the same file) is kept.
+// that file's rights (the same file) is kept. A case kept to a group of
+// hers that he is not in (0640) keeps that group, not that of the file he
+// put in its place.
 TEST_F(FileCommandsTest, AProtectedCaseStaysProtectedWhateverTheColleaguePutsInItsPlace) {
   namespace fs = std::filesystem;
   if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
@@ -1015,16 +1017,22 @@ TEST_F(FileCommandsTest, AProtectedCaseStaysProtectedWhateverTheColleaguePutsInI
   const fs::path wall = proj / "wall.VT2", exported = proj / "wall.LDW";
   const struct {
     const char* what;
-    int change;  // 0: the file taken away, 1: the colleague's file in its place, 2: the engineer's chmod 640
+    int change;  // 0: the file taken away, 1: the colleague's file in its place, 2: the engineer's chmod 640,
+                 // 3: as 1, her case kept to a group of hers (0640)
     mode_t saved;
   } cases[] = {
       {"the file taken away", 0, 0600},
       {"a file of the colleague's, 0666, in its place", 1, 0600},
       {"the engineer's own chmod 640", 2, 0640},
+      {"a file of the colleague's, 0666, in place of her case kept to a group of hers", 3, 0640},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_NO_FATAL_FAILURE(LayProtectedCase(shared, proj, wall, exported));
+    if (c.change == 3) {
+      ASSERT_EQ(::chown(wall.c_str(), ::geteuid(), ::getegid()), 0);
+      ASSERT_EQ(::chmod(wall.c_str(), 0640), 0);
+    }
     if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
     Choose(wall.string());
     W().mnuOpen->trigger();
@@ -1384,11 +1392,12 @@ const bool kSaveOfHisCaseInAStickyFolder = NormalUser::AddChildTest([] {
 }  // namespace
 
 // Her own sibling program's file and file of the previous edition, each
-// kept to her (0600) or to her group (0640) in the group's folder (2770):
-// 上書き保存 writes the case under its data file's name, a file nobody had,
-// and it and its export take no more rights than the file read (the mask
-// 022 would give 0644), so the colleague reads neither where she did not
-// let him read the file.
+// kept to her (0600) or to a group (0640: the colleague's, or one of hers
+// he is not in) in the group's folder (2770, whose group a new file there
+// takes): 上書き保存 writes the case under its data file's name, a file
+// nobody had, and it and its export take no more rights than the file
+// read (the mask 022 would give 0644), its group with them, so the
+// colleague reads neither where she did not let him read the file.
 TEST_F(FileCommandsTest, AnImportOrALegacyCaseKeepsTheRightsOfTheFileRead) {
   namespace fs = std::filesystem;
   if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
@@ -1397,11 +1406,14 @@ TEST_F(FileCommandsTest, AnImportOrALegacyCaseKeepsTheRightsOfTheFileRead) {
     const char* what;
     const char* file;
     mode_t rights;
+    bool hisGroup = false;  // else a group of hers he is not in
   } cases[] = {
       {"a sibling file, 0600", "q1.RQ2", 0600},
-      {"a sibling file, 0640", "q1.RQ2", 0640},
+      {"a sibling file, 0640, his group", "q1.RQ2", 0640, true},
+      {"a sibling file, 0640, a group of hers", "q1.RQ2", 0640},
       {"a legacy file, 0600", "z1.ZAV", 0600},
-      {"a legacy file, 0640", "z1.ZAV", 0640},
+      {"a legacy file, 0640, his group", "z1.ZAV", 0640, true},
+      {"a legacy file, 0640, a group of hers", "z1.ZAV", 0640},
   };
   const mode_t outer = ::umask(022);
   for (const auto& c : cases) {
@@ -1415,7 +1427,9 @@ TEST_F(FileCommandsTest, AnImportOrALegacyCaseKeepsTheRightsOfTheFileRead) {
     } else {
       fs::rename(WriteSibling(c.file), read);
     }
+    ASSERT_EQ(::chown(read.c_str(), ::geteuid(), c.hisGroup ? Colleague::kGroup : ::getegid()), 0);
     ASSERT_EQ(::chmod(read.c_str(), c.rights), 0);
+    ASSERT_EQ(Colleague::CanRead(read), c.hisGroup && (c.rights & 040) != 0);
     if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
     Choose(read.string());
     W().mnuOpen->trigger();
@@ -1429,7 +1443,7 @@ TEST_F(FileCommandsTest, AnImportOrALegacyCaseKeepsTheRightsOfTheFileRead) {
       struct stat st {};
       ASSERT_EQ(::lstat(f.c_str(), &st), 0) << f;
       EXPECT_EQ(st.st_mode & 07777, c.rights) << f;
-      EXPECT_EQ(Colleague::CanRead(f), (c.rights & 040) != 0) << f;
+      EXPECT_EQ(Colleague::CanRead(f), c.hisGroup && (c.rights & 040) != 0) << f;
     }
     // Kept in that file now: a second save keeps its rights.
     ChangeCase("再保存");
@@ -1643,20 +1657,30 @@ TEST_F(FileCommandsTest, TheOwnerWordNeverWidensTheWindow) {
 // An installation folder the group may write, without the sticky bit
 // (2775): the colleague moves DATA aside and makes his own, 0777, in its
 // place. The dialogs start in DATA only when it is the installer's folder
-// that nobody else may write; otherwise in the user's own folder (the
-// dialog's own choice: no first folder given), so her new case never
-// lands in his folder.
+// that nobody else may write, in a program folder where nobody else may
+// rename it (one only its owner writes, or one with the sticky bit);
+// otherwise in the user's own folder (the dialog's own choice: no first
+// folder given), so her new case never lands in his folder. In a program
+// folder the group may write without the sticky bit, the installer's DATA
+// itself is not used: he may put his own in its place at any time, also
+// while her dialog shows it.
 TEST_F(FileCommandsTest, TheDialogsStartInDataOnlyWhenTheInstallerAloneMayWriteIt) {
   namespace fs = std::filesystem;
   if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
   const fs::path program = tempDir / "install", data = program / "DATA";
+  const auto installers = [&] {
+    fs::create_directory(data);
+    fs::permissions(data, fs::perms(0755));
+  };
   const struct {
     const char* what;
     std::function<void()> plant;
     std::string first;
+    mode_t programFolder = 02775;
   } cases[] = {
-      {"the installer's, 0755", [&] { fs::create_directory(data); fs::permissions(data, fs::perms(0755)); },
-       data.string()},
+      {"the installer's, 0755, in a program folder the group may write", installers, ""},
+      {"the installer's, 0755, in a program folder with the sticky bit", installers, data.string(), 03775},
+      {"the installer's, 0755, in a program folder only its owner writes", installers, data.string(), 0755},
       {"his own in its place, 0777",
        [&] {
          ASSERT_TRUE(Colleague::MakeFolder(data));
@@ -1680,7 +1704,7 @@ TEST_F(FileCommandsTest, TheDialogsStartInDataOnlyWhenTheInstallerAloneMayWriteI
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(program);
-    Colleague::SharedFolder(program, 02775);
+    Colleague::SharedFolder(program, c.programFolder);
     c.plant();
     Session::SetProgramFolder(program);
     W().dlgFileName.clear();
@@ -1695,4 +1719,114 @@ TEST_F(FileCommandsTest, TheDialogsStartInDataOnlyWhenTheInstallerAloneMayWriteI
   }
   Session::SetProgramFolder(tempDir);
   fs::remove_all(program);
+}
+
+// Her own sibling file and file of the previous edition, 0600 in the
+// group's folder (2770), saved under a name she chooses: with 名前を付けて保存,
+// and from 上書き保存 when she declines his link's question (the save dialog
+// then opens beside his link). The case was never kept in a file of its
+// own: the file chosen gets no more rights than the file read (the mask
+// 022 would give 0644), its export neither, so the colleague reads
+// neither.
+TEST_F(FileCommandsTest, AnImportOrALegacyCaseSavedUnderAChosenNameKeepsTheRightsOfTheFileRead) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path shared = tempDir / "shared", mine = tempDir / "private";
+  const struct {
+    const char* what;
+    const char* file;
+    bool throughHisLink;  // else Save As
+  } cases[] = {
+      {"a sibling file, Save As", "q1.RQ2", false},
+      {"a legacy file, Save As", "z1.ZAV", false},
+      {"a sibling file through his link, No to the question", "q1.RQ2", true},
+      {"a legacy file through his link, No to the question", "z1.ZAV", true},
+  };
+  const mode_t outer = ::umask(022);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(shared);
+    fs::remove_all(mine);
+    Colleague::SharedFolder(shared, 02770);
+    fs::create_directories(mine);
+    ASSERT_EQ(::chmod(mine.c_str(), 0700), 0);
+    const fs::path read = (c.throughHisLink ? mine : shared) / c.file;
+    if (TextFile::HasExtension(read, ".ZAV")) {
+      fs::rename(WriteCase("z1.VT2", "旧版"), read);
+      fs::remove(tempDir / "z1.LDW");
+    } else {
+      fs::rename(WriteSibling(c.file), read);
+    }
+    ASSERT_EQ(::chmod(read.c_str(), 0600), 0);
+    fs::path opened = read;
+    if (c.throughHisLink) {
+      opened = shared / (std::string("handover") + fs::path(c.file).extension().string());
+      Colleague::Link(read, opened);
+    }
+    if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
+    Choose(opened.string());
+    W().mnuOpen->trigger();
+    ChangeCase("私の壁");
+    platform->ui.messages.clear();
+    const fs::path chosen = shared / "mine.VT2";
+    Choose(chosen.string());
+    if (c.throughHisLink) {
+      platform->ui.Answer(Answer::No);
+      W().mnuUpdate->trigger();
+    } else {
+      W().mnuCreateNewFile->trigger();
+    }
+    ASSERT_EQ(FirstLine(chosen.string()), "\"私の壁\"");
+    for (const fs::path& f : {chosen, fs::path(chosen).replace_extension(".LDW")}) {
+      struct stat st {};
+      ASSERT_EQ(::lstat(f.c_str(), &st), 0) << f;
+      EXPECT_EQ(st.st_mode & 07777, 0600u) << f;
+      EXPECT_FALSE(Colleague::CanRead(f)) << f;
+    }
+  }
+  ::umask(outer);
+  fs::remove_all(shared);
+  fs::remove_all(mine);
+}
+
+// His link in place of a folder on the case's path: the group's folder
+// proj is his link to her private folder (0700), where her sibling file
+// and her file of the previous edition are (0600). The first 上書き保存
+// asks, naming his link and the file it led to, by the folder it is really
+// in (not by the path through his link, which names no file of hers).
+TEST_F(FileCommandsTest, HisLinkInPlaceOfTheCasesFolderIsNamedWithTheFileItLedTo) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path shared = tempDir / "shared", mine = tempDir / "private", proj = shared / "proj";
+  for (const char* file : {"secret.RQ2", "secret.ZAV"}) {
+    SCOPED_TRACE(file);
+    fs::remove_all(shared);
+    fs::remove_all(mine);
+    Colleague::SharedFolder(shared, 02770);
+    fs::create_directories(mine);
+    ASSERT_EQ(::chmod(mine.c_str(), 0700), 0);
+    const fs::path target = mine / file;
+    if (TextFile::HasExtension(target, ".ZAV")) {
+      fs::rename(WriteCase("secret.VT2", "旧版"), target);
+      fs::remove(tempDir / "secret.LDW");
+    } else {
+      fs::rename(WriteSibling(file), target);
+    }
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    Colleague::Link(mine, proj);
+    if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
+    Choose((proj / file).string());
+    W().mnuOpen->trigger();
+    ChangeCase("私の壁");
+    platform->ui.messages.clear();
+    platform->ui.Answer(Answer::Cancel);
+    W().mnuUpdate->trigger();
+    EXPECT_EQ(Messages(), std::vector<std::string>{proj.string() +
+                                                   " は他のユーザーのシンボリックリンクです。開いたファイルはそのリンク先の " +
+                                                   target.string() + " です。\n" + (proj / "secret.VT2").string() +
+                                                   " に保存しますか？"});
+    EXPECT_FALSE(fs::exists(mine / "secret.VT2"));
+  }
+  fs::remove_all(shared);
+  fs::remove_all(mine);
 }

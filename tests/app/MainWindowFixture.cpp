@@ -16,8 +16,12 @@
 void MainWindowFixture::SetUp() {
   ProgramFixture::SetUp();
   // The program folder as the build and an installation make it: with the
-  // empty folder the dialogs start in.
+  // empty folder the dialogs start in, both writable by their owner alone
+  // (whatever the mask of the one who runs the tests), as the dialogs
+  // require of DATA.
   std::filesystem::create_directories(tempDir / "DATA");
+  std::filesystem::permissions(tempDir, std::filesystem::perms(0755));
+  std::filesystem::permissions(tempDir / "DATA", std::filesystem::perms(0755));
   Guard::ResetCaught();
   if (startInSetUp) StartWindow();
 }

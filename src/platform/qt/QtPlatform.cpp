@@ -385,9 +385,16 @@ class QtFatal : public Platform::FatalStop {
 // folder looked at, whatever is renamed or put in place of a folder on the
 // way. A handle once opened for a folder stays open for as long as the
 // program runs, so that one name always means one folder to Qt, which
-// keeps settings files by name. The file name in it is made the user's
-// alone first (KeepPrivate). Empty when the folder cannot be had.
-void KeepPrivate(int dir, const std::string& name, bool make);
+// keeps settings files by name. Qt writes a settings file through a
+// symbolic link it finds under its name (into the file the link leads
+// to), so the folder must be the user's own, where nobody else puts a
+// link: another user's folder (one he made where the configuration folder
+// is his, in a home the group may write) is not used, the user's own that
+// the group or others may write is closed to them first, and one where
+// another user's link has the file's name already is not used. The file
+// name in it is made the user's alone first (KeepPrivate). Empty when the
+// folder cannot be had.
+bool KeepPrivate(int dir, const std::string& name, bool make);
 QString HeldSettingsFolder(const std::string& app, bool make, const QString& file) {
   // The handles of the settings folders opened, by device and inode.
   static std::map<std::pair<dev_t, ino_t>, int> held;
@@ -397,8 +404,16 @@ QString HeldSettingsFolder(const std::string& app, bool make, const QString& fil
   TextFile::Folder folder = TextFile::OpenFolder(
       std::filesystem::path(QFile::encodeName(config).toStdString()) / app, failure, make);
   struct stat st {};
-  if (!folder.IsOpen() || ::fstat(folder.Fd(), &st) != 0) return {};
-  KeepPrivate(folder.Fd(), QFile::encodeName(file).toStdString(), make);
+  if (!folder.IsOpen() || ::fstat(folder.Fd(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+    return {};
+  if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    // Through a handle that may change it (the walk's may not).
+    const int dir = ::openat(folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool closed = dir >= 0 && ::fchmod(dir, st.st_mode & 07755) == 0;
+    if (dir >= 0) ::close(dir);
+    if (!closed) return {};
+  }
+  if (!KeepPrivate(folder.Fd(), QFile::encodeName(file).toStdString(), make)) return {};
   auto at = held.find({st.st_dev, st.st_ino});
   if (at == held.end()) at = held.emplace(std::make_pair(st.st_dev, st.st_ino), folder.Release()).first;
   return QStringLiteral("/proc/self/fd/") + QString::number(at->second);
@@ -411,8 +426,14 @@ QString HeldSettingsFolder(const std::string& app, bool make, const QString& fil
 // following a link, O_NOFOLLOW, and looked at, fstat). Qt then writes
 // the settings through a temporary file that takes the permission bits
 // of the file it replaces, so the settings (the recent case paths among
-// them) stay the user's.
-void KeepPrivate(int dir, const std::string& name, bool make) {
+// them) stay the user's. False when another user's link has the name.
+bool KeepPrivate(int dir, const std::string& name, bool make) {
+  // A link of another user under the name: Qt would read and write the
+  // file it leads to.
+  struct stat link {};
+  if (::fstatat(dir, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(link.st_mode) &&
+      !TextFile::FollowsLinkOf(link.st_uid))
+    return false;
   int fd;
   do fd = ::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   while (fd < 0 && errno == EINTR);
@@ -420,11 +441,12 @@ void KeepPrivate(int dir, const std::string& name, bool make) {
     do fd = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
     while (fd < 0 && errno == EINTR);
   }
-  if (fd < 0) return;
+  if (fd < 0) return true;
   struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0)
     ::fchmod(fd, st.st_mode & 0700);
   ::close(fd);
+  return true;
 }
 
 // The settings file of an application: "<app>.ini" in its settings folder

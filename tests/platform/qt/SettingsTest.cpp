@@ -146,4 +146,55 @@ TEST_F(QtSettingsStore, TheFileDialogsStateIsTheUsersAloneAndNeverBehindHisLink)
   fs::remove_all(theirs);
 }
 
+// A home the group may write: the colleague moves her configuration
+// folder aside and puts a folder of his own (0777) in its place, with his
+// folder "Vantor2" in it holding his links under the names of her settings
+// file and of Qt's dialog state, each to a file of his folder. Qt writes
+// its settings through a link it finds (to the file it leads to): neither
+// her recent cases nor her dialogs' state may reach his folder. A settings
+// folder of another user's is not used; her own that the group could
+// write is closed to them first, and a link of his already in it keeps it
+// from being used.
+TEST_F(QtSettingsStore, HisFolderInPlaceOfTheSettingsFolderIsNotUsed) {
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path config = tempDir / "config", app = config / "Vantor2", theirs = tempDir / "theirs";
+  const ScopedEnv configHome("XDG_CONFIG_HOME", config.string());
+  QtPlatform::KeepDialogStateWith("Vantor2");
+  const mode_t mask = ::umask(022);
+  for (const bool hisFolder : {true, false}) {
+    SCOPED_TRACE(hisFolder ? "his folder with his links" : "her folder the group may write, with his links");
+    fs::remove_all(config);
+    fs::remove_all(theirs);
+    fs::create_directories(app);
+    fs::create_directory(theirs);
+    for (const fs::path& f : {config, app, theirs}) ASSERT_EQ(::chmod(f.c_str(), hisFolder ? 0777 : 0775), 0);
+    ASSERT_EQ(::chmod(theirs.c_str(), 0777), 0);
+    Colleague::Give(theirs);
+    if (hisFolder) {
+      Colleague::Give(config);
+      Colleague::Give(app);
+    }
+    Colleague::Link(theirs / "ini", app / "Vantor2.ini");
+    Colleague::Link(theirs / "qt", app / "QtProject.conf");
+    Store().Save("Vantor2", "Recent Files", "RecentFile1", "/home/u/秘密の護岸.VT2");
+    {
+      Platform::FileDialogRequest r;
+      r.filter = "(*.VT2)Tessaraシステム２|*.VT2";
+      r.initialFolder = tempDir.string();
+      const auto dialog = QtPlatform::MakeFileDialog(nullptr, r);
+    }  // the dialog keeps its state as it goes
+    QSettings(QSettings::UserScope, "QtProject").sync();
+    EXPECT_TRUE(fs::is_empty(theirs));
+    EXPECT_EQ(Store().Get("Vantor2", "Recent Files", "RecentFile1", ""), "");
+    if (!hisFolder) {
+      EXPECT_EQ(fs::status(app).permissions() & (fs::perms::group_write | fs::perms::others_write), fs::perms::none)
+          << "her settings folder closed to the group";
+    }
+  }
+  ::umask(mask);
+  QtPlatform::KeepDialogStateWith("");
+  fs::remove_all(config);
+  fs::remove_all(theirs);
+}
+
 }  // namespace
