@@ -2,7 +2,7 @@
 // 0 and 1): the design loads on the footing per case with their figure,
 // the bending moment and shear force of the footing as a cantilever fixed
 // at the front wall with the sentence that names the governing case, and
-// the stress check of its root section.
+// the stress check of its root section with its verdicts.
 #include "allowable/FootingCheck.h"
 #include "reports/FootingChapter.h"
 
@@ -176,6 +176,14 @@ void StressPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
       PrintFixedLine(f, "018 ", "    ####0", bi.フーチング鉄筋ピッチ());
     }
   }
+
+  // The verdicts of σs, σc and τ (and τo) as the front wall's page gives
+  // them; item 8 is the moment, 17 the steel area.
+  FrontWallChapter::WriteStressVerdicts(
+      bi, f, 23, 27,
+      {FootingCheckItem(bi, 8), FootingCheckItem(bi, 17), FootingCheckItem(bi, 21), FootingCheckItem(bi, 22),
+       FootingCheckItem(bi, 23), FootingCheckItem(bi, 25)},
+      fourth);
 
   // A sloped footing checked for shear at h/2 from the root: the section
   // there, in parentheses.
