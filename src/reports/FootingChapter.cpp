@@ -13,6 +13,7 @@
 #include "base/Plane.h"
 #include "base/Format.h"
 #include "design/DesignCase.h"
+#include "design/SlabSoilLayers.h"
 #include "design/Session.h"
 #include "figures/block/BlockViews.h"
 #include "figures/members/FootingSketches.h"
@@ -51,7 +52,7 @@ void LoadPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
   PrintFixedLine(f, "002 ", load, bi.地盤反力(x[0], key));
   PrintFixedLine(f, "003 ", load, bi.地盤反力(x[1], key));
   PrintFixedLine(f, "004 ", load, bi.地盤反力(x[2], key));
-  PrintFixedLine(f, "005 ", "#0.00", ValText(bi.盤重()));
+  PrintFixedLine(f, "005 ", "#0.00", SlabSoilLayers::FootingUnitWeight(bi));
   PrintFixedLine(f, "006 ", "#0.00", bi.寸法(8));
   PrintFixedLine(f, "007 ", "#0.00", bi.寸法(8) + bi.寸法(9));
   PrintFixedLine(f, "008 ", load, bi.フーチング自重(x[0]));

@@ -97,6 +97,37 @@ TEST_F(FootingChapterTest, StressVerdicts) {
   EXPECT_EQ(v[1], "224 鉄筋なし");
 }
 
+// A footing at or above R.W.L is weighed dry: 24.0 for the whole case's
+// 13.9 (concrete 24.0, sea water 10.1), own weight 24.0 x 0.5 = 12.000 at
+// the tip and 24.0 x 0.7 = 16.800 at the root, net loads 150 - 12.0 =
+// 138.000 and 125 - 16.8 = 108.200, and the root moment (2 x 138.0 +
+// 108.2) / 6 = 64.033 over the 1.0 m footing. One partly below R.W.L stays
+// buoyant (the whole case's lines).
+TEST_F(FootingChapterTest, AFootingAboveRwlIsWeighedDry) {
+  DesignCase& bi = Block();
+  const struct {
+    double rwlAboveBase;
+    std::vector<std::string> lines;
+    const char* moment;
+  } cases[] = {
+      {-1.0, {"005 24.00", "006  0.50", "007  0.70", "008   12.000", "009   16.800", "010  138.000", "011  108.200"},
+       "014   64.033"},
+      {0.0, {"005 24.00", "006  0.50", "007  0.70", "008   12.000", "009   16.800", "010  138.000", "011  108.200"},
+       "014   64.033"},
+      {0.1, {"005 13.90", "006  0.50", "007  0.70", "008    6.950", "009    9.730", "010  143.050", "011  115.270"},
+       "014   66.895"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rwlAboveBase);
+    bi.Set潮位(2, bi.据付高() + c.rwlAboveBase);
+    const std::vector<std::string> lines = Write();
+    std::vector<std::string> first = Between(lines, "001 ａ）常時", "$1  VT_402a.PFM      VT_402b.PZK");
+    ASSERT_GE(first.size(), 11u);
+    ExpectLines(std::vector<std::string>(first.begin() + 4, first.begin() + 11), c.lines);
+    EXPECT_TRUE(Contains(lines, c.moment));
+  }
+}
+
 // Root shear, normal case only, the fourth row, a level footing: the pages
 // and lines that come and go.
 TEST_F(FootingChapterTest, VariantsOfTheMomentAndStressPages) {

@@ -102,6 +102,22 @@ TEST_F(FootingCounterfortG, FootingDesignLoadsOfTheNormalCase) {
                                   {"LG_420.PZK", "フーチング設計 曲げモーメント及びせん断図", "40 15"}});
 }
 
+// A footing at or above R.W.L is weighed dry under the limit-state method
+// too: its unit weight on the page is the concrete's 24.00, not 24.0 - 10.1
+// = 13.90; partly below R.W.L it stays buoyant.
+TEST_F(FootingCounterfortG, FootingAboveRwlIsWeighedDry) {
+  Case({0, 0, 0});
+  DesignCase& bi = Block();
+  bi.Set単重(1, 24.0);
+  bi.Set単重(2, 10.1);
+  for (const auto& [rwl, line] : {std::pair{-1.0, "10  24.00"}, {0.0, "10  24.00"}, {0.1, "10  13.90"}}) {
+    bi.Set潮位(2, bi.据付高() + rwl);
+    const std::vector<std::string> lines = Footing();
+    ASSERT_GE(lines.size(), 9u) << rwl;
+    EXPECT_EQ(Between(lines, "01  a) 常  時").at(1), line) << rwl;
+  }
+}
+
 // The ground reaction lines of the second case read the column the engine
 // computed it from.
 TEST_F(FootingCounterfortG, FootingReactionOfThePullBackColumn) {
