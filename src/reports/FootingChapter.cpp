@@ -42,7 +42,7 @@ void LoadPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
     WriteLine(f, "001 ａ）常時");
   } else {
     WriteLine(f, PullBackUplift(bi) ? "$1  VT_402b.PFM      VT_402b.PZK" : "$1  VT_402a.PFM      VT_402b.PZK");
-    fig = ReportFiles::OpenFigureFile("VT_402b.PZK", "フーチングの設計 設計荷重 地震時", 40, 20);
+    fig = ReportFiles::OpenFigureFile("VT_402b.PZK", std::string("フーチングの設計 設計荷重 ") + bi.第二ケース名(), 40, 20);
     WriteLine(f, std::string("001 ") + (pattern == 2 ? "ｂ）引き波時" : "ｂ）地震時"));
     key = pattern == 2 ? 64 : 32;
   }

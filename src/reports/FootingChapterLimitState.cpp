@@ -81,7 +81,7 @@ void LoadCase(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t j) 
     WriteLine(f, "01  a) 常  時");
   } else {
     WriteLine(f, "$1  LG_402B.PFM      LG_402B.PZK");
-    fig = ReportFiles::OpenFigureFile("LG_402B.PZK", "フーチングの設計 設計荷重 地震時", 40, 20);
+    fig = ReportFiles::OpenFigureFile("LG_402B.PZK", std::string("フーチングの設計 設計荷重 ") + bi.第二ケース名(), 40, 20);
     WriteLine(f, std::string("01  ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
   }
   PrintPlainLine(f, 10, "#0.00", SlabSoilLayers::FootingUnitWeight(bi));
