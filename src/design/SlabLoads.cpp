@@ -25,7 +25,7 @@ double UpliftAt(double PosX, double p, double d, double L) {
 }  // namespace
 
 double DesignCase::フーチング自重(double PosX) const {
-  const double gamma = ValText(盤重());
+  const double gamma = SlabSoilLayers::FootingUnitWeight(*this);
   double w = 0;
   if (0 <= PosX && PosX <= 寸法(7)) {
     w = Numerics::OnLine(0, gamma * 寸法(8), 寸法(7), gamma * (寸法(8) + 寸法(9)), PosX);

@@ -74,6 +74,8 @@ double SlabUnitWeight(const DesignCase& bi) {
   return FullSelfWeights(bi) || SlabAboveWater(bi) ? bi.単重(1) : ValText(bi.盤重());
 }
 
+double FootingUnitWeight(const DesignCase& bi) { return SlabAboveWater(bi) ? bi.単重(1) : ValText(bi.盤重()); }
+
 double BaseSlabWeight(const DesignCase& bi, double& unitWeight) {
   unitWeight = SlabUnitWeight(bi);
   return bi.寸法(2) * unitWeight;

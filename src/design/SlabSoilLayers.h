@@ -49,6 +49,10 @@ bool SlabAboveWater(const DesignCase& designCase);
 // self-weights are taken in full or the slab is dry, the buoyant weight
 // otherwise.
 double SlabUnitWeight(const DesignCase& designCase);
+// The footing's unit weight, kN/m3: the full concrete weight where the
+// block stands at or above R.W.L (the footing is then dry), the buoyant
+// weight otherwise, under either method.
+double FootingUnitWeight(const DesignCase& designCase);
 // Slab weight per area, kN/m2 (positive); hands back the unit weight used.
 double BaseSlabWeight(const DesignCase& designCase, double& unitWeight);
 // The height of the backfill below R.W.L above the slab, clipped to the

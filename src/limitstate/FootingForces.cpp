@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "base/Rounding.h"
 #include "design/DesignCase.h"
+#include "design/SlabSoilLayers.h"
 #include "limitstate/EngineStore.h"
 #include "limitstate/Footing.h"
 
@@ -33,7 +34,8 @@ void GenFootingForces(const DesignCase& designCase, LimitStateResults& results) 
     for (int p = 0; p <= 1; ++p)
       ft.LoadReaction[p][k] = Checked(designCase, designCase.地盤反力(ft.PosX[p], keys[k]), "Gen_CalC.LoadReaction", {p, k});
 
-  const double w = ValText(designCase.盤重());
+  // Dry above R.W.L, buoyant below it.
+  const double w = SlabSoilLayers::FootingUnitWeight(designCase);
   const double rootThickness = sloped ? designCase.寸法(8) + designCase.寸法(9) : designCase.寸法(8);
   ft.LoadSelf[0] = Checked(designCase, RoundResult(-w * designCase.寸法(8), 0.001), "Gen_CalC.LoadSelf", {0});
   ft.LoadSelf[1] = Checked(designCase, RoundResult(-w * rootThickness, 0.001), "Gen_CalC.LoadSelf", {1});

@@ -167,7 +167,7 @@ void LoadPass(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
 
 void DrawLoadPage(const DesignCase& bi, std::int16_t i, std::int32_t key, const SlabLayerLoads& layers) {
   ReportFiles::OutputFile fig = i == 0 ? ReportFiles::OpenFigureFile("VT_302a.PZK", "底版の設計 設計荷重 常時", 40, 20)
-                                  : ReportFiles::OpenFigureFile("VT_302b.PZK", "底版の設計 設計荷重 地震時", 40, 20);
+                                  : ReportFiles::OpenFigureFile("VT_302b.PZK", std::string("底版の設計 設計荷重 ") + bi.第二ケース名(), 40, 20);
   LoadFigure(bi, fig, key, layers);
   fig.Close();
 }

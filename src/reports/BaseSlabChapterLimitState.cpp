@@ -175,7 +175,7 @@ void LoadFigures(const DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_
   if (bi.K2007Sw() == 1) {
     fig.Close();
     fig = i == 0 ? ReportFiles::OpenFigureFile("LG_302C.PZK", "底版の設計 設計荷重２ 常時", 40, 20)
-                 : ReportFiles::OpenFigureFile("LG_302D.PZK", "底版の設計 設計荷重２ 地震時", 40, 20);
+                 : ReportFiles::OpenFigureFile("LG_302D.PZK", std::string("底版の設計 設計荷重２ ") + bi.第二ケース名(), 40, 20);
     point.y = 200;
     PlaneRect back(0, reach, depth, 0);
     BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(bi, fig, point, w, 700, back, key, i);
@@ -227,7 +227,7 @@ void LoadPass(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
 
 void DrawLoadPages(const DesignCase& bi, std::int16_t i, std::int32_t key, SlabLayerLoads& layers) {
   ReportFiles::OutputFile fig = i == 0 ? ReportFiles::OpenFigureFile("LG_302A.PZK", "底版の設計 設計荷重 常時", 40, 20)
-                                  : ReportFiles::OpenFigureFile("LG_302B.PZK", "底版の設計 設計荷重 地震時", 40, 20);
+                                  : ReportFiles::OpenFigureFile("LG_302B.PZK", std::string("底版の設計 設計荷重 ") + bi.第二ケース名(), 40, 20);
   LoadFigures(bi, fig, i, key, layers);
 }
 

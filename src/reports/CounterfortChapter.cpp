@@ -162,7 +162,7 @@ void LoadCase(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t j, 
     WriteLine(f, "001 ａ）常時");
   } else {
     WriteLine(f, "$1  VT_502.PFM      VT_502b.PZK");
-    fig = ReportFiles::OpenFigureFile("VT_502b.PZK", "扶壁の設計 設計荷重 地震時", 40, 21);
+    fig = ReportFiles::OpenFigureFile("VT_502b.PZK", std::string("扶壁の設計 設計荷重 ") + bi.第二ケース名(), 40, 21);
     WriteLine(f, std::string("001 ") + (bi.検討パターン() == 2 ? "ｂ）引き波時" : "ｂ）地震時"));
   }
   const std::int32_t key = bi.Target荷重(j);

@@ -135,7 +135,7 @@ void LoadCase(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
     WriteLine(f, "01  a) 常  時");
   } else {
     WriteLine(f, "$1  LG_502.PFM      LG_502B.PZK");
-    fig = ReportFiles::OpenFigureFile("LG_502B.PZK", "扶壁の設計 設計荷重 地震時", 40, 21);
+    fig = ReportFiles::OpenFigureFile("LG_502B.PZK", std::string("扶壁の設計 設計荷重 ") + bi.第二ケース名(), 40, 21);
     WriteLine(f, std::string("01  ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
   }
   const std::int32_t key = bi.Target荷重(i);

@@ -23,6 +23,7 @@
 #include "limitstate/Counterfort.h"
 #include "printfile/FigureSymbols.h"
 #include "reports/CounterfortChapter.h"
+#include "reports/FrontWallChapter.h"
 
 namespace CounterfortChapter {
 
@@ -329,6 +330,12 @@ void StressCalculation(const DesignCase& bi, const CounterfortGridForces::Counte
               {{19, 11, "   ###.00"}, {20, 12, " #0.00000"}, {21, 13, " #0.00000"}, {22, 15, " #0.00000"},
                {23, 16, "   ###0.0"}, {24, 17, "   ###0.0"}, {25, 18, "   ##0.00"}});
     if (fourth) ItemLines(f, check, i, k, {{28, 19, "   ###.00"}, {29, 20, "   ##0.00"}});
+    // The verdicts of σs, σc and τ (and τo) as the front wall's page gives
+    // them; item 1 is the moment, 11 the steel area.
+    FrontWallChapter::WriteStressVerdicts(bi, f, k + 23, k + 29,
+                                          {check.Item(i, 1), check.Item(i, 11), check.Item(i, 16), check.Item(i, 17),
+                                           check.Item(i, 18), check.Item(i, 20)},
+                                          fourth);
   }
   chapter.Close();
 }

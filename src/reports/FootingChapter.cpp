@@ -2,7 +2,7 @@
 // 0 and 1): the design loads on the footing per case with their figure,
 // the bending moment and shear force of the footing as a cantilever fixed
 // at the front wall with the sentence that names the governing case, and
-// the stress check of its root section.
+// the stress check of its root section with its verdicts.
 #include "allowable/FootingCheck.h"
 #include "reports/FootingChapter.h"
 
@@ -13,6 +13,7 @@
 #include "base/Plane.h"
 #include "base/Format.h"
 #include "design/DesignCase.h"
+#include "design/SlabSoilLayers.h"
 #include "design/Session.h"
 #include "figures/block/BlockViews.h"
 #include "figures/members/FootingSketches.h"
@@ -41,7 +42,7 @@ void LoadPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
     WriteLine(f, "001 ａ）常時");
   } else {
     WriteLine(f, PullBackUplift(bi) ? "$1  VT_402b.PFM      VT_402b.PZK" : "$1  VT_402a.PFM      VT_402b.PZK");
-    fig = ReportFiles::OpenFigureFile("VT_402b.PZK", "フーチングの設計 設計荷重 地震時", 40, 20);
+    fig = ReportFiles::OpenFigureFile("VT_402b.PZK", std::string("フーチングの設計 設計荷重 ") + bi.第二ケース名(), 40, 20);
     WriteLine(f, std::string("001 ") + (pattern == 2 ? "ｂ）引き波時" : "ｂ）地震時"));
     key = pattern == 2 ? 64 : 32;
   }
@@ -51,7 +52,7 @@ void LoadPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
   PrintFixedLine(f, "002 ", load, bi.地盤反力(x[0], key));
   PrintFixedLine(f, "003 ", load, bi.地盤反力(x[1], key));
   PrintFixedLine(f, "004 ", load, bi.地盤反力(x[2], key));
-  PrintFixedLine(f, "005 ", "#0.00", ValText(bi.盤重()));
+  PrintFixedLine(f, "005 ", "#0.00", SlabSoilLayers::FootingUnitWeight(bi));
   PrintFixedLine(f, "006 ", "#0.00", bi.寸法(8));
   PrintFixedLine(f, "007 ", "#0.00", bi.寸法(8) + bi.寸法(9));
   PrintFixedLine(f, "008 ", load, bi.フーチング自重(x[0]));
@@ -176,6 +177,14 @@ void StressPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
       PrintFixedLine(f, "018 ", "    ####0", bi.フーチング鉄筋ピッチ());
     }
   }
+
+  // The verdicts of σs, σc and τ (and τo) as the front wall's page gives
+  // them; item 8 is the moment, 17 the steel area.
+  FrontWallChapter::WriteStressVerdicts(
+      bi, f, 23, 27,
+      {FootingCheckItem(bi, 8), FootingCheckItem(bi, 17), FootingCheckItem(bi, 21), FootingCheckItem(bi, 22),
+       FootingCheckItem(bi, 23), FootingCheckItem(bi, 25)},
+      fourth);
 
   // A sloped footing checked for shear at h/2 from the root: the section
   // there, in parentheses.

@@ -14,6 +14,7 @@
 #include "base/Format.h"
 #include "base/Rounding.h"
 #include "design/DesignCase.h"
+#include "design/SlabSoilLayers.h"
 #include "design/Session.h"
 #include "figures/block/BlockViews.h"
 #include "figures/members/FootingSketches.h"
@@ -80,10 +81,10 @@ void LoadCase(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t j) 
     WriteLine(f, "01  a) 常  時");
   } else {
     WriteLine(f, "$1  LG_402B.PFM      LG_402B.PZK");
-    fig = ReportFiles::OpenFigureFile("LG_402B.PZK", "フーチングの設計 設計荷重 地震時", 40, 20);
+    fig = ReportFiles::OpenFigureFile("LG_402B.PZK", std::string("フーチングの設計 設計荷重 ") + bi.第二ケース名(), 40, 20);
     WriteLine(f, std::string("01  ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
   }
-  PrintPlainLine(f, 10, "#0.00", ValText(bi.盤重()));
+  PrintPlainLine(f, 10, "#0.00", SlabSoilLayers::FootingUnitWeight(bi));
   PrintPlainLine(f, 11, "#0.00", bi.寸法(8));
   PrintPlainLine(f, 12, "#0.00", bi.形状種類() == 0 ? bi.寸法(8) + bi.寸法(9) : bi.寸法(8));
   PrintPlainLine(f, 13, "###0.000", LastResults().footing.LoadSelf[0]);

@@ -165,7 +165,7 @@ void InclinedWallPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::in
 
 void DrawLoadPage(const DesignCase& bi, std::int16_t i) {
   ReportFiles::OutputFile fig = i == 0 ? ReportFiles::OpenFigureFile("VT_202A.PZK", "前壁の設計 設計荷重 常時", 45, 18)
-                                  : ReportFiles::OpenFigureFile("VT_202B.PZK", "前壁の設計 設計荷重 地震時", 45, 18);
+                                  : ReportFiles::OpenFigureFile("VT_202B.PZK", std::string("前壁の設計 設計荷重 ") + bi.第二ケース名(), 45, 18);
   const std::int32_t key = bi.Target荷重(i);
   const double top = bi.標高Max(key) - bi.据付高();
   const double bottom = bi.標高Min(key) - bi.据付高();

@@ -44,4 +44,19 @@ double LoadFigureReach(const DesignCase& bi, bool DynamicWater = true);
 // ("D25  D19", "D19").
 std::string BarPairText(std::int16_t Kind1, std::int16_t Kind2);
 
+// The stresses of a section as its stress page judges them, with the
+// moment and the steel area that tell a section without bars.
+struct JudgedStresses {
+  double moment, area;
+  double sigmaS, sigmaC, tau, tauO;
+};
+
+// The verdict lines of an allowable-stress page: σs, σc and τ against σsa,
+// σca and τa under keys sigmaSKey + 200 to + 202, and with the fourth row
+// τo against τoa under tauOKey + 200. Each reads "OK" within its allowable
+// value (equal included) and "NG" beyond it; a section without bars (no
+// steel area) that carries a moment reads "鉄筋なし" for σs and σc.
+void WriteStressVerdicts(const DesignCase& bi, ReportFiles::OutputFile& f, int sigmaSKey, int tauOKey,
+                         const JudgedStresses& s, bool fourth);
+
 }  // namespace FrontWallChapter

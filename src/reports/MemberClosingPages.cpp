@@ -208,22 +208,15 @@ std::string PageLetter(const DesignCase& bi, const Member& m) {
   return "A";
 }
 
-// The verdict of a stress against its allowable value: "OK" within it,
-// "NG" beyond it. A section without bars (no steel area) that carries a
-// moment has no steel and no concrete stress to speak of: "鉄筋なし".
-std::string StressVerdict(double stress, double allowable) { return stress <= allowable + 1e-9 ? "OK" : "NG"; }
-
 // The verdicts of a column's σs, σc and τ (and τo with the fourth row),
 // each under the key of the value it judges plus 200.
 void VerdictLines(const DesignCase& bi, ReportFiles::OutputFile& f, int base, std::int16_t face,
                   const SectionCheckValues& v, bool fourth) {
   const std::size_t shift = face == 0 ? 0 : 15;
-  const double moment = v[face == 0 ? 11 : 26];
-  const bool noBars = v[17 + shift] == 0 && std::fabs(moment) > 0;
-  WriteLine(f, Key3(200 + base + 23) + (noBars ? std::string("鉄筋なし") : StressVerdict(v[21 + shift], bi.許容応力度(4))));
-  WriteLine(f, Key3(200 + base + 24) + (noBars ? std::string("鉄筋なし") : StressVerdict(v[22 + shift], bi.許容応力度(1))));
-  WriteLine(f, Key3(200 + base + 25) + StressVerdict(v[23 + shift], bi.許容応力度(2)));
-  if (fourth) WriteLine(f, Key3(200 + base + 27) + StressVerdict(v[face == 0 ? 41 : 42], bi.許容応力度(3)));
+  WriteStressVerdicts(bi, f, base + 23, base + 27,
+                      {v[11 + shift], v[17 + shift], v[21 + shift], v[22 + shift], v[23 + shift],
+                       v[face == 0 ? 41 : 42]},
+                      fourth);
 }
 
 void StressPage(const DesignCase& bi, ReportFiles::OutputFile& f, const Member& m, std::int16_t face) {
@@ -295,6 +288,22 @@ std::string BarPairText(std::int16_t Kind1, std::int16_t Kind2) {
   std::string text = BarTables::RebarItem(Kind1, 0).Text();
   if (Kind1 != Kind2 && Kind2 >= 1) text += "  " + BarTables::RebarItem(Kind2, 0).Text();
   return text;
+}
+
+namespace {
+
+// "OK" within the allowable value, "NG" beyond it.
+std::string StressVerdict(double stress, double allowable) { return stress <= allowable + 1e-9 ? "OK" : "NG"; }
+
+}  // namespace
+
+void WriteStressVerdicts(const DesignCase& bi, ReportFiles::OutputFile& f, int sigmaSKey, int tauOKey,
+                         const JudgedStresses& s, bool fourth) {
+  const bool noBars = s.area == 0 && std::fabs(s.moment) > 0;
+  WriteLine(f, Key3(200 + sigmaSKey) + (noBars ? std::string("鉄筋なし") : StressVerdict(s.sigmaS, bi.許容応力度(4))));
+  WriteLine(f, Key3(201 + sigmaSKey) + (noBars ? std::string("鉄筋なし") : StressVerdict(s.sigmaC, bi.許容応力度(1))));
+  WriteLine(f, Key3(202 + sigmaSKey) + StressVerdict(s.tau, bi.許容応力度(2)));
+  if (fourth) WriteLine(f, Key3(200 + tauOKey) + StressVerdict(s.tauO, bi.許容応力度(3)));
 }
 
 void PrintFrontWallChecks(const DesignCase& bi, ReportFiles::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, FrontWall(bi)); }

@@ -61,6 +61,9 @@ void PrintPullOut(const DesignCase& bi) {
     WriteLine(f, Key3(base + 15) + BarText(bi.抜出鉄筋種別(k, 0), bi.抜出鉄筋種別(k, 1)));
     PrintFixedLine(f, Key3(base + 16), "   ####0", bi.抜出鉄筋ピッチ(k));
     WriteLine(f, Key3(base + 21) + Sign(bi.許容応力度(4), v[8], v[7], v[2]));
+    // A joint without bars that has a tension to carry says so beside its
+    // bar area.
+    if (v[7] == 0 && v[2] > 0) WriteLine(f, Key3(base + 22) + "鉄筋なし");
   }
   chapter.Close();
 }

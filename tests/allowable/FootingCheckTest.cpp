@@ -25,6 +25,8 @@ class AllowableFooting : public AllowableFixture {
     bi.Set寸法(9, 0.0);
     bi.Set単重(1, 10.1);
     bi.Set単重(2, 10.1);
+    // R.W.L above the base: the footing stands in the water, weighed buoyant.
+    bi.Set潮位(2, bi.据付高() + 1.0);
     Reaction(16, 120, 60);
     Reaction(32, 180, 60);
     Reaction(64, 180, 60);

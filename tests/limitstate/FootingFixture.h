@@ -22,6 +22,8 @@ class FootingFixture : public AllowableFixture {
     bi.Set寸法(9, 0.2);
     bi.Set単重(1, 24.0);
     bi.Set単重(2, 10.0);
+    // R.W.L above the base: the footing stands in the water, weighed buoyant.
+    bi.Set潮位(2, bi.据付高() + 1.0);
     Reaction(16, 100.0, 60.0);
     Reaction(32, 80.0, 40.0);
     Reaction(64, 50.0, 30.0);

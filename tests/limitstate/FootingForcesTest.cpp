@@ -93,6 +93,24 @@ TEST_F(GenFootingForcesTest, SecondCaseReactionOfItsPattern) {
   }
 }
 
+// A footing at or above R.W.L is dry: its own weight is the concrete's
+// full 24.0 (-24.0 x 0.5 = -12.0 at the tip, -24.0 x 0.7 = -16.8 at the
+// root) and the ultimate normal load 0.9 x -12.0 + 1.1 x 100 - 20 = 79.2;
+// one partly below R.W.L stays buoyant, 24.0 - 10.0 = 14.0 (-7.0, -9.8).
+TEST_F(GenFootingForcesTest, AFootingAboveRwlIsWeighedDry) {
+  const struct {
+    double rwlAboveBase, tip, root, ult;
+  } cases[] = {{-1.0, -12.0, -16.8, 79.2}, {0.0, -12.0, -16.8, 79.2}, {0.1, -7.0, -9.8, 83.7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rwlAboveBase);
+    Block().Set潮位(2, Block().据付高() + c.rwlAboveBase);
+    GenFootingForces(Session::CurrentCase(), LastResults());
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadSelf[0], c.tip);
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadSelf[1], c.root);
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[0][0], c.ult);
+  }
+}
+
 // A uniform load q gives Md = q L²/2 and, at the root, Vd = q L: level
 // footing 2.0 m long, constant reaction 50, no uplift: q = 0.9 x -7 + 1.1 x
 // 50 = 48.7; with the h/2 section (0.25 m) Vd = q x 1.75.

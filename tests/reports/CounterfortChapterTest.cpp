@@ -101,15 +101,15 @@ TEST_F(CounterfortChapterTest, WholeCaseLineByLine) {
        "011   251.285", "012   272.250", "013     500.0", "026      40.0", "027      50.0", "014     300.0",
        "015       8.0", "016     292.0", "017 D25", "018   4", "030 ---", "031 ---", "032 ---", "033 ---",
        "019     17.28", "020   0.00012", "021   0.05823", "022   0.98059", "023      50.8", "024       0.2",
-       "025      0.24",
+       "025      0.24", "223 OK", "224 OK", "225 OK",
        "041    48.825", "042    83.250", "043     500.0", "056      40.0", "057      50.0", "044     257.1",
        "045       8.0", "046     249.1", "047 D25", "048   4", "060 ---", "061 ---", "062 ---", "063 ---",
        "049     17.28", "050   0.00014", "051   0.06274", "052   0.97909", "053      11.6", "054       0.1",
-       "055      0.09",
+       "055      0.09", "253 OK", "254 OK", "255 OK",
        "071     1.800", "072     9.000", "073     500.0", "086      40.0", "087      50.0", "074     183.5",
        "075       8.0", "076     175.5", "077 D25", "078   4", "090 ---", "091 ---", "092 ---", "093 ---",
        "079     17.28", "080   0.00020", "081   0.07452", "082   0.97516", "083       0.6", "084       0.0",
-       "085      0.01"});
+       "085      0.01", "283 OK", "284 OK", "285 OK"});
   ExpectLines(Write(), e);
 
   // The chapter's forces are its sums; the second case reads 0.
@@ -394,6 +394,38 @@ TEST_F(CounterfortHeightPages, AnglePagesOfOption1) {
   EXPECT_EQ(Lines("VT_525.PZK")[1], "45 27");
 }
 
+// The stress page judges each section's stresses, key plus 200: the whole
+// case's σs 50.8, 11.6, 0.6, σc 0.2, 0.1, 0.0 and τ 0.24, 0.09, 0.01 of
+// sections Ａ, Ｂ and Ｃ (above), and with the fourth row τo = S / (Σu j d)
+// with Σu = 4 x 8 cm (π·2.5 to the whole centimetre): 272.25e3 / (320 x
+// 0.98059 x 2920) = 0.30, 83.25e3 / (320 x 0.97909 x 2491) = 0.11,
+// 9.0e3 / (320 x 0.97516 x 1755) = 0.02. Against Ｂ's values Ｂ is within
+// (equal), Ａ beyond, Ｃ within. Section Ａ without bars under its moment
+// 251.285 has no σs or σc to judge.
+TEST_F(CounterfortChapterTest, StressVerdicts) {
+  DesignCase& bi = Block();
+  auto Verdicts = [](const std::vector<std::string>& lines) {
+    std::vector<std::string> v;
+    for (const std::string& l : Between(lines, "$1  VT_550A.PFM"))
+      if (l.size() > 4 && l[0] == '2' && l[3] == ' ') v.push_back(l);
+    return v;
+  };
+  Session::FourthAllowRow = 1;
+  bi.Set許容応力度(4, 11.6);
+  bi.Set許容応力度(1, 0.1);
+  bi.Set許容応力度(2, 0.09);
+  bi.Set許容応力度(3, 0.11);
+  ExpectLines(Verdicts(Write()), {"223 NG", "224 NG", "225 NG", "229 NG", "253 OK", "254 OK", "255 OK", "259 OK",
+                                  "283 OK", "284 OK", "285 OK", "289 OK"});
+  bi.Set扶壁鉄筋本数(0, 0, 0);
+  const std::vector<std::string> v = Verdicts(Write());
+  ASSERT_EQ(v.size(), 12u);
+  EXPECT_EQ(v[0], "223 鉄筋なし");
+  EXPECT_EQ(v[1], "224 鉄筋なし");
+  EXPECT_EQ(v[4], "253 OK");
+  Session::FourthAllowRow = 0;
+}
+
 // h1 = 3.6 x 0.15 + 0.8 + 1.735 = 3.075; h1 cos α = 3.041; d1 = 304.1 - 8;
 // t' 80.9; d = 296.1 - 40.45 → 255.7.
 TEST_F(CounterfortHeightPages, AnglePageWithoutTheOption) {
@@ -476,8 +508,11 @@ TEST_F(CounterfortChapterTest, NeutralAxisSignAndTheFourthRow) {
   const std::vector<std::string> stress = Between(lines, "$1  VT_550C.PFM");
   ASSERT_GE(stress.size(), 5u);
   EXPECT_EQ(stress[4].substr(0, 4), "004 ");
-  EXPECT_EQ(stress[stress.size() - 2].substr(0, 4), "028 ");
-  EXPECT_EQ(stress.back().substr(0, 4), "029 ");
+  // Σu and τo, then the verdicts of σs, σc, τ and τo close the page.
+  ASSERT_GE(stress.size(), 6u);
+  std::vector<std::string> keys;
+  for (auto l = stress.end() - 6; l != stress.end(); ++l) keys.push_back(l->substr(0, 4));
+  ExpectLines(keys, {"028 ", "029 ", "223 ", "224 ", "225 ", "229 "});
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ TEST_F(FootingChapterTest, WholeCaseLineByLine) {
       "011    66.895", "012    87.114", "013       100", "014        70", "015        10", "016        60",
       "017 D22  D19", "018       150", "019     22.45", "020   0.00374", "021   0.28353", "022   0.90549",
       "023      54.8", "024       1.4", "025      0.18",
+      // The verdicts: 54.8 <= 196.0, 1.4 <= 9.0, 0.18 <= 0.90.
+      "223 OK", "224 OK", "225 OK",
       "28  (63)", "29  (53)", "30  (0.00424)", "31  (0.29868)", "32  (0.90044)",
       "00  ()内はせん断力照査位置での数値"};
   expected.insert(expected.end(), rest.begin(), rest.end());
@@ -53,6 +55,77 @@ TEST_F(FootingChapterTest, WholeCaseLineByLine) {
       {"VT_430.PZK", "フーチングの設計 応力度計算（凡例）", "40 15"},
   });
   ChapterTest::ExpectLastRecords("VT_430.PZK", {"L ", "L ", "L ", "L "});
+}
+
+// The stress page judges each stress against its allowable value, key
+// plus 200. The whole case's σs 54.8, σc 1.4, τ 0.18 (above); with the
+// fourth row τo = S / (U j' d') = 87.114e3 / (433.3 x 0.90044 x 530) =
+// 0.42, U = (7 + 6) x 500 / 150 = 43.33 cm for D22 and D19 at 150 (the
+// perimeters π·2.2 and π·1.9 to the whole centimetre). Equal is within
+// (OK), above is NG; a footing without bars under its moment 66.895 has
+// no σs or σc to judge.
+TEST_F(FootingChapterTest, StressVerdicts) {
+  DesignCase& bi = Block();
+  Session::FourthAllowRow = 1;
+  auto Verdicts = [](const std::vector<std::string>& lines) {
+    std::vector<std::string> v;
+    for (const std::string& l : lines)
+      if (l.size() > 4 && l[0] == '2' && l[2] != ' ' && l[3] == ' ') v.push_back(l);  // not "28  (63)"
+    return v;
+  };
+  const struct {
+    double sa, ca, ta, toa;
+    std::vector<std::string> verdicts;
+  } cases[] = {
+      {196.0, 9.0, 0.90, 1.60, {"223 OK", "224 OK", "225 OK", "227 OK"}},
+      {54.8, 1.4, 0.18, 0.42, {"223 OK", "224 OK", "225 OK", "227 OK"}},
+      {54.7, 1.3, 0.17, 0.41, {"223 NG", "224 NG", "225 NG", "227 NG"}},
+  };
+  for (const auto& c : cases) {
+    bi.Set許容応力度(4, c.sa);
+    bi.Set許容応力度(1, c.ca);
+    bi.Set許容応力度(2, c.ta);
+    bi.Set許容応力度(3, c.toa);
+    ExpectLines(Verdicts(Write()), c.verdicts);
+  }
+  Session::FourthAllowRow = 0;
+  bi.Setフーチング鉄筋種別(0, 0);
+  bi.Setフーチング鉄筋種別(1, 0);
+  const std::vector<std::string> v = Verdicts(Write());
+  ASSERT_EQ(v.size(), 3u);
+  EXPECT_EQ(v[0], "223 鉄筋なし");
+  EXPECT_EQ(v[1], "224 鉄筋なし");
+}
+
+// A footing at or above R.W.L is weighed dry: 24.0 for the whole case's
+// 13.9 (concrete 24.0, sea water 10.1), own weight 24.0 x 0.5 = 12.000 at
+// the tip and 24.0 x 0.7 = 16.800 at the root, net loads 150 - 12.0 =
+// 138.000 and 125 - 16.8 = 108.200, and the root moment (2 x 138.0 +
+// 108.2) / 6 = 64.033 over the 1.0 m footing. One partly below R.W.L stays
+// buoyant (the whole case's lines).
+TEST_F(FootingChapterTest, AFootingAboveRwlIsWeighedDry) {
+  DesignCase& bi = Block();
+  const struct {
+    double rwlAboveBase;
+    std::vector<std::string> lines;
+    const char* moment;
+  } cases[] = {
+      {-1.0, {"005 24.00", "006  0.50", "007  0.70", "008   12.000", "009   16.800", "010  138.000", "011  108.200"},
+       "014   64.033"},
+      {0.0, {"005 24.00", "006  0.50", "007  0.70", "008   12.000", "009   16.800", "010  138.000", "011  108.200"},
+       "014   64.033"},
+      {0.1, {"005 13.90", "006  0.50", "007  0.70", "008    6.950", "009    9.730", "010  143.050", "011  115.270"},
+       "014   66.895"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rwlAboveBase);
+    bi.Set潮位(2, bi.据付高() + c.rwlAboveBase);
+    const std::vector<std::string> lines = Write();
+    std::vector<std::string> first = Between(lines, "001 ａ）常時", "$1  VT_402a.PFM      VT_402b.PZK");
+    ASSERT_GE(first.size(), 11u);
+    ExpectLines(std::vector<std::string>(first.begin() + 4, first.begin() + 11), c.lines);
+    EXPECT_TRUE(Contains(lines, c.moment));
+  }
 }
 
 // Root shear, normal case only, the fourth row, a level footing: the pages
@@ -73,9 +146,15 @@ TEST_F(FootingChapterTest, VariantsOfTheMomentAndStressPages) {
   EXPECT_TRUE(Contains(lines, "$1  VT_430.PFM      VT_430.PZK"));
   EXPECT_TRUE(Contains(lines, "$1  VT_440B.PFM"));
   EXPECT_TRUE(Contains(lines, "004     1.60"));
-  // U and τo close the file when no parenthesised lines follow.
-  EXPECT_EQ(lines[lines.size() - 2].substr(0, 4), "026 ");
-  EXPECT_EQ(lines.back().substr(0, 4), "027 ");
+  // U and τo, then the verdicts of σs, σc, τ and τo close the file when no
+  // parenthesised lines follow.
+  auto LastKeys = [](const std::vector<std::string>& some) {
+    std::vector<std::string> keys;
+    for (auto l = some.end() - 6; l != some.end(); ++l) keys.push_back(l->substr(0, 4));
+    return keys;
+  };
+  ASSERT_GE(lines.size(), 6u);
+  ExpectLines(LastKeys(lines), {"026 ", "027 ", "223 ", "224 ", "225 ", "227 "});
 
   // The second case with the pull-back uplift: its own page and the uplift lines.
   bi.Set検討パターン(2);
@@ -98,7 +177,7 @@ TEST_F(FootingChapterTest, VariantsOfTheMomentAndStressPages) {
   bi.SetFcgSsw(1);
   lines = Write();
   EXPECT_TRUE(Contains(lines, "$0  VT_420F.PFM"));
-  EXPECT_EQ(lines.back().substr(0, 4), "027 ");
+  ExpectLines(LastKeys(lines), {"026 ", "027 ", "223 ", "224 ", "225 ", "227 "});
 }
 
 // The governing-case sentence, on a footing without weight (reinforced

@@ -91,15 +91,31 @@ TEST_F(FootingCounterfortG, FootingDesignLoadsOfTheNormalCase) {
                "40  60.000", "41  120.000", "42  0.000", "43  1.00", "44  90.000", "75  1.00", "76  1.00",
                "70  0.000", "71  -6.000", "50  Pd3 = (125.745-90.243)/1.000x0.35+90.243", "51  = 104.444",
                "52  Ps3 = (113.050-74.270)/1.000x0.35+74.270", "53  = 89.782"});
-  // The second case: no serviceability, uplift or Ps3 lines; its title by
-  // the pattern, its caption of the seismic case.
+  // The second case: no serviceability, uplift or Ps3 lines; its title and
+  // its figure's caption by the pattern.
   const std::vector<std::string> second = Between(lines, "$1  LG_402B.PFM      LG_402B.PZK", "$M1 設計断面力");
   EXPECT_EQ(second.at(1), "01  b) 引き波時");
   EXPECT_EQ(Keys(second), (std::vector<std::string>{"$1", "01", "10", "11", "12", "13", "14", "20", "21", "22", "23",
                                                     "24", "25", "40", "41", "42", "43", "44", "50", "51"}));
   ChapterTest::ExpectFigureHeads({{"LG_402A.PZK", "フーチングの設計 設計荷重 常時", "40 20"},
-                                  {"LG_402B.PZK", "フーチングの設計 設計荷重 地震時", "40 20"},
+                                  {"LG_402B.PZK", "フーチングの設計 設計荷重 引き波時", "40 20"},
                                   {"LG_420.PZK", "フーチング設計 曲げモーメント及びせん断図", "40 15"}});
+}
+
+// A footing at or above R.W.L is weighed dry under the limit-state method
+// too: its unit weight on the page is the concrete's 24.00, not 24.0 - 10.1
+// = 13.90; partly below R.W.L it stays buoyant.
+TEST_F(FootingCounterfortG, FootingAboveRwlIsWeighedDry) {
+  Case({0, 0, 0});
+  DesignCase& bi = Block();
+  bi.Set単重(1, 24.0);
+  bi.Set単重(2, 10.1);
+  for (const auto& [rwl, line] : {std::pair{-1.0, "10  24.00"}, {0.0, "10  24.00"}, {0.1, "10  13.90"}}) {
+    bi.Set潮位(2, bi.据付高() + rwl);
+    const std::vector<std::string> lines = Footing();
+    ASSERT_GE(lines.size(), 9u) << rwl;
+    EXPECT_EQ(Between(lines, "01  a) 常  時").at(1), line) << rwl;
+  }
 }
 
 // The ground reaction lines of the second case read the column the engine

@@ -50,7 +50,7 @@ TEST_F(PullOutChapterTest, BarTextKeepsTheEnteredOrder) {
 }
 
 // The sign of the bar stress against σsa; a joint without bars that has to
-// carry a tension does not pass.
+// carry a tension does not pass and is said to be without bars.
 TEST_F(PullOutChapterTest, RelationSign) {
   DesignCase& bi = Block();
   // σs 56.9 compared as the check returns it.
@@ -65,12 +65,18 @@ TEST_F(PullOutChapterTest, RelationSign) {
   EXPECT_EQ(Line(lines, "019 "), "019     0.00");
   EXPECT_EQ(Line(lines, "020 "), "020    0.0");
   EXPECT_EQ(Line(lines, "021 "), "021 ＞");
+  // ... and says so beside its bar area.
+  EXPECT_EQ(Line(lines, "022 "), "022 鉄筋なし");
 
   // No front-wall position, so no load on the joint: nothing to carry.
   for (std::int16_t k = 0; k <= 3; ++k) bi.Set検討前壁(k, Numerics::NoValue);
   lines = Write();
   EXPECT_EQ(Line(lines, "013 "), "013    0.000");
   EXPECT_EQ(Line(lines, "021 "), "021 ＜");
+  EXPECT_EQ(Line(lines, "022 "), "<none>");
+  // Bars at their pitch again: nothing missing to say.
+  bi.Set抜出鉄筋ピッチ(0, 250);
+  EXPECT_EQ(Line(Write(), "022 "), "<none>");
 }
 
 }  // namespace

@@ -65,6 +65,38 @@ TEST_F(ReportRunTest, ChaptersInReportOrderForEachMethodAndShape) {
 }
 
 // The files the run leaves are checked here.
+// The load figures of the second case are captioned by its name, under
+// both methods: 地震時 in the seismic pattern, 引き波時 in the pull-back
+// pattern, as their pages title it.
+TEST_F(ReportRunTest, SecondCaseLoadFiguresAreCaptionedByTheirCase) {
+  const std::map<std::int16_t, std::vector<std::pair<std::string, std::string>>> figures = {
+      {0, {{"VT_202B.PZK", "前壁の設計 設計荷重 "}, {"VT_302b.PZK", "底版の設計 設計荷重 "},
+           {"VT_402b.PZK", "フーチングの設計 設計荷重 "}, {"VT_502b.PZK", "扶壁の設計 設計荷重 "}}},
+      {1, {{"VT_202B.PZK", "前壁の設計 設計荷重 "}, {"LG_302B.PZK", "底版の設計 設計荷重 "},
+           {"LG_302D.PZK", "底版の設計 設計荷重２ "}, {"LG_402B.PZK", "フーチングの設計 設計荷重 "},
+           {"LG_502B.PZK", "扶壁の設計 設計荷重 "}}},
+  };
+  for (std::int16_t method : {0, 1}) {
+    for (std::int16_t pattern : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << "method " << method << " pattern " << pattern);
+      Block().FileNew();
+      MakeValidCase({0, 0, pattern, method});
+      Block().SetK2007Sw(1);
+      if (std::filesystem::exists(Session::PrintFolder))
+        for (const auto& entry : std::filesystem::directory_iterator(Session::PrintFolder))
+          if (entry.path().extension() == ".PZK") std::filesystem::remove(entry.path());
+      Session::CurrentCase().ResultsValid = 0;
+      const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase());
+      ASSERT_EQ(o.step, ReportRun::Outcome::Step::Written) << (o.failure ? o.failure->Message() : "");
+      for (const auto& [file, caption] : figures.at(method)) {
+        const auto lines = TextFile::ReadLines(Session::PrintFolder / file);
+        ASSERT_TRUE(lines.has_value() && !lines->empty()) << file << " was not written";
+        EXPECT_EQ(lines->front(), caption + (pattern == 1 ? "地震時" : "引き波時")) << file;
+      }
+    }
+  }
+}
+
 TEST_F(ReportRunTest, ClearsEveryPrintDescriptionFileFirstAndWritesTheReport) {
   struct Row {
     CaseShape shape;

@@ -64,7 +64,9 @@ TEST_F(WholeCaseShape1Chapters, Footing) {
       "001    196.0", "002      9.0", "003     0.90",
       "011    66.895", "012    99.474", "013       100", "014        50", "015        10", "016        40",
       "017 D22  D19", "018       150", "019     22.45", "020   0.00561", "021   0.33464", "022   0.88845",
-      "023      83.8", "024       2.8", "025      0.28"};
+      "023      83.8", "024       2.8", "025      0.28",
+      // 83.8 <= 196.0, 2.8 <= 9.0, 0.28 <= 0.90.
+      "223 OK", "224 OK", "225 OK"};
   expected.insert(expected.end(), rest.begin(), rest.end());
   ExpectLines(Lines("PRINT04.PDT"), expected);
   ChapterTest::ExpectFigureHeads({

@@ -51,6 +51,8 @@ class FootingFigures : public BlockFigureFixture {
     SetBlock(d);
     Block().Set単重(1, 24.5);
     Block().Set単重(2, 10.1);
+    // R.W.L above the base: the footing under water.
+    Block().Set潮位(2, Block().据付高() + 1.0);
   }
   void SetReaction(std::int32_t key, double toe, double end, double width) {
     Block().Set荷重地盤反力(0, key, toe);

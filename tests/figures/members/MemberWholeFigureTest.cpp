@@ -138,7 +138,10 @@ TEST_P(FootingPages, RecordByRecord) {
   const int cases = c.pattern == 0 ? 1 : 2;
   for (std::int16_t j = 0; j < cases; ++j) {
     const std::int32_t key = j == 0 ? 16 : (c.pattern == 2 ? 64 : 32);
-    const std::string caption = j == 0 ? "フーチングの設計 設計荷重 常時" : "フーチングの設計 設計荷重 地震時";
+    // The second case by its name: 引き波時 in the pull-back pattern.
+    const std::string caption = j == 0            ? "フーチングの設計 設計荷重 常時"
+                                : c.pattern == 2 ? "フーチングの設計 設計荷重 引き波時"
+                                                 : "フーチングの設計 設計荷重 地震時";
     const std::string vt = j == 0 ? "VT_402a" : "VT_402b";
     ExpectFigure(n + "_" + vt, vt + ".PZK", caption, 40, 20, [&](ReportFiles::OutputFile& f) {
       PlanePoint P{200, 500};

@@ -64,10 +64,9 @@ def slab_face(M, S, h, k1, k2, pitch, cover):
                 names=names, pitch=pitch)
 
 
-def stress_block(base, f, verdicts=True):
+def stress_block(base, f):
     """Keys base + 1 .. base + 15 of a slab stress page column, and the
-    verdicts of the front wall's and the base slab's pages (the footing's
-    page has none)."""
+    verdicts of σs, σc and τ."""
     t = "  "
     lines = [
         f"{base + 1:03d} " + fixed(f["M"], "#####.000") + t,
@@ -86,13 +85,13 @@ def stress_block(base, f, verdicts=True):
         f"{base + 14:03d} " + fixed(f["sc"], "###0.0").rjust(9) + t,
         f"{base + 15:03d} " + fixed(f["tau"], "##0.00").rjust(9) + t,
     ]
-    return lines + ([] if not verdicts else [
+    return lines + [
         # The verdicts against 196.0, 9.0 and 0.90, keys 200 above the
         # stresses: OK within, NG beyond, 鉄筋なし without bars under a moment.
         f"{base + 213:03d} " + ("鉄筋なし" if f["As"] == 0 and f["M"] != 0 else "OK" if f["ss"] <= 196 else "NG"),
         f"{base + 214:03d} " + ("鉄筋なし" if f["As"] == 0 and f["M"] != 0 else "OK" if f["sc"] <= 9 else "NG"),
         f"{base + 215:03d} " + ("OK" if f["tau"] <= 0.9 else "NG"),
-    ])
+    ]
 
 
 def show(title, lines):
@@ -148,7 +147,7 @@ def footing_shape1():
              "030 ※ 以上により" + ("常時" if normal else "地震時") + "で検討する。",
              "$M1 応力度計算", "$1  VT_431.PFM      VT_430.PZK", "$1  VT_441B.PFM",
              "001    196.0", "002      9.0", "003     0.90"]
-    lines += [line.rstrip() for line in stress_block(10, f, verdicts=False)]
+    lines += [line.rstrip() for line in stress_block(10, f)]
     show("footing, shape type 1 (from the moment page on)", lines)
     show("footing, shape type 1: combined loads", [str(q)])
 

@@ -605,6 +605,13 @@ def chapter5():
                 f"{k + 21:03d} " + fixed(c["k"], " #0.00000"), f"{k + 22:03d} " + fixed(c["j"], " #0.00000"),
                 f"{k + 23:03d} " + fixed(c["ss"], "   ###0.0"), f"{k + 24:03d} " + fixed(c["sc"], "   ###0.0"),
                 f"{k + 25:03d} " + fixed(c["tau"], "   ##0.00")]
+        # The verdicts, keys 200 above the stresses they judge: within the
+        # allowable stress OK, beyond it NG; no bars under a moment 鉄筋なし.
+        judge = lambda v, a: "OK" if v <= a else "NG"
+        no_bars = c["As"] == 0 and c["M"] != 0
+        out += [f"{k + 223:03d} " + ("鉄筋なし" if no_bars else judge(c["ss"], SIGMA["sa"])),
+                f"{k + 224:03d} " + ("鉄筋なし" if no_bars else judge(c["sc"], SIGMA["ca"])),
+                f"{k + 225:03d} " + judge(c["tau"], SIGMA["ta"])]
     return out
 
 

@@ -484,7 +484,8 @@ def footing_files(fc, scales):
     keys = [16] + ([32 if fc["pattern"] == 1 else 64] if fc["pattern"] else [])
     for j, key in enumerate(keys):
         name = "VT_402a" if j == 0 else "VT_402b"
-        cap = "フーチングの設計 設計荷重 常時" if j == 0 else "フーチングの設計 設計荷重 地震時"
+        # The second case by its name: 引き波時 in the pull-back pattern.
+        cap = "フーチングの設計 設計荷重 常時" if j == 0 else "フーチングの設計 設計荷重 " + ("引き波時" if key == 64 else "地震時")
         out = [cap, "40 20"]
         w, _ = section(out, c, (200, 500), 1000, 1000, (0, (H + c.base) - c.base, L, 0), 4, 0x201, scales)
         vt_402(out, f, key, 200 + 1000 - w, w, m, fc["c_room"])
@@ -745,7 +746,7 @@ def slab_section(out, s, origin):
 
 def vt_302(s, key):
     j = 0 if key == 16 else 1
-    out = ["底版の設計 設計荷重 常時" if j == 0 else "底版の設計 設計荷重 地震時", "40 20"]
+    out = ["底版の設計 設計荷重 常時" if j == 0 else "底版の設計 設計荷重 " + ("引き波時" if key == 64 else "地震時"), "40 20"]
     w = slab_section(out, s, (200, 500))
     x, R, L = 1200 - w, s.max_toe(), s.L()
     tei_reaction(framed(out, (x, 2200), w, 700, (0, 0, L, R)), s, key, False)
@@ -789,7 +790,8 @@ def lg_302(s, eng, i, key, k2007, uplift_g, consider_g, back, friction):
     pos = eng["PosX"]
     P = pos[:n + 1]
     files = []
-    out = ["底版の設計 設計荷重 常時" if i == 0 else "底版の設計 設計荷重 地震時", "40 20"]
+    second = "引き波時" if key == 64 else "地震時"
+    out = ["底版の設計 設計荷重 常時" if i == 0 else "底版の設計 設計荷重 " + second, "40 20"]
     files.append(("LG_302A" if i == 0 else "LG_302B", out))
     w = slab_section(out, s, (200, 400))
     x, R, L = 1200 - w, s.max_toe(), s.L()
@@ -803,7 +805,7 @@ def lg_302(s, eng, i, key, k2007, uplift_g, consider_g, back, friction):
     downward(framed(out, (x, 3600), w, 500, (0, t, L, b)), P, sur, [masked(v, "###0.000 ") for v in sur], 100)
     y = 4400
     if k2007:
-        out = ["底版の設計 設計荷重２ 常時" if i == 0 else "底版の設計 設計荷重２ 地震時", "40 20"]
+        out = ["底版の設計 設計荷重２ 常時" if i == 0 else "底版の設計 設計荷重２ " + second, "40 20"]
         files.append(("LG_302C" if i == 0 else "LG_302D", out))
         xs = s.xs()
         x4 = xs[1]
@@ -1125,7 +1127,7 @@ def mae_load(out, wl, case):
 
 
 def vt_202(wl, case):
-    out = ["前壁の設計 設計荷重 常時" if case == 0 else "前壁の設計 設計荷重 地震時", "45 18"]
+    out = ["前壁の設計 設計荷重 常時" if case == 0 else "前壁の設計 設計荷重 " + ("引き波時" if wl.pattern == 2 else "地震時"), "45 18"]
     top, bottom = wl.top_bottom()
     g = Graph(out, (200, 300), 1400, 1400)
     wr.section_vertical(g, wl.c, (0, top, wl.c.dim(3), bottom), 4, 4109, {"v": 0.0, "i": 0.0})
