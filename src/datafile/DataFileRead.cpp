@@ -265,6 +265,9 @@ class ReadIO {
       ++lineItems_;
       return false;
     }
+    // The line the item before ended on (with a comma: more items stand
+    // on that line).
+    if (lineItems_ > 0) lastEndLine_ = in_.LastEndLine();
     ++lineItems_;
     return true;
   }
@@ -276,6 +279,15 @@ class ReadIO {
     // last item before it: a line between them is empty (or blank).
     if (lineItems_ == 1 && in_.LastPlace().line > nextLine_) {
       Stop(std::to_string(nextLine_) + " 行目に項目がありません（空の行です）。");
+      return false;
+    }
+    // A later item of the layout's line stands on the line of the item
+    // before it: a line of the file that ends in a comma (its last item
+    // erased, or the line broken after a comma) would take the next line's
+    // items as its own.
+    if (lineItems_ > 1 && in_.LastPlace().line > lastEndLine_) {
+      Stop(std::to_string(lastEndLine_) + " 行目の最後の「,」の後に項目がありません（「" +
+           ShownLine(in_.LineText(lastEndLine_), utf8_) + "」）。");
       return false;
     }
     if (!in_.LastQuoted() || in_.LastPlace().line == in_.LastEndLine()) return true;
@@ -301,12 +313,13 @@ class ReadIO {
   std::vector<Unread> unread_;
   // The line checks: whether the next item is the first after the head,
   // the items of the layout's line read (or counted) so far, the line of
-  // the file its first item belongs on, whether the reading has stopped
-  // and why, and the line of the file that ended too soon while its
+  // the file its first item belongs on, the line the item before ended
+  // on, whether the reading has stopped and why, and the line of the file that ended too soon while its
   // layout's items are counted.
   bool first_ = true;
   std::size_t lineItems_ = 0;
   std::size_t nextLine_ = 0;
+  std::size_t lastEndLine_ = 0;
   bool stopped_ = false;
   std::string lineCause_;
   std::size_t fewerOnLine_ = 0;

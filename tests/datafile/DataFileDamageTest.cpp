@@ -167,6 +167,15 @@ TEST_F(DataFileDamage, EachDamageIsNamedOnItsLineWithWhatStandsThere) {
        "21 行目には項目が 2 個あるはずですが、1 個しかありません（「4」）。"},
       {"a comma after the last item of a line", v199, 9, "7,5,", Result::Damaged,
        "9 行目の最後の項目の後に、余分な「,」があります。"},
+      // A line that ends in a comma before its items do: its last item
+      // erased (as a spreadsheet writes an empty last cell), or the line
+      // broken after a comma. The next line's items are not its own.
+      {"the last item of a line erased, its comma left", v311, 9, "7,", Result::Damaged,
+       "9 行目の最後の「,」の後に項目がありません（「7,」）。"},
+      {"the last item of a line of two erased, version 199", v199, 36, "1E-10,", Result::Damaged,
+       "36 行目の最後の「,」の後に項目がありません（「1E-10,」）。"},
+      {"a line broken after a comma, version 100", v100, 13, "22.6,24,\r\n10.1", Result::Damaged,
+       "13 行目の最後の「,」の後に項目がありません（「22.6,24,」）。"},
       {"the last line of version 100 with an item more", v100, 56, "0,0,0,0", Result::Damaged,
        "56 行目には項目が 3 個あるはずですが、4 個あります（「0,0,0,0」）。"},
       {"line 3 on the version line", v311, 2, "3110,1,#FALSE#,#FALSE#,1E-10", Result::Damaged,
