@@ -126,8 +126,9 @@ TEST_F(DataFileDamage, EveryLineDuplicatedOrDeletedInEveryVersionIsRefusedOnTheL
         std::string cause;
         const Result got = Read(TextFile::ToCp932(CrLfText(edited)), cause);
         EXPECT_EQ(got, expected) << cause;
-        if (expected == Result::Damaged)
+        if (expected == Result::Damaged) {
           EXPECT_EQ(cause.rfind(std::to_string(line) + " 行目", 0), 0u) << "expected line " << line << ": " << cause;
+        }
       }
     }
   }
@@ -242,7 +243,8 @@ TEST_F(DataFileDamage, AFileInUtf16OrWithTabsForCommasSaysSo) {
 // readings of the table, by iconv): the open shows both readings of line 1
 // and reads the file the way the engineer chooses; the others are UTF-8
 // only. Each opens as it was written. The same titles in a file this
-// program wrote (code page 932) open as written, nobody asked.
+// program wrote (code page 932) open as written, nobody asked, and a
+// save keeps each.
 TEST_F(DataFileDamage, ShortJapaneseTitlesInUtf8OpenAsWritten) {
   const struct {
     const char* title;
@@ -272,6 +274,14 @@ TEST_F(DataFileDamage, ShortJapaneseTitlesInUtf8OpenAsWritten) {
       {"第1案", ""},
       {"桟橋", ""},
       {"L型ブロック", ""},
+      // Titles of letters, digits and a Japanese symbol: the symbol of
+      // three bytes reads both ways as well; one of two bytes (×, φ) is
+      // followed by a byte that no character of code page 932 ends with.
+      {"Case Ⅱ", "Case 竇｡"},
+      {"No.5 △", "No.5 笆ｳ"},
+      {"A-1 ㎡", "A-1 緕｡"},
+      {"H=3.0m×2", ""},
+      {"φ16", ""},
   };
   for (const auto& t : titles) {
     SCOPED_TRACE(t.title);
@@ -299,6 +309,14 @@ TEST_F(DataFileDamage, ShortJapaneseTitlesInUtf8OpenAsWritten) {
       } else {
         EXPECT_TRUE(asked.empty());
       }
+      // Saved (in code page 932) and opened again as saved, it keeps the
+      // title.
+      const std::string saved = TextFile::ToCp932(DataFileLayout::FileText(Session::CurrentCase()));
+      const DataFileLayout::ChooseUtf8 asSaved = [](const DataFileLayout::TwoReadings&) { return false; };
+      ASSERT_EQ(DataFileLayout::LoadBytes(Session::CurrentCase(), changes, "case.VT2", saved, {}, &notes, asSaved),
+                Result::Read)
+          << notes.cause;
+      EXPECT_EQ(Session::CurrentCase().業務名称(), t.title);
     }
   }
 }
