@@ -367,11 +367,19 @@ DataFileLayout::LoadResult ReadHead(QuotedRecords::Reader& in, bool utf8, Head& 
   std::string code;
   bool quoted = false;
   if (!in.ReadItem(code, quoted) || quoted || !IsWholeNumber(code) || !QuotedRecords::Reader(code).ReadInt16(h.code)) {
-    // Items separated by tabs read as one item, which holds the tabs.
+    // Items separated by tabs read as one item, which holds the tabs. A
+    // spreadsheet runs the title's line on with the empty cells of its
+    // widest row, or quotes the version code with every other number.
+    std::int16_t quotedCode = 0;
     if (titleRunsOn)
       cause = openQuote;
     else if (!quoted && code.find('\t') != std::string::npos)
       cause = std::to_string(in.LastPlace().line) + " 行目の項目が、「,」ではなくタブで区切られています。";
+    else if (!quoted && code.empty() && !in.RanOut() && in.LastPlace().line == titleEnds)
+      cause = std::to_string(titleEnds) + " 行目の業務名称の後に、余分な「,」があります。";
+    else if (quoted && IsWholeNumber(code) && QuotedRecords::Reader(code).ReadInt16(quotedCode) &&
+             DataFileLayout::IsKnownVersionCode(quotedCode))
+      cause = std::to_string(in.LastPlace().line) + " 行目の版番号「\"" + code + "\"」が、「\"」で囲まれています。";
     return Result::NotDataFile;
   }
   if (DataFileLayout::VersionOfCode(h.code) > DataFileLayout::kVersion) return Result::LaterVersion;

@@ -205,8 +205,11 @@ TEST_F(DataFileDamage, EachDamageIsNamedOnItsLineWithWhatStandsThere) {
 
 // A file that is no data file says what it is where that is plain: a file
 // saved in UTF-16 (with its mark, either byte order), a file whose commas
-// were replaced by tabs.
-TEST_F(DataFileDamage, AFileInUtf16OrWithTabsForCommasSaysSo) {
+// were replaced by tabs, and the two ways a spreadsheet spoils the head:
+// the title's line run on with the empty cells of a row as wide as the
+// widest ("\"無題業務名称\",,,,,"), and the version code quoted with every
+// other number ("\"3110\"").
+TEST_F(DataFileDamage, AFileInUtf16WithTabsOrFromASpreadsheetSaysSo) {
   const std::string text = CrLfText(DamageCaseLines());
   // UTF-16 of the ASCII lines: each byte beside a zero byte.
   auto utf16 = [&text](bool little) {
@@ -220,6 +223,15 @@ TEST_F(DataFileDamage, AFileInUtf16OrWithTabsForCommasSaysSo) {
   std::string tabbed = text;
   for (char& b : tabbed)
     if (b == ',') b = '\t';
+  auto padded = DamageCaseLines();
+  for (auto& line : padded) line += std::string(6 - Split(line).size(), ',');
+  auto quoted = DamageCaseLines();
+  for (std::size_t n = 2; n <= quoted.size(); ++n) {
+    auto items = Split(quoted[n - 1]);
+    for (auto& item : items)
+      if (item.front() != '"') item = "\"" + item + "\"";
+    quoted[n - 1] = Join(items);
+  }
   const struct {
     const char* what;
     std::string bytes;
@@ -228,6 +240,10 @@ TEST_F(DataFileDamage, AFileInUtf16OrWithTabsForCommasSaysSo) {
       {"UTF-16, little-endian", utf16(true), "ファイルが UTF-16 の文字コードで保存されています。"},
       {"UTF-16, big-endian", utf16(false), "ファイルが UTF-16 の文字コードで保存されています。"},
       {"tabs for commas", TextFile::ToCp932(tabbed), "2 行目の項目が、「,」ではなくタブで区切られています。"},
+      {"every row as wide as the widest", TextFile::ToCp932(CrLfText(padded)),
+       "1 行目の業務名称の後に、余分な「,」があります。"},
+      {"every number quoted", TextFile::ToCp932(CrLfText(quoted)),
+       "2 行目の版番号「\"3110\"」が、「\"」で囲まれています。"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
