@@ -290,6 +290,24 @@ TEST_F(DataFileDamage, ShortJapaneseTitlesInUtf8OpenAsWritten) {
       {"第1案", ""},
       {"桟橋", ""},
       {"L型ブロック", ""},
+      // Ports and quays, case numbers, kana, kanji and letters mixed.
+      {"横浜港", "讓ｪ豬懈ｸｯ"},
+      {"神戸港 第3突堤", ""},
+      {"函館港 北ふ頭", ""},
+      {"大阪港 咲洲", "螟ｧ髦ｪ貂ｯ 蜥ｲ豢ｲ"},
+      {"ケース番号3", "繧ｱ繝ｼ繧ｹ逡ｪ蜿ｷ3"},
+      {"ケース１", ""},
+      {"case-01 護岸", "case-01 隴ｷ蟯ｸ"},
+      {"護岸ＮＯ．１", ""},
+      {"ﾃｽﾄ 護岸", ""},
+      {"No.1～No.3", ""},
+      {"①護岸", ""},
+      {"検討ケース（常時）", ""},
+      {"岸壁(-7.5m)", ""},
+      {"令和2年度 護岸改良", ""},
+      {"髙島港", "鬮吝ｳｶ貂ｯ"},
+      {"西ふ頭 L型", ""},
+      {"物揚場（-4.0m）", ""},
       // Titles of letters, digits and a Japanese symbol: the symbol of
       // three bytes reads both ways as well; one of two bytes (×, φ) is
       // followed by a byte that no character of code page 932 ends with.
