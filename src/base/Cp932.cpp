@@ -244,11 +244,9 @@ std::size_t Utf8MarkLength(std::string_view bytes) { return bytes.starts_with("\
 namespace {
 
 // Whether every byte of bytes reads as UTF-8; japanese tells whether a
-// character of three bytes or more (Japanese text) stands among them, and
-// kanaOrKanji whether a kana or a kanji does.
-bool ReadsAsUtf8(std::string_view bytes, bool& japanese, bool& kanaOrKanji) {
+// character of three bytes or more (Japanese text) stands among them.
+bool ReadsAsUtf8(std::string_view bytes, bool& japanese) {
   japanese = false;
-  kanaOrKanji = false;
   while (!bytes.empty()) {
     if (static_cast<unsigned char>(bytes[0]) < 0x80) {
       bytes.remove_prefix(1);
@@ -257,9 +255,6 @@ bool ReadsAsUtf8(std::string_view bytes, bool& japanese, bool& kanaOrKanji) {
     const TextChars::Char c = TextChars::Decode(bytes);
     if (c.code == TextChars::kNotAChar) return false;
     if (c.length >= 3) japanese = true;
-    if ((c.code >= 0x3040 && c.code <= 0x30FF) || (c.code >= 0x4E00 && c.code <= 0x9FFF) ||
-        (c.code >= 0xFF66 && c.code <= 0xFF9F))
-      kanaOrKanji = true;
     bytes.remove_prefix(c.length);
   }
   return true;
@@ -291,22 +286,25 @@ FileCoding CodingOf(std::string_view bytes) {
   // sequences (「ﾃｽ」 is C3 BD, "ý"), so a file with no three-byte (or
   // longer) sequence is taken as code page 932.
   bool japanese = false;
-  bool kanaOrKanji = false;
   // A file with the mark whose bytes after it are no UTF-8 was marked by
   // a tool that did not convert it: it is code page 932.
-  if (!ReadsAsUtf8(bytes, japanese, kanaOrKanji)) return FileCoding::Cp932;
+  if (!ReadsAsUtf8(bytes, japanese)) return FileCoding::Cp932;
   if (marked) return FileCoding::Utf8;
-  if (!japanese) return FileCoding::Cp932;
   // Code page 932 text of a level-2 kanji followed by a half-width
   // katakana can form such sequences too. A file that does not read as
-  // code page 932 text that writes back to the same bytes is UTF-8. One
-  // that does reads both ways; it is Japanese both ways when the UTF-8
-  // reading holds kana or kanji and only characters the data file's code
-  // page holds, while the code page 932 reading holds kanji of the upper
-  // block of the second level (「断面A」 in UTF-8 is 「譁ｭ髱｢A」 in code page
-  // 932). Every file this program writes reads as code page 932.
+  // code page 932 text that writes back to the same bytes is UTF-8, also
+  // one of characters of two bytes only (「H=3.0m×2」, whose "×" is
+  // followed by a byte that no character of code page 932 ends with).
   if (ToCp932(FromCp932(bytes)) != bytes) return FileCoding::Utf8;
-  if (kanaOrKanji && NotInCp932(bytes).empty() && HoldsUpperKanji(bytes)) return FileCoding::Either;
+  if (!japanese) return FileCoding::Cp932;
+  // One that does reads both ways; it is Japanese both ways when the UTF-8
+  // reading holds characters of three bytes (kana, kanji or a Japanese
+  // symbol such as 「※」, 「Ⅱ」 or 「㎡」) and only characters the data
+  // file's code page holds, while the code page 932 reading holds kanji of
+  // the upper block of the second level (「断面A」 in UTF-8 is 「譁ｭ髱｢A」,
+  // 「Case Ⅱ」 is 「Case 竇｡」 in code page 932). Every file this program
+  // writes reads as code page 932.
+  if (NotInCp932(bytes).empty() && HoldsUpperKanji(bytes)) return FileCoding::Either;
   return FileCoding::Cp932;
 }
 

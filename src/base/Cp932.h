@@ -22,14 +22,16 @@ int Cp932Length(std::string_view utf8);
 // How the text of a file written by another program, which may be UTF-8
 // (an editor's choice) as well as code page 932, reads: UTF-8 when it
 // begins with the byte-order mark (EF BB BF) and its bytes after it are
-// UTF-8, or, without the mark, when its bytes are UTF-8 with a character
-// of three bytes or more and do not read as code page 932 that writes back
-// to the same bytes. Either: they do, and the UTF-8 reading is Japanese
-// (kana or kanji) while the code page 932 reading holds kanji of the upper
-// block of the second level, as Japanese in UTF-8 read as code page 932
-// does (「断面A」 reads 「譁ｭ髱｢A」): a short UTF-8 title, or a code page 932
-// text of such kanji among half-width katakana. Any other file is code
-// page 932. A text of code page 932 with a character of two bytes is
+// UTF-8, or, without the mark, when its bytes are UTF-8 and do not read as
+// code page 932 that writes back to the same bytes. Either: they do, and
+// the UTF-8 reading is Japanese (characters of three bytes: kana, kanji or
+// symbols such as 「※」 or 「Ⅱ」, all of them in code page 932) while the
+// code page 932 reading holds kanji of the upper block of the second
+// level, as Japanese in UTF-8 read as code page 932 does (「断面A」 reads
+// 「譁ｭ髱｢A」): a short UTF-8 title, or a code page 932 text of such kanji
+// among half-width katakana. Any other file (also UTF-8 of characters of
+// two bytes only that reads as code page 932 too, as pairs of half-width
+// katakana do) is code page 932. A text of code page 932 with a character of two bytes is
 // seldom UTF-8 by accident (its kanji and kana start with a byte that no
 // UTF-8 character starts with, or are followed by one that no UTF-8
 // character holds).

@@ -265,6 +265,9 @@ class ReadIO {
       ++lineItems_;
       return false;
     }
+    // The line the item before ended on (with a comma: more items stand
+    // on that line).
+    if (lineItems_ > 0) lastEndLine_ = in_.LastEndLine();
     ++lineItems_;
     return true;
   }
@@ -276,6 +279,15 @@ class ReadIO {
     // last item before it: a line between them is empty (or blank).
     if (lineItems_ == 1 && in_.LastPlace().line > nextLine_) {
       Stop(std::to_string(nextLine_) + " 行目に項目がありません（空の行です）。");
+      return false;
+    }
+    // A later item of the layout's line stands on the line of the item
+    // before it: a line of the file that ends in a comma (its last item
+    // erased, or the line broken after a comma) would take the next line's
+    // items as its own.
+    if (lineItems_ > 1 && in_.LastPlace().line > lastEndLine_) {
+      Stop(std::to_string(lastEndLine_) + " 行目の最後の「,」の後に項目がありません（「" +
+           ShownLine(in_.LineText(lastEndLine_), utf8_) + "」）。");
       return false;
     }
     if (!in_.LastQuoted() || in_.LastPlace().line == in_.LastEndLine()) return true;
@@ -301,12 +313,13 @@ class ReadIO {
   std::vector<Unread> unread_;
   // The line checks: whether the next item is the first after the head,
   // the items of the layout's line read (or counted) so far, the line of
-  // the file its first item belongs on, whether the reading has stopped
-  // and why, and the line of the file that ended too soon while its
+  // the file its first item belongs on, the line the item before ended
+  // on, whether the reading has stopped and why, and the line of the file that ended too soon while its
   // layout's items are counted.
   bool first_ = true;
   std::size_t lineItems_ = 0;
   std::size_t nextLine_ = 0;
+  std::size_t lastEndLine_ = 0;
   bool stopped_ = false;
   std::string lineCause_;
   std::size_t fewerOnLine_ = 0;
@@ -354,11 +367,19 @@ DataFileLayout::LoadResult ReadHead(QuotedRecords::Reader& in, bool utf8, Head& 
   std::string code;
   bool quoted = false;
   if (!in.ReadItem(code, quoted) || quoted || !IsWholeNumber(code) || !QuotedRecords::Reader(code).ReadInt16(h.code)) {
-    // Items separated by tabs read as one item, which holds the tabs.
+    // Items separated by tabs read as one item, which holds the tabs. A
+    // spreadsheet runs the title's line on with the empty cells of its
+    // widest row, or quotes the version code with every other number.
+    std::int16_t quotedCode = 0;
     if (titleRunsOn)
       cause = openQuote;
     else if (!quoted && code.find('\t') != std::string::npos)
       cause = std::to_string(in.LastPlace().line) + " 行目の項目が、「,」ではなくタブで区切られています。";
+    else if (!quoted && code.empty() && !in.RanOut() && in.LastPlace().line == titleEnds)
+      cause = std::to_string(titleEnds) + " 行目の業務名称の後に、余分な「,」があります。";
+    else if (quoted && IsWholeNumber(code) && QuotedRecords::Reader(code).ReadInt16(quotedCode) &&
+             DataFileLayout::IsKnownVersionCode(quotedCode))
+      cause = std::to_string(in.LastPlace().line) + " 行目の版番号「\"" + code + "\"」が、「\"」で囲まれています。";
     return Result::NotDataFile;
   }
   if (DataFileLayout::VersionOfCode(h.code) > DataFileLayout::kVersion) return Result::LaterVersion;

@@ -126,8 +126,9 @@ TEST_F(DataFileDamage, EveryLineDuplicatedOrDeletedInEveryVersionIsRefusedOnTheL
         std::string cause;
         const Result got = Read(TextFile::ToCp932(CrLfText(edited)), cause);
         EXPECT_EQ(got, expected) << cause;
-        if (expected == Result::Damaged)
+        if (expected == Result::Damaged) {
           EXPECT_EQ(cause.rfind(std::to_string(line) + " 行目", 0), 0u) << "expected line " << line << ": " << cause;
+        }
       }
     }
   }
@@ -167,6 +168,15 @@ TEST_F(DataFileDamage, EachDamageIsNamedOnItsLineWithWhatStandsThere) {
        "21 行目には項目が 2 個あるはずですが、1 個しかありません（「4」）。"},
       {"a comma after the last item of a line", v199, 9, "7,5,", Result::Damaged,
        "9 行目の最後の項目の後に、余分な「,」があります。"},
+      // A line that ends in a comma before its items do: its last item
+      // erased (as a spreadsheet writes an empty last cell), or the line
+      // broken after a comma. The next line's items are not its own.
+      {"the last item of a line erased, its comma left", v311, 9, "7,", Result::Damaged,
+       "9 行目の最後の「,」の後に項目がありません（「7,」）。"},
+      {"the last item of a line of two erased, version 199", v199, 36, "1E-10,", Result::Damaged,
+       "36 行目の最後の「,」の後に項目がありません（「1E-10,」）。"},
+      {"a line broken after a comma, version 100", v100, 13, "22.6,24,\r\n10.1", Result::Damaged,
+       "13 行目の最後の「,」の後に項目がありません（「22.6,24,」）。"},
       {"the last line of version 100 with an item more", v100, 56, "0,0,0,0", Result::Damaged,
        "56 行目には項目が 3 個あるはずですが、4 個あります（「0,0,0,0」）。"},
       {"line 3 on the version line", v311, 2, "3110,1,#FALSE#,#FALSE#,1E-10", Result::Damaged,
@@ -195,8 +205,11 @@ TEST_F(DataFileDamage, EachDamageIsNamedOnItsLineWithWhatStandsThere) {
 
 // A file that is no data file says what it is where that is plain: a file
 // saved in UTF-16 (with its mark, either byte order), a file whose commas
-// were replaced by tabs.
-TEST_F(DataFileDamage, AFileInUtf16OrWithTabsForCommasSaysSo) {
+// were replaced by tabs, and the two ways a spreadsheet spoils the head:
+// the title's line run on with the empty cells of a row as wide as the
+// widest ("\"無題業務名称\",,,,,"), and the version code quoted with every
+// other number ("\"3110\"").
+TEST_F(DataFileDamage, AFileInUtf16WithTabsOrFromASpreadsheetSaysSo) {
   const std::string text = CrLfText(DamageCaseLines());
   // UTF-16 of the ASCII lines: each byte beside a zero byte.
   auto utf16 = [&text](bool little) {
@@ -210,6 +223,15 @@ TEST_F(DataFileDamage, AFileInUtf16OrWithTabsForCommasSaysSo) {
   std::string tabbed = text;
   for (char& b : tabbed)
     if (b == ',') b = '\t';
+  auto padded = DamageCaseLines();
+  for (auto& line : padded) line += std::string(6 - Split(line).size(), ',');
+  auto quoted = DamageCaseLines();
+  for (std::size_t n = 2; n <= quoted.size(); ++n) {
+    auto items = Split(quoted[n - 1]);
+    for (auto& item : items)
+      if (item.front() != '"') item = "\"" + item + "\"";
+    quoted[n - 1] = Join(items);
+  }
   const struct {
     const char* what;
     std::string bytes;
@@ -218,6 +240,10 @@ TEST_F(DataFileDamage, AFileInUtf16OrWithTabsForCommasSaysSo) {
       {"UTF-16, little-endian", utf16(true), "ファイルが UTF-16 の文字コードで保存されています。"},
       {"UTF-16, big-endian", utf16(false), "ファイルが UTF-16 の文字コードで保存されています。"},
       {"tabs for commas", TextFile::ToCp932(tabbed), "2 行目の項目が、「,」ではなくタブで区切られています。"},
+      {"every row as wide as the widest", TextFile::ToCp932(CrLfText(padded)),
+       "1 行目の業務名称の後に、余分な「,」があります。"},
+      {"every number quoted", TextFile::ToCp932(CrLfText(quoted)),
+       "2 行目の版番号「\"3110\"」が、「\"」で囲まれています。"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
@@ -233,7 +259,8 @@ TEST_F(DataFileDamage, AFileInUtf16OrWithTabsForCommasSaysSo) {
 // readings of the table, by iconv): the open shows both readings of line 1
 // and reads the file the way the engineer chooses; the others are UTF-8
 // only. Each opens as it was written. The same titles in a file this
-// program wrote (code page 932) open as written, nobody asked.
+// program wrote (code page 932) open as written, nobody asked, and a
+// save keeps each.
 TEST_F(DataFileDamage, ShortJapaneseTitlesInUtf8OpenAsWritten) {
   const struct {
     const char* title;
@@ -263,6 +290,32 @@ TEST_F(DataFileDamage, ShortJapaneseTitlesInUtf8OpenAsWritten) {
       {"第1案", ""},
       {"桟橋", ""},
       {"L型ブロック", ""},
+      // Ports and quays, case numbers, kana, kanji and letters mixed.
+      {"横浜港", "讓ｪ豬懈ｸｯ"},
+      {"神戸港 第3突堤", ""},
+      {"函館港 北ふ頭", ""},
+      {"大阪港 咲洲", "螟ｧ髦ｪ貂ｯ 蜥ｲ豢ｲ"},
+      {"ケース番号3", "繧ｱ繝ｼ繧ｹ逡ｪ蜿ｷ3"},
+      {"ケース１", ""},
+      {"case-01 護岸", "case-01 隴ｷ蟯ｸ"},
+      {"護岸ＮＯ．１", ""},
+      {"ﾃｽﾄ 護岸", ""},
+      {"No.1～No.3", ""},
+      {"①護岸", ""},
+      {"検討ケース（常時）", ""},
+      {"岸壁(-7.5m)", ""},
+      {"令和2年度 護岸改良", ""},
+      {"髙島港", "鬮吝ｳｶ貂ｯ"},
+      {"西ふ頭 L型", ""},
+      {"物揚場（-4.0m）", ""},
+      // Titles of letters, digits and a Japanese symbol: the symbol of
+      // three bytes reads both ways as well; one of two bytes (×, φ) is
+      // followed by a byte that no character of code page 932 ends with.
+      {"Case Ⅱ", "Case 竇｡"},
+      {"No.5 △", "No.5 笆ｳ"},
+      {"A-1 ㎡", "A-1 緕｡"},
+      {"H=3.0m×2", ""},
+      {"φ16", ""},
   };
   for (const auto& t : titles) {
     SCOPED_TRACE(t.title);
@@ -290,6 +343,14 @@ TEST_F(DataFileDamage, ShortJapaneseTitlesInUtf8OpenAsWritten) {
       } else {
         EXPECT_TRUE(asked.empty());
       }
+      // Saved (in code page 932) and opened again as saved, it keeps the
+      // title.
+      const std::string saved = TextFile::ToCp932(DataFileLayout::FileText(Session::CurrentCase()));
+      const DataFileLayout::ChooseUtf8 asSaved = [](const DataFileLayout::TwoReadings&) { return false; };
+      ASSERT_EQ(DataFileLayout::LoadBytes(Session::CurrentCase(), changes, "case.VT2", saved, {}, &notes, asSaved),
+                Result::Read)
+          << notes.cause;
+      EXPECT_EQ(Session::CurrentCase().業務名称(), t.title);
     }
   }
 }

@@ -446,7 +446,9 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
       {"a version code with a decimal point", WithHead("\"a\"", "3110.0,1,#FALSE#,#FALSE#"), NotData, ""},
       {"empty items", WithHead("\"a\"", ",,,"), NotData, ""},
       {"an empty version code", WithHead("\"a\"", ",1,#FALSE#,#FALSE#"), NotData, ""},
-      {"a text as version code", WithHead("\"a\"", "\"3110\",1,#FALSE#,#FALSE#"), NotData, ""},
+      {"a text as version code", WithHead("\"a\"", "\"3110\",1,#FALSE#,#FALSE#"), NotData,
+       "2 行目の版番号「\"3110\"」が、「\"」で囲まれています。"},
+      {"a text of no version as version code", WithHead("\"a\"", "\"3112\",1,#FALSE#,#FALSE#"), NotData, ""},
       {"a version before 100", WithHead("\"a\"", "990,1,#FALSE#,#FALSE#"), NotData, ""},
       {"design standard 2", WithHead("\"a\"", "3112,1,#FALSE#,#FALSE#"), NotData, ""},
       // The version is the code divided by 10 and rounded: 3119 is version
