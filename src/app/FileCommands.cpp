@@ -383,6 +383,16 @@ void OpenDataFile(MainWindow& w, const std::string& path) {
   ShowCaseAgain(w);
 }
 
+// The answer to a question asked before a file is replaced: Yes goes on
+// (nothing to return), No saves under a name asked for, anything else
+// saves nothing.
+static std::optional<bool> AfterReplaceQuestion(MainWindow& w, const std::string& written, Platform::Answer a) {
+  if (a == Platform::Answer::Yes) return std::nullopt;
+  if (a != Platform::Answer::No) return false;
+  auto chosen = AskSaveName(w, WithoutExtension(NameOf(written)), DialogFolder(written));
+  return chosen && SaveUnder(w, *chosen);
+}
+
 bool CmdFileSave(MainWindow& w) {
   FormToData(w.Pages());
   if (!TextsWritable(w)) return false;
@@ -403,34 +413,17 @@ bool CmdFileSave(MainWindow& w) {
     // The file the case was read from without every value: replaced only
     // when the engineer says so, knowing what it loses (Enter keeps it).
     if (w.caseReadIncomplete && written == DataFilePathForSave(w.caseFile) && NameTaken(written)) {
-      switch (Platform::MsgBox("[" + TextFile::ShownName(WithoutExtension(NameOf(written))) +
-                                   "] は読めない項目があったまま開いたデータファイルです。\n"
-                                   "上書きすると、読めなかった項目は元に戻せません。上書きしますか？\n"
-                                   "（「いいえ」で名前を付けて保存します）",
-                               Platform::Buttons::YesNoCancel, Platform::Icon::Exclamation, "CHECK",
-                               Platform::Answer::Cancel)) {
-        case Platform::Answer::Yes:
-          break;
-        case Platform::Answer::No: {
-          auto chosen = AskSaveName(w, WithoutExtension(NameOf(written)), DialogFolder(written));
-          return chosen && SaveUnder(w, *chosen);
-        }
-        default:
-          return false;
-      }
+      const Platform::Answer a = Platform::MsgBox(
+          "[" + TextFile::ShownName(WithoutExtension(NameOf(written))) +
+              "] は読めない項目があったまま開いたデータファイルです。\n"
+              "上書きすると、読めなかった項目は元に戻せません。上書きしますか？\n"
+              "（「いいえ」で名前を付けて保存します）",
+          Platform::Buttons::YesNoCancel, Platform::Icon::Exclamation, "CHECK", Platform::Answer::Cancel);
+      if (const std::optional<bool> done = AfterReplaceQuestion(w, written, a)) return *done;
     }
-    if (written != w.caseFile) {
-      switch (AskBeforeSavingAnew(w, written)) {
-        case Platform::Answer::Yes:
-          break;
-        case Platform::Answer::No: {
-          auto chosen = AskSaveName(w, WithoutExtension(NameOf(written)), DialogFolder(written));
-          return chosen && SaveUnder(w, *chosen);
-        }
-        default:
-          return false;
-      }
-    }
+    if (written != w.caseFile)
+      if (const std::optional<bool> done = AfterReplaceQuestion(w, written, AskBeforeSavingAnew(w, written)))
+        return *done;
     // Into the folder the case came from, or nowhere: a folder renamed, or
     // another put in its place, since the case was opened or saved is no
     // place for it.
