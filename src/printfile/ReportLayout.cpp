@@ -616,10 +616,23 @@ bool IsGeneratedPage(const std::string& text, const std::string& name) {
   return w.size() == 1 && ParseInt(w[0], n);
 }
 
+// True when something is printed after segment n of a template line: a
+// field that has a value on this page, or a fixed text that is not all
+// blanks.
+static bool ShiftsWhatFollows(const std::vector<Segment>& segments, std::size_t n,
+                              const std::map<std::string, const std::string*>& values) {
+  for (std::size_t k = n + 1; k < segments.size(); ++k)
+    if (segments[k].field ? values.count(segments[k].text) != 0
+                          : segments[k].text.find_first_not_of(' ') != std::string::npos)
+      return true;
+  return false;
+}
+
 Block Layout::PageBlock(const Page& page) {
   Block b;
   const std::string where = TextFile::ShownName(chapterFile_);
   std::set<std::string> placed;
+  std::vector<std::string> widened;
   bool valuesShown = false;
   std::string shownTemplate = TextFile::ShownName(page.templateName);
 
@@ -671,7 +684,9 @@ Block Layout::PageBlock(const Page& page) {
       for (std::size_t i = 0; i < t->lines.size(); ++i) {
         const double line = top + static_cast<double>(i);
         double col = 0;
-        for (const Segment& s : t->lines[i]) {
+        const std::vector<Segment>& segments = t->lines[i];
+        for (std::size_t n = 0; n < segments.size(); ++n) {
+          const Segment& s = segments[n];
           if (!s.field) {
             EmitRuns(s.text, col, line, Text::Style::Body, b.texts);
             col += Columns(s.text);
@@ -684,6 +699,15 @@ Block Layout::PageBlock(const Page& page) {
           }
           placed.insert(s.text);
           EmitRuns(*it->second, col, line, Text::Style::Body, b.texts);
+          // A value wider than its field is written whole; where it moves
+          // what follows it on the line out of its column, the page says so.
+          if (Columns(*it->second) > s.width && ShiftsWhatFollows(segments, n, values)) {
+            const std::string text = "テンプレート「" + shownTemplate + "」のキー「" + s.text + "」の値「" + *it->second +
+                                     "」が欄の幅を超え、同じ行の後の項目がずれています（" + where + "）。";
+            AddOnce(report_.widenedFields, page.templateName + " " + s.text);
+            Fault(text);
+            widened.push_back(text);
+          }
           col += std::max(s.width, Columns(*it->second));
         }
       }
@@ -704,6 +728,7 @@ Block Layout::PageBlock(const Page& page) {
       }
       // A page's figure that its template does not place stands below it.
       if (!page.figureName.empty() && !pageFigurePlaced) PlaceFigure(b, 0, b.height, page.figureName, true);
+      for (const std::string& text : widened) FaultLine(b, text);
     }
   }
   if (!valuesShown) {

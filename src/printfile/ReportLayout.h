@@ -106,6 +106,7 @@ struct Report {
   // the test that every page of every chapter has its template):
   std::vector<std::string> missingTemplates;  // template names as the page commands wrote them
   std::vector<std::string> keysWithoutField;  // "VT_202.PFM 05": template name, blank, key
+  std::vector<std::string> widenedFields;    // "VT_202.PFM 05": a value wider than its field moved what follows it
   std::vector<std::string> missingFigures;    // figure names found in neither folder
 };
 

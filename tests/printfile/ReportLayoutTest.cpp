@@ -92,13 +92,18 @@ bool FaultPrinted(const Report& r, std::string_view part) {
 
 // ------------------------------------------------------------ values
 
-TEST_F(ReportLayoutTest, ValuesStandAtTheirFieldsAndAWiderValueWidensTheLine) {
+TEST_F(ReportLayoutTest, ValuesStandAtTheirFieldsAndAWiderValueWidensTheLineAndIsSaid) {
   // "  B = " takes columns 0-5, the field {01______} columns 6-15, " m"
   // follows; "ａｂ" takes columns 0-3, {02} columns 4-7, then "ｃ".
+  // A value wider than its field moves what follows it on its line: the
+  // page says so below itself. At the end of a line ("{03}") it moves
+  // nothing and is not said.
   WriteTemplate("T1.tpl", "# a test page\n|  B = {01______} m\n|ａｂ{02}ｃ\n");
+  WriteTemplate("T2.tpl", "|  L = {03}\n");
   WriteChapter("PRINT01.PDT", "設計条件",
                {"$M0 設計条件", "$1  T1.PFM", "01        4.00", "02  全角",     // fits its field
-                "$0  T1.PFM", "01    123456.000", "02  全角全"});              // wider than both fields
+                "$0  T1.PFM", "01    123456.000", "02  全角全",                 // wider than both fields
+                "$0  T2.PFM", "03  12345.678"});
   const Report r = Lay();
   ASSERT_GE(r.sheets.size(), 2u);
   const Sheet& s = r.sheets[1];
@@ -127,7 +132,23 @@ TEST_F(ReportLayoutTest, ValuesStandAtTheirFieldsAndAWiderValueWidensTheLine) {
   ASSERT_NE(heading, nullptr);
   EXPECT_EQ(heading->style, Text::Style::ChapterHeading);
   EXPECT_EQ(heading->line, 0);
-  EXPECT_TRUE(r.faults.empty()) << r.faults.front();
+  const std::vector<std::string> said = {
+      "テンプレート「T1.PFM」のキー「01」の値「  123456.000」が欄の幅を超え、同じ行の後の項目がずれています（PRINT01.PDT）。",
+      "テンプレート「T1.PFM」のキー「02」の値「全角全」が欄の幅を超え、同じ行の後の項目がずれています（PRINT01.PDT）。"};
+  EXPECT_EQ(r.faults, said);
+  EXPECT_EQ(r.widenedFields, (std::vector<std::string>{"T1.PFM 01", "T1.PFM 02"}));
+  // In place: in red below the second page, before the third (a text is
+  // placed in runs between its blanks).
+  for (std::size_t i = 0; i < said.size(); ++i) {
+    const std::string head = said[i].substr(0, said[i].find("の値"));
+    bool found = false;
+    for (const Text& t : s.texts)
+      if (t.text.starts_with(head) && t.style == Text::Style::Fault && t.line == 6 + static_cast<double>(i)) found = true;
+    EXPECT_TRUE(found) << said[i];
+  }
+  const Text* third = Find(s, "12345.678");
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(third->line, 8);
 }
 
 TEST_F(ReportLayoutTest, SuperscriptsStayForThePainterAndTakeNoColumns) {
