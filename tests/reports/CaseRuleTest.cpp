@@ -188,6 +188,10 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
            b.Set荷重土圧(i, 1, level[i]), b.Set荷重土圧(i, 2, level[i]);
            b.Set荷重土圧(i, 16, 0.3 * 10.0), b.Set荷重土圧(i, 32, 0.5 * 5.0);
          }
+         // The reaction of the block and the surcharge alone: some 90
+         // kN/m of concrete and 10 (5) kN/m2 over the heel's 3.6 m, 126
+         // (108) kN/m, 28 -> 18 kN/m2 over the base's 5.0 m, 115 kN/m.
+         for (std::int32_t key : {16, 32}) b.Set荷重地盤反力(0, key, 28.0), b.Set荷重地盤反力(1, key, 18.0);
        },
        "", {}},
       {"the fill at the crown plus the height", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(1, 6.5); }, "", {}},
@@ -357,6 +361,11 @@ TEST_F(CaseRule, TheUnitWeightsAreHeldAgainstEachOtherWhereTheyAreRead) {
           b.Set荷重土圧(i, 16, 0.5 * b.荷重土圧(i, 16));
           b.Set荷重土圧(i, 32, 0.5 * b.荷重土圧(i, 32));
         }
+      // Its reaction: the block's some 90 kN/m and the fill's 12 x 1.1 +
+      // 2 x 3.4 = 20 kN/m2 under the surcharge 10 (5) over the heel's
+      // 3.6 m, 198 (180) kN/m: 48 -> 30 kN/m2 over the base's 5.0 m, 195.
+      if (wet < 15)
+        for (std::int32_t key : {16, 32}) b.Set荷重地盤反力(0, key, 48.0), b.Set荷重地盤反力(1, key, 30.0);
     };
   };
   const Row both[] = {
@@ -580,6 +589,22 @@ Edit OnBlock(const RealBlock& k) {
     b.Set荷重残留水圧(1, 256, 10.1 * (rwl - slabTop));
     const double pull[3] = {hwl, (hwl + slabTop) / 2, slabTop};
     for (std::int16_t i = 0; i < 3; ++i) b.Set荷重引波圧(i, 1, pull[i]);
+    // The ground reaction of the block's stability calculation, its
+    // resultant the vertical load of each case: the wall and the slab
+    // (24.5 kN/m3, less the sea water's 10.1 over the half of the height
+    // below R.W.L), the fill and the surcharge over the heel at the
+    // vertical stress of the slab's top (the counterforts, a few per cent
+    // of it, left out), over the base, the toe 1.2 and the heel 0.8 times
+    // the mean.
+    const double depth = k.L + (k.shape == 0 ? k.La : 0.0);
+    const double concrete = (24.5 - 10.1 * 0.5) * (k.Tt * depth + k.Tz * (H - k.Tt));
+    const double surcharge[3] = {10.0, second, 0.0};
+    const std::int32_t keys[3] = {16, 32, 64};
+    for (int c = 0; c < 3; ++c) {
+      const double mean = (concrete + (surcharge[c] + low) * (k.L - k.Tz)) / depth;
+      b.Set荷重地盤反力(0, keys[c], 1.2 * mean);
+      b.Set荷重地盤反力(1, keys[c], 0.8 * mean);
+    }
     b.Set検討前壁(0, 0.3 * (H - k.Tt));
     b.Set検討前壁(1, 0.6 * (H - k.Tt));
     b.Set吊筋(0, 0.4 * (k.L - k.Tz));
