@@ -899,12 +899,12 @@ TEST_F(CaseRule, EveryLoadIsHeldToTheBlocksOwnPhysics) {
 // fill put on the ground: some 320 kN/m (by hand: the block's concrete of
 // some 4.5 m3 per metre, 24 less 10.1 x 0.78 buoyant, some 72 kN/m; the
 // fill over the heel's 3.6 m at 63.8 kN/m2, some 230 kN/m; the rest the
-// counterfort and haunches), at most five times over: a resultant of some
-// 1 600 kN/m over the 5.0 m base. A toe of 700 kN/m2 (a resultant of
+// counterfort and haunches), at most twice over: a resultant of some
+// 640 kN/m over the 5.0 m base. A toe of 700 kN/m2 (a resultant of
 // (700 + 60) / 2 x 5.0 = 1 900 kN/m) is refused naming the toe, the far
 // end's 60 typed ten times over (1 800 kN/m) naming the far end, the
-// larger of the two; a reaction twice the standard case's (a cap as heavy
-// as the block and its fill) calculates.
+// larger of the two; a reaction twice the load (a cap as heavy as the
+// block and its fill) calculates, one a little past it does not.
 TEST_F(CaseRule, TheGroundReactionIsHeldToTheWeight) {
   const struct {
     const char* what;
@@ -916,8 +916,13 @@ TEST_F(CaseRule, TheGroundReactionIsHeldToTheWeight) {
        "地盤反力（常時）の反力（①） 700.000 kN/m2 が大きすぎます！（合力≦鉛直荷重 ", {"荷重地盤反力", 0, 16}},
       {"the far end ten times over", [](DesignCase& b) { b.Set荷重地盤反力(1, 16, 600.0); },
        "地盤反力（常時）の反力（②） 600.000 kN/m2 が大きすぎます！（合力≦鉛直荷重 ", {"荷重地盤反力", 1, 16}},
-      {"the reaction of a cap as heavy as the block", [](DesignCase& b) { b.Set荷重地盤反力(0, 16, 240.0), b.Set荷重地盤反力(1, 16, 120.0); },
+      // Twice the load (a cap as heavy as the block and its fill): 168 ->
+      // 84 over 5.0 m, 630 kN/m against some 318 (317 under the
+      // limit-state weights), 1.98 times; 180 -> 90, 675 kN/m, 2.1 times.
+      {"the reaction of a cap as heavy as the block", [](DesignCase& b) { b.Set荷重地盤反力(0, 16, 168.0), b.Set荷重地盤反力(1, 16, 84.0); },
        "", {}},
+      {"a reaction past twice the load", [](DesignCase& b) { b.Set荷重地盤反力(0, 16, 180.0), b.Set荷重地盤反力(1, 16, 90.0); },
+       "地盤反力（常時）の反力（①） 180.000 kN/m2 が大きすぎます！（合力≦鉛直荷重 ", {"荷重地盤反力", 0, 16}},
   };
   for (const auto& r : rows)
     for (std::int16_t method : {0, 1}) {
