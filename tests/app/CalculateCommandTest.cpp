@@ -433,6 +433,7 @@ TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsO
   ASSERT_EQ(Session::PrintFolder, print);
   fs::remove_all(print);
   WholeCaseFooting::Set(1);
+  WholeCaseFooting::SetRealReaction();
   std::string path = (tempDir / "秘密の限界状態.VT2").string();
   ChangeTracking changes;
   ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, path, BaseSlabMomentsForTextExport(Session::CurrentCase())));
@@ -485,6 +486,7 @@ TEST_F(CalculateCommandReportTest, HisLinkInPlaceOfHerDataFolderIsNamedWhereTheF
   ASSERT_EQ(Session::PrintFolder, link / "share" / "Vantor2" / "print" / Platform::MachineName());
   const std::string cause = link.string() + " は他のユーザーのシンボリックリンクのため、書き込めません。";
   WholeCaseFooting::Set(1);
+  WholeCaseFooting::SetRealReaction();
   DataToForm(Pages());
   platform->ui.messages.clear();
   Pages().tlbItem->Button(6)->trigger();
