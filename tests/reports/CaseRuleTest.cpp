@@ -593,9 +593,9 @@ Edit OnBlock(const RealBlock& k) {
     // resultant the vertical load of each case: the wall and the slab
     // (24.5 kN/m3, less the sea water's 10.1 over the half of the height
     // below R.W.L), the fill and the surcharge over the heel at the
-    // vertical stress of the slab's top (the counterforts, a few per cent
-    // of it, left out), over the base, the toe 1.2 and the heel 0.8 times
-    // the mean.
+    // vertical stress of the slab's top (the counterforts, some 3 to 13 per
+    // cent of it, left out), over the base, the toe 1.2 and the heel 0.8
+    // times the mean.
     const double depth = k.L + (k.shape == 0 ? k.La : 0.0);
     const double concrete = (24.5 - 10.1 * 0.5) * (k.Tt * depth + k.Tz * (H - k.Tt));
     const double surcharge[3] = {10.0, second, 0.0};
