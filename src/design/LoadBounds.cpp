@@ -8,6 +8,7 @@
 // rather than by a constant (the counterfort's thickness and effective
 // width).
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -61,15 +62,20 @@ constexpr double kUpliftWave = 1.0;
 // surcharge over the heel). The reaction an engineer enters comes from the
 // block's stability calculation, whose vertical load is this one: on every
 // real block the two agree within 0.3 %, in the normal and in the seismic
-// case. A cap on the wall, a crane's rail on it and the vertical part of
-// the earth pressure add a few tens of per cent at most; the worked
-// examples the program is tested with carry up to 2.2 times it. A toe
-// typed a tenth of itself or as 0, both points a tenth or typed in tf/m2
-// leave a resultant of 0.1 to 0.4 times the load, any reaction that does
-// not grow towards the heel at most half of it with its toe typed 0; a
-// toe typed ten times over some five times.
+// case; a cap on the wall, a crane's rail on it and the vertical part of
+// the earth pressure, which this load leaves out, add a few tens of per
+// cent at most. From 0.55 to 2 times the load keeps every real design
+// with room to spare and refuses the slips: a toe typed a tenth of itself,
+// both points a tenth or typed in tf/m2 leave 0.1 to 0.4 times the load,
+// a toe typed 0 under a reaction that does not grow towards the heel half
+// of it at most (exactly half under a uniform one, hence the 0.55); a far
+// point typed ten times over (a heel of 17 as 170 under a toe of 122)
+// leaves 2.1 times, a toe ten times over some 5 times.
 constexpr double kLeastReactionShare = 0.55;
-constexpr double kMostReactionFactor = 5.0;
+constexpr double kMostReactionFactor = 2.0;
+// Set by the tests whose hand-worked chapters carry a reaction out of step
+// with the weight (see SetReactionBoundAsideForTests).
+std::atomic<bool> reactionBoundAside{false};
 // The surcharge's own range (kN/m2), within which a slip put back must lie.
 constexpr double kMostSurchargeValue = 80.0;
 // A counterfort of a precast block is some 0.2 to 0.8 m thick.
@@ -91,6 +97,8 @@ std::string Kn(double v) { return FormatNumber(v, "#0.00"); }
 std::string M(double v) { return FormatNumber(v, "#0.000"); }
 
 }  // namespace
+
+bool DesignCase::SetReactionBoundAsideForTests(bool aside) { return reactionBoundAside.exchange(aside); }
 
 double DesignCase::FillStress(double z, double surcharge, const CaseReads& reads) const {
   // The vertical effective stress at level z in the backfill: the
@@ -246,7 +254,7 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
   // of the block's width.
   const double B = 寸法(0), depth = 寸法(3), heel = 寸法(4) - 寸法(5);
   const double slabTop = base + 寸法(2);
-  if (B > 0 && depth > 0 && H > 0) {
+  if (B > 0 && depth > 0 && H > 0 && !reactionBoundAside.load()) {
     const double volume = BlockVolume();
     const double submerged = std::clamp((rwl - base) / H, 0.0, 1.0);
     for (const CaseRead& c : CasesRead(reads)) {

@@ -29,6 +29,15 @@ class WholeCaseFixture : public AllowableFixture {
   }
 
  public:
+  // The seismic reaction of the block's own stability calculation, for
+  // the tests that need a real design rather than the chapters' numbers
+  // (whose 210 -> 30 over the 4.0 m base, 480 kN/m, is more than twice the
+  // load): the fill over the heel's 2.5 m, 1.5 m wet and 2.0 m submerged
+  // under the seismic surcharge of 5, 5 + 27 + 20 = 52 kN/m2, 130 kN/m,
+  // and the concrete some 90 kN/m: 220 kN/m, which 95 -> 15 over 4.0 m
+  // gives.
+  static void RealSeismicReaction() { Reaction(32, 95, 15); }
+
   // Enters the case into the design case (on top of whatever it holds).
   static void BuildWholeCase() {
     DesignCase& bi = Block();

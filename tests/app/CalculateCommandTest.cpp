@@ -446,6 +446,7 @@ TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsO
   const fs::path print = tempDir / "print";
   ASSERT_EQ(Session::PrintFolder, print);
   WholeCaseFooting::Set(1);
+  WholeCaseFooting::SetRealReaction();
   const struct {
     mode_t rights;
     bool hisGroup;
@@ -515,6 +516,7 @@ TEST_F(CalculateCommandReportTest, HisLinkInPlaceOfHerDataFolderIsNamedWhereTheF
   ASSERT_EQ(Session::PrintFolder, link / "share" / "Vantor2" / "print" / Platform::MachineName());
   const std::string cause = link.string() + " は他のユーザーのシンボリックリンクのため、書き込めません。";
   WholeCaseFooting::Set(1);
+  WholeCaseFooting::SetRealReaction();
   DataToForm(Pages());
   platform->ui.messages.clear();
   Pages().tlbItem->Button(6)->trigger();

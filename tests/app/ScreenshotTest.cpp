@@ -116,6 +116,7 @@ TEST_F(Screenshot, CaptionsHaveRealGlyphsAndTheWindowIsDrawn) {
 TEST_F(Screenshot, TheReinforcementPageHasRealGlyphs) {
   WaitExposed();
   WholeCaseFixture::BuildWholeCase();
+  WholeCaseFixture::RealSeismicReaction();
   DataToForm(Pages());
   Pages().tlbItem->Button(6)->trigger();
   QApplication::processEvents();
@@ -145,6 +146,7 @@ TEST_F(Screenshot, TheReinforcementPageHasRealGlyphs) {
 TEST_F(Screenshot, TheLimitStateReinforcementPageHasRealGlyphs) {
   WaitExposed();
   WholeCaseFooting::Set(1);
+  WholeCaseFooting::SetRealReaction();
   DataToForm(Pages());
   Pages().tlbItem->Button(6)->trigger();
   QApplication::processEvents();

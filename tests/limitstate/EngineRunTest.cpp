@@ -18,6 +18,7 @@
 #include "limitstate/LimitStateFixture.h"
 #include "limitstate/WholeCaseFooting.h"
 #include "program/ProgramState.h"
+#include "support/ReactionBoundAside.h"
 
 namespace {
 
@@ -55,6 +56,9 @@ void PageOrder() {
 class EngineRunTest : public LimitStateFixture {};
 
 TEST_F(EngineRunTest, BothOrdersGiveTheSameArrays) {
+  // The worked examples as their chapters were worked out, the reaction
+  // of the one with a footing more than twice its load.
+  const ReactionBoundAside reactionBoundAside;
   for (std::int16_t pattern : {1, 2}) {
     SCOPED_TRACE(pattern);
     ProgramState::ResetProgram();
@@ -131,6 +135,9 @@ const std::function<void()> kCases[] = {
 };
 
 TEST_F(EngineRunTest, SecondRunAndRunAfterAnotherCaseMatchAFreshProgram) {
+  // The worked examples as their chapters were worked out, the reaction
+  // of the one with a footing more than twice its load.
+  const ReactionBoundAside reactionBoundAside;
   const int n = static_cast<int>(std::size(kCases));
   auto RunCase = [&](int k) {
     kCases[k]();
@@ -166,6 +173,9 @@ TEST_F(EngineRunTest, ProgramResetClearsEveryResult) {
 }
 
 TEST_F(EngineRunTest, SweepStoresFiniteValuesOrEndsInACalculationError) {
+  // The worked examples as their chapters were worked out, the reaction
+  // of the one with a footing more than twice its load.
+  const ReactionBoundAside reactionBoundAside;
   const double sections[3][2] = {{1.5, 3.0}, {2.0, kNone}, {kNone, kNone}};
   int runs = 0;
   for (std::int16_t shape = 0; shape <= 3; ++shape) {

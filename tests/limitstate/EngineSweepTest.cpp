@@ -12,6 +12,7 @@
 #include "limitstate/EngineEntries.h"
 #include "limitstate/LimitStateFixture.h"
 #include "limitstate/WholeCase.h"
+#include "support/ReactionBoundAside.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ void Shape(DesignCase& b, std::int16_t t) {
 }
 
 TEST_F(EngineSweep, FiniteValuesOrACalculationError) {
+  // The worked examples as their chapters were worked out, the reaction
+  // of the one with a footing more than twice its load.
+  const ReactionBoundAside reactionBoundAside;
   const double sections[3][4] = {{0.5, 1.5, 2.5, 3.5}, {1.0, 3.0, kNone, kNone}, {kNone, kNone, kNone, kNone}};
   int runs = 0, errors = 0;
   for (std::int16_t shape = 0; shape <= 3; ++shape) {

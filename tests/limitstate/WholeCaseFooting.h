@@ -37,6 +37,18 @@ inline void SetCounterforts() {
   Session::CurrentCase().JointBarPitch[1] = 250;
 }
 
+// The normal reaction of the block's own stability calculation, for the
+// tests that need a real design rather than the chapters' numbers (whose
+// 150 -> 90 over the 4.0 m base, 480 kN/m, is more than twice the load):
+// the fill and the surcharge over the heel's 2.5 m at 10 + 9.9 x 4.5 =
+// 54.6 kN/m2, 136 kN/m, and the concrete, some 5.7 m2 per metre at 24.5
+// less 10.1, 82 kN/m: 218 kN/m, and 70 -> 40 over 4.0 m gives 220.
+inline void SetRealReaction() {
+  DesignCase& b = Session::CurrentCase();
+  b.Set荷重地盤反力(0, 16, 70.0);
+  b.Set荷重地盤反力(1, 16, 40.0);
+}
+
 inline void Set(std::int16_t pattern) {
   WholeCase::Set(pattern);
   DesignCase& b = Session::CurrentCase();

@@ -27,6 +27,7 @@
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "reports/WholeCases.h"
+#include "support/ReactionBoundAside.h"
 
 // A namespace of its own: the test files are compiled several to a unit.
 namespace report_layout_coverage {
@@ -212,6 +213,9 @@ std::vector<Variant> AllVariants() {
 }
 
 TEST_F(ReportLayoutCoverage, EveryPageOfEveryChapterHasItsTemplateAndEveryKeyItsField) {
+  // The worked examples as their chapters were worked out, the reaction
+  // of the one with a footing more than twice its load.
+  const ReactionBoundAside reactionBoundAside;
   Gaps gaps;
   for (const WholeCases::Row& row : WholeCases::kRows) {
     for (std::int16_t pattern : {0, 1, 2})

@@ -56,11 +56,23 @@ const Prepare kDynamic = [](DesignCase& b) {
 };
 // A traction acts at the crown.
 const Prepare kTraction = [](DesignCase& b) { b.Setけん引位置(b.形状標高(0)); };
+// A ground reaction whose resultant over the base of depth metres is the
+// load worked out by hand (kN/m, normal and seismic): the toe 1.2 and the
+// heel 0.8 times the mean, as a block's stability calculation gives it.
+void SetReaction(DesignCase& b, double depth, double normal, double seismic) {
+  b.Set荷重地盤反力(0, 16, 1.2 * normal / depth), b.Set荷重地盤反力(1, 16, 0.8 * normal / depth);
+  b.Set荷重地盤反力(0, 32, 1.2 * seismic / depth), b.Set荷重地盤反力(1, 32, 0.8 * seismic / depth);
+}
 // The backfill's weights as one fill: the wet weight, the submerged one
 // 8 kN/m3 below it and the saturated one 2 kN/m3 above, each kept within
-// its own range.
+// its own range; and the reaction of the block under that fill: its
+// concrete, some 90 kN/m, and over the heel's 3.6 m the surcharge (10
+// normal, 5 seismic) and the fill, 1.1 m wet above R.W.L and 3.4 m
+// submerged below it, over the base's 5.0 m.
 void SetBackfill(DesignCase& b, double wet, double submerged, double saturated) {
   b.Set単重(3, wet), b.Set単重(4, submerged), b.Set単重(5, saturated);
+  const double fill = 1.1 * wet + 3.4 * submerged;
+  SetReaction(b, 5.0, 90 + 3.6 * (10 + fill), 90 + 3.6 * (5 + fill));
 }
 double Within(double v, double low, double high) { return std::clamp(v, low, high); }
 const Prepare kChloride = [](DesignCase& b) { b.Set示方Sw(1); };
@@ -163,16 +175,16 @@ const Range kRanges[] = {
     {"残留水圧", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set荷重残留水圧(1, 128, v); }, 0, 11.6, 0.1,
      {"荷重残留水圧", 1, 128}},
     // Under the surcharge of a heavy-cargo apron (80 kN/m2 over the heel),
-    // whose weight the reaction of 1000 at the toe stays within five times
-    // and the toe's 0 above 0.55 times it: the apron and the fill over the
-    // heel's 3.6 m, 80 + 18 x 1.1 + 10 x 3.4 = 133.8 kN/m2, some 480 kN/m,
-    // and the block's concrete some 90, some 570 kN/m (0.55 x 570 = 314,
-    // 5 x 570 = 2850); the far end 130 kN/m2, the resultant over the
-    // base's 5.0 m (130 + 0) / 2 x 5.0 = 325 to (130 + 1000) / 2 x 5.0 =
-    // 2825 kN/m.
-    {"地盤反力（常時）", kBoth, [](DesignCase& b) { b.Set上載荷重(16, 80.0), b.Set荷重地盤反力(1, 16, 130.0); },
+    // a triangle 1.0 m wide at the toe, as under a block that bears on its
+    // toe alone: the apron and the fill over the heel's 3.6 m, 80 + 18 x
+    // 1.1 + 10 x 3.4 = 133.8 kN/m2, some 480 kN/m, and the block's concrete
+    // some 90, some 570 kN/m, which the toe's 1000 (1000 x 1.0 / 2 = 500
+    // kN/m, 0.88 times) stays within from 0.55 to 2 times. A toe of 0
+    // leaves no resultant.
+    {"地盤反力（常時）", kBoth,
+     [](DesignCase& b) { b.Set上載荷重(16, 80.0), b.Set荷重地盤反力(1, 16, 1E-10), b.Set荷重地盤反力(2, 16, 1.0); },
      [](DesignCase& b, double v) { b.Set荷重地盤反力(0, 16, v); }, 0, 1000, 0.01,
-     {"荷重地盤反力", 0, 16}},
+     {"荷重地盤反力", 0, 16}, false},
     {"けん引力", kBoth, kTraction, [](DesignCase& b, double v) { b.Setけん引力(v); }, 0, 2000, 0.01, {"けん引力"}},
     {"前壁外かぶり", kBoth, kAsIs, [](DesignCase& b, double v) { b.Setかぶり(0, v); }, 2, 30, 0.1, {"かぶり", 0}},
     {"底版下かぶり", kBoth, kAsIs, [](DesignCase& b, double v) { b.Setかぶり(3, v); }, 2, 30, 0.1, {"かぶり", 3}},
@@ -416,10 +428,14 @@ TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
     std::int16_t pattern;
     std::function<void(DesignCase&)> edit;
   } rows[] = {
+      // Each with the reaction of its lighter fill (SetBackfill's load):
+      // 90 + 3.6 x (10 + 1.1 x 11.5 + 3.4 x 1.4) = 189 kN/m (171 under
+      // the seismic 5), and 90 + 3.6 x (10 + 1.1 x 8 + 3.4 x 1.5) = 176
+      // (158).
       {"treated light soil behind the wall", 1,
-       [&](DesignCase& b) { b.Set単重(3, 11.5), b.Set単重(4, 1.4), b.Set単重(5, 11.5), earth(b, 0.4); }},
+       [&](DesignCase& b) { SetBackfill(b, 11.5, 1.4, 11.5), earth(b, 0.4); }},
       {"foamed light soil behind the wall", 1,
-       [&](DesignCase& b) { b.Set単重(3, 8.0), b.Set単重(4, 1.5), b.Set単重(5, 11.6), earth(b, 0.4); }},
+       [&](DesignCase& b) { SetBackfill(b, 8.0, 1.5, 11.6), earth(b, 0.4); }},
       {"a light fill in layer B too", 1,
        [](DesignCase& b) {
          b.Set土圧B層(true), b.Set形状標高(4, -1.0);
@@ -447,6 +463,12 @@ TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
          // The head from R.W.L to L.W.L, 0.1 m; the earth pressure of 0.7 m
          // of fill and less.
          b.Set荷重残留水圧(1, 128, 1.0), b.Set荷重残留水圧(1, 256, 1.0);
+         // Its reaction over the base's 1.5 m: the concrete, some 0.8 m2
+         // at 24.5 less 10.1 over 1.1 m of its 1.5 (some 17), 14 kN/m,
+         // and over the heel's 0.9 m the surcharge with 0.4 m of fill wet
+         // and 0.8 m submerged, 10 + 7.2 + 8 = 25.2 kN/m2 (20.2 seismic):
+         // 37 and 32 kN/m.
+         SetReaction(b, 1.5, 37.0, 32.0);
          earth(b, 0.5);
          b.Set検討前壁(0, 0.2), b.Set検討前壁(1, 0.9);
          b.Set吊筋(0, 0.5), b.Set吊筋(1, 1.0), b.Set吊筋(2, 4.5), b.Set吊筋(3, 0.5);

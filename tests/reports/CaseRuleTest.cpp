@@ -188,6 +188,10 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
            b.Set荷重土圧(i, 1, level[i]), b.Set荷重土圧(i, 2, level[i]);
            b.Set荷重土圧(i, 16, 0.3 * 10.0), b.Set荷重土圧(i, 32, 0.5 * 5.0);
          }
+         // The reaction of the block and the surcharge alone: some 90
+         // kN/m of concrete and 10 (5) kN/m2 over the heel's 3.6 m, 126
+         // (108) kN/m, 28 -> 18 kN/m2 over the base's 5.0 m, 115 kN/m.
+         for (std::int32_t key : {16, 32}) b.Set荷重地盤反力(0, key, 28.0), b.Set荷重地盤反力(1, key, 18.0);
        },
        "", {}},
       {"the fill at the crown plus the height", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(1, 6.5); }, "", {}},
@@ -357,6 +361,11 @@ TEST_F(CaseRule, TheUnitWeightsAreHeldAgainstEachOtherWhereTheyAreRead) {
           b.Set荷重土圧(i, 16, 0.5 * b.荷重土圧(i, 16));
           b.Set荷重土圧(i, 32, 0.5 * b.荷重土圧(i, 32));
         }
+      // Its reaction: the block's some 90 kN/m and the fill's 12 x 1.1 +
+      // 2 x 3.4 = 20 kN/m2 under the surcharge 10 (5) over the heel's
+      // 3.6 m, 198 (180) kN/m: 48 -> 30 kN/m2 over the base's 5.0 m, 195.
+      if (wet < 15)
+        for (std::int32_t key : {16, 32}) b.Set荷重地盤反力(0, key, 48.0), b.Set荷重地盤反力(1, key, 30.0);
     };
   };
   const Row both[] = {
@@ -580,6 +589,22 @@ Edit OnBlock(const RealBlock& k) {
     b.Set荷重残留水圧(1, 256, 10.1 * (rwl - slabTop));
     const double pull[3] = {hwl, (hwl + slabTop) / 2, slabTop};
     for (std::int16_t i = 0; i < 3; ++i) b.Set荷重引波圧(i, 1, pull[i]);
+    // The ground reaction of the block's stability calculation, its
+    // resultant the vertical load of each case: the wall and the slab
+    // (24.5 kN/m3, less the sea water's 10.1 over the half of the height
+    // below R.W.L), the fill and the surcharge over the heel at the
+    // vertical stress of the slab's top (the counterforts, some 3 to 13 per
+    // cent of it, left out), over the base, the toe 1.2 and the heel 0.8
+    // times the mean.
+    const double depth = k.L + (k.shape == 0 ? k.La : 0.0);
+    const double concrete = (24.5 - 10.1 * 0.5) * (k.Tt * depth + k.Tz * (H - k.Tt));
+    const double surcharge[3] = {10.0, second, 0.0};
+    const std::int32_t keys[3] = {16, 32, 64};
+    for (int c = 0; c < 3; ++c) {
+      const double mean = (concrete + (surcharge[c] + low) * (k.L - k.Tz)) / depth;
+      b.Set荷重地盤反力(0, keys[c], 1.2 * mean);
+      b.Set荷重地盤反力(1, keys[c], 0.8 * mean);
+    }
     b.Set検討前壁(0, 0.3 * (H - k.Tt));
     b.Set検討前壁(1, 0.6 * (H - k.Tt));
     b.Set吊筋(0, 0.4 * (k.L - k.Tz));
@@ -874,12 +899,12 @@ TEST_F(CaseRule, EveryLoadIsHeldToTheBlocksOwnPhysics) {
 // fill put on the ground: some 320 kN/m (by hand: the block's concrete of
 // some 4.5 m3 per metre, 24 less 10.1 x 0.78 buoyant, some 72 kN/m; the
 // fill over the heel's 3.6 m at 63.8 kN/m2, some 230 kN/m; the rest the
-// counterfort and haunches), at most five times over: a resultant of some
-// 1 600 kN/m over the 5.0 m base. A toe of 700 kN/m2 (a resultant of
+// counterfort and haunches), at most twice over: a resultant of some
+// 640 kN/m over the 5.0 m base. A toe of 700 kN/m2 (a resultant of
 // (700 + 60) / 2 x 5.0 = 1 900 kN/m) is refused naming the toe, the far
 // end's 60 typed ten times over (1 800 kN/m) naming the far end, the
-// larger of the two; a reaction twice the standard case's (a cap as heavy
-// as the block and its fill) calculates.
+// larger of the two; a reaction twice the load (a cap as heavy as the
+// block and its fill) calculates, one a little past it does not.
 TEST_F(CaseRule, TheGroundReactionIsHeldToTheWeight) {
   const struct {
     const char* what;
@@ -891,8 +916,13 @@ TEST_F(CaseRule, TheGroundReactionIsHeldToTheWeight) {
        "地盤反力（常時）の反力（①） 700.000 kN/m2 が大きすぎます！（合力≦鉛直荷重 ", {"荷重地盤反力", 0, 16}},
       {"the far end ten times over", [](DesignCase& b) { b.Set荷重地盤反力(1, 16, 600.0); },
        "地盤反力（常時）の反力（②） 600.000 kN/m2 が大きすぎます！（合力≦鉛直荷重 ", {"荷重地盤反力", 1, 16}},
-      {"the reaction of a cap as heavy as the block", [](DesignCase& b) { b.Set荷重地盤反力(0, 16, 240.0), b.Set荷重地盤反力(1, 16, 120.0); },
+      // Twice the load (a cap as heavy as the block and its fill): 168 ->
+      // 84 over 5.0 m, 630 kN/m against some 318 (317 under the
+      // limit-state weights), 1.98 times; 180 -> 90, 675 kN/m, 2.1 times.
+      {"the reaction of a cap as heavy as the block", [](DesignCase& b) { b.Set荷重地盤反力(0, 16, 168.0), b.Set荷重地盤反力(1, 16, 84.0); },
        "", {}},
+      {"a reaction past twice the load", [](DesignCase& b) { b.Set荷重地盤反力(0, 16, 180.0), b.Set荷重地盤反力(1, 16, 90.0); },
+       "地盤反力（常時）の反力（①） 180.000 kN/m2 が大きすぎます！（合力≦鉛直荷重 ", {"荷重地盤反力", 0, 16}},
   };
   for (const auto& r : rows)
     for (std::int16_t method : {0, 1}) {

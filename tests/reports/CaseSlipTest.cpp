@@ -145,10 +145,13 @@ const Example kExamples[] = {
     {"standard, inclined wall", [](CaseSlip& t) { t.Standard({2, 0, 1, 0}); }, {0, 1, 2, 4, 5, 10, 11, 12, 13, 100, 101, 102, 103}},
     {"standard, no footing, four bars", [](CaseSlip& t) { t.Standard({3, 0, 0, 0}, 1); }, {0, 1, 2, 4, 5, 12, 13, 14, 15, 100, 101, 102}},
     {"standard, no footing, holes", [](CaseSlip& t) { t.Standard({3, 1, 1, 0}, 1, 1); }, {0, 1, 2, 4, 5, 12, 13, 14, 15, 16, 17, 100, 101, 102, 103}},
-    {"allowable worked example", [](CaseSlip&) { WholeCaseFixture::BuildWholeCase(); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
+    // The worked examples with the reaction of a real design (the
+    // chapters' own is more than twice their load).
+    {"allowable worked example", [](CaseSlip&) { WholeCaseFixture::BuildWholeCase(), WholeCaseFixture::RealSeismicReaction(); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
     {"allowable worked example, inclined wall",
      [](CaseSlip&) {
        WholeCaseFixture::BuildWholeCase();
+       WholeCaseFixture::RealSeismicReaction();
        DesignCase& b = Session::CurrentCase();
        b.Set形状種類(2);
        b.Set寸法(10, 0.6);
@@ -158,12 +161,13 @@ const Example kExamples[] = {
     {"allowable worked example, no footing",
      [](CaseSlip&) {
        WholeCaseFixture::BuildWholeCase();
+       WholeCaseFixture::RealSeismicReaction();
        Session::CurrentCase().Set形状種類(3);
      },
      {0, 1, 2, 4, 5, 12, 13, 14, 15, 16, 17, 102}},
     {"limit-state worked example", [](CaseSlip&) { WholeCaseNoFooting::Set(1); }, {0, 1, 2, 4, 5, 12, 13, 14, 15, 16, 17, 102}},
-    {"limit-state worked example, footing", [](CaseSlip&) { WholeCaseFooting::Set(1); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
-    {"limit-state worked example, level footing", [](CaseSlip&) { WholeCaseLevelFooting::Set(2); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
+    {"limit-state worked example, footing", [](CaseSlip&) { WholeCaseFooting::Set(1), WholeCaseFooting::SetRealReaction(); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
+    {"limit-state worked example, level footing", [](CaseSlip&) { WholeCaseLevelFooting::Set(2), WholeCaseFooting::SetRealReaction(); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
     {"limit-state worked example, inclined wall", [](CaseSlip&) { WholeCaseInclined::Set(1); }, {0, 1, 2, 4, 5, 10, 11, 12, 13, 14, 15, 16, 17, 102}},
 };
 
@@ -352,6 +356,12 @@ TEST_F(CaseSlip, ALongBlockIsLiftedFromAHighHook) {
     b.Set検討前壁(1, 1.5);
     b.Set吊筋(1, 10.0);   // b
     b.Set吊筋(2, r.h1);
+    // The reaction of this block over its 2.5 m base: the fill over the
+    // heel's 1.6 m at 10 + 18 x 1.1 + 10 x 0.9 = 38.8 kN/m2 (33.8 under the
+    // seismic 5), 62 (54) kN/m, and some 2.2 m2 of concrete per metre at
+    // 24.5 less 10.1 over 1.4 m of its 2.5, 42 kN/m: 104 (96) kN/m.
+    b.Set荷重地盤反力(0, 16, 50.0), b.Set荷重地盤反力(1, 16, 33.0);
+    b.Set荷重地盤反力(0, 32, 46.0), b.Set荷重地盤反力(1, 32, 31.0);
     const std::string refusal = r.refusal == nullptr ? "" : r.refusal;
     if (refusal.empty() || refusal.back() != '*') {
       ExpectCalculatedOrRefused(refusal);
@@ -376,7 +386,13 @@ TEST_F(CaseSlip, ALongBlockIsLiftedFromAHighHook) {
 // - the ground reaction of a real block, its resultant the vertical load
 //   (100 and 28 kN/m2 over the base's 5.0 m, 320 kN/m): the toe a tenth
 //   leaves (10 + 28) / 2 x 5 = 95 kN/m, the toe typed 0 70 kN/m, less
-//   than half the load (some 320 kN/m normal, 300 seismic).
+//   than 0.55 times the load (some 320 kN/m normal, 300 seismic, by hand
+//   in CaseRule); a uniform 64 with its toe typed 0 leaves 160 kN/m, half
+//   the load. One whose heel is light, 110 and 18 (320 kN/m): the heel
+//   ten times over leaves (110 + 180) / 2 x 5 = 725 kN/m, 2.3 times the
+//   load, and is named (the larger of the two); both a tenth, 32 kN/m,
+//   name the toe. A reaction of 40 and 33 (182.5 kN/m, 0.57 times the
+//   load) calculates, 36 and 30 (165 kN/m, 0.52 times) does not.
 // Each is refused before anything is written, naming the slipped input
 // with its value and the limit worked out; the case before the slip is
 // calculated.
@@ -384,6 +400,9 @@ TEST_F(CaseSlip, EverySlipOfALoadIsRefusedByItself) {
   using Edit = std::function<void(DesignCase&)>;
   const Edit realReaction = [](DesignCase& b) {
     for (std::int32_t key : {16, 32, 64}) b.Set荷重地盤反力(0, key, 100.0), b.Set荷重地盤反力(1, key, 28.0);
+  };
+  const Edit lightHeel = [](DesignCase& b) {
+    for (std::int32_t key : {16, 32, 64}) b.Set荷重地盤反力(0, key, 110.0), b.Set荷重地盤反力(1, key, 18.0);
   };
   const struct {
     const char* what;
@@ -443,6 +462,25 @@ TEST_F(CaseSlip, EverySlipOfALoadIsRefusedByItself) {
       {"both points in tf/m2", 0,
        [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(0, 16, 10.2), b.Set荷重地盤反力(1, 16, 2.86); },
        "地盤反力（常時）の反力（①） 10.200 kN/m2 が小さすぎます！（合力≧鉛直荷重 *", {"荷重地盤反力", 0, 16}},
+      {"both seismic points in tf/m2", 0,
+       [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(0, 32, 10.2), b.Set荷重地盤反力(1, 32, 2.86); },
+       "地盤反力（地震時）の反力（①） 10.200 kN/m2 が小さすぎます！（合力≧鉛直荷重 *", {"荷重地盤反力", 0, 32}},
+      {"the toe typed 0 under a uniform reaction", 0,
+       [](DesignCase& b) { b.Set荷重地盤反力(0, 16, 0.0), b.Set荷重地盤反力(1, 16, 64.0); },
+       "地盤反力（常時）の反力（①） 0.000 kN/m2 が小さすぎます！（合力≧鉛直荷重 *", {"荷重地盤反力", 0, 16}},
+      {"a real reaction with a light heel", 0, lightHeel, "", {}},
+      {"the heel ten times over", 0, [&](DesignCase& b) { lightHeel(b), b.Set荷重地盤反力(1, 16, 180.0); },
+       "地盤反力（常時）の反力（②） 180.000 kN/m2 が大きすぎます！（合力≦鉛直荷重 *", {"荷重地盤反力", 1, 16}},
+      {"the seismic heel ten times over", 0, [&](DesignCase& b) { lightHeel(b), b.Set荷重地盤反力(1, 32, 180.0); },
+       "地盤反力（地震時）の反力（②） 180.000 kN/m2 が大きすぎます！（合力≦鉛直荷重 *", {"荷重地盤反力", 1, 32}},
+      {"both points a tenth", 0,
+       [&](DesignCase& b) { lightHeel(b), b.Set荷重地盤反力(0, 16, 11.0), b.Set荷重地盤反力(1, 16, 1.8); },
+       "地盤反力（常時）の反力（①） 11.000 kN/m2 が小さすぎます！（合力≧鉛直荷重 *", {"荷重地盤反力", 0, 16}},
+      {"a reaction 0.57 times the load", 0,
+       [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(0, 16, 40.0), b.Set荷重地盤反力(1, 16, 33.0); }, "", {}},
+      {"a reaction 0.52 times the load", 0,
+       [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(0, 16, 36.0), b.Set荷重地盤反力(1, 16, 30.0); },
+       "地盤反力（常時）の反力（①） 36.000 kN/m2 が小さすぎます！（合力≧鉛直荷重 *", {"荷重地盤反力", 0, 16}},
   };
   for (std::int16_t method : {0, 1})
     for (const auto& r : rows) {

@@ -405,10 +405,18 @@ std::vector<SweptCase> SweptCases() {
                      t.MakeValidCase({3, 1, 0, 0});
                      t.Block().Set吊筋状態(1);
                    }});
-  cases.push_back({"allowable worked example", [](CaseSweep&) { WholeCaseFixture::BuildWholeCase(); }});
+  // The worked examples with the reaction of a real design (the chapters'
+  // own is more than twice their load).
+  cases.push_back({"allowable worked example", [](CaseSweep&) {
+                     WholeCaseFixture::BuildWholeCase();
+                     WholeCaseFixture::RealSeismicReaction();
+                   }});
   cases.push_back({"limit-state worked example", [](CaseSweep&) { WholeCaseNoFooting::Set(1); }});
   cases.push_back(
-      {"limit-state worked example, footing, pull-back", [](CaseSweep&) { WholeCaseFooting::Set(2); }});
+      {"limit-state worked example, footing, pull-back", [](CaseSweep&) {
+         WholeCaseFooting::Set(2);
+         WholeCaseFooting::SetRealReaction();
+       }});
   return cases;
 }
 

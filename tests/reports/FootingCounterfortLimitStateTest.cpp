@@ -20,6 +20,7 @@
 #include "reports/FootingChapterLimitState.h"
 #include "reports/CounterfortChapterLimitState.h"
 #include "reports/PullOutChapterLimitState.h"
+#include "support/ReactionBoundAside.h"
 
 namespace {
 
@@ -34,6 +35,11 @@ class FootingCounterfortG : public LimitStateChapters {
   std::vector<std::string> Footing() { return Write(FootingChapterLimitState::PrintFootingG, "PRINT04G.PDT"); }
   std::vector<std::string> Counterfort() { return Write(CounterfortChapterLimitState::PrintCounterfortG, "PRINT05G.PDT"); }
   std::vector<std::string> PullOut() { return Write(PullOutChapterLimitState::PrintPullOutG, "PRINT06G.PDT"); }
+
+ private:
+  // The worked examples keep the reaction their chapters were worked out
+  // with, more than twice the load of the block with a footing.
+  ReactionBoundAside reactionBoundAside_;
 };
 
 // The keys (first two characters) of lines.

@@ -24,6 +24,7 @@
 #include "reports/ReportRun.h"
 #include "reports/WholeCases.h"
 #include "program/TextExportInputs.h"
+#include "support/ReactionBoundAside.h"
 
 namespace {
 
@@ -231,6 +232,9 @@ class GravitationalFile : public ReportFixture {
 };
 
 TEST_F(GravitationalFile, EveryWholeCaseOfTheOldVersionsGivesTheSIReport) {
+  // The worked examples as their chapters were worked out, the reaction
+  // of the one with a footing more than twice its load.
+  const ReactionBoundAside reactionBoundAside;
   // Versions from 200 on, which hold the point count of the second profile
   // and the pull-back reaction of the whole cases.
   for (const WholeCases::Row& row : WholeCases::kRows) {

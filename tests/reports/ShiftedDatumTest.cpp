@@ -21,6 +21,7 @@
 #include "reports/ReportRun.h"
 #include "reports/WholeCases.h"
 #include "support/ValidCase.h"
+#include "support/ReactionBoundAside.h"
 
 namespace {
 
@@ -189,6 +190,9 @@ TEST_F(ShiftedDatum, TheReportIsTheSameWithEveryLevelShifted) {
 // lower and 10 m higher: the levels of the lower datum lie below 0 where
 // the case's lay above it.
 TEST_F(ShiftedDatum, EveryWholeCaseGivesTheSameResultsTenMetresLowerOrHigher) {
+  // The worked examples as their chapters were worked out, the reaction
+  // of the one with a footing more than twice its load.
+  const ReactionBoundAside reactionBoundAside;
   for (const WholeCases::Row& row : WholeCases::kRows) {
     for (std::int16_t pattern : {1, 2}) {
       for (std::int16_t method : {0, 1}) {

@@ -13,6 +13,7 @@
 #include "figures/members/BaseSlabSketches.h"
 #include "figures/members/MemberFigureFixture.h"
 #include "limitstate/WholeCase.h"
+#include "support/ReactionBoundAside.h"
 
 namespace {
 
@@ -61,6 +62,9 @@ bool WholeNumbers(const Lines& records) {
 class FigureSweepTest : public MemberFigureFixture {};
 
 TEST_F(FigureSweepTest, CompleteCases) {
+  // The worked examples as their chapters were worked out, the reaction
+  // of the one with a footing more than twice its load.
+  const ReactionBoundAside reactionBoundAside;
   int drawn = 0;
   for (std::int16_t shape = 0; shape <= 3; ++shape) {
     for (std::int16_t pattern = 0; pattern <= 2; ++pattern) {
