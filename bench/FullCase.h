@@ -2,9 +2,30 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "design/DesignCase.h"
 #include "design/Session.h"
+
+// A folder of one benchmark program under the temporary folder, removed at
+// the end.
+struct BenchFolder {
+  explicit BenchFolder(const std::string& name)
+      : path(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()))) {
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~BenchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  BenchFolder(const BenchFolder&) = delete;
+  BenchFolder& operator=(const BenchFolder&) = delete;
+  std::filesystem::path path;
+};
 
 // Shape type 0 with two counterforts, the seismic pattern with dynamic
 // water, four front-wall positions, three base-slab and three counterfort

@@ -42,18 +42,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The program folder of the benchmarks, removed at the end.
-struct Folder {
-  Folder() : path(fs::temp_directory_path() / ("report_bench_" + std::to_string(getpid()))) {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~Folder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
 
 struct File {
   std::string name;
@@ -92,7 +80,7 @@ bool WriteFiles(const fs::path& folder, const std::vector<File>& files) {
 
 // A program with the full case, its report written once.
 struct Setup {
-  Folder folder;
+  BenchFolder folder{"report_bench"};
   Platform::FakePlatform fake;
   bool ok = false;
   explicit Setup(std::int16_t method) {

@@ -40,17 +40,6 @@ namespace fs = std::filesystem;
 namespace RL = ReportLayout;
 using Clock = std::chrono::steady_clock;
 
-struct Folder {
-  Folder() : path(fs::temp_directory_path() / ("report_pdf_bench_" + std::to_string(getpid()))) {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~Folder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
 
 // What the floor paints: every text of the sheets (the templates' own text
 // with the values put in, the headings, the contents) and the records of
@@ -129,7 +118,7 @@ double Median(std::vector<double> v) {
 }
 
 void BM_ReportPdf(benchmark::State& state) {
-  Folder folder;
+  BenchFolder folder("report_pdf_bench");
   Platform::FakePlatform fake;
   ProgramState::ResetProgram();
   Session::SetProgramFolder(folder.path);
