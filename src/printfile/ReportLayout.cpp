@@ -396,7 +396,34 @@ struct Block {
   }
 };
 
-double FigureLines(const Figure& f) { return f.height * kLinesPerFigureUnit; }
+// The lines a placed figure takes below its top: its box, or its drawing
+// where the records reach below the box (a chapter's figure may draw past
+// its size line), so that the next page never stands under the drawing.
+// A text counts at its point, the lower left corner of an unturned text.
+double DrawnFigureLines(const Figure& f) {
+  double lowest = f.height * 100.0;
+  for (const FigureRecord& r : f.records) {
+    const std::vector<int>& v = r.v;
+    switch (r.kind) {
+      case 'L':
+      case 'Y':
+        if (v.size() >= 4) lowest = std::max({lowest, double(v[1]), double(v[3])});
+        break;
+      case 'K':
+        if (v.size() >= 2) lowest = std::max(lowest, double(v[1]));
+        break;
+      case 'A':
+        if (v.size() >= 3) lowest = std::max(lowest, double(v[1]) + std::abs(v[2]));
+        break;
+      case 'P':  // start, centre, end: the whole circle's bottom at most
+        if (v.size() >= 4) lowest = std::max(lowest, v[3] + std::hypot(v[0] - v[2], v[1] - v[3]));
+        break;
+      default:
+        break;
+    }
+  }
+  return lowest / 100.0 * kLinesPerFigureUnit;
+}
 double FigureColumns(const Figure& f) { return f.width * kColumnsPerFigureUnit; }
 
 struct ContentsEntry {
@@ -580,7 +607,7 @@ void Layout::PlaceFigure(Block& b, double col, double line, const std::string& n
     if (centre) col = std::max(0.0, std::floor((kColumns - FigureColumns(*figure)) / 2));
     FigureBox box{col, line, *figure};
     box.figure.name = name;
-    b.height = std::max(b.height, std::ceil(line + FigureLines(*figure)));
+    b.height = std::max(b.height, std::ceil(line + DrawnFigureLines(*figure)));
     b.figures.push_back(std::move(box));
   } else {
     col = 0;

@@ -381,6 +381,31 @@ TEST_F(ReportLayoutTest, APageOfAFigureAloneAndTheFixedFigures) {
   EXPECT_EQ(s.figures[2].line, 8.75);  // a quarter line above the page's line 1
 }
 
+TEST_F(ReportLayoutTest, TheNextPageStandsBelowAFiguresDrawingThatReachesPastItsBox) {
+  // Each figure is 45 x 15 units (12 lines) and placed at the page's line
+  // 3 (top 2); the next page starts under the box, line 2 + 12 = 14, unless
+  // the drawing goes deeper: a line to y 2520 (20.16 lines: 2 + 20.16 =
+  // 22.16, the next page at 23), a circle at y 2000 of radius 500 (y 2500,
+  // 20 lines: 22), a text at y 1600 (12.8 lines: 14.8, so 15).
+  WriteTemplate("F.tpl", "|図\n@figure 1 3\n");
+  WriteTemplate("N.tpl", "|次\n");
+  WritePrint("DEEP.PZK", {"線", "45 15", "L 0100 0100 0100 2520 0 1"});
+  WritePrint("ROUND.PZK", {"円", "45 15", "A 1000 2000 0500 1"});
+  WritePrint("WORD.PZK", {"字", "45 15", "K 0100 1600 0070 0 0 0", "ｄ"});
+  WritePrint("BOX.PZK", {"枠", "45 15", "L 0 0 4500 1500 0 1"});
+  struct Case {
+    const char* figure;
+    double next;
+  };
+  for (const Case c : {Case{"DEEP.PZK", 23}, Case{"ROUND.PZK", 22}, Case{"WORD.PZK", 15}, Case{"BOX.PZK", 14}}) {
+    SCOPED_TRACE(c.figure);
+    WriteChapter("PRINT01.PDT", "設計条件", {std::string("$1  F.PFM       ") + c.figure, "$0  N.PFM"});
+    const Report r = Lay();
+    EXPECT_TRUE(r.faults.empty()) << r.faults.front();
+    EXPECT_EQ(Where(r, "次").line, c.next);
+  }
+}
+
 TEST_F(ReportLayoutTest, TheInputCheckListsOwnPagesAsWritten) {
   WritePrint("VT_901.PFM", {"VT_901.PFM", "22", "【設計条件１】", "  ◎標準  [無題]", "", "   ◇天端高          1.500"});
   WriteChapter("PRINT09.PDT", "入力データチェックリスト", {"$1  VT_901.PFM"});
