@@ -2,18 +2,24 @@
 // report of every whole case (each under every pattern and both methods)
 // and of the report fixture's case (every shape, one and two
 // counterforts, every pattern, both methods) into a sub-folder of it per
-// case, as the print folder held it. Without the variable it does nothing.
-// A developer reads these files when writing or checking the page
-// templates.
+// case, as the print folder held it, with the case saved after the run
+// as its data file ("case.VT2") and its text export ("case.LDW"). Without
+// the variable it does nothing. A developer reads these files when writing
+// or checking the page templates, and compares two dumps byte for byte
+// when a change must leave every output as it was.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "datafile/ChangeTracking.h"
+#include "datafile/DataFile.h"
 #include "design/Session.h"
+#include "program/TextExportInputs.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "reports/WholeCases.h"
+#include "support/ReactionBoundAside.h"
 
 namespace {
 
@@ -29,6 +35,11 @@ class ReportDump : public ReportFixture {
       if (entry.is_regular_file())
         std::filesystem::copy_file(entry.path(), to / entry.path().filename(),
                                    std::filesystem::copy_options::overwrite_existing);
+    ChangeTracking changes;
+    std::string dataFile = (to / "case.VT2").string();
+    EXPECT_TRUE(SaveDataFile(Session::CurrentCase(), changes, dataFile,
+                             BaseSlabMomentsForTextExport(Session::CurrentCase())))
+        << dataFile;
   }
 };
 
@@ -36,6 +47,9 @@ TEST_F(ReportDump, EveryWholeCaseAndShape) {
   const char* dir = std::getenv("VANTOR_REPORT_DUMP");
   if (dir == nullptr || *dir == '\0') GTEST_SKIP() << "VANTOR_REPORT_DUMP not set";
   const std::filesystem::path root(dir);
+  // Some whole cases carry a ground reaction out of step with the block's
+  // weight; the dump wants their reports all the same.
+  const ReactionBoundAside reactionBoundAside;
   int i = 0;
   for (const WholeCases::Row& row : WholeCases::kRows) {
     for (std::int16_t pattern : {0, 1, 2}) {
