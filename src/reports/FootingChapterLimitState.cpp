@@ -189,7 +189,10 @@ void ShearSectionLines(const DesignCase& bi, ReportFiles::OutputFile& f, int k, 
 }
 
 void UltimateChecks(const DesignCase& bi, ReportFiles::OutputFile& f) {
+  // The second column is headed by the second case's name.
+  const std::string secondCase = std::string("99  ") + bi.第二ケース名();
   WriteLine(f, "$1  LG_431A.PFM");
+  WriteLine(f, secondCase);
   for (std::int16_t i = 0; i <= 1; ++i) {
     const int k = 20 * i;
     PrintValueLine(f, k, "####0.000  ", LastResults().footing.MdUlt[i]);
@@ -208,6 +211,7 @@ void UltimateChecks(const DesignCase& bi, ReportFiles::OutputFile& f) {
     PrintValueLine(f, k + 13, " ###0.000  ", LastResults().footing.BendRatio[i]);
   }
   WriteLine(f, bi.FcgSsw() == 0 ? "$0  LG_431B.PFM" : "$0  LG_431C.PFM");
+  WriteLine(f, secondCase);
   for (std::int16_t i = 0; i <= 1; ++i) {
     const int k = 20 * i;
     PrintValueLine(f, k, "####0.000  ", LastResults().footing.VdUlt[i]);
