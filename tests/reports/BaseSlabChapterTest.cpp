@@ -226,13 +226,14 @@ namespace {
 // the first section carries the slab alone, the middle one the mean, the
 // heel the surcharge, slab and soil. The ground lies 3.0 above R.W.L but
 // only 1.5 above the slab top: the wet fill is 1.5 high, no fill lies
-// below R.W.L (0, not -1.5) and the dry slab weighs 24.0.
+// below R.W.L (0, not -1.5) and the dry slab weighs 24.0, named without
+// 水中.
 TEST_F(BaseSlabChapterTest, InclinedWallFormulaLines) {
   InclinedWallBlock();
   Block().Set検討底盤(1);
   const std::vector<std::string> lines = Write();
   ExpectLines(Between(lines, "009  0.000", "021   12.000"),
-              {"009  0.000", "010 24.00", "011  0.50", "020  1.500", "022  1.500", "024  1.500",
+              {"009  0.000", "010 24.00", "012 鉄筋コンクリート", "011  0.50", "020  1.500", "022  1.500", "024  1.500",
                "60  q1 = 0.50x24.00", "61     = -12.000   (kN/m$U2$Z)", "63  q2 = (q1 + q3) / 2",
                "64     = -30.500   (kN/m$U2$Z)", "66  q3 =  10.000 + 0.50x24.00", "67      + 1.500x18.00",
                "68     = -49.000   (kN/m$U2$Z)"});

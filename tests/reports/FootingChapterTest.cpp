@@ -101,8 +101,9 @@ TEST_F(FootingChapterTest, StressVerdicts) {
 // 13.9 (concrete 24.0, sea water 10.1), own weight 24.0 x 0.5 = 12.000 at
 // the tip and 24.0 x 0.7 = 16.800 at the root, net loads 150 - 12.0 =
 // 138.000 and 125 - 16.8 = 108.200, and the root moment (2 x 138.0 +
-// 108.2) / 6 = 64.033 over the 1.0 m footing. One partly below R.W.L stays
-// buoyant (the whole case's lines).
+// 108.2) / 6 = 64.033 over the 1.0 m footing; its concrete is named
+// 鉄筋コンクリート, without 水中. One partly below R.W.L stays buoyant, named
+// 鉄筋コンクリート（水中） (the whole case's lines).
 TEST_F(FootingChapterTest, AFootingAboveRwlIsWeighedDry) {
   DesignCase& bi = Block();
   const struct {
@@ -110,11 +111,11 @@ TEST_F(FootingChapterTest, AFootingAboveRwlIsWeighedDry) {
     std::vector<std::string> lines;
     const char* moment;
   } cases[] = {
-      {-1.0, {"005 24.00", "006  0.50", "007  0.70", "008   12.000", "009   16.800", "010  138.000", "011  108.200"},
+      {-1.0, {"005 24.00", "012 鉄筋コンクリート", "006  0.50", "007  0.70", "008   12.000", "009   16.800", "010  138.000", "011  108.200"},
        "014   64.033"},
-      {0.0, {"005 24.00", "006  0.50", "007  0.70", "008   12.000", "009   16.800", "010  138.000", "011  108.200"},
+      {0.0, {"005 24.00", "012 鉄筋コンクリート", "006  0.50", "007  0.70", "008   12.000", "009   16.800", "010  138.000", "011  108.200"},
        "014   64.033"},
-      {0.1, {"005 13.90", "006  0.50", "007  0.70", "008    6.950", "009    9.730", "010  143.050", "011  115.270"},
+      {0.1, {"005 13.90", "012 鉄筋コンクリート（水中）", "006  0.50", "007  0.70", "008    6.950", "009    9.730", "010  143.050", "011  115.270"},
        "014   66.895"},
   };
   for (const auto& c : cases) {
@@ -122,8 +123,8 @@ TEST_F(FootingChapterTest, AFootingAboveRwlIsWeighedDry) {
     bi.Set潮位(2, bi.据付高() + c.rwlAboveBase);
     const std::vector<std::string> lines = Write();
     std::vector<std::string> first = Between(lines, "001 ａ）常時", "$1  VT_402a.PFM      VT_402b.PZK");
-    ASSERT_GE(first.size(), 11u);
-    ExpectLines(std::vector<std::string>(first.begin() + 4, first.begin() + 11), c.lines);
+    ASSERT_GE(first.size(), 12u);
+    ExpectLines(std::vector<std::string>(first.begin() + 4, first.begin() + 12), c.lines);
     EXPECT_TRUE(Contains(lines, c.moment));
   }
 }
@@ -163,12 +164,13 @@ TEST_F(FootingChapterTest, VariantsOfTheMomentAndStressPages) {
   bi.Set荷重揚圧力(1, 0.0);
   lines = Write();
   const std::vector<std::string> second = Between(lines, "$1  VT_402b.PFM      VT_402b.PZK", "$M1 曲げモーメント及びせん断力");
-  ASSERT_GE(second.size(), 14u);
+  ASSERT_GE(second.size(), 15u);
   EXPECT_EQ(second[1], "001 ｂ）引き波時");
+  EXPECT_EQ(second[6], "012 鉄筋コンクリート（水中）");
   // Uplift 20 x (4 - x) / 4 at the tip and the root.
-  EXPECT_EQ(second[10], "031   20.000");
-  EXPECT_EQ(second[11], "032   15.000");
-  EXPECT_EQ(second[12].substr(0, 4), "010 ");
+  EXPECT_EQ(second[11], "031   20.000");
+  EXPECT_EQ(second[12], "032   15.000");
+  EXPECT_EQ(second[13].substr(0, 4), "010 ");
   EXPECT_TRUE(Contains(lines, "$0  VT_420C.PFM"));
   EXPECT_TRUE(Contains(lines, "040 引   波   時"));
 
