@@ -91,10 +91,20 @@ TEST_F(FootingChapterTest, StressVerdicts) {
   Session::FourthAllowRow = 0;
   bi.Setフーチング鉄筋種別(0, 0);
   bi.Setフーチング鉄筋種別(1, 0);
-  const std::vector<std::string> v = Verdicts(Write());
-  ASSERT_EQ(v.size(), 3u);
-  EXPECT_EQ(v[0], "223 鉄筋なし");
-  EXPECT_EQ(v[1], "224 鉄筋なし");
+  // τ does not depend on the bars: without them j = 1 and τ = 87.114e3 /
+  // (1000 x 1 x 530) = 0.16, judged against τa as with bars.
+  const struct {
+    double ta;
+    const char* tau;
+  } withoutBars[] = {{0.16, "225 OK"}, {0.15, "225 NG"}};
+  for (const auto& c : withoutBars) {
+    bi.Set許容応力度(2, c.ta);
+    const std::vector<std::string> v = Verdicts(Write());
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[0], "223 鉄筋なし");
+    EXPECT_EQ(v[1], "224 鉄筋なし");
+    EXPECT_EQ(v[2], c.tau);
+  }
 }
 
 // A footing at or above R.W.L is weighed dry: 24.0 for the whole case's
