@@ -85,6 +85,8 @@ void LoadCase(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t j) 
     WriteLine(f, std::string("01  ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
   }
   PrintPlainLine(f, 10, "#0.00", SlabSoilLayers::FootingUnitWeight(bi));
+  WriteLine(f, std::string("15  -(鉄筋コンクリートの") + (SlabSoilLayers::SlabAboveWater(bi) ? "" : "水中") +
+                   "単位体積重量) × 厚さ");
   PrintPlainLine(f, 11, "#0.00", bi.寸法(8));
   PrintPlainLine(f, 12, "#0.00", bi.形状種類() == 0 ? bi.寸法(8) + bi.寸法(9) : bi.寸法(8));
   PrintPlainLine(f, 13, "###0.000", LastResults().footing.LoadSelf[0]);

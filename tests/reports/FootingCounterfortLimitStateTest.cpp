@@ -92,7 +92,7 @@ TEST_F(FootingCounterfortG, FootingDesignLoadsOfTheNormalCase) {
   // and 60 with no width entered.
   ExpectLines(Between(lines, "$M1 設計荷重", "$1  LG_402B.PFM      LG_402B.PZK"),
               {"$M1 設計荷重", "$0  1行.pfm", "$0  LG_402E.PFM      LG_402A.PZK", "01  a) 常  時", "10  13.90",
-               "11  0.50", "12  0.70", "13  -6.950", "14  -9.730", "20  0.90", "21  1.10", "22  120.000",
+               "15  -(鉄筋コンクリートの水中単位体積重量) × 厚さ", "11  0.50", "12  0.70", "13  -6.950", "14  -9.730", "20  0.90", "21  1.10", "22  120.000",
                "23  125.745", "24  90.000", "25  90.243", "26  1.00", "27  1.00", "28  113.050", "29  74.270",
                "40  60.000", "41  120.000", "42  0.000", "43  1.00", "44  90.000", "75  1.00", "76  1.00",
                "70  0.000", "71  -6.000", "50  Pd3 = (125.745-90.243)/1.000x0.35+90.243", "51  = 104.444",
@@ -101,7 +101,7 @@ TEST_F(FootingCounterfortG, FootingDesignLoadsOfTheNormalCase) {
   // its figure's caption by the pattern.
   const std::vector<std::string> second = Between(lines, "$1  LG_402B.PFM      LG_402B.PZK", "$M1 設計断面力");
   EXPECT_EQ(second.at(1), "01  b) 引き波時");
-  EXPECT_EQ(Keys(second), (std::vector<std::string>{"$1", "01", "10", "11", "12", "13", "14", "20", "21", "22", "23",
+  EXPECT_EQ(Keys(second), (std::vector<std::string>{"$1", "01", "10", "15", "11", "12", "13", "14", "20", "21", "22", "23",
                                                     "24", "25", "40", "41", "42", "43", "44", "50", "51"}));
   ChapterTest::ExpectFigureHeads({{"LG_402A.PZK", "フーチングの設計 設計荷重 常時", "40 20"},
                                   {"LG_402B.PZK", "フーチングの設計 設計荷重 引き波時", "40 20"},
@@ -110,18 +110,33 @@ TEST_F(FootingCounterfortG, FootingDesignLoadsOfTheNormalCase) {
 
 // A footing at or above R.W.L is weighed dry under the limit-state method
 // too: its unit weight on the page is the concrete's 24.00, not 24.0 - 10.1
-// = 13.90; partly below R.W.L it stays buoyant.
+// = 13.90, and its formula names the concrete's unit weight without 水中;
+// partly below R.W.L it stays buoyant. Both cases' load pages say so.
 TEST_F(FootingCounterfortG, FootingAboveRwlIsWeighedDry) {
-  Case({0, 0, 0});
-  DesignCase& bi = Block();
-  bi.Set単重(1, 24.0);
-  bi.Set単重(2, 10.1);
-  for (const auto& [rwl, line] : {std::pair{-1.0, "10  24.00"}, {0.0, "10  24.00"}, {0.1, "10  13.90"}}) {
-    bi.Set潮位(2, bi.据付高() + rwl);
-    const std::vector<std::string> lines = Footing();
-    ASSERT_GE(lines.size(), 9u) << rwl;
-    EXPECT_EQ(Between(lines, "01  a) 常  時").at(1), line) << rwl;
-  }
+  const std::string dry = "15  -(鉄筋コンクリートの単位体積重量) × 厚さ";
+  const std::string buoyant = "15  -(鉄筋コンクリートの水中単位体積重量) × 厚さ";
+  const struct {
+    double rwl;
+    const char* weight;
+    std::string formula;
+  } cases[] = {{-1.0, "10  24.00", dry}, {0.0, "10  24.00", dry}, {0.1, "10  13.90", buoyant}};
+  for (std::int16_t pattern : {1, 2})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << pattern << " " << c.rwl);
+      Case({0, 0, pattern});
+      DesignCase& bi = Block();
+      bi.Set単重(1, 24.0);
+      bi.Set単重(2, 10.1);
+      bi.Set潮位(2, bi.据付高() + c.rwl);
+      const std::vector<std::string> lines = Footing();
+      ASSERT_GE(lines.size(), 9u);
+      for (const char* title : {"01  a) 常  時", pattern == 1 ? "01  b) 地震時" : "01  b) 引き波時"}) {
+        const std::vector<std::string> page = Between(lines, title);
+        ASSERT_GE(page.size(), 3u) << title;
+        EXPECT_EQ(page.at(1), c.weight) << title;
+        EXPECT_EQ(page.at(2), c.formula) << title;
+      }
+    }
 }
 
 // The ground reaction lines of the second case read the column the engine

@@ -98,7 +98,8 @@ TEST_P(WholeCaseFootingShapes, FootingChapterTest) {
                          "$M1 設計荷重", "$0  1行.pfm"};
   auto Add = [&](std::initializer_list<Line> lines) { e.insert(e.end(), lines.begin(), lines.end()); };
   // ---- design loads
-  Add({"$0  LG_402E.PFM      LG_402A.PZK", "01  a) 常  時", "10  13.90", "11  0.60", "12  " + thickness,
+  Add({"$0  LG_402E.PFM      LG_402A.PZK", "01  a) 常  時", "10  13.90",
+       "15  -(鉄筋コンクリートの水中単位体積重量) × 厚さ", "11  0.60", "12  " + thickness,
        "13  -8.340", "14  " + selfRoot, "20  0.90", "21  1.10", "22  150.000", "23  " + F3(ult[0][0]),
        "24  " + F3(react[0][1]), "25  " + F3(ult[1][0]), "26  1.00", "27  1.00", "28  " + F3(srv[0]),
        "29  " + F3(srv[1]), "40  90.000", "41  150.000", "42  1.000", "43  1.00", "44  " + F3(react[0][1]), "75  1.00",
@@ -106,7 +107,8 @@ TEST_P(WholeCaseFootingShapes, FootingChapterTest) {
        "51  = " + F3(ult[2][0]), "52  Ps3 = (" + F3(srv[0]) + "-" + F3(srv[1]) + pd3 + F3(srv[1]),
        "53  = " + F3(srv[2])});
   // The reaction of the second case: 200 to nothing over 2.5 m, or 120 to 40.
-  Add({"$1  LG_402B.PFM      LG_402B.PZK", seismic ? "01  b) 地震時" : "01  b) 引き波時", "10  13.90", "11  0.60",
+  Add({"$1  LG_402B.PFM      LG_402B.PZK", seismic ? "01  b) 地震時" : "01  b) 引き波時", "10  13.90",
+       "15  -(鉄筋コンクリートの水中単位体積重量) × 厚さ", "11  0.60",
        "12  " + thickness, "13  -8.340", "14  " + selfRoot, "20  1.00", "21  1.00", "22  " + F3(react[1][0]),
        "23  " + F3(ult[0][1]), "24  " + F3(react[1][1]), "25  " + F3(ult[1][1]), seismic ? "40  0.000" : "40  40.000",
        seismic ? "41  200.000" : "41  120.000", seismic ? "42  2.500" : "42  0.000", "43  1.00",
