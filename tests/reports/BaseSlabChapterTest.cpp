@@ -112,6 +112,43 @@ TEST_F(BaseSlabChapterTest, TwoSectionsPullBackWithUplift) {
   EXPECT_FALSE(Contains(lines, "010 《 上 側 》"));
 }
 
+// The load pages name the slab's concrete as they weigh it, on both cases'
+// pages (the pull-back one with its uplift page VT_3022b): at or above
+// R.W.L dry, 24.00 (the whole case's concrete) beside 「鉄筋コンクリート」;
+// R.W.L 0.1 above the base buoyant, 24.0 - 10.1 = 13.90 beside
+// 「鉄筋コンクリート（水中）」.
+TEST_F(BaseSlabChapterTest, TheSlabsConcreteIsNamedAsItIsWeighed) {
+  const struct {
+    double rwlAboveBase;
+    const char* weight;
+    const char* name;
+  } cases[] = {{-1.0, "010 24.00", "012 鉄筋コンクリート"},
+               {0.0, "010 24.00", "012 鉄筋コンクリート"},
+               {0.1, "010 13.90", "012 鉄筋コンクリート（水中）"}};
+  auto Keyed = [](const std::vector<std::string>& lines, const char* key) {
+    std::vector<std::string> found;
+    for (const std::string& l : lines)
+      if (l.rfind(key, 0) == 0) found.push_back(l);
+    return found;
+  };
+  for (std::int16_t pattern : {1, 2})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << pattern << " " << c.rwlAboveBase);
+      DesignCase& bi = Block();
+      bi.Set検討底盤(0);
+      bi.Set検討パターン(pattern);
+      bi.Set揚圧力考慮(pattern == 2);
+      bi.Set潮位(2, bi.据付高() + c.rwlAboveBase);
+      const std::vector<std::string> all = Write();
+      // The load pages, up to the section forces.
+      const std::vector<std::string> lines(
+          all.begin(), std::find(all.begin(), all.end(), "$M1 曲げモーメント及びせん断力"));
+      EXPECT_TRUE(Contains(lines, pattern == 2 ? "$0  VT_3022b.PFM    VT_302b.PZK" : "$0  VT_3022a.PFM    VT_302b.PZK"));
+      ExpectLines(Keyed(lines, "010 "), {c.weight, c.weight});
+      ExpectLines(Keyed(lines, "012 "), {c.name, c.name});
+    }
+}
+
 // The comparison compares magnitudes and keeps the signs on its lines.
 TEST_F(BaseSlabChapterTest, ComparisonSignByMagnitude) {
   SlabOnlyBlock();

@@ -136,6 +136,20 @@ TEST_F(FootingChapterTest, AFootingAboveRwlIsWeighedDry) {
     ASSERT_GE(first.size(), 12u);
     ExpectLines(std::vector<std::string>(first.begin() + 4, first.begin() + 12), c.lines);
     EXPECT_TRUE(Contains(lines, c.moment));
+    // The second case's page names the concrete so too, also the pull-back
+    // page with its uplift (VT_402b).
+    for (std::int16_t pattern : {1, 2}) {
+      bi.Set検討パターン(pattern);
+      bi.Set揚圧力考慮(pattern == 2);
+      const std::vector<std::string> again = Write();
+      std::vector<std::string> names;
+      for (const std::string& l : again)
+        if (l.rfind("012 ", 0) == 0 && l.find("鉄筋コンクリート") != std::string::npos) names.push_back(l);
+      ExpectLines(names, {c.lines[1], c.lines[1]});
+      EXPECT_EQ(Contains(again, "$1  VT_402b.PFM      VT_402b.PZK"), pattern == 2);
+    }
+    bi.Set検討パターン(1);
+    bi.Set揚圧力考慮(false);
   }
 }
 
