@@ -1,6 +1,7 @@
-# member checks: design material values of both cases, with the fixed stress-strain figure LG_230A.PZK
+# member checks: design material values of both cases, with the fixed stress-strain figure LG_230A.PZK;
+# 99 the second case's name (地震時 / 引き波時) over its column
 |  (1) 材料の設計値
-|                                        常  時        地震時
+|                                        常  時        {99_____}
 |    鉄筋の引張降伏強度の特性値   fyk   {00___}                   N/mm$U2$Z
 |    材料係数                     γs     {01_}         {11_}
 |    設計引張降伏強度  fyd = fyk / γs  {02___}       {12___}     N/mm$U2$Z

@@ -1,7 +1,9 @@
 # footing design loads, normal case, uplift considered; the figure (section, loads, reaction, uplift, design loads) at the left
+# 15 the self-weight's formula, naming the concrete as it is weighed: 水中単位体積重量 below R.W.L,
+# 単位体積重量 above it (dry)
 |{01________}
 @figure 1 2
-|                             ・自重  D = -(鉄筋コンクリートの水中単位体積重量) × 厚さ
+|                             ・自重  D = {15}
 |                               D1 = -{10_} × {11} = {13____} kN/m$U2$Z  (先端)
 |                               D2 = -{10_} × {12} = {14____} kN/m$U2$Z  (付け根)
 |                             ・地盤反力  q1 = {41___}  q2 = {40___} kN/m$U2$Z

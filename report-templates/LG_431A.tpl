@@ -1,8 +1,8 @@
-# footing: ultimate bending check, normal case (keys 00-13) and second case (20-33)
+# footing: ultimate bending check, normal case (keys 00-13) and second case (20-33); 99 the second case's name (地震時 / 引き波時)
 |  (2) 曲げモーメントに対する照査 (終局限界状態)
 |      Mud = As × fyd × (d - As × fyd / (1.7 × f'cd × b)) / γb
 |      照査 : γi × Md / Mud ≦ 1.0
-|                                           常  時       地震時
+|                                           常  時       {99_____}
 |    設計曲げモーメント Md      (kN・m)  {00_______}  {20_______}
 |    部材幅 b                      (cm)  {01_______}  {21_______}
 |    部材厚 h                      (cm)  {02_______}  {22_______}

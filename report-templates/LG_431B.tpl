@@ -1,7 +1,7 @@
-# footing: ultimate shear check at the root, both cases
+# footing: ultimate shear check at the root, both cases; 99 the second case's name
 |  (3) せん断力に対する照査 (終局限界状態)  照査位置 : 付け根
 |      Vcd = βd × βp × βn × fvcd × bw × d / γb     照査 : γi × Vd / Vcd ≦ 1.0
-|                                           常  時       地震時
+|                                           常  時       {99_____}
 |    設計せん断力 Vd              (kN)   {00_______}  {20_______}
 |    βd                                 {01_______}  {21_______}
 |    βp                                 {02_______}  {22_______}

@@ -1,8 +1,9 @@
 # 抜け出しに対する検討 (limit states): one column per joint and case; keys 20r+0 .. 20r+12
-# for r = 0 front wall normal, 1 front wall second case, 2 base slab normal, 3 base slab second case.
+# for r = 0 front wall normal, 1 front wall second case, 2 base slab normal, 3 base slab second case;
+# 99 the second case's name (地震時 / 引き波時) over its two columns.
 # Nud = As・fyd / 10 / γb; the judgement (20r+11) is "OK", "OUT" or blank.
 |                                 前壁と扶壁の接合部      底版と扶壁の接合部      単位
-|                                  常時       地震時       常時       地震時
+|                                  常時       {99_____}    常時       {99_____}
 |     設計荷重強度     p        {00______}  {20______}  {40______}  {60______}  kN/m$U2$Z
 |     負担幅           B        {01______}  {21______}  {41______}  {61______}  m
 |     設計引張力 Td ＝ p・B     {02______}  {22______}  {42______}  {62______}  kN/m

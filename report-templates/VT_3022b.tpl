@@ -1,6 +1,8 @@
 # Design loads of the base slab, two check sections, with uplift: the block and its load
 # diagrams (figure of the page command, 40 x 20, at column 8) at the left; the values at
 # the right. The diagrams reach 42 lines below the figure top, so the page is 43 lines.
+# 012 the slab's concrete as it is weighed: 鉄筋コンクリート（水中） below R.W.L,
+# 鉄筋コンクリート above it (dry).
 # 60-71: the lines of the formula of q, as many as the backfill layers need.
 |  {001_______}
 |
@@ -11,7 +13,7 @@
 |                                           【底版上の荷重】
 |                                             上載荷重                 Ｗ  ＝{006__} kN/m$U2$Z
 |                                             裏込土 湿潤 γt ＝{007} 水中 γ' ＝{008} kN/m$U3$Z
-|                                             鉄筋コンクリート（水中） γc ＝{010} kN/m$U3$Z
+|                                             {012___________________} γc ＝{010} kN/m$U3$Z
 |                                             底版厚                   Ｔt ＝{011} m
 |                                             底版上面から残留水位まで ｈw ＝{009_} m
 |                                             地表面から残留水位までの高さ（m）

@@ -1,6 +1,8 @@
 # Design loads of the footing, with the uplift of the wave pull-back case:
 # the block and its load diagrams (figure of the page command, 40 x 20, at column 1) at the left;
 # the values at the right, each block beside its diagram.
+# 012 the footing's concrete as it is weighed: 鉄筋コンクリート（水中） below R.W.L,
+# 鉄筋コンクリート above it (dry).
 # The diagrams reach 42 lines below the figure top, so the page is 43 lines.
 |  {001_______}
 |
@@ -29,7 +31,7 @@
 |
 |
 |                                     【フーチングの自重】
-|                                       鉄筋コンクリート（水中） γc ＝{005} kN/m$U3$Z
+|                                       {012___________________} γc ＝{005} kN/m$U3$Z
 |                                       先端 ｔ1 ＝{006} m    ｑ1 ＝ γc × ｔ1 ＝{008___}
 |                                       付根 ｔ2 ＝{007} m    ｑ2 ＝ γc × ｔ2 ＝{009___}
 |                                                                      (kN/m$U2$Z)

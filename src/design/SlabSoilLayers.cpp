@@ -70,11 +70,13 @@ double SoilLayerLoad(const DesignCase& bi, double top, double waterLevel, std::i
 
 bool SlabAboveWater(const DesignCase& bi) { return bi.据付高() >= bi.潮位(2); }
 
-double SlabUnitWeight(const DesignCase& bi) {
-  return FullSelfWeights(bi) || SlabAboveWater(bi) ? bi.単重(1) : ValText(bi.盤重());
-}
+bool SlabWeighedFull(const DesignCase& bi) { return FullSelfWeights(bi) || SlabAboveWater(bi); }
+
+double SlabUnitWeight(const DesignCase& bi) { return SlabWeighedFull(bi) ? bi.単重(1) : ValText(bi.盤重()); }
 
 double FootingUnitWeight(const DesignCase& bi) { return SlabAboveWater(bi) ? bi.単重(1) : ValText(bi.盤重()); }
+
+const char* ConcreteName(bool full) { return full ? "鉄筋コンクリート" : "鉄筋コンクリート（水中）"; }
 
 double BaseSlabWeight(const DesignCase& bi, double& unitWeight) {
   unitWeight = SlabUnitWeight(bi);

@@ -45,14 +45,20 @@ double SoilLayerLoad(const DesignCase& designCase, double top, double waterLevel
 // Whether the base slab stands wholly above the residual water level (a
 // block installed at or above R.W.L): it is then weighed dry.
 bool SlabAboveWater(const DesignCase& designCase);
-// The slab's unit weight, kN/m3: the full concrete weight where the
-// self-weights are taken in full or the slab is dry, the buoyant weight
-// otherwise.
+// Whether the slab is weighed with the concrete's full weight: where the
+// self-weights are taken in full or the slab is dry.
+bool SlabWeighedFull(const DesignCase& designCase);
+// The slab's unit weight, kN/m3: the full concrete weight where
+// SlabWeighedFull, the buoyant weight otherwise.
 double SlabUnitWeight(const DesignCase& designCase);
 // The footing's unit weight, kN/m3: the full concrete weight where the
 // block stands at or above R.W.L (the footing is then dry), the buoyant
 // weight otherwise, under either method.
 double FootingUnitWeight(const DesignCase& designCase);
+// The name of the concrete as the slab's or the footing's unit weight takes
+// it, for the load pages: "鉄筋コンクリート（水中）" for the buoyant weight,
+// "鉄筋コンクリート" for the full one.
+const char* ConcreteName(bool full);
 // Slab weight per area, kN/m2 (positive); hands back the unit weight used.
 double BaseSlabWeight(const DesignCase& designCase, double& unitWeight);
 // The height of the backfill below R.W.L above the slab, clipped to the

@@ -136,6 +136,7 @@ void LoadPass(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
   // them: within the fill, never negative; the slab weighed dry above R.W.L.
   PrintFixedLine(f, "009 ", "#0.000", SlabSoilLayers::SubmergedFillHeight(bi));
   PrintFixedLine(f, "010 ", "#0.00", SlabSoilLayers::SlabUnitWeight(bi));
+  WriteLine(f, std::string("012 ") + SlabSoilLayers::ConcreteName(SlabSoilLayers::SlabWeighedFull(bi)));
   PrintFixedLine(f, "011 ", "#0.00", bi.寸法(2));
   PrintFixedLine(f, "020 ", "#0.000", SlabSoilLayers::WetFillHeight(bi, bi.地表面高さ(pos[1])));
   PrintFixedLine(f, "022 ", "#0.000", SlabSoilLayers::WetFillHeight(bi, bi.地表面高さ(pos[2])));

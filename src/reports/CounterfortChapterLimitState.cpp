@@ -177,6 +177,8 @@ void SectionPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
   const std::int16_t n = bi.検討扶壁数();
   const bool square = bi.形状種類() == 2 || bi.設計基準仕様() != 0;
   WriteLine(f, std::string(square ? "$1  LG_532" : "$1  LG_531") + Letter(bi) + ".PFM");
+  // The rows of the second case's design strengths name it.
+  WriteLine(f, std::string("99  （") + bi.第二ケース名() + "）");
   const double Lh = (bi.寸法(4) - bi.寸法(5) - bi.寸法(14)) * 100;
   const double Lv = (bi.寸法(1) - bi.寸法(2) - bi.寸法(15)) * 100;
   const char* area = "   ##0.00  ";

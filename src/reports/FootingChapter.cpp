@@ -53,6 +53,7 @@ void LoadPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
   PrintFixedLine(f, "003 ", load, bi.地盤反力(x[1], key));
   PrintFixedLine(f, "004 ", load, bi.地盤反力(x[2], key));
   PrintFixedLine(f, "005 ", "#0.00", SlabSoilLayers::FootingUnitWeight(bi));
+  WriteLine(f, std::string("012 ") + SlabSoilLayers::ConcreteName(SlabSoilLayers::SlabAboveWater(bi)));
   PrintFixedLine(f, "006 ", "#0.00", bi.寸法(8));
   PrintFixedLine(f, "007 ", "#0.00", bi.寸法(8) + bi.寸法(9));
   PrintFixedLine(f, "008 ", load, bi.フーチング自重(x[0]));

@@ -85,6 +85,8 @@ void LoadCase(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t j) 
     WriteLine(f, std::string("01  ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
   }
   PrintPlainLine(f, 10, "#0.00", SlabSoilLayers::FootingUnitWeight(bi));
+  WriteLine(f, std::string("15  -(鉄筋コンクリートの") + (SlabSoilLayers::SlabAboveWater(bi) ? "" : "水中") +
+                   "単位体積重量) × 厚さ");
   PrintPlainLine(f, 11, "#0.00", bi.寸法(8));
   PrintPlainLine(f, 12, "#0.00", bi.形状種類() == 0 ? bi.寸法(8) + bi.寸法(9) : bi.寸法(8));
   PrintPlainLine(f, 13, "###0.000", LastResults().footing.LoadSelf[0]);
@@ -189,7 +191,10 @@ void ShearSectionLines(const DesignCase& bi, ReportFiles::OutputFile& f, int k, 
 }
 
 void UltimateChecks(const DesignCase& bi, ReportFiles::OutputFile& f) {
+  // The second column is headed by the second case's name.
+  const std::string secondCase = std::string("99  ") + bi.第二ケース名();
   WriteLine(f, "$1  LG_431A.PFM");
+  WriteLine(f, secondCase);
   for (std::int16_t i = 0; i <= 1; ++i) {
     const int k = 20 * i;
     PrintValueLine(f, k, "####0.000  ", LastResults().footing.MdUlt[i]);
@@ -208,6 +213,7 @@ void UltimateChecks(const DesignCase& bi, ReportFiles::OutputFile& f) {
     PrintValueLine(f, k + 13, " ###0.000  ", LastResults().footing.BendRatio[i]);
   }
   WriteLine(f, bi.FcgSsw() == 0 ? "$0  LG_431B.PFM" : "$0  LG_431C.PFM");
+  WriteLine(f, secondCase);
   for (std::int16_t i = 0; i <= 1; ++i) {
     const int k = 20 * i;
     PrintValueLine(f, k, "####0.000  ", LastResults().footing.VdUlt[i]);

@@ -11,6 +11,7 @@
 
 #include "allowable/BaseSlabCheck.h"
 #include "allowable/FrontWallCheck.h"
+#include "allowable/StressVerdict.h"
 #include "base/Plane.h"
 #include "base/Format.h"
 #include "base/Rounding.h"
@@ -293,17 +294,21 @@ std::string BarPairText(std::int16_t Kind1, std::int16_t Kind2) {
 namespace {
 
 // "OK" within the allowable value, "NG" beyond it.
-std::string StressVerdict(double stress, double allowable) { return stress <= allowable + 1e-9 ? "OK" : "NG"; }
+std::string Verdict(double stress, double allowable) {
+  return StressVerdict::Word(StressVerdict::Beyond(stress, allowable));
+}
 
 }  // namespace
 
 void WriteStressVerdicts(const DesignCase& bi, ReportFiles::OutputFile& f, int sigmaSKey, int tauOKey,
                          const JudgedStresses& s, bool fourth) {
   const bool noBars = s.area == 0 && std::fabs(s.moment) > 0;
-  WriteLine(f, Key3(200 + sigmaSKey) + (noBars ? std::string("鉄筋なし") : StressVerdict(s.sigmaS, bi.許容応力度(4))));
-  WriteLine(f, Key3(201 + sigmaSKey) + (noBars ? std::string("鉄筋なし") : StressVerdict(s.sigmaC, bi.許容応力度(1))));
-  WriteLine(f, Key3(202 + sigmaSKey) + StressVerdict(s.tau, bi.許容応力度(2)));
-  if (fourth) WriteLine(f, Key3(200 + tauOKey) + StressVerdict(s.tauO, bi.許容応力度(3)));
+  const std::string withoutBars = StressVerdict::kWithoutBars;
+  WriteLine(f, Key3(200 + sigmaSKey) + (noBars ? withoutBars : Verdict(s.sigmaS, bi.許容応力度(4))));
+  WriteLine(f, Key3(201 + sigmaSKey) + (noBars ? withoutBars : Verdict(s.sigmaC, bi.許容応力度(1))));
+  // τ does not depend on the bars: judged against τa with or without them.
+  WriteLine(f, Key3(202 + sigmaSKey) + Verdict(s.tau, bi.許容応力度(2)));
+  if (fourth) WriteLine(f, Key3(200 + tauOKey) + Verdict(s.tauO, bi.許容応力度(3)));
 }
 
 void PrintFrontWallChecks(const DesignCase& bi, ReportFiles::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, FrontWall(bi)); }

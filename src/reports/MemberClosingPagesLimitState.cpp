@@ -452,6 +452,7 @@ void ConcreteLines(const DesignCase& bi, ReportFiles::OutputFile& f, int k, cons
 }
 
 void MaterialLines(const DesignCase& bi, ReportFiles::OutputFile& f) {
+  WriteLine(f, std::string("99  ") + bi.第二ケース名());
   PrintValueLine(f, 0, "##0.0", bi.Fyk1());
   PrintValueLine(f, 1, "0.00", bi.GmS(0, 0));
   PrintValueLine(f, 11, "0.00", bi.GmS(0, 1));

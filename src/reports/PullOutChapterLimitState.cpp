@@ -31,6 +31,7 @@ void PrintPullOutG(const DesignCase& bi) {
   WriteLine(f, "$M0 抜け出しに対する検討");
   WriteLine(f, "$1  LG_601.PFM");
   WriteLine(f, "$0  LG_602.PFM");
+  WriteLine(f, std::string("99  ") + bi.第二ケース名());
   for (std::int16_t k = 0; k <= 1; ++k) {
     for (std::int16_t j = 0; j <= 1; ++j) {
       const int r = 20 * (2 * k + j);

@@ -198,6 +198,18 @@ void WriteFormwork(ReportFiles::OutputFile& f, const Dimensions& d) {
   if (d.Cb > d.Sh)
     items.push_back({"扶壁(側面:横)", F2(d.Lc) + " x " + F2(d.Cb - d.Sh) + " x " + twoN,
                      d.Lc * (d.Cb - d.Sh) * 2 * nF});
+  // The outer side of a flush counterfort has no haunches: the strips the
+  // side items above leave for them (along the front wall, the corner
+  // square, along the slab, as long as the transverse haunch) are plain
+  // face of the block's side there.
+  if (d.flush) {
+    const double outer = 2 * nF - sides;
+    const std::string along = offset ? "(" + F2(d.Lh) + " + " + F3(d.Lh - ox) + ") / 2" : F2(d.Lh);
+    const double alongLength = offset ? (d.Lh + (d.Lh - ox)) * 0.5 : d.Lh;
+    items.push_back({"扶壁(外側面:ﾊﾝﾁ部)",
+                     F2(d.Sh) + " x (" + F2(wall) + " + " + F2(d.Sh) + " + " + along + ") x " + Count(outer),
+                     d.Sh * (wall + d.Sh + alongLength) * outer});
+  }
   items.push_back({"扶壁(背面)", F2(d.Tf) + " x " + F2(d.Cb) + twice, d.Tf * d.Cb * nF});
   {
     const std::string first = " (" + FormatVar(d.Lc, " 0.00").Text() + "$U2$Z + " + F2(d.Hc) + "$U2$Z)$U0.5$Z";

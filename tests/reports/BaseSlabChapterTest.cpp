@@ -112,6 +112,43 @@ TEST_F(BaseSlabChapterTest, TwoSectionsPullBackWithUplift) {
   EXPECT_FALSE(Contains(lines, "010 《 上 側 》"));
 }
 
+// The load pages name the slab's concrete as they weigh it, on both cases'
+// pages (the pull-back one with its uplift page VT_3022b): at or above
+// R.W.L dry, 24.00 (the whole case's concrete) beside 「鉄筋コンクリート」;
+// R.W.L 0.1 above the base buoyant, 24.0 - 10.1 = 13.90 beside
+// 「鉄筋コンクリート（水中）」.
+TEST_F(BaseSlabChapterTest, TheSlabsConcreteIsNamedAsItIsWeighed) {
+  const struct {
+    double rwlAboveBase;
+    const char* weight;
+    const char* name;
+  } cases[] = {{-1.0, "010 24.00", "012 鉄筋コンクリート"},
+               {0.0, "010 24.00", "012 鉄筋コンクリート"},
+               {0.1, "010 13.90", "012 鉄筋コンクリート（水中）"}};
+  auto Keyed = [](const std::vector<std::string>& lines, const char* key) {
+    std::vector<std::string> found;
+    for (const std::string& l : lines)
+      if (l.rfind(key, 0) == 0) found.push_back(l);
+    return found;
+  };
+  for (std::int16_t pattern : {1, 2})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << pattern << " " << c.rwlAboveBase);
+      DesignCase& bi = Block();
+      bi.Set検討底盤(0);
+      bi.Set検討パターン(pattern);
+      bi.Set揚圧力考慮(pattern == 2);
+      bi.Set潮位(2, bi.据付高() + c.rwlAboveBase);
+      const std::vector<std::string> all = Write();
+      // The load pages, up to the section forces.
+      const std::vector<std::string> lines(
+          all.begin(), std::find(all.begin(), all.end(), "$M1 曲げモーメント及びせん断力"));
+      EXPECT_TRUE(Contains(lines, pattern == 2 ? "$0  VT_3022b.PFM    VT_302b.PZK" : "$0  VT_3022a.PFM    VT_302b.PZK"));
+      ExpectLines(Keyed(lines, "010 "), {c.weight, c.weight});
+      ExpectLines(Keyed(lines, "012 "), {c.name, c.name});
+    }
+}
+
 // The comparison compares magnitudes and keeps the signs on its lines.
 TEST_F(BaseSlabChapterTest, ComparisonSignByMagnitude) {
   SlabOnlyBlock();
@@ -226,13 +263,14 @@ namespace {
 // the first section carries the slab alone, the middle one the mean, the
 // heel the surcharge, slab and soil. The ground lies 3.0 above R.W.L but
 // only 1.5 above the slab top: the wet fill is 1.5 high, no fill lies
-// below R.W.L (0, not -1.5) and the dry slab weighs 24.0.
+// below R.W.L (0, not -1.5) and the dry slab weighs 24.0, named without
+// 水中.
 TEST_F(BaseSlabChapterTest, InclinedWallFormulaLines) {
   InclinedWallBlock();
   Block().Set検討底盤(1);
   const std::vector<std::string> lines = Write();
   ExpectLines(Between(lines, "009  0.000", "021   12.000"),
-              {"009  0.000", "010 24.00", "011  0.50", "020  1.500", "022  1.500", "024  1.500",
+              {"009  0.000", "010 24.00", "012 鉄筋コンクリート", "011  0.50", "020  1.500", "022  1.500", "024  1.500",
                "60  q1 = 0.50x24.00", "61     = -12.000   (kN/m$U2$Z)", "63  q2 = (q1 + q3) / 2",
                "64     = -30.500   (kN/m$U2$Z)", "66  q3 =  10.000 + 0.50x24.00", "67      + 1.500x18.00",
                "68     = -49.000   (kN/m$U2$Z)"});

@@ -91,18 +91,29 @@ TEST_F(FootingChapterTest, StressVerdicts) {
   Session::FourthAllowRow = 0;
   bi.Setフーチング鉄筋種別(0, 0);
   bi.Setフーチング鉄筋種別(1, 0);
-  const std::vector<std::string> v = Verdicts(Write());
-  ASSERT_EQ(v.size(), 3u);
-  EXPECT_EQ(v[0], "223 鉄筋なし");
-  EXPECT_EQ(v[1], "224 鉄筋なし");
+  // τ does not depend on the bars: without them j = 1 and τ = 87.114e3 /
+  // (1000 x 1 x 530) = 0.16, judged against τa as with bars.
+  const struct {
+    double ta;
+    const char* tau;
+  } withoutBars[] = {{0.16, "225 OK"}, {0.15, "225 NG"}};
+  for (const auto& c : withoutBars) {
+    bi.Set許容応力度(2, c.ta);
+    const std::vector<std::string> v = Verdicts(Write());
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[0], "223 鉄筋なし");
+    EXPECT_EQ(v[1], "224 鉄筋なし");
+    EXPECT_EQ(v[2], c.tau);
+  }
 }
 
 // A footing at or above R.W.L is weighed dry: 24.0 for the whole case's
 // 13.9 (concrete 24.0, sea water 10.1), own weight 24.0 x 0.5 = 12.000 at
 // the tip and 24.0 x 0.7 = 16.800 at the root, net loads 150 - 12.0 =
 // 138.000 and 125 - 16.8 = 108.200, and the root moment (2 x 138.0 +
-// 108.2) / 6 = 64.033 over the 1.0 m footing. One partly below R.W.L stays
-// buoyant (the whole case's lines).
+// 108.2) / 6 = 64.033 over the 1.0 m footing; its concrete is named
+// 鉄筋コンクリート, without 水中. One partly below R.W.L stays buoyant, named
+// 鉄筋コンクリート（水中） (the whole case's lines).
 TEST_F(FootingChapterTest, AFootingAboveRwlIsWeighedDry) {
   DesignCase& bi = Block();
   const struct {
@@ -110,11 +121,11 @@ TEST_F(FootingChapterTest, AFootingAboveRwlIsWeighedDry) {
     std::vector<std::string> lines;
     const char* moment;
   } cases[] = {
-      {-1.0, {"005 24.00", "006  0.50", "007  0.70", "008   12.000", "009   16.800", "010  138.000", "011  108.200"},
+      {-1.0, {"005 24.00", "012 鉄筋コンクリート", "006  0.50", "007  0.70", "008   12.000", "009   16.800", "010  138.000", "011  108.200"},
        "014   64.033"},
-      {0.0, {"005 24.00", "006  0.50", "007  0.70", "008   12.000", "009   16.800", "010  138.000", "011  108.200"},
+      {0.0, {"005 24.00", "012 鉄筋コンクリート", "006  0.50", "007  0.70", "008   12.000", "009   16.800", "010  138.000", "011  108.200"},
        "014   64.033"},
-      {0.1, {"005 13.90", "006  0.50", "007  0.70", "008    6.950", "009    9.730", "010  143.050", "011  115.270"},
+      {0.1, {"005 13.90", "012 鉄筋コンクリート（水中）", "006  0.50", "007  0.70", "008    6.950", "009    9.730", "010  143.050", "011  115.270"},
        "014   66.895"},
   };
   for (const auto& c : cases) {
@@ -122,9 +133,23 @@ TEST_F(FootingChapterTest, AFootingAboveRwlIsWeighedDry) {
     bi.Set潮位(2, bi.据付高() + c.rwlAboveBase);
     const std::vector<std::string> lines = Write();
     std::vector<std::string> first = Between(lines, "001 ａ）常時", "$1  VT_402a.PFM      VT_402b.PZK");
-    ASSERT_GE(first.size(), 11u);
-    ExpectLines(std::vector<std::string>(first.begin() + 4, first.begin() + 11), c.lines);
+    ASSERT_GE(first.size(), 12u);
+    ExpectLines(std::vector<std::string>(first.begin() + 4, first.begin() + 12), c.lines);
     EXPECT_TRUE(Contains(lines, c.moment));
+    // The second case's page names the concrete so too, also the pull-back
+    // page with its uplift (VT_402b).
+    for (std::int16_t pattern : {1, 2}) {
+      bi.Set検討パターン(pattern);
+      bi.Set揚圧力考慮(pattern == 2);
+      const std::vector<std::string> again = Write();
+      std::vector<std::string> names;
+      for (const std::string& l : again)
+        if (l.rfind("012 ", 0) == 0 && l.find("鉄筋コンクリート") != std::string::npos) names.push_back(l);
+      ExpectLines(names, {c.lines[1], c.lines[1]});
+      EXPECT_EQ(Contains(again, "$1  VT_402b.PFM      VT_402b.PZK"), pattern == 2);
+    }
+    bi.Set検討パターン(1);
+    bi.Set揚圧力考慮(false);
   }
 }
 
@@ -163,12 +188,13 @@ TEST_F(FootingChapterTest, VariantsOfTheMomentAndStressPages) {
   bi.Set荷重揚圧力(1, 0.0);
   lines = Write();
   const std::vector<std::string> second = Between(lines, "$1  VT_402b.PFM      VT_402b.PZK", "$M1 曲げモーメント及びせん断力");
-  ASSERT_GE(second.size(), 14u);
+  ASSERT_GE(second.size(), 15u);
   EXPECT_EQ(second[1], "001 ｂ）引き波時");
+  EXPECT_EQ(second[6], "012 鉄筋コンクリート（水中）");
   // Uplift 20 x (4 - x) / 4 at the tip and the root.
-  EXPECT_EQ(second[10], "031   20.000");
-  EXPECT_EQ(second[11], "032   15.000");
-  EXPECT_EQ(second[12].substr(0, 4), "010 ");
+  EXPECT_EQ(second[11], "031   20.000");
+  EXPECT_EQ(second[12], "032   15.000");
+  EXPECT_EQ(second[13].substr(0, 4), "010 ");
   EXPECT_TRUE(Contains(lines, "$0  VT_420C.PFM"));
   EXPECT_TRUE(Contains(lines, "040 引   波   時"));
 

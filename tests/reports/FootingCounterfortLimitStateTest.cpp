@@ -92,7 +92,7 @@ TEST_F(FootingCounterfortG, FootingDesignLoadsOfTheNormalCase) {
   // and 60 with no width entered.
   ExpectLines(Between(lines, "$M1 設計荷重", "$1  LG_402B.PFM      LG_402B.PZK"),
               {"$M1 設計荷重", "$0  1行.pfm", "$0  LG_402E.PFM      LG_402A.PZK", "01  a) 常  時", "10  13.90",
-               "11  0.50", "12  0.70", "13  -6.950", "14  -9.730", "20  0.90", "21  1.10", "22  120.000",
+               "15  -(鉄筋コンクリートの水中単位体積重量) × 厚さ", "11  0.50", "12  0.70", "13  -6.950", "14  -9.730", "20  0.90", "21  1.10", "22  120.000",
                "23  125.745", "24  90.000", "25  90.243", "26  1.00", "27  1.00", "28  113.050", "29  74.270",
                "40  60.000", "41  120.000", "42  0.000", "43  1.00", "44  90.000", "75  1.00", "76  1.00",
                "70  0.000", "71  -6.000", "50  Pd3 = (125.745-90.243)/1.000x0.35+90.243", "51  = 104.444",
@@ -101,7 +101,7 @@ TEST_F(FootingCounterfortG, FootingDesignLoadsOfTheNormalCase) {
   // its figure's caption by the pattern.
   const std::vector<std::string> second = Between(lines, "$1  LG_402B.PFM      LG_402B.PZK", "$M1 設計断面力");
   EXPECT_EQ(second.at(1), "01  b) 引き波時");
-  EXPECT_EQ(Keys(second), (std::vector<std::string>{"$1", "01", "10", "11", "12", "13", "14", "20", "21", "22", "23",
+  EXPECT_EQ(Keys(second), (std::vector<std::string>{"$1", "01", "10", "15", "11", "12", "13", "14", "20", "21", "22", "23",
                                                     "24", "25", "40", "41", "42", "43", "44", "50", "51"}));
   ChapterTest::ExpectFigureHeads({{"LG_402A.PZK", "フーチングの設計 設計荷重 常時", "40 20"},
                                   {"LG_402B.PZK", "フーチングの設計 設計荷重 引き波時", "40 20"},
@@ -110,18 +110,33 @@ TEST_F(FootingCounterfortG, FootingDesignLoadsOfTheNormalCase) {
 
 // A footing at or above R.W.L is weighed dry under the limit-state method
 // too: its unit weight on the page is the concrete's 24.00, not 24.0 - 10.1
-// = 13.90; partly below R.W.L it stays buoyant.
+// = 13.90, and its formula names the concrete's unit weight without 水中;
+// partly below R.W.L it stays buoyant. Both cases' load pages say so.
 TEST_F(FootingCounterfortG, FootingAboveRwlIsWeighedDry) {
-  Case({0, 0, 0});
-  DesignCase& bi = Block();
-  bi.Set単重(1, 24.0);
-  bi.Set単重(2, 10.1);
-  for (const auto& [rwl, line] : {std::pair{-1.0, "10  24.00"}, {0.0, "10  24.00"}, {0.1, "10  13.90"}}) {
-    bi.Set潮位(2, bi.据付高() + rwl);
-    const std::vector<std::string> lines = Footing();
-    ASSERT_GE(lines.size(), 9u) << rwl;
-    EXPECT_EQ(Between(lines, "01  a) 常  時").at(1), line) << rwl;
-  }
+  const std::string dry = "15  -(鉄筋コンクリートの単位体積重量) × 厚さ";
+  const std::string buoyant = "15  -(鉄筋コンクリートの水中単位体積重量) × 厚さ";
+  const struct {
+    double rwl;
+    const char* weight;
+    std::string formula;
+  } cases[] = {{-1.0, "10  24.00", dry}, {0.0, "10  24.00", dry}, {0.1, "10  13.90", buoyant}};
+  for (std::int16_t pattern : {1, 2})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << pattern << " " << c.rwl);
+      Case({0, 0, pattern});
+      DesignCase& bi = Block();
+      bi.Set単重(1, 24.0);
+      bi.Set単重(2, 10.1);
+      bi.Set潮位(2, bi.据付高() + c.rwl);
+      const std::vector<std::string> lines = Footing();
+      ASSERT_GE(lines.size(), 9u);
+      for (const char* title : {"01  a) 常  時", pattern == 1 ? "01  b) 地震時" : "01  b) 引き波時"}) {
+        const std::vector<std::string> page = Between(lines, title);
+        ASSERT_GE(page.size(), 3u) << title;
+        EXPECT_EQ(page.at(1), c.weight) << title;
+        EXPECT_EQ(page.at(2), c.formula) << title;
+      }
+    }
 }
 
 // The ground reaction lines of the second case read the column the engine
@@ -230,7 +245,7 @@ TEST_F(FootingCounterfortG, FootingUltimateChecks) {
   }
   std::vector<std::string> lines = Footing();
   ExpectLines(Between(lines, "$1  LG_431A.PFM", "$0  LG_431C.PFM"),
-              {"$1  LG_431A.PFM", "00     74.580  ", "01      100.0  ", "02       80.0  ", "03        9.0  ",
+              {"$1  LG_431A.PFM", "99  地震時", "00     74.580  ", "01      100.0  ", "02       80.0  ", "03        9.0  ",
                "04       71.0  ", "05  D19  D13  ", "06        125  ", "07      22.92  ", "08   0.003228  ",
                "09       1.10  ", "10    492.276  ", "11       1.20  ", "12  OK", "13      0.167  ",
                "20     -2.500  ", "21      100.0  ", "22       80.0  ", "23        8.0  ", "24       72.0  ",
@@ -238,7 +253,7 @@ TEST_F(FootingCounterfortG, FootingUltimateChecks) {
                "30    546.101  ", "31       1.00  ", "32     ", "33      0.000  "});
   std::vector<std::string> keys = Keys(Between(lines, "$0  LG_431C.PFM", "$1  LG_432A2.PFM"));
   keys.erase(keys.begin());
-  ExpectLines(keys, KeyRange({{0, 8}, {16, 16}, {20, 28}, {36, 36}, {9, 15}, {29, 35}}));
+  ExpectLines(keys, KeyRange({{99, 99}, {0, 8}, {16, 16}, {20, 28}, {36, 36}, {9, 15}, {29, 35}}));
 
   // One bar kind, or none: the single name, or blanks.
   Session::CurrentCase().FootingBarKind1 = 0;
@@ -248,7 +263,7 @@ TEST_F(FootingCounterfortG, FootingUltimateChecks) {
   EXPECT_TRUE(Contains(lines, "05       "));
   keys = Keys(Between(lines, "$0  LG_431C.PFM", "$1  LG_432A2.PFM"));
   keys.erase(keys.begin());
-  ExpectLines(keys, KeyRange({{0, 8}, {16, 16}, {20, 28}, {36, 36}}));
+  ExpectLines(keys, KeyRange({{99, 99}, {0, 8}, {16, 16}, {20, 28}, {36, 36}}));
   bi.SetFcgSsw(0);
   EXPECT_TRUE(Contains(Footing(), "$0  LG_431B.PFM"));
 }
@@ -377,9 +392,10 @@ TEST_F(FootingCounterfortG, MemberCheckPreambleSectionNumbers) {
     bi.SetC0(c.counterfort ? 4 : 5, 9.0);
     const std::vector<std::string> lines = c.counterfort ? Counterfort() : Footing();
     std::vector<std::string> tail = Between(lines, "$M1 部材の検討", c.counterfort ? "$1  LG_531A.PFM" : "$1  LG_431A.PFM");
-    ASSERT_GE(tail.size(), 13u);
+    ASSERT_GE(tail.size(), 14u);
     EXPECT_EQ(tail[1], c.counterfort ? "$1  1行.pfm" : "$1  0行.pfm");
-    tail.erase(tail.begin(), tail.begin() + 13);
+    EXPECT_EQ(tail[3], "99  地震時");
+    tail.erase(tail.begin(), tail.begin() + 14);
     ExpectLines(tail, c.expected);
   }
 }
@@ -522,7 +538,7 @@ TEST_F(FootingCounterfortG, CounterfortSectionPages) {
   // Lh (4.0 - 0.4 - 0.5) x 100, Lv (5.0 - 0.5 - 0.5) x 100 of the fixture.
   const std::vector<std::string> lines = Counterfort();
   ExpectLines(Between(lines, "$1  LG_531A.PFM", "$1  LG_240.PFM"),
-              {"$1  LG_531A.PFM", "00   D25", "01    4", "11   ---", "12  ---", "13   D22", "14    2",
+              {"$1  LG_531A.PFM", "99  （地震時）", "00   D25", "01    4", "11   ---", "12  ---", "13   D22", "14    2",
                "02      20.27  ", "03     310.00  ", "04     400.00  ", "05      18.52  ", "06     345.00  ",
                "15     345.00  ", "07      18.46  ", "16      24.00  ", "08     250.00  ", "09       3.05  ",
                "10      40.00  ", "$0  1行.pfm", "00    ※ x<=t:矩形断面、x>t:Ｔ型断面として検討する。",
@@ -791,13 +807,13 @@ TEST_F(FootingCounterfortG, PullOutPage) {
   LastResults().counterforts.PullOutJudge[0][0] = "OK";
   LastResults().counterforts.PullOutNud[0][0] = 0.102;
   std::vector<std::string> lines = PullOut();
-  ASSERT_GE(lines.size(), 18u);
-  ExpectLines(std::vector<std::string>(lines.begin(), lines.begin() + 18),
+  ASSERT_GE(lines.size(), 19u);
+  ExpectLines(std::vector<std::string>(lines.begin(), lines.begin() + 19),
               {"抜け出しの検討", ChapterTest::StampLine(), "$M0 抜け出しに対する検討", "$1  LG_601.PFM",
-               "$0  LG_602.PFM", "00     26.400 ", "01      2.000 ", "02     52.800 ", "03  D16 ", "04        200 ",
+               "$0  LG_602.PFM", "99  地震時", "00     26.400 ", "01      2.000 ", "02     52.800 ", "03  D16 ", "04        200 ",
                "05          2 ", "06         10 ", "07      19.86 ", "08       1.10 ", "09    622.882 ",
                "10       1.20 ", "11  OK", "12      0.102 "});
-  EXPECT_EQ(lines.size(), 5u + 4 * 13);
+  EXPECT_EQ(lines.size(), 6u + 4 * 13);
   EXPECT_EQ(lines.back().substr(0, 4), "72  ");
   EXPECT_TRUE(Contains(lines, "28       1.10 "));
   EXPECT_TRUE(Contains(lines, "68       1.10 "));

@@ -62,8 +62,9 @@ std::vector<Line> ForcesAndPreamble(const std::string& figurePage, const double 
     const std::vector<Line> blocks = ForceBlocks(w[k], md[k], vd[k], face0, face1);
     lines.insert(lines.end(), blocks.begin(), blocks.end());
   }
-  for (const char* l : {"$M1 部材の検討", "$1  0行.pfm", "$0  LG_230A.PFM     LG_230A.PZK", "00  345.0", "01  1.00",
-                        "11  1.00", "02  345.0", "12  345.0", "03  24.0", "04  1.30", "14  1.00", "05  18.5", "15  24.0",
+  // The materials' second column is headed by the second case's name.
+  for (const char* l : {"$M1 部材の検討", "$1  0行.pfm", "$0  LG_230A.PFM     LG_230A.PZK",
+                        seismic ? "99  地震時" : "99  引き波時", "00  345.0", "01  1.00", "11  1.00", "02  345.0", "12  345.0", "03  24.0", "04  1.30", "14  1.00", "05  18.5", "15  24.0",
                         "$0  CW_DKG17.PFM    CW_DKG17.PZK", "$0  LG_230Wlim表.pfm", "00   0.0035", "01   0.0040",
                         "$0  RCF_HGK32.PFM   RCF_HGK32.PZK", "00  ⅱ)", "$0  RCF_HGK52.PFM",
                         "$0  RCF_HGK53.PFM   RCF_HGK53.PZK", "$0  LG_SCEX.PFM", "00  ⅲ)"})
@@ -476,14 +477,14 @@ inline std::vector<Line> BaseSlabChapterTest(const SlabLoads& L) {
 // front wall (row 0) and the base slab (row 1) of both cases that the
 // joint bars carry over 2.0 m (one counterfort of two): D16 at 200 into the
 // front wall, D19 at 250 into the base slab.
-inline std::vector<Line> PullOutChapterTest(const double (&P)[2][2]) {
+inline std::vector<Line> PullOutChapterTest(const double (&P)[2][2], bool seismic) {
   const struct {
     const char* bar;
     int pitch, count;
     double As;
   } joints[2] = {{"D16 ", 200, 10, R(Area(10, 15.9), 0.01)}, {"D19 ", 250, 8, R(Area(8, 19.1), 0.01)}};
   std::vector<Line> e = {"抜け出しの検討", ChapterTest::StampLine(), "$M0 抜け出しに対する検討", "$1  LG_601.PFM",
-                         "$0  LG_602.PFM"};
+                         "$0  LG_602.PFM", seismic ? "99  地震時" : "99  引き波時"};
   for (int k = 0; k <= 1; ++k)
     for (int j = 0; j <= 1; ++j) {
       const int r = 20 * (2 * k + j);
@@ -617,7 +618,8 @@ inline std::vector<Line> CounterfortChapterTest(bool seismic, bool inclined, int
     Add({"$0  VT_526C.PFM", "000 be" + std::to_string(k + 1), "001 40.0", "002 20.0",
          "003 " + Field(2 * depth[k] * 100, 1, 6), "004 " + Plain(rule[k], 1), "005 " + Plain(b[k], 1)});
   // ---- preamble
-  Add({"$M1 部材の検討", "$1  1行.pfm", "$0  LG_230A.PFM     LG_230A.PZK", "00  345.0", "01  1.00", "11  1.00",
+  Add({"$M1 部材の検討", "$1  1行.pfm", "$0  LG_230A.PFM     LG_230A.PZK", seismic ? "99  地震時" : "99  引き波時",
+       "00  345.0", "01  1.00", "11  1.00",
        "02  345.0", "12  345.0", "03  24.0", "04  1.30", "14  1.00", "05  18.5", "15  24.0", "$0  LG_530A.PFM",
        "00  ⅱ)", "$0  CW_DKG17.PFM    CW_DKG17.PZK", "$0  LG_230Wlim表.pfm", "00   0.0035", "01   0.0040",
        "$0  LG_530B.PFM", "00  ⅱ)", "01  ⅲ)", "$0  RCF_HGK32.PFM   RCF_HGK32.PZK", "00  ⅳ)", "$0  RCF_HGK52.PFM",
@@ -637,7 +639,7 @@ inline std::vector<Line> CounterfortChapterTest(bool seismic, bool inclined, int
     kT[k] = R((np + td * td / 2) / (np + td), 0.000001);
     xT[k] = R(kT[k] * d[k], 0.01);
   }
-  Add({inclined ? "$1  LG_532C.PFM" : "$1  LG_531C.PFM"});
+  Add({inclined ? "$1  LG_532C.PFM" : "$1  LG_531C.PFM", seismic ? "99  （地震時）" : "99  （引き波時）"});
   for (int k = 0; k <= 2; ++k) {
     const int c = 20 * k;
     Add({K(c).substr(0, 2) + "   D25", K(c + 1) + "  4", K(c + 11).substr(0, 2) + "   D25", K(c + 12) + "  2",

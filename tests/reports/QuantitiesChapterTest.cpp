@@ -218,6 +218,61 @@ TEST_F(QuantitiesChapterTest, FlushCounterfortsOneVolumeWithTheWeights) {
   const auto lines = Run();
   EXPECT_EQ(LinesAfter(lines, "00  垂直ハンチ      ")[4], "05  x 4");
   EXPECT_FALSE(Item(lines, "水平ﾊﾝﾁ:縦断(側面)").empty());
+  EXPECT_TRUE(Item(lines, "扶壁(外側面:ﾊﾝﾁ部)").empty());
+}
+
+// The outer side of a flush counterfort is plain face of the block's side:
+// Bb 4.0, Ba 0.2 = Tf / 2 (B 4.4), H 5.0, Tt 0.5, Lt 4.0, Tz 0.4, Ct 0.5,
+// Sh 0.2 (Hw 4.5, wall 4.3, Lc 3.1, Lh 3.4).
+// By hand, one outer side is the counterfort's whole profile, less what the
+// side items take (their strips left for haunches):
+//   Cb 0.5: 0.5·4.5 + 3.1·4.0/2 + 3.1·0.5 = 10.000, less (0.5 − 0.2)·4.3 +
+//   3.1·4.0/2 + 3.1·(0.5 − 0.2) = 8.420: 1.580 a side, 3.160 for both;
+//   Cb 0 (the haunch cut by the slope, OffsetX 3.1/4.5·0.2 = 0.13778):
+//   0.5·4.5 + 3.1·4.5/2 = 9.225, less 0.3·4.3 + (3.1 − 0.13778)·4.3/2 =
+//   7.65878: 1.56622 a side, 3.132 for both.
+// The item writes the same strip as Sh·(wall + Sh + the transverse
+// haunch's length): 0.2·(4.3 + 0.2 + 3.4)·2. Total, Cb 0.5: the side and
+// back of the slab 4.0·0.5·2 + 4.4·0.5 = 6.200, the front wall's front
+// 5.0·4.4 = 22.000, back 3.2·4.3 = 13.760 (3.2 = 4.4 − 2·(0.2 + 0.4)) and
+// sides 0.4·4.5·2 = 3.600, the counterforts' sides on their four faces
+// 0.3·4.3·4 + 3.1·4.0/2·4 + 3.1·0.3·4 = 33.680, the outer strips 3.160,
+// their back 0.4·0.5·2 = 0.400 and slope √(3.1² + 4.0²)·0.4·2 = 4.049,
+// the haunches √2·0.2·3.4·2 = 1.923, 0.2·0.2/2·2 = 0.040, √2·0.2·3.2 =
+// 0.905, √2·0.2·4.3·2 = 2.432, √3/2·0.2²·2 = 0.069: 92.218 m². The
+// concrete, 8.800 + 7.920 + 1.800 + 4.960 + 1.240 + 0.180 + 0.136 + 0.064 +
+// 0.005 = 25.105 m³, is chapter 7's.
+TEST_F(QuantitiesChapterTest, FlushCounterfortsOuterSidesArePlainFace) {
+  const struct {
+    double Cb;
+    std::string formula, area, total;
+  } cases[] = {
+      {0.5, "01  0.20 x (4.30 + 0.20 + 3.40) x 2", "02     3.160", "00    92.218"},
+      {0.0, "01  0.20 x (4.30 + 0.20 + (3.40 + 3.262) / 2) x 2", "02     3.132", ""},
+  };
+  for (std::int16_t method : {0, 1})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << method << " " << c.Cb);
+      std::filesystem::remove_all(Session::PrintFolder);
+      MakeValidCase({3, 1, 1, method});
+      Block().Set寸法(0, 4.4);
+      Block().Set寸法(16, 4.0);
+      Block().Set寸法(17, 0.2);
+      Block().Set寸法(15, c.Cb);
+      ASSERT_EQ(Block().DataCheck(true), 0);
+      ASSERT_TRUE(Block().CounterfortsFlushWithSides());
+      const auto lines = Run();
+      const std::vector<std::string> item = Item(lines, "扶壁(外側面:ﾊﾝﾁ部)");
+      ASSERT_EQ(item.size(), 4u);
+      EXPECT_EQ(item[2], c.formula + std::string(46 + 4 - c.formula.size(), ' '));
+      EXPECT_EQ(item[3], c.area);
+      if (c.total.empty()) continue;
+      EXPECT_EQ(LinesAfter(lines, "$0  VT_803C.PFM").front(), c.total);
+      EXPECT_EQ(LinesAfter(lines, "$0  VT_802C.PFM").front(), "00    25.105");
+      double weighed = 0;
+      for (std::int16_t no = 1; no <= 11; ++no) weighed += Block().comp重心値(no).体積;
+      EXPECT_NEAR(weighed, 25.105, 0.0015);
+    }
 }
 
 }  // namespace

@@ -243,7 +243,7 @@ TEST_F(SlabChaptersG, MemberCheckPreamble) {
     tail.erase(tail.begin());
     ExpectLines(tail, c.expected);
     ExpectLines(Between(lines, "$1  0行.pfm", "15  27.3"),
-                {"$1  0行.pfm", "$0  LG_230A.PFM     LG_230A.PZK", "00  390.0", "01  1.05", "11  1.00",
+                {"$1  0行.pfm", "$0  LG_230A.PFM     LG_230A.PZK", "99  地震時", "00  390.0", "01  1.05", "11  1.00",
                  "02  371.4", "12  390.0", "03  30.0", "04  1.30", "14  1.10", "05  23.1"});
   }
 }

@@ -98,7 +98,8 @@ TEST_P(WholeCaseFootingShapes, FootingChapterTest) {
                          "$M1 設計荷重", "$0  1行.pfm"};
   auto Add = [&](std::initializer_list<Line> lines) { e.insert(e.end(), lines.begin(), lines.end()); };
   // ---- design loads
-  Add({"$0  LG_402E.PFM      LG_402A.PZK", "01  a) 常  時", "10  13.90", "11  0.60", "12  " + thickness,
+  Add({"$0  LG_402E.PFM      LG_402A.PZK", "01  a) 常  時", "10  13.90",
+       "15  -(鉄筋コンクリートの水中単位体積重量) × 厚さ", "11  0.60", "12  " + thickness,
        "13  -8.340", "14  " + selfRoot, "20  0.90", "21  1.10", "22  150.000", "23  " + F3(ult[0][0]),
        "24  " + F3(react[0][1]), "25  " + F3(ult[1][0]), "26  1.00", "27  1.00", "28  " + F3(srv[0]),
        "29  " + F3(srv[1]), "40  90.000", "41  150.000", "42  1.000", "43  1.00", "44  " + F3(react[0][1]), "75  1.00",
@@ -106,7 +107,8 @@ TEST_P(WholeCaseFootingShapes, FootingChapterTest) {
        "51  = " + F3(ult[2][0]), "52  Ps3 = (" + F3(srv[0]) + "-" + F3(srv[1]) + pd3 + F3(srv[1]),
        "53  = " + F3(srv[2])});
   // The reaction of the second case: 200 to nothing over 2.5 m, or 120 to 40.
-  Add({"$1  LG_402B.PFM      LG_402B.PZK", seismic ? "01  b) 地震時" : "01  b) 引き波時", "10  13.90", "11  0.60",
+  Add({"$1  LG_402B.PFM      LG_402B.PZK", seismic ? "01  b) 地震時" : "01  b) 引き波時", "10  13.90",
+       "15  -(鉄筋コンクリートの水中単位体積重量) × 厚さ", "11  0.60",
        "12  " + thickness, "13  -8.340", "14  " + selfRoot, "20  1.00", "21  1.00", "22  " + F3(react[1][0]),
        "23  " + F3(ult[0][1]), "24  " + F3(react[1][1]), "25  " + F3(ult[1][1]), seismic ? "40  0.000" : "40  40.000",
        seismic ? "41  200.000" : "41  120.000", seismic ? "42  2.500" : "42  0.000", "43  1.00",
@@ -123,14 +125,17 @@ TEST_P(WholeCaseFootingShapes, FootingChapterTest) {
        "02  " + F3(srv[1]), "03  1.000", "04  " + F3(md[2]), "05  " + F3(vd[2]), "06  " + F3(srv[2]),
        "07  " + F3(span2)});
   // ---- preamble: materials of a new case, the footing's chloride pages
-  Add({"$M1 部材の検討", "$1  0行.pfm", "$0  LG_230A.PFM     LG_230A.PZK", "00  345.0", "01  1.00", "11  1.00",
+  Add({"$M1 部材の検討", "$1  0行.pfm", "$0  LG_230A.PFM     LG_230A.PZK", seismic ? "99  地震時" : "99  引き波時",
+       "00  345.0", "01  1.00", "11  1.00",
        "02  345.0", "12  345.0", "03  24.0", "04  1.30", "14  1.00", "05  18.5", "15  24.0", "$0  LG_230B.PFM",
        "$1  CW_DKG17.PFM    CW_DKG17.PZK", "$0  LG_230Wlim表.pfm", "00   0.0035", "01   0.0040", "$0  LG_230D.PFM",
        "$0  RCF_HGK32.PFM   RCF_HGK32.PZK", "00  ⅲ)", "$0  RCF_HGK52.PFM", "$0  RCF_HGK53.PFM   RCF_HGK53.PZK",
        "$0  LG_SCEX.PFM", "00  ⅳ)"});
   // ---- ultimate bending at the root: the footing takes γb 1.0 in its
   // second case
-  Add({"$1  LG_431A.PFM"});
+  // The second column of the checks is headed by the second case's name.
+  const char* const secondCase = seismic ? "99  地震時" : "99  引き波時";
+  Add({"$1  LG_431A.PFM", secondCase});
   for (int k = 0; k <= 1; ++k) {
     const double gb = k == 0 ? 1.1 : 1.0, gi = k == 0 ? 1.1 : 1.0;
     const Bend bend = Bending(root, fcd[k], gb, gi, md[k]);
@@ -145,7 +150,7 @@ TEST_P(WholeCaseFootingShapes, FootingChapterTest) {
   const ShearCheck sh[3] = {ShearWeb(100, dShear, ps, fcd[0], 1.3, 1.1, vd[0], 1.0),
                            ShearWeb(100, dShear, ps, fcd[1], 1.2, 1.0, vd[1], 1.0),
                            ShearWeb(100, dShear, ps, 24.0, 1.0, 1.0, vd[2], 0.7)};
-  Add({"$0  LG_431C.PFM"});
+  Add({"$0  LG_431C.PFM", secondCase});
   for (int k = 0; k <= 1; ++k) {
     const int b = 20 * k;
     Add({K(b) + Field(vd[k], 3, 9, "  "), K(b + 1) + Field(sh[k].betaD, 3, 9, "  "),
@@ -202,7 +207,7 @@ TEST_P(WholeCaseFootingShapes, PullOutChapterTest) {
   const double P[2][2] = {{26.4, seismic ? 28 + R(0.875 * 0.12 * 10.1 * 4, 0.001) : 24.0},
                           {0.0, seismic ? 68.5 : 26.5}};  // -102 - 5 + 50.5 - 12; -102 - 3 + 40 + 50.5 - 12
   PullOutChapterLimitState::PrintPullOutG(Session::CurrentCase());
-  Expect(ChapterTest::Lines("PRINT06G.PDT"), PullOutChapterTest(P));
+  Expect(ChapterTest::Lines("PRINT06G.PDT"), PullOutChapterTest(P, seismic));
 }
 
 TEST_P(WholeCaseFootingShapes, CounterfortChapterTest) {

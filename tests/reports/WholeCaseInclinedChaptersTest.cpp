@@ -69,7 +69,7 @@ TEST_P(WholeCaseInclinedChapters, PullOutChapterTest) {
     P[1][c] = -std::min({0.0, slab.w[c][0], slab.w[c][1], slab.w[c][2]});
   }
   PullOutChapterLimitState::PrintPullOutG(Session::CurrentCase());
-  Expect(ChapterTest::Lines("PRINT06G.PDT"), PullOutChapterTest(P));
+  Expect(ChapterTest::Lines("PRINT06G.PDT"), PullOutChapterTest(P, Seismic()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, WholeCaseInclinedChapters, ::testing::Values(1, 2));

@@ -47,7 +47,7 @@ TEST_P(WholeCaseNoFootingChapters, PullOutChapterTest) {
   const double P[2][2] = {{26.4, seismic ? 28 + R(0.875 * 0.12 * 10.1 * 4, 0.001) : 24.0},
                           {0.0, seismic ? 68.5 : 0.0}};
   PullOutChapterLimitState::PrintPullOutG(Session::CurrentCase());
-  HandLines::Expect(ChapterTest::Lines("PRINT06G.PDT"), MemberCheckLines::PullOutChapterTest(P));
+  HandLines::Expect(ChapterTest::Lines("PRINT06G.PDT"), MemberCheckLines::PullOutChapterTest(P, seismic));
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, WholeCaseNoFootingChapters, ::testing::Values(1, 2));

@@ -38,7 +38,7 @@ void FillGridCounterfort(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxA
     const Check check = [&bi, i](int item) { return CounterfortCheckItem(bi, i, item); };
     const std::vector<double> v = WriteValues(g, col, kRows, check, Style::Fixed);
     // v[6] is the steel area As.
-    WriteStresses(g, fr + 17, col, kStresses, a, v[10], v[6] == 0, check, Style::Fixed);
+    WriteStresses(g, fr + 17, col, kStresses, a, v[6] == 0, check, Style::Fixed);
     ShowBoxes(boxes, true);
   }
 }

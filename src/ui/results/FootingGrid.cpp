@@ -60,8 +60,7 @@ void FillGridFooting(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxArray
       }
       g.SetTextMatrix(fr + r.k, 1, text);
     }
-    const double j = FootingCheckItem(bi, 20);
-    WriteStresses(g, fr + 14, 1, kStresses, a, j, FootingCheckItem(bi, 17) == 0,
+    WriteStresses(g, fr + 14, 1, kStresses, a, FootingCheckItem(bi, 17) == 0,
                   [&bi](int item) { return FootingCheckItem(bi, item); }, Style::Fixed);
   }
   ShowBoxes({kinds[0], kinds[1], pitches[0]}, true);

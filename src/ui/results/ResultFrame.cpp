@@ -1,5 +1,6 @@
 #include "ui/results/ResultFrame.h"
 
+#include "allowable/StressVerdict.h"
 #include "base/Format.h"
 #include "design/DesignCase.h"
 #include "ui/controls/FlexGrid.h"
@@ -59,12 +60,13 @@ std::vector<double> WriteValues(FlexGrid& g, int col, std::span<const ValueRow> 
 bool StressFails(double stress, double allowable) { return stress > allowable || stress <= 0; }
 
 QString StressText(double value, const char* mask, Style style, bool fails, bool noBars) {
-  const QString word = fails ? "NG" : "OK";
-  if (style == Style::Plain) return noBars ? QString("鉄筋なし") : Format(value, mask, style) + " " + word;
+  const QString word = StressVerdict::Word(fails);
+  const QString withoutBars = StressVerdict::kWithoutBars;
+  if (style == Style::Plain) return noBars ? withoutBars : Format(value, mask, style) + " " + word;
   // The fixed mask's two trailing blanks and one leading blank make room
   // for the verdict: the cell keeps its width.
   const std::string m(mask);
-  if (noBars) return QString(static_cast<qsizetype>(m.size() - 10), ' ') + "鉄筋なし  ";
+  if (noBars) return QString(static_cast<qsizetype>(m.size() - 10), ' ') + withoutBars + "  ";
   return Format(value, m.substr(1, m.size() - 3).c_str(), style) + " " + word;
 }
 
@@ -76,8 +78,7 @@ void SetColour(FlexGrid& g, int row, int col, bool red) {
   g.SetCellAlignment(FlexGrid::RightCenter);
 }
 
-void WriteStresses(FlexGrid& g, int first, int col, const int (&items)[4], const Allowable& a, double j,
-                   bool noBars, const Check& check, Style style) {
+void WriteStresses(FlexGrid& g, int first, int col, const int (&items)[4], const Allowable& a, bool noBars, const Check& check, Style style) {
   const char* const* masks = style == Style::Fixed ? kStressFixed : kStressPlain;
   const int count = AllowableGrids::FourthRow() ? 4 : 3;
   for (int s = 0; s < count; ++s) {
@@ -86,7 +87,9 @@ void WriteStresses(FlexGrid& g, int first, int col, const int (&items)[4], const
     switch (s) {
       case 0: red = StressFails(v, a.sa); break;
       case 1: red = StressFails(v, a.ca); break;
-      case 2: red = v > a.ta || j >= 1; break;
+      // τ does not depend on the bars: against τa alone, as the report's
+      // stress pages judge it, also in a section without bars.
+      case 2: red = StressVerdict::Beyond(v, a.ta); break;
       default: red = StressFails(v, a.toa); break;
     }
     g.SetTextMatrix(first + s, col, StressText(v, masks[s], style, red, noBars && s < 2));
@@ -128,7 +131,7 @@ const int kSlabStresses[2][4] = {{21, 22, 23, 41}, {36, 37, 38, 42}};
 void WriteSlabColumn(FlexGrid& g, int col, int face, const Allowable& a, const Check& check, Style style) {
   const std::vector<double> v = WriteValues(g, col, kSlabRows[face], check, style);
   // v[6] is the steel area As.
-  WriteStresses(g, g.FixedRows() + 14, col, kSlabStresses[face], a, v[10], v[6] == 0, check, style);
+  WriteStresses(g, g.FixedRows() + 14, col, kSlabStresses[face], a, v[6] == 0, check, style);
 }
 
 void EmptyColumn(FlexGrid& g, int col) {

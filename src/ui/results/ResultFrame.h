@@ -72,12 +72,12 @@ std::vector<double> WriteValues(FlexGrid& g, int col, std::span<const ValueRow> 
 // The stress rows σs, σc, τ and τo (the last one only with the fourth row)
 // from row first of column col, items in that order; each written with its
 // verdict in words and coloured: σs and σc red ("NG") above their allowable
-// value or at 0 and below, τ red above τa or when j (of the same column) is
-// 1 or more, τo red above τoa or at 0 and below; blue ("OK") otherwise. A
-// section without bars (noBars: no steel area) says so in place of σs and
-// σc ("鉄筋なし"), in red.
-void WriteStresses(FlexGrid& g, int first, int col, const int (&items)[4], const Allowable& a, double j,
-                   bool noBars, const Check& check, Style style);
+// value or at 0 and below, τ red above τa (with or without bars, as the
+// report's stress pages judge it), τo red above τoa or at 0 and below;
+// blue ("OK") otherwise. A section without bars (noBars: no steel area)
+// says so in place of σs and σc ("鉄筋なし"), in red.
+void WriteStresses(FlexGrid& g, int first, int col, const int (&items)[4], const Allowable& a, bool noBars,
+                   const Check& check, Style style);
 
 // The text of a stress cell: the value and its verdict "OK" or "NG" (fails)
 // in the width of the mask (its two trailing blanks and one leading blank

@@ -325,7 +325,10 @@ def chapter3(three=True):
         ground = FILL - RWL  # the fill is level: 地表面高さ - R.W.L everywhere
         out += ["006 " + fixed(SURCHARGE[key], "##0.000"), "007 " + fixed(GAMMA_WET, "#0.00"),
                 "008 " + fixed(GAMMA_SUB, "#0.00"), "009 " + fixed(RWL - INSTALL - Tt, "#0.000"),
-                "010 " + fixed(GAMMA_SLAB, "#0.00"), "011 " + fixed(Tt, "#0.00"),
+                "010 " + fixed(GAMMA_SLAB, "#0.00"),
+                # the slab stands below R.W.L: its concrete is named buoyant
+                "012 " + ("鉄筋コンクリート" if INSTALL >= RWL else "鉄筋コンクリート（水中）"),
+                "011 " + fixed(Tt, "#0.00"),
                 "020 " + fixed(ground, "#0.000"), "022 " + fixed(ground, "#0.000"),
                 "024 " + fixed(ground, "#0.000")]
         slab = plain(Tt, "0.00") + "x" + plain(GAMMA_SLAB, "#0.00")

@@ -211,11 +211,15 @@ TEST_F(ReinforcementPage, PitchBoxes) {
   // Back at 250: the whole case's position ② again.
   EXPECT_EQ(Cell(0, 11, 2), "11.46");
   EXPECT_EQ(Cell(0, 16, 2), "13.3 OK");
-  // Emptied: no bars (j is 1), and the check asks for the pitch.
+  // Emptied: no bars (j is 1), and the check asks for the pitch. τ does
+  // not depend on the bars and is judged against τa as with them: S 28.796
+  // over b 100 and d 44.0 with j 1, 28.796e3 / (1000 x 1 x 440) = 0.07,
+  // within τa.
   Enter("txt前壁鉄筋ピッチ(1)", "");
   EXPECT_EQ(Cell(0, 11, 2), "0.00");
   EXPECT_EQ(Colour(0, 16, 2), kRed);
-  EXPECT_EQ(Colour(0, 18, 2), kRed);
+  EXPECT_EQ(Cell(0, 18, 2), "0.07 OK");
+  EXPECT_EQ(Colour(0, 18, 2), kBlue);
   EXPECT_EQ(Hint(), "前壁の設計 陸側 断面②の鉄筋ピッチが未入力です！");
   // Leaving the empty box again is no refusal; a page switch shows it empty.
   Enter("txt前壁鉄筋ピッチ(1)", "");

@@ -336,10 +336,11 @@ class FillerColours : public Fillers {
 // A stress equal to its allowable value is blue, above it red; an
 // allowable value holding the no-value marker is shown blank ("0.0",
 // "0.00" in the plain masks) and every positive stress against it is red;
-// without bars σs and σc are exactly 0 and red, j is 1 and τ red. Each
-// stress cell says its verdict in words after the value, "OK" in blue and
-// "NG" in red, and a section without bars reads "鉄筋なし" in place of σs
-// (and σc).
+// without bars σs and σc are exactly 0 and red, and τ, which does not
+// depend on the bars, is judged against τa as the report's stress pages
+// judge it (blue within, red beyond). Each stress cell says its verdict in
+// words after the value, "OK" in blue and "NG" in red, and a section
+// without bars reads "鉄筋なし" in place of σs (and σc).
 TEST_F(FillerColours, StressCellsByTheirChecks) {
   auto Verdict = [this](int row, int col) {
     const std::string text = Cell(row, col);
@@ -388,7 +389,8 @@ TEST_F(FillerColours, StressCellsByTheirChecks) {
       }
     }
 
-    // No bars: σs and σc exactly 0 and red, τ red whatever its value.
+    // No bars: σs and σc exactly 0 and red; τ within τa 100 blue, then
+    // beyond τa just below it red.
     B().Set許容応力度(4, 196);
     B().Set許容応力度(1, 9);
     B().Set許容応力度(2, 100);
@@ -401,9 +403,16 @@ TEST_F(FillerColours, StressCellsByTheirChecks) {
     if (!c.pullOut) {
       EXPECT_EQ(c.stress(B(), 1), 0.0);
       EXPECT_EQ(Colour(c.sigmaRow + 1, c.col), kRed);
-      EXPECT_EQ(Colour(c.sigmaRow + 2, c.col), kRed);
       EXPECT_NE(Cell(c.sigmaRow + 1, c.col).find("鉄筋なし"), std::string::npos);
+      const double tau = c.stress(B(), 2);
+      ASSERT_GT(tau, 0);
+      EXPECT_EQ(Colour(c.sigmaRow + 2, c.col), kBlue);
+      EXPECT_EQ(Verdict(c.sigmaRow + 2, c.col), "OK");
+      B().Set許容応力度(2, tau - 0.01);
+      c.fill(*this);
+      EXPECT_EQ(Colour(c.sigmaRow + 2, c.col), kRed);
       EXPECT_EQ(Verdict(c.sigmaRow + 2, c.col), "NG");
+      EXPECT_NE(Cell(c.sigmaRow, c.col).find("鉄筋なし"), std::string::npos);
     }
   }
 }
