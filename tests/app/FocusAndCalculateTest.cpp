@@ -668,8 +668,9 @@ TEST_F(CalculateWhileEditing, AHangingBarJudgedNGIsSaidAtTheEnd) {
 
 // A case with a blank load cell (a new case: the seismic intensities are
 // not entered): 計算 stays open, and every way of giving it answers with
-// the check's refusal, the cursor in the first blank cell and the status
-// bar naming that cell by its row and column; nothing is written.
+// the check's refusal, the first blank cell named on its next line, the
+// cursor in that cell and the status bar naming it too; nothing is
+// written.
 TEST_F(CalculateWhileEditing, AnIncompleteCaseIsAnsweredByTheOpenCommand) {
   for (const CalculateWay& way : kCalculateWays) {
     SCOPED_TRACE(way.name);
@@ -680,7 +681,7 @@ TEST_F(CalculateWhileEditing, AnIncompleteCaseIsAnsweredByTheOpenCommand) {
     platform->ui.messages.clear();
     (this->*way.give)();
     Settle();
-    EXPECT_EQ(Messages(), std::vector<std::string>{"土圧荷重（地震時）が入力不足です。"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"土圧荷重（地震時）が入力不足です。\n「土 圧 地震時 強度(kN/m2) ①」"});
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(QApplication::focusWidget(), Pages().loads->txt荷重土圧cell[1]);
     const FlexGrid* g = Pages().loads->grd荷重土圧[1];

@@ -144,6 +144,8 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase)
   layOutResultGrids = [this] { SetGridTekkin(); };
   valueChanged = [this] { CaseChanged(); };
   nameCell = [this](const CheckInput& input) { return InputPlaces::CellName(*this, input); };
+  // The check's messages name a grid's cell as the status bar does.
+  designCase.SetInputPlaceName([this](const CheckInput& input) { return InputPlaces::CellName(*this, input).toStdString(); });
   barBoxLeft = [this] {
     FormToData(*this);
     RefreshInputPage(PageState::CurrentPage);
@@ -330,7 +332,7 @@ void InputPages::CaseChanged() {
   UpdateCommandState();
 }
 
-InputPages::~InputPages() = default;
+InputPages::~InputPages() { Case().SetInputPlaceName({}); }
 
 void InputPages::SetGridTekkin() {
   allowableGridsOwed_ = true;

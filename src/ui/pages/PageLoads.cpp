@@ -604,6 +604,11 @@ void PageLoads::Refresh() {
   tabs->SetTabEnabled(6, c.opt設計手法->Value(1));
   // The sketches of the other tabs depend on no option.
   for (int k = 1; k <= 5; ++k) PageBitmaps::ShowKajyuPicture(picKajyu[k], k);
+  ShowSecondCaseCaptions();
+}
+
+void PageLoads::ShowSecondCaseCaptions() {
+  const OptionGroup* p = f_.conditions->opt検討パターン;
   if (SecondLoadCase(f_) == 1) {
     lbl_3001_12->setText("地震時");
     lbl_3001_15->setText("地震時");
