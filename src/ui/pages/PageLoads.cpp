@@ -350,6 +350,9 @@ bool PageLoads::LeaveCell(int kind, int index) {
   // The cell is left for another one: what was typed must stand.
   if (!editor->CheckTyped()) return false;
   GridOf(kind, index)->SetText(Q(FormatText(NumberOrText(Str(editor->text())), kGridMask)));
+  // The case is checked as a box left is: the status bar names the cell
+  // still blank, not the one just filled.
+  if (f_.valueChanged) f_.valueChanged();
   return true;
 }
 

@@ -462,6 +462,30 @@ TEST_F(LoadPage, AnEmptiedEarthPressureCellIsRefusedUntilItHoldsAValue) {
   }
 }
 
+// A cell left for another of its grid (by an arrow or Enter) is checked as
+// a box left is: the status bar names the next blank cell, not the one
+// just filled.
+TEST_F(LoadPage, ACellLeftWithinItsGridIsChecked) {
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_Return}) {
+    SCOPED_TRACE(key);
+    B().FileNew();
+    ValidCase(B());
+    for (int i = 0; i < 4; ++i) B().Set荷重土圧(i, 32, Numerics::NoValue);
+    DataToForm(Pages());
+    ShowPage(2, 0);
+    const std::string refusal = "土圧荷重（地震時）が入力不足です。";
+    ASSERT_EQ(Pages().stbMain->PanelText(1).toStdString(), refusal + "「土 圧 地震時 強度(kN/m2) ①」");
+    ClickCell(L().grd荷重土圧[1], 1, 2);
+    TextBox* editor = L().txt荷重土圧cell[1];
+    GuiSupport::Type(editor, "5");
+    GuiSupport::Key(editor, key, key == Qt::Key_Return ? "\r" : "");
+    GuiSupport::ProcessEvents();
+    ASSERT_TRUE(editor->hasFocus());
+    EXPECT_EQ(Pages().stbMain->PanelText(1).toStdString(), refusal + "「土 圧 地震時 強度(kN/m2) ②」");
+    EXPECT_EQ(B().荷重土圧(0, 32), 5.0);
+  }
+}
+
 // The second case's grids are named by the pattern chosen last, also
 // while the load page, shown last under another pattern, is hidden: the
 // pull-back pattern clicked on the design conditions' page, 計算 names the
