@@ -294,7 +294,7 @@ void MainWindow::mnuEnd_Click() {
     DataToForm(*pages_);
     if (!c.有効()) {
       const CheckRefusal refusal = c.Refusal();
-      if (Platform::MsgBox(refusal.message + "\n入力が完了していません。このまま終了しますか？", Platform::Buttons::YesNo,
+      if (Platform::MsgBox(c.RefusalText() + "\n入力が完了していません。このまま終了しますか？", Platform::Buttons::YesNo,
                            Platform::Icon::Exclamation, Session::AppTitle, Platform::Answer::No) != Platform::Answer::Yes) {
         InputPlaces::ShowInput(*pages_, refusal.input);
         return;

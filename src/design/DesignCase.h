@@ -566,6 +566,16 @@ class DesignCase {
   // the input it names; an empty message when the case passed. Warnings
   // that refuse nothing (an adjustment, a remark) are not refusals.
   const CheckRefusal& Refusal() const { return refusal_; }
+  // The words that say where an input stands where its message alone does
+  // not (the window names a load grid's cell by its caption, column and
+  // row); empty where there are none.
+  using InputPlaceName = std::function<std::string(const CheckInput&)>;
+  // Set by the window for as long as it shows this case; empty: none.
+  void SetInputPlaceName(InputPlaceName name) { inputPlaceName_ = std::move(name); }
+  // The last refusal as the check with messages shows it: its message and,
+  // on the next line, where its input stands (「土 圧 地震時 強度(kN/m2) ③」),
+  // where the window names a place; empty when the case passed.
+  std::string RefusalText() const;
   // The engineer typed into the box of 寸法 item (the window says so as it
   // happens): of 全幅B, 扶壁厚Tf, 扶壁間長Bb and 張出長Ba, the one typed
   // into last is the one a width of two counterforts that does not add up
@@ -1189,6 +1199,7 @@ class DesignCase {
 
   bool 有効_ = false;
   CheckRefusal refusal_;
+  InputPlaceName inputPlaceName_;
   // Of the width's inputs (寸法 items 0, 12, 16, 17), the one the engineer
   // typed into last; -1 for none since the case was made or opened.
   std::int32_t widthInputTyped_ = -1;

@@ -243,8 +243,14 @@ std::int16_t DesignCase::DataCheck(bool DispFlag) {
   refusal_ = std::move(findings.refusal);
   有効_ = refusal_.message.empty();
   if (有効_) return 0;
-  ShowCheckMessage(refusal_.message, DispFlag);
+  ShowCheckMessage(RefusalText(), DispFlag);
   return findings.hard ? -1 : 0;
+}
+
+std::string DesignCase::RefusalText() const {
+  if (refusal_.message.empty()) return {};
+  const std::string place = inputPlaceName_ ? inputPlaceName_(refusal_.input) : std::string();
+  return place.empty() ? refusal_.message : refusal_.message + "\n「" + place + "」";
 }
 
 bool DesignCase::LengthenCounterfortToHaunch() {

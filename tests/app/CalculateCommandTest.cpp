@@ -70,7 +70,7 @@ TEST_F(CalculateCommandTest, AnInvalidCaseShowsTheCellOfTheInputItNames) {
   EXPECT_EQ(g->Row(), 2);
   EXPECT_EQ(g->Col(), 2);
   EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(Pages().loads->txt荷重土圧cell[0]));
-  EXPECT_EQ(Messages(), std::vector<std::string>{"土圧荷重（常時）が入力不足です。"});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"土圧荷重（常時）が入力不足です。\n「土 圧 常 時 強度(kN/m2) ②」"});
   EXPECT_EQ(platform->ui.busyPushes, 1);
   EXPECT_EQ(platform->ui.busyDepth, 0);
 }
@@ -128,22 +128,24 @@ TEST_F(CalculateCommandTest, UnderTheLimitStateMethodWithTheNormalCaseAloneTheSe
     int page, tab;
     const char* box;
     int row = -1, col = -1;  // the cell under a grid's editor
+    const char* cell = "";   // its name on the message's second line
   };
   const Case cases[] = {
       {[](DesignCase& b) { b.Set上載荷重(32, 1200); }, "上載荷重（地震時） 1200.000 kN/m2 は範囲外です（0～80）。", 0, 1,
        "txt上載荷重(1)"},
       {[](DesignCase& b) { b.Set荷重土圧(3, 32, 1500); }, "土圧荷重（地震時）の強度（③） 1500.000 kN/m2 は範囲外です（0～1000）。", 2,
-       0, "txt荷重土圧cell(1)", 4, 2},
+       0, "txt荷重土圧cell(1)", 4, 2, "土 圧 地震時 強度(kN/m2) ③"},
       {[](DesignCase& b) { b.Set荷重土圧(0, 2, 50); },
        "土圧荷重（地震時）の標高（①） 50.000 m がブロックの上に離れすぎています！（天端高＋全高さH = 10.000 m 以下）", 2, 0,
-       "txt荷重土圧cell(1)", 1, 1},
+       "txt荷重土圧cell(1)", 1, 1, "土 圧 地震時 標高(m) ①"},
       {[](DesignCase& b) {
          b.Set荷重残留水圧(0, 2, 4.0), b.Set荷重残留水圧(1, 2, 0.0);
          b.Set荷重残留水圧(0, 256, 0.0), b.Set荷重残留水圧(1, 256, 600);
        },
-       "残留水圧（地震時）の強度（②） 600.000 kN/m2 は範囲外です（0～500）。", 2, 1, "txt荷重残留水圧cell(1)", 2, 2},
+       "残留水圧（地震時）の強度（②） 600.000 kN/m2 は範囲外です（0～500）。", 2, 1, "txt荷重残留水圧cell(1)", 2, 2,
+       "残留水圧 地震時 強度(kN/m2) ②"},
       {[](DesignCase& b) { b.Set荷重地盤反力(1, 32, 6000); }, "地盤反力（地震時）の反力（②） 6000.000 kN/m2 は範囲外です（0～1000）。", 2,
-       3, "txt荷重地盤反力cell", 2, 3},
+       3, "txt荷重地盤反力cell", 2, 3, "地盤反力 地震時 ② 反力(kN/m2)"},
       {[](DesignCase& b) { b.Set底版前壁摩擦力地震(200000); }, "底版前壁摩擦力（地震時） 200000.000 kN/m2 は範囲外です（0～1000）。", 2,
        6, "txt底版前壁摩擦力地震"},
   };
@@ -164,7 +166,7 @@ TEST_F(CalculateCommandTest, UnderTheLimitStateMethodWithTheNormalCaseAloneTheSe
     platform->ui.messages.clear();
     W().mnuCalRun->trigger();
     EXPECT_EQ(runs, 0);
-    EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(Messages(), std::vector<std::string>{std::string(c.message) + (*c.cell ? std::string("\n「") + c.cell + "」" : "")});
     EXPECT_EQ(PageState::CurrentPage, c.page);
     EXPECT_EQ(Pages().TabSetOf(c.page)->Tab(), c.tab);
     QWidget* focus = QApplication::focusWidget();
@@ -689,8 +691,12 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
       // profile goes on there with no pressure under 5 m of fill: the
       // vertical stress 10 + 18 x 5 = 100 kN/m2 (95 under the seismic 5)
       // asks for 0.08 of it at least, at the first of them, ③'.
-      {21, 0, "8", {"土圧荷重（常時）の強度（③’） 0.000 kN/m2 が小さすぎます！（鉛直応力σv 100.00 kN/m2×0.08 = 8.00 kN/m2 以上）"}},
-      {21, 1, "8", {"土圧荷重（地震時）の強度（③’） 0.000 kN/m2 が小さすぎます！（鉛直応力σv 95.00 kN/m2×0.08 = 7.60 kN/m2 以上）"}},
+      {21, 0, "8",
+       {"土圧荷重（常時）の強度（③’） 0.000 kN/m2 が小さすぎます！（鉛直応力σv 100.00 kN/m2×0.08 = 8.00 kN/m2 以上）\n"
+        "「土 圧 常 時 強度(kN/m2) ③’」"}},
+      {21, 1, "8",
+       {"土圧荷重（地震時）の強度（③’） 0.000 kN/m2 が小さすぎます！（鉛直応力σv 95.00 kN/m2×0.08 = 7.60 kN/m2 以上）\n"
+        "「土 圧 地震時 強度(kN/m2) ③’」"}},
       // No point: the count field refuses the one change point it shows,
       // and the check the profile the case reads without a point in it.
       {21, 0, "0", {"土圧荷重（常時）の点数 0 が異常です。", count("常 時", "1")}},

@@ -491,6 +491,60 @@ TEST_P(KeyboardWalk, TheWindowKeepsItsSize) {
   }
 }
 
+// One scroll bar per page: on every page and tab that opens, under both
+// methods, at the start-up size and on a laptop's screen, at most one
+// vertical scroll bar is seen (the pages' frame's or the tab's own, never
+// both side by side), every control of the tab is reached by it, and the
+// fixed-beam switch below the pages is seen whole once scrolled to.
+TEST_F(FocusFixture, EveryPageShowsOneVerticalScrollBarAtMost) {
+  DesignCase& c = B();
+  ValidCase(c);
+  // Every load tab open, the bar boxes of a front-wall position shown.
+  c.Set検討パターン(2);
+  c.Set揚圧力考慮(true);
+  c.SetDsSw(1);
+  c.SetDsLv(0.0), c.SetDsHH(10.0), c.SetDsKh(0.1);
+  for (int i = 0; i < 4; ++i) c.Set荷重土圧(i, 64, 10.0 * i);
+  c.Set検討前壁(0, 1.0);
+  auto* scroll = W().findChild<QScrollArea*>("scrPages");
+  QWidget* fixedBeams = Pages().conditions->chk扶壁二枚単純ばりSw;
+  int tabs = 0;
+  for (const QSize size : {QSize(800, 600), QSize(1366, 700), QSize(1366, 768)}) {
+    W().resize(size);
+    Settle();
+    ASSERT_EQ(W().size(), size);
+    for (int method : {0, 1}) {
+      c.Set設計手法(method);
+      DataToForm(Pages());
+      for (int page = 0; page < InputPages::kPages; ++page) {
+        ClickPage(page);
+        ASSERT_EQ(PageState::CurrentPage, page);
+        TabSet* set = Pages().TabSetOf(page);
+        for (int t = 0; t < set->Tabs(); ++t) {
+          if (!set->TabEnabled(t)) continue;
+          SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " method " << method << " page "
+                                          << page << " tab " << t);
+          set->SetTab(t);
+          Settle();
+          ++tabs;
+          std::vector<std::string> bars;
+          for (QScrollBar* bar : W().findChildren<QScrollBar*>())
+            if (bar->orientation() == Qt::Vertical && bar->isVisible())
+              bars.push_back(bar->parentWidget()->parentWidget()->objectName().toStdString());
+          EXPECT_LE(bars.size(), 1u) << testing::PrintToString(bars);
+          // What the tab holds lies within what its page shows, or its
+          // page shows a bar that reaches it.
+          scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+          Settle();
+          EXPECT_EQ(fixedBeams->visibleRegion().boundingRect(), fixedBeams->rect());
+          scroll->verticalScrollBar()->setValue(0);
+        }
+      }
+    }
+  }
+  EXPECT_GT(tabs, 40);
+}
+
 // ---------------------------------------------------------------- 計算 while a box is being edited
 
 class CalculateWhileEditing : public FocusFixture {
@@ -668,8 +722,9 @@ TEST_F(CalculateWhileEditing, AHangingBarJudgedNGIsSaidAtTheEnd) {
 
 // A case with a blank load cell (a new case: the seismic intensities are
 // not entered): 計算 stays open, and every way of giving it answers with
-// the check's refusal, the cursor in the first blank cell and the status
-// bar naming that cell by its row and column; nothing is written.
+// the check's refusal, the first blank cell named on its next line, the
+// cursor in that cell and the status bar naming it too; nothing is
+// written.
 TEST_F(CalculateWhileEditing, AnIncompleteCaseIsAnsweredByTheOpenCommand) {
   for (const CalculateWay& way : kCalculateWays) {
     SCOPED_TRACE(way.name);
@@ -680,7 +735,7 @@ TEST_F(CalculateWhileEditing, AnIncompleteCaseIsAnsweredByTheOpenCommand) {
     platform->ui.messages.clear();
     (this->*way.give)();
     Settle();
-    EXPECT_EQ(Messages(), std::vector<std::string>{"土圧荷重（地震時）が入力不足です。"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"土圧荷重（地震時）が入力不足です。\n「土 圧 地震時 強度(kN/m2) ①」"});
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(QApplication::focusWidget(), Pages().loads->txt荷重土圧cell[1]);
     const FlexGrid* g = Pages().loads->grd荷重土圧[1];

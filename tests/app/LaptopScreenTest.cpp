@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 #include <set>
@@ -164,6 +165,50 @@ TEST_F(LaptopScreen, APageSwitchPutsTheCursorWhereTypingLands) {
     EXPECT_EQ(c.GfPu(0, 0), factor);
     EXPECT_EQ(P().conditions->txtGfPu[0]->text().trimmed(), "1.00");
     Grab(QString("screenshot_laptop_switch_%1.png").arg(page));
+  }
+}
+
+// The limit-state reinforcement page's tallest tabs (フーチング, 扶  壁) at
+// the start-up size of 800 × 600 and at 1366 × 700 on the real display:
+// one vertical scroll bar at most is drawn, never two side by side;
+// scrolled to its end it shows the tab's lowest control whole, and the
+// fixed-beam switch where the pages' frame scrolls.
+// The grabs are kept.
+TEST_F(LaptopScreen, ATallTabShowsOneScrollBar) {
+  DesignCase& c = Session::CurrentCase();
+  ValidCase(c);
+  c.Set設計手法(1);
+  c.Set検討前壁(0, 1.0);
+  DataToForm(P());
+  for (const QRect& size : {QRect(0, 0, 800, 600), QRect(0, 0, 1366, 700)}) {
+    W().setGeometry(size);
+    Settle();
+    P().tlbItem->Button(6)->trigger();
+    Settle();
+    TabSet* tabs = P().TabSetOf(5);
+    for (int t : {4, 5}) {
+      SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " tab " << t);
+      tabs->SetTab(t);
+      Settle();
+      std::vector<QScrollBar*> bars;
+      for (QScrollBar* bar : W().findChildren<QScrollBar*>())
+        if (bar->orientation() == Qt::Vertical && bar->isVisible()) bars.push_back(bar);
+      ASSERT_LE(bars.size(), 1u);
+      if (!bars.empty()) bars[0]->setValue(bars[0]->maximum());
+      Settle();
+      // The tab's lowest control, on the tab's frame.
+      const auto* frame = tabs->currentWidget()->findChild<QWidget*>(QString("fra_tab7(%1)").arg(t));
+      ASSERT_NE(frame, nullptr);
+      QWidget* lowest = nullptr;
+      for (QWidget* w : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && (!lowest || w->geometry().bottom() > lowest->geometry().bottom())) lowest = w;
+      ASSERT_NE(lowest, nullptr);
+      EXPECT_TRUE(SeenWhole(lowest)) << lowest->objectName().toStdString();
+      if (bars.empty() || bars[0]->parentWidget()->parentWidget() == W().findChild<QScrollArea*>("scrPages"))
+        EXPECT_TRUE(SeenWhole(P().conditions->chk扶壁二枚単純ばりSw));
+      Grab(QString("screenshot_tall_tab_%1x%2_%3.png").arg(size.width()).arg(size.height()).arg(t));
+      if (!bars.empty()) bars[0]->setValue(0);
+    }
   }
 }
 

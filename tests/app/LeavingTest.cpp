@@ -176,9 +176,9 @@ TEST_F(LeavingTest, TheUpdaterRunsOnlyFromWhatTheInstallerOwnsAndOthersCannotWri
 
 // 終了 on the case as it was made ends at once, without a word of the check
 // (a new case lacks its seismic intensities). A changed case the check
-// refuses is said to be incomplete, with the refusal: No (also Enter) keeps
-// the program, the cursor where the input is missing; Yes goes on to the
-// save question.
+// refuses is said to be incomplete, with the refusal and the blank cell it
+// names: No (also Enter) keeps the program, the cursor where the input is
+// missing; Yes goes on to the save question.
 TEST_F(LeavingTest, ExitSaysThatAChangedCaseIsIncompleteAndAsks) {
   platform->ui.messages.clear();
   W().mnuEnd->trigger();
@@ -188,7 +188,8 @@ TEST_F(LeavingTest, ExitSaysThatAChangedCaseIsIncompleteAndAsks) {
   window.reset();
   StartWindow();
   ChangeCase("未完了");
-  const std::string question = "土圧荷重（地震時）が入力不足です。\n入力が完了していません。このまま終了しますか？";
+  const std::string question =
+      "土圧荷重（地震時）が入力不足です。\n「土 圧 地震時 強度(kN/m2) ①」\n入力が完了していません。このまま終了しますか？";
   platform->ui.messages.clear();
   platform->ui.Answer(Answer::No);
   W().mnuEnd->trigger();

@@ -75,4 +75,8 @@ void ScrollPanel::Fit() {
   const int page = viewport()->height();
   const QSize size(viewport()->width(), bottom > page ? bottom + kBottomMargin : page);
   if (frame_->size() != size) frame_->resize(size);
+  if (bottom != contentBottom_) {
+    contentBottom_ = bottom;
+    emit ContentChanged();
+  }
 }

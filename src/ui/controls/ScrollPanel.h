@@ -19,6 +19,14 @@ class ScrollPanel : public QScrollArea {
   explicit ScrollPanel(QWidget* page);
 
   QFrame* Frame() const { return frame_; }
+  // The bottom edge of the lowest control shown on the frame, pixels from
+  // its top (0 without one): the height at which the frame shows them all
+  // without its scroll bar.
+  int ContentBottom() const { return contentBottom_; }
+
+ signals:
+  // ContentBottom changed (a control shown, hidden, moved or resized).
+  void ContentChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,6 +38,7 @@ class ScrollPanel : public QScrollArea {
   void Fit();
 
   QFrame* frame_;
+  int contentBottom_ = 0;
   // The space kept below the lowest control when the frame scrolls, pixels.
   static constexpr int kBottomMargin = 8;
 };

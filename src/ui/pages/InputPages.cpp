@@ -39,6 +39,7 @@
 #include "ui/pages/PageShape.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/CheckBox.h"
+#include "ui/controls/ScrollPanel.h"
 #include "ui/controls/TextBox.h"
 #include "ui/pages/TypedInput.h"
 #include <QAbstractButton>
@@ -136,7 +137,7 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase)
   // The tab sets take the height the window gives them, down to the panel
   // below them (PlacePanelBelowPages); lower than their pages, the pages'
   // frame scrolls.
-  for (TabSet* t : sstRoot) t->setMinimumHeight(Twips::ToPixelsY(kPageHeight) + t->tabBar()->sizeHint().height() + 4);
+  for (TabSet* t : sstRoot) t->setMinimumHeight(MadeHeight(t));
   layout->setRowStretch(0, 1);
   client = this;
   dialogParent = window;
@@ -144,6 +145,8 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase)
   layOutResultGrids = [this] { SetGridTekkin(); };
   valueChanged = [this] { CaseChanged(); };
   nameCell = [this](const CheckInput& input) { return InputPlaces::CellName(*this, input); };
+  // The check's messages name a grid's cell as the status bar does.
+  designCase.SetInputPlaceName([this](const CheckInput& input) { return InputPlaces::CellName(*this, input).toStdString(); });
   barBoxLeft = [this] {
     FormToData(*this);
     RefreshInputPage(PageState::CurrentPage);
@@ -193,6 +196,11 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase)
       ScrollIntoView(now);
     }
   });
+  // The frame's scroll bar or the tab's, never both.
+  scroll_->viewport()->installEventFilter(this);
+  for (TabSet* t : sstRoot) Guard::On(t, &QTabWidget::currentChanged, this, [this](int) { FitTabSetToWindow(); });
+  for (ScrollPanel* panel : findChildren<ScrollPanel*>())
+    Guard::On(panel, &ScrollPanel::ContentChanged, this, [this] { FitTabSetToWindow(); });
   // Tab walks the tabs, the tab shown and the panel below the pages, each
   // in reading order.
   FocusOrder::SetChain(this, [this] { return TabChain(); });
@@ -243,6 +251,10 @@ void InputPages::keyPressEvent(QKeyEvent* e) {
 }
 
 bool InputPages::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == scroll_->viewport()) {
+    if (event->type() == QEvent::Resize) FitTabSetToWindow();
+    return false;
+  }
   if (watched == scroll_) {
     // Keys reach the frame only from its controls, which left them unused.
     if (event->type() == QEvent::KeyPress) {
@@ -297,6 +309,28 @@ void InputPages::resizeEvent(QResizeEvent* event) {
   PlacePanelBelowPages();
 }
 
+int InputPages::MadeHeight(const TabSet* tabs) {
+  return Twips::ToPixelsY(kPageHeight) + tabs->tabBar()->sizeHint().height() + 4;
+}
+
+void InputPages::FitTabSetToWindow() {
+  if (!panelRoom_) return;  // the pages are still being built
+  TabSet* tabs = TabSetOf(PageState::CurrentPage >= 0 ? PageState::CurrentPage : 0);
+  const int made = MadeHeight(tabs);
+  int height = made;
+  // The room the frame's view leaves the tab set above the panel.
+  const int room = scroll_->viewport()->height() - (layout()->minimumSize().height() - tabs->minimumHeight());
+  const QWidget* page = tabs->currentWidget();
+  const auto* panel = page ? page->findChild<const ScrollPanel*>() : nullptr;
+  if (room < made && panel) {
+    // The tab's controls below its page's height, as the tab set frames
+    // its pages.
+    const int chrome = tabs->isVisible() && page->height() > 0 ? tabs->height() - page->height() : made - Twips::ToPixelsY(kPageHeight);
+    height = std::max(made, chrome + panel->ContentBottom());
+  }
+  if (tabs->minimumHeight() != height) tabs->setMinimumHeight(height);
+}
+
 void InputPages::ScrollIntoView(QWidget* w) {
   const QRect r(w->mapTo(this, QPoint(0, 0)), w->size());
   const int margin = 4;
@@ -330,7 +364,7 @@ void InputPages::CaseChanged() {
   UpdateCommandState();
 }
 
-InputPages::~InputPages() = default;
+InputPages::~InputPages() { Case().SetInputPlaceName({}); }
 
 void InputPages::SetGridTekkin() {
   allowableGridsOwed_ = true;
@@ -384,6 +418,7 @@ void InputPages::ShowInputPage(int page, bool cursorToFirstBox) {
     TabSet* shown = TabSetOf(page);
     shown->setEnabled(true);
     shown->show();
+    FitTabSetToWindow();
     // A page opens at its top, its tabs in view.
     scroll_->verticalScrollBar()->setValue(0);
     for (QScrollArea* inner : shown->findChildren<QScrollArea*>()) inner->verticalScrollBar()->setValue(0);

@@ -136,6 +136,15 @@ class InputPages : public QWidget, public PageHost {
   int checkLeft_ = 0;
   // Scrolls the pages' frame so that w (one of its controls) is seen whole.
   void ScrollIntoView(QWidget* w);
+  // One scroll bar: the tab set shown takes the page height it was made
+  // for (kPageHeight), a tab taller than that scrolling its own controls,
+  // where the window holds that height and the panel; in a window lower
+  // than that, where the pages' frame scrolls anyway, the tab set is as
+  // tall as the tab's controls, so that the frame's scroll bar alone
+  // reaches them.
+  void FitTabSetToWindow();
+  // The tab set's height made for its pages, pixels.
+  static int MadeHeight(const TabSet* tabs);
 
   QMainWindow* window_;
   // The window's central frame, which scrolls the pages and the panel.

@@ -324,6 +324,9 @@ QString CellName(InputPages& f, const CheckInput& input) {
   if (it == Table().end()) return {};
   const Place p = it->second(f, input.index1, input.index2);
   const auto* editor = qobject_cast<const TextBox*>(p.control);
+  // A second case's grid by the case the conditions choose now, whatever
+  // the load page showed last.
+  if (p.grid && p.page == 2) f.loads->ShowSecondCaseCaptions();
   return p.grid && editor ? TypedInput::GridCellName(editor, p.grid, p.row, p.col) : QString();
 }
 

@@ -350,6 +350,9 @@ bool PageLoads::LeaveCell(int kind, int index) {
   // The cell is left for another one: what was typed must stand.
   if (!editor->CheckTyped()) return false;
   GridOf(kind, index)->SetText(Q(FormatText(NumberOrText(Str(editor->text())), kGridMask)));
+  // The case is checked as a box left is: the status bar names the cell
+  // still blank, not the one just filled.
+  if (f_.valueChanged) f_.valueChanged();
   return true;
 }
 
@@ -604,6 +607,11 @@ void PageLoads::Refresh() {
   tabs->SetTabEnabled(6, c.opt設計手法->Value(1));
   // The sketches of the other tabs depend on no option.
   for (int k = 1; k <= 5; ++k) PageBitmaps::ShowKajyuPicture(picKajyu[k], k);
+  ShowSecondCaseCaptions();
+}
+
+void PageLoads::ShowSecondCaseCaptions() {
+  const OptionGroup* p = f_.conditions->opt検討パターン;
   if (SecondLoadCase(f_) == 1) {
     lbl_3001_12->setText("地震時");
     lbl_3001_15->setText("地震時");

@@ -32,6 +32,10 @@ class PageLoads {
   void EditorsHome();
   void LoadsToForm();
   void Refresh();
+  // The captions of the second case's earth-pressure and residual-water
+  // grids (地震時 or 引き波時) as the design conditions choose it now, also
+  // while the page is not shown: the cells are named by them.
+  void ShowSecondCaseCaptions();
 
   std::array<QFrame*, 7> fra3000{};
   // fra引波考慮(1) to (3): the second earth-pressure and residual-water grids

@@ -441,7 +441,8 @@ TEST_F(LoadPage, AnEmptiedEarthPressureCellIsRefusedUntilItHoldsAValue) {
     for (int run = 0; run < 2; ++run) {
       platform->ui.messages.clear();
       W().mnuCalRun->trigger();
-      EXPECT_EQ(Messages(), std::vector<std::string>{c.message}) << run;
+      // The check's words, then the cell on a line of its own.
+      EXPECT_EQ(Messages(), std::vector<std::string>{std::string(c.message) + "\n「" + c.cell + "」"}) << run;
       EXPECT_EQ(PageState::CurrentPage, 2);
       EXPECT_EQ(std::make_pair(g->Row(), g->Col()), std::make_pair(c.row, c.col)) << run;
       EXPECT_TRUE(editor->hasFocus()) << run;
@@ -461,6 +462,54 @@ TEST_F(LoadPage, AnEmptiedEarthPressureCellIsRefusedUntilItHoldsAValue) {
   }
 }
 
+// A cell left for another of its grid (by an arrow or Enter) is checked as
+// a box left is: the status bar names the next blank cell, not the one
+// just filled.
+TEST_F(LoadPage, ACellLeftWithinItsGridIsChecked) {
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_Return}) {
+    SCOPED_TRACE(key);
+    B().FileNew();
+    ValidCase(B());
+    for (int i = 0; i < 4; ++i) B().Set荷重土圧(i, 32, Numerics::NoValue);
+    DataToForm(Pages());
+    ShowPage(2, 0);
+    const std::string refusal = "土圧荷重（地震時）が入力不足です。";
+    ASSERT_EQ(Pages().stbMain->PanelText(1).toStdString(), refusal + "「土 圧 地震時 強度(kN/m2) ①」");
+    ClickCell(L().grd荷重土圧[1], 1, 2);
+    TextBox* editor = L().txt荷重土圧cell[1];
+    GuiSupport::Type(editor, "5");
+    GuiSupport::Key(editor, key, key == Qt::Key_Return ? "\r" : "");
+    GuiSupport::ProcessEvents();
+    ASSERT_TRUE(editor->hasFocus());
+    EXPECT_EQ(Pages().stbMain->PanelText(1).toStdString(), refusal + "「土 圧 地震時 強度(kN/m2) ②」");
+    EXPECT_EQ(B().荷重土圧(0, 32), 5.0);
+  }
+}
+
+// The second case's grids are named by the pattern chosen last, also
+// while the load page, shown last under another pattern, is hidden: the
+// pull-back pattern clicked on the design conditions' page, 計算 names the
+// blank cell of the pull-back earth pressure as 引き波時, as its first line
+// does.
+TEST_F(LoadPage, ABlankCellOfTheSecondCaseIsNamedByThePatternChosenLast) {
+  B().FileNew();
+  ValidCase(B());
+  for (int i = 0; i < 4; ++i) B().Set荷重土圧(i, 32, Numerics::NoValue);
+  DataToForm(Pages());
+  ShowPage(2, 0);
+  ASSERT_EQ(Pages().stbMain->PanelText(1).toStdString(), "土圧荷重（地震時）が入力不足です。「土 圧 地震時 強度(kN/m2) ①」");
+  ShowPage(0, 0);
+  ClickOption("opt検討パターン", 2);
+  const std::string message = "土圧荷重（引波時）が入力不足です。";
+  const std::string cell = "土 圧 引き波時 強度(kN/m2) ①";
+  EXPECT_EQ(Pages().stbMain->PanelText(1).toStdString(), message + "「" + cell + "」");
+  platform->ui.messages.clear();
+  W().mnuCalRun->trigger();
+  GuiSupport::ProcessEvents();
+  EXPECT_EQ(Messages(), std::vector<std::string>{message + "\n「" + cell + "」"});
+  EXPECT_TRUE(L().txt荷重土圧cell[1]->hasFocus());
+}
+
 // A new case holds no second-case intensities: its second grid shows them
 // empty, and under the seismic and the pull-back pattern the calculate
 // command names them until they are typed in; the normal case alone needs
@@ -478,7 +527,9 @@ TEST_F(LoadPage, ANewCaseWithoutSecondCaseIntensitiesIsRefused) {
     std::int16_t pattern;
     const char* message;
   };
-  const Case cases[] = {{1, "土圧荷重（地震時）が入力不足です。"}, {2, "土圧荷重（引波時）が入力不足です。"}, {0, "計算終了"}};
+  const Case cases[] = {{1, "土圧荷重（地震時）が入力不足です。\n「土 圧 地震時 強度(kN/m2) ①」"},
+                        {2, "土圧荷重（引波時）が入力不足です。\n「土 圧 引き波時 強度(kN/m2) ①」"},
+                        {0, "計算終了"}};
   for (const Case& c : cases) {
     B().Set検討パターン(c.pattern);
     DataToForm(Pages());

@@ -50,7 +50,9 @@ class LoadsAndWidth : public PagesFixture {
 };
 
 // Each load the case reads, left blank, stops the command with its name;
-// the cursor is in its cell or box, on its page and tab.
+// the cursor is in its cell or box, on its page and tab. A grid's cell is
+// named on the message's next line by its row and column, as the status
+// bar names it: in each grid a blank load has, of either case.
 TEST_F(LoadsAndWidth, ABlankLoadIsAskedForInItsCell) {
   struct Row {
     void (*blank)(DesignCase&);
@@ -58,18 +60,31 @@ TEST_F(LoadsAndWidth, ABlankLoadIsAskedForInItsCell) {
     int page, tab;
     const char* box;
     int row = -1, col = -1;  // the cell under a grid's editor
+    const char* cell = "";   // its name
   };
   const Row rows[] = {
       {[](DesignCase& b) { b.Set荷重地盤反力(0, 16, NV); }, "地盤反力（常時）の反力（①）が未入力です！", 2, 3,
-       "txt荷重地盤反力cell", 1, 2},
+       "txt荷重地盤反力cell", 1, 2, "地盤反力 常 時 ① 反力(kN/m2)"},
+      {[](DesignCase& b) { b.Set荷重地盤反力(0, 32, NV); }, "地盤反力（地震時）の反力（①）が未入力です！", 2, 3,
+       "txt荷重地盤反力cell", 1, 3, "地盤反力 地震時 ① 反力(kN/m2)"},
       {[](DesignCase& b) { b.Set荷重残留水圧(1, 128, NV); }, "残留水圧（常時）の強度（②）が未入力です！", 2, 1,
-       "txt荷重残留水圧cell(0)", 2, 2},
+       "txt荷重残留水圧cell(0)", 2, 2, "残留水圧 常 時 強度(kN/m2) ②"},
+      {[](DesignCase& b) { b.Set荷重残留水圧(0, 256, NV); }, "残留水圧（地震時）の強度（①）が未入力です！", 2, 1,
+       "txt荷重残留水圧cell(1)", 1, 2, "残留水圧 地震時 強度(kN/m2) ①"},
+      // A pressure at ② asks for the levels, left blank.
+      {[](DesignCase& b) { b.Set荷重残留水圧(1, 128, 5.0); }, "残留水圧（常時）の標高（①）が未入力です！", 2, 1,
+       "txt荷重残留水圧cell(0)", 1, 1, "残留水圧 常 時 標高(m) ①"},
       {[](DesignCase& b) { b.Set上載荷重(16, NV); }, "上載荷重（常時）が未入力です！", 0, 1, "txt上載荷重(0)"},
       {[](DesignCase& b) {
          b.Set検討パターン(2);
          b.Set荷重引波圧(1, 128, NV);
        },
-       "引き波波圧の強度（②）が未入力です！", 2, 2, "txt荷重引波圧cell", 2, 2},
+       "引き波波圧の強度（②）が未入力です！", 2, 2, "txt荷重引波圧cell", 2, 2, "引き波波圧 強度(kN/m2) ②"},
+      {[](DesignCase& b) {
+         b.Set検討パターン(2);
+         b.Set荷重引波圧(2, 1, NV);
+       },
+       "引き波波圧の標高（③）が未入力です！", 2, 2, "txt荷重引波圧cell", 3, 1, "引き波波圧 標高(m) ③"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.message);
@@ -85,7 +100,7 @@ TEST_F(LoadsAndWidth, ABlankLoadIsAskedForInItsCell) {
     ShowPage(4);
     Calculate();
     EXPECT_EQ(runs, 0);
-    EXPECT_EQ(Messages(), std::vector<std::string>{r.message});
+    EXPECT_EQ(Messages(), std::vector<std::string>{std::string(r.message) + (*r.cell ? std::string("\n「") + r.cell + "」" : "")});
     EXPECT_EQ(PageState::CurrentPage, r.page);
     EXPECT_EQ(Pages().TabSetOf(r.page)->Tab(), r.tab);
     EXPECT_EQ(Focus(), r.box);
@@ -96,6 +111,7 @@ TEST_F(LoadsAndWidth, ABlankLoadIsAskedForInItsCell) {
       EXPECT_EQ(g->Row(), r.row);
       EXPECT_EQ(g->Col(), r.col);
       EXPECT_EQ(g->TextMatrix(r.row, r.col).trimmed(), "") << "a blank shows blank";
+      EXPECT_EQ(Pages().stbMain->PanelText(1).toStdString(), std::string(r.message) + "「" + r.cell + "」");
     }
   }
 }
