@@ -3,6 +3,7 @@
 // two counterforts.
 #include <cmath>
 
+#include "allowable/AllowableIncrease.h"
 #include "allowable/RectSectionStress.h"
 #include "allowable/BaseSlabCheck.h"
 #include "design/DesignCase.h"
@@ -21,7 +22,7 @@ SectionCheckValues BaseSlabCheck(const DesignCase& designCase, std::int16_t no) 
   if (no == 3 && bi.検討底盤() == 0) np = 1;
   const double q0 = bi.底盤合成荷重2007(np, x, 16);
   const double q1 = bi.底盤合成荷重2007(np, x, pattern == 2 ? 64 : 32);
-  const double alpha = pattern == 2 ? 1.0 : 1.5;
+  const double alpha = AllowableIncrease(pattern);
   const double q2 = RoundResult(q1 / alpha, 0.001);
 
   // The load of larger magnitude governs, with its sign.

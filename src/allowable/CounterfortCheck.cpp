@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "allowable/AllowableIncrease.h"
 #include "allowable/CounterfortGridForces.h"
 #include "allowable/CounterfortCheck.h"
 #include "allowable/RectSectionStress.h"
@@ -62,7 +63,7 @@ std::array<double, 31> CounterfortCheck(const DesignCase& designCase,
 
   // ---- 1. design forces: the second case against the normal case
   const std::int16_t pattern = bi.検討パターン();
-  const double r = pattern == 2 ? 1.0 : 1.5;
+  const double r = AllowableIncrease(pattern);
   const double M0 = forces.moment[0][k];
   const double M1 = forces.moment[1][k];
   double M = 0;

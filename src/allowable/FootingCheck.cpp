@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "allowable/AllowableIncrease.h"
 #include "allowable/FootingCheck.h"
 #include "allowable/RectSectionStress.h"
 #include "design/DesignCase.h"
@@ -23,7 +24,7 @@ double FootingCheckItem(const DesignCase& designCase, std::int32_t item) {
   const double q1 = bi.フーチング合成荷重(bi.compフーチング位置(1), 16);
   const double q2 = bi.フーチング合成荷重(bi.compフーチング位置(0), key2);
   const double q3 = bi.フーチング合成荷重(bi.compフーチング位置(1), key2);
-  const double alpha = pattern == 2 ? 1.0 : 1.5;
+  const double alpha = AllowableIncrease(pattern);
 
   // Root moments of the trapezoidal load.
   const double m1 = RoundResult(len * len * (2.0 * q0 + q1) / 6.0, 0.001);

@@ -3,6 +3,7 @@
 // cantilevering to both sides of one counterfort or spanning between two.
 #include <cmath>
 
+#include "allowable/AllowableIncrease.h"
 #include "allowable/FrontWallCheck.h"
 #include "allowable/RectSectionStress.h"
 #include "design/DesignCase.h"
@@ -59,7 +60,7 @@ SectionCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t no)
   wE = RoundResult(wE, 0.001);
 
   // The second case is set against the allowable stresses of the normal case.
-  const double alpha = pattern == 2 ? 1.0 : 1.5;
+  const double alpha = AllowableIncrease(pattern);
   double w = wN;
   if (pattern != 0) w = (wE / alpha < wN) ? wN : wE / alpha;
   w = RoundResult(w, 0.001);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "allowable/AllowableIncrease.h"
 #include "allowable/CounterfortGridForces.h"
 #include "base/Plane.h"
 #include "base/Format.h"
@@ -173,8 +174,8 @@ void LoadCase(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t j, 
   CaseWalk(bi, f, j, list, faces.sections, forces).Run();
 }
 
-// The normal case against the second case divided by its factor, section
-// by section from Ａ up.
+// The normal case against the second case divided by its allowable
+// increase, section by section from Ａ up.
 void Comparison(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
                 ReportFiles::OutputFile& f) {
   const bool seismic = bi.検討パターン() == 1;
@@ -186,7 +187,7 @@ void Comparison(const DesignCase& bi, const CounterfortGridForces::CounterfortGr
     const double m0 = forces.moment[0][s];
     const double m1 = forces.moment[1][s];
     WriteLine(f, seismic ? "$0  VT_521.PFM" : "$0  VT_524.PFM");
-    const double m1r = RoundResult(seismic ? m1 / 1.5 : m1, 0.001);
+    const double m1r = RoundResult(m1 / AllowableIncrease(bi.検討パターン()), 0.001);
     WriteLine(f, std::string("001 ") + kNames[i]);
     PrintFixedLine(f, "002 ", kForce, m0);
     ReportFiles::RequireFinite(f, {m1r});

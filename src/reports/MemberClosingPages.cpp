@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "allowable/AllowableIncrease.h"
 #include "allowable/BaseSlabCheck.h"
 #include "allowable/FrontWallCheck.h"
 #include "base/Plane.h"
@@ -75,7 +76,7 @@ std::string SectionLine(std::int16_t c) {
 }
 
 // The comparison of the normal-case load with the second-case load divided
-// by the factor of its case (1.5 seismic, 1 wave pull-back).
+// by the allowable increase of its case (1.5 seismic, 1 wave pull-back).
 void ComparisonPages(const DesignCase& bi, ReportFiles::OutputFile& f, const Member& m) {
   const bool seismic = bi.検討パターン() == 1;
   const std::string load = bi.fmt荷重();
@@ -94,7 +95,7 @@ void ComparisonPages(const DesignCase& bi, ReportFiles::OutputFile& f, const Mem
       pn = v[5];
       ps = v[6];
     }
-    const double pr = RoundResult(seismic ? ps / 1.5 : ps, 0.001);
+    const double pr = RoundResult(ps / AllowableIncrease(bi.検討パターン()), 0.001);
     if (m.slab) WriteLine(f, seismic ? "$0  VT_311.PFM" : "$0  VT_314.PFM");
     else WriteLine(f, seismic ? "$0  VT_211.PFM" : "$0  VT_214.PFM");
     WriteLine(f, SectionLine(col.c));
