@@ -42,7 +42,12 @@ PullOutCheckValues PullOutCheck(const DesignCase& designCase, std::int16_t no) {
   const std::int16_t pitch = bi.抜出鉄筋ピッチ(no);
   std::int16_t count = 0;
   if (pitch != 0) {
-    // Two rows; the count per metre is taken to the nearest whole bar, halves to even.
+    // Two rows; the count per metre of both rows together is taken to the
+    // nearest whole bar, halves to even, so it may be odd (a pitch of 300 mm
+    // gives 7 bars). The limit-state check (limitstate/PullOut.cpp) rounds
+    // the bars of one row first and doubles them (6 bars at 300 mm): the two
+    // methods count the joint bars differently on purpose, and each report
+    // prints its own count.
     count = static_cast<std::int16_t>(RoundHalfEven(1000.0 / pitch * 2.0));
   }
   const double phi = BarTables::RebarItem(bi.抜出鉄筋種別(no, 0), 1).Number();
