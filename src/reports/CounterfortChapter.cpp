@@ -124,6 +124,13 @@ class CaseWalk {
     WriteLine(f_, k == CounterfortLoads::kSectionC ? "000 Ｃ " : "000 Ｂ ");
     PrintFixedLine(f_, "001 ", kForce, S_);
     PrintFixedLine(f_, "003 ", kForce, M_);
+    // The arm of the resultant and the moment carried down are rounded to
+    // 0.001 as the page prints them, and the walk goes on with the printed
+    // moment: the section forces of this chapter, on which its checks
+    // stand, follow from its own lines. The result grid's walk
+    // (allowable/CounterfortGridForces.cpp) rounds neither, so the grid's
+    // Ｂ and Ａ may differ from these in the last digits. As there, a
+    // section without shear passes no moment on.
     const double y = S_ == 0 ? 0.0 : RoundResult(M_ / S_, 0.001);
     PrintFixedLine(f_, "002 ", kForce, y);
     const double e = sections_.CarriedArm(k, y);
