@@ -19,7 +19,7 @@ PullOutCheckValues PullOutCheck(const DesignCase& designCase, std::int16_t no) {
   if (no == 0) {
     // The largest front-wall load of the sections in use.
     for (std::int16_t i = 0; i <= 3; ++i) {
-      const double w = FrontWallCheckItem(bi, i, 10);
+      const double w = FrontWallCheck(bi, i).designLoad;
       if (w == Numerics::NoValue) continue;
       if (std::fabs(w) > p) p = std::fabs(w);
     }
@@ -28,7 +28,7 @@ PullOutCheckValues PullOutCheck(const DesignCase& designCase, std::int16_t no) {
     // Only sections where the downward loads prevail pull at the bars.
     for (std::int16_t i = 1; i <= 3; ++i) {
       if (i == 2 && bi.検討底盤() == 0) continue;  // two sections: no middle one
-      const double w = BaseSlabCheckItem(bi, i, 10);
+      const double w = BaseSlabCheck(bi, i).designLoad;
       if (w < p) p = w;
     }
     p = std::fabs(p);
