@@ -2,6 +2,7 @@
 // base slab (joint 1) to the counterforts: the design load of the slab panel
 // that one counterfort holds, taken as a tensile force per metre of joint.
 #include <cmath>
+#include <iterator>
 
 #include "allowable/BaseSlabCheck.h"
 #include "allowable/FrontWallCheck.h"
@@ -54,11 +55,24 @@ PullOutCheckValues PullOutCheck(const DesignCase& designCase, std::int16_t no) {
   const double as = RoundResult((phi / 20.0) * (phi / 20.0) * Numerics::PI * count, 0.01);
   const double sigmaS = as != 0 ? RoundResult(t / as * 10.0, 0.1) : 0.0;
 
-  return {p, width, t, sigmaSa, asReq, 2.0, static_cast<double>(count), as, sigmaS};
+  PullOutCheckValues v;
+  v.load = p;
+  v.width = width;
+  v.tension = t;
+  v.sigmaSa = sigmaSa;
+  v.AsRequired = asReq;
+  v.rows = 2.0;
+  v.barCount = count;
+  v.As = as;
+  v.sigmaS = sigmaS;
+  return v;
 }
 
 double PullOutCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item) {
-  const PullOutCheckValues v = PullOutCheck(bi, no);
-  if (item < 0 || item > 8) Platform::Stop("検討前壁番号が異常です");
-  return v[static_cast<std::size_t>(item)];
+  using V = PullOutCheckValues;
+  static constexpr double V::*kItems[] = {&V::load, &V::width, &V::tension, &V::sigmaSa, &V::AsRequired,
+                                          &V::rows, &V::barCount, &V::As,    &V::sigmaS};
+  const V v = PullOutCheck(bi, no);
+  if (item < 0 || item >= static_cast<std::int32_t>(std::size(kItems))) Platform::Stop("検討前壁番号が異常です");
+  return v.*kItems[item];
 }
