@@ -20,9 +20,9 @@ FootingCheckValues FootingCheck(const DesignCase& designCase) {
   const double h = bi.形状種類() == 0 ? (bi.寸法(8) + bi.寸法(9)) * 100.0 : bi.寸法(8) * 100.0;
 
   const std::int16_t pattern = bi.検討パターン();
-  const std::int32_t key2 = pattern == 1 ? 32 : 64;
-  const double q0 = bi.フーチング合成荷重(bi.compフーチング位置(0), 16);
-  const double q1 = bi.フーチング合成荷重(bi.compフーチング位置(1), 16);
+  const std::int32_t key2 = pattern == 1 ? LoadCase::kSeismic : LoadCase::kPullBack;
+  const double q0 = bi.フーチング合成荷重(bi.compフーチング位置(0), LoadCase::kNormal);
+  const double q1 = bi.フーチング合成荷重(bi.compフーチング位置(1), LoadCase::kNormal);
   const double q2 = bi.フーチング合成荷重(bi.compフーチング位置(0), key2);
   const double q3 = bi.フーチング合成荷重(bi.compフーチング位置(1), key2);
   const double alpha = AllowableIncrease(pattern);

@@ -53,11 +53,11 @@ FrontWallCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t n
   const double level = FrontWallSectionLevel(bi, no);
 
   // Pressures at the level of the section.
-  const double q0 = bi.荷重土圧2(level, 16);
-  const double q1 = bi.荷重土圧2(level, 32);
-  const double q2 = bi.荷重残留水圧2(level, 16);
-  const double q3 = bi.荷重土圧2(level, 64);
-  const double q4 = bi.荷重残留水圧2(level, 64);
+  const double q0 = bi.荷重土圧2(level, LoadCase::kNormal);
+  const double q1 = bi.荷重土圧2(level, LoadCase::kSeismic);
+  const double q2 = bi.荷重残留水圧2(level, LoadCase::kNormal);
+  const double q3 = bi.荷重土圧2(level, LoadCase::kPullBack);
+  const double q4 = bi.荷重残留水圧2(level, LoadCase::kPullBack);
   const double q5 = bi.荷重引波圧2(level);
   double yy = 0;
   double pdw = 0;

@@ -34,7 +34,7 @@ bool PullBackUplift(const DesignCase& bi) { return bi.検討パターン() == 2 
 // The design loads of one case: page, value lines and load figure.
 void LoadPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const double (&x)[3]) {
   const std::int16_t pattern = bi.検討パターン();
-  std::int32_t key = 16;
+  std::int32_t key = LoadCase::kNormal;
   ReportFiles::OutputFile fig;
   if (i == 0) {
     WriteLine(f, "$0  VT_402a.PFM      VT_402a.PZK");
@@ -44,7 +44,7 @@ void LoadPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
     WriteLine(f, PullBackUplift(bi) ? "$1  VT_402b.PFM      VT_402b.PZK" : "$1  VT_402a.PFM      VT_402b.PZK");
     fig = ReportFiles::OpenFigureFile("VT_402b.PZK", std::string("フーチングの設計 設計荷重 ") + bi.第二ケース名(), 40, 20);
     WriteLine(f, std::string("001 ") + (pattern == 2 ? "ｂ）引き波時" : "ｂ）地震時"));
-    key = pattern == 2 ? 64 : 32;
+    key = pattern == 2 ? LoadCase::kPullBack : LoadCase::kSeismic;
   }
   const bool uplift = i == 1 && PullBackUplift(bi);
 
@@ -121,10 +121,10 @@ void MomentPage(const DesignCase& bi, ReportFiles::OutputFile& f, const double (
   if (pattern == 1) WriteLine(f, "040 地   震   時");
   if (pattern == 2) WriteLine(f, "040 引   波   時");
   const std::string load = bi.fmt荷重();
-  PrintFixedLine(f, "011 ", load, bi.フーチング合成荷重(x[0], 16));
-  PrintFixedLine(f, "012 ", load, bi.フーチング合成荷重(x[1], 16));
+  PrintFixedLine(f, "011 ", load, bi.フーチング合成荷重(x[0], LoadCase::kNormal));
+  PrintFixedLine(f, "012 ", load, bi.フーチング合成荷重(x[1], LoadCase::kNormal));
   if (pattern == 1 || pattern == 2) {
-    const std::int32_t key = pattern == 1 ? 32 : 64;
+    const std::int32_t key = pattern == 1 ? LoadCase::kSeismic : LoadCase::kPullBack;
     PrintFixedLine(f, "021 ", load, bi.フーチング合成荷重(x[0], key));
     PrintFixedLine(f, "022 ", load, bi.フーチング合成荷重(x[1], key));
   }

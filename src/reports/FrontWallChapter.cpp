@@ -176,9 +176,9 @@ void DrawLoadPage(const DesignCase& bi, std::int16_t i) {
 
 double LoadFigureReach(const DesignCase& bi, bool DynamicWater) {
   const std::int16_t pattern = bi.検討パターン();
-  if (pattern == 0) return bi.荷重土圧Max(16) + bi.荷重残留水圧Max();
+  if (pattern == 0) return bi.荷重土圧Max(LoadCase::kNormal) + bi.荷重残留水圧Max();
   if (pattern == 1) {
-    double reach = bi.荷重土圧Max(32) + bi.荷重残留水圧Max();
+    double reach = bi.荷重土圧Max(LoadCase::kSeismic) + bi.荷重残留水圧Max();
     if (DynamicWater && bi.DsSw() == 1) {
       double yy = 0, pdw = 0;
       bi.DousuiK(bi.据付高(), yy, pdw);
@@ -186,7 +186,7 @@ double LoadFigureReach(const DesignCase& bi, bool DynamicWater) {
     }
     return reach;
   }
-  double reach = bi.荷重土圧Max(64) + bi.荷重引波圧Max();
+  double reach = bi.荷重土圧Max(LoadCase::kPullBack) + bi.荷重引波圧Max();
   if (bi.残留水圧考慮()) reach += bi.荷重残留水圧Max();
   return reach;
 }
