@@ -198,6 +198,12 @@ void Height(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
 }
 
 void Width(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
+  // Shown for two counterforts whose flange width is not entered. The two
+  // chapters tell an entered width differently: the limit-state chapter by
+  // the checks' own threshold (0.0001, both methods' checks), the
+  // allowable-stress chapter by one ten times finer, so that an entered
+  // width between the two is computed by the check but its page is left
+  // out.
   if (!(bi.NCounterfort() == 1 && bi.かぶり(11) < (c.limitState ? 0.0001 : 0.00001))) return;
   const std::int16_t n = bi.検討扶壁数();
   const bool oneSide = bi.CounterfortBe() == 0;
