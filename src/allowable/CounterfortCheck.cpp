@@ -3,7 +3,6 @@
 // web, and up to three layers of bars near the back edge carry the
 // tension, under the section forces it is given (or those stored last in
 // the case for the result grid).
-#include <array>
 #include <cmath>
 
 #include "allowable/AllowableIncrease.h"

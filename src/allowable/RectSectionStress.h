@@ -9,7 +9,6 @@
 
 #include "base/Rounding.h"
 
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
