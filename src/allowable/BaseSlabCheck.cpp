@@ -3,14 +3,15 @@
 // two counterforts.
 #include <cmath>
 
+#include "allowable/AllowableIncrease.h"
 #include "allowable/RectSectionStress.h"
 #include "allowable/BaseSlabCheck.h"
 #include "design/DesignCase.h"
 #include "platform/Platform.h"
 
-SectionCheckValues BaseSlabCheck(const DesignCase& designCase, std::int16_t no) {
+BaseSlabCheckValues BaseSlabCheck(const DesignCase& designCase, std::int16_t no) {
   const DesignCase& bi = designCase;
-  SectionCheckValues v{};
+  BaseSlabCheckValues v;
   const double x = bi.comp底盤位置(no);
   const std::int16_t pattern = bi.検討パターン();
 
@@ -19,9 +20,9 @@ SectionCheckValues BaseSlabCheck(const DesignCase& designCase, std::int16_t no) 
   // heel of three sections), as the report and the figures number them.
   std::int16_t np = static_cast<std::int16_t>(no - 1);
   if (no == 3 && bi.検討底盤() == 0) np = 1;
-  const double q0 = bi.底盤合成荷重2007(np, x, 16);
-  const double q1 = bi.底盤合成荷重2007(np, x, pattern == 2 ? 64 : 32);
-  const double alpha = pattern == 2 ? 1.0 : 1.5;
+  const double q0 = bi.底盤合成荷重2007(np, x, LoadCase::kNormal);
+  const double q1 = bi.底盤合成荷重2007(np, x, pattern == 2 ? LoadCase::kPullBack : LoadCase::kSeismic);
+  const double alpha = AllowableIncrease(pattern);
   const double q2 = RoundResult(q1 / alpha, 0.001);
 
   // The load of larger magnitude governs, with its sign.
@@ -84,25 +85,27 @@ SectionCheckValues BaseSlabCheck(const DesignCase& designCase, std::int16_t no) 
   const RectSection f1 = RectSectionStress(m1, s1, h, bi.底盤鉄筋種別下側(entry, 0),
                                            bi.底盤鉄筋種別下側(entry, 1), bi.底盤鉄筋ピッチ下側(entry), cover1);
 
-  v[1] = halfB;
-  v[2] = q0;
-  v[3] = q1;
-  v[4] = q2;
-  v[10] = w;
-  v[11] = m0;
-  v[12] = s0;
-  PutFaceItems(v.data(), 13, 39, 41, f0, h, true);
-  v[24] = ba;
-  v[25] = bb;
-  v[26] = m1;
-  v[27] = s1;
-  PutFaceItems(v.data(), 28, 40, 42, f1, h, true);
+  v.halfWidth = halfB;
+  v.normalLoad = q0;
+  v.secondLoad = q1;
+  v.secondLoadReduced = q2;
+  v.designLoad = w;
+  v.overhang = ba;
+  v.spacing = bb;
+  v.face[0] = FaceCheck(m0, s0, h, f0, true);
+  v.face[1] = FaceCheck(m1, s1, h, f1, true);
   return v;
 }
 
 double BaseSlabCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item) {
-  const SectionCheckValues v = BaseSlabCheck(bi, no);
-  if (!((item >= 1 && item <= 4) || (item >= 10 && item <= 42)))
-    Platform::Stop("検討底版番号が異常です(comp検討底盤)");
-  return v[static_cast<std::size_t>(item)];
+  BaseSlabCheckValues v = BaseSlabCheck(bi, no);
+  double* q = nullptr;
+  switch (item) {
+    case 2: q = &v.normalLoad; break;
+    case 3: q = &v.secondLoad; break;
+    case 4: q = &v.secondLoadReduced; break;
+    default: q = SlabSectionItem(v, item); break;
+  }
+  if (q == nullptr) Platform::Stop("検討底版番号が異常です(comp検討底盤)");
+  return *q;
 }

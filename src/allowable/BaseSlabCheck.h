@@ -8,8 +8,17 @@
 
 class DesignCase;
 
-// Every item of base-slab section no (1 to 3) of the case at once, item
-// codes as the front wall's; stresses are magnitudes.
-SectionCheckValues BaseSlabCheck(const DesignCase& bi, std::int16_t no);
-// The one quantity of that check that item selects (1 to 4, 10 to 42).
+// The check of one base-slab section: the net upward loads at its position
+// (kN/m2, positive upwards) and the faces (face 0 the upper, 1 the lower),
+// stresses without their sign.
+struct BaseSlabCheckValues : SlabSectionCheck {
+  double normalLoad = 0;           // q0, normal case
+  double secondLoad = 0;           // q1, second case
+  double secondLoadReduced = 0;    // q1 divided by the allowable increase
+};
+
+// The check of base-slab section no (1 to 3) of the case.
+BaseSlabCheckValues BaseSlabCheck(const DesignCase& bi, std::int16_t no);
+// The one quantity of that check that item selects: the codes of
+// SlabSectionItem and 2 to 4 the normal, second and reduced second load.
 double BaseSlabCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item);

@@ -3,9 +3,9 @@
 // web, and up to three layers of bars near the back edge carry the
 // tension, under the section forces it is given (or those stored last in
 // the case for the result grid).
-#include <array>
 #include <cmath>
 
+#include "allowable/AllowableIncrease.h"
 #include "allowable/CounterfortGridForces.h"
 #include "allowable/CounterfortCheck.h"
 #include "allowable/RectSectionStress.h"
@@ -44,16 +44,26 @@ double CounterfortCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t 
 
 double CounterfortCheckItem(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
                             std::int16_t no, std::int32_t item) {
-  const std::array<double, 31> all = CounterfortCheck(bi, forces, no);
+  using V = CounterfortCheckValues;
+  static constexpr double V::*kItems[] = {
+      nullptr, &V::M, &V::S,  &V::AsRequired, &V::backRise, &V::backRun, &V::b,      &V::h,      &V::dd,  &V::d,
+      &V::As,  &V::AsEffective, &V::p, &V::k, &V::x,        &V::j,       &V::sigmaS, &V::sigmaC, &V::tau, &V::U,
+      &V::tauO,
+  };
+  constexpr std::int32_t kSquare = 21;
+  constexpr std::int32_t kFlange = kSquare + 4;
+  const V v = CounterfortCheck(bi, forces, no);
   if (item < 0 || item > 30) Platform::Stop("検討前壁番号が異常です");
-  return all[static_cast<std::size_t>(item)];
+  if (item >= kFlange) return v.flangeTerms[item - kFlange];
+  if (item >= kSquare) return v.squareSection[item - kSquare];
+  return item == 0 ? 0.0 : v.*kItems[item];
 }
 
-std::array<double, 31> CounterfortCheck(const DesignCase& bi, std::int16_t no) {
+CounterfortCheckValues CounterfortCheck(const DesignCase& bi, std::int16_t no) {
   return CounterfortCheck(bi, StoredForces(bi), no);
 }
 
-std::array<double, 31> CounterfortCheck(const DesignCase& designCase,
+CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
                                         const CounterfortGridForces::CounterfortGridForces& forces, std::int16_t no) {
   const DesignCase& bi = designCase;
   if (no < 0 || no > 2) Platform::Stop("番号が異常です");
@@ -62,7 +72,7 @@ std::array<double, 31> CounterfortCheck(const DesignCase& designCase,
 
   // ---- 1. design forces: the second case against the normal case
   const std::int16_t pattern = bi.検討パターン();
-  const double r = pattern == 2 ? 1.0 : 1.5;
+  const double r = AllowableIncrease(pattern);
   const double M0 = forces.moment[0][k];
   const double M1 = forces.moment[1][k];
   double M = 0;
@@ -255,7 +265,29 @@ std::array<double, 31> CounterfortCheck(const DesignCase& designCase,
   const double tauC = RoundResult(Ratio(S * 1000, 10 * bw * jj * 10 * d), 0.01);
   const double tauO = RoundResult(Ratio(S * 1000, 10 * U * jj * 10 * d), 0.01);
 
-  // ---- 9. every quantity, by its item number
-  return {0, M, S, AsReq, rise, run, b, h, dd, d, As, AsE, p, kk, x, jj, std::fabs(sigmaS), std::fabs(sigmaC),
-          std::fabs(tauC), U, std::fabs(tauO), K[0], K[1], K[2], K[3], G[0], G[1], G[2], G[3], G[4], G[5]};
+  // ---- 9. every quantity
+  CounterfortCheckValues v;
+  v.M = M;
+  v.S = S;
+  v.AsRequired = AsReq;
+  v.backRise = rise;
+  v.backRun = run;
+  v.b = b;
+  v.h = h;
+  v.dd = dd;
+  v.d = d;
+  v.As = As;
+  v.AsEffective = AsE;
+  v.p = p;
+  v.k = kk;
+  v.x = x;
+  v.j = jj;
+  v.sigmaS = std::fabs(sigmaS);
+  v.sigmaC = std::fabs(sigmaC);
+  v.tau = std::fabs(tauC);
+  v.U = U;
+  v.tauO = std::fabs(tauO);
+  for (int i = 0; i < 4; ++i) v.squareSection[i] = K[i];
+  for (int i = 0; i < 6; ++i) v.flangeTerms[i] = G[i];
+  return v;
 }

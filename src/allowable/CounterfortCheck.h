@@ -2,27 +2,65 @@
 // (CounterfortCheck.cpp).
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "allowable/CounterfortGridForces.h"
 
 class DesignCase;
 
-// Every quantity (items 0 to 30) of the allowable-stress check of
-// counterfort section no (0 Ａ, 1 Ｂ, 2 Ｃ, counted from the bottom) of the
-// case as a T-section under the section forces given (forces of the
-// normal and the second case by CounterfortGridForces::StoredSection):
-// forces, flange width, depths, bars, stresses, the terms of the inclined
-// section and of the computed flange width.
-std::array<double, 31> CounterfortCheck(const DesignCase& bi,
+// The allowable-stress check of one counterfort section as a T-section:
+// forces in kN·m and kN, lengths, depths and widths in cm, areas in cm2,
+// stresses in N/mm2 without their sign.
+struct CounterfortCheckValues {
+  double M = 0;           // design moment: the normal case's, or the second case's reduced
+  double S = 0;           // design shear, of the same case
+  double AsRequired = 0;  // the bar area M needs at σsa
+  double backRise = 0;    // the sloping back edge: its rise (m)
+  double backRun = 0;     // and its run (m)
+  double b = 0;           // flange width
+  double h = 0;
+  double dd = 0;  // d'
+  double d = 0;
+  double As = 0;
+  double AsEffective = 0;  // As resolved onto the section when the bars follow the sloping back edge
+  double p = 0;
+  double k = 0;
+  double x = 0;  // depth of the neutral axis by the T-section formula
+  double j = 0;
+  double sigmaS = 0;
+  double sigmaC = 0;
+  double tau = 0;
+  double U = 0;
+  double tauO = 0;
+  // The terms of a section square to the back edge (the fishing-port
+  // standard), 0 otherwise: measured from the centre line of the front
+  // wall ℓ, α (degrees), t' and d'; from its front face h1, h1·cos α, t'
+  // and d1 = h1·cos α − d'.
+  double squareSection[4] = {};
+  // The terms of the flange width of two counterforts, where it is not
+  // entered (0 otherwise), L' being twice the counterfort's height above
+  // the section: with the slab on both sides Tf, Sh, L', Tf + 2 (Sh +
+  // L'/8) and Bb; on one side Tf/2 + Ba, Sh, L', Tf/2 + Ba + Sh + L'/8,
+  // the clear distance L" and Tf/2 + Ba + L"/2.
+  double flangeTerms[6] = {};
+};
+
+// The check of counterfort section no (0 Ａ, 1 Ｂ, 2 Ｃ, counted from the
+// bottom) of the case under the section forces given (forces of the
+// normal and the second case by CounterfortGridForces::StoredSection).
+CounterfortCheckValues CounterfortCheck(const DesignCase& bi,
                                         const CounterfortGridForces::CounterfortGridForces& forces, std::int16_t no);
-// The one quantity of that check that item selects.
+// The one quantity of that check that item (0 to 30) selects, numbered as
+// the result grid lays them out: 0 none (0); 1 M, 2 S, 3 the required As,
+// 4 and 5 the back edge's rise and run, 6 b, 7 h, 8 d', 9 d, 10 As, 11 the
+// effective As, 12 p, 13 k, 14 x, 15 j, 16 σs, 17 σc, 18 τ, 19 U, 20 τo,
+// 21 to 24 the terms of the square section, 25 to 30 those of the flange
+// width.
 double CounterfortCheckItem(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
                             std::int16_t no, std::int32_t item);
 
 // The same under the section forces stored in the case
 // (DesignCase::扶壁せん断 and 扶壁モーメント, as the result grid's
 // CounterfortGridForces::CompCounterfortForces left them).
-std::array<double, 31> CounterfortCheck(const DesignCase& bi, std::int16_t no);
+CounterfortCheckValues CounterfortCheck(const DesignCase& bi, std::int16_t no);
 double CounterfortCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item);

@@ -45,7 +45,18 @@ CounterfortGridForces CounterfortForces(const DesignCase& designCase) {
           Store(k, S, M);
           if (k == CounterfortLoads::kSectionA) return;
           // Refer the moment to the next lower section through the lever
-          // arm of the resultant.
+          // arm of the resultant; a section without shear passes no moment
+          // on. Neither the arm nor the carried moment is rounded: the grid
+          // works with the forces as the faces sum them. The same walk is
+          // written twice more, on purpose differently:
+          //  - chapter 5 (reports/CounterfortChapter.cpp) prints the arm and
+          //    the carried moment to 0.001 and goes on, and checks, with the
+          //    printed values, so that its pages can be worked through by
+          //    hand; its Ｂ and Ａ may differ from the grid's in the last
+          //    digits;
+          //  - the limit-state engine (limitstate/CounterfortForces.cpp)
+          //    sums the factored faces, rounds as the chapter does, and
+          //    takes no arm from a shear of 0.0001 or less.
           const double e = S == 0 ? 0 : M / S;
           M = sections.CarriedArm(k, e) * S;
         });

@@ -3,27 +3,29 @@
 // and uplift; bending at the root, shear at the root or half the root height
 // away from it.
 #include <cmath>
+#include <iterator>
 #include <utility>
 
+#include "allowable/AllowableIncrease.h"
 #include "allowable/FootingCheck.h"
 #include "allowable/RectSectionStress.h"
 #include "design/DesignCase.h"
 #include "base/Rounding.h"
 #include "platform/Platform.h"
 
-double FootingCheckItem(const DesignCase& designCase, std::int32_t item) {
+FootingCheckValues FootingCheck(const DesignCase& designCase) {
   const DesignCase& bi = designCase;
   const double b = 100.0;
   const double len = bi.寸法(7);
   const double h = bi.形状種類() == 0 ? (bi.寸法(8) + bi.寸法(9)) * 100.0 : bi.寸法(8) * 100.0;
 
   const std::int16_t pattern = bi.検討パターン();
-  const std::int32_t key2 = pattern == 1 ? 32 : 64;
-  const double q0 = bi.フーチング合成荷重(bi.compフーチング位置(0), 16);
-  const double q1 = bi.フーチング合成荷重(bi.compフーチング位置(1), 16);
+  const std::int32_t key2 = pattern == 1 ? LoadCase::kSeismic : LoadCase::kPullBack;
+  const double q0 = bi.フーチング合成荷重(bi.compフーチング位置(0), LoadCase::kNormal);
+  const double q1 = bi.フーチング合成荷重(bi.compフーチング位置(1), LoadCase::kNormal);
   const double q2 = bi.フーチング合成荷重(bi.compフーチング位置(0), key2);
   const double q3 = bi.フーチング合成荷重(bi.compフーチング位置(1), key2);
-  const double alpha = pattern == 2 ? 1.0 : 1.5;
+  const double alpha = AllowableIncrease(pattern);
 
   // Root moments of the trapezoidal load.
   const double m1 = RoundResult(len * len * (2.0 * q0 + q1) / 6.0, 0.001);
@@ -88,43 +90,86 @@ double FootingCheckItem(const DesignCase& designCase, std::int32_t item) {
   if (b * js * ds != 0) tau = RoundResult(s * 1e3 / (b * 10.0 * js * ds * 10.0), 0.01);
   if (u * js * ds != 0) tauO = RoundResult(s * 1e3 / (u * 10.0 * js * ds * 10.0), 0.01);
 
-  switch (item) {
-    case 0: return len;
-    case 1: return q0;
-    case 2: return q2;
-    case 3: return q1;
-    case 4: return q3;
-    case 5: return m1;
-    case 6: return m2;
-    case 7: return m2a;
-    case 8: return m;
-    case 9: return s1;
-    case 10: return s2;
-    case 11: return s2a;
-    case 12: return s;
-    case 13: return b;
-    case 14: return h;
-    case 15: return dd;
-    case 16: return d;
-    case 17: return as;
-    case 18: return p;
-    case 19: return k;
-    case 20: return j;
-    case 21: return std::fabs(sigmaS);
-    case 22: return std::fabs(sigmaC);
-    case 23: return std::fabs(tau);
-    case 24: return u;
-    case 25: return std::fabs(tauO);
-    case 26: return qs1;
-    case 27: return qs2;
-    case 28: return xs;
-    case 29: return e;
-    case 30: return hs;
-    case 31: return ds;
-    case 32: return ps;
-    case 33: return ks;
-    case 34: return js;
-    default: break;
-  }
-  Platform::Stop("検討前壁番号が異常です");
+  FootingCheckValues v;
+  v.length = len;
+  v.tipLoad = q0;
+  v.tipLoadSecond = q2;
+  v.rootLoad = q1;
+  v.rootLoadSecond = q3;
+  v.moment = m1;
+  v.momentSecond = m2;
+  v.momentSecondReduced = m2a;
+  v.designMoment = m;
+  v.shear = s1;
+  v.shearSecond = s2;
+  v.shearSecondReduced = s2a;
+  v.designShear = s;
+  v.normalGoverns = normalGoverns;
+  v.b = b;
+  v.h = h;
+  v.dd = dd;
+  v.d = d;
+  v.As = as;
+  v.p = p;
+  v.k = k;
+  v.j = j;
+  v.sigmaS = std::fabs(sigmaS);
+  v.sigmaC = std::fabs(sigmaC);
+  v.tau = std::fabs(tau);
+  v.U = u;
+  v.tauO = std::fabs(tauO);
+  v.shearPositionLoad = qs1;
+  v.shearPositionLoadSecond = qs2;
+  v.shearSpan = xs;
+  v.shearOffset = e;
+  v.shearHeight = hs;
+  v.shearDepth = ds;
+  v.shearP = ps;
+  v.shearK = ks;
+  v.shearJ = js;
+  return v;
+}
+
+double FootingCheckItem(const DesignCase& bi, std::int32_t item) {
+  static constexpr double FootingCheckValues::*kItems[] = {
+      &FootingCheckValues::length,
+      &FootingCheckValues::tipLoad,
+      &FootingCheckValues::tipLoadSecond,
+      &FootingCheckValues::rootLoad,
+      &FootingCheckValues::rootLoadSecond,
+      &FootingCheckValues::moment,
+      &FootingCheckValues::momentSecond,
+      &FootingCheckValues::momentSecondReduced,
+      &FootingCheckValues::designMoment,
+      &FootingCheckValues::shear,
+      &FootingCheckValues::shearSecond,
+      &FootingCheckValues::shearSecondReduced,
+      &FootingCheckValues::designShear,
+      &FootingCheckValues::b,
+      &FootingCheckValues::h,
+      &FootingCheckValues::dd,
+      &FootingCheckValues::d,
+      &FootingCheckValues::As,
+      &FootingCheckValues::p,
+      &FootingCheckValues::k,
+      &FootingCheckValues::j,
+      &FootingCheckValues::sigmaS,
+      &FootingCheckValues::sigmaC,
+      &FootingCheckValues::tau,
+      &FootingCheckValues::U,
+      &FootingCheckValues::tauO,
+      &FootingCheckValues::shearPositionLoad,
+      &FootingCheckValues::shearPositionLoadSecond,
+      &FootingCheckValues::shearSpan,
+      &FootingCheckValues::shearOffset,
+      &FootingCheckValues::shearHeight,
+      &FootingCheckValues::shearDepth,
+      &FootingCheckValues::shearP,
+      &FootingCheckValues::shearK,
+      &FootingCheckValues::shearJ,
+  };
+  static_assert(std::size(kItems) == 35);
+  const FootingCheckValues v = FootingCheck(bi);
+  if (item < 0 || item >= static_cast<std::int32_t>(std::size(kItems))) Platform::Stop("検討前壁番号が異常です");
+  return v.*kItems[item];
 }

@@ -3,6 +3,7 @@
 // cantilevering to both sides of one counterfort or spanning between two.
 #include <cmath>
 
+#include "allowable/AllowableIncrease.h"
 #include "allowable/FrontWallCheck.h"
 #include "allowable/RectSectionStress.h"
 #include "design/DesignCase.h"
@@ -14,25 +15,49 @@ double FrontWallSectionLevel(const DesignCase& designCase, std::int16_t no) {
   return bi.検討前壁(no) + bi.据付高() + bi.寸法(2);
 }
 
-SectionCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t no) {
+namespace {
+
+// The quantity item selects, nullptr for a code that names none.
+double* Item(FrontWallCheckValues& v, std::int32_t item) {
+  switch (item) {
+    case 0: return &v.level;
+    case 2: return &v.earthPressure;
+    case 3: return &v.earthPressureSeismic;
+    case 4: return &v.residualWater;
+    case 5: return &v.normalLoadSquare;
+    case 6: return &v.secondLoadSquare;
+    case 7: return &v.normalLoad;
+    case 8: return &v.secondLoad;
+    case 43: return &v.dynamicWaterDepth;
+    case 44: return &v.dynamicWaterPressure;
+    default: return SlabSectionItem(v, item);
+  }
+}
+
+constexpr std::int32_t kLastItem = 44;
+
+}  // namespace
+
+FrontWallCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t no) {
   const DesignCase& bi = designCase;
-  SectionCheckValues v{};
+  FrontWallCheckValues v;
   if (no < 0 || no > 3) Platform::Stop("検討前壁番号が異常です");
 
   // A section that is not used answers with the blank marker for any item.
   if (bi.検討前壁(no) == Numerics::NoValue) {
-    v.fill(Numerics::NoValue);
+    for (std::int32_t item = 0; item <= kLastItem; ++item)
+      if (double* q = Item(v, item)) *q = Numerics::NoValue;
     return v;
   }
 
   const double level = FrontWallSectionLevel(bi, no);
 
   // Pressures at the level of the section.
-  const double q0 = bi.荷重土圧2(level, 16);
-  const double q1 = bi.荷重土圧2(level, 32);
-  const double q2 = bi.荷重残留水圧2(level, 16);
-  const double q3 = bi.荷重土圧2(level, 64);
-  const double q4 = bi.荷重残留水圧2(level, 64);
+  const double q0 = bi.荷重土圧2(level, LoadCase::kNormal);
+  const double q1 = bi.荷重土圧2(level, LoadCase::kSeismic);
+  const double q2 = bi.荷重残留水圧2(level, LoadCase::kNormal);
+  const double q3 = bi.荷重土圧2(level, LoadCase::kPullBack);
+  const double q4 = bi.荷重残留水圧2(level, LoadCase::kPullBack);
   const double q5 = bi.荷重引波圧2(level);
   double yy = 0;
   double pdw = 0;
@@ -59,7 +84,7 @@ SectionCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t no)
   wE = RoundResult(wE, 0.001);
 
   // The second case is set against the allowable stresses of the normal case.
-  const double alpha = pattern == 2 ? 1.0 : 1.5;
+  const double alpha = AllowableIncrease(pattern);
   double w = wN;
   if (pattern != 0) w = (wE / alpha < wN) ? wN : wE / alpha;
   w = RoundResult(w, 0.001);
@@ -100,32 +125,29 @@ SectionCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t no)
   const RectSection f1 = RectSectionStress(m1, s1, h, bi.前壁鉄筋種別海側(no, 0),
                                            bi.前壁鉄筋種別海側(no, 1), bi.前壁鉄筋ピッチ海側(no), bi.かぶり(0));
 
-  v[0] = level;
-  v[1] = halfB;
-  v[2] = q0;
-  v[3] = q1;
-  v[4] = q2;
-  v[5] = wN;
-  v[6] = wE;
-  v[7] = qN;
-  v[8] = qE;
-  v[10] = w;
-  v[11] = m0;
-  v[12] = s0;
-  PutFaceItems(v.data(), 13, 39, 41, f0, h, false);
-  v[24] = ba;
-  v[25] = bb;
-  v[26] = m1;
-  v[27] = s1;
-  PutFaceItems(v.data(), 28, 40, 42, f1, h, false);
-  v[43] = yy;
-  v[44] = pdw;
+  v.level = level;
+  v.halfWidth = halfB;
+  v.earthPressure = q0;
+  v.earthPressureSeismic = q1;
+  v.residualWater = q2;
+  v.normalLoadSquare = wN;
+  v.secondLoadSquare = wE;
+  v.normalLoad = qN;
+  v.secondLoad = qE;
+  v.designLoad = w;
+  v.overhang = ba;
+  v.spacing = bb;
+  v.face[0] = FaceCheck(m0, s0, h, f0, false);
+  v.face[1] = FaceCheck(m1, s1, h, f1, false);
+  v.dynamicWaterDepth = yy;
+  v.dynamicWaterPressure = pdw;
   return v;
 }
 
 double FrontWallCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item) {
-  const SectionCheckValues v = FrontWallCheck(bi, no);
+  FrontWallCheckValues v = FrontWallCheck(bi, no);
   if (bi.検討前壁(no) == Numerics::NoValue) return Numerics::NoValue;
-  if (item < 0 || item > 44 || item == 9) Platform::Stop("検討前壁番号が異常です(comp検討前壁)");
-  return v[static_cast<std::size_t>(item)];
+  const double* q = item >= 0 && item <= kLastItem ? Item(v, item) : nullptr;
+  if (q == nullptr) Platform::Stop("検討前壁番号が異常です(comp検討前壁)");
+  return *q;
 }

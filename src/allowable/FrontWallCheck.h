@@ -8,14 +8,34 @@
 
 class DesignCase;
 
-// Every item of front-wall section no (0 to 3) of the case at once,
-// indexed by the item code: level, loads, design load, moments, shears,
-// reinforcement and stresses of the land side and the sea side (codes that
-// name no quantity hold 0; a section left blank holds the no-value marker
-// throughout).
-SectionCheckValues FrontWallCheck(const DesignCase& bi, std::int16_t no);
-// The one quantity of that check that item selects; a section left blank
-// returns the no-value marker for every item.
+// The check of one front-wall section: the pressures at its level (kN/m2,
+// horizontal), the loads of both cases square to the wall, the design load
+// and the faces (face 0 the land side, 1 the sea side).
+struct FrontWallCheckValues : SlabSectionCheck {
+  double level = 0;                 // m
+  double earthPressure = 0;         // normal case
+  double earthPressureSeismic = 0;  // seismic case
+  double residualWater = 0;         // normal case
+  double normalLoad = 0;            // qN, the normal case's load
+  double secondLoad = 0;            // qE, the second case's (with the dynamic water or pull-back pressure)
+  double normalLoadSquare = 0;      // wN, qN square to the wall (the inclined wall of shape type 2)
+  double secondLoadSquare = 0;      // wE, qE square to the wall
+  // The dynamic water pressure at the level: its depth below the still
+  // water level (m) and its intensity (kN/m2), whether the case takes it
+  // into account or not.
+  double dynamicWaterDepth = 0;
+  double dynamicWaterPressure = 0;
+};
+
+// The check of front-wall section no (0 to 3) of the case; a section left
+// blank holds the no-value marker in every quantity.
+FrontWallCheckValues FrontWallCheck(const DesignCase& bi, std::int16_t no);
+// The one quantity of that check that item selects, numbered as the
+// slab sections share them (SlabSectionItem) and besides: 0 the level, 2
+// to 4 the earth pressure of the normal and the seismic case and the
+// residual water, 5 and 6 wN and wE, 7 and 8 qN and qE, 43 and 44 the
+// dynamic water's depth and pressure. A section left blank returns the
+// no-value marker for every item.
 double FrontWallCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item);
 // The level of section no (item 0 above) alone, for a section in use.
 double FrontWallSectionLevel(const DesignCase& bi, std::int16_t no);

@@ -2,6 +2,7 @@
 // base slab (joint 1) to the counterforts: the design load of the slab panel
 // that one counterfort holds, taken as a tensile force per metre of joint.
 #include <cmath>
+#include <iterator>
 
 #include "allowable/BaseSlabCheck.h"
 #include "allowable/FrontWallCheck.h"
@@ -19,7 +20,7 @@ PullOutCheckValues PullOutCheck(const DesignCase& designCase, std::int16_t no) {
   if (no == 0) {
     // The largest front-wall load of the sections in use.
     for (std::int16_t i = 0; i <= 3; ++i) {
-      const double w = FrontWallCheckItem(bi, i, 10);
+      const double w = FrontWallCheck(bi, i).designLoad;
       if (w == Numerics::NoValue) continue;
       if (std::fabs(w) > p) p = std::fabs(w);
     }
@@ -28,7 +29,7 @@ PullOutCheckValues PullOutCheck(const DesignCase& designCase, std::int16_t no) {
     // Only sections where the downward loads prevail pull at the bars.
     for (std::int16_t i = 1; i <= 3; ++i) {
       if (i == 2 && bi.検討底盤() == 0) continue;  // two sections: no middle one
-      const double w = BaseSlabCheckItem(bi, i, 10);
+      const double w = BaseSlabCheck(bi, i).designLoad;
       if (w < p) p = w;
     }
     p = std::fabs(p);
@@ -42,18 +43,36 @@ PullOutCheckValues PullOutCheck(const DesignCase& designCase, std::int16_t no) {
   const std::int16_t pitch = bi.抜出鉄筋ピッチ(no);
   std::int16_t count = 0;
   if (pitch != 0) {
-    // Two rows; the count per metre is taken to the nearest whole bar, halves to even.
+    // Two rows; the count per metre of both rows together is taken to the
+    // nearest whole bar, halves to even, so it may be odd (a pitch of 300 mm
+    // gives 7 bars). The limit-state check (limitstate/PullOut.cpp) rounds
+    // the bars of one row first and doubles them (6 bars at 300 mm): the two
+    // methods count the joint bars differently on purpose, and each report
+    // prints its own count.
     count = static_cast<std::int16_t>(RoundHalfEven(1000.0 / pitch * 2.0));
   }
   const double phi = BarTables::RebarItem(bi.抜出鉄筋種別(no, 0), 1).Number();
   const double as = RoundResult((phi / 20.0) * (phi / 20.0) * Numerics::PI * count, 0.01);
   const double sigmaS = as != 0 ? RoundResult(t / as * 10.0, 0.1) : 0.0;
 
-  return {p, width, t, sigmaSa, asReq, 2.0, static_cast<double>(count), as, sigmaS};
+  PullOutCheckValues v;
+  v.load = p;
+  v.width = width;
+  v.tension = t;
+  v.sigmaSa = sigmaSa;
+  v.AsRequired = asReq;
+  v.rows = 2.0;
+  v.barCount = count;
+  v.As = as;
+  v.sigmaS = sigmaS;
+  return v;
 }
 
 double PullOutCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item) {
-  const PullOutCheckValues v = PullOutCheck(bi, no);
-  if (item < 0 || item > 8) Platform::Stop("検討前壁番号が異常です");
-  return v[static_cast<std::size_t>(item)];
+  using V = PullOutCheckValues;
+  static constexpr double V::*kItems[] = {&V::load, &V::width, &V::tension, &V::sigmaSa, &V::AsRequired,
+                                          &V::rows, &V::barCount, &V::As,    &V::sigmaS};
+  const V v = PullOutCheck(bi, no);
+  if (item < 0 || item >= static_cast<std::int32_t>(std::size(kItems))) Platform::Stop("検討前壁番号が異常です");
+  return v.*kItems[item];
 }

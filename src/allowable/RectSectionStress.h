@@ -9,7 +9,6 @@
 
 #include "base/Rounding.h"
 
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -57,18 +56,71 @@ double NeutralAxisRatio(double p);
 RectSection RectSectionStress(double M, double S, double h, std::int16_t kind1,
                               std::int16_t kind2, double pitch, double cover);
 
-// Every item of a front-wall or base-slab section check, indexed by the
-// item code (codes that name no quantity hold 0).
-using SectionCheckValues = std::array<double, 45>;
+// One face of a front-wall or base-slab section: its design moment and
+// shear per metre strip and the stresses of the section under them (the
+// base slab's without their sign).
+struct SlabFaceCheck {
+  double M = 0;  // kN·m
+  double S = 0;  // kN
+  double b = 0;  // cm
+  double h = 0;  // the thickness (cm)
+  double dd = 0;  // d' (cm)
+  double d = 0;   // cm
+  double As = 0;  // cm2
+  double p = 0;
+  double k = 0;
+  double j = 0;
+  double sigmaS = 0;
+  double sigmaC = 0;
+  double tau = 0;
+  double U = 0;  // cm
+  double tauO = 0;
+};
 
-// The items of one face as the front-wall and base-slab checks number
-// them: b, h, d', d, As, p, k, j, σs, σc and τ from `first` on, U at `atU`
-// and τo at `atTauO`; with `magnitudes` the stresses without their sign.
-inline void PutFaceItems(double* v, std::size_t first, std::size_t atU, std::size_t atTauO, const RectSection& f,
-                         double h, bool magnitudes) {
+// The face under M and S whose section f of thickness h the stress
+// arithmetic gave; with `magnitudes` the stresses without their sign.
+inline SlabFaceCheck FaceCheck(double M, double S, double h, const RectSection& f, bool magnitudes) {
   const auto stress = [magnitudes](double x) { return magnitudes ? std::fabs(x) : x; };
-  const double items[] = {f.b, h, f.dd, f.d, f.As, f.p, f.k, f.j, stress(f.sigmaS), stress(f.sigmaC), stress(f.tau)};
-  for (std::size_t i = 0; i < std::size(items); ++i) v[first + i] = items[i];
-  v[atU] = f.U;
-  v[atTauO] = stress(f.tauO);
+  return {M, S, f.b, h, f.dd, f.d, f.As, f.p, f.k, f.j, stress(f.sigmaS), stress(f.sigmaC), stress(f.tau), f.U,
+          stress(f.tauO)};
+}
+
+// What the front-wall and the base-slab checks of a section share: the
+// design load w of the governing case on a strip 1 m wide and, per face,
+// the moment, shear and stresses it gives. One counterfort: the strip
+// cantilevers B/2 to each side and face 0 alone carries the moment; two:
+// the strip spans Bb between the counterforts and overhangs Ba beyond them.
+struct SlabSectionCheck {
+  double halfWidth = 0;   // B/2 (m)
+  double designLoad = 0;  // w (kN/m2)
+  double overhang = 0;    // Ba (m), two counterforts
+  double spacing = 0;     // Bb (m), two counterforts
+  // 0 the land side of the front wall or the upper face of the base slab,
+  // 1 the sea side or the lower face.
+  SlabFaceCheck face[2];
+};
+
+// The quantity of a slab section that item code selects, in the numbering
+// both checks share: 1 B/2; 10 w; 11 and 12 M and S of face 0, 13 to 23 its
+// b, h, d', d, As, p, k, j, σs, σc and τ; 24 Ba, 25 Bb; 26 to 38 the same
+// of face 1; 39 and 40 U, 41 and 42 τo of faces 0 and 1. nullptr for a code
+// outside these.
+inline double* SlabSectionItem(SlabSectionCheck& v, std::int32_t code) {
+  if (code == 1) return &v.halfWidth;
+  if (code == 10) return &v.designLoad;
+  if (code == 24) return &v.overhang;
+  if (code == 25) return &v.spacing;
+  if (code >= 39 && code <= 42) {
+    SlabFaceCheck& f = v.face[(code - 39) % 2];
+    return code <= 40 ? &f.U : &f.tauO;
+  }
+  const std::int32_t first[2] = {11, 26};
+  for (int n = 0; n < 2; ++n) {
+    SlabFaceCheck& f = v.face[n];
+    double* const fields[] = {&f.M, &f.S, &f.b, &f.h, &f.dd, &f.d, &f.As, &f.p, &f.k, &f.j, &f.sigmaS, &f.sigmaC,
+                              &f.tau};
+    const std::int32_t at = code - first[n];
+    if (at >= 0 && at < static_cast<std::int32_t>(std::size(fields))) return fields[at];
+  }
+  return nullptr;
 }

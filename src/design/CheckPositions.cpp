@@ -14,9 +14,9 @@ constexpr const char* kBadKey = "項目名が異常";
 // Slot of a surcharge load key, -1 for any other key.
 int 上載荷重Slot(std::int32_t key) {
   switch (key) {
-    case 16: return 0;
-    case 32: return 1;
-    case 64: return 2;
+    case LoadCase::kNormal: return 0;
+    case LoadCase::kSeismic: return 1;
+    case LoadCase::kPullBack: return 2;
     default: return -1;
   }
 }

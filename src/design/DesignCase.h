@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "base/NumberOrText.h"
+#include "design/LoadCases.h"
 #include "design/SlabSoilLayers.h"
 
 // The input a refusal of the input check names: the case member the pages
@@ -724,8 +725,8 @@ class DesignCase {
   // Block installation level, 形状標高(3).
   double 据付高() const;
   // Highest and lowest level a load diagram of the case key has to show.
-  double 標高Max(std::int32_t item = 16) const;
-  double 標高Min(std::int32_t item = 16) const;
+  double 標高Max(std::int32_t item = LoadCase::kNormal) const;
+  double 標高Min(std::int32_t item = LoadCase::kNormal) const;
   // Level differences against the residual water level: 0 crown, 1 fill,
   // 2 water above the top of the base slab.
   double 高さ(std::int32_t item) const;
@@ -743,14 +744,14 @@ class DesignCase {
   // Number of layers of earth-pressure profile no.
   double 土圧荷重層数(std::int16_t no) const;
   // Level of layer boundary v標高番号 (0 the top) of the profile of the key.
-  double 土圧標高(double v標高番号, std::int32_t item = 16) const;
+  double 土圧標高(double v標高番号, std::int32_t item = LoadCase::kNormal) const;
 
   // ---------------------------------------------------------------- load profiles
   // (PressureProfiles.cpp)
   // Earth pressure at a level; keys 16, 32, 64 and 272.
   double 荷重土圧2(double v標高, std::int32_t item) const;
   // Residual water pressure at a level: profile 1 for key 16, else profile 2.
-  double 荷重残留水圧2(double v標高, std::int32_t item = 16) const;
+  double 荷重残留水圧2(double v標高, std::int32_t item = LoadCase::kNormal) const;
   // Wave pull-back pressure at a level.
   double 荷重引波圧2(double v標高) const;
   // Largest earth-pressure intensity of the key's profile, at least 0.
@@ -1060,7 +1061,7 @@ class DesignCase {
     bool saturated;
   };
   CaseReads Reads() const;
-  static constexpr std::int32_t kLoadCaseKeys[3] = {16, 32, 64};
+  static constexpr std::int32_t kLoadCaseKeys[3] = {LoadCase::kNormal, LoadCase::kSeismic, LoadCase::kPullBack};
   // The cases as the ground-reaction grid heads its columns.
   static const char* const kReactionCaseNames[3];
   // A load case whose surcharge and ground reaction the case reads: its

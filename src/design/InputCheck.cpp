@@ -160,7 +160,7 @@ CheckFindings DesignCase::Check() const {
   // calculated as a level of 0. Every intensity is entered.
   for (const ProfileRead& p : ProfilesRead(Reads())) {
     if (!p.earth) continue;
-    const char* kase = p.intensityKey == 16 ? "常時" : p.intensityKey == 32 ? "地震時" : "引波時";
+    const char* kase = p.intensityKey == LoadCase::kNormal ? "常時" : p.intensityKey == LoadCase::kSeismic ? "地震時" : "引波時";
     // A profile read holds one layer at least, a top and a bottom point
     // (the page takes no fewer); without them the earth pressure of the
     // case would be left out unseen.

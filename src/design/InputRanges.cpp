@@ -213,14 +213,14 @@ std::vector<DesignCase::ProfileRead> DesignCase::ProfilesRead(const CaseReads& r
   // The counts are those the check has found the tables can hold.
   auto count = [](std::int16_t n) { return std::clamp<int>(n, 0, kMostEarthPressurePoints); };
   std::vector<ProfileRead> profiles;
-  profiles.push_back({"土圧荷重（常時）", "荷重土圧", 荷重土圧_, 0, 2, 1, 16, count(荷重土圧数_[0]), true});
+  profiles.push_back({"土圧荷重（常時）", "荷重土圧", 荷重土圧_, 0, 2, LoadCase::kLevel1, LoadCase::kNormal, count(荷重土圧数_[0]), true});
   if (reads.secondEarth)
-    profiles.push_back({"土圧荷重（" + second + "）", "荷重土圧", 荷重土圧_, 1, 4, 2, reads.pullBack ? 64 : 32,
+    profiles.push_back({"土圧荷重（" + second + "）", "荷重土圧", 荷重土圧_, 1, 4, LoadCase::kLevel2, reads.pullBack ? LoadCase::kPullBack : LoadCase::kSeismic,
                         count(荷重土圧数_[1]), true});
-  profiles.push_back({"残留水圧（常時）", "荷重残留水圧", 荷重残留水圧_, 0, 5, 1, 128, 2, false});
+  profiles.push_back({"残留水圧（常時）", "荷重残留水圧", 荷重残留水圧_, 0, 5, LoadCase::kLevel1, LoadCase::kIntensity1, 2, false});
   if (reads.secondResidual)
-    profiles.push_back({"残留水圧（" + second + "）", "荷重残留水圧", 荷重残留水圧_, 1, 6, 2, 256, 2, false});
-  if (reads.pullBack) profiles.push_back({"引き波波圧", "荷重引波圧", 荷重引波圧_, 0, 5, 1, 128, 3, false});
+    profiles.push_back({"残留水圧（" + second + "）", "荷重残留水圧", 荷重残留水圧_, 1, 6, LoadCase::kLevel2, LoadCase::kIntensity2, 2, false});
+  if (reads.pullBack) profiles.push_back({"引き波波圧", "荷重引波圧", 荷重引波圧_, 0, 5, LoadCase::kLevel1, LoadCase::kIntensity1, 3, false});
   return profiles;
 }
 

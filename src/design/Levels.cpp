@@ -17,8 +17,8 @@ bool CounterfortCell(std::int16_t no, std::int16_t no2) {
 }  // namespace
 
 std::int32_t DesignCase::Target荷重(std::int32_t vLoadNo) const {
-  if (vLoadNo == 0) return 16;
-  return 検討パターン() == 1 ? 32 : 64;
+  if (vLoadNo == 0) return LoadCase::kNormal;
+  return 検討パターン() == 1 ? LoadCase::kSeismic : LoadCase::kPullBack;
 }
 
 const char* DesignCase::第二ケース名() const { return 検討パターン() == 2 ? "引き波時" : "地震時"; }
@@ -51,7 +51,7 @@ double DesignCase::標高Max(std::int32_t item) const {
     const double w = 据付高() + 寸法(2) + 検討前壁(i);
     if (v < w) v = w;
   }
-  const std::int16_t n = 土圧荷重変化点数(item == 16 ? 0 : 1);
+  const std::int16_t n = 土圧荷重変化点数(item == LoadCase::kNormal ? 0 : 1);
   for (std::int16_t i = 0; i <= n - 1; ++i) {
     const double w = 土圧標高(i, item);
     if (v < w) v = w;
@@ -65,7 +65,7 @@ double DesignCase::標高Min(std::int32_t item) const {
     const double w = 据付高() + 寸法(2) + 検討前壁(i);
     if (v > w) v = w;
   }
-  const long n = static_cast<long>(RoundHalfEven(土圧荷重層数(item == 16 ? 0 : 1)));
+  const long n = static_cast<long>(RoundHalfEven(土圧荷重層数(item == LoadCase::kNormal ? 0 : 1)));
   for (long i = 0; i <= n; ++i) {
     const double w = 土圧標高(static_cast<double>(i), item);
     if (v > w) v = w;
@@ -111,5 +111,5 @@ double DesignCase::土圧荷重層数(std::int16_t no) const { return 土圧荷�
 double DesignCase::土圧標高(double v標高番号, std::int32_t item) const {
   std::int16_t index = 0;
   if (v標高番号 != 0) index = static_cast<std::int16_t>(RoundHalfEven((v標高番号 - 1) * 2 + 1));
-  return 荷重土圧(index, item == 16 ? 1 : 2);
+  return 荷重土圧(index, item == LoadCase::kNormal ? LoadCase::kLevel1 : LoadCase::kLevel2);
 }

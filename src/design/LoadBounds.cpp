@@ -150,7 +150,7 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
   const double fillLevel = 形状標高_[1], crown = 形状標高_[0];
   for (const ProfileRead& p : ProfilesRead(reads)) {
     if (p.earth) {
-      const int column = p.intensityKey == 16 ? 0 : p.intensityKey == 32 ? 1 : 2;
+      const int column = p.intensityKey == LoadCase::kNormal ? 0 : p.intensityKey == LoadCase::kSeismic ? 1 : 2;
       const double q = 上載荷重_[column];
       // The profile's top at the fill's level: the earth pressure starts at
       // the ground behind the wall (a fill heaped above the crown may be
@@ -209,7 +209,7 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
     // The residual water: its top at R.W.L; its pressure the head below
     // R.W.L, down to L.W.L where the water in front balances the rest (not
     // in the pull-back case, whose water in front is drawn below L.W.L).
-    const bool inPullBack = p.intensityKey == 256 && reads.pullBack;
+    const bool inPullBack = p.intensityKey == LoadCase::kIntensity2 && reads.pullBack;
     const bool front = !Blank(lwl) && lwl < rwl && !inPullBack;
     const double top = p.Level(0);
     if (!Blank(top)) {
@@ -237,7 +237,7 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
   // never more (the seismic case takes the same apron with fewer loads on
   // it).
   if (reads.loadCases[0] && reads.loadCases[1] && !Blank(上載荷重_[0]) && !Blank(上載荷重_[1]))
-    add("上載荷重（地震時）", 0, 上載荷重_[0], 上載荷重_[1], {"上載荷重", 32}, "", "上載荷重（常時）");
+    add("上載荷重（地震時）", 0, 上載荷重_[0], 上載荷重_[1], {"上載荷重", LoadCase::kSeismic}, "", "上載荷重（常時）");
 
   // The negative uplift: at most the head of water over the base.
   const double surface = (Blank(hwl) ? crownOrTop : hwl) + kUpliftWave;
@@ -329,7 +329,7 @@ CheckRefusal DesignCase::LoadFault() const {
     // The seismic surcharge above the normal one: the normal one where it
     // alone, put back from a slip, fits (a tenth of itself, in tf/m2) and
     // the seismic one does not.
-    if (b.input.member == "上載荷重" && b.input.index1 == 32 && b.highText == "上載荷重（常時）") {
+    if (b.input.member == "上載荷重" && b.input.index1 == LoadCase::kSeismic && b.highText == "上載荷重（常時）") {
       const double normal = 上載荷重_[0], seismic = 上載荷重_[1];
       auto fitsTimes = [](double v, double f, double low, double high) {
         return v * f >= low - kInputTolerance && v * f <= high + kInputTolerance;
@@ -345,7 +345,7 @@ CheckRefusal DesignCase::LoadFault() const {
       if (normalMends && (!seismicMends || !normalBorneOut))
         return {"上載荷重（常時） " + FormatNumber(normal, "#0.000") + " kN/m2 が小さすぎます！（上載荷重（地震時） = " +
                     FormatNumber(seismic, "#0.00") + " kN/m2 以上）",
-                {"上載荷重", 16}};
+                {"上載荷重", LoadCase::kNormal}};
     }
     // The residual water's top against R.W.L: R.W.L is the one typed
     // wrongly where another residual-water profile's top agrees with this
@@ -373,7 +373,7 @@ CheckRefusal DesignCase::LoadFault() const {
         rows[k + 1].input.member == "荷重地盤反力" && rows[k + 1].input.index1 == 2 &&
         rows[k + 1].input.index2 == b.input.index2) {
       // A triangle: its width where it alone, put back from a slip, fits.
-      const int column = b.input.index2 == 16 ? 2 : b.input.index2 == 32 ? 3 : 4;
+      const int column = b.input.index2 == LoadCase::kNormal ? 2 : b.input.index2 == LoadCase::kSeismic ? 3 : 4;
       if (SlipMends([column](DesignCase& c) -> double& { return c.荷重地盤反力_[2][column]; }, 0, 寸法(3)))
         return {rows[k + 1].name + " " + M(rows[k + 1].value) + " m が小さすぎるか大きすぎます！（" +
                     (high ? b.highText : b.lowText) + "：作用幅 " + M(rows[k + 1].low) + "～" + M(rows[k + 1].high) +
@@ -415,9 +415,9 @@ CheckRefusal DesignCase::LoadFault() const {
               std::move(in)};
     };
     const bool residual = b.input.member == "荷重残留水圧", earth = b.input.member == "荷重土圧";
-    if ((residual || earth) && b.input.index2 != 1 && b.input.index2 != 2) {
+    if ((residual || earth) && b.input.index2 != LoadCase::kLevel1 && b.input.index2 != LoadCase::kLevel2) {
       const int point = b.input.index1;
-      const int column = b.input.index2 == 16 || b.input.index2 == 128 ? 0 : 1;
+      const int column = b.input.index2 == LoadCase::kNormal || b.input.index2 == LoadCase::kIntensity1 ? 0 : 1;
       const double level = residual ? 荷重残留水圧_[point][column] : 荷重土圧_[point][column];
       auto levelOf = [&](DesignCase& c) -> double& {
         return residual ? c.荷重残留水圧_[point][column] : c.荷重土圧_[point][column];
@@ -446,7 +446,7 @@ CheckRefusal DesignCase::LoadFault() const {
       // The surcharge over the profile, typed a tenth of itself or in
       // tf/m2, where it alone put back fits every bound.
       if (earth) {
-        const int surchargeColumn = b.input.index2 == 16 ? 0 : b.input.index2 == 32 ? 1 : 2;
+        const int surchargeColumn = b.input.index2 == LoadCase::kNormal ? 0 : b.input.index2 == LoadCase::kSeismic ? 1 : 2;
         const double q = 上載荷重_[surchargeColumn];
         if (!Blank(q) && q > 0 &&
             SlipMends([surchargeColumn](DesignCase& c) -> double& { return c.上載荷重_[surchargeColumn]; }, 0,
@@ -522,7 +522,7 @@ bool DesignCase::RwlSlipped() const {
   for (int column = 0; column <= 1; ++column) {
     bool read = false, fits = true;
     for (const BoundedInput& b : rows) {
-      if (b.input.member != "荷重残留水圧" || b.input.index2 != (column == 0 ? 128 : 256)) continue;
+      if (b.input.member != "荷重残留水圧" || b.input.index2 != (column == 0 ? LoadCase::kIntensity1 : LoadCase::kIntensity2)) continue;
       read = true;
       if (b.value > b.high + kInputTolerance || b.value < b.low - kInputTolerance) fits = false;
     }

@@ -13,28 +13,28 @@ enum : int { c標高1 = 0, c標高2 = 1, c常時 = 2, c地震時 = 3, c引波時
 
 int 残留水圧列(std::int32_t key) {
   switch (key) {
-    case 1: return c標高1;
-    case 2: return c標高2;
-    case 128: return c強度1;
-    case 256: return c強度2;
+    case LoadCase::kLevel1: return c標高1;
+    case LoadCase::kLevel2: return c標高2;
+    case LoadCase::kIntensity1: return c強度1;
+    case LoadCase::kIntensity2: return c強度2;
     default: return -1;
   }
 }
 
 int 引波圧列(std::int32_t key) {
   switch (key) {
-    case 1: return c標高1;
-    case 128: return c強度1;
+    case LoadCase::kLevel1: return c標高1;
+    case LoadCase::kIntensity1: return c強度1;
     default: return -1;
   }
 }
 
 int 地盤反力列(std::int32_t key) {
   switch (key) {
-    case 16: return c常時;
-    case 32: return c地震時;
-    case 64: return c引波時;
-    case 272: return c272;
+    case LoadCase::kNormal: return c常時;
+    case LoadCase::kSeismic: return c地震時;
+    case LoadCase::kPullBack: return c引波時;
+    case LoadCase::kFourth: return c272;
     default: return -1;
   }
 }
@@ -54,16 +54,16 @@ void DesignCase::Set荷重土圧数(std::int16_t no, std::int16_t vData) {
 int DesignCase::荷重土圧列(std::int16_t no, std::int32_t Index) const {
   // The second profile's count for its own keys; a point one past the last
   // filled one is still accepted.
-  const bool profile2 = Index == 2 || Index == 32 || Index == 64;
+  const bool profile2 = Index == LoadCase::kLevel2 || Index == LoadCase::kSeismic || Index == LoadCase::kPullBack;
   const std::int16_t count = 荷重土圧数_[profile2 ? 1 : 0];
   Guard(no >= 0 && no <= count && no < kEarthPressurePoints, kBadPoint);
   switch (Index) {
-    case 1: return c標高1;
-    case 2: return c標高2;
-    case 16: return c常時;
-    case 32: return c引波時;  // one column holds whichever second case applies
-    case 64: return c引波時;
-    case 272: return c272;
+    case LoadCase::kLevel1: return c標高1;
+    case LoadCase::kLevel2: return c標高2;
+    case LoadCase::kNormal: return c常時;
+    case LoadCase::kSeismic: return c引波時;  // one column holds whichever second case applies
+    case LoadCase::kPullBack: return c引波時;
+    case LoadCase::kFourth: return c272;
     default: Guard(false, kBadKey);
   }
   return 0;

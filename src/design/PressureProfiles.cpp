@@ -32,15 +32,15 @@ double ProfileValue(double v, std::span<const double> z, std::span<const double>
 double DesignCase::荷重土圧2(double v標高, std::int32_t item) const {
   std::int16_t profile = 0;
   switch (item) {
-    case 16:
-    case 272: profile = 0; break;
-    case 32:
-    case 64: profile = 1; break;
+    case LoadCase::kNormal:
+    case LoadCase::kFourth: profile = 0; break;
+    case LoadCase::kSeismic:
+    case LoadCase::kPullBack: profile = 1; break;
     default: Platform::Stop("荷重項目が異常です");
   }
   // The fourth column belongs to no second case: it is read along the
   // levels of profile 1, whose point count it is checked against.
-  const std::int32_t levelKey = profile == 0 ? 16 : item;
+  const std::int32_t levelKey = profile == 0 ? LoadCase::kNormal : item;
   const std::int16_t layers = static_cast<std::int16_t>(RoundHalfEven(土圧荷重層数(profile)));
 
   // A profile without a layer (no point entered, which a data file can
@@ -61,8 +61,8 @@ double DesignCase::荷重土圧2(double v標高, std::int32_t item) const {
 }
 
 double DesignCase::荷重残留水圧2(double v標高, std::int32_t item) const {
-  const std::int32_t levelKey = item == 16 ? 1 : 2;
-  const std::int32_t valueKey = item == 16 ? 128 : 256;
+  const std::int32_t levelKey = item == LoadCase::kNormal ? LoadCase::kLevel1 : LoadCase::kLevel2;
+  const std::int32_t valueKey = item == LoadCase::kNormal ? LoadCase::kIntensity1 : LoadCase::kIntensity2;
   const std::array<double, 2> z = {荷重残留水圧(0, levelKey), 荷重残留水圧(1, levelKey)};
   const std::array<double, 2> q = {荷重残留水圧(0, valueKey), 荷重残留水圧(1, valueKey)};
   double p = ProfileValue(v標高, z, std::span(q).first(1), std::span(q).last(1));
@@ -73,15 +73,15 @@ double DesignCase::荷重残留水圧2(double v標高, std::int32_t item) const 
 double DesignCase::荷重引波圧2(double v標高) const {
   std::array<double, 3> z{}, q{};
   for (std::int16_t i = 0; i <= 2; ++i) {
-    z[static_cast<std::size_t>(i)] = 荷重引波圧(i, 1);
-    q[static_cast<std::size_t>(i)] = 荷重引波圧(i, 128);
+    z[static_cast<std::size_t>(i)] = 荷重引波圧(i, LoadCase::kLevel1);
+    q[static_cast<std::size_t>(i)] = 荷重引波圧(i, LoadCase::kIntensity1);
   }
   const double p = ProfileValue(v標高, z, std::span(q).first(2), std::span(q).last(2));
   return RoundToUnit(p, 0.001, 0);
 }
 
 double DesignCase::荷重土圧Max(std::int32_t item) const {
-  const std::int16_t count = 荷重土圧数(item == 16 ? 0 : 1);
+  const std::int16_t count = 荷重土圧数(item == LoadCase::kNormal ? 0 : 1);
   double m = 0;
   for (std::int16_t k = 0; k <= count - 1; ++k) {
     const double q = 荷重土圧(k, item);
@@ -90,28 +90,28 @@ double DesignCase::荷重土圧Max(std::int32_t item) const {
   return m;
 }
 
-double DesignCase::荷重残留水圧Max() const { return 荷重残留水圧(1, 128); }
+double DesignCase::荷重残留水圧Max() const { return 荷重残留水圧(1, LoadCase::kIntensity1); }
 
-double DesignCase::荷重引波圧Max() const { return 荷重引波圧(1, 128); }
+double DesignCase::荷重引波圧Max() const { return 荷重引波圧(1, LoadCase::kIntensity1); }
 
 double DesignCase::荷重土圧Max模式図(std::int32_t item) const {
   const double r = 2 * 荷重残留水圧Max();
   const double w = 2 * 荷重引波圧Max();
-  if (item == 16 || item == 32) {
+  if (item == LoadCase::kNormal || item == LoadCase::kSeismic) {
     const double e = 荷重土圧Max(item);
     return e > r ? e : r;
   }
-  double m = 荷重土圧Max(64);
+  double m = 荷重土圧Max(LoadCase::kPullBack);
   if (m < r) m = r;
   if (m < w) m = w;
   return m;
 }
 
 double DesignCase::荷重地盤max() const {
-  const double n = 荷重地盤反力(0, 16);
+  const double n = 荷重地盤反力(0, LoadCase::kNormal);
   std::int32_t second = 0;
-  if (検討パターン() == 1) second = 32;
-  else if (検討パターン() == 2) second = 64;
+  if (検討パターン() == 1) second = LoadCase::kSeismic;
+  else if (検討パターン() == 2) second = LoadCase::kPullBack;
   if (second == 0) return n;
   const double s = 荷重地盤反力(0, second);
   return s > n ? s : n;

@@ -42,7 +42,7 @@ double DesignCase::揚圧力G(double PosX) const {
 }
 
 double DesignCase::地盤反力(double PosX, std::int32_t item) const {
-  if (item != 16 && item != 32 && item != 64 && item != 272) return 0;
+  if (item != LoadCase::kNormal && item != LoadCase::kSeismic && item != LoadCase::kPullBack && item != LoadCase::kFourth) return 0;
   const double q1 = 荷重地盤反力(0, item);
   const double q2 = 荷重地盤反力(1, item);
   // A far-end value left blank makes the reaction triangular, ending at
@@ -55,13 +55,13 @@ double DesignCase::地盤反力(double PosX, std::int32_t item) const {
 
 double DesignCase::フーチング合成荷重(double PosX, std::int32_t item) const {
   double q = 地盤反力(PosX, item) - フーチング自重(PosX);
-  if (検討パターン() == 2 && 揚圧力考慮() && item == 64) q -= 揚圧力(PosX);
+  if (検討パターン() == 2 && 揚圧力考慮() && item == LoadCase::kPullBack) q -= 揚圧力(PosX);
   return RoundResult(q, 0.001);
 }
 
 double DesignCase::底盤上載荷重2007(std::int16_t NP, double PosX, std::int32_t item, SlabLayerLoads& SlabLayers) const {
   if (NP < 0 || NP > 8) Platform::Stop("番号が異常です");
-  const int c = item > 16 ? 1 : 0;
+  const int c = item > LoadCase::kNormal ? 1 : 0;
 
   for (int layer = 0; layer <= 2; ++layer) {
     SlabLayers.LayerLoad[NP][layer] = 0;
@@ -82,8 +82,8 @@ double DesignCase::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
   // mean of the two).
   double q = 0;
   if (設計手法() == 0 && !(形状種類() == 2 && NP == 0)) {
-    if (検討パターン() == 2) q = item == 64 ? -上載荷重(64) : -上載荷重(16);
-    else q = item == 32 ? -上載荷重(32) : -上載荷重(16);
+    if (検討パターン() == 2) q = item == LoadCase::kPullBack ? -上載荷重(LoadCase::kPullBack) : -上載荷重(LoadCase::kNormal);
+    else q = item == LoadCase::kSeismic ? -上載荷重(LoadCase::kSeismic) : -上載荷重(LoadCase::kNormal);
   }
 
   const std::int16_t layers = SlabSoilLayers::EarthLayerCount(*this);
@@ -156,7 +156,7 @@ double DesignCase::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
 
 double DesignCase::底盤合成荷重2007(std::int16_t NP, double PosX, std::int32_t item, SlabLayerLoads& layers) const {
   double q = 地盤反力(PosX, item) - std::fabs(底盤上載荷重2007(NP, PosX, item, layers));
-  if (検討パターン() == 2 && 揚圧力考慮() && item == 64) q -= 揚圧力(PosX);
+  if (検討パターン() == 2 && 揚圧力考慮() && item == LoadCase::kPullBack) q -= 揚圧力(PosX);
   return RoundResult(q, 0.001);
 }
 

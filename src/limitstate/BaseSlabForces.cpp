@@ -71,7 +71,7 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
   const int heel = three ? 2 : 1;
   // The second case reads the inputs of its own pattern: the pull-back
   // values under 常時＋引き波時, the seismic ones otherwise.
-  const std::int32_t key[2] = {16, designCase.検討パターン() == 2 ? 64 : 32};
+  const std::int32_t key[2] = {LoadCase::kNormal, designCase.検討パターン() == 2 ? LoadCase::kPullBack : LoadCase::kSeismic};
   const double Pv[2] = {designCase.底版背面土圧常時(), designCase.底版背面土圧地震()};
   const double Pf[2] = {designCase.底版前壁摩擦力常時(), designCase.底版前壁摩擦力地震()};
 

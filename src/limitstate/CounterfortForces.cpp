@@ -98,7 +98,9 @@ void GenCounterfortForces(const DesignCase& designCase, LimitStateResults& resul
     cf.CounterfortSecRow[s][c][2] = kSecNotReached;
 
     // A section gets the dynamic water pressure above its own level; the
-    // running sums never carry it.
+    // running sums never carry it. The ultimate state (s 0) takes it with
+    // its load factor GfDs(0, 1), the others unfactored as the
+    // allowable-stress walks do.
     auto StoreSection = [&](std::int16_t k, double S, double M) {
       auto Put = [&](double* array, const char* name, double v) {
         array[k] = Checked(designCase, v, name, {s, c, k});
@@ -144,6 +146,14 @@ void GenCounterfortForces(const DesignCase& designCase, LimitStateResults& resul
           };
           Put(cf.CounterfortS0[s][c], "Gen_CalD.FhkS0", S);
           Put(cf.CounterfortM0[s][c], "Gen_CalD.FhkM0", M);
+          // The arm and the carried moment are rounded to 0.001 as the
+          // trace and the report print them, and the walk goes on with the
+          // printed moment, as the allowable-stress chapter's walk does
+          // (reports/CounterfortChapter.cpp; the allowable result grid's,
+          // allowable/CounterfortGridForces.cpp, rounds neither). Unlike
+          // both, a shear of 0.0001 or less (or a negative one) gives no
+          // arm: the walk sums factored faces, and a shear that small is
+          // taken as none rather than dividing the moment by it.
           Put(cf.CounterfortArm[s][c], "Gen_CalD.FhkArm", RoundResult(S > 0.0001 ? M / S : 0.0, 0.001));
           // The resultant's height above the next lower section (Ａ below
           // Ｃ where Ｂ is not entered).

@@ -29,7 +29,7 @@ void GenFootingForces(const DesignCase& designCase, LimitStateResults& results) 
 
   // The second case reads the reaction of its own key: the pull-back
   // reaction is entered under key 64.
-  const std::int32_t keys[2] = {16, designCase.検討パターン() == 2 ? 64 : 32};
+  const std::int32_t keys[2] = {LoadCase::kNormal, designCase.検討パターン() == 2 ? LoadCase::kPullBack : LoadCase::kSeismic};
   for (int k = 0; k <= 1; ++k)
     for (int p = 0; p <= 1; ++p)
       ft.LoadReaction[p][k] = Checked(designCase, designCase.地盤反力(ft.PosX[p], keys[k]), "Gen_CalC.LoadReaction", {p, k});

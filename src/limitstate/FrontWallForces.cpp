@@ -74,11 +74,11 @@ void GenFrontWallForces(const DesignCase& designCase, LimitStateResults& results
     const double z = h + designCase.据付高() + designCase.寸法(2);
 
     double col[7];
-    col[0] = designCase.荷重土圧2(z, 272);
-    col[1] = designCase.荷重土圧2(z, 16);
-    col[2] = designCase.荷重土圧2(z, 32);
-    col[3] = designCase.荷重残留水圧2(z, 16);
-    col[4] = designCase.荷重残留水圧2(z, 32);
+    col[0] = designCase.荷重土圧2(z, LoadCase::kFourth);
+    col[1] = designCase.荷重土圧2(z, LoadCase::kNormal);
+    col[2] = designCase.荷重土圧2(z, LoadCase::kSeismic);
+    col[3] = designCase.荷重残留水圧2(z, LoadCase::kNormal);
+    col[4] = designCase.荷重残留水圧2(z, LoadCase::kSeismic);
     designCase.DousuiK(z, col[6], col[5]);
     for (int k = 0; k <= 6; ++k) {
       fw.FrontWallLevelLoads[k][i] = EngineStore::Finite(designCase, col[k], kStep, "Gen_CalA.MaeLevelLoads", {k, i});

@@ -54,7 +54,11 @@ void GenPullOutCheck(const DesignCase& designCase, LimitStateResults& results) {
       Put(cf.PullOutTd, "Gen_CalD.NukTd", RoundResult(cf.PullOutP[i][c] * cf.PullOutB[i][c], 0.001));
       const double pitch = designCase.JointBarPitch[i];
       if (pitch >= 0.0001) {
-        // Two bars at each pitch; 1000/pitch to the nearest whole number.
+        // Two bars at each pitch; 1000/pitch to the nearest whole number
+        // (halves to even), then doubled, so the count is always even (6 bars
+        // at 300 mm). The allowable-stress check (allowable/PullOutCheck.cpp)
+        // rounds the count of both rows together and may count an odd number
+        // (7 at 300 mm): the two methods differ here on purpose.
         cf.PullOutBarCount[i] = static_cast<std::int32_t>(RoundHalfEven(1000 / pitch)) * 2;
         const double phi = BarTables::RebarItem(designCase.JointBarKind[i], 1).Number();
         Put(cf.PullOutAs, "Gen_CalD.NukAs", RoundResult(SectionFormulas::BarArea(phi, 0, 0, cf.PullOutBarCount[i], 0, 0), 0.01));

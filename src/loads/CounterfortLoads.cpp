@@ -79,7 +79,7 @@ CaseFaces BuildFaces(const DesignCase& designCase, LoadFaceList& list, std::int3
   // Which profiles the case uses.
   const bool secondResidual = loadNo == 1 && (pattern == 1 || (pattern == 2 && bi.残留水圧考慮()));
   const std::int32_t residualItem = secondResidual ? 2 : 1;
-  const std::int32_t residualKey = secondResidual ? 64 : 16;
+  const std::int32_t residualKey = secondResidual ? LoadCase::kPullBack : LoadCase::kNormal;
   const bool residualFaces = !(pattern == 2 && !bi.残留水圧考慮() && loadNo != 0);
   const bool pullBack = pattern == 2 && loadNo == 1;
   c.layers = static_cast<std::int16_t>(bi.土圧荷重変化点数(loadNo == 1 ? 1 : 0) - 1);
@@ -92,8 +92,8 @@ CaseFaces BuildFaces(const DesignCase& designCase, LoadFaceList& list, std::int3
   levels.DatAdd(base);
   levels.DatAdd(bi.荷重残留水圧(1, residualItem));
   if (pullBack) {
-    levels.DatAdd(bi.荷重引波圧(0, 1));
-    levels.DatAdd(bi.荷重引波圧(1, 1));
+    levels.DatAdd(bi.荷重引波圧(0, LoadCase::kLevel1));
+    levels.DatAdd(bi.荷重引波圧(1, LoadCase::kLevel1));
   }
   levels.DatAdd(Ha);
   if (c.sections.entered[kSectionB]) levels.DatAdd(Hb);
@@ -107,7 +107,7 @@ CaseFaces BuildFaces(const DesignCase& designCase, LoadFaceList& list, std::int3
     double kinks[2];
     int kinkCount = 0;
     if (residualFaces) kinks[kinkCount++] = bi.荷重残留水圧(0, residualItem);
-    if (pullBack) kinks[kinkCount++] = bi.荷重引波圧(2, 1);
+    if (pullBack) kinks[kinkCount++] = bi.荷重引波圧(2, LoadCase::kLevel1);
     const auto n = static_cast<std::int16_t>(levels.Count());
     if (n >= 2) {
       const double highest = levels.Data(0);
@@ -174,7 +174,7 @@ CaseFaces BuildFaces(const DesignCase& designCase, LoadFaceList& list, std::int3
     }
 
     // Wave pull-back pressure.
-    if (pullBack && B < bi.荷重引波圧(0, 1)) {
+    if (pullBack && B < bi.荷重引波圧(0, LoadCase::kLevel1)) {
       v.pullBack = true;
       v.pullBackTop = bi.荷重引波圧2(T);
       v.pullBackBottom = bi.荷重引波圧2(B + 0.0001);

@@ -13,7 +13,7 @@ std::array<double, 3> BaseSlabMomentsForTextExport(const DesignCase& c) {
     if (c.設計手法() != 0)
       moments[i] = LastResults().baseSlab.MdUlt[i][0][0];
     else
-      moments[i] = BaseSlabCheckItem(c, static_cast<std::int16_t>(i + 1), 11);
+      moments[i] = BaseSlabCheck(c, static_cast<std::int16_t>(i + 1)).face[0].M;
   }
   return moments;
 }

@@ -40,7 +40,7 @@ void ForEachSection(const DesignCase& bi, Fn fn) {
 }
 
 bool PullBackUplift(const DesignCase& bi, std::int32_t key) {
-  return bi.検討パターン() == 2 && bi.揚圧力考慮() && key != 16;
+  return bi.検討パターン() == 2 && bi.揚圧力考慮() && key != LoadCase::kNormal;
 }
 
 // Step C: the formula lines of q, keys from 60 on.
@@ -111,7 +111,7 @@ void LoadPass(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
   const std::string load = bi.fmt荷重();
 
   // Step A: page line, figure file and surcharge.
-  const std::int32_t key = i == 0 ? 16 : (pattern == 2 ? 64 : 32);
+  const std::int32_t key = i == 0 ? LoadCase::kNormal : (pattern == 2 ? LoadCase::kPullBack : LoadCase::kSeismic);
   const std::string page = std::string("VT_302") + (bi.検討底盤() == 0 ? "2" : "3") +
                            (pattern == 2 && bi.揚圧力考慮() && i == 1 ? "b" : "a");
   if (i == 0) {

@@ -69,18 +69,18 @@ void WriteSurcharge(ReportFiles::OutputFile& f, const DesignCase& bi) {
   switch (bi.検討パターン()) {
     case 0:
       WriteLine(f, "$0  VT_104a.PFM");
-      PrintValueLine(f, 1, mask, bi.上載荷重(16));
+      PrintValueLine(f, 1, mask, bi.上載荷重(LoadCase::kNormal));
       break;
     case 1:
       WriteLine(f, "$0  VT_104b.PFM");
-      PrintValueLine(f, 1, mask, bi.上載荷重(16));
-      PrintValueLine(f, 2, mask, bi.上載荷重(32));
+      PrintValueLine(f, 1, mask, bi.上載荷重(LoadCase::kNormal));
+      PrintValueLine(f, 2, mask, bi.上載荷重(LoadCase::kSeismic));
       PrintTextLine(f, 3, "地震時");
       break;
     default:
       WriteLine(f, "$0  VT_104b.PFM");
-      PrintValueLine(f, 1, mask, bi.上載荷重(16));
-      PrintValueLine(f, 2, mask, bi.上載荷重(64));
+      PrintValueLine(f, 1, mask, bi.上載荷重(LoadCase::kNormal));
+      PrintValueLine(f, 2, mask, bi.上載荷重(LoadCase::kPullBack));
       PrintTextLine(f, 3, "引き波時");
       break;
   }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "allowable/AllowableIncrease.h"
 #include "allowable/CounterfortGridForces.h"
 #include "base/Plane.h"
 #include "base/Format.h"
@@ -123,6 +124,13 @@ class CaseWalk {
     WriteLine(f_, k == CounterfortLoads::kSectionC ? "000 Ｃ " : "000 Ｂ ");
     PrintFixedLine(f_, "001 ", kForce, S_);
     PrintFixedLine(f_, "003 ", kForce, M_);
+    // The arm of the resultant and the moment carried down are rounded to
+    // 0.001 as the page prints them, and the walk goes on with the printed
+    // moment: the section forces of this chapter, on which its checks
+    // stand, follow from its own lines. The result grid's walk
+    // (allowable/CounterfortGridForces.cpp) rounds neither, so the grid's
+    // Ｂ and Ａ may differ from these in the last digits. As there, a
+    // section without shear passes no moment on.
     const double y = S_ == 0 ? 0.0 : RoundResult(M_ / S_, 0.001);
     PrintFixedLine(f_, "002 ", kForce, y);
     const double e = sections_.CarriedArm(k, y);
@@ -173,8 +181,8 @@ void LoadCase(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t j, 
   CaseWalk(bi, f, j, list, faces.sections, forces).Run();
 }
 
-// The normal case against the second case divided by its factor, section
-// by section from Ａ up.
+// The normal case against the second case divided by its allowable
+// increase, section by section from Ａ up.
 void Comparison(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
                 ReportFiles::OutputFile& f) {
   const bool seismic = bi.検討パターン() == 1;
@@ -186,7 +194,7 @@ void Comparison(const DesignCase& bi, const CounterfortGridForces::CounterfortGr
     const double m0 = forces.moment[0][s];
     const double m1 = forces.moment[1][s];
     WriteLine(f, seismic ? "$0  VT_521.PFM" : "$0  VT_524.PFM");
-    const double m1r = RoundResult(seismic ? m1 / 1.5 : m1, 0.001);
+    const double m1r = RoundResult(m1 / AllowableIncrease(bi.検討パターン()), 0.001);
     WriteLine(f, std::string("001 ") + kNames[i]);
     PrintFixedLine(f, "002 ", kForce, m0);
     ReportFiles::RequireFinite(f, {m1r});

@@ -4,7 +4,6 @@
 // counterforts, and the stress calculation with its bars and the choice
 // between a rectangular and a T-section. Every number comes from the
 // counterfort check comp検討扶壁.
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -39,21 +38,21 @@ namespace {
 struct SectionCheck {
   const DesignCase& bi;
   const CounterfortGridForces::CounterfortGridForces& forces;
-  double Item(std::int16_t i, std::int32_t item) const { return CounterfortCheckItem(bi, forces, i, item); }
+  CounterfortCheckValues Values(std::int16_t i) const { return CounterfortCheck(bi, forces, i); }
 };
 
-// Value lines of section i: key base + offset, the check's item, the mask.
+// Value lines of section i: key base + offset, the check's quantity, the mask.
+using V = CounterfortCheckValues;
 struct ItemRow {
   int offset;
-  std::int32_t item;
+  double V::*value;
   const char* mask;
 };
 
 void ItemLines(ReportFiles::OutputFile& f, const SectionCheck& check, std::int16_t i, int base,
                std::initializer_list<ItemRow> rows) {
-  const std::array<double, 31> all = CounterfortCheck(check.bi, check.forces, i);
-  for (const ItemRow& row : rows)
-    PrintFixedLine(f, Key3(base + row.offset), row.mask, all.at(static_cast<std::size_t>(row.item)));
+  const V v = check.Values(i);
+  for (const ItemRow& row : rows) PrintFixedLine(f, Key3(base + row.offset), row.mask, v.*row.value);
 }
 
 // The cross-section of the block for the effective-height figures.
@@ -108,15 +107,16 @@ struct Copy {
 
 double Geometry(const Copy& c, std::int16_t i, Geo g) {
   if (!c.limitState) {
+    const V v = c.check->Values(i);
     switch (g) {
-      case Geo::kH: return c.check->Item(i, 7);
-      case Geo::kDc: return c.check->Item(i, 8);
-      case Geo::kD: return c.check->Item(i, 9);
-      case Geo::kEll: case Geo::kH1: return c.check->Item(i, 21);
-      case Geo::kAlpha: case Geo::kH1Cos: return c.check->Item(i, 22);
-      case Geo::kTAlong: case Geo::kTPrime: return c.check->Item(i, 23);
-      case Geo::kD1: return c.check->Item(i, 24);
-      case Geo::kBe: return c.check->Item(i, 6);
+      case Geo::kH: return v.h;
+      case Geo::kDc: return v.dd;
+      case Geo::kD: return v.d;
+      case Geo::kEll: case Geo::kH1: return v.squareSection[0];
+      case Geo::kAlpha: case Geo::kH1Cos: return v.squareSection[1];
+      case Geo::kTAlong: case Geo::kTPrime: return v.squareSection[2];
+      case Geo::kD1: return v.squareSection[3];
+      case Geo::kBe: return v.b;
     }
   }
   switch (g) {
@@ -134,7 +134,7 @@ double Geometry(const Copy& c, std::int16_t i, Geo g) {
 
 // Term t (0 to 5) of the effective-width rule of section i.
 double WidthTerm(const Copy& c, std::int16_t i, int t) {
-  return c.limitState ? LastResults().counterforts.CounterfortWidthAux[i][0][t] : c.check->Item(i, 25 + t);
+  return c.limitState ? LastResults().counterforts.CounterfortWidthAux[i][0][t] : c.check->Values(i).flangeTerms[t];
 }
 
 void Height(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
@@ -162,7 +162,7 @@ void Height(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
       PrintFixedLine(f, "001 ", "##0.0", G(i, Geo::kEll));
       PrintFixedLine(f, "002 ", "#0.000", G(i, Geo::kAlpha));
       PrintFixedLine(f, "003 ", "#0.0", G(i, Geo::kTAlong));
-      PrintFixedLine(f, "004 ", "#0", c.limitState ? G(i, Geo::kDc) : c.check->Item(i, 24));
+      PrintFixedLine(f, "004 ", "#0", c.limitState ? G(i, Geo::kDc) : c.check->Values(i).squareSection[3]);
       PrintFixedLine(f, "005 ", "##0.0", G(i, Geo::kD));
     }
   } else if (angled) {
@@ -198,6 +198,12 @@ void Height(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
 }
 
 void Width(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
+  // Shown for two counterforts whose flange width is not entered. The two
+  // chapters tell an entered width differently: the limit-state chapter by
+  // the checks' own threshold (0.0001, both methods' checks), the
+  // allowable-stress chapter by one ten times finer, so that an entered
+  // width between the two is computed by the check but its page is left
+  // out.
   if (!(bi.NCounterfort() == 1 && bi.かぶり(11) < (c.limitState ? 0.0001 : 0.00001))) return;
   const std::int16_t n = bi.検討扶壁数();
   const bool oneSide = bi.CounterfortBe() == 0;
@@ -297,14 +303,14 @@ void StressCalculation(const DesignCase& bi, const CounterfortGridForces::Counte
   PrintFixedLine(f, "014 ", "   ###0.0", t);
   for (std::int16_t i = 0; i < n; ++i) {
     const int k = 20 * i;
-    ItemLines(f, check, i, k, {{11, 1, "#####.000"}, {13, 9, "    ##0.0"}, {15, 3, "  ##0.000"}});
+    ItemLines(f, check, i, k, {{11, &V::M, "#####.000"}, {13, &V::d, "    ##0.0"}, {15, &V::AsRequired, "  ##0.000"}});
     LayerLines(bi, f, i, 0, k + 16);
     LayerLines(bi, f, i, 1, k + 26);
     LayerLines(bi, f, i, 2, k + 28);
     ItemLines(f, check, i, k,
-              {{18, 10, "   ##0.00"}, {19, 4, "   ##0.00"}, {20, 5, "   ##0.00"}, {21, 11, "  ##0.000"},
-               {22, 6, "   ####.0"}});
-    const double x = check.Item(i, 14);
+              {{18, &V::As, "   ##0.00"}, {19, &V::backRise, "   ##0.00"}, {20, &V::backRun, "   ##0.00"},
+               {21, &V::AsEffective, "  ##0.000"}, {22, &V::b, "   ####.0"}});
+    const double x = check.Values(i).x;
     PrintFixedLine(f, Key3(k + 24), "##0.00", x);
     // The flange thickness against the depth of the neutral axis.
     const double e = t - x;
@@ -319,22 +325,22 @@ void StressCalculation(const DesignCase& bi, const CounterfortGridForces::Counte
   if (fourth) PrintFixedLine(f, "004 ", "  ##0.00", bi.許容応力度(3));
   for (std::int16_t i = 0; i < n; ++i) {
     const int k = 30 * i;
-    ItemLines(f, check, i, k, {{11, 1, "#####.000"}, {12, 2, "#####.000"}, {13, 6, "  ####0.0"}});
+    ItemLines(f, check, i, k, {{11, &V::M, "#####.000"}, {12, &V::S, "#####.000"}, {13, &V::b, "  ####0.0"}});
     PrintFixedLine(f, Key3(k + 26), "  ####0.0", bi.寸法(12) * 100);
     PrintFixedLine(f, Key3(k + 27), "  ####0.0", t);
-    ItemLines(f, check, i, k, {{14, 7, "  ####0.0"}, {15, 8, "  ####0.0"}, {16, 9, "  ####0.0"}});
+    ItemLines(f, check, i, k, {{14, &V::h, "  ####0.0"}, {15, &V::dd, "  ####0.0"}, {16, &V::d, "  ####0.0"}});
     LayerLines(bi, f, i, 0, k + 17);
     LayerLines(bi, f, i, 1, k + 30);
     LayerLines(bi, f, i, 2, k + 32);
     ItemLines(f, check, i, k,
-              {{19, 11, "   ###.00"}, {20, 12, " #0.00000"}, {21, 13, " #0.00000"}, {22, 15, " #0.00000"},
-               {23, 16, "   ###0.0"}, {24, 17, "   ###0.0"}, {25, 18, "   ##0.00"}});
-    if (fourth) ItemLines(f, check, i, k, {{28, 19, "   ###.00"}, {29, 20, "   ##0.00"}});
+              {{19, &V::AsEffective, "   ###.00"}, {20, &V::p, " #0.00000"}, {21, &V::k, " #0.00000"},
+               {22, &V::j, " #0.00000"}, {23, &V::sigmaS, "   ###0.0"}, {24, &V::sigmaC, "   ###0.0"},
+               {25, &V::tau, "   ##0.00"}});
+    if (fourth) ItemLines(f, check, i, k, {{28, &V::U, "   ###.00"}, {29, &V::tauO, "   ##0.00"}});
     // The verdicts of σs, σc and τ (and τo) as the front wall's page gives
-    // them; item 1 is the moment, 11 the steel area.
-    FrontWallChapter::WriteStressVerdicts(bi, f, k + 23, k + 29,
-                                          {check.Item(i, 1), check.Item(i, 11), check.Item(i, 16), check.Item(i, 17),
-                                           check.Item(i, 18), check.Item(i, 20)},
+    // them, the steel area the effective one.
+    const V v = check.Values(i);
+    FrontWallChapter::WriteStressVerdicts(bi, f, k + 23, k + 29, {v.M, v.AsEffective, v.sigmaS, v.sigmaC, v.tau, v.tauO},
                                           fourth);
   }
   chapter.Close();

@@ -34,7 +34,7 @@ bool PullBackUplift(const DesignCase& bi) { return bi.検討パターン() == 2 
 // The design loads of one case: page, value lines and load figure.
 void LoadPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const double (&x)[3]) {
   const std::int16_t pattern = bi.検討パターン();
-  std::int32_t key = 16;
+  std::int32_t key = LoadCase::kNormal;
   ReportFiles::OutputFile fig;
   if (i == 0) {
     WriteLine(f, "$0  VT_402a.PFM      VT_402a.PZK");
@@ -44,7 +44,7 @@ void LoadPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
     WriteLine(f, PullBackUplift(bi) ? "$1  VT_402b.PFM      VT_402b.PZK" : "$1  VT_402a.PFM      VT_402b.PZK");
     fig = ReportFiles::OpenFigureFile("VT_402b.PZK", std::string("フーチングの設計 設計荷重 ") + bi.第二ケース名(), 40, 20);
     WriteLine(f, std::string("001 ") + (pattern == 2 ? "ｂ）引き波時" : "ｂ）地震時"));
-    key = pattern == 2 ? 64 : 32;
+    key = pattern == 2 ? LoadCase::kPullBack : LoadCase::kSeismic;
   }
   const bool uplift = i == 1 && PullBackUplift(bi);
 
@@ -92,9 +92,9 @@ void LoadPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
 // The sentence that names the case the stress calculation is made for:
 // the normal case when its moment exceeds the reduced second-case moment
 // or when the case has no second case.
-std::string GoverningCase(const DesignCase& bi) {
+std::string GoverningCase(const DesignCase& bi, const FootingCheckValues& v) {
   const std::int16_t pattern = bi.検討パターン();
-  if (pattern == 0 || FootingCheckItem(bi, 5) > FootingCheckItem(bi, 7)) return "※ 以上により常時で検討する。";
+  if (v.normalGoverns) return "※ 以上により常時で検討する。";
   if (pattern == 1) return "※ 以上により地震時で検討する。";
   return "※ 以上により引き波時で検討する。";
 }
@@ -122,26 +122,27 @@ void MomentPage(const DesignCase& bi, ReportFiles::OutputFile& f, const double (
   if (pattern == 1) WriteLine(f, "040 地   震   時");
   if (pattern == 2) WriteLine(f, "040 引   波   時");
   const std::string load = bi.fmt荷重();
-  PrintFixedLine(f, "011 ", load, bi.フーチング合成荷重(x[0], 16));
-  PrintFixedLine(f, "012 ", load, bi.フーチング合成荷重(x[1], 16));
+  PrintFixedLine(f, "011 ", load, bi.フーチング合成荷重(x[0], LoadCase::kNormal));
+  PrintFixedLine(f, "012 ", load, bi.フーチング合成荷重(x[1], LoadCase::kNormal));
   if (pattern == 1 || pattern == 2) {
-    const std::int32_t key = pattern == 1 ? 32 : 64;
+    const std::int32_t key = pattern == 1 ? LoadCase::kSeismic : LoadCase::kPullBack;
     PrintFixedLine(f, "021 ", load, bi.フーチング合成荷重(x[0], key));
     PrintFixedLine(f, "022 ", load, bi.フーチング合成荷重(x[1], key));
   }
-  PrintFixedLine(f, "013 ", bi.fmt寸法(), FootingCheckItem(bi, 0));
-  PrintFixedLine(f, "014 ", load, FootingCheckItem(bi, 5));
-  PrintFixedLine(f, "015 ", load, FootingCheckItem(bi, 9));
-  PrintFixedLine(f, "024 ", load, FootingCheckItem(bi, 6));
-  PrintFixedLine(f, "025 ", load, FootingCheckItem(bi, 10));
-  PrintFixedLine(f, "026 ", load, FootingCheckItem(bi, 7));
-  PrintFixedLine(f, "027 ", load, FootingCheckItem(bi, 11));
+  const FootingCheckValues v = FootingCheck(bi);
+  PrintFixedLine(f, "013 ", bi.fmt寸法(), v.length);
+  PrintFixedLine(f, "014 ", load, v.moment);
+  PrintFixedLine(f, "015 ", load, v.shear);
+  PrintFixedLine(f, "024 ", load, v.momentSecond);
+  PrintFixedLine(f, "025 ", load, v.shearSecond);
+  PrintFixedLine(f, "026 ", load, v.momentSecondReduced);
+  PrintFixedLine(f, "027 ", load, v.shearSecondReduced);
   if (bi.FcgSsw() == 1) {
-    PrintFixedLine(f, "018 ", load, FootingCheckItem(bi, 28));
-    PrintFixedLine(f, "019 ", load, FootingCheckItem(bi, 26));
-    PrintFixedLine(f, "029 ", load, FootingCheckItem(bi, 27));
+    PrintFixedLine(f, "018 ", load, v.shearSpan);
+    PrintFixedLine(f, "019 ", load, v.shearPositionLoad);
+    PrintFixedLine(f, "029 ", load, v.shearPositionLoadSecond);
   }
-  WriteLine(f, "030 " + GoverningCase(bi));
+  WriteLine(f, "030 " + GoverningCase(bi, v));
 }
 
 void StressPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
@@ -160,44 +161,46 @@ void StressPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
   PrintFixedLine(f, "003 ", "  ##0.00", bi.許容応力度(2));
   if (fourth) PrintFixedLine(f, "004 ", "  ##0.00", bi.許容応力度(3));
 
+  using V = FootingCheckValues;
+  const V v = FootingCheck(bi);
+  // The rows from "026 " on (U, τo) belong to the fourth row.
   const struct {
     const char* key;
-    std::int32_t item;
+    double V::*value;
     const char* mask;
   } rows[] = {
-      {"011 ", 8, "#####.000"}, {"012 ", 12, "#####.000"}, {"013 ", 13, "   ######"}, {"014 ", 14, "   ######"},
-      {"015 ", 15, "   ######"}, {"016 ", 16, "   ######"}, {"019 ", 17, "   ###.00"}, {"020 ", 18, " #0.00000"},
-      {"021 ", 19, " #0.00000"}, {"022 ", 20, " #0.00000"}, {"023 ", 21, "   ###0.0"}, {"024 ", 22, "   ###0.0"},
-      {"025 ", 23, "   ##0.00"}, {"026 ", 24, "   ###.00"}, {"027 ", 25, "   ##0.00"},
+      {"011 ", &V::designMoment, "#####.000"}, {"012 ", &V::designShear, "#####.000"}, {"013 ", &V::b, "   ######"},
+      {"014 ", &V::h, "   ######"}, {"015 ", &V::dd, "   ######"}, {"016 ", &V::d, "   ######"},
+      {"019 ", &V::As, "   ###.00"}, {"020 ", &V::p, " #0.00000"}, {"021 ", &V::k, " #0.00000"},
+      {"022 ", &V::j, " #0.00000"}, {"023 ", &V::sigmaS, "   ###0.0"}, {"024 ", &V::sigmaC, "   ###0.0"},
+      {"025 ", &V::tau, "   ##0.00"}, {"026 ", &V::U, "   ###.00"}, {"027 ", &V::tauO, "   ##0.00"},
   };
   for (const auto& row : rows) {
-    if (row.item >= 24 && !fourth) break;
-    PrintFixedLine(f, row.key, row.mask, FootingCheckItem(bi, row.item));
-    if (row.item == 16) {
+    if (row.value == &V::U && !fourth) break;
+    PrintFixedLine(f, row.key, row.mask, v.*row.value);
+    if (row.value == &V::d) {
       WriteLine(f, "017 " + FrontWallChapter::BarPairText(bi.フーチング鉄筋種別(0), bi.フーチング鉄筋種別(1)));
       PrintFixedLine(f, "018 ", "    ####0", bi.フーチング鉄筋ピッチ());
     }
   }
 
   // The verdicts of σs, σc and τ (and τo) as the front wall's page gives
-  // them; item 8 is the moment, 17 the steel area.
-  FrontWallChapter::WriteStressVerdicts(
-      bi, f, 23, 27,
-      {FootingCheckItem(bi, 8), FootingCheckItem(bi, 17), FootingCheckItem(bi, 21), FootingCheckItem(bi, 22),
-       FootingCheckItem(bi, 23), FootingCheckItem(bi, 25)},
-      fourth);
+  // them.
+  FrontWallChapter::WriteStressVerdicts(bi, f, 23, 27, {v.designMoment, v.As, v.sigmaS, v.sigmaC, v.tau, v.tauO},
+                                        fourth);
 
   // A sloped footing checked for shear at h/2 from the root: the section
   // there, in parentheses.
   if (bi.形状種類() == 0 && bi.FcgSsw() == 1) {
     const struct {
       const char* key;
-      std::int32_t item;
+      double V::*value;
       const char* mask;
-    } shear[] = {{"28  (", 30, "######"}, {"29  (", 31, "######"}, {"30  (", 32, "#0.00000"},
-                 {"31  (", 33, "#0.00000"}, {"32  (", 34, "#0.00000"}};
+    } shear[] = {{"28  (", &V::shearHeight, "######"}, {"29  (", &V::shearDepth, "######"},
+                 {"30  (", &V::shearP, "#0.00000"}, {"31  (", &V::shearK, "#0.00000"},
+                 {"32  (", &V::shearJ, "#0.00000"}};
     for (const auto& row : shear)
-      WriteLine(f, row.key + ReportFiles::PlainText(f, FootingCheckItem(bi, row.item), row.mask) + ")");
+      WriteLine(f, row.key + ReportFiles::PlainText(f, v.*row.value, row.mask) + ")");
     WriteLine(f, "00  ()内はせん断力照査位置での数値");
   }
 }

@@ -82,9 +82,9 @@ void DynamicWaterPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
     WriteLine(f, "002 " + ReportFiles::PlainText(f, bi.DsKh(), "0.00"));
     PrintFixedLine(f, "003 ", "#0.00", bi.単重(2));
     PrintFixedLine(f, "004 ", "#0.000", bi.DsHH());
-    const SectionCheckValues v = FrontWallCheck(bi, k);
-    PrintFixedLine(f, "005 ", "#0.000", v[43]);
-    PrintFixedLine(f, "006 ", "##0.000", v[44]);
+    const FrontWallCheckValues v = FrontWallCheck(bi, k);
+    PrintFixedLine(f, "005 ", "#0.000", v.dynamicWaterDepth);
+    PrintFixedLine(f, "006 ", "##0.000", v.dynamicWaterPressure);
   }
   ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_206E.PZK", "動水圧算定式", 45, 2);
   FigureSymbols::DrawRootSign(fig, PlanePoint{1900, 200}, 850, 110);
@@ -101,15 +101,15 @@ void TotalLoadPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16
     WriteLine(f, dynamic ? "$0  VT_205D.PFM" : "$0  VT_205A.PFM");
     for (std::int16_t k = 0; k <= 3; ++k) {
       if (!Entered(bi, k)) continue;
-      const SectionCheckValues v = FrontWallCheck(bi, k);
-      const double y = v[0];
+      const FrontWallCheckValues v = FrontWallCheck(bi, k);
+      const double y = v.level;
       WriteLine(f, dynamic ? "$0  VT_206D.PFM" : "$0  VT_206A.PFM");
       WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
       WriteLine(f, "002 ＰE" + Digit(k));
       WriteLine(f, "003 Ｐω" + Digit(k));
       PrintFixedLine(f, "004 ", load, bi.荷重土圧2(y, key));
       PrintFixedLine(f, "005 ", load, bi.荷重残留水圧2(y, key));
-      PrintFixedLine(f, "006 ", load, v[i == 0 ? 7 : 8]);
+      PrintFixedLine(f, "006 ", load, i == 0 ? v.normalLoad : v.secondLoad);
       WriteLine(f, "007 Ｐdw" + Digit(k));
       double yy = 0, pdw = 0;
       bi.DousuiK(y, yy, pdw);
@@ -119,28 +119,28 @@ void TotalLoadPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16
     WriteLine(f, "$0  VT_205b.PFM");
     for (std::int16_t k = 0; k <= 3; ++k) {
       if (!Entered(bi, k)) continue;
-      const SectionCheckValues v = FrontWallCheck(bi, k);
-      const double y = v[0];
+      const FrontWallCheckValues v = FrontWallCheck(bi, k);
+      const double y = v.level;
       WriteLine(f, "$0  VT_206b.PFM");
       WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
       WriteLine(f, "002 ＰE" + Digit(k));
       WriteLine(f, "003 Ｐω" + Digit(k));
       PrintFixedLine(f, "004 ", load, bi.荷重土圧2(y, key));
       PrintFixedLine(f, "005 ", load, bi.荷重引波圧2(y));
-      PrintFixedLine(f, "006 ", load, v[8]);
+      PrintFixedLine(f, "006 ", load, v.secondLoad);
     }
   } else {
     WriteLine(f, "$0  VT_205c.PFM");
     for (std::int16_t k = 0; k <= 3; ++k) {
       if (!Entered(bi, k)) continue;
-      const SectionCheckValues v = FrontWallCheck(bi, k);
-      const double y = v[0];
+      const FrontWallCheckValues v = FrontWallCheck(bi, k);
+      const double y = v.level;
       WriteLine(f, "$0  VT_206c.PFM");
       WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
       PrintFixedLine(f, "002 ", load, bi.荷重土圧2(y, key));
       PrintFixedLine(f, "003 ", load, bi.荷重残留水圧2(y, key));
       PrintFixedLine(f, "004 ", load, bi.荷重引波圧2(y));
-      PrintFixedLine(f, "005 ", load, v[8]);
+      PrintFixedLine(f, "005 ", load, v.secondLoad);
     }
   }
 }
@@ -154,10 +154,10 @@ void InclinedWallPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::in
     const double theta = bi.寸法2(1) * 180 / Numerics::PI;
     WriteLine(f, "$0  VT_208.PFM");
     WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
-    const SectionCheckValues v = FrontWallCheck(bi, k);
-    PrintFixedLine(f, "002 ", load, v[i == 0 ? 7 : 8]);
+    const FrontWallCheckValues v = FrontWallCheck(bi, k);
+    PrintFixedLine(f, "002 ", load, i == 0 ? v.normalLoad : v.secondLoad);
     PrintFixedLine(f, "003 ", "#0.000", theta);
-    PrintFixedLine(f, "004 ", load, v[i == 0 ? 5 : 6]);
+    PrintFixedLine(f, "004 ", load, i == 0 ? v.normalLoadSquare : v.secondLoadSquare);
   }
 }
 
@@ -176,9 +176,9 @@ void DrawLoadPage(const DesignCase& bi, std::int16_t i) {
 
 double LoadFigureReach(const DesignCase& bi, bool DynamicWater) {
   const std::int16_t pattern = bi.検討パターン();
-  if (pattern == 0) return bi.荷重土圧Max(16) + bi.荷重残留水圧Max();
+  if (pattern == 0) return bi.荷重土圧Max(LoadCase::kNormal) + bi.荷重残留水圧Max();
   if (pattern == 1) {
-    double reach = bi.荷重土圧Max(32) + bi.荷重残留水圧Max();
+    double reach = bi.荷重土圧Max(LoadCase::kSeismic) + bi.荷重残留水圧Max();
     if (DynamicWater && bi.DsSw() == 1) {
       double yy = 0, pdw = 0;
       bi.DousuiK(bi.据付高(), yy, pdw);
@@ -186,7 +186,7 @@ double LoadFigureReach(const DesignCase& bi, bool DynamicWater) {
     }
     return reach;
   }
-  double reach = bi.荷重土圧Max(64) + bi.荷重引波圧Max();
+  double reach = bi.荷重土圧Max(LoadCase::kPullBack) + bi.荷重引波圧Max();
   if (bi.残留水圧考慮()) reach += bi.荷重残留水圧Max();
   return reach;
 }

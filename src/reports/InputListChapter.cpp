@@ -117,9 +117,9 @@ void WritePage901_2(const DesignCase& bi) {
   }
   p.Line("");
   p.Line("  ◎上載荷重 (kN/m$U2$Z)");
-  p.Line(L("   ◇常  時") + F(bi.上載荷重(16), "###0.000"));
-  p.Line(L("   ◇地震時") + F(bi.上載荷重(32), "###0.000"));
-  p.Line(L("   ◇引き波時") + F(bi.上載荷重(64), "###0.000"));
+  p.Line(L("   ◇常  時") + F(bi.上載荷重(LoadCase::kNormal), "###0.000"));
+  p.Line(L("   ◇地震時") + F(bi.上載荷重(LoadCase::kSeismic), "###0.000"));
+  p.Line(L("   ◇引き波時") + F(bi.上載荷重(LoadCase::kPullBack), "###0.000"));
   p.Line("");
   p.Line("  ◎主鉄筋のかぶり (cm)");
   p.Line(L("   ◇前  壁") + "外  " + N(bi.かぶり(0)) + "     内  " + N(bi.かぶり(1)));
@@ -302,7 +302,7 @@ void ReactionRows(Page& p, const DesignCase& bi, std::int32_t key, bool withSeis
   };
   for (std::int16_t i = 0; i < 3; ++i) {
     std::string line = labels[i] + Value(i, key);
-    if (withSeismic) line += Spc(6) + Value(i, 32);
+    if (withSeismic) line += Spc(6) + Value(i, LoadCase::kSeismic);
     p.Line(line);
   }
 }
@@ -318,25 +318,25 @@ void WritePage903(const DesignCase& bi) {
   p.Line("   ◇常  時");
   p.Line("       荷重数        " + N(bi.土圧荷重変化点数(0)));
   p.Line(tableHead);
-  EarthPressureRows(p, bi, 0, 1, 16);
+  EarthPressureRows(p, bi, 0, LoadCase::kLevel1, LoadCase::kNormal);
   if (pattern > 0) {
     p.Line("");
     p.Line(secondCase);
     p.Line("       荷重数        " + N(bi.土圧荷重変化点数(1)));
     p.Line(tableHead);
-    EarthPressureRows(p, bi, 1, 2, 64);
+    EarthPressureRows(p, bi, 1, LoadCase::kLevel2, LoadCase::kPullBack);
   }
   p.Line("");
   p.Line("");
   p.Line("  ◎残留水圧");
   p.Line("   ◇常  時");
   p.Line(tableHead);
-  ResidualWaterRows(p, bi, 1, 128);
+  ResidualWaterRows(p, bi, LoadCase::kLevel1, LoadCase::kIntensity1);
   if (pattern > 0) {
     p.Line("");
     p.Line(secondCase);
     p.Line(tableHead);
-    ResidualWaterRows(p, bi, 2, 256);
+    ResidualWaterRows(p, bi, LoadCase::kLevel2, LoadCase::kIntensity2);
   }
   p.Line("");
   p.Line("");
@@ -344,23 +344,23 @@ void WritePage903(const DesignCase& bi) {
   if (pattern == 1) {
     p.Line("   ◇常時/地震時");
     p.Line("                     常  時        地震時");
-    ReactionRows(p, bi, 16, true);
+    ReactionRows(p, bi, LoadCase::kNormal, true);
   } else {
     p.Line("   ◇常  時");
     p.Line("                     常  時");
-    ReactionRows(p, bi, 16, false);
+    ReactionRows(p, bi, LoadCase::kNormal, false);
   }
   if (pattern == 2) {
     p.Line("");
     p.Line("   ◇引波時");
     p.Line("                     引波時");
-    ReactionRows(p, bi, 64, false);
+    ReactionRows(p, bi, LoadCase::kPullBack, false);
     p.Line("");
     p.Line("");
     p.Line("  ◎引き波波圧");
     p.Line("           No        標  高      波圧強度");
     for (std::int16_t i = 0; i < 3; ++i)
-      p.Line(Spc(12) + F(i + 1, "0") + Spc(6) + W8(bi.荷重引波圧(i, 1)) + Spc(6) + W8(bi.荷重引波圧(i, 128)));
+      p.Line(Spc(12) + F(i + 1, "0") + Spc(6) + W8(bi.荷重引波圧(i, LoadCase::kLevel1)) + Spc(6) + W8(bi.荷重引波圧(i, LoadCase::kIntensity1)));
     p.Line("");
     p.Line("");
     p.Line("  ◎負の揚圧力");

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "allowable/AllowableIncrease.h"
 #include "allowable/BaseSlabCheck.h"
 #include "allowable/FrontWallCheck.h"
 #include "allowable/StressVerdict.h"
@@ -63,10 +64,11 @@ Member BaseSlab(const DesignCase& bi) {
   return m;
 }
 
-// Every item of the check at position or section no, computed once for the
-// lines of a column.
-SectionCheckValues Values(const DesignCase& bi, const Member& m, std::int16_t no) {
-  return m.slab ? BaseSlabCheck(bi, no) : FrontWallCheck(bi, no);
+// The check at position or section no, computed once for the lines of a
+// column.
+SlabSectionCheck Values(const DesignCase& bi, const Member& m, std::int16_t no) {
+  if (m.slab) return BaseSlabCheck(bi, no);
+  return FrontWallCheck(bi, no);
 }
 
 // "001 断面" and the circled digit of column c.
@@ -76,7 +78,7 @@ std::string SectionLine(std::int16_t c) {
 }
 
 // The comparison of the normal-case load with the second-case load divided
-// by the factor of its case (1.5 seismic, 1 wave pull-back).
+// by the allowable increase of its case (1.5 seismic, 1 wave pull-back).
 void ComparisonPages(const DesignCase& bi, ReportFiles::OutputFile& f, const Member& m) {
   const bool seismic = bi.検討パターン() == 1;
   const std::string load = bi.fmt荷重();
@@ -88,14 +90,14 @@ void ComparisonPages(const DesignCase& bi, ReportFiles::OutputFile& f, const Mem
     if (m.slab) {
       // The net loads of the section's own position number, as the check takes them.
       const double x = bi.comp底盤位置(col.no);
-      pn = bi.底盤合成荷重2007(col.c, x, 16);
-      ps = bi.底盤合成荷重2007(col.c, x, seismic ? 32 : 64);
+      pn = bi.底盤合成荷重2007(col.c, x, LoadCase::kNormal);
+      ps = bi.底盤合成荷重2007(col.c, x, seismic ? LoadCase::kSeismic : LoadCase::kPullBack);
     } else {
-      const SectionCheckValues v = FrontWallCheck(bi, col.no);
-      pn = v[5];
-      ps = v[6];
+      const FrontWallCheckValues v = FrontWallCheck(bi, col.no);
+      pn = v.normalLoadSquare;
+      ps = v.secondLoadSquare;
     }
-    const double pr = RoundResult(seismic ? ps / 1.5 : ps, 0.001);
+    const double pr = RoundResult(ps / AllowableIncrease(bi.検討パターン()), 0.001);
     if (m.slab) WriteLine(f, seismic ? "$0  VT_311.PFM" : "$0  VT_314.PFM");
     else WriteLine(f, seismic ? "$0  VT_211.PFM" : "$0  VT_214.PFM");
     WriteLine(f, SectionLine(col.c));
@@ -151,19 +153,19 @@ void MomentPages(const DesignCase& bi, ReportFiles::OutputFile& f, const Member&
   for (const Column& col : m.columns) {
     WriteLine(f, "$0  " + block);
     WriteLine(f, SectionLine(col.c));
-    const SectionCheckValues v = Values(bi, m, col.no);
-    PrintFixedLine(f, "002 ", load, v[10]);
+    const SlabSectionCheck v = Values(bi, m, col.no);
+    PrintFixedLine(f, "002 ", load, v.designLoad);
     if (two) {
-      PrintFixedLine(f, "003 ", length, v[24]);
-      PrintFixedLine(f, "004 ", length, v[25]);
-      PrintFixedLine(f, "005 ", load, v[11]);
-      PrintFixedLine(f, "006 ", load, v[12]);
-      PrintFixedLine(f, "007 ", load, v[26]);
-      PrintFixedLine(f, "008 ", load, v[27]);
+      PrintFixedLine(f, "003 ", length, v.overhang);
+      PrintFixedLine(f, "004 ", length, v.spacing);
+      PrintFixedLine(f, "005 ", load, v.face[0].M);
+      PrintFixedLine(f, "006 ", load, v.face[0].S);
+      PrintFixedLine(f, "007 ", load, v.face[1].M);
+      PrintFixedLine(f, "008 ", load, v.face[1].S);
     } else {
-      PrintFixedLine(f, "003 ", length, v[1]);
-      PrintFixedLine(f, "004 ", load, v[11]);
-      PrintFixedLine(f, "005 ", load, v[12]);
+      PrintFixedLine(f, "003 ", length, v.halfWidth);
+      PrintFixedLine(f, "004 ", load, v.face[0].M);
+      PrintFixedLine(f, "005 ", load, v.face[0].S);
     }
   }
   WriteLine(f, "$H");
@@ -211,13 +213,9 @@ std::string PageLetter(const DesignCase& bi, const Member& m) {
 
 // The verdicts of a column's σs, σc and τ (and τo with the fourth row),
 // each under the key of the value it judges plus 200.
-void VerdictLines(const DesignCase& bi, ReportFiles::OutputFile& f, int base, std::int16_t face,
-                  const SectionCheckValues& v, bool fourth) {
-  const std::size_t shift = face == 0 ? 0 : 15;
-  WriteStressVerdicts(bi, f, base + 23, base + 27,
-                      {v[11 + shift], v[17 + shift], v[21 + shift], v[22 + shift], v[23 + shift],
-                       v[face == 0 ? 41 : 42]},
-                      fourth);
+void VerdictLines(const DesignCase& bi, ReportFiles::OutputFile& f, int base, const SlabFaceCheck& v,
+                  bool fourth) {
+  WriteStressVerdicts(bi, f, base + 23, base + 27, {v.M, v.As, v.sigmaS, v.sigmaC, v.tau, v.tauO}, fourth);
 }
 
 void StressPage(const DesignCase& bi, ReportFiles::OutputFile& f, const Member& m, std::int16_t face) {
@@ -230,35 +228,34 @@ void StressPage(const DesignCase& bi, ReportFiles::OutputFile& f, const Member& 
   PrintFixedLine(f, "003 ", "  ##0.00  ", bi.許容応力度(2));
   if (fourth) PrintFixedLine(f, "004 ", "  ##0.00  ", bi.許容応力度(3));
 
-  // Rows 11 to 27 of a column: the item code of face 0 (face 1 adds 15 to
-  // codes 11 to 23, and takes 40 and 42 for U and τo) and the mask.
+  // Rows 11 to 27 of a column: the quantity of the face and the mask.
+  using F = SlabFaceCheck;
   struct Row {
     int r;
-    std::int32_t code0, code1;
+    double F::*value;
     const char* mask;
   };
   static const Row kRows[] = {
-      {11, 11, 26, "#####.000  "}, {12, 12, 27, "#####.000  "}, {13, 13, 28, "   ######  "},
-      {14, 14, 29, "   ######  "}, {15, 15, 30, "   ######  "}, {16, 16, 31, "   ######  "},
-      {19, 17, 32, "   ###.00  "}, {20, 18, 33, " #0.00000  "}, {21, 19, 34, " #0.00000  "},
-      {22, 20, 35, " #0.00000  "}, {23, 21, 36, "   ###0.0  "}, {24, 22, 37, "   ###0.0  "},
-      {25, 23, 38, "   ##0.00  "}, {26, 39, 40, "   ###.00  "}, {27, 41, 42, "   ##0.00  "},
+      {11, &F::M, "#####.000  "},  {12, &F::S, "#####.000  "},      {13, &F::b, "   ######  "},
+      {14, &F::h, "   ######  "},  {15, &F::dd, "   ######  "},     {16, &F::d, "   ######  "},
+      {19, &F::As, "   ###.00  "}, {20, &F::p, " #0.00000  "},      {21, &F::k, " #0.00000  "},
+      {22, &F::j, " #0.00000  "},  {23, &F::sigmaS, "   ###0.0  "}, {24, &F::sigmaC, "   ###0.0  "},
+      {25, &F::tau, "   ##0.00  "}, {26, &F::U, "   ###.00  "},     {27, &F::tauO, "   ##0.00  "},
   };
   for (const Column& col : m.columns) {
     const int base = 20 * col.c;
     const Bars bars = BarsOf(bi, m, col, face);
-    const SectionCheckValues v = Values(bi, m, col.no);
+    const SlabFaceCheck v = Values(bi, m, col.no).face[face];
     for (const Row& row : kRows) {
       if (row.r >= 26 && !fourth) break;
-      const auto code = static_cast<std::size_t>(face == 0 ? row.code0 : row.code1);
-      PrintFixedLine(f, Key3(base + row.r), row.mask, v[code]);
+      PrintFixedLine(f, Key3(base + row.r), row.mask, v.*row.value);
       if (row.r == 16) {
         WriteLine(f, Key3(base + 17) + BarPairText(bars.kind1, bars.kind2) + "  ");
         const char* pitchMask = (!m.slab && face == 1) ? "####0  " : "    ####0  ";
         PrintFixedLine(f, Key3(base + 18), pitchMask, bars.pitch);
       }
     }
-    VerdictLines(bi, f, base, face, v, fourth);
+    VerdictLines(bi, f, base, v, fourth);
   }
 }
 

@@ -49,21 +49,22 @@ void PrintPullOut(const DesignCase& bi) {
 
   for (std::int16_t k = 0; k <= 1; ++k) {
     const int base = 20 * k;
+    using V = PullOutCheckValues;
     const struct {
       int offset;
-      std::int32_t item;
+      double V::*value;
       const char* mask;
-    } rows[] = {{11, 0, " ##0.000"}, {12, 1, " ##0.000"}, {13, 2, " ##0.000"}, {14, 4, " ###0.00"},
-                {17, 5, "     ##0"}, {18, 6, "     ##0"}, {19, 7, " ###0.00"}, {20, 8, "###0.0"}};
-    const PullOutCheckValues v = PullOutCheck(bi, k);
-    for (const auto& row : rows)
-      PrintFixedLine(f, Key3(base + row.offset), row.mask, v[static_cast<std::size_t>(row.item)]);
+    } rows[] = {{11, &V::load, " ##0.000"},  {12, &V::width, " ##0.000"},   {13, &V::tension, " ##0.000"},
+                {14, &V::AsRequired, " ###0.00"}, {17, &V::rows, "     ##0"}, {18, &V::barCount, "     ##0"},
+                {19, &V::As, " ###0.00"},    {20, &V::sigmaS, "###0.0"}};
+    const V v = PullOutCheck(bi, k);
+    for (const auto& row : rows) PrintFixedLine(f, Key3(base + row.offset), row.mask, v.*row.value);
     WriteLine(f, Key3(base + 15) + BarText(bi.抜出鉄筋種別(k, 0), bi.抜出鉄筋種別(k, 1)));
     PrintFixedLine(f, Key3(base + 16), "   ####0", bi.抜出鉄筋ピッチ(k));
-    WriteLine(f, Key3(base + 21) + Sign(bi.許容応力度(4), v[8], v[7], v[2]));
+    WriteLine(f, Key3(base + 21) + Sign(bi.許容応力度(4), v.sigmaS, v.As, v.tension));
     // A joint without bars that has a tension to carry says so beside its
     // bar area.
-    if (v[7] == 0 && v[2] > 0) WriteLine(f, Key3(base + 22) + "鉄筋なし");
+    if (v.As == 0 && v.tension > 0) WriteLine(f, Key3(base + 22) + "鉄筋なし");
   }
   chapter.Close();
 }

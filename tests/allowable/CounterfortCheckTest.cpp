@@ -76,6 +76,24 @@ const CheckCase kCheckCases[] = {
       {16, 64.4}, {17, 2.2}, {18, 0.34}, {20, 0.29}, {25, 0}, {28, 0}}},
 };
 
+// The numbered items as the result grid lays them out, each with the named
+// quantity it is.
+using Quantity = double (*)(const CounterfortCheckValues&);
+#define Q(expr) [](const CounterfortCheckValues& v) { return v.expr; }
+const struct {
+  std::int32_t item;
+  Quantity of;
+} kNamedItems[] = {
+    {1, Q(M)},      {2, Q(S)},      {3, Q(AsRequired)}, {4, Q(backRise)},  {5, Q(backRun)},
+    {6, Q(b)},      {7, Q(h)},      {8, Q(dd)},         {9, Q(d)},         {10, Q(As)},
+    {11, Q(AsEffective)}, {12, Q(p)}, {13, Q(k)},       {14, Q(x)},        {15, Q(j)},
+    {16, Q(sigmaS)}, {17, Q(sigmaC)}, {18, Q(tau)},     {19, Q(U)},        {20, Q(tauO)},
+    {21, Q(squareSection[0])}, {22, Q(squareSection[1])}, {23, Q(squareSection[2])}, {24, Q(squareSection[3])},
+    {25, Q(flangeTerms[0])}, {26, Q(flangeTerms[1])}, {27, Q(flangeTerms[2])},
+    {28, Q(flangeTerms[3])}, {29, Q(flangeTerms[4])}, {30, Q(flangeTerms[5])},
+};
+#undef Q
+
 }  // namespace
 
 class CounterfortCheck : public CounterfortFixture {
@@ -116,6 +134,11 @@ TEST_F(CounterfortCheck, SectionQuantitiesOfEveryGeometry) {
     Forces(c.no, c.M, c.S);
     for (const auto& [item, value] : c.expected)
       EXPECT_NEAR(CounterfortCheckItem(bi, c.no, item), value, 1e-6) << "item " << item;
+    // The chapter reads the same quantities by name.
+    const CounterfortCheckValues v = ::CounterfortCheck(bi, c.no);
+    for (const auto& named : kNamedItems)
+      EXPECT_EQ(named.of(v), CounterfortCheckItem(bi, c.no, named.item)) << "item " << named.item;
+    EXPECT_EQ(CounterfortCheckItem(bi, c.no, 0), 0.0);
   }
 }
 

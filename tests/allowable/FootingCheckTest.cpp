@@ -85,6 +85,39 @@ TEST_F(AllowableFooting, SecondCaseGoverns) {
   ExpectItems("equal", {{5, 226.667}, {7, 226.667}, {8, 226.667}, {9, 220}, {11, 200}, {12, 200}});
 }
 
+// The governing case the chapter names is the check's own: the normal case
+// unless the reduced second-case moment reaches M1, and always without a
+// second case.
+TEST_F(AllowableFooting, GoverningCaseByName) {
+  const struct {
+    const char* name;
+    std::int16_t pattern;
+    double secondToeReaction;  // keys 32 and 64; 60 at the heel, 6.0 away
+    bool normalGoverns;
+    double designMoment, designShear;
+  } cases[] = {
+      // M1 = 226.667 against M2 / 1.5 = 4 (2 x 180 + 140) / 6 / 1.5 = 222.222
+      {"seismic, normal case larger", 1, 180, true, 226.667, 220},
+      // the same loads undivided under pull-back: M2 = 333.333, S2 = 320
+      {"pull-back", 2, 180, false, 333.333, 320},
+      // root load 210 - 150 / 6 x 2 = 160: M2 = 4 (420 + 160) / 6 = 386.667,
+      // / 1.5 = 257.778; S2 = (210 + 160) / 2 x 2 = 370, / 1.5 = 246.667
+      {"seismic, second case larger", 1, 210, false, 257.778, 246.667},
+      // no second case: the reduced moment of the pull-back loads (also
+      // divided by 1.5, 386.667 / 1.5) does not govern
+      {"normal case only", 0, 210, true, 226.667, 220},
+  };
+  for (const auto& c : cases) {
+    DesignCase& bi = Block();
+    bi.Set検討パターン(c.pattern);
+    for (std::int32_t key : {32, 64}) bi.Set荷重地盤反力(0, key, c.secondToeReaction);
+    const FootingCheckValues v = FootingCheck(bi);
+    EXPECT_EQ(v.normalGoverns, c.normalGoverns) << c.name;
+    EXPECT_NEAR(v.designMoment, c.designMoment, 1e-9) << c.name;
+    EXPECT_NEAR(v.designShear, c.designShear, 1e-9) << c.name;
+  }
+}
+
 TEST_F(AllowableFooting, NoBarsLeaveOnlyTheShearStress) {
   DesignCase& bi = Block();
   bi.Setフーチング鉄筋種別(0, 0);

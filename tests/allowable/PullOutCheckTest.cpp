@@ -49,6 +49,15 @@ TEST_F(AllowablePullOut, FrontWallJoint) {
     double value;
   } one[] = {{0, 10}, {1, 4.0}, {2, 40}, {3, 196}, {4, 2.04}, {6, 8}, {7, 15.88}, {8, 25.2}};
   for (const auto& r : one) EXPECT_NEAR(Item(0, r.item), r.value, 1e-9) << r.item;
+  // The same by name, as the chapter reads them.
+  const PullOutCheckValues v = PullOutCheck(bi, 0);
+  const struct {
+    const char* name;
+    double value, expected;
+  } named[] = {{"p", v.load, 10},          {"width", v.width, 4.0}, {"T", v.tension, 40},
+               {"σsa", v.sigmaSa, 196},    {"As'", v.AsRequired, 2.04}, {"rows", v.rows, 2},
+               {"bars", v.barCount, 8},    {"As", v.As, 15.88},    {"σs", v.sigmaS, 25.2}};
+  for (const auto& r : named) EXPECT_NEAR(r.value, r.expected, 1e-9) << r.name;
   // Two counterforts halve the width and the force.
   bi.SetNCounterfort(1);
   bi.Set寸法(16, 2.0);

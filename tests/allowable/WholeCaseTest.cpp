@@ -193,20 +193,70 @@ class AllowableSectionValues : public WholeCaseFixture {
   }
 };
 
-// The item codes each member answers.
-bool FrontWallItem(std::int32_t item) { return item >= 0 && item <= 44 && item != 9; }
-bool BaseSlabItem(std::int32_t item) { return (item >= 1 && item <= 4) || (item >= 10 && item <= 42); }
+// The numbered items of the slab sections, as the result grids and the
+// report's value lines number them, each with the named quantity it is:
+// shared codes first, then the front wall's own and the base slab's own.
+using SlabQuantity = double (*)(const SlabSectionCheck&);
+using FrontWallQuantity = double (*)(const FrontWallCheckValues&);
+using BaseSlabQuantity = double (*)(const BaseSlabCheckValues&);
+struct SlabItem {
+  std::int32_t code;
+  SlabQuantity of;
+};
+#define FACE(n, field) [](const SlabSectionCheck& v) { return v.face[n].field; }
+const SlabItem kSlabItems[] = {
+    {1, [](const SlabSectionCheck& v) { return v.halfWidth; }},
+    {10, [](const SlabSectionCheck& v) { return v.designLoad; }},
+    {11, FACE(0, M)},      {12, FACE(0, S)},      {13, FACE(0, b)},   {14, FACE(0, h)},      {15, FACE(0, dd)},
+    {16, FACE(0, d)},      {17, FACE(0, As)},     {18, FACE(0, p)},   {19, FACE(0, k)},      {20, FACE(0, j)},
+    {21, FACE(0, sigmaS)}, {22, FACE(0, sigmaC)}, {23, FACE(0, tau)},
+    {24, [](const SlabSectionCheck& v) { return v.overhang; }},
+    {25, [](const SlabSectionCheck& v) { return v.spacing; }},
+    {26, FACE(1, M)},      {27, FACE(1, S)},      {28, FACE(1, b)},   {29, FACE(1, h)},      {30, FACE(1, dd)},
+    {31, FACE(1, d)},      {32, FACE(1, As)},     {33, FACE(1, p)},   {34, FACE(1, k)},      {35, FACE(1, j)},
+    {36, FACE(1, sigmaS)}, {37, FACE(1, sigmaC)}, {38, FACE(1, tau)},
+    {39, FACE(0, U)},      {40, FACE(1, U)},      {41, FACE(0, tauO)}, {42, FACE(1, tauO)},
+};
+#undef FACE
+const struct {
+  std::int32_t code;
+  FrontWallQuantity of;
+} kFrontWallItems[] = {
+    {0, [](const FrontWallCheckValues& v) { return v.level; }},
+    {2, [](const FrontWallCheckValues& v) { return v.earthPressure; }},
+    {3, [](const FrontWallCheckValues& v) { return v.earthPressureSeismic; }},
+    {4, [](const FrontWallCheckValues& v) { return v.residualWater; }},
+    {5, [](const FrontWallCheckValues& v) { return v.normalLoadSquare; }},
+    {6, [](const FrontWallCheckValues& v) { return v.secondLoadSquare; }},
+    {7, [](const FrontWallCheckValues& v) { return v.normalLoad; }},
+    {8, [](const FrontWallCheckValues& v) { return v.secondLoad; }},
+    {43, [](const FrontWallCheckValues& v) { return v.dynamicWaterDepth; }},
+    {44, [](const FrontWallCheckValues& v) { return v.dynamicWaterPressure; }},
+};
+const struct {
+  std::int32_t code;
+  BaseSlabQuantity of;
+} kBaseSlabItems[] = {
+    {2, [](const BaseSlabCheckValues& v) { return v.normalLoad; }},
+    {3, [](const BaseSlabCheckValues& v) { return v.secondLoad; }},
+    {4, [](const BaseSlabCheckValues& v) { return v.secondLoadReduced; }},
+};
 
-TEST_F(AllowableSectionValues, EveryItemAsThePerItemMemberGivesIt) {
+TEST_F(AllowableSectionValues, EveryItemIsTheNamedQuantity) {
   const struct Variant {
     const char* name;
     std::int16_t shape, counterforts, fixedBeam, pattern, threeSlabSections;
   } variants[] = {
+      {"one counterfort, seismic", 0, 0, 0, 1, 0},
       {"two counterforts, seismic", 0, 1, 0, 1, 1},
       {"fixed beam, pull-back", 0, 1, 1, 2, 1},
       {"one counterfort, normal case only", 0, 0, 0, 0, 0},
       {"inclined wall, one counterfort, seismic", 2, 0, 0, 1, 0},
   };
+  // Every code a member answers is in the tables above: 0 to 44 but 9
+  // (front wall), 1 to 4 and 10 to 42 (base slab).
+  ASSERT_EQ(std::size(kSlabItems) + std::size(kFrontWallItems), 44u);
+  ASSERT_EQ(std::size(kSlabItems) + std::size(kBaseSlabItems), 37u);
   for (const Variant& variant : variants) {
     DesignCase& bi = Block();
     bi.Set形状種類(variant.shape);
@@ -217,26 +267,36 @@ TEST_F(AllowableSectionValues, EveryItemAsThePerItemMemberGivesIt) {
     bi.Set検討前壁(3, 1.2);  // sections 0, 1 and 3 used, 2 blank
 
     for (std::int16_t no = 0; no <= 3; ++no) {
-      const SectionCheckValues all = FrontWallCheck(bi, no);
-      for (std::int32_t item = 0; item <= 44; ++item) {
-        if (!FrontWallItem(item)) continue;
-        EXPECT_EQ(all[static_cast<std::size_t>(item)], FrontWallCheckItem(bi, no, item))
-            << variant.name << ", front wall " << no << "/" << item;
+      const FrontWallCheckValues all = FrontWallCheck(bi, no);
+      for (const auto& item : kSlabItems) {
+        EXPECT_EQ(item.of(all), FrontWallCheckItem(bi, no, item.code))
+            << variant.name << ", front wall " << no << "/" << item.code;
+        if (no == 2) {
+          EXPECT_EQ(item.of(all), Numerics::NoValue) << variant.name << "/" << item.code;
+        }
       }
-      if (no == 2) {
-        for (double v : all) EXPECT_EQ(v, Numerics::NoValue) << variant.name;
-      } else {
-        EXPECT_NE(all[10], 0) << variant.name << ", front wall " << no;
+      for (const auto& item : kFrontWallItems) {
+        EXPECT_EQ(item.of(all), FrontWallCheckItem(bi, no, item.code))
+            << variant.name << ", front wall " << no << "/" << item.code;
+        if (no == 2) {
+          EXPECT_EQ(item.of(all), Numerics::NoValue) << variant.name << "/" << item.code;
+        }
+      }
+      if (no != 2) {
+        EXPECT_NE(all.designLoad, 0) << variant.name << ", front wall " << no;
       }
     }
     for (std::int16_t no = 1; no <= 3; ++no) {
-      const SectionCheckValues all = BaseSlabCheck(bi, no);
-      for (std::int32_t item = 1; item <= 42; ++item) {
-        if (!BaseSlabItem(item)) continue;
-        EXPECT_EQ(all[static_cast<std::size_t>(item)], BaseSlabCheckItem(bi, no, item))
-            << variant.name << ", base slab " << no << "/" << item;
+      const BaseSlabCheckValues all = BaseSlabCheck(bi, no);
+      for (const auto& item : kSlabItems) {
+        EXPECT_EQ(item.of(all), BaseSlabCheckItem(bi, no, item.code))
+            << variant.name << ", base slab " << no << "/" << item.code;
       }
-      EXPECT_NE(all[10], 0) << variant.name << ", base slab " << no;
+      for (const auto& item : kBaseSlabItems) {
+        EXPECT_EQ(item.of(all), BaseSlabCheckItem(bi, no, item.code))
+            << variant.name << ", base slab " << no << "/" << item.code;
+      }
+      EXPECT_NE(all.designLoad, 0) << variant.name << ", base slab " << no;
     }
   }
 }

@@ -242,8 +242,8 @@ void DrawBaseSlabReactionG(const DesignCase& bi, ReportFiles::OutputFile& Out, c
   DrawReaction(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, Key, 60,
                [Key](std::int16_t i, double r) {
                  std::string prefix;
-                 if (i >= 1 && Key == 16) prefix = "Do" + Number(i) + " ";
-                 if (i >= 1 && Key == 32) prefix = "R'" + Number(i) + " ";
+                 if (i >= 1 && Key == LoadCase::kNormal) prefix = "Do" + Number(i) + " ";
+                 if (i >= 1 && Key == LoadCase::kSeismic) prefix = "R'" + Number(i) + " ";
                  return prefix + Field(r, kLoadMask);
                });
 }

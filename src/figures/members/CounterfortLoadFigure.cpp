@@ -36,7 +36,7 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
   const std::vector<double>& levels = faces.levels;
   const bool hasTraction = LoadNo == 0 && bi.けん引力() > Numerics::NoValue;
   const double tractionLevel = bi.けん引位置();
-  const double residualTop = bi.荷重残留水圧(0, 1);  // the dimension chains start here
+  const double residualTop = bi.荷重残留水圧(0, LoadCase::kLevel1);  // the dimension chains start here
 
   // ---- frame, overall height, section marks, dimensions
   FigureWriter g;
@@ -156,7 +156,7 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
     if (v.pullBack) {
       const double qT = v.pullBackTop;
       const double qB = v.pullBackBottom;
-      auto Residual = [&](double z) { return residualUnderPullBack ? bi.荷重残留水圧2(z, 64) : 0.0; };
+      auto Residual = [&](double z) { return residualUnderPullBack ? bi.荷重残留水圧2(z, LoadCase::kPullBack) : 0.0; };
       const double bT = Residual(T) + bi.荷重土圧2(T, key);
       const double bB = Residual(B) + bi.荷重土圧2(B + 0.0001, key);
       const PlanePoint outline[4] = {{bT + qT, Tp}, {bB + qB, Bp}, {bB, Bp}, {bT, Tp}};
@@ -178,7 +178,7 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
 
   // ---- dynamic water pressure of the seismic case, at each section
   if (pattern == 1 && LoadNo == 1 && bi.DsSw() == 1) {
-    const double x0 = bi.荷重土圧2(base, key) + bi.荷重残留水圧2(base, 16);
+    const double x0 = bi.荷重土圧2(base, key) + bi.荷重残留水圧2(base, LoadCase::kNormal);
     DrawDynamicWaterCurve(g, bi, x0, base);
     double yy = 0, pdw = 0;
     for (CounterfortLoads::Section s : {CounterfortLoads::kSectionA, CounterfortLoads::kSectionB, CounterfortLoads::kSectionC}) {

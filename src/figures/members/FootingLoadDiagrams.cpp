@@ -186,8 +186,8 @@ void DrawFootingReactionG(const DesignCase& bi, ReportFiles::OutputFile& Out, co
   // land-side end and the wave pull-back case show the value alone.
   Reaction(bi, g, Key, 30, 60, [Key](int i) -> std::string {
     if (i > 1) return "";
-    if (Key == 16) return "Do" + Number(i + 1) + " ";
-    if (Key == 32) return "R'" + Number(i + 1) + " ";
+    if (Key == LoadCase::kNormal) return "Do" + Number(i + 1) + " ";
+    if (Key == LoadCase::kSeismic) return "R'" + Number(i + 1) + " ";
     return "";
   });
 }

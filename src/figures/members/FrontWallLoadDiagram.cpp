@@ -43,9 +43,9 @@ class LoadDiagram {
     K_ = bi_.Target荷重(LoadCase);
     rw_ = bi_.残留水圧考慮();
     second_ = LoadCase == 1 && (pattern_ == 1 || (pattern_ == 2 && rw_));
-    residualKey_ = 16;
-    if (LoadCase == 1 && pattern_ == 1) residualKey_ = 32;
-    if (LoadCase == 1 && pattern_ == 2 && rw_) residualKey_ = 64;
+    residualKey_ = LoadCase::kNormal;
+    if (LoadCase == 1 && pattern_ == 1) residualKey_ = LoadCase::kSeismic;
+    if (LoadCase == 1 && pattern_ == 2 && rw_) residualKey_ = LoadCase::kPullBack;
     residualRuns_ = !(LoadCase != 0 && pattern_ == 2 && !rw_);
 
     // The right edge reaches at least as far as every pressure the figures
@@ -85,7 +85,7 @@ class LoadDiagram {
   }
 
   void Titles() {
-    const double E = case_ == 0 ? bi_.荷重土圧Max(16) + bi_.荷重残留水圧Max() : rect_.rihght;
+    const double E = case_ == 0 ? bi_.荷重土圧Max(LoadCase::kNormal) + bi_.荷重残留水圧Max() : rect_.rihght;
     const double XE = Mapped(PlanePoint{E, 0}).x;
     column_ = XE;
     const double y = origin_.y - 50;
@@ -156,7 +156,7 @@ class LoadDiagram {
     Bands([&](double z) { return e(z); }, [&](double z) { return r(z); }, false);
 
     ForEachCheck([&](std::int16_t, double z) {
-      const double rc = bi_.荷重残留水圧2(z, second_ ? 64 : 16);
+      const double rc = bi_.荷重残留水圧2(z, second_ ? LoadCase::kPullBack : LoadCase::kNormal);
       const PlanePoint P0 = At(e(z), z);
       const PlanePoint P1 = At(e(z) + rc, z);
       PlanePoint P2 = Mapped(P1);
@@ -174,7 +174,7 @@ class LoadDiagram {
   void Bands(Base base, Pressure p, bool belowTop) {
     bands_.DatSort(true);
     const int N = static_cast<int>(bands_.Count());
-    const double W0 = bi_.荷重引波圧(0, 1);
+    const double W0 = bi_.荷重引波圧(0, LoadCase::kLevel1);
     for (int k = 0; k <= N - 2; ++k) {
       const double a = bands_.Data(static_cast<std::int16_t>(k));
       const double b = bands_.Data(static_cast<std::int16_t>(k + 1)) + kInside;
@@ -187,15 +187,15 @@ class LoadDiagram {
   }
 
   void PullBack() {
-    auto s = [&](double z) { return rw_ ? e(z) + bi_.荷重残留水圧2(z, 64) : e(z); };
+    auto s = [&](double z) { return rw_ ? e(z) + bi_.荷重残留水圧2(z, LoadCase::kPullBack) : e(z); };
     auto w = [&](double z) { return bi_.荷重引波圧2(z); };
-    const double W0 = bi_.荷重引波圧(0, 1);
+    const double W0 = bi_.荷重引波圧(0, LoadCase::kLevel1);
     dims_.DatAdd(Z0_);
     bands_.DatAdd(Z0_);
     dims_.DatAdd(W0);
     bands_.DatAdd(W0);
     for (std::int16_t n = 1; n <= 2; ++n) {
-      const double Wn = bi_.荷重引波圧(n, 1);
+      const double Wn = bi_.荷重引波圧(n, LoadCase::kLevel1);
       const double pw = w(Wn);
       if (pw > kPresent) {
         g_.TextD(Value(pw) + "  ", At(s(Wn) + pw, Wn), 7, 0, kSize, false, 0);
@@ -230,7 +230,7 @@ class LoadDiagram {
   void DynamicWater() {
     // The earth pressure of the case and the residual water of the normal
     // case at the base.
-    const double x0 = bi_.荷重土圧2(Z0_, K_) + bi_.荷重残留水圧2(Z0_, 16);
+    const double x0 = bi_.荷重土圧2(Z0_, K_) + bi_.荷重残留水圧2(Z0_, LoadCase::kNormal);
     auto Pdw = [&](double level) { return DynamicPressure(bi_, level); };
     DrawDynamicWaterCurve(g_, bi_, x0, Z0_);
 
@@ -254,10 +254,10 @@ class LoadDiagram {
   std::int32_t case_;
   std::int16_t pattern_ = 0;
   double Z0_ = 0;
-  std::int32_t K_ = 16;
+  std::int32_t K_ = LoadCase::kNormal;
   bool rw_ = false;
   bool second_ = false;  // the second residual profile is drawn
-  std::int32_t residualKey_ = 16;
+  std::int32_t residualKey_ = LoadCase::kNormal;
   bool residualRuns_ = true;
   PlanePoint T0_;           // the last of the titles "土圧" and "残留水圧"
   double column_ = 0;   // x of the second-case title and values
@@ -273,15 +273,15 @@ double LoadReach(const DesignCase& bi) {
   // the seismic case, and the pull-back case with residual water, that of
   // the second profile.
   const double first = bi.荷重残留水圧Max();
-  const double both = std::max(first, bi.荷重残留水圧(1, 256));
+  const double both = std::max(first, bi.荷重残留水圧(1, LoadCase::kIntensity2));
   switch (bi.検討パターン()) {
     case 1: {
-      double reach = bi.荷重土圧Max(32) + both;
+      double reach = bi.荷重土圧Max(LoadCase::kSeismic) + both;
       if (bi.DsSw() == 1) reach += DynamicPressure(bi, bi.据付高());
       return reach;
     }
-    case 2: return bi.荷重土圧Max(64) + bi.荷重引波圧Max() + (bi.残留水圧考慮() ? both : first);
-    default: return bi.荷重土圧Max(16) + first;
+    case 2: return bi.荷重土圧Max(LoadCase::kPullBack) + bi.荷重引波圧Max() + (bi.残留水圧考慮() ? both : first);
+    default: return bi.荷重土圧Max(LoadCase::kNormal) + first;
   }
 }
 

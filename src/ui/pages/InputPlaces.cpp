@@ -169,7 +169,7 @@ const std::map<std::string, Finder>& Table() {
       return i >= 0 && i < 12 ? boxes[i] : nullptr;
     });
     t["上載荷重"] = box(0, 1, [](InputPages& f, int key, int) -> QWidget* {
-      return f.conditions->txt上載荷重[key == 16 ? 0 : key == 32 ? 1 : 2];
+      return f.conditions->txt上載荷重[key == LoadCase::kNormal ? 0 : key == LoadCase::kSeismic ? 1 : 2];
     });
     t["けん引力"] = box(0, 1, [](InputPages& f, int, int) -> QWidget* { return f.conditions->txtけん引力; });
     t["けん引位置"] = box(0, 1, [](InputPages& f, int, int) -> QWidget* { return f.conditions->txtけん引位置; });
@@ -223,23 +223,23 @@ const std::map<std::string, Finder>& Table() {
     option("NFhk", 1, 0, [](InputPages& f) { return f.shape->opt扶壁数; });
     // Page 2: the grids' cells (row i + 1) and the boxes.
     t["荷重土圧"] = [](InputPages& f, int i, int key) {
-      const int grid = key == 1 || key == 16 ? 0 : 1, col = key == 1 || key == 2 ? 1 : 2;
+      const int grid = key == LoadCase::kLevel1 || key == LoadCase::kNormal ? 0 : 1, col = key == LoadCase::kLevel1 || key == LoadCase::kLevel2 ? 1 : 2;
       return Place{2, 0, f.loads->txt荷重土圧cell[grid], [&f, grid, i, col] { PageState::EditDoatuCell(f, grid, i + 1, col); },
                    f.loads->grd荷重土圧[grid], i + 1, col};
     };
     t["荷重土圧数"] = box(2, 0, [](InputPages& f, int p, int) -> QWidget* { return f.loads->txt荷重土圧層数[p == 1 ? 1 : 0]; });
     t["荷重残留水圧"] = [](InputPages& f, int i, int key) {
-      const int grid = key == 1 || key == 128 ? 0 : 1, col = key == 1 || key == 2 ? 1 : 2;
+      const int grid = key == LoadCase::kLevel1 || key == LoadCase::kIntensity1 ? 0 : 1, col = key == LoadCase::kLevel1 || key == LoadCase::kLevel2 ? 1 : 2;
       return Place{2, 1, f.loads->txt荷重残留水圧cell[grid], [&f, grid, i, col] { PageState::EditZanryuCell(f, grid, i + 1, col); },
                    f.loads->grd荷重残留水圧[grid], i + 1, col};
     };
     t["荷重引波圧"] = [](InputPages& f, int i, int key) {
-      const int col = key == 1 ? 1 : 2;
+      const int col = key == LoadCase::kLevel1 ? 1 : 2;
       return Place{2, 2, f.loads->txt荷重引波圧cell, [&f, i, col] { PageState::EditHikinamiCell(f, i + 1, col); },
                    f.loads->grd荷重引波圧, i + 1, col};
     };
     t["荷重地盤反力"] = [](InputPages& f, int i, int key) {
-      const int col = key == 16 ? 2 : 3;
+      const int col = key == LoadCase::kNormal ? 2 : 3;
       return Place{2, 3, f.loads->txt荷重地盤反力cell, [&f, i, col] { PageState::EditHanryokuCell(f, i + 1, col); },
                    f.loads->grd荷重地盤反力, i + 1, col};
     };

@@ -736,7 +736,7 @@ void PageConditions::LevelsToForm() {
 
 void PageConditions::SurchargeToData() {
   DesignCase& b = case_;
-  static const int key[3] = {16, 32, 64};
+  static const int key[3] = {LoadCase::kNormal, LoadCase::kSeismic, LoadCase::kPullBack};
   for (int i = 0; i < 3; ++i) b.Set上載荷重(key[i], In(txt上載荷重[i]));
   b.Setけん引力(In(txtけん引力));
   b.Setけん引位置(In(txtけん引位置));
@@ -744,7 +744,7 @@ void PageConditions::SurchargeToData() {
 
 void PageConditions::SurchargeToForm() {
   DesignCase& b = case_;
-  static const int key[3] = {16, 32, 64};
+  static const int key[3] = {LoadCase::kNormal, LoadCase::kSeismic, LoadCase::kPullBack};
   for (int i = 0; i < 3; ++i) OutFixed(txt上載荷重[i], b.上載荷重(key[i]), b.fmt荷重());
   OutFixed(txtけん引力, b.けん引力(), b.fmt荷重());
   OutFixed(txtけん引位置, b.けん引位置(), b.fmt標高());

@@ -475,7 +475,7 @@ void PageLoads::LoadsToData() {
                                                  PageValues::LayerCountIn(Str(txt荷重土圧層数[1]->text()))};
   for (int p = 0; p < 2; ++p)
     if (counts[p]) b.Set土圧荷重変化点数(p, *counts[p]);
-  static const int levelKey[2] = {1, 2}, intensityKey[2] = {16, 64};
+  static const int levelKey[2] = {LoadCase::kLevel1, LoadCase::kLevel2}, intensityKey[2] = {LoadCase::kNormal, LoadCase::kPullBack};
   for (int p = 0; p < 2; ++p) {
     if (!counts[p]) continue;
     const FlexGrid* g = grd荷重土圧[p];
@@ -485,15 +485,15 @@ void PageLoads::LoadsToData() {
     }
   }
   for (int i = 0; i < 2; ++i) {
-    b.Set荷重残留水圧(i, 1, Cell(grd荷重残留水圧[0], i + 1, 1));
-    b.Set荷重残留水圧(i, 128, Cell(grd荷重残留水圧[0], i + 1, 2));
-    b.Set荷重残留水圧(i, 2, Cell(grd荷重残留水圧[1], i + 1, 1));
-    b.Set荷重残留水圧(i, 256, Cell(grd荷重残留水圧[1], i + 1, 2));
+    b.Set荷重残留水圧(i, LoadCase::kLevel1, Cell(grd荷重残留水圧[0], i + 1, 1));
+    b.Set荷重残留水圧(i, LoadCase::kIntensity1, Cell(grd荷重残留水圧[0], i + 1, 2));
+    b.Set荷重残留水圧(i, LoadCase::kLevel2, Cell(grd荷重残留水圧[1], i + 1, 1));
+    b.Set荷重残留水圧(i, LoadCase::kIntensity2, Cell(grd荷重残留水圧[1], i + 1, 2));
   }
 
   for (int i = 0; i < 3; ++i) {
-    b.Set荷重引波圧(i, 1, Cell(grd荷重引波圧, i + 1, 1));
-    b.Set荷重引波圧(i, 128, Cell(grd荷重引波圧, i + 1, 2));
+    b.Set荷重引波圧(i, LoadCase::kLevel1, Cell(grd荷重引波圧, i + 1, 1));
+    b.Set荷重引波圧(i, LoadCase::kIntensity1, Cell(grd荷重引波圧, i + 1, 2));
   }
 
   // The second-case column goes to the case its heading names, the one it
@@ -501,8 +501,8 @@ void PageLoads::LoadsToData() {
   // case's blank (a triangle where it is ②).
   FlexGrid* r = grd荷重地盤反力;
   for (int i = 0; i < 3; ++i) {
-    b.Set荷重地盤反力(i, 16, Cell(r, i + 1, 2));
-    if (r->Cols() > 3) b.Set荷重地盤反力(i, r->TextMatrix(0, 3) == "地震時" ? 32 : 64, Cell(r, i + 1, 3));
+    b.Set荷重地盤反力(i, LoadCase::kNormal, Cell(r, i + 1, 2));
+    if (r->Cols() > 3) b.Set荷重地盤反力(i, r->TextMatrix(0, 3) == "地震時" ? LoadCase::kSeismic : LoadCase::kPullBack, Cell(r, i + 1, 3));
   }
 
   b.Set荷重揚圧力(0, In(txt荷重揚圧力強度));
@@ -544,7 +544,7 @@ void PageLoads::LoadsToForm() {
   }
   PageState::SetupDoatuGrids(f_, changePoints[0], changePoints[1]);
   for (int p = 0; p < 2; ++p) txt荷重土圧層数[p]->setText(QString::number(b.土圧荷重変化点数(p)));
-  static const int levelKey[2] = {1, 2}, intensityKey[2] = {16, 64};
+  static const int levelKey[2] = {LoadCase::kLevel1, LoadCase::kLevel2}, intensityKey[2] = {LoadCase::kNormal, LoadCase::kPullBack};
   for (int p = 0; p < 2; ++p) {
     FlexGrid* g = grd荷重土圧[p];
     for (int i = 0; i < b.荷重土圧数(p) && i < DesignCase::kEarthPressurePoints && i + 1 < g->Rows(); ++i) {
@@ -557,26 +557,26 @@ void PageLoads::LoadsToForm() {
 
   PageState::SetupZanryuGrids(f_);
   for (int i = 0; i < 2; ++i) {
-    grd荷重残留水圧[0]->SetTextMatrix(i + 1, 1, CellText(b.荷重残留水圧(i, 1)));
-    grd荷重残留水圧[0]->SetTextMatrix(i + 1, 2, CellText(b.荷重残留水圧(i, 128)));
-    grd荷重残留水圧[1]->SetTextMatrix(i + 1, 1, CellText(b.荷重残留水圧(i, 2)));
-    grd荷重残留水圧[1]->SetTextMatrix(i + 1, 2, CellText(b.荷重残留水圧(i, 256)));
+    grd荷重残留水圧[0]->SetTextMatrix(i + 1, 1, CellText(b.荷重残留水圧(i, LoadCase::kLevel1)));
+    grd荷重残留水圧[0]->SetTextMatrix(i + 1, 2, CellText(b.荷重残留水圧(i, LoadCase::kIntensity1)));
+    grd荷重残留水圧[1]->SetTextMatrix(i + 1, 1, CellText(b.荷重残留水圧(i, LoadCase::kLevel2)));
+    grd荷重残留水圧[1]->SetTextMatrix(i + 1, 2, CellText(b.荷重残留水圧(i, LoadCase::kIntensity2)));
   }
   PageState::EditZanryuCell(f_, 0, 1, 1);
   PageState::EditZanryuCell(f_, 1, 1, 1);
 
   PageState::SetupHikinamiGrid(f_);
   for (int i = 0; i < 3; ++i) {
-    grd荷重引波圧->SetTextMatrix(i + 1, 1, CellText(b.荷重引波圧(i, 1)));
-    grd荷重引波圧->SetTextMatrix(i + 1, 2, CellText(b.荷重引波圧(i, 128)));
+    grd荷重引波圧->SetTextMatrix(i + 1, 1, CellText(b.荷重引波圧(i, LoadCase::kLevel1)));
+    grd荷重引波圧->SetTextMatrix(i + 1, 2, CellText(b.荷重引波圧(i, LoadCase::kIntensity1)));
   }
   PageState::EditHikinamiCell(f_, 1, 1);
 
   PageState::SetupHanryokuGrid(f_);
   const int secondCase = SecondLoadCase(f_);
   for (int i = 0; i < 3; ++i) {
-    grd荷重地盤反力->SetTextMatrix(i + 1, 2, CellText(b.荷重地盤反力(i, 16)));
-    if (secondCase != 0) grd荷重地盤反力->SetTextMatrix(i + 1, 3, CellText(b.荷重地盤反力(i, secondCase == 1 ? 32 : 64)));
+    grd荷重地盤反力->SetTextMatrix(i + 1, 2, CellText(b.荷重地盤反力(i, LoadCase::kNormal)));
+    if (secondCase != 0) grd荷重地盤反力->SetTextMatrix(i + 1, 3, CellText(b.荷重地盤反力(i, secondCase == 1 ? LoadCase::kSeismic : LoadCase::kPullBack)));
   }
   PageState::EditHanryokuCell(f_, 1, 2);
 

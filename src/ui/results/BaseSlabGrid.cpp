@@ -25,7 +25,7 @@ void FillFace(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxArray pitche
       continue;
     }
     const int col = first + n;
-    WriteSlabColumn(g, col, face, a, [&bi, s](int item) { return BaseSlabCheckItem(bi, s, item); }, style);
+    WriteSlabColumn(g, col, BaseSlabCheck(bi, s).face[face], a, style);
     ShowColumnBoxes(kinds, pitches, col, true);
     ++n;
   }

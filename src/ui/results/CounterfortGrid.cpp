@@ -9,16 +9,17 @@ using namespace ResultFrame;
 
 namespace {
 
-// M, S, b, h, d', d, then below the three bar layers As, U, p, k, j.
-const ValueRow kRows[] = {
-    {0, 1, " ######.000  ", nullptr},  {1, 2, " ######.000  ", nullptr},
-    {2, 6, "     ####.0  ", nullptr},   {3, 7, "     ####.0  ", nullptr},
-    {4, 8, "     ####.0  ", nullptr},   {5, 9, "     ####.0  ", nullptr},
-    {12, 11, "     ###.00  ", nullptr}, {13, 19, "     ###.00  ", nullptr},
-    {14, 12, "   #0.00000  ", nullptr}, {15, 13, "   #0.00000  ", nullptr},
-    {16, 15, "   #0.00000  ", nullptr},
+// M, S, b, h, d', d, then below the three bar layers As (the effective
+// area), U, p, k, j.
+using V = CounterfortCheckValues;
+const ValueRow<V> kRows[] = {
+    {0, &V::M, " ######.000  ", nullptr},            {1, &V::S, " ######.000  ", nullptr},
+    {2, &V::b, "     ####.0  ", nullptr},            {3, &V::h, "     ####.0  ", nullptr},
+    {4, &V::dd, "     ####.0  ", nullptr},           {5, &V::d, "     ####.0  ", nullptr},
+    {12, &V::AsEffective, "     ###.00  ", nullptr}, {13, &V::U, "     ###.00  ", nullptr},
+    {14, &V::p, "   #0.00000  ", nullptr},           {15, &V::k, "   #0.00000  ", nullptr},
+    {16, &V::j, "   #0.00000  ", nullptr},
 };
-const int kStresses[4] = {16, 17, 18, 20};
 
 }  // namespace
 
@@ -35,10 +36,9 @@ void FillGridCounterfort(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxA
       ShowBoxes(boxes, false);
       continue;
     }
-    const Check check = [&bi, i](int item) { return CounterfortCheckItem(bi, i, item); };
-    const std::vector<double> v = WriteValues(g, col, kRows, check, Style::Fixed);
-    // v[6] is the steel area As.
-    WriteStresses(g, fr + 17, col, kStresses, a, v[6] == 0, check, Style::Fixed);
+    const V v = CounterfortCheck(bi, i);
+    WriteValues<V>(g, col, kRows, v, Style::Fixed);
+    WriteStresses(g, fr + 17, col, {v.sigmaS, v.sigmaC, v.tau, v.tauO}, a, v.AsEffective == 0, Style::Fixed);
     ShowBoxes(boxes, true);
   }
 }

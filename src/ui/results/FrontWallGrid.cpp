@@ -24,7 +24,7 @@ void FillFace(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxArray pitche
       ShowBoxes(boxes, false);
       continue;
     }
-    WriteSlabColumn(g, col, face, a, [&bi, p](int item) { return FrontWallCheckItem(bi, p, item); }, style);
+    WriteSlabColumn(g, col, FrontWallCheck(bi, p).face[face], a, style);
     ShowBoxes(boxes, true);
   }
 }

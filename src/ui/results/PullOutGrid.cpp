@@ -9,17 +9,18 @@ using namespace ResultFrame;
 
 namespace {
 
-// Row, item of the joint check, mask.
+// Row, quantity of the joint check, mask; the last row is the bar stress.
+using V = PullOutCheckValues;
 struct JointRow {
   int row;
-  int item;
+  double V::*value;
   const char* mask;
 };
 
 const JointRow kRows[] = {
-    {1, 0, "  ####0.000  "}, {2, 1, "  ####0.000  "}, {3, 2, "  ####0.000  "},
-    {5, 4, "    ###0.00  "}, {8, 5, "        ##0  "}, {9, 6, "        ##0  "},
-    {10, 7, "    ###0.00  "}, {11, 8, "     ###0.0  "},
+    {1, &V::load, "  ####0.000  "},     {2, &V::width, "  ####0.000  "},   {3, &V::tension, "  ####0.000  "},
+    {5, &V::AsRequired, "    ###0.00  "}, {8, &V::rows, "        ##0  "},   {9, &V::barCount, "        ##0  "},
+    {10, &V::As, "    ###0.00  "},     {11, &V::sigmaS, "     ###0.0  "},
 };
 const char* const kAllowableMask = "     ###0.0  ";
 
@@ -35,16 +36,11 @@ void FillGridPullOut(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxArray
   }
   for (std::int16_t j = 0; j < 2; ++j) {
     const int col = j + 2;
-    double stress = 0;
-    for (const JointRow& r : kRows) {
-      const double v = PullOutCheckItem(bi, j, r.item);
-      g.SetTextMatrix(r.row, col, Format(v, r.mask, Style::Fixed));
-      stress = v;  // the last row is the bar stress
-    }
+    const V v = PullOutCheck(bi, j);
+    for (const JointRow& r : kRows) g.SetTextMatrix(r.row, col, Format(v.*r.value, r.mask, Style::Fixed));
     // The bar stress with its verdict; joint bars without area say so.
-    const bool fails = StressFails(stress, sa);
-    g.SetTextMatrix(11, col, StressText(stress, kRows[std::size(kRows) - 1].mask, Style::Fixed, fails,
-                                        PullOutCheckItem(bi, j, 7) == 0));
+    const bool fails = StressFails(v.sigmaS, sa);
+    g.SetTextMatrix(11, col, StressText(v.sigmaS, kRows[std::size(kRows) - 1].mask, Style::Fixed, fails, v.As == 0));
     SetColour(g, 11, col, fails);
     ShowBoxes({kinds[2 * j], kinds[2 * j + 1], pitches[j]}, true);
   }

@@ -44,17 +44,8 @@ Allowable WriteAllowable(const DesignCase& bi, FlexGrid& g, int row, int col, St
   return a;
 }
 
-std::vector<double> WriteValues(FlexGrid& g, int col, std::span<const ValueRow> rows, const Check& check,
-                                Style style) {
-  const int fr = g.FixedRows();
-  std::vector<double> values;
-  values.reserve(rows.size());
-  for (const ValueRow& r : rows) {
-    const double v = check(r.item);
-    g.SetTextMatrix(fr + r.k, col, Format(v, style == Style::Fixed ? r.fixedMask : r.plainMask, style));
-    values.push_back(v);
-  }
-  return values;
+void WriteValue(FlexGrid& g, int k, int col, double v, const char* fixedMask, const char* plainMask, Style style) {
+  g.SetTextMatrix(g.FixedRows() + k, col, Format(v, style == Style::Fixed ? fixedMask : plainMask, style));
 }
 
 bool StressFails(double stress, double allowable) { return stress > allowable || stress <= 0; }
@@ -78,11 +69,11 @@ void SetColour(FlexGrid& g, int row, int col, bool red) {
   g.SetCellAlignment(FlexGrid::RightCenter);
 }
 
-void WriteStresses(FlexGrid& g, int first, int col, const int (&items)[4], const Allowable& a, bool noBars, const Check& check, Style style) {
+void WriteStresses(FlexGrid& g, int first, int col, const std::array<double, 4>& stresses, const Allowable& a, bool noBars, Style style) {
   const char* const* masks = style == Style::Fixed ? kStressFixed : kStressPlain;
   const int count = AllowableGrids::FourthRow() ? 4 : 3;
   for (int s = 0; s < count; ++s) {
-    const double v = check(items[s]);
+    const double v = stresses[static_cast<std::size_t>(s)];
     bool red = false;
     switch (s) {
       case 0: red = StressFails(v, a.sa); break;
@@ -99,39 +90,22 @@ void WriteStresses(FlexGrid& g, int first, int col, const int (&items)[4], const
 
 namespace {
 
-// Item codes of the two faces, rows in the order of the grid.
-const ValueRow kSlabRows[2][11] = {
-    {{0, 11, " ######.000  ", "0.000"},
-     {1, 12, " ######.000  ", "0.000"},
-     {2, 13, "     ######  ", "0.0"},
-     {3, 14, "     ######  ", "0.0"},
-     {4, 15, "     ######  ", "0.0"},
-     {5, 16, "     ######  ", "0.0"},
-     {9, 17, "     ###.00  ", "0.00"},
-     {10, 39, "     ###.00  ", "0.00"},
-     {11, 18, "   #0.00000  ", "0.00000"},
-     {12, 19, "   #0.00000  ", "0.00000"},
-     {13, 20, "   #0.00000  ", "0.00000"}},
-    {{0, 26, " ######.000  ", "0.000"},
-     {1, 27, " ######.000  ", "0.000"},
-     {2, 28, "     ######  ", "0.0"},
-     {3, 29, "     ######  ", "0.0"},
-     {4, 30, "     ######  ", "0.0"},
-     {5, 31, "     ######  ", "0.0"},
-     {9, 32, "     ###.00  ", "0.00"},
-     {10, 40, "     ###.00  ", "0.00"},
-     {11, 33, "   #0.00000  ", "0.00000"},
-     {12, 34, "   #0.00000  ", "0.00000"},
-     {13, 35, "   #0.00000  ", "0.00000"}},
+// The rows of a face column, in the order of the grid.
+using F = SlabFaceCheck;
+const ValueRow<F> kSlabRows[] = {
+    {0, &F::M, " ######.000  ", "0.000"},    {1, &F::S, " ######.000  ", "0.000"},
+    {2, &F::b, "     ######  ", "0.0"},      {3, &F::h, "     ######  ", "0.0"},
+    {4, &F::dd, "     ######  ", "0.0"},     {5, &F::d, "     ######  ", "0.0"},
+    {9, &F::As, "     ###.00  ", "0.00"},    {10, &F::U, "     ###.00  ", "0.00"},
+    {11, &F::p, "   #0.00000  ", "0.00000"}, {12, &F::k, "   #0.00000  ", "0.00000"},
+    {13, &F::j, "   #0.00000  ", "0.00000"},
 };
-const int kSlabStresses[2][4] = {{21, 22, 23, 41}, {36, 37, 38, 42}};
 
 }  // namespace
 
-void WriteSlabColumn(FlexGrid& g, int col, int face, const Allowable& a, const Check& check, Style style) {
-  const std::vector<double> v = WriteValues(g, col, kSlabRows[face], check, style);
-  // v[6] is the steel area As.
-  WriteStresses(g, g.FixedRows() + 14, col, kSlabStresses[face], a, v[6] == 0, check, style);
+void WriteSlabColumn(FlexGrid& g, int col, const SlabFaceCheck& face, const Allowable& a, Style style) {
+  WriteValues<F>(g, col, kSlabRows, face, style);
+  WriteStresses(g, g.FixedRows() + 14, col, {face.sigmaS, face.sigmaC, face.tau, face.tauO}, a, face.As == 0, style);
 }
 
 void EmptyColumn(FlexGrid& g, int col) {

@@ -6,17 +6,18 @@
 // Numbers go through FormatFixed (as wide as the mask, right-aligned, blanks
 // for the no-value marker) in the one-counterfort, footing, counterfort and
 // pull-out grids, and through the plain number masks (as long as the
-// number) in the two-counterfort grids. Every value cell is one call of the
-// member's check; the colour tests compare the unformatted values.
+// number) in the two-counterfort grids. Every value cell is a quantity of
+// the member's check, named by its field; the colour tests compare the
+// unformatted values.
 #pragma once
 
 #include <QColor>
 #include <QString>
-#include <functional>
+#include <array>
 #include <initializer_list>
 #include <span>
-#include <vector>
 
+#include "allowable/RectSectionStress.h"
 #include "ui/results/AllowableGridLayouts.h"
 
 class DesignCase;
@@ -52,32 +53,35 @@ struct Allowable {
 // row + 2 (row + 3 for τoa with the fourth row) of column col.
 Allowable WriteAllowable(const DesignCase& bi, FlexGrid& g, int row, int col, Style style);
 
-// One value cell of a column: the row (first data row + k), the check's
-// item and the mask of each style.
+// One value cell of a column: the row (first data row + k), the quantity
+// of the check V and the mask of each style.
+template <class V>
 struct ValueRow {
   int k;
-  int item;
+  double V::*value;
   const char* fixedMask;
   const char* plainMask;
 };
 
-// The check of one section: the value of an item.
-using Check = std::function<double(int item)>;
+// Writes value v into row first data row + k of column col in the mask of
+// the style.
+void WriteValue(FlexGrid& g, int k, int col, double v, const char* fixedMask, const char* plainMask, Style style);
 
-// Writes each row's value into column col; returns the values in the order
-// of the rows.
-std::vector<double> WriteValues(FlexGrid& g, int col, std::span<const ValueRow> rows, const Check& check,
-                                Style style);
+// Writes each row's quantity of the check v into column col.
+template <class V>
+void WriteValues(FlexGrid& g, int col, std::span<const ValueRow<V>> rows, const V& v, Style style) {
+  for (const ValueRow<V>& r : rows) WriteValue(g, r.k, col, v.*r.value, r.fixedMask, r.plainMask, style);
+}
 
 // The stress rows σs, σc, τ and τo (the last one only with the fourth row)
-// from row first of column col, items in that order; each written with its
-// verdict in words and coloured: σs and σc red ("NG") above their allowable
-// value or at 0 and below, τ red above τa (with or without bars, as the
-// report's stress pages judge it), τo red above τoa or at 0 and below;
-// blue ("OK") otherwise. A section without bars (noBars: no steel area)
-// says so in place of σs and σc ("鉄筋なし"), in red.
-void WriteStresses(FlexGrid& g, int first, int col, const int (&items)[4], const Allowable& a, bool noBars,
-                   const Check& check, Style style);
+// from row first of column col, the stresses in that order; each written
+// with its verdict in words and coloured: σs and σc red ("NG") above their
+// allowable value or at 0 and below, τ red above τa (with or without bars,
+// as the report's stress pages judge it), τo red above τoa or at 0 and
+// below; blue ("OK") otherwise. A section without bars (noBars: no steel
+// area) says so in place of σs and σc ("鉄筋なし"), in red.
+void WriteStresses(FlexGrid& g, int first, int col, const std::array<double, 4>& stresses, const Allowable& a,
+                   bool noBars, Style style);
 
 // The text of a stress cell: the value and its verdict "OK" or "NG" (fails)
 // in the width of the mask (its two trailing blanks and one leading blank
@@ -90,10 +94,9 @@ QString StressText(double value, const char* mask, Style style, bool fails, bool
 void SetColour(FlexGrid& g, int row, int col, bool red);
 bool StressFails(double stress, double allowable);
 
-// One face column of a front-wall or base-slab section (face 0: land side
-// or upper face, 1: sea side or lower face): M, S, b, h, d', d, As, U, p,
-// k, j and the stresses, each in the mask of its row.
-void WriteSlabColumn(FlexGrid& g, int col, int face, const Allowable& a, const Check& check, Style style);
+// One face column of a front-wall or base-slab section: M, S, b, h, d', d,
+// As, U, p, k, j and the stresses, each in the mask of its row.
+void WriteSlabColumn(FlexGrid& g, int col, const SlabFaceCheck& face, const Allowable& a, Style style);
 
 // Empty text in column col from the first data row to the last row.
 void EmptyColumn(FlexGrid& g, int col);

@@ -30,7 +30,7 @@ void DrawGeneralSketch(const DesignCase& bi, SketchCanvas& pic, std::int32_t tab
   LoadSketchPanels::DrawSketchTideLevels(bi, pic, tide);
 
   const std::int16_t pattern = bi.検討パターン();
-  const std::int32_t key = pattern == 0 ? 16 : pattern == 1 ? 32 : 64;
+  const std::int32_t key = pattern == 0 ? LoadCase::kNormal : pattern == 1 ? LoadCase::kSeismic : LoadCase::kPullBack;
   const double pressure = bi.荷重土圧Max模式図(key);
   LoadSketchPanels::DrawSketchEarthPressure(bi, pic, PlanePoint{950, 100}, 400, 500, PlaneRect(0, fill, pressure, 0), tabIndex);
   LoadSketchPanels::DrawSketchResidualWater(bi, pic, PlanePoint{1400, 100}, 200, 500, PlaneRect(0, fill, pressure / 2, 0), tabIndex);

@@ -87,7 +87,7 @@ void DrawSketchResidualWater(const DesignCase& bi, SketchCanvas& pic, const Plan
   for (std::int16_t i = 0; i <= 1; ++i) {
     const bool second = tabIndex == 1 && (pattern == 1 || (pattern == 2 && bi.残留水圧考慮()));
     const std::int32_t levelItem = second ? 2 : 1;
-    const std::int32_t key = second ? 64 : 16;
+    const std::int32_t key = second ? LoadCase::kPullBack : LoadCase::kNormal;
     const double Lu = bi.荷重残留水圧(i, levelItem);
     const double Ll = i == 0 ? bi.荷重残留水圧(1, levelItem) : bi.据付高();
     const double pu = bi.荷重残留水圧2(Lu, key);
@@ -105,8 +105,8 @@ void DrawSketchPullBack(const DesignCase& bi, SketchCanvas& pic, const PlanePoin
   if (bi.検討パターン() != 2 || tabIndex != 1) return;
   const double base = bi.据付高();
   for (std::int16_t i = 0; i <= 1; ++i) {
-    const double Lu = bi.荷重引波圧(i, 1);
-    const double Ll = bi.荷重引波圧(static_cast<std::int16_t>(i + 1), 1);
+    const double Lu = bi.荷重引波圧(i, LoadCase::kLevel1);
+    const double Ll = bi.荷重引波圧(static_cast<std::int16_t>(i + 1), LoadCase::kLevel1);
     const double pu = bi.荷重引波圧2(Lu);
     const double pl = bi.荷重引波圧2(Ll);
     const PlanePoint segment[4] = {{0, Lu - base}, {pu, Lu - base}, {pl, Ll - base}, {0, Ll - base}};
