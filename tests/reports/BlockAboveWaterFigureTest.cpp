@@ -58,6 +58,8 @@ class BlockAboveWaterFigure : public ReportFixture {
 // R.W.L 2.5 - 0.5 = 2.000 (R.W.L lies below the block), fill and crown to
 // R.W.L 7.0 - 0.5 = 6.500 each. The block as the fixture has it (base
 // -3.5, R.W.L +0.4 above the slab top -3.0) draws 3.400 and 1.100 there.
+// The inclined front wall (shape 2) draws the crown's height over the base,
+// the slab, slab top to R.W.L and crown to R.W.L.
 TEST_F(BlockAboveWaterFigure, DimensionsAreLengths) {
   const ReactionBoundAside reactionBoundAside;
   const struct {
@@ -65,24 +67,30 @@ TEST_F(BlockAboveWaterFigure, DimensionsAreLengths) {
     const char* normal;
     const char* second;
   } figures[] = {{0, "VT_302a.PZK", "VT_302b.PZK"}, {1, "LG_302A.PZK", "LG_302B.PZK"}};
-  const std::vector<std::string> raised = {"5.000", "0.500", "2.000", "6.500", "6.500"};
-  const std::vector<std::string> low = {"5.000", "0.500", "3.400", "1.100", "1.100"};
-  for (std::int16_t shape : {0, 3})
+  const struct {
+    std::int16_t shape;
+    std::vector<std::string> raised, low;
+  } shapes[] = {
+      {0, {"5.000", "0.500", "2.000", "6.500", "6.500"}, {"5.000", "0.500", "3.400", "1.100", "1.100"}},
+      {3, {"5.000", "0.500", "2.000", "6.500", "6.500"}, {"5.000", "0.500", "3.400", "1.100", "1.100"}},
+      {2, {"5.000", "0.500", "2.000", "6.500"}, {"5.000", "0.500", "3.400", "1.100"}},
+  };
+  for (const auto& s : shapes)
     for (std::int16_t pattern : {1, 2})
       for (const auto& f : figures) {
-        SCOPED_TRACE(testing::Message() << "shape " << shape << " pattern " << pattern << " method " << f.method);
-        RaisedBlock(shape, pattern, f.method);
+        SCOPED_TRACE(testing::Message() << "shape " << s.shape << " pattern " << pattern << " method " << f.method);
+        RaisedBlock(s.shape, pattern, f.method);
         auto failure = ReportRun::WriteReport(Session::CurrentCase());
         ASSERT_FALSE(failure.has_value()) << failure->Message();
-        EXPECT_EQ(VerticalDimensions(f.normal), raised);
-        EXPECT_EQ(VerticalDimensions(f.second), raised);
+        EXPECT_EQ(VerticalDimensions(f.normal), s.raised);
+        EXPECT_EQ(VerticalDimensions(f.second), s.raised);
 
         Block().FileNew();
-        MakeValidCase({shape, 0, pattern, f.method});
+        MakeValidCase({s.shape, 0, pattern, f.method});
         failure = ReportRun::WriteReport(Session::CurrentCase());
         ASSERT_FALSE(failure.has_value()) << failure->Message();
-        EXPECT_EQ(VerticalDimensions(f.normal), low);
-        EXPECT_EQ(VerticalDimensions(f.second), low);
+        EXPECT_EQ(VerticalDimensions(f.normal), s.low);
+        EXPECT_EQ(VerticalDimensions(f.second), s.low);
       }
 }
 
