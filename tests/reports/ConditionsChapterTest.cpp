@@ -153,9 +153,10 @@ TEST_F(ConditionsChapterTest, MaterialsAndSafetyFactorsUnderTheLimitStateMethod)
   EXPECT_EQ(factors[1], "01  1.25");
   EXPECT_EQ(factors[2], "02  1.00");
   const auto structure = LinesAfter(lines, "$0  LG_109d.pfm");
-  ASSERT_GE(structure.size(), 4u);
+  ASSERT_GE(structure.size(), 5u);
   EXPECT_EQ(structure[2], "30  1.15");
-  EXPECT_EQ(structure[3], "$M1 形状図");
+  EXPECT_EQ(structure[3], "99  （地震時）");
+  EXPECT_EQ(structure[4], "$M1 形状図");
   // Keys 20 and 22 of the load factors are never written.
   const auto loads = LinesAfter(lines, "$0  LG_109b.pfm");
   EXPECT_EQ(Starting(std::vector<std::string>(loads.begin(), loads.begin() + 24), "20  ").size(), 0u);
