@@ -1,6 +1,6 @@
-# a) 材料係数 γm: keys 00-02 concrete, 10-12 bars; columns ultimate normal, ultimate seismic, serviceability
+# a) 材料係数 γm: keys 00-02 concrete, 10-12 bars; columns ultimate normal, ultimate seismic, serviceability; 99 the second case's name in parentheses over its column
 |     係数の区分                      終局限界状態  終局限界状態  使用限界状態
-|                                       （常時）     （地震時）
+|                                       （常時）     {99________}
 |     コンクリート  γc                   {00}          {01}          {02}
 |     鉄筋          γs                   {10}          {11}          {12}
 @hline 1 5 78

@@ -1,6 +1,6 @@
-# b) 荷重係数 γf; no value is written for the seismic traction factor (20) nor the ultimate normal dynamic-water factor (22)
+# b) 荷重係数 γf; no value is written for the seismic traction factor (20) nor the ultimate normal dynamic-water factor (22); 99 the second case's name in parentheses over its column
 |     係数の区分                      終局限界状態  終局限界状態  使用限界状態
-|                                       （常時）     （地震時）
+|                                       （常時）     {99________}
 |     土圧                                {04}          {05}          {06}
 |     残留水圧                            {07}          {08}          {09}
 |     自重                                {10}          {11}          {12}

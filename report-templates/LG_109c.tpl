@@ -1,6 +1,6 @@
-# c) 部材係数 γb; the axial compression factor has no seismic value (23)
+# c) 部材係数 γb; the axial compression factor has no seismic value (23); 99 the second case's name in parentheses over its column
 |     係数の区分                      終局限界状態  終局限界状態  使用限界状態
-|                                       （常時）     （地震時）
+|                                       （常時）     {99________}
 |     曲げ・軸方向耐力                    {19}          {20}          {21}
 |     軸方向圧縮力                        {22}           －           {24}
 |     せん断耐力                          {25}          {26}          {27}

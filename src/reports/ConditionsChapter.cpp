@@ -146,11 +146,15 @@ void WriteSafetyFactors(ReportFiles::OutputFile& f, const DesignCase& bi) {
   auto table = [&bi](double (DesignCase::*member)(std::int32_t, std::int32_t) const) {
     return [&bi, member](std::int32_t state, std::int32_t loadCase) { return (bi.*member)(state, loadCase); };
   };
+  // The second ultimate column holds the second case's factors: its head
+  // names that case (引き波時 under the pull-back pattern).
+  const std::string secondCase = std::string("99  （") + bi.第二ケース名() + "）";
 
   WriteLine(f, "01    a) 材料係数 γm");
   WriteLine(f, "$0  LG_109a.pfm");
   FactorTriple(f, 0, table(&DesignCase::GmC));
   FactorTriple(f, 10, table(&DesignCase::GmS));
+  WriteLine(f, secondCase);
 
   WriteLine(f, "$0  3行.pfm");
   WriteLine(f, "02    b) 荷重係数 γf");
@@ -167,6 +171,7 @@ void WriteSafetyFactors(ReportFiles::OutputFile& f, const DesignCase& bi) {
   FactorTriple(f, 25, table(&DesignCase::GfF));
   FactorTriple(f, 28, table(&DesignCase::GfDv));
   FactorTriple(f, 31, table(&DesignCase::GfDf));
+  WriteLine(f, secondCase);
 
   WriteLine(f, "$0  3行.pfm");
   WriteLine(f, "02    c) 部材係数 γb");
@@ -175,11 +180,13 @@ void WriteSafetyFactors(ReportFiles::OutputFile& f, const DesignCase& bi) {
   FreeNumberLine(f, 22, bi.GbB(0), "0.00");
   FreeNumberLine(f, 24, bi.GbB(1), "0.00");
   FactorTriple(f, 25, table(&DesignCase::GbC));
+  WriteLine(f, secondCase);
 
   WriteLine(f, "$0  3行.pfm");
   WriteLine(f, "02    d) 構造物係数 γi");
   WriteLine(f, "$0  LG_109d.pfm");
   FactorTriple(f, 28, table(&DesignCase::GiA));
+  WriteLine(f, secondCase);
 }
 
 // The general drawing: cross-section, front view and plan view at the

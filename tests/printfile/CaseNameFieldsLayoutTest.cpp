@@ -80,6 +80,13 @@ TEST_F(CaseNameFieldsLayout, NamesStandWhereTheFixedWordStoodAndMoveNothing) {
       {"LG_531A.PFM", "99  （地震時）", "（地震時）", {7, 7}, "N/mm", 36},
       {"LG_531A.PFM", "99  （引き波時）", "（引き波時）", {7, 7}, "N/mm", 36},
       {"LG_532C.PFM", "99  （引き波時）", "（引き波時）", {7, 7}, "N/mm", 36},
+      // "                                       （常時）     " : 39 + 8 + 5;
+      // the name in its column of the safety factors' tables.
+      {"LG_109a.pfm", "99  （地震時）", "（地震時）", {52}, "", 0},
+      {"LG_109a.pfm", "99  （引き波時）", "（引き波時）", {52}, "", 0},
+      {"LG_109b.pfm", "99  （引き波時）", "（引き波時）", {52}, "", 0},
+      {"LG_109c.pfm", "99  （引き波時）", "（引き波時）", {52}, "", 0},
+      {"LG_109d.pfm", "99  （引き波時）", "（引き波時）", {52}, "", 0},
       // 45 blanks, the name in 24 columns, a blank, then "γc ＝".
       {"VT_3022a.PFM", "012 鉄筋コンクリート（水中）", "鉄筋コンクリート（水中）", {45}, "γc ＝", 70},
       {"VT_3022a.PFM", "012 鉄筋コンクリート", "鉄筋コンクリート", {45}, "γc ＝", 70},

@@ -1,6 +1,7 @@
 // Report chapter 1: the design conditions and the general drawing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -152,9 +153,10 @@ TEST_F(ConditionsChapterTest, MaterialsAndSafetyFactorsUnderTheLimitStateMethod)
   EXPECT_EQ(factors[1], "01  1.25");
   EXPECT_EQ(factors[2], "02  1.00");
   const auto structure = LinesAfter(lines, "$0  LG_109d.pfm");
-  ASSERT_GE(structure.size(), 4u);
+  ASSERT_GE(structure.size(), 5u);
   EXPECT_EQ(structure[2], "30  1.15");
-  EXPECT_EQ(structure[3], "$M1 形状図");
+  EXPECT_EQ(structure[3], "99  （地震時）");
+  EXPECT_EQ(structure[4], "$M1 形状図");
   // Keys 20 and 22 of the load factors are never written.
   const auto loads = LinesAfter(lines, "$0  LG_109b.pfm");
   EXPECT_EQ(Starting(std::vector<std::string>(loads.begin(), loads.begin() + 24), "20  ").size(), 0u);
@@ -165,6 +167,32 @@ TEST_F(ConditionsChapterTest, MaterialsAndSafetyFactorsUnderTheLimitStateMethod)
   lines = Write();
   EXPECT_TRUE(HasLine(lines, "$M1 材料の特性値"));
   EXPECT_FALSE(HasLine(lines, "$M1 安全係数"));
+}
+
+// The safety factors' second ultimate column holds the factors of the
+// second case: its head names that case, 「（引き波時）」 under the pull-back
+// pattern, 「（地震時）」 otherwise, on each of the four tables (key 99,
+// after the table's factors).
+TEST_F(ConditionsChapterTest, SafetyFactorTablesNameTheSecondCase) {
+  const struct {
+    std::int16_t pattern;
+    const char* name;
+  } cases[] = {{0, "99  （地震時）"}, {1, "99  （地震時）"}, {2, "99  （引き波時）"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    MakeValidCase({0, 0, c.pattern, 1});
+    const auto lines = Write();
+    for (const char* page : {"$0  LG_109a.pfm", "$0  LG_109b.pfm", "$0  LG_109c.pfm", "$0  LG_109d.pfm"}) {
+      SCOPED_TRACE(page);
+      const auto after = LinesAfter(lines, page);
+      std::vector<std::string> table;
+      for (const std::string& l : after) {
+        if (l.rfind("$", 0) == 0) break;
+        table.push_back(l);
+      }
+      EXPECT_EQ(Starting(table, "99  "), std::vector<std::string>{c.name});
+    }
+  }
 }
 
 TEST_F(ConditionsChapterTest, EndMarkGeneralDrawingAndStampLine) {

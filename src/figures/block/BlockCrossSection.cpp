@@ -2,6 +2,7 @@
 // outline of the block seen along its length (the counterfort its land-side
 // part), the inner edges of the front wall, base slab and haunches, and the
 // overlays that the flag word selects, in a fixed order.
+#include <cmath>
 #include <string>
 
 #include "base/Format.h"
@@ -197,7 +198,9 @@ void BaseSlabOverlay(FigureWriter& g, const DesignCase& bi, const Section& s, co
   const std::string w = bi.fmt寸法();
   g.MeasureH(s.HeelBottom(), fillEnd, 300, Label(bi.形状標高(1) - bi.据付高(), m), 2, kNone, 70);
   g.MeasureH(s.HeelBottom(), s.HeelTop(), 200, Label(bi.寸法(2), m), 6, kNone, 70);
-  g.MeasureH(s.HeelTop(), waterEnd, 200, Label(bi.潮位(2) - bi.据付高() - bi.寸法(2), m), 2, kNone, 70);
+  // A dimension is a length: R.W.L below the slab top (a block above the
+  // water) is as far below it as the line is drawn.
+  g.MeasureH(s.HeelTop(), waterEnd, 200, Label(std::fabs(bi.潮位(2) - bi.据付高() - bi.寸法(2)), m), 2, kNone, 70);
   g.MeasureH(waterEnd, fillEnd, 200, Label(bi.形状標高(1) - bi.潮位(2), m), 2, kNone, 70);
   g.MeasureH(waterEnd, crownEnd, 100, Label(bi.形状標高(0) - bi.潮位(2), m), 2, kNone, 70);
   g.MeasureW(s.ToeBottom(), s.HeelBottom(), -200, Label(bi.寸法(3), m), 4, kNone, 70);

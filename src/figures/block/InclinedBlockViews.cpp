@@ -106,7 +106,8 @@ void SectionBaseSlab(FigureWriter& g, const DesignCase& bi, const SlabLayerLoads
 
   g.MeasureH(PlanePoint{L, 0}, PlanePoint{L, Hc}, 300, FormatFixed(Hc, m), 2, kNone, 70);
   g.MeasureH(PlanePoint{L, 0}, PlanePoint{L, Tt}, 200, FormatFixed(Tt, m), 6, kNone, 70);
-  g.MeasureH(PlanePoint{L, Tt}, PlanePoint{L, Hw}, 200, FormatFixed(Hw - Tt, m), 2, kNone, 70);
+  // A length also where R.W.L lies below the slab top.
+  g.MeasureH(PlanePoint{L, Tt}, PlanePoint{L, Hw}, 200, FormatFixed(std::fabs(Hw - Tt), m), 2, kNone, 70);
   g.MeasureH(PlanePoint{L, Hw}, PlanePoint{L, Hc}, 200, FormatFixed(bi.形状標高(0) - bi.潮位(2), m), 2, kNone, 70);
 
   const auto below = [&](double x1, double x2, std::int16_t offset, const std::string& text, std::int32_t pos) {

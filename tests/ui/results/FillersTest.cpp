@@ -5,6 +5,7 @@
 // footing's two-value mode and the colours of the stress cells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -25,6 +26,8 @@
 #include "ui/results/ResultGridFixture.h"
 #include "ui/results/ShowResultGrid.h"
 #include "ui/pages/ReinforcementGridSetup.h"
+#include "base/TextFile.h"
+#include "reports/FrontWallChapter.h"
 
 namespace {
 
@@ -436,6 +439,39 @@ TEST_F(Fillers, AZeroShearWithBarsIsBlue) {
   EXPECT_EQ(Colour(17, 3), kBlue);
   EXPECT_EQ(Colour(18, 3), kRed);
   EXPECT_EQ(Cell(18, 5), "      1.60  ");
+}
+
+// The grid and the report's stress page judge one section alike. The
+// position at the top of the fill (3.5, no earth pressure) carries no
+// moment and no shear: with its bars, σs 0.0 within σsa 196, σc 0.0 within
+// σca 9.0, τ 0.00 within τa 0.90 and τo 0.00 within τoa 1.60 are all
+// within their allowable values. The stress page of chapter 2 writes "OK"
+// for each (keys 263 to 265 and 267 of its third column); the grid's
+// cells end in the same words.
+TEST_F(Fillers, AnUnloadedSectionWithBarsReadsAsItsStressPage) {
+  Session::FourthAllowRow = 1;
+  B().SetNCounterfort(0);
+  B().Set検討パターン(0);
+  B().Set検討前壁(2, 3.5);
+  B().Set前壁鉄筋種別(2, 0, 4);
+  B().Set前壁鉄筋ピッチ(2, 200);
+  FrontWallChapter::PrintFrontWall(B());
+  const auto page = TextFile::ReadLines(Session::PrintFolder / "PRINT02.PDT");
+  ASSERT_TRUE(page.has_value());
+  for (const char* line : {"263 OK", "264 OK", "265 OK", "267 OK"})
+    EXPECT_NE(std::find(page->begin(), page->end(), std::string(line)), page->end()) << line;
+
+  SetGridAllow(*grid, 4, false, *note);
+  FillGridFrontWall1(B(), *grid, Kinds(16), Seconds(8));
+  const struct {
+    int row;
+    const char* stress;
+  } rows[] = {{15, "σs"}, {16, "σc"}, {17, "τ"}, {18, "τo"}};
+  for (const auto& r : rows) {
+    const std::string text = Cell(r.row, 3);
+    ASSERT_GE(text.size(), 2u) << r.stress;
+    EXPECT_EQ(text.substr(text.size() - 2), "OK") << r.stress << ": " << text;
+  }
 }
 
 // The dispatch takes the filler of the member and of the counterfort
