@@ -39,7 +39,7 @@ void FillGridPullOut(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxArray
     const V v = PullOutCheck(bi, j);
     for (const JointRow& r : kRows) g.SetTextMatrix(r.row, col, Format(v.*r.value, r.mask, Style::Fixed));
     // The bar stress with its verdict; joint bars without area say so.
-    const bool fails = StressFails(v.sigmaS, sa);
+    const bool fails = v.As == 0 || StressFails(v.sigmaS, sa);
     g.SetTextMatrix(11, col, StressText(v.sigmaS, kRows[std::size(kRows) - 1].mask, Style::Fixed, fails, v.As == 0));
     SetColour(g, 11, col, fails);
     ShowBoxes({kinds[2 * j], kinds[2 * j + 1], pitches[j]}, true);

@@ -48,7 +48,10 @@ void WriteValue(FlexGrid& g, int k, int col, double v, const char* fixedMask, co
   g.SetTextMatrix(g.FixedRows() + k, col, Format(v, style == Style::Fixed ? fixedMask : plainMask, style));
 }
 
-bool StressFails(double stress, double allowable) { return stress > allowable || stress <= 0; }
+// A stress is judged as the report's stress pages judge it: beyond its
+// allowable value it fails, and a section that carries nothing (0) is
+// within it.
+bool StressFails(double stress, double allowable) { return StressVerdict::Beyond(stress, allowable); }
 
 QString StressText(double value, const char* mask, Style style, bool fails, bool noBars) {
   const QString word = StressVerdict::Word(fails);
@@ -78,12 +81,15 @@ void WriteStresses(FlexGrid& g, int first, int col, const std::array<double, 4>&
     switch (s) {
       case 0: red = StressFails(v, a.sa); break;
       case 1: red = StressFails(v, a.ca); break;
-      // τ does not depend on the bars: against τa alone, as the report's
-      // stress pages judge it, also in a section without bars.
-      case 2: red = StressVerdict::Beyond(v, a.ta); break;
+      // τ does not depend on the bars: against τa also in a section
+      // without bars.
+      case 2: red = StressFails(v, a.ta); break;
       default: red = StressFails(v, a.toa); break;
     }
-    g.SetTextMatrix(first + s, col, StressText(v, masks[s], style, red, noBars && s < 2));
+    // σs and σc of a section without bars say so, in red.
+    const bool withoutBars = noBars && s < 2;
+    red = red || withoutBars;
+    g.SetTextMatrix(first + s, col, StressText(v, masks[s], style, red, withoutBars));
     SetColour(g, first + s, col, red);
   }
 }

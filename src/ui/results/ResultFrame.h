@@ -75,11 +75,11 @@ void WriteValues(FlexGrid& g, int col, std::span<const ValueRow<V>> rows, const 
 
 // The stress rows σs, σc, τ and τo (the last one only with the fourth row)
 // from row first of column col, the stresses in that order; each written
-// with its verdict in words and coloured: σs and σc red ("NG") above their
-// allowable value or at 0 and below, τ red above τa (with or without bars,
-// as the report's stress pages judge it), τo red above τoa or at 0 and
-// below; blue ("OK") otherwise. A section without bars (noBars: no steel
-// area) says so in place of σs and σc ("鉄筋なし"), in red.
+// with its verdict in words and coloured as the report's stress pages judge
+// it (StressFails): red ("NG") above its allowable value σsa, σca, τa or
+// τoa, blue ("OK") otherwise, an unloaded section's 0 included; τ with or
+// without bars. A section without bars (noBars: no steel area) says so in
+// place of σs and σc ("鉄筋なし"), in red.
 void WriteStresses(FlexGrid& g, int first, int col, const std::array<double, 4>& stresses, const Allowable& a,
                    bool noBars, Style style);
 
@@ -92,6 +92,7 @@ QString StressText(double value, const char* mask, Style style, bool fails, bool
 // The text colour of one stress cell, selected as current cell (column,
 // then row), right-aligned as the numbers of the grid are.
 void SetColour(FlexGrid& g, int row, int col, bool red);
+// Whether a stress fails against its allowable value: beyond it.
 bool StressFails(double stress, double allowable);
 
 // One face column of a front-wall or base-slab section: M, S, b, h, d', d,

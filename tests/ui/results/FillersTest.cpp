@@ -420,8 +420,8 @@ TEST_F(FillerColours, StressCellsByTheirChecks) {
   }
 }
 
-// A position without load: σs, σc and τo exactly 0 and red, τ of 0 with
-// bars (j below 1) blue.
+// A position without load: σs, σc, τ and τo exactly 0, each within its
+// allowable value and blue, as the stress page judges them.
 TEST_F(Fillers, AZeroShearWithBarsIsBlue) {
   Session::FourthAllowRow = 1;
   B().SetNCounterfort(0);
@@ -434,10 +434,10 @@ TEST_F(Fillers, AZeroShearWithBarsIsBlue) {
   EXPECT_EQ(Cell(1, 3), "       .000  ");
   EXPECT_EQ(Cell(17, 3), "      0.00 OK");
   EXPECT_LT(FrontWallCheckItem(B(), 2, 20), 1.0);
-  EXPECT_EQ(Colour(15, 3), kRed);
-  EXPECT_EQ(Colour(16, 3), kRed);
+  EXPECT_EQ(Colour(15, 3), kBlue);
+  EXPECT_EQ(Colour(16, 3), kBlue);
   EXPECT_EQ(Colour(17, 3), kBlue);
-  EXPECT_EQ(Colour(18, 3), kRed);
+  EXPECT_EQ(Colour(18, 3), kBlue);
   EXPECT_EQ(Cell(18, 5), "      1.60  ");
 }
 
