@@ -96,7 +96,7 @@ class DesignCase {
   void SetPrintFileFlag() { printFileFlag_ = true; }
 
   // ---------------------------------------------------------------- limit-state parameters
-  // Rounding rule of RoundToUnit mode 0: 1 half to even, otherwise half up.
+  // Rounding rule of the case's results (RoundResult): 1 half to even, otherwise half up.
   // Survives a new case.
   std::int16_t 丸めSw() const { return 丸めSw_; }
   void Set丸めSw(std::int16_t v) { AssignIfChanged(丸めSw_, v); }

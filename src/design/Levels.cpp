@@ -94,7 +94,7 @@ double DesignCase::地表面高さ(double PosX) const {
     Numerics::LinePoint(p1, p2, pt);
     level = pt.y;
   }
-  return RoundToUnit(level, 0.001, 0);
+  return RoundResult(level, 0.001, 丸めSw_);
 }
 
 std::int16_t DesignCase::土圧荷重変化点数(std::int16_t no) const {

@@ -220,10 +220,10 @@ DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
 
   重心部材 result;
   result.体積式 = std::move(part.volumeText);
-  result.体積 = RoundResult(part.volume, 0.001);
+  result.体積 = RoundResult(part.volume, 0.001, 丸めSw_);
   result.位置式 = std::move(part.positionText);
-  result.位置 = RoundResult(part.position, 0.001);
-  result.モーメント = RoundResult(result.体積 * result.位置, 0.001);
+  result.位置 = RoundResult(part.position, 0.001, 丸めSw_);
+  result.モーメント = RoundResult(result.体積 * result.位置, 0.001, 丸めSw_);
   return result;
 }
 

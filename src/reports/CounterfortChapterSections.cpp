@@ -153,7 +153,7 @@ void Height(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
     PrintFixedLine(f, "002 ", "#0.000", alphaDeg);
     WriteLine(f, "003 " + ReportFiles::PlainText(f, bi.寸法(5), "0.000"));
     double tw = bi.寸法(5) / std::cos(alpha);
-    if (!c.limitState) tw = RoundResult(tw, 0.001);
+    if (!c.limitState) tw = RoundResult(tw, 0.001, bi.丸めSw());
     WriteLine(f, "004 " + ReportFiles::PlainText(f, tw, "0.000"));
     WriteLine(f, "$0  VT_525B.PFM");
     for (std::int16_t i = 0; i < n; ++i) {

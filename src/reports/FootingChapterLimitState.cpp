@@ -236,7 +236,7 @@ void ServiceabilityChecks(const DesignCase& bi, ReportFiles::OutputFile& f) {
   const double Vcd = LastResults().footing.Vcd[0][1];
   FrontWallChapterLimitState::ServiceShearLines(bi, f, 0,
                                {LastResults().footing.VdSrv[0], LastResults().footing.BetaD[0][1], LastResults().footing.BetaP[0][1], LastResults().footing.BetaN[0][1], LastResults().footing.Fvcd[0][1], Vcd,
-                                RoundResult(Vcd * 0.7, 0.001), LastResults().footing.ShearJudge[0][1]},
+                                RoundResult(Vcd * 0.7, 0.001, bi.丸めSw()), LastResults().footing.ShearJudge[0][1]},
                                false);
   if (bi.FcgSsw() == 1) ShearSectionLines(bi, f, 10, 0, 1, "####0.000  ");
 }

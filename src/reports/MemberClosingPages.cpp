@@ -94,7 +94,7 @@ void ComparisonPages(const DesignCase& bi, ReportFiles::OutputFile& f, const Mem
       pn = v[5];
       ps = v[6];
     }
-    const double pr = RoundResult(seismic ? ps / 1.5 : ps, 0.001);
+    const double pr = RoundResult(seismic ? ps / 1.5 : ps, 0.001, bi.丸めSw());
     if (m.slab) WriteLine(f, seismic ? "$0  VT_311.PFM" : "$0  VT_314.PFM");
     else WriteLine(f, seismic ? "$0  VT_211.PFM" : "$0  VT_214.PFM");
     WriteLine(f, SectionLine(col.c));

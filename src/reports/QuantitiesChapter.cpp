@@ -67,11 +67,13 @@ struct Dimensions {
   // each, and no end of the longitudinal haunch at the sides.
   bool flush;
   std::int16_t haunchSides, corners;
+  std::int16_t rule;  // the case's rounding rule, 丸めSw
 };
 
 Dimensions ReadDimensions(const DesignCase& bi) {
   Dimensions d{};
   d.shape = bi.形状種類();
+  d.rule = bi.丸めSw();
   d.B = bi.寸法(0);
   d.H = bi.寸法(1);
   d.Tt = bi.寸法(2);
@@ -120,7 +122,7 @@ void WriteVolumes(ReportFiles::OutputFile& f, const Dimensions& d) {
   double total = 0;
   for (int i = 0; i < rows; ++i) {
     const Part& p = parts[i];
-    const double volume = RoundResult(p.a * p.b * p.c / p.k * p.n, 0.001);
+    const double volume = RoundResult(p.a * p.b * p.c / p.k * p.n, 0.001, d.rule);
     total += volume;
     if (volume <= 0.0001) continue;
     WriteLine(f, "$0  VT_802B.PFM");
@@ -253,7 +255,7 @@ void WriteFormwork(ReportFiles::OutputFile& f, const Dimensions& d) {
   double total = 0;
   WriteLine(f, "$0  VT_803A.PFM");
   for (const Formwork& item : items) {
-    const double area = RoundResult(item.area, 0.001);
+    const double area = RoundResult(item.area, 0.001, d.rule);
     // Only the back of the counterforts is left out when it has no area.
     if (std::string_view(item.name) == "扶壁(背面)" && area <= 0.0001) continue;
     total += area;
@@ -268,7 +270,7 @@ void WriteFormwork(ReportFiles::OutputFile& f, const Dimensions& d) {
 
   WriteLine(f, "$0  VT_804.PFM");
   WriteLine(f, "01  " + PadFormula(F2(d.Lt) + " x " + F2(d.B)));
-  ValueLine(f, 2, RoundResult(d.Lt * d.B, 0.001), "###0.000");
+  ValueLine(f, 2, RoundResult(d.Lt * d.B, 0.001, d.rule), "###0.000");
 }
 
 }  // namespace
