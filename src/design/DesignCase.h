@@ -212,6 +212,16 @@ class DesignCase {
   double 寸法(std::int32_t item);
   double 寸法(std::int32_t item) const;
   void Set寸法(std::int32_t item, double vData);
+  // The horizontal distance (m) by which the sloping back of the
+  // counterfort shortens the upper edge of the haunches along the base
+  // slab, from the dimensions as they stand: with
+  //   a = L - Tz - Lf (寸法 3 - 寸法 7 - 寸法 5 - 寸法 14),
+  //   b = H - Tt - Hf (寸法 1 - 寸法 2 - 寸法 15),
+  //   c = Sh - Hf     (寸法 13 - 寸法 15),
+  // (a / b) * c while c > 0.00001 and b is not 0 (OffsetXOn); 0 otherwise.
+  // Not rounded.
+  double OffsetX() const;
+  bool OffsetXOn() const;
   // Outline of the inclined front wall, items 0-35 (0 and 1 in radians).
   double 寸法2(std::int32_t item);
   double 寸法2(std::int32_t item) const;

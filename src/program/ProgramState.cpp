@@ -21,7 +21,6 @@ void ResetProgram() {
   HangingBarChapter::Reset();
   ReportRun::Reset();
   Session::ResetOptions();
-  Session::ResetOffsetX();
   BlockViews::Reset();
   InclinedBlockViews::Reset();
   // Every module with data of its own adds its reset above this line.

@@ -68,6 +68,10 @@ struct Dimensions {
   bool flush;
   std::int16_t haunchSides, corners;
   std::int16_t rule;  // the case's rounding rule, 丸めSw
+  // The shortening of the haunches' upper edge by the counterfort's sloping
+  // back (DesignCase::OffsetX), and whether there is one.
+  double offsetX;
+  bool offset;
 };
 
 Dimensions ReadDimensions(const DesignCase& bi) {
@@ -95,12 +99,14 @@ Dimensions ReadDimensions(const DesignCase& bi) {
   d.corners = static_cast<std::int16_t>(d.flush ? d.nF : 2 * d.nF);
   d.Bh = d.flush ? d.B - (d.Sh + d.Tf) * d.nF : d.B - (d.Sh + d.Sh + d.Tf) * d.nF;
   d.Hb = (d.Cb - d.Sh >= 0.0001) ? d.Cb : d.Sh;
-  d.Rh = std::sqrt(d.Sh * d.Sh + Session::OffsetX * Session::OffsetX);
+  d.offsetX = bi.OffsetX();
+  d.offset = bi.OffsetXOn();
+  d.Rh = std::sqrt(d.Sh * d.Sh + d.offsetX * d.offsetX);
   return d;
 }
 
 void WriteVolumes(ReportFiles::OutputFile& f, const Dimensions& d) {
-  const bool offset = Session::OffsetXOn != 0;
+  const bool offset = d.offset;
   const std::int16_t nF = d.nF;
   const Part parts[] = {
       {"底  版          ", d.Lt - d.Fl, d.Tt, d.B, 1, 1},
@@ -109,7 +115,7 @@ void WriteVolumes(ReportFiles::OutputFile& f, const Dimensions& d) {
       {"扶  壁  （三角）", d.Lc, d.Hc, d.Tf, 2, nF},
       {"扶  壁    （横）", d.Lc, d.Cb, d.Tf, 1, nF},
       {"垂直ハンチ      ", d.Sh, d.H - d.Tt, d.Sh, 2, d.haunchSides},
-      {"水平ハンチ横断側", offset ? d.Lh * 2 + (d.Lh - Session::OffsetX) : d.Lh, d.Sh, d.Sh,
+      {"水平ハンチ横断側", offset ? d.Lh * 2 + (d.Lh - d.offsetX) : d.Lh, d.Sh, d.Sh,
        static_cast<std::int16_t>(offset ? 6 : 2), d.haunchSides},
       {"水平ハンチ縦断側", d.Sh, d.Sh, d.Bh, 2, 1},
       {"隅角部ハンチ    ", d.Sh, d.Sh, d.Sh, 3, d.corners},
@@ -162,8 +168,8 @@ struct Formwork {
 
 void WriteFormwork(ReportFiles::OutputFile& f, const Dimensions& d) {
   const bool withFooting = d.shape == 0 || d.shape == 1;
-  const bool offset = Session::OffsetXOn != 0;
-  const double ox = Session::OffsetX;
+  const bool offset = d.offset;
+  const double ox = d.offsetX;
   const double nF = d.nF;
   const std::string twoN = Count(2 * nF);
   const std::string haunchSides = Count(d.haunchSides);

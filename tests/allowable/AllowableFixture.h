@@ -14,8 +14,6 @@ class AllowableFixture : public ProgramFixture {
   void SetUp() override {
     ProgramFixture::SetUp();
     Session::BarSizeLimit = 5;  // D19, as without an option file
-    Session::OffsetX = 0;
-    Session::OffsetXOn = 0;
   }
 
   static DesignCase& Block() { return Session::CurrentCase(); }

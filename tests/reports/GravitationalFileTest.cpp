@@ -192,8 +192,6 @@ class GravitationalFile : public ReportFixture {
   void SetUp() override {
     ReportFixture::SetUp();
     Session::BarSizeLimit = 5;
-    Session::OffsetX = 0;
-    Session::OffsetXOn = 0;
   }
 
   std::map<std::string, std::string> Report() {

@@ -83,8 +83,6 @@ class ShiftedDatum : public ReportFixture {
     ReportFixture::SetUp();
     // The program-wide values of the engine's whole cases.
     Session::BarSizeLimit = 5;
-    Session::OffsetX = 0;
-    Session::OffsetXOn = 0;
   }
 
   // The report's files by name, each as its lines.

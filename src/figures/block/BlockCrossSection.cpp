@@ -267,7 +267,7 @@ double DrawSectionViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Ou
   const PlanePoint innerHaunchTop{s.backX, s.slabY + Sh};
   const PlanePoint innerHaunchFoot{s.backX + Sh, s.slabY};
   const PlanePoint footingHaunchStart{s.frontX - Sh, s.toeTopY};
-  const PlanePoint haunchEdgeEnd{s.endX - Session::OffsetX, s.slabY + Sh};
+  const PlanePoint haunchEdgeEnd{s.endX - bi.OffsetX(), s.slabY + Sh};
 
   const PlanePoint outline[9] = {s.WallFoot(),  s.WallTopFront(), haunchLineTop, cfTopEnd,   cfBackTop,
                              s.HeelTop(),   s.HeelBottom(),   s.ToeBottom(), s.ToeTop()};

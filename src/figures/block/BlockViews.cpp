@@ -94,7 +94,7 @@ void PlanOutline(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
   const double Tf = bi.寸法(12), Sh = bi.寸法(13);
   const double xH = f.xW + Sh;
   const double xT = f.xW + bi.寸法(14);
-  const double e = Session::OffsetX;
+  const double e = bi.OffsetX();
   const double xL = f.xL, xW = f.xW;
 
   if (bi.NCounterfort() == 0) {

@@ -20,7 +20,6 @@ void FormValuesToData(PageHost& pages) {
   pages.hanging->HangingBarsToData();   // 10
   pages.rebar->RebarToData();
   pages.rebarG->TypedChoicesToData();
-  Session::ComputeOffsetX(pages.Case());
 }
 
 void FormToData(PageHost& pages) {

@@ -30,7 +30,6 @@ void BlockFigureFixture::SetBlock(const BlockDims& d) {
   b.Set寸法(15, d.cfBack);
   b.Set寸法(16, d.Bb);
   b.Set寸法(17, d.Ba);
-  Session::ComputeOffsetX(Session::CurrentCase());
 }
 
 void BlockFigureFixture::SetLevels() {
