@@ -9,7 +9,6 @@
 #include "design/DesignCase.h"
 #include "base/Format.h"
 #include "base/Rounding.h"
-#include "design/Session.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -1,8 +1,6 @@
 #include "program/ProgramState.h"
 
 #include "design/Session.h"
-#include "figures/block/BlockViews.h"
-#include "figures/block/InclinedBlockViews.h"
 #include "base/BarTables.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/Footing.h"
@@ -21,8 +19,6 @@ void ResetProgram() {
   HangingBarChapter::Reset();
   ReportRun::Reset();
   Session::ResetOptions();
-  BlockViews::Reset();
-  InclinedBlockViews::Reset();
   // Every module with data of its own adds its reset above this line.
   Session::DiscardCurrentCase();
 }

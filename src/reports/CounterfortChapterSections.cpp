@@ -56,11 +56,14 @@ void ItemLines(ReportFiles::OutputFile& f, const SectionCheck& check, std::int16
     PrintFixedLine(f, Key3(base + row.offset), row.mask, all.at(static_cast<std::size_t>(row.item)));
 }
 
-// The cross-section of the block for the effective-height figures.
-ReportFiles::OutputFile HeightFigure(const DesignCase& bi, const char* name, std::int16_t height, std::int32_t flags) {
+// The cross-section of the block for the effective-height figures; the
+// scale it is drawn at goes to scale, where given.
+ReportFiles::OutputFile HeightFigure(const DesignCase& bi, const char* name, std::int16_t height, std::int32_t flags,
+                                     double* scale = nullptr) {
   ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(name, "扶壁の設計 扶壁の有効高さ", 45, height);
-  BlockViews::DrawSectionView(bi, fig, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, bi.寸法(1), bi.寸法(3), 0), 1,
-                            flags);
+  const BlockViews::SectionDrawn drawn = BlockViews::DrawSectionView(
+      bi, fig, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, bi.寸法(1), bi.寸法(3), 0), 1, flags);
+  if (scale != nullptr) *scale = drawn.scale;
   return fig;
 }
 
@@ -168,8 +171,9 @@ void Height(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
   } else if (angled) {
     WriteLine(f, "$1  VT_529B.PFM     VT_529.PZK");
     {
-      ReportFiles::OutputFile fig = HeightFigure(bi, "VT_529.PZK", 49, 0x8001);
-      BlockViews::DrawPlanView(bi, fig, PlanePoint{600, c.limitState ? 2900.0 : 3100.0}, 1500, 1500, 10, 0x2001);
+      double scale = 0;
+      ReportFiles::OutputFile fig = HeightFigure(bi, "VT_529.PZK", 49, 0x8001, &scale);
+      BlockViews::DrawPlanView(bi, fig, PlanePoint{600, c.limitState ? 2900.0 : 3100.0}, 1500, 1500, 10, 0x2001, scale);
       fig.Close();
     }
     PrintFixedLine(f, "002 ", "#0.000°", alphaDeg);

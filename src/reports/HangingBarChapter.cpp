@@ -332,10 +332,11 @@ class Chapter {
     RootSigns(fig, signs);
     PlanePoint origin;
     origin.xy(500, 500);
-    BlockViews::DrawSectionView(bi_, fig, origin, 1200, 2500, PlaneRect(0, bi_.寸法(1) + bi_.吊筋(2), bi_.寸法(3), 0), 2,
-                              0x801);
+    const double scale = BlockViews::DrawSectionView(bi_, fig, origin, 1200, 2500,
+                                                     PlaneRect(0, bi_.寸法(1) + bi_.吊筋(2), bi_.寸法(3), 0), 2, 0x801)
+                             .scale;
     origin.xy(500, 3500);
-    BlockViews::DrawPlanView(bi_, fig, origin, 1200, 1200, 10, 0x801);
+    BlockViews::DrawPlanView(bi_, fig, origin, 1200, 1200, 10, 0x801, scale);
     fig.Close();
   }
 

@@ -11,7 +11,6 @@
 #include "base/Format.h"
 #include "base/Rounding.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "printfile/ReportFiles.h"
 #include "printfile/FigureSymbols.h"
 

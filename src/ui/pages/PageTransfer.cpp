@@ -1,6 +1,5 @@
 #include "ui/pages/PageTransfer.h"
 
-#include "design/Session.h"
 #include "ui/pages/PageHost.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageHangingBars.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "ui/sketch/ScreenGraph.h"
 
 namespace {
