@@ -23,34 +23,13 @@ constexpr double kModularRatio = 15.0;
 // a / b, and 0 where the data leave nothing to divide by.
 double Ratio(double a, double b) { return b == 0 ? 0.0 : a / b; }
 
-// The section forces CounterfortGridForces::CompCounterfortForces stored
-// last in the case.
-CounterfortGridForces::CounterfortGridForces StoredForces(const DesignCase& bi) {
-  CounterfortGridForces::CounterfortGridForces forces;
-  for (std::int16_t c = 0; c <= 1; ++c) {
-    for (std::int16_t k = 0; k <= 2; ++k) {
-      forces.shear[c][k] = bi.扶壁せん断(c, k);
-      forces.moment[c][k] = bi.扶壁モーメント(c, k);
-    }
-  }
-  return forces;
-}
-
 }  // namespace
-
-double CounterfortCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item) {
-  return CounterfortCheckItem(bi, StoredForces(bi), no, item);
-}
 
 double CounterfortCheckItem(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
                             std::int16_t no, std::int32_t item) {
   const std::array<double, 31> all = CounterfortCheck(bi, forces, no);
   if (item < 0 || item > 30) Platform::Stop("検討前壁番号が異常です");
   return all[static_cast<std::size_t>(item)];
-}
-
-std::array<double, 31> CounterfortCheck(const DesignCase& bi, std::int16_t no) {
-  return CounterfortCheck(bi, StoredForces(bi), no);
 }
 
 std::array<double, 31> CounterfortCheck(const DesignCase& designCase,

@@ -20,9 +20,3 @@ std::array<double, 31> CounterfortCheck(const DesignCase& bi,
 // The one quantity of that check that item selects.
 double CounterfortCheckItem(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
                             std::int16_t no, std::int32_t item);
-
-// The same under the section forces stored in the case
-// (DesignCase::扶壁せん断 and 扶壁モーメント, as the result grid's
-// CounterfortGridForces::CompCounterfortForces left them).
-std::array<double, 31> CounterfortCheck(const DesignCase& bi, std::int16_t no);
-double CounterfortCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item);

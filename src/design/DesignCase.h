@@ -714,13 +714,6 @@ class DesignCase {
   // The name the report gives the second load case: "引き波時" under the
   // wave pull-back pattern (検討パターン 2), "地震時" otherwise.
   const char* 第二ケース名() const;
-  // Stored counterfort section forces of the allowable stress method:
-  // [load case 0-2][section 0-3], kN and kN·m. Neither saved nor reset;
-  // writing them does not mark the case changed.
-  double 扶壁せん断(std::int16_t no, std::int16_t no2) const;
-  void Set扶壁せん断(std::int16_t no, std::int16_t no2, double value);
-  double 扶壁モーメント(std::int16_t no, std::int16_t no2) const;
-  void Set扶壁モーメント(std::int16_t no, std::int16_t no2, double value);
   // Block installation level, 形状標高(3).
   double 据付高() const;
   // Highest and lowest level a load diagram of the case key has to show.
@@ -1365,9 +1358,6 @@ class DesignCase {
   bool HangingBarsByHeight() const;
 
 
-  // Stored counterfort section forces [load case][section].
-  double 扶壁せん断_[3][4] = {};
-  double 扶壁モーメント_[3][4] = {};
 
   // The test that holds the input check's page of docs/ to the range table.
   friend struct CheckTableAccess;

@@ -84,14 +84,19 @@ class CounterfortCheck : public CounterfortFixture {
     CounterfortFixture::SetUp();
     SectionsBC();
   }
-  // Stores M and S of the normal case for section no; the second case 0.
-  static void Forces(std::int16_t no, double M, double S) {
+  // M and S of the normal case for section no; the second case 0.
+  void Forces(std::int16_t no, double M, double S) {
     const auto k = static_cast<std::int16_t>(2 - no);
-    Block().Set扶壁モーメント(0, k, M);
-    Block().Set扶壁せん断(0, k, S);
-    Block().Set扶壁モーメント(1, k, 0);
-    Block().Set扶壁せん断(1, k, 0);
+    forces_.moment[0][k] = M;
+    forces_.shear[0][k] = S;
+    forces_.moment[1][k] = 0;
+    forces_.shear[1][k] = 0;
   }
+  // The item of the check of section no under the forces given here.
+  double CounterfortCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item) const {
+    return ::CounterfortCheckItem(bi, forces_, no, item);
+  }
+  CounterfortGridForces::CounterfortGridForces forces_;
 };
 
 TEST_F(CounterfortCheck, SectionQuantitiesOfEveryGeometry) {
@@ -143,10 +148,10 @@ TEST_F(CounterfortCheck, GoverningCase) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pattern << " " << c.M0 << " " << c.M1);
     bi.Set検討パターン(c.pattern);
-    bi.Set扶壁モーメント(0, 1, c.M0);
-    bi.Set扶壁せん断(0, 1, c.S0);
-    bi.Set扶壁モーメント(1, 1, c.M1);
-    bi.Set扶壁せん断(1, 1, c.S1);
+    forces_.moment[0][1] = c.M0;
+    forces_.shear[0][1] = c.S0;
+    forces_.moment[1][1] = c.M1;
+    forces_.shear[1][1] = c.S1;
     EXPECT_NEAR(CounterfortCheckItem(bi, 1, 1), c.M, 1e-9);
     EXPECT_NEAR(CounterfortCheckItem(bi, 1, 2), c.S, 1e-9);
     // Stresses are magnitudes whatever the sign of the forces.

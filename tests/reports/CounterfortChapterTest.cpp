@@ -162,16 +162,6 @@ double Sum(const std::vector<double>& v) {
   return s;
 }
 
-// Marks every force the case holds for the result grid, so that one the
-// chapter took from the case would show.
-void Poison() {
-  for (std::int16_t c = 0; c <= 1; ++c)
-    for (std::int16_t s = 0; s <= 2; ++s) {
-      Session::CurrentCase().Set扶壁せん断(c, s, 999.0);
-      Session::CurrentCase().Set扶壁モーメント(c, s, 999.0);
-    }
-}
-
 // The seismic case with dynamic water: section Ｃ (-0.6) takes the faces
 // above it (13.5 kN from 0 to 9 kN/m2 over 0.6 m, moment 2.7) and the
 // dynamic water above its level: y 0.6, Pdw 7/12 x 0.1 x 10.1 x sqrt(10) x
@@ -265,7 +255,6 @@ TEST_F(CounterfortChapterTest, SectionPassedAtTheEndOfTheList) {
   DesignCase& bi = Block();
   bi.Set検討扶壁(0, 0.000001);
   bi.Set検討扶壁(1, Numerics::NoValue);
-  Poison();
   const std::vector<std::string> lines = Write();
   ExpectLines(After(lines, "000 Ｂ ", 9),
               {"001  272.250", "003  251.325", "002    0.923", "005    0.923", "006  251.287", "$0  VT_513.PFM",
@@ -288,8 +277,8 @@ TEST_F(CounterfortChapterTest, SectionCAloneCarriesItsMomentDownToA) {
   const std::vector<std::string> lines = Write();
   ExpectLines(After(lines, "000 Ｃ ", 5), {"001    9.000", "003    1.800", "002    0.200", "005    3.200", "006   28.800"});
   const double chapterMoment = Moment(0, 2);
-  CounterfortGridForces::CompCounterfortForces(Session::CurrentCase());
-  EXPECT_NEAR(chapterMoment, bi.扶壁モーメント(0, 2), 0.001);
+  const CounterfortGridForces::CounterfortGridForces forces = CounterfortGridForces::CounterfortForces(Session::CurrentCase());
+  EXPECT_NEAR(chapterMoment, forces.moment[0][2], 0.001);
 }
 
 // The second case right after a case with a longer list: a normal-case
@@ -308,7 +297,6 @@ TEST_F(CounterfortChapterTest, ShorterListAfterALongerOne) {
     bi.Set荷重土圧(i, 1, levels[i]);
     bi.Set荷重土圧(i, 16, values[i]);
   }
-  Poison();
   const std::vector<std::string> lines = Write();
   const std::vector<std::string> cases[2] = {Between(lines, "$0  VT_510.PFM", "$H"),
                                              Between(lines, "$1  VT_502.PFM      VT_502b.PZK", "$H")};
@@ -354,7 +342,6 @@ TEST_F(CounterfortChapterTest, EmptyFaceListStillWritesSectionA) {
   bi.Set荷重土圧(0, 1, -3.0);
   bi.Set荷重残留水圧(0, 1, -3.2);
   bi.Set荷重残留水圧(1, 1, -3.4);
-  Poison();
   const std::vector<std::string> lines = Write();
   ExpectLines(Between(lines, "$0  VT_510.PFM", "$M1 扶壁の有効高さ"),
               {"$0  VT_510.PFM", "$0  VT_513.PFM", "001    0.000", "002    0.000", "$H"});

@@ -22,7 +22,8 @@ const int kStresses[4] = {16, 17, 18, 20};
 
 }  // namespace
 
-void FillGridCounterfort(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxArray counts) {
+void FillGridCounterfort(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces, FlexGrid& g,
+                         BoxArray kinds, BoxArray counts) {
   HoldRedraw hold(g);
   const int fr = g.FixedRows();
   const Allowable a = WriteAllowable(bi, g, fr + 17, 4, Style::Fixed);
@@ -35,7 +36,7 @@ void FillGridCounterfort(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxA
       ShowBoxes(boxes, false);
       continue;
     }
-    const Check check = [&bi, i](int item) { return CounterfortCheckItem(bi, i, item); };
+    const Check check = [&bi, &forces, i](int item) { return CounterfortCheckItem(bi, forces, i, item); };
     const std::vector<double> v = WriteValues(g, col, kRows, check, Style::Fixed);
     // v[6] is the steel area As.
     WriteStresses(g, fr + 17, col, kStresses, a, v[10], v[6] == 0, check, Style::Fixed);
