@@ -27,10 +27,7 @@ std::optional<std::int16_t> WholeNumber(const std::string& text) {
 void ReadOptionFile(DesignCase& designCase) {
   const auto lines = TextFile::ReadLines(Session::ProgramFolder / "OPTION.DAT", nullptr, kMaxOptionFileBytes);
   if (!lines) {
-    Session::CounterfortOption = 0;
-    Session::HangingBarOption = 0;
-    Session::FourthAllowRow = 0;
-    Session::BarSizeLimit = BarTables::RebarIndexFromText("19");
+    Session::ResetOptions();
     designCase.SetSdGsw(0);
     return;
   }

@@ -29,10 +29,13 @@ std::ostream& operator<<(std::ostream& os, const Options& o) {
 
 class OptionFile : public ProgramFixture {
  protected:
-  Options Read() {
-    ReadOptionFile(Session::CurrentCase());
+  static Options Current() {
     return {Session::CounterfortOption, Session::HangingBarOption, Session::FourthAllowRow,
             Session::BarSizeLimit, Session::CurrentCase().SdGsw()};
+  }
+  Options Read() {
+    ReadOptionFile(Session::CurrentCase());
+    return Current();
   }
 };
 
@@ -55,6 +58,15 @@ TEST_F(OptionFile, AHalfGoesToTheEvenNumberInEveryRoundingMode) {
 TEST_F(OptionFile, AMissingFileGivesTheDefaults) {
   Session::CurrentCase().SetSdGsw(1);
   EXPECT_EQ(Read(), (Options{0, 0, 0, 5, 0}));
+}
+
+// The program reset (every test starts from it) gives the options of an
+// installation without an option file, not zeros: bar-size limit D19.
+TEST_F(OptionFile, TheProgramResetGivesTheOptionsOfAnInstallationWithoutTheFile) {
+  WriteLines(tempDir / "OPTION.DAT", {"1", "1", "1", "22", "0"});
+  ASSERT_EQ(Read(), (Options{1, 1, 1, 6, 0}));
+  ProgramState::ResetProgram();
+  EXPECT_EQ(Current(), (Options{0, 0, 0, 5, 0}));
 }
 
 TEST_F(OptionFile, FiveLinesOnlyTheirStartCounting) {
