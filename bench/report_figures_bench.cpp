@@ -153,7 +153,7 @@ void Run(benchmark::State& state, bool write) {
   const double seconds = FigureBench::Run(
       state, "report_figures_bench_", write,
       [pattern] {
-        Session::BarSizeLimit = 5;  // D19, as without an option file
+        Session::CurrentCase().Installation().barSizeLimit = 5;  // D19, as without an option file
         WholeCaseFooting::Set(pattern);
         EngineRun::RunAll(Session::CurrentCase());
       },

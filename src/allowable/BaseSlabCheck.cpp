@@ -80,9 +80,9 @@ SectionCheckValues BaseSlabCheck(const DesignCase& designCase, std::int16_t no) 
 
   const double h = bi.寸法(2) * 100.0;
   const RectSection f0 = RectSectionStress(m0, s0, h, bi.底盤鉄筋種別(entry, 0), bi.底盤鉄筋種別(entry, 1),
-                                           bi.底盤鉄筋ピッチ(entry), cover0, designCase.丸めSw());
+                                           bi.底盤鉄筋ピッチ(entry), cover0, designCase.丸めSw(), designCase.Installation().barSizeLimit);
   const RectSection f1 = RectSectionStress(m1, s1, h, bi.底盤鉄筋種別下側(entry, 0),
-                                           bi.底盤鉄筋種別下側(entry, 1), bi.底盤鉄筋ピッチ下側(entry), cover1, designCase.丸めSw());
+                                           bi.底盤鉄筋種別下側(entry, 1), bi.底盤鉄筋ピッチ下側(entry), cover1, designCase.丸めSw(), designCase.Installation().barSizeLimit);
 
   v[1] = halfB;
   v[2] = q0;

@@ -129,7 +129,7 @@ std::array<double, 31> CounterfortCheck(const DesignCase& designCase,
     if (bi.CounterfortDsw() == 1) dd = RoundResult(Ratio(dd, std::cos(bi.寸法(21))), 0.1, designCase.丸めSw());
     d = h - dd;
     t = 100 * bi.寸法(5);
-  } else if (Session::CounterfortOption == 1) {
+  } else if (designCase.Installation().counterfortOption == 1) {
     // Square to the back edge, from the centre line of the front wall.
     const double theta = bi.寸法(21);
     const double L1 = RoundResult(std::tan(theta) * ell + bi.寸法(14) + bi.寸法(5) * 0.5, 0.001, designCase.丸めSw());

@@ -66,7 +66,7 @@ double FootingCheckItem(const DesignCase& designCase, std::int32_t item) {
   hs = RoundResult(hs, 1.0, designCase.丸めSw());
 
   const SlabFaceBars bars = SlabBars(bi.フーチング鉄筋種別(0), bi.フーチング鉄筋種別(1),
-                                     bi.フーチング鉄筋ピッチ(), bi.かぶり(5), designCase.丸めSw());
+                                     bi.フーチング鉄筋ピッチ(), bi.かぶり(5), designCase.丸めSw(), designCase.Installation().barSizeLimit);
   const double dd = bars.dd;
   const double d = h - dd;
   const double ds = hs - dd;

@@ -96,9 +96,9 @@ SectionCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t no)
 
   const double h = bi.寸法(5) * 100.0;
   const RectSection f0 = RectSectionStress(m0, s0, h, bi.前壁鉄筋種別(no, 0), bi.前壁鉄筋種別(no, 1),
-                                           bi.前壁鉄筋ピッチ(no), bi.かぶり(1), designCase.丸めSw());
+                                           bi.前壁鉄筋ピッチ(no), bi.かぶり(1), designCase.丸めSw(), designCase.Installation().barSizeLimit);
   const RectSection f1 = RectSectionStress(m1, s1, h, bi.前壁鉄筋種別海側(no, 0),
-                                           bi.前壁鉄筋種別海側(no, 1), bi.前壁鉄筋ピッチ海側(no), bi.かぶり(0), designCase.丸めSw());
+                                           bi.前壁鉄筋種別海側(no, 1), bi.前壁鉄筋ピッチ海側(no), bi.かぶり(0), designCase.丸めSw(), designCase.Installation().barSizeLimit);
 
   v[0] = level;
   v[1] = halfB;

@@ -14,14 +14,15 @@ constexpr double kStripWidth = 100.0;  // cm
 }  // namespace
 
 
-SlabFaceBars SlabBars(std::int16_t kind1, std::int16_t kind2, double pitch, double cover, std::int16_t rule) {
+SlabFaceBars SlabBars(std::int16_t kind1, std::int16_t kind2, double pitch, double cover, std::int16_t rule,
+                      std::int16_t barSizeLimit) {
   // The larger kind governs the bar-centre distance.
   if (kind1 < kind2) std::swap(kind1, kind2);
   const double d1 = BarTables::RebarItem(kind1, 1).Number();
   const double d2 = kind2 > 0 ? BarTables::RebarItem(kind2, 1).Number() : d1;
 
   SlabFaceBars bars;
-  if (kind1 > Session::BarSizeLimit) {
+  if (kind1 > barSizeLimit) {
     bars.dd = RoundToUnit(cover + d1 / 20.0, 1.0, 2);
   } else {
     bars.dd = cover + 1.0;
@@ -52,12 +53,13 @@ double NeutralAxisRatio(double p, std::int16_t rule) {
 }
 
 RectSection RectSectionStress(double M, double S, double h, std::int16_t kind1,
-                              std::int16_t kind2, double pitch, double cover, std::int16_t rule) {
+                              std::int16_t kind2, double pitch, double cover, std::int16_t rule,
+                              std::int16_t barSizeLimit) {
   RectSection r;
   const double b = kStripWidth;
   r.b = b;
 
-  const SlabFaceBars bars = SlabBars(kind1, kind2, pitch, cover, rule);
+  const SlabFaceBars bars = SlabBars(kind1, kind2, pitch, cover, rule, barSizeLimit);
   r.dd = bars.dd;
   r.d = h - bars.dd;
   r.As = bars.As;

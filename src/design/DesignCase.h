@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "base/NumberOrText.h"
+#include "design/InstallationOptions.h"
 #include "design/SlabSoilLayers.h"
 
 // The input a refusal of the input check names: the case member the pages
@@ -264,6 +265,10 @@ class DesignCase {
   // new case keeps it.
   std::int16_t SdGsw() const { return SdGsw_; }
   void SetSdGsw(std::int16_t v) { SdGsw_ = v; }
+  // The installation's other options, set from the option file at start-up
+  // as SdGsw is (those of an installation without one before).
+  const InstallationOptions& Installation() const { return installation_; }
+  InstallationOptions& Installation() { return installation_; }
   // Check boxes.
   bool 残留水圧考慮() const { return 残留水圧考慮_; }
   void Set残留水圧考慮(bool v) { AssignIfChanged(残留水圧考慮_, v); }
@@ -1272,6 +1277,7 @@ class DesignCase {
   std::int16_t GnBaseSlab_ = 0;
   std::int16_t BaseSlabSt_ = 0;
   std::int16_t SdGsw_ = 0;
+  InstallationOptions installation_;
   bool 残留水圧考慮_ = false;
   bool 揚圧力考慮_ = false;
   bool 揚圧力考慮G_ = false;

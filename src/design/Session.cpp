@@ -9,7 +9,6 @@
 #include <memory>
 #include <system_error>
 
-#include "base/BarTables.h"
 #include "base/TextFile.h"
 #include "design/DesignCase.h"
 
@@ -20,18 +19,6 @@ std::filesystem::path PrintFolder;
 std::filesystem::path ImageFolder;
 PrintFolderReason PrintFolderWhy = PrintFolderReason::BesideTheProgram;
 
-std::int16_t CounterfortOption = 0;
-std::int16_t HangingBarOption = 0;
-std::int16_t FourthAllowRow = 0;
-std::int16_t BarSizeLimit = kDefaultBarSizeLimit;
-static_assert(BarTables::RebarName[kDefaultBarSizeLimit] == "D19");
-
-void ResetOptions() {
-  CounterfortOption = 0;
-  HangingBarOption = 0;
-  FourthAllowRow = 0;
-  BarSizeLimit = kDefaultBarSizeLimit;
-}
 
 namespace {
 

@@ -80,19 +80,6 @@ std::filesystem::path UserDataFolder();
 // write into one; empty without a user's data folder.
 std::filesystem::path UserPrintFolder();
 
-// Installation options read from the option file at start-up (the values
-// of an installation without one until then): 1 the counterfort check
-// variant that also uses 寸法 item 21; not 0 the hanging-bar load variant;
-// 1 a fourth allowable-stress row; the bar-kind index against which a
-// section's bar kind is compared for the distance to the bar centre.
-extern std::int16_t CounterfortOption;
-extern std::int16_t HangingBarOption;
-extern std::int16_t FourthAllowRow;
-extern std::int16_t BarSizeLimit;
-// The bar-size limit of an installation without an option file: D19.
-inline constexpr std::int16_t kDefaultBarSizeLimit = 5;
-// The options of an installation without an option file: 0, 0, 0 and D19.
-void ResetOptions();
 
 
 namespace detail {

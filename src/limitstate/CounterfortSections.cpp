@@ -88,7 +88,7 @@ void GenCounterfortSectionDepth(const DesignCase& designCase, std::int16_t k, do
       dc = RoundResult(dc / std::cos(designCase.寸法(21)), 0.1, designCase.丸めSw());
     }
     d = h - dc;
-  } else if (Session::CounterfortOption == 1) {
+  } else if (designCase.Installation().counterfortOption == 1) {
     // Fishing-port standard, square to the back edge from the centre line
     // of the front wall.
     const double theta = designCase.寸法(21);

@@ -45,7 +45,7 @@ void GenFootingBending(const DesignCase& designCase, LimitStateResults& results)
     in.gb = designCase.GbA(0, k);
     in.gi = designCase.GiA(0, k);
     in.Md = ft.MdUlt[k];
-    const SlabSectionChecks::Bending r = SlabSectionChecks::CheckBending(in, designCase.丸めSw(), kStep, "フーチング 付け根");
+    const SlabSectionChecks::Bending r = SlabSectionChecks::CheckBending(designCase, in, kStep, "フーチング 付け根");
     auto Put = [&](double (&array)[5], const char* name, double v) {
       array[k] = EngineStore::Finite(designCase, v, kStep, name, {k});
     };

@@ -67,7 +67,7 @@ void GenFrontWallBending(const DesignCase& designCase, LimitStateResults& result
         in.gb = gb[c];
         in.gi = designCase.GiA(0, c);
         in.Md = fw.MdUlt[p][c][s];
-        const SlabSectionChecks::Bending r = SlabSectionChecks::CheckBending(in, designCase.丸めSw(), kStep, SectionName(p, s));
+        const SlabSectionChecks::Bending r = SlabSectionChecks::CheckBending(designCase, in, kStep, SectionName(p, s));
         SlabSectionChecks::StoreBending(designCase, BendingOf(fw), kStep, p, c, s, r);
       }
     }

@@ -34,12 +34,15 @@ double CheckRatio(double factored, double capacity) {
   return RoundToUnit(factored / capacity, 0.001, 2);
 }
 
-Bending CheckBending(const BendingInput& in, std::int16_t rule, const char* procedure, const std::string& section) {
+Bending CheckBending(const DesignCase& designCase, const BendingInput& in, const char* procedure,
+                     const std::string& section) {
+  const std::int16_t rule = designCase.丸めSw();
   Bending r;
   r.b = 100;
   r.h = in.h;
   const std::int16_t kg = in.kind1 > in.kind2 ? in.kind1 : in.kind2;
-  const double dc = kg <= Session::BarSizeLimit ? in.cover + 1.0 : in.cover + 0.05 * Diameter(kg);
+  const double dc =
+      kg <= designCase.Installation().barSizeLimit ? in.cover + 1.0 : in.cover + 0.05 * Diameter(kg);
   r.dc = RoundToUnit(dc, 1.0, 2);
   r.d = r.h - r.dc;
   RequireEffectiveDepth(procedure, section, r.d, r.h, r.dc);

@@ -18,7 +18,6 @@ void ResetProgram() {
   ReportFiles::Reset();
   HangingBarChapter::Reset();
   ReportRun::Reset();
-  Session::ResetOptions();
   // Every module with data of its own adds its reset above this line.
   Session::DiscardCurrentCase();
 }

@@ -150,7 +150,7 @@ void Height(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
   if (c.limitState && !(bi.形状種類() != 2 && (bi.設計基準仕様() == 0 || bi.設計基準仕様() == 1))) return;
   auto G = [&](std::int16_t i, Geo g) { return Geometry(c, i, g); };
   WriteLine(f, "$M1 扶壁の有効高さ");
-  if (angled && Session::CounterfortOption == 1) {
+  if (angled && bi.Installation().counterfortOption == 1) {
     WriteLine(f, "$1  VT_525A.PFM     VT_525.PZK");
     HeightFigure(bi, "VT_525.PZK", c.limitState ? 15 : 27, 0x2001).Close();
     PrintFixedLine(f, "002 ", "#0.000", alphaDeg);
@@ -273,7 +273,7 @@ void StressCalculation(const DesignCase& bi, const CounterfortGridForces::Counte
   ReportFiles::OutputFile& f = chapter;
   const SectionCheck check{bi, forces};
   const std::int16_t n = bi.検討扶壁数();
-  const bool fourth = Session::FourthAllowRow == 1;
+  const bool fourth = bi.Installation().fourthAllowRow == 1;
   // The fishing-port standard or the inclined wall: the section square to
   // the back edge, the bars counted whole.
   const bool square = bi.設計基準仕様() != 0 || bi.形状種類() == 2;

@@ -144,7 +144,7 @@ void MomentPage(const DesignCase& bi, ReportFiles::OutputFile& f, const double (
 }
 
 void StressPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
-  const bool fourth = Session::FourthAllowRow == 1;
+  const bool fourth = bi.Installation().fourthAllowRow == 1;
   WriteLine(f, "$M1 応力度計算");
   WriteLine(f, fourth ? "$1  VT_430.PFM      VT_430.PZK" : "$1  VT_431.PFM      VT_430.PZK");
   {

@@ -360,14 +360,14 @@ class Chapter {
 
   void FrontWallLoads() {
     Line("$M1 吊筋に作用する荷重");
-    Line(Session::HangingBarOption != 0 ? "$1  VT_730B.PFM" : "$1  VT_730A.PFM");
+    Line(bi_.Installation().hangingBarOption != 0 ? "$1  VT_730B.PFM" : "$1  VT_730A.PFM");
     const std::int16_t count = bi_.吊筋数();
     const std::int16_t n = count == 0 ? 3 : count == 1 ? 4 : 6;
     const double k = bi_.吊筋k();
     Weights();
     const double W = R(w1_ + w2_ + w3_, 0.01);
     T_ = R(Div(W / n * k, std::cos(Radians(th3_)), "cos θ3"), 0.01);
-    Tp_ = Session::HangingBarOption == 0 ? T_ : W / n * k;
+    Tp_ = bi_.Installation().hangingBarOption == 0 ? T_ : W / n * k;
     T_ = R(T_, 0.01);
     Tp_ = R(Tp_, 0.01);
 
@@ -519,7 +519,7 @@ class Chapter {
   }
 
   void LoadMark(const char* key, const char* otherwise, const char* withOption) {
-    Line(std::string(key) + (Session::HangingBarOption != 0 ? withOption : otherwise));
+    Line(std::string(key) + (bi_.Installation().hangingBarOption != 0 ? withOption : otherwise));
   }
 
   void FrontWallDiameter() {

@@ -109,7 +109,7 @@ TEST_F(CounterfortCheck, SectionQuantitiesOfEveryGeometry) {
     bi.Set寸法(8, 0.5);
     bi.Set寸法(9, 0.2);
     bi.Set設計基準仕様(c.standard);
-    Session::CounterfortOption = c.option;
+    Session::CurrentCase().Installation().counterfortOption = c.option;
     bi.SetNCounterfort(c.nfhk);
     bi.SetCounterfortBe(c.counterfortBe);
     bi.SetCounterfortDsw(c.counterfortDsw);

@@ -66,7 +66,7 @@ TEST_F(GenFrontWallChecksTest, FacesCoversAndFactors) {
           in.gb = c == 1 && swGb != 0 ? 1.2 : 1.1;
           in.gi = c == 0 ? 1.1 : 1.0;
           in.Md = 40;
-          const SlabSectionChecks::Bending b = SlabSectionChecks::CheckBending(in, 0, "", "");
+          const SlabSectionChecks::Bending b = SlabSectionChecks::CheckBending(Session::CurrentCase(), in, "", "");
           EXPECT_EQ(LastResults().frontWall.SecDc[p][c][s], dc[s]);
           EXPECT_EQ(LastResults().frontWall.SecD[p][c][s], 40 - dc[s]);
           EXPECT_EQ(LastResults().frontWall.Mud[p][c][s], b.Mud) << swGb << " " << p << c << s;

@@ -372,7 +372,7 @@ class CounterfortHeightPages : public CounterfortChapterTest {
 // ℓ = 3.6 x 0.15 + 1.735 + 0.4 = 2.675; t' = 0.8 / cos α = 0.809;
 // h = 2.675 cos α + 0.809 / 2 = 3.0499 → 305.0, d 297.0.
 TEST_F(CounterfortHeightPages, AnglePagesOfOption1) {
-  Session::CounterfortOption = 1;
+  Session::CurrentCase().Installation().counterfortOption = 1;
   const std::vector<std::string> lines = Write();
   ExpectLines(Between(lines, "$M1 扶壁の有効高さ", "$M1 応力度計算"),
               {"$M1 扶壁の有効高さ", "$1  VT_525A.PFM     VT_525.PZK", "002  8.531", "003 0.800", "004 0.809",
@@ -397,7 +397,7 @@ TEST_F(CounterfortChapterTest, StressVerdicts) {
       if (l.size() > 4 && l[0] == '2' && l[3] == ' ') v.push_back(l);
     return v;
   };
-  Session::FourthAllowRow = 1;
+  Session::CurrentCase().Installation().fourthAllowRow = 1;
   bi.Set許容応力度(4, 11.6);
   bi.Set許容応力度(1, 0.1);
   bi.Set許容応力度(2, 0.09);
@@ -410,7 +410,7 @@ TEST_F(CounterfortChapterTest, StressVerdicts) {
   EXPECT_EQ(v[0], "223 鉄筋なし");
   EXPECT_EQ(v[1], "224 鉄筋なし");
   EXPECT_EQ(v[4], "253 OK");
-  Session::FourthAllowRow = 0;
+  Session::CurrentCase().Installation().fourthAllowRow = 0;
 }
 
 // h1 = 3.6 x 0.15 + 0.8 + 1.735 = 3.075; h1 cos α = 3.041; d1 = 304.1 - 8;
@@ -488,7 +488,7 @@ TEST_F(CounterfortChapterTest, NeutralAxisSignAndTheFourthRow) {
     EXPECT_TRUE(Contains(lines, "026 ---"));
     EXPECT_TRUE(Contains(lines, "030 ---"));
   }
-  Session::FourthAllowRow = 1;
+  Session::CurrentCase().Installation().fourthAllowRow = 1;
   const std::vector<std::string> lines = Write();
   EXPECT_TRUE(Contains(lines, "$1  VT_530A.PFM     VT_530.PZK"));
   EXPECT_TRUE(Contains(lines, "$1  VT_540C.PFM"));

@@ -157,7 +157,7 @@ TEST_F(HangingBarChapterTest, FrontWallPatternWithThreeBarsUnderTheAllowableStre
 // 62.2 → 65 cm.
 TEST_F(HangingBarChapterTest, FrontWallPatternWithSixBarsUnderLimitStates) {
   WorkedCase(2, 0, 1);
-  Session::HangingBarOption = 1;
+  Session::CurrentCase().Installation().hangingBarOption = 1;
   Block().Set吊筋Gc(0);
   const Lines_ expected =
       kHead + kParts + kFourOrSixBars +

@@ -232,7 +232,7 @@ TEST_P(CounterfortHeights, RecordByRecord) {
   DesignCase& b = Block();
   b.Set設計手法(c.method);
   b.Set設計基準仕様(c.standard);
-  Session::CounterfortOption = c.option;
+  Session::CurrentCase().Installation().counterfortOption = c.option;
   b.Set検討扶壁(0, 1.0);
   b.Set検討扶壁(1, 1.8);
   b.Setかぶり(6, 8);

@@ -42,7 +42,7 @@ class Fillers : public ResultGridFixture {
  protected:
   void SetUp() override {
     ResultGridFixture::SetUp();
-    Session::BarSizeLimit = 5;  // D19, as without an option file
+    Session::CurrentCase().Installation().barSizeLimit = 5;  // D19, as without an option file
     WholeCaseFixture::BuildWholeCase();
   }
 
@@ -354,7 +354,7 @@ TEST_F(FillerColours, StressCellsByTheirChecks) {
     const std::string text = Cell(row, col);
     return text.size() >= 2 ? text.substr(text.size() - 2) : text;
   };
-  Session::FourthAllowRow = 1;
+  Session::CurrentCase().Installation().fourthAllowRow = 1;
   for (const FillerCase& c : Cases()) {
     SCOPED_TRACE(c.name);
     WholeCaseFixture::BuildWholeCase();
@@ -420,7 +420,7 @@ TEST_F(FillerColours, StressCellsByTheirChecks) {
 // A position without load: σs, σc and τo exactly 0 and red, τ of 0 with
 // bars (j below 1) blue.
 TEST_F(Fillers, AZeroShearWithBarsIsBlue) {
-  Session::FourthAllowRow = 1;
+  Session::CurrentCase().Installation().fourthAllowRow = 1;
   B().SetNCounterfort(0);
   B().Set検討パターン(0);
   B().Set検討前壁(2, 3.5);  // at the top of the fill: no earth pressure
