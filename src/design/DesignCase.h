@@ -213,16 +213,6 @@ class DesignCase {
   double 寸法(std::int32_t item);
   double 寸法(std::int32_t item) const;
   void Set寸法(std::int32_t item, double vData);
-  // The horizontal distance (m) by which the sloping back of the
-  // counterfort shortens the upper edge of the haunches along the base
-  // slab, from the dimensions as they stand: with
-  //   a = L - Tz - Lf (寸法 3 - 寸法 7 - 寸法 5 - 寸法 14),
-  //   b = H - Tt - Hf (寸法 1 - 寸法 2 - 寸法 15),
-  //   c = Sh - Hf     (寸法 13 - 寸法 15),
-  // (a / b) * c while c > 0.00001 and b is not 0 (OffsetXOn); 0 otherwise.
-  // Not rounded.
-  double OffsetX() const;
-  bool OffsetXOn() const;
   // Outline of the inclined front wall, items 0-35 (0 and 1 in radians).
   double 寸法2(std::int32_t item);
   double 寸法2(std::int32_t item) const;
@@ -711,6 +701,18 @@ class DesignCase {
   // are at that moment. Levels and heights are in m, horizontal positions
   // (PosX) in m from the toe of the footing, pressures in kN/m2. Load-case
   // keys: 16 normal, 32 seismic, 64 wave pull-back, 272 the fourth column.
+  // ---------------------------------------------------------------- the haunch offset
+  // (WeightsAndCentroids.cpp)
+  // The horizontal distance (m) by which the sloping back of the
+  // counterfort shortens the upper edge of the haunches along the base
+  // slab, from the dimensions as they stand: with
+  //   a = L - Tz - Lf (寸法 3 - 寸法 7 - 寸法 5 - 寸法 14),
+  //   b = H - Tt - Hf (寸法 1 - 寸法 2 - 寸法 15),
+  //   c = Sh - Hf     (寸法 13 - 寸法 15),
+  // (a / b) * c while c > 0.00001 and b is not 0 (OffsetXOn); 0 otherwise.
+  // Not rounded.
+  double OffsetX() const;
+  bool OffsetXOn() const;
   // ---------------------------------------------------------------- levels and heights
   // (Levels.cpp)
   // Load-case key of case vLoadNo: 16 for 0, else 32 under the seismic
