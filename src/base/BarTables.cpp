@@ -18,14 +18,6 @@ constexpr const char* kNumberTexts[13] = {"",   "6",  "10", "13", "16", "19", "2
 
 }  // namespace
 
-std::int16_t AdoptedDiaFrontWall = 0;
-std::int16_t AdoptedDiaCounterfort = 0;
-
-void Reset() {
-  AdoptedDiaFrontWall = 0;
-  AdoptedDiaCounterfort = 0;
-}
-
 NumberOrText RebarItem(std::int16_t kind, std::int32_t item) {
   if (item != 0 && item != 1) GuardStop::Stop("項目名が異常");
   // A kind outside the table (only a foreign data file holds one) is no bar,

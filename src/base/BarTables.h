@@ -26,12 +26,6 @@ inline constexpr double RoundBarDiameter[41] = {0,  6,  7,  8,  9,  10, 11, 12, 
                                                 25, 28, 30, 32, 36, 38, 42, 46, 48, 50, 55, 56, 60, 64,
                                                 65, 70, 75, 80, 0,  0,  0,  0,  0,  0,  0,  0,  0};
 
-// The plain-bar diameters (mm) adopted by the last hanging-bar design and
-// offered again by the next one's diameter dialog: the front-wall bars and
-// the counterfort bars. 0 when the program starts; not saved with a case.
-extern std::int16_t AdoptedDiaFrontWall;
-extern std::int16_t AdoptedDiaCounterfort;
-
 // The plain bars that exist: from the thinnest to the thickest of the
 // round-bar table (mm). A hanging bar is designed and printed with an
 // adopted diameter in this range only: a diameter typed ten times over
@@ -52,9 +46,6 @@ bool IsHangingBarDiameter(double d);
 // range, otherwise), and the box keeps the focus.
 std::optional<std::int16_t> HangingBarDiameterFromText(std::string_view text);
 std::string HangingBarDiameterMessage(std::string_view name, std::string_view typed);
-
-// Puts the adopted diameters back to 0 (program reset of the tests).
-void Reset();
 
 // Item 0: the name of the bar kind; item 1: its nominal diameter. A
 // negative kind, or one above 12 (a foreign data file can hold one), counts

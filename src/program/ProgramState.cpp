@@ -1,7 +1,6 @@
 #include "program/ProgramState.h"
 
 #include "design/Session.h"
-#include "base/BarTables.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/Footing.h"
 #include "limitstate/Counterfort.h"
@@ -14,7 +13,6 @@ namespace ProgramState {
 
 void ResetProgram() {
   ResetLastResults();
-  BarTables::Reset();
   ReportFiles::Reset();
   HangingBarChapter::Reset();
   ReportRun::Reset();

@@ -449,16 +449,21 @@ class Chapter {
   // adopted diameter beside it is typed.
   static std::string RequiredLabel(double d) { return FormatVar(d * 10, "0.0").Text(); }
 
-  // Shows the diameter dialog with the preselection and keeps its answer.
-  void AskDiameters(Platform::HangingBarForm form, const std::string& requiredFrontWall, const std::string& requiredCounterfort) {
+  // Shows the diameter dialog with the preselection (the bars the design
+  // adopts; the counterfort bar in the counterfort form only) and returns
+  // the diameters the engineer adopts.
+  static Platform::HangingBarDiameters AskDiameters(Platform::HangingBarForm form, const std::string& requiredFrontWall,
+                                                    const std::string& requiredCounterfort,
+                                                    std::int16_t preselectedFrontWall,
+                                                    std::int16_t preselectedCounterfort = 0) {
     // A preselection of none: no plain bar of the table fits that side.
-    const bool noneFront = BarTables::AdoptedDiaFrontWall == 0, noneBack = BarTables::AdoptedDiaCounterfort == 0;
+    const bool noneFront = preselectedFrontWall == 0, noneBack = preselectedCounterfort == 0;
     Platform::HangingBarRequest request;
     request.form = form;
     request.requiredFrontWall = requiredFrontWall;
     request.requiredCounterfort = requiredCounterfort;
-    request.adoptedFrontWall = BarTables::AdoptedDiaFrontWall;
-    request.adoptedCounterfort = BarTables::AdoptedDiaCounterfort;
+    request.adoptedFrontWall = preselectedFrontWall;
+    request.adoptedCounterfort = preselectedCounterfort;
     const Platform::HangingBarDiameters answer = Platform::Current().ui->HangingBarDialog(request);
     // A bar is designed and printed only with a diameter of a plain bar
     // that exists (a dialog closed on a preselection of none keeps 0).
@@ -467,8 +472,7 @@ class Chapter {
     // answer: the chapter says so and judges the bar NG.
     if (!(noneFront && answer.frontWall == 0)) CheckAdopted(answer.frontWall, counterfort ? "前壁側 採用値" : "採用値");
     if (counterfort && !(noneBack && answer.counterfort == 0)) CheckAdopted(answer.counterfort, "扶壁側 採用値");
-    BarTables::AdoptedDiaFrontWall = answer.frontWall;
-    if (counterfort) BarTables::AdoptedDiaCounterfort = answer.counterfort;
+    return answer;
   }
   static void CheckAdopted(std::int16_t d, const char* box) {
     if (!BarTables::IsHangingBarDiameter(d))
@@ -533,9 +537,7 @@ class Chapter {
       Fixed("001 ", T, "##0.00");
       const double d = RequiredDiameter(bi_.丸めSw(), T, ta, "τa");
       Fixed("005 ", d, "#0.00");
-      BarTables::AdoptedDiaFrontWall = AdoptedDiameter(d);
-      AskDiameters(Platform::HangingBarForm::FrontWall, RequiredLabel(d), "");
-      phi_ = BarTables::AdoptedDiaFrontWall;
+      phi_ = AskDiameters(Platform::HangingBarForm::FrontWall, RequiredLabel(d), "", AdoptedDiameter(d)).frontWall;
       PlainLine("006 ", phi_, "#0");
       LoadMark("07  ", "Ｎ", "Ｐ");
       Judge("090 ", "092 ", phi_, d * 10, false);
@@ -544,9 +546,7 @@ class Chapter {
       fig.Close();
     } else if (!Capacity2007()) {
       const double d = RequiredDiameterLS(bi_.丸めSw(), T, Fvyd(), bi_.吊筋Gb(), "fvyd", true);
-      BarTables::AdoptedDiaFrontWall = AdoptedDiameter(d);
-      AskDiameters(Platform::HangingBarForm::FrontWall, RequiredLabel(d), "");
-      phi_ = BarTables::AdoptedDiaFrontWall;
+      phi_ = AskDiameters(Platform::HangingBarForm::FrontWall, RequiredLabel(d), "", AdoptedDiameter(d)).frontWall;
       Line("$M1 必要鉄筋径");
       Line("$0  LG_731.PFM      LG_731.PZK");
       Fixed("01  ", T, "##0.00");
@@ -564,14 +564,12 @@ class Chapter {
       Line("$M1 必要鉄筋径");
       Line(TensileYield() ? "$0  LG_731N1.PFM" : "$0  LG_731N1_2.PFM");
       const CapacityCheck c = Capacity(T);
-      BarTables::AdoptedDiaFrontWall = static_cast<std::int16_t>(c.d);
-      AskDiameters(Platform::HangingBarForm::FrontWall, "-----", "");
-      phi_ = BarTables::AdoptedDiaFrontWall;
+      phi_ = AskDiameters(Platform::HangingBarForm::FrontWall, "-----", "", static_cast<std::int16_t>(c.d)).frontWall;
       CapacityPage("前壁側", T, c, phi_);
       Judge("090 ", "092 ", phi_, c.d, true);
     }
-    HangDia[0] = BarTables::AdoptedDiaFrontWall;
-    HangDia[1] = BarTables::AdoptedDiaFrontWall;
+    HangDia[0] = phi_;
+    HangDia[1] = phi_;
   }
 
   // One "LG_731N2.PFM" page of the capacity check.
@@ -643,19 +641,19 @@ class Chapter {
         Fixed("09  ", dc2, "#0.00");
         const CapacityCheck w = Capacity(tw_);
         const CapacityCheck c = Capacity(tc_);
-        BarTables::AdoptedDiaFrontWall = static_cast<std::int16_t>(w.d);
-        BarTables::AdoptedDiaCounterfort = static_cast<std::int16_t>(c.d);
-        AskDiameters(Platform::HangingBarForm::Counterfort, "-----", "-----");
-        phi1_ = BarTables::AdoptedDiaFrontWall;
-        phi2_ = BarTables::AdoptedDiaCounterfort;
+        const Platform::HangingBarDiameters adopted =
+            AskDiameters(Platform::HangingBarForm::Counterfort, "-----", "-----", static_cast<std::int16_t>(w.d),
+                         static_cast<std::int16_t>(c.d));
+        phi1_ = adopted.frontWall;
+        phi2_ = adopted.counterfort;
         CapacityPage("前壁側", tw_, w, phi1_);
         Judge("090 ", "092 ", phi1_, w.d, true);
         CapacityPage("扶壁側", tc_, c, phi2_);
         Judge("091 ", "093 ", phi2_, c.d, true);
       }
     }
-    HangDia[0] = BarTables::AdoptedDiaFrontWall;
-    HangDia[1] = BarTables::AdoptedDiaCounterfort;
+    HangDia[0] = phi1_;
+    HangDia[1] = phi2_;
   }
 
   // The page of the counterfort pattern by required diameters: Tw, the two
@@ -684,11 +682,10 @@ class Chapter {
 
   // Preselects by the governing required diameters, asks and keeps φ1, φ2.
   void AdoptByRequired(double d1, double d2) {
-    BarTables::AdoptedDiaFrontWall = AdoptedDiameter(d1);
-    BarTables::AdoptedDiaCounterfort = AdoptedDiameter(d2);
-    AskDiameters(Platform::HangingBarForm::Counterfort, RequiredLabel(d1), RequiredLabel(d2));
-    phi1_ = BarTables::AdoptedDiaFrontWall;
-    phi2_ = BarTables::AdoptedDiaCounterfort;
+    const Platform::HangingBarDiameters adopted = AskDiameters(
+        Platform::HangingBarForm::Counterfort, RequiredLabel(d1), RequiredLabel(d2), AdoptedDiameter(d1), AdoptedDiameter(d2));
+    phi1_ = adopted.frontWall;
+    phi2_ = adopted.counterfort;
   }
 
   // ------------------------------------------------------------ embedment

@@ -22,8 +22,8 @@ namespace HangingBarChapter {
 // whole report is written, with or without this chapter). Reads the block's
 // centre of gravity as 吊筋 item 4, which the report run stores first
 // (StoreCentreOfGravity), and draws the lifting figures with it. Shows the
-// hanging-bar diameter dialog once and keeps the adopted diameters in
-// BarTables::AdoptedDiaFrontWall and AdoptedDiaCounterfort.
+// hanging-bar diameter dialog once, preselecting the bars the design
+// adopts, and designs with the diameters the engineer adopts there.
 //
 // A bar no plain bar of the table fits (the dialog closed on the
 // preselection of none) or a thinner bar adopted than required is judged
