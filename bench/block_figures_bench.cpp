@@ -37,7 +37,6 @@ void MakeCase() {
   b.Set吊筋(3, 2.0);
   b.Set吊筋(4, 1.9);
   b.Set吊筋数(1);
-  Session::ComputeOffsetX(Session::CurrentCase());
   b.底盤上載荷重2007(1, b.寸法(3), 16);
 }
 
@@ -45,9 +44,10 @@ void DrawAll(bool write) {
   DesignCase& b = Session::CurrentCase();
   const double H = b.寸法(1), L = b.寸法(3), B = b.寸法(0);
   FigureBench::Figure("VT_108.PZK", write, [&](ReportFiles::OutputFile& f) {
-    BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{2500, 600}, 1500, 1800, PlaneRect(0, H, std::max(B, L), 0), 1, 7);
-    BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{300, 600}, 1500, 1800, 12, 7);
-    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{2500, 3300}, 1500, 1800, 10, 7);
+    const double scale =
+        BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{2500, 600}, 1500, 1800, PlaneRect(0, H, std::max(B, L), 0), 1, 7).scale;
+    BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{300, 600}, 1500, 1800, 12, 7, scale);
+    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{2500, 3300}, 1500, 1800, 10, 7, scale);
   });
   FigureBench::Figure("VT_202a.pzk", write, [&](ReportFiles::OutputFile& f) {
     BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 300}, 1400, 1400, PlaneRect(0, H + 1, L, -0.5), 4, 0x100D);
@@ -59,15 +59,17 @@ void DrawAll(bool write) {
     BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, H, L, 0), 4, 0x0201);
   });
   FigureBench::Figure("VT_529.PZK", write, [&](ReportFiles::OutputFile& f) {
-    BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, 0x2001);
-    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{600, 3100}, 1500, 1500, 10, 0x2001);
+    const double scale =
+        BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, 0x2001).scale;
+    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{600, 3100}, 1500, 1500, 10, 0x2001, scale);
   });
   FigureBench::Figure("VT_702.PZK", write, [&](ReportFiles::OutputFile& f) {
     BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{1000, 600}, 1500, 1500, PlaneRect(0, H, L, 0), 1, 0x0403);
   });
   FigureBench::Figure("VT_720.PZK", write, [&](ReportFiles::OutputFile& f) {
-    BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, H + b.吊筋(2), L, 0), 2, 0x0801);
-    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801);
+    const double scale =
+        BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, H + b.吊筋(2), L, 0), 2, 0x0801).scale;
+    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801, scale);
   });
 }
 

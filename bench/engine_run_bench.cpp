@@ -24,7 +24,7 @@ void BM_EngineRunAll(benchmark::State& state) {
   std::filesystem::create_directories(folder);
   ProgramState::ResetProgram();
   Session::SetProgramFolder(folder);
-  Session::BarSizeLimit = 5;  // D19, as without an option file
+  Session::CurrentCase().Installation().barSizeLimit = 5;  // D19, as without an option file
   WholeCaseFooting::Set(static_cast<std::int16_t>(state.range(0)));
   if (Session::CurrentCase().DataCheck(true) != 0 || !Session::CurrentCase().有効()) {
     state.SkipWithError("the case does not pass the input check");

@@ -51,7 +51,7 @@ void LoadCaseFigures(bool write, std::int16_t j) {
   Figure(j == 0 ? "VT_302a.PZK" : "VT_302b.PZK", write, [&](ReportFiles::OutputFile& f) {
     PlanePoint o{200, 500};
     const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, o, 1000, 1000, PlaneRect(0, b.形状標高(1) - b.据付高(), L, 0), 4,
-                                               0x1105, &LastResults().baseSlab.SlabLayers);
+                                               0x1105, &LastResults().baseSlab.SlabLayers).depthWidth;
     o.x = o.x + 1000 - w;
     const double v = std::fabs(b.底盤上載荷重2007(static_cast<std::int16_t>(b.検討底盤() + 1), L, key));
     BaseSlabLoadDiagrams::DrawBaseSlabReaction(Session::CurrentCase(), f, PlanePoint{o.x, 2200}, w, 700, PlaneRect(0, 0, L, m), key);
@@ -63,7 +63,7 @@ void LoadCaseFigures(bool write, std::int16_t j) {
   Figure(j == 0 ? "LG_302A.PZK" : "LG_302B.PZK", write, [&](ReportFiles::OutputFile& f) {
     PlanePoint o{200, 200};
     const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, o, 1000, 1000, PlaneRect(0, b.形状標高(1) - b.据付高(), L, 0), 4,
-                                               0x1105, &LastResults().baseSlab.SlabLayers);
+                                               0x1105, &LastResults().baseSlab.SlabLayers).depthWidth;
     o.x = o.x + 1000 - w;
     PlaneRect slid(0, m, L, 0);
     BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), f, PlanePoint{o.x, 1800}, w, 700, slid, LastResults().baseSlab.SlabLayers);
@@ -80,7 +80,7 @@ void LoadCaseFigures(bool write, std::int16_t j) {
   Figure(j == 0 ? "VT_402a.PZK" : "VT_402b.PZK", write, [&](ReportFiles::OutputFile& f) {
     PlanePoint o{200, 500};
     const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, o, 1000, 1000, PlaneRect(0, b.形状標高(2) - b.据付高(), L, 0), 4,
-                                               0x201);
+                                               0x201).depthWidth;
     o.x = o.x + 1000 - w;
     FootingLoadDiagrams::DrawFootingReaction(Session::CurrentCase(), f, PlanePoint{o.x, 2200}, w, 700, PlaneRect(0, 0, L, m), key);
     PlaneRect slid(0, m, L, 0);
@@ -91,7 +91,7 @@ void LoadCaseFigures(bool write, std::int16_t j) {
   Figure(j == 0 ? "LG_402A.PZK" : "LG_402B.PZK", write, [&](ReportFiles::OutputFile& f) {
     PlanePoint o{200, 200};
     const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, o, 1000, 1000, PlaneRect(0, b.形状標高(2) - b.据付高(), L, 0), 4,
-                                               0x201);
+                                               0x201).depthWidth;
     o.x = o.x + 1000 - w;
     PlaneRect slid(0, m, L, 0);
     FootingLoadDiagrams::DrawFootingLoadDG(f, PlanePoint{o.x, 1800}, w, 700, slid, key);
@@ -111,9 +111,10 @@ void DrawReport(bool write) {
   DesignCase& b = Session::CurrentCase();
   const double H = b.寸法(1), L = b.寸法(3), B = b.寸法(0);
   Figure("VT_108.PZK", write, [&](ReportFiles::OutputFile& f) {
-    BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{2500, 600}, 1500, 1800, PlaneRect(0, H, std::max(B, L), 0), 1, 7);
-    BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{300, 600}, 1500, 1800, 12, 7);
-    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{2500, 3300}, 1500, 1800, 10, 7);
+    const double scale =
+        BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{2500, 600}, 1500, 1800, PlaneRect(0, H, std::max(B, L), 0), 1, 7).scale;
+    BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{300, 600}, 1500, 1800, 12, 7, scale);
+    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{2500, 3300}, 1500, 1800, 10, 7, scale);
   });
   for (std::int16_t j = 0; j < 2; ++j) LoadCaseFigures(write, j);
   const PlaneRect square(0, 1000, 1000, 0);
@@ -131,8 +132,9 @@ void DrawReport(bool write) {
   const char* names[] = {"VT_525.PZK", "VT_527.PZK", "VT_529.PZK"};
   for (int i = 0; i < 3; ++i) {
     Figure(names[i], write, [&](ReportFiles::OutputFile& f) {
-      BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, flags[i]);
-      if (i == 2) BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{600, 3100}, 1500, 1500, 10, 0x2001);
+      const double scale =
+          BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, flags[i]).scale;
+      if (i == 2) BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{600, 3100}, 1500, 1500, 10, 0x2001, scale);
     });
   }
   Figure("VT_526.PZK", write, [&](ReportFiles::OutputFile& f) {
@@ -143,8 +145,9 @@ void DrawReport(bool write) {
     BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{1000, 600}, 1500, 1500, PlaneRect(0, H, L, 0), 1, 0x0403);
   });
   Figure("VT_720.PZK", write, [&](ReportFiles::OutputFile& f) {
-    BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, H + b.吊筋(2), L, 0), 2, 0x0801);
-    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801);
+    const double scale =
+        BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, H + b.吊筋(2), L, 0), 2, 0x0801).scale;
+    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801, scale);
   });
 }
 
@@ -153,7 +156,7 @@ void Run(benchmark::State& state, bool write) {
   const double seconds = FigureBench::Run(
       state, "report_figures_bench_", write,
       [pattern] {
-        Session::BarSizeLimit = 5;  // D19, as without an option file
+        Session::CurrentCase().Installation().barSizeLimit = 5;  // D19, as without an option file
         WholeCaseFooting::Set(pattern);
         EngineRun::RunAll(Session::CurrentCase());
       },

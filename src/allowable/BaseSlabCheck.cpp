@@ -23,7 +23,7 @@ BaseSlabCheckValues BaseSlabCheck(const DesignCase& designCase, std::int16_t no)
   const double q0 = bi.底盤合成荷重2007(np, x, LoadCase::kNormal);
   const double q1 = bi.底盤合成荷重2007(np, x, pattern == 2 ? LoadCase::kPullBack : LoadCase::kSeismic);
   const double alpha = AllowableIncrease(pattern);
-  const double q2 = RoundResult(q1 / alpha, 0.001);
+  const double q2 = RoundResult(q1 / alpha, 0.001, designCase.丸めSw());
 
   // The load of larger magnitude governs, with its sign.
   double w = q0;
@@ -59,13 +59,13 @@ BaseSlabCheckValues BaseSlabCheck(const DesignCase& designCase, std::int16_t no)
       s0 = -0.5 * w * bb;
       s1 = 0.5 * w * bb;
     }
-    m0 = RoundResult(m0, 0.001);
-    m1 = RoundResult(m1, 0.001);
-    s0 = RoundResult(s0, 0.001);
-    s1 = RoundResult(s1, 0.001);
+    m0 = RoundResult(m0, 0.001, designCase.丸めSw());
+    m1 = RoundResult(m1, 0.001, designCase.丸めSw());
+    s0 = RoundResult(s0, 0.001, designCase.丸めSw());
+    s1 = RoundResult(s1, 0.001, designCase.丸めSw());
   } else {
-    m0 = RoundResult(halfB * halfB * 0.5 * w, 0.001);
-    s0 = RoundResult(halfB * w, 0.001);
+    m0 = RoundResult(halfB * halfB * 0.5 * w, 0.001, designCase.丸めSw());
+    s0 = RoundResult(halfB * w, 0.001, designCase.丸めSw());
   }
 
   // Bar entry of the section: its position number.
@@ -81,9 +81,9 @@ BaseSlabCheckValues BaseSlabCheck(const DesignCase& designCase, std::int16_t no)
 
   const double h = bi.寸法(2) * 100.0;
   const RectSection f0 = RectSectionStress(m0, s0, h, bi.底盤鉄筋種別(entry, 0), bi.底盤鉄筋種別(entry, 1),
-                                           bi.底盤鉄筋ピッチ(entry), cover0);
+                                           bi.底盤鉄筋ピッチ(entry), cover0, designCase.丸めSw(), designCase.Installation().barSizeLimit);
   const RectSection f1 = RectSectionStress(m1, s1, h, bi.底盤鉄筋種別下側(entry, 0),
-                                           bi.底盤鉄筋種別下側(entry, 1), bi.底盤鉄筋ピッチ下側(entry), cover1);
+                                           bi.底盤鉄筋種別下側(entry, 1), bi.底盤鉄筋ピッチ下側(entry), cover1, designCase.丸めSw(), designCase.Installation().barSizeLimit);
 
   v.halfWidth = halfB;
   v.normalLoad = q0;

@@ -23,24 +23,7 @@ constexpr double kModularRatio = 15.0;
 // a / b, and 0 where the data leave nothing to divide by.
 double Ratio(double a, double b) { return b == 0 ? 0.0 : a / b; }
 
-// The section forces CounterfortGridForces::CompCounterfortForces stored
-// last in the case.
-CounterfortGridForces::CounterfortGridForces StoredForces(const DesignCase& bi) {
-  CounterfortGridForces::CounterfortGridForces forces;
-  for (std::int16_t c = 0; c <= 1; ++c) {
-    for (std::int16_t k = 0; k <= 2; ++k) {
-      forces.shear[c][k] = bi.扶壁せん断(c, k);
-      forces.moment[c][k] = bi.扶壁モーメント(c, k);
-    }
-  }
-  return forces;
-}
-
 }  // namespace
-
-double CounterfortCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item) {
-  return CounterfortCheckItem(bi, StoredForces(bi), no, item);
-}
 
 double CounterfortCheckItem(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
                             std::int16_t no, std::int32_t item) {
@@ -57,10 +40,6 @@ double CounterfortCheckItem(const DesignCase& bi, const CounterfortGridForces::C
   if (item >= kFlange) return v.flangeTerms[item - kFlange];
   if (item >= kSquare) return v.squareSection[item - kSquare];
   return item == 0 ? 0.0 : v.*kItems[item];
-}
-
-CounterfortCheckValues CounterfortCheck(const DesignCase& bi, std::int16_t no) {
-  return CounterfortCheck(bi, StoredForces(bi), no);
 }
 
 CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
@@ -84,8 +63,8 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
     M = M1 / r;
     S = forces.shear[1][k] / r;
   }
-  M = RoundResult(M, 0.001);
-  S = RoundResult(S, 0.001);
+  M = RoundResult(M, 0.001, designCase.丸めSw());
+  S = RoundResult(S, 0.001, designCase.丸めSw());
 
   // Height of the section above the top of the base slab and of the
   // counterfort above the section (m).
@@ -118,7 +97,7 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
     G[5] = G[0] + G[4] * 0.5;
     b = G[3] > G[5] ? G[5] : G[3];
   }
-  b = RoundResult(b, 0.1);
+  b = RoundResult(b, 0.1, designCase.丸めSw());
 
   // ---- 3. effective cover by the layers in use
   const std::int16_t n2 = bi.扶壁鉄筋本数(no, 1);
@@ -142,7 +121,7 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
     // Inclined front wall: the depth square to the wall.
     const double a = Ratio(bi.寸法(10), bi.寸法(1) - bi.寸法(11));
     const double L0 = bi.寸法(3) - a * z;
-    h = RoundResult(100 * std::cos(std::atan(a)) * L0, 0.1);
+    h = RoundResult(100 * std::cos(std::atan(a)) * L0, 0.1, designCase.丸めSw());
     d = h - dd;
     t = 100 * bi.寸法(5);
   } else if (bi.設計基準仕様() == 0) {
@@ -156,17 +135,17 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
     // Below the lower end of the sloping edge the back is vertical: such a
     // section ends at the back of the block, not on the edge's line.
     if (pt.y < p1.y) pt.x = p1.x;
-    h = RoundResult(100 * (pt.x - bi.寸法(7)), 0.1);
-    if (bi.CounterfortDsw() == 1) dd = RoundResult(Ratio(dd, std::cos(bi.寸法(21))), 0.1);
+    h = RoundResult(100 * (pt.x - bi.寸法(7)), 0.1, designCase.丸めSw());
+    if (bi.CounterfortDsw() == 1) dd = RoundResult(Ratio(dd, std::cos(bi.寸法(21))), 0.1, designCase.丸めSw());
     d = h - dd;
     t = 100 * bi.寸法(5);
-  } else if (Session::CounterfortOption == 1) {
+  } else if (designCase.Installation().counterfortOption == 1) {
     // Square to the back edge, from the centre line of the front wall.
     const double theta = bi.寸法(21);
-    const double L1 = RoundResult(std::tan(theta) * ell + bi.寸法(14) + bi.寸法(5) * 0.5, 0.001);
-    const double tw = RoundResult(Ratio(bi.寸法(5), std::cos(theta)), 0.001);
-    t = RoundResult(100 * tw, 0.1);
-    h = RoundResult(100 * (std::cos(theta) * L1 + tw * 0.5), 0.1);
+    const double L1 = RoundResult(std::tan(theta) * ell + bi.寸法(14) + bi.寸法(5) * 0.5, 0.001, designCase.丸めSw());
+    const double tw = RoundResult(Ratio(bi.寸法(5), std::cos(theta)), 0.001, designCase.丸めSw());
+    t = RoundResult(100 * tw, 0.1, designCase.丸めSw());
+    h = RoundResult(100 * (std::cos(theta) * L1 + tw * 0.5), 0.1, designCase.丸めSw());
     d = h - dd;
     K[0] = 100 * L1;
     K[1] = theta * 180 / Numerics::PI;
@@ -176,12 +155,12 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
     // Square to the back edge, from the front face of the front wall, the
     // effective depth taken to the centre of the flange.
     const double theta = bi.寸法(21);
-    const double L1 = RoundResult(std::tan(theta) * ell + bi.寸法(5) + bi.寸法(14), 0.001);
-    const double h0 = 100 * RoundResult(std::cos(theta) * L1, 0.001);
+    const double L1 = RoundResult(std::tan(theta) * ell + bi.寸法(5) + bi.寸法(14), 0.001, designCase.丸めSw());
+    const double h0 = 100 * RoundResult(std::cos(theta) * L1, 0.001, designCase.丸めSw());
     const double d0 = h0 - dd;
     const double tw = Ratio(bi.寸法(5), std::cos(theta));
-    t = RoundResult(100 * tw, 0.1);
-    d = RoundResult(d0 - t / 2, 0.1);
+    t = RoundResult(100 * tw, 0.1, designCase.丸めSw());
+    d = RoundResult(d0 - t / 2, 0.1, designCase.丸めSw());
     h = d + dd;
     K[0] = 100 * L1;
     K[1] = h0;
@@ -193,7 +172,7 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
   // ---- 5. required bar area
   const double sigmaSa = bi.許容応力度(4);
   const double arm = flangeToCentre ? d - 100 * bi.寸法(6) / 2 : d - t / 2;
-  const double AsReq = RoundResult(Ratio(M * 100000, sigmaSa * 100 * arm), 0.001);
+  const double AsReq = RoundResult(Ratio(M * 100000, sigmaSa * 100 * arm), 0.001, designCase.丸めSw());
 
   // ---- 6. bars
   double As = 0;
@@ -208,11 +187,11 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
       const double count = bi.扶壁鉄筋本数(no, j);
       As += count * (phi / 20) * (phi / 20) * Numerics::PI;
       // Perimeters are taken bar by bar to the whole centimetre.
-      U += count * RoundResult(Numerics::PI * phi / 10, 1.0);
+      U += count * RoundResult(Numerics::PI * phi / 10, 1.0, designCase.丸めSw());
     }
   }
-  As = RoundResult(As, 0.01);
-  U = RoundResult(U, 0.01);
+  As = RoundResult(As, 0.01, designCase.丸めSw());
+  U = RoundResult(U, 0.01, designCase.丸めSw());
 
   double rise = bi.寸法(1) - bi.寸法(2) - bi.寸法(15);
   double run = bi.寸法(3) - bi.寸法(7) - bi.寸法(5) - bi.寸法(14);
@@ -227,7 +206,7 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
     const double slope = std::sqrt(rise * rise + run * run);
     if (slope != 0) AsE = As * rise / slope;
   }
-  AsE = RoundResult(AsE, 0.01);
+  AsE = RoundResult(AsE, 0.01, designCase.丸めSw());
 
   // ---- 7. neutral axis of the T-section formula
   double x = 0;
@@ -235,10 +214,10 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
     const double denominator = 2 * (b * t + 15 * AsE);
     if (!(std::fabs(denominator) < 1E-7)) x = (b * t * t + 30 * AsE * d) / denominator;
   }
-  x = RoundResult(x, 0.01);
+  x = RoundResult(x, 0.01, designCase.丸めSw());
 
   // ---- 8. stresses
-  double p = RoundResult(Ratio(AsE, b * d), 0.00001);
+  double p = RoundResult(Ratio(AsE, b * d), 0.00001, designCase.丸めSw());
   double kk = 0;
   double jj = 0;
   double sigmaS = 0;
@@ -247,23 +226,23 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
   if (x < t) {
     // Neutral axis in the flange: a rectangle of width b.
     const double radicand = np * np + 2 * np;
-    kk = RoundResult(radicand < 0 ? 0.0 : std::sqrt(radicand) - np, 0.00001);
-    jj = RoundResult(1 - kk / 3, 0.00001);
-    sigmaS = RoundResult(Ratio(M * 1000000, 100 * AsE * jj * 10 * d), 0.1);
+    kk = RoundResult(radicand < 0 ? 0.0 : std::sqrt(radicand) - np, 0.00001, designCase.丸めSw());
+    jj = RoundResult(1 - kk / 3, 0.00001, designCase.丸めSw());
+    sigmaS = RoundResult(Ratio(M * 1000000, 100 * AsE * jj * 10 * d), 0.1, designCase.丸めSw());
     sigmaC = RoundResult(kk * jj * b * d * d == 0 ? 0.0
                                                   : 2 * M * 1000000 / (kk * jj * 10 * b * (10 * d) * (10 * d)),
-                         0.1);
+                         0.1, designCase.丸めSw());
   } else {
     // T-section, compression in the web neglected.
     const double td = Ratio(t, d);
-    kk = RoundResult(Ratio(np + td * td / 2, np + td), 0.00001);
-    jj = RoundResult(1 - Ratio(td * (3 * kk - 2 * td), 3 * (2 * kk - td)), 0.00001);
-    sigmaS = RoundResult(Ratio(M * 1000000, 100 * AsE * jj * 10 * d), 0.1);
-    sigmaC = RoundResult(Ratio(kk * sigmaS, n * (1 - kk)), 0.1);
+    kk = RoundResult(Ratio(np + td * td / 2, np + td), 0.00001, designCase.丸めSw());
+    jj = RoundResult(1 - Ratio(td * (3 * kk - 2 * td), 3 * (2 * kk - td)), 0.00001, designCase.丸めSw());
+    sigmaS = RoundResult(Ratio(M * 1000000, 100 * AsE * jj * 10 * d), 0.1, designCase.丸めSw());
+    sigmaC = RoundResult(Ratio(kk * sigmaS, n * (1 - kk)), 0.1, designCase.丸めSw());
   }
   const double bw = 100 * bi.寸法(12);
-  const double tauC = RoundResult(Ratio(S * 1000, 10 * bw * jj * 10 * d), 0.01);
-  const double tauO = RoundResult(Ratio(S * 1000, 10 * U * jj * 10 * d), 0.01);
+  const double tauC = RoundResult(Ratio(S * 1000, 10 * bw * jj * 10 * d), 0.01, designCase.丸めSw());
+  const double tauO = RoundResult(Ratio(S * 1000, 10 * U * jj * 10 * d), 0.01, designCase.丸めSw());
 
   // ---- 9. every quantity
   CounterfortCheckValues v;

@@ -58,9 +58,3 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& bi,
 // width.
 double CounterfortCheckItem(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
                             std::int16_t no, std::int32_t item);
-
-// The same under the section forces stored in the case
-// (DesignCase::扶壁せん断 and 扶壁モーメント, as the result grid's
-// CounterfortGridForces::CompCounterfortForces left them).
-CounterfortCheckValues CounterfortCheck(const DesignCase& bi, std::int16_t no);
-double CounterfortCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item);

@@ -64,14 +64,4 @@ CounterfortGridForces CounterfortForces(const DesignCase& designCase) {
   return forces;
 }
 
-void CompCounterfortForces(DesignCase& bi) {
-  const CounterfortGridForces forces = CounterfortForces(bi);
-  for (std::int16_t c = 0; c <= 1; ++c) {
-    for (std::int16_t k = 0; k <= 2; ++k) {
-      bi.Set扶壁せん断(c, k, forces.shear[c][k]);
-      bi.Set扶壁モーメント(c, k, forces.moment[c][k]);
-    }
-  }
-}
-
 }  // namespace CounterfortGridForces

@@ -10,8 +10,8 @@ class DesignCase;
 
 namespace CounterfortGridForces {
 
-// The index of section s in DesignCase::扶壁せん断 and 扶壁モーメント, which
-// hold Ｃ first: 0 Ｃ, 1 Ｂ, 2 Ａ.
+// The index of section s in CounterfortGridForces below, which holds Ｃ
+// first: 0 Ｃ, 1 Ｂ, 2 Ａ.
 constexpr std::int16_t StoredSection(CounterfortLoads::Section s) { return static_cast<std::int16_t>(2 - s); }
 
 // The shear (kN) and moment (kN·m) of each counterfort section of the
@@ -26,11 +26,5 @@ struct CounterfortGridForces {
   double moment[2][3] = {};
 };
 CounterfortGridForces CounterfortForces(const DesignCase& bi);
-
-// Stores CounterfortForces(bi) in DesignCase::扶壁せん断 and DesignCase::扶壁モーメント
-// (cases 0 and 1, sections 0 to 2), where the result grid's counterfort
-// checks read them: every one of those entries is written, so a
-// section that is not entered reads 0.
-void CompCounterfortForces(DesignCase& bi);
 
 }  // namespace CounterfortGridForces

@@ -28,9 +28,9 @@ FootingCheckValues FootingCheck(const DesignCase& designCase) {
   const double alpha = AllowableIncrease(pattern);
 
   // Root moments of the trapezoidal load.
-  const double m1 = RoundResult(len * len * (2.0 * q0 + q1) / 6.0, 0.001);
-  const double m2 = RoundResult(len * len * (2.0 * q2 + q3) / 6.0, 0.001);
-  const double m2a = RoundResult(m2 / alpha, 0.001);
+  const double m1 = RoundResult(len * len * (2.0 * q0 + q1) / 6.0, 0.001, designCase.丸めSw());
+  const double m2 = RoundResult(len * len * (2.0 * q2 + q3) / 6.0, 0.001, designCase.丸めSw());
+  const double m2a = RoundResult(m2 / alpha, 0.001, designCase.丸めSw());
   const bool normalGoverns = pattern == 0 || m1 > m2a;
   const double m = normalGoverns ? m1 : m2a;
 
@@ -54,9 +54,9 @@ FootingCheckValues FootingCheck(const DesignCase& designCase) {
     s1 = (q0 + q1) * 0.5 * len;
     s2 = (q2 + q3) * 0.5 * len;
   }
-  s1 = RoundResult(s1, 0.001);
-  s2 = RoundResult(s2, 0.001);
-  const double s2a = RoundResult(s2 / alpha, 0.001);
+  s1 = RoundResult(s1, 0.001, designCase.丸めSw());
+  s2 = RoundResult(s2, 0.001, designCase.丸めSw());
+  const double s2a = RoundResult(s2 / alpha, 0.001, designCase.丸めSw());
   // The case that governs the moment governs the shear as well.
   const double s = normalGoverns ? s1 : s2a;
 
@@ -65,30 +65,30 @@ FootingCheckValues FootingCheck(const DesignCase& designCase) {
   const double lc = bi.寸法(7) * 100.0;
   const double eOff = bi.FcgSsw() != 0 ? h * 0.5 : 0.0;
   double hs = lc >= 0.0001 ? h + (hTip - h) / lc * eOff : 0.0;
-  hs = RoundResult(hs, 1.0);
+  hs = RoundResult(hs, 1.0, designCase.丸めSw());
 
   const SlabFaceBars bars = SlabBars(bi.フーチング鉄筋種別(0), bi.フーチング鉄筋種別(1),
-                                     bi.フーチング鉄筋ピッチ(), bi.かぶり(5));
+                                     bi.フーチング鉄筋ピッチ(), bi.かぶり(5), designCase.丸めSw(), designCase.Installation().barSizeLimit);
   const double dd = bars.dd;
   const double d = h - dd;
   const double ds = hs - dd;
   const double as = bars.As;
   const double u = bars.U;
 
-  const double p = (d * b != 0) ? RoundResult(as / (d * b), 0.00001) : 0.0;
-  const double ps = (ds * b != 0) ? RoundResult(as / (ds * b), 0.00001) : 0.0;
-  const double k = NeutralAxisRatio(p);
-  const double ks = NeutralAxisRatio(ps);
-  const double j = RoundResult(1.0 - k / 3.0, 0.00001);
-  const double js = RoundResult(1.0 - ks / 3.0, 0.00001);
+  const double p = (d * b != 0) ? RoundResult(as / (d * b), 0.00001, designCase.丸めSw()) : 0.0;
+  const double ps = (ds * b != 0) ? RoundResult(as / (ds * b), 0.00001, designCase.丸めSw()) : 0.0;
+  const double k = NeutralAxisRatio(p, designCase.丸めSw());
+  const double ks = NeutralAxisRatio(ps, designCase.丸めSw());
+  const double j = RoundResult(1.0 - k / 3.0, 0.00001, designCase.丸めSw());
+  const double js = RoundResult(1.0 - ks / 3.0, 0.00001, designCase.丸めSw());
 
   double sigmaS = 0, sigmaC = 0, tau = 0, tauO = 0;
-  if (as * j * d != 0) sigmaS = RoundResult(m * 1e6 / (as * 100.0 * j * d * 10.0), 0.1);
+  if (as * j * d != 0) sigmaS = RoundResult(m * 1e6 / (as * 100.0 * j * d * 10.0), 0.1, designCase.丸めSw());
   if (d * d * k * j * b != 0) {
-    sigmaC = RoundResult(2.0 * m * 1e6 / ((d * 10.0) * (d * 10.0) * (k * j * b * 10.0)), 0.1);
+    sigmaC = RoundResult(2.0 * m * 1e6 / ((d * 10.0) * (d * 10.0) * (k * j * b * 10.0)), 0.1, designCase.丸めSw());
   }
-  if (b * js * ds != 0) tau = RoundResult(s * 1e3 / (b * 10.0 * js * ds * 10.0), 0.01);
-  if (u * js * ds != 0) tauO = RoundResult(s * 1e3 / (u * 10.0 * js * ds * 10.0), 0.01);
+  if (b * js * ds != 0) tau = RoundResult(s * 1e3 / (b * 10.0 * js * ds * 10.0), 0.01, designCase.丸めSw());
+  if (u * js * ds != 0) tauO = RoundResult(s * 1e3 / (u * 10.0 * js * ds * 10.0), 0.01, designCase.丸めSw());
 
   FootingCheckValues v;
   v.length = len;

@@ -80,22 +80,22 @@ FrontWallCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t n
     wN = std::cos(theta) * qN;
     wE = std::cos(theta) * qE;
   }
-  wN = RoundResult(wN, 0.001);
-  wE = RoundResult(wE, 0.001);
+  wN = RoundResult(wN, 0.001, designCase.丸めSw());
+  wE = RoundResult(wE, 0.001, designCase.丸めSw());
 
   // The second case is set against the allowable stresses of the normal case.
   const double alpha = AllowableIncrease(pattern);
   double w = wN;
   if (pattern != 0) w = (wE / alpha < wN) ? wN : wE / alpha;
-  w = RoundResult(w, 0.001);
+  w = RoundResult(w, 0.001, designCase.丸めSw());
 
   const double halfB = bi.寸法(0) / 2.0;
   double ba = 0;
   double bb = 0;
   double m0 = 0, m1 = 0, s0 = 0, s1 = 0;
   if (bi.NCounterfort() == 0) {
-    m0 = RoundResult(halfB * halfB * 0.5 * w, 0.001);
-    s0 = RoundResult(halfB * w, 0.001);
+    m0 = RoundResult(halfB * halfB * 0.5 * w, 0.001, designCase.丸めSw());
+    s0 = RoundResult(halfB * w, 0.001, designCase.丸めSw());
   } else {
     ba = bi.寸法(17);
     bb = bi.寸法(16);
@@ -113,17 +113,17 @@ FrontWallCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t n
     }
     s1 = 0.5 * w * bb;
     s0 = -0.5 * w * bb;
-    m0 = RoundResult(m0, 0.001);
-    m1 = RoundResult(m1, 0.001);
-    s0 = RoundResult(s0, 0.001);
-    s1 = RoundResult(s1, 0.001);
+    m0 = RoundResult(m0, 0.001, designCase.丸めSw());
+    m1 = RoundResult(m1, 0.001, designCase.丸めSw());
+    s0 = RoundResult(s0, 0.001, designCase.丸めSw());
+    s1 = RoundResult(s1, 0.001, designCase.丸めSw());
   }
 
   const double h = bi.寸法(5) * 100.0;
   const RectSection f0 = RectSectionStress(m0, s0, h, bi.前壁鉄筋種別(no, 0), bi.前壁鉄筋種別(no, 1),
-                                           bi.前壁鉄筋ピッチ(no), bi.かぶり(1));
+                                           bi.前壁鉄筋ピッチ(no), bi.かぶり(1), designCase.丸めSw(), designCase.Installation().barSizeLimit);
   const RectSection f1 = RectSectionStress(m1, s1, h, bi.前壁鉄筋種別海側(no, 0),
-                                           bi.前壁鉄筋種別海側(no, 1), bi.前壁鉄筋ピッチ海側(no), bi.かぶり(0));
+                                           bi.前壁鉄筋種別海側(no, 1), bi.前壁鉄筋ピッチ海側(no), bi.かぶり(0), designCase.丸めSw(), designCase.Installation().barSizeLimit);
 
   v.level = level;
   v.halfWidth = halfB;

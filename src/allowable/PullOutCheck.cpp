@@ -36,9 +36,9 @@ PullOutCheckValues PullOutCheck(const DesignCase& designCase, std::int16_t no) {
   }
 
   const double width = bi.NCounterfort() == 1 ? bi.寸法(0) * 0.5 : bi.寸法(0);
-  const double t = RoundResult(p * width, 0.001);
+  const double t = RoundResult(p * width, 0.001, designCase.丸めSw());
   const double sigmaSa = bi.許容応力度(4);
-  const double asReq = sigmaSa != 0 ? RoundResult(t / sigmaSa * 10.0, 0.01) : 0.0;
+  const double asReq = sigmaSa != 0 ? RoundResult(t / sigmaSa * 10.0, 0.01, designCase.丸めSw()) : 0.0;
 
   const std::int16_t pitch = bi.抜出鉄筋ピッチ(no);
   std::int16_t count = 0;
@@ -52,8 +52,8 @@ PullOutCheckValues PullOutCheck(const DesignCase& designCase, std::int16_t no) {
     count = static_cast<std::int16_t>(RoundHalfEven(1000.0 / pitch * 2.0));
   }
   const double phi = BarTables::RebarItem(bi.抜出鉄筋種別(no, 0), 1).Number();
-  const double as = RoundResult((phi / 20.0) * (phi / 20.0) * Numerics::PI * count, 0.01);
-  const double sigmaS = as != 0 ? RoundResult(t / as * 10.0, 0.1) : 0.0;
+  const double as = RoundResult((phi / 20.0) * (phi / 20.0) * Numerics::PI * count, 0.01, designCase.丸めSw());
+  const double sigmaS = as != 0 ? RoundResult(t / as * 10.0, 0.1, designCase.丸めSw()) : 0.0;
 
   PullOutCheckValues v;
   v.load = p;

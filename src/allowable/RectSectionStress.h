@@ -39,22 +39,26 @@ struct RectSection {
 
 // d', As and U of one face. The larger kind index governs d' (kind1 on
 // equality); a second kind of 0 counts as the first. d' is cover + 1 up to
-// the bar-size threshold Session::BarSizeLimit and cover + half the bar
+// the bar-size threshold barSizeLimit (the installation's, a bar-kind
+// index) and cover + half the bar
 // diameter rounded up to the whole centimetre above it. A pitch of 0 gives
 // As = U = 0.
-SlabFaceBars SlabBars(std::int16_t kind1, std::int16_t kind2, double pitch, double cover);
+SlabFaceBars SlabBars(std::int16_t kind1, std::int16_t kind2, double pitch, double cover, std::int16_t rule,
+                      std::int16_t barSizeLimit);
 
 // The neutral-axis ratio k = √((n p)² + 2 n p) − n p for n = 15, rounded.
 // A negative steel ratio (effective depth below zero) beyond the range of
 // the square root gives 0.
-double NeutralAxisRatio(double p);
+double NeutralAxisRatio(double p, std::int16_t rule);
 
 // The section stresses of one face of thickness h (cm) under M and S, with
 // the face's two bar kinds, pitch (mm) and cover (cm). Every intermediate
 // is rounded as it is formed (As, U 0.01; p, k, j 0.00001; σs, σc 0.1;
-// τ, τo 0.01); every division that the data can make zero gives 0.
+// τ, τo 0.01), by rule, the case's 丸めSw (as are d' and k above); d' as
+// SlabBars with barSizeLimit; every division that the data can make zero gives 0.
 RectSection RectSectionStress(double M, double S, double h, std::int16_t kind1,
-                              std::int16_t kind2, double pitch, double cover);
+                              std::int16_t kind2, double pitch, double cover, std::int16_t rule,
+                              std::int16_t barSizeLimit);
 
 // One face of a front-wall or base-slab section: its design moment and
 // shear per metre strip and the stresses of the section under them (the

@@ -22,7 +22,6 @@
 #include "app/SplashWindow.h"
 #include "base/Numerics.h"
 #include "base/TextFile.h"
-#include "base/BarTables.h"
 #include "datafile/DataFile.h"
 #include "datafile/OptionFile.h"
 #include "design/DesignCase.h"
@@ -62,8 +61,6 @@ MainWindow::MainWindow() : case_(Session::CurrentCase()) {
   setObjectName("frmMain");
   setWindowTitle(QString::fromStdString(Session::AppTitle));
   PageState::CurrentPage = -1;
-  BarTables::InitRebarTable();
-  BarTables::InitRoundBarTable();
   Numerics::MathInit();
 
   BuildMainToolbar();

@@ -1,10 +1,6 @@
 // The bar tables: deformed bars of the reinforcement by kind index 0 to 12
 // (0 for no bar) and the plain round bars from which the hanging-bar design
-// picks a diameter.
-//
-// The tables hold their values from program start; InitRebarTable and
-// InitRoundBarTable write the same values again (the main window calls them
-// when it is created).
+// picks a diameter. The tables are constants.
 #pragma once
 
 #include <cstdint>
@@ -20,18 +16,15 @@ namespace BarTables {
 constexpr std::int16_t kLastRebarKind = 12;
 
 // Names, three characters wide: "   " for kind 0, "D6 " to "D41".
-extern std::string RebarName[13];
+inline constexpr std::string_view RebarName[13] = {"   ", "D6 ", "D10", "D13", "D16", "D19", "D22",
+                                                   "D25", "D29", "D32", "D35", "D38", "D41"};
 // Nominal diameters in mm, 0 for kind 0.
-extern double RebarDiameter[13];
+inline constexpr double RebarDiameter[13] = {0, 6.35, 9.53, 12.7, 15.9, 19.1, 22.2, 25.4, 28.6, 31.8, 34.9, 38.1, 41.3};
 // Plain-bar diameters in mm: slots 1 to 31 from 6 to 80, slot 0 and slots
 // 32 to 40 hold 0.
-extern double RoundBarDiameter[41];
-
-// The plain-bar diameters (mm) adopted by the last hanging-bar design and
-// offered again by the next one's diameter dialog: the front-wall bars and
-// the counterfort bars. 0 when the program starts; not saved with a case.
-extern std::int16_t AdoptedDiaFrontWall;
-extern std::int16_t AdoptedDiaCounterfort;
+inline constexpr double RoundBarDiameter[41] = {0,  6,  7,  8,  9,  10, 11, 12, 13, 16, 19, 20, 22, 24,
+                                                25, 28, 30, 32, 36, 38, 42, 46, 48, 50, 55, 56, 60, 64,
+                                                65, 70, 75, 80, 0,  0,  0,  0,  0,  0,  0,  0,  0};
 
 // The plain bars that exist: from the thinnest to the thickest of the
 // round-bar table (mm). A hanging bar is designed and printed with an
@@ -39,6 +32,7 @@ extern std::int16_t AdoptedDiaCounterfort;
 // (250 for 25) or a tenth of itself lies outside it.
 constexpr std::int16_t kLeastHangingBarDiameter = 6;
 constexpr std::int16_t kMostHangingBarDiameter = 80;
+static_assert(RoundBarDiameter[1] == kLeastHangingBarDiameter && RoundBarDiameter[31] == kMostHangingBarDiameter);
 bool IsHangingBarDiameter(double d);
 
 // The diameter that OK of the hanging-bar diameter dialogs stores for the
@@ -52,12 +46,6 @@ bool IsHangingBarDiameter(double d);
 // range, otherwise), and the box keeps the focus.
 std::optional<std::int16_t> HangingBarDiameterFromText(std::string_view text);
 std::string HangingBarDiameterMessage(std::string_view name, std::string_view typed);
-
-void InitRebarTable();
-void InitRoundBarTable();
-// Puts both tables back to their values and the adopted diameters to 0
-// (program reset of the tests).
-void Reset();
 
 // Item 0: the name of the bar kind; item 1: its nominal diameter. A
 // negative kind, or one above 12 (a foreign data file can hold one), counts

@@ -48,7 +48,7 @@ double NudgeOf(double x) {
 
 }  // namespace
 
-double RoundToUnit(double value, double unit, std::int16_t mode) {
+double RoundToUnit(double value, double unit, std::int16_t mode, std::int16_t rule) {
   if (mode == 9) return value;
   // Nothing to round to; dividing by it would give no number at all.
   if (unit == 0) return value;
@@ -63,7 +63,7 @@ double RoundToUnit(double value, double unit, std::int16_t mode) {
   double n = 0;
   switch (mode) {
     case 0:
-      if (CaseRoundingSwitch() == 1) {
+      if (rule == 1) {
         const double f = x - std::trunc(x);
         if (f > 0.4999 && f < 0.5001) {
           // An exact half: to the even count.
@@ -105,6 +105,11 @@ double RoundToUnit(double value, double unit, std::int16_t mode) {
       break;
   }
   return n * sign * unit;
+}
+
+double RoundToUnit(double value, double unit, std::int16_t mode) {
+  if (mode == 0) throw std::invalid_argument("rounding mode 0 follows a case's rule");
+  return RoundToUnit(value, unit, mode, 0);
 }
 
 double FloorMod(double a, double b) {

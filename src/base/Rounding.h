@@ -8,10 +8,11 @@
 
 // Rounds value to a whole multiple of unit. The magnitude is rounded and the
 // sign put back, so "down" means towards zero and "up" away from zero.
-//   mode 0: the case's rule 丸めSw (1: half to even, 五捨五入, with a
-//           fraction less than a ten-thousandth from 0.5 counting as a
-//           half; otherwise half up, 四捨五入, with a fraction of 0.499 or
-//           more counting as a half)
+//   mode 0: by the rounding rule of the case whose value it is (its 丸めSw,
+//           passed as rule: 1 half to even, 五捨五入, with a fraction less
+//           than a ten-thousandth from 0.5 counting as a half; any other
+//           half up, 四捨五入, with a fraction of 0.499 or more counting as
+//           a half)
 //   mode 1: down; mode 2: up (each with a tolerance of a thousandth of a
 //           unit towards the nearer whole count)
 //   mode 3: when the value stands on a tenth, by its tenths digit (a 5 to
@@ -19,17 +20,21 @@
 //   mode 4: by the tenths digit only, the digits beyond it ignored (a 5 to
 //           the even count)
 //   mode 9: the value unchanged; any other mode gives 0.
-// A unit of 0 leaves the value unchanged.
+// Only mode 0 reads rule. A unit of 0 leaves the value unchanged.
+double RoundToUnit(double value, double unit, std::int16_t mode, std::int16_t rule);
+
+// The same for the modes that follow no case's rule (1 to 4 and 9; any
+// other but 0 gives 0). Mode 0 needs the case's rule: asked of this form it
+// throws std::invalid_argument.
 double RoundToUnit(double value, double unit, std::int16_t mode);
 
-// The rounding rule of the open case (丸めSw) that mode 0 follows. The design
-// case defines it; the number rules only call it.
-std::int16_t CaseRoundingSwitch();
-
-// An intermediate result rounded to the unit of its quantity by the case's
-// rule (mode 0). The program always rounds its results (there is no switch
-// to consult), so the load members and the checks round through this.
-inline double RoundResult(double value, double unit) { return RoundToUnit(value, unit, 0); }
+// An intermediate result rounded to the unit of its quantity by the rule
+// of its case (mode 0, rule its 丸めSw). The program always rounds its
+// results (there is no switch to consult), so the load members and the
+// checks round through this.
+inline double RoundResult(double value, double unit, std::int16_t rule) {
+  return RoundToUnit(value, unit, 0, rule);
+}
 
 // a - q * b with q = floor(a / b); a itself when b is 0.
 double FloorMod(double a, double b);

@@ -86,7 +86,7 @@ void WriteTextExport(DesignCase& c, const std::string& dataFilePath, const std::
 
 // Converts a case read from a file in gravitational units (tf, tf/m2,
 // tf/m3, kgf/cm2; files before version 300) to SI (kN, kN/m2, kN/m3,
-// N/mm2), each value rounded by the case's rule.
+// N/mm2), each value rounded by the rule of that case (its own 丸めSw).
 void ConvertGravitationalUnitsToSI(DesignCase& c);
 
 // The name SaveDataFile writes for aPathName: the name as it is when it ends in

@@ -27,10 +27,7 @@ std::optional<std::int16_t> WholeNumber(const std::string& text) {
 void ReadOptionFile(DesignCase& designCase) {
   const auto lines = TextFile::ReadLines(Session::ProgramFolder / "OPTION.DAT", nullptr, kMaxOptionFileBytes);
   if (!lines) {
-    Session::CounterfortOption = 0;
-    Session::HangingBarOption = 0;
-    Session::FourthAllowRow = 0;
-    Session::BarSizeLimit = BarTables::RebarIndexFromText("19");
+    designCase.Installation() = InstallationOptions{};
     designCase.SetSdGsw(0);
     return;
   }
@@ -45,10 +42,11 @@ void ReadOptionLines(const std::vector<std::string>& lines, DesignCase& designCa
     ++k;
     return text;
   };
-  if (auto v = WholeNumber(next())) Session::CounterfortOption = *v;
-  if (auto v = WholeNumber(next())) Session::HangingBarOption = *v;
-  if (auto v = WholeNumber(next())) Session::FourthAllowRow = *v;
+  InstallationOptions& options = designCase.Installation();
+  if (auto v = WholeNumber(next())) options.counterfortOption = *v;
+  if (auto v = WholeNumber(next())) options.hangingBarOption = *v;
+  if (auto v = WholeNumber(next())) options.fourthAllowRow = *v;
   text = std::string(TextChars::First(next(), 2));
-  Session::BarSizeLimit = BarTables::RebarIndexFromText(text);
+  options.barSizeLimit = BarTables::RebarIndexFromText(text);
   if (auto v = WholeNumber(next())) designCase.SetSdGsw(*v);
 }

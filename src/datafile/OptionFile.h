@@ -14,8 +14,9 @@ class DesignCase;
 // that grows past it while it is read) is not read at all.
 inline constexpr std::size_t kMaxOptionFileBytes = 64 * 1024;
 
-// Sets Session::CounterfortOption, HangingBarOption, FourthAllowRow and
-// BarSizeLimit and the SdGsw of the case it is given from the five lines of the file
+// Sets the installation options (DesignCase::Installation: counterfort
+// option, hanging-bar option, fourth allowable row, bar-size limit) and the
+// SdGsw of the case it is given from the five lines of the file
 // (only the start of each line counts). A missing file gives 0, 0, 0, the
 // index of D19 and 0. A short file repeats the text of its last line; a
 // number beyond 16 bits leaves its value as it was. A file larger than

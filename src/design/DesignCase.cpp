@@ -272,5 +272,3 @@ void DesignCase::ResetCase() {
   GnBaseSlab_ = 1;
   BaseSlabSt_ = 0;
 }
-
-std::int16_t CaseRoundingSwitch() { return Session::CurrentCase().丸めSw(); }

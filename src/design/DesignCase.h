@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "base/NumberOrText.h"
+#include "design/InstallationOptions.h"
 #include "design/LoadCases.h"
 #include "design/SlabSoilLayers.h"
 
@@ -97,7 +98,7 @@ class DesignCase {
   void SetPrintFileFlag() { printFileFlag_ = true; }
 
   // ---------------------------------------------------------------- limit-state parameters
-  // Rounding rule of RoundToUnit mode 0: 1 half to even, otherwise half up.
+  // Rounding rule of the case's results (RoundResult): 1 half to even, otherwise half up.
   // Survives a new case.
   std::int16_t 丸めSw() const { return 丸めSw_; }
   void Set丸めSw(std::int16_t v) { AssignIfChanged(丸めSw_, v); }
@@ -255,6 +256,10 @@ class DesignCase {
   // new case keeps it.
   std::int16_t SdGsw() const { return SdGsw_; }
   void SetSdGsw(std::int16_t v) { SdGsw_ = v; }
+  // The installation's other options, set from the option file at start-up
+  // as SdGsw is (those of an installation without one before).
+  const InstallationOptions& Installation() const { return installation_; }
+  InstallationOptions& Installation() { return installation_; }
   // Check boxes.
   bool 残留水圧考慮() const { return 残留水圧考慮_; }
   void Set残留水圧考慮(bool v) { AssignIfChanged(残留水圧考慮_, v); }
@@ -707,6 +712,18 @@ class DesignCase {
   // are at that moment. Levels and heights are in m, horizontal positions
   // (PosX) in m from the toe of the footing, pressures in kN/m2. Load-case
   // keys: 16 normal, 32 seismic, 64 wave pull-back, 272 the fourth column.
+  // ---------------------------------------------------------------- the haunch offset
+  // (WeightsAndCentroids.cpp)
+  // The horizontal distance (m) by which the sloping back of the
+  // counterfort shortens the upper edge of the haunches along the base
+  // slab, from the dimensions as they stand: with
+  //   a = L - Tz - Lf (寸法 3 - 寸法 7 - 寸法 5 - 寸法 14),
+  //   b = H - Tt - Hf (寸法 1 - 寸法 2 - 寸法 15),
+  //   c = Sh - Hf     (寸法 13 - 寸法 15),
+  // (a / b) * c while c > 0.00001 and b is not 0 (OffsetXOn); 0 otherwise.
+  // Not rounded.
+  double OffsetX() const;
+  bool OffsetXOn() const;
   // ---------------------------------------------------------------- levels and heights
   // (Levels.cpp)
   // Load-case key of case vLoadNo: 16 for 0, else 32 under the seismic
@@ -715,13 +732,6 @@ class DesignCase {
   // The name the report gives the second load case: "引き波時" under the
   // wave pull-back pattern (検討パターン 2), "地震時" otherwise.
   const char* 第二ケース名() const;
-  // Stored counterfort section forces of the allowable stress method:
-  // [load case 0-2][section 0-3], kN and kN·m. Neither saved nor reset;
-  // writing them does not mark the case changed.
-  double 扶壁せん断(std::int16_t no, std::int16_t no2) const;
-  void Set扶壁せん断(std::int16_t no, std::int16_t no2, double value);
-  double 扶壁モーメント(std::int16_t no, std::int16_t no2) const;
-  void Set扶壁モーメント(std::int16_t no, std::int16_t no2, double value);
   // Block installation level, 形状標高(3).
   double 据付高() const;
   // Highest and lowest level a load diagram of the case key has to show.
@@ -1281,6 +1291,7 @@ class DesignCase {
   std::int16_t GnBaseSlab_ = 0;
   std::int16_t BaseSlabSt_ = 0;
   std::int16_t SdGsw_ = 0;
+  InstallationOptions installation_;
   bool 残留水圧考慮_ = false;
   bool 揚圧力考慮_ = false;
   bool 揚圧力考慮G_ = false;
@@ -1367,9 +1378,6 @@ class DesignCase {
   bool HangingBarsByHeight() const;
 
 
-  // Stored counterfort section forces [load case][section].
-  double 扶壁せん断_[3][4] = {};
-  double 扶壁モーメント_[3][4] = {};
 
   // The test that holds the input check's page of docs/ to the range table.
   friend struct CheckTableAccess;

@@ -22,7 +22,7 @@ double DesignCase::吊筋(std::int32_t item) {
 double DesignCase::吊筋(std::int32_t item) const {
   Guard(item >= 0 && item <= 9, kBadKey);
   const double v = item <= 4 ? 吊筋_[item] : 吊筋位置(item);
-  return RoundToUnit(v, 0.001, 0);
+  return RoundResult(v, 0.001, 丸めSw_);
 }
 
 double DesignCase::吊筋入力(std::int32_t item) const {

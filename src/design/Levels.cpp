@@ -1,5 +1,5 @@
-// Levels and heights computed on read, the earth-pressure layer structure,
-// and the stored counterfort section forces.
+// Levels and heights computed on read and the earth-pressure layer
+// structure.
 #include <cmath>
 
 #include "design/DesignCase.h"
@@ -8,40 +8,12 @@
 #include "base/Numerics.h"
 #include "platform/Platform.h"
 
-namespace {
-
-bool CounterfortCell(std::int16_t no, std::int16_t no2) {
-  return no >= 0 && no <= 2 && no2 >= 0 && no2 <= 3;
-}
-
-}  // namespace
-
 std::int32_t DesignCase::Target荷重(std::int32_t vLoadNo) const {
   if (vLoadNo == 0) return LoadCase::kNormal;
   return 検討パターン() == 1 ? LoadCase::kSeismic : LoadCase::kPullBack;
 }
 
 const char* DesignCase::第二ケース名() const { return 検討パターン() == 2 ? "引き波時" : "地震時"; }
-
-double DesignCase::扶壁せん断(std::int16_t no, std::int16_t no2) const {
-  if (!CounterfortCell(no, no2)) Platform::Stop("番号が異常です");
-  return 扶壁せん断_[no][no2];
-}
-
-void DesignCase::Set扶壁せん断(std::int16_t no, std::int16_t no2, double value) {
-  if (!CounterfortCell(no, no2)) Platform::Stop("番号が異常です");
-  扶壁せん断_[no][no2] = value;
-}
-
-double DesignCase::扶壁モーメント(std::int16_t no, std::int16_t no2) const {
-  if (!CounterfortCell(no, no2)) Platform::Stop("番号が異常です");
-  return 扶壁モーメント_[no][no2];
-}
-
-void DesignCase::Set扶壁モーメント(std::int16_t no, std::int16_t no2, double value) {
-  if (!CounterfortCell(no, no2)) Platform::Stop("番号が異常です");
-  扶壁モーメント_[no][no2] = value;
-}
 
 double DesignCase::据付高() const { return 形状標高(3); }
 
@@ -94,7 +66,7 @@ double DesignCase::地表面高さ(double PosX) const {
     Numerics::LinePoint(p1, p2, pt);
     level = pt.y;
   }
-  return RoundToUnit(level, 0.001, 0);
+  return RoundResult(level, 0.001, 丸めSw_);
 }
 
 std::int16_t DesignCase::土圧荷重変化点数(std::int16_t no) const {

@@ -56,8 +56,8 @@ double DesignCase::荷重土圧2(double v標高, std::int32_t item) const {
     qt.at(i) = 荷重土圧(static_cast<std::int16_t>(2 * i), item);
     qb.at(i) = 荷重土圧(static_cast<std::int16_t>(2 * i + 1), item);
   }
-  return RoundToUnit(ProfileValue(v標高, std::span(z).first(n + 1), std::span(qt).first(n), std::span(qb).first(n)),
-                     0.001, 0);
+  return RoundResult(ProfileValue(v標高, std::span(z).first(n + 1), std::span(qt).first(n), std::span(qb).first(n)),
+                     0.001, 丸めSw_);
 }
 
 double DesignCase::荷重残留水圧2(double v標高, std::int32_t item) const {
@@ -67,7 +67,7 @@ double DesignCase::荷重残留水圧2(double v標高, std::int32_t item) const 
   const std::array<double, 2> q = {荷重残留水圧(0, valueKey), 荷重残留水圧(1, valueKey)};
   double p = ProfileValue(v標高, z, std::span(q).first(1), std::span(q).last(1));
   if (p < 0.0001) p = 0;
-  return RoundToUnit(p, 0.001, 0);
+  return RoundResult(p, 0.001, 丸めSw_);
 }
 
 double DesignCase::荷重引波圧2(double v標高) const {
@@ -77,7 +77,7 @@ double DesignCase::荷重引波圧2(double v標高) const {
     q[static_cast<std::size_t>(i)] = 荷重引波圧(i, LoadCase::kIntensity1);
   }
   const double p = ProfileValue(v標高, z, std::span(q).first(2), std::span(q).last(2));
-  return RoundToUnit(p, 0.001, 0);
+  return RoundResult(p, 0.001, 丸めSw_);
 }
 
 double DesignCase::荷重土圧Max(std::int32_t item) const {

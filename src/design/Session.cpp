@@ -19,39 +19,6 @@ std::filesystem::path PrintFolder;
 std::filesystem::path ImageFolder;
 PrintFolderReason PrintFolderWhy = PrintFolderReason::BesideTheProgram;
 
-std::int16_t CounterfortOption = 0;
-std::int16_t HangingBarOption = 0;
-std::int16_t FourthAllowRow = 0;
-std::int16_t BarSizeLimit = 0;
-
-void ResetOptions() {
-  CounterfortOption = 0;
-  HangingBarOption = 0;
-  FourthAllowRow = 0;
-  BarSizeLimit = 0;
-}
-
-double OffsetX = 0;
-std::int16_t OffsetXOn = 0;
-
-void ResetOffsetX() {
-  OffsetX = 0;
-  OffsetXOn = 0;
-}
-
-
-void ComputeOffsetX(const DesignCase& b) {
-  const double a = b.寸法(3) - b.寸法(7) - b.寸法(5) - b.寸法(14);
-  const double h = b.寸法(1) - b.寸法(2) - b.寸法(15);
-  const double c = b.寸法(13) - b.寸法(15);
-  if (c > 0.00001 && h != 0) {
-    OffsetX = (a / h) * c;
-    OffsetXOn = 1;
-  } else {
-    OffsetX = 0;
-    OffsetXOn = 0;
-  }
-}
 
 namespace {
 

@@ -80,33 +80,7 @@ std::filesystem::path UserDataFolder();
 // write into one; empty without a user's data folder.
 std::filesystem::path UserPrintFolder();
 
-// Installation options read from the option file at start-up (all 0 until
-// then): 1 the counterfort check variant that also uses 寸法 item 21; not 0
-// the hanging-bar load variant; 1 a fourth allowable-stress row; the
-// bar-kind index against which a section's bar kind is compared for the
-// distance to the bar centre.
-extern std::int16_t CounterfortOption;
-extern std::int16_t HangingBarOption;
-extern std::int16_t FourthAllowRow;
-extern std::int16_t BarSizeLimit;
-// The options back to 0, as before the option file is read.
-void ResetOptions();
 
-// The horizontal distance (m) by which the sloping back of the counterfort
-// shortens the upper edge of the haunches along the base slab, and 1 while
-// it applies (both 0 otherwise); recomputed from the dimensions each time
-// the input pages are copied into the design case.
-extern double OffsetX;
-extern std::int16_t OffsetXOn;
-// Both back to 0, as before the first copy.
-void ResetOffsetX();
-// Computes both from the dimensions of the design case bi: with
-//   a = L - Tz - Lf (寸法 3 - 寸法 7 - 寸法 5 - 寸法 14),
-//   b = H - Tt - Hf (寸法 1 - 寸法 2 - 寸法 15),
-//   c = Sh - Hf     (寸法 13 - 寸法 15),
-// OffsetX = (a / b) * c and OffsetXOn = 1 while c > 0.00001; otherwise, and
-// when b is 0 (no height for the slope), both are 0. Not rounded.
-void ComputeOffsetX(const DesignCase& bi);
 
 namespace detail {
 // The case while there is one (kept beside its owner for CurrentCase's

@@ -30,15 +30,15 @@ double DesignCase::フーチング自重(double PosX) const {
   if (0 <= PosX && PosX <= 寸法(7)) {
     w = Numerics::OnLine(0, gamma * 寸法(8), 寸法(7), gamma * (寸法(8) + 寸法(9)), PosX);
   }
-  return RoundResult(w, 0.001);
+  return RoundResult(w, 0.001, 丸めSw_);
 }
 
 double DesignCase::揚圧力(double PosX) const {
-  return RoundResult(UpliftAt(PosX, 荷重揚圧力(0), 荷重揚圧力(1), 寸法(3)), 0.001);
+  return RoundResult(UpliftAt(PosX, 荷重揚圧力(0), 荷重揚圧力(1), 寸法(3)), 0.001, 丸めSw_);
 }
 
 double DesignCase::揚圧力G(double PosX) const {
-  return RoundResult(UpliftAt(PosX, 荷重揚圧力G(0), 荷重揚圧力G(1), 寸法(3)), 0.001);
+  return RoundResult(UpliftAt(PosX, 荷重揚圧力G(0), 荷重揚圧力G(1), 寸法(3)), 0.001, 丸めSw_);
 }
 
 double DesignCase::地盤反力(double PosX, std::int32_t item) const {
@@ -50,13 +50,13 @@ double DesignCase::地盤反力(double PosX, std::int32_t item) const {
   const double xe = q2 <= Numerics::NoValue ? 荷重地盤反力(2, item) : 寸法(3);
   double q = 0;
   if (PosX <= xe) q = Numerics::OnLine(0, q1, xe, q2, PosX);
-  return RoundResult(q, 0.001);
+  return RoundResult(q, 0.001, 丸めSw_);
 }
 
 double DesignCase::フーチング合成荷重(double PosX, std::int32_t item) const {
   double q = 地盤反力(PosX, item) - フーチング自重(PosX);
   if (検討パターン() == 2 && 揚圧力考慮() && item == LoadCase::kPullBack) q -= 揚圧力(PosX);
-  return RoundResult(q, 0.001);
+  return RoundResult(q, 0.001, 丸めSw_);
 }
 
 double DesignCase::底盤上載荷重2007(std::int16_t NP, double PosX, std::int32_t item, SlabLayerLoads& SlabLayers) const {
@@ -145,7 +145,7 @@ double DesignCase::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
     SlabLayers.DeadLoad[3][c] = Numerics::OnLine(x0, v0, x1, v1, PosX);
   }
 
-  SlabLayers.DeadLoad[NP][c] = RoundResult(SlabLayers.DeadLoad[NP][c], 0.001);
+  SlabLayers.DeadLoad[NP][c] = RoundResult(SlabLayers.DeadLoad[NP][c], 0.001, 丸めSw_);
   return SlabLayers.DeadLoad[NP][c];
 }
 
@@ -157,7 +157,7 @@ double DesignCase::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
 double DesignCase::底盤合成荷重2007(std::int16_t NP, double PosX, std::int32_t item, SlabLayerLoads& layers) const {
   double q = 地盤反力(PosX, item) - std::fabs(底盤上載荷重2007(NP, PosX, item, layers));
   if (検討パターン() == 2 && 揚圧力考慮() && item == LoadCase::kPullBack) q -= 揚圧力(PosX);
-  return RoundResult(q, 0.001);
+  return RoundResult(q, 0.001, 丸めSw_);
 }
 
 double DesignCase::底盤合成荷重2007(std::int16_t NP, double PosX, std::int32_t item) const {

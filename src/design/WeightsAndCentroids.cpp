@@ -9,7 +9,6 @@
 #include "design/DesignCase.h"
 #include "base/Format.h"
 #include "base/Rounding.h"
-#include "design/Session.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -90,12 +89,12 @@ DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
                 F2(Lf + Tz) + "+1/3x" + F2(Sh), Lf + Tz + Sh / 3.0};
         break;
       case 7:
-        if (Session::OffsetXOn == 0) {
+        if (!OffsetXOn()) {
           part = {"1/2x" + F2(Sh) + "$U2$Zx" + F2(a) + "x" + F0(pieces), 0.5 * Sh * Sh * a * pieces,
                   F2(Lf + Tz + Sh) + "+1/2x" + F2(a), Lf + Tz + Sh + a / 2.0};
         } else {
           // The sloping back of the counterfort shortens the upper edge.
-          const double a2 = a - Session::OffsetX;
+          const double a2 = a - OffsetX();
           const double den = 4.0 * (2.0 * a + a2);
           const double e = den != 0 ? ((a + a2) * (a + a2) + 2.0 * a * a) / den : 0.0;
           part = {"1/6x" + F2(Sh) + "$U2$Zx(2x" + F2(a) + "+" + F3(a2) + ")x" + F0(pieces),
@@ -220,10 +219,10 @@ DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
 
   重心部材 result;
   result.体積式 = std::move(part.volumeText);
-  result.体積 = RoundResult(part.volume, 0.001);
+  result.体積 = RoundResult(part.volume, 0.001, 丸めSw_);
   result.位置式 = std::move(part.positionText);
-  result.位置 = RoundResult(part.position, 0.001);
-  result.モーメント = RoundResult(result.体積 * result.位置, 0.001);
+  result.位置 = RoundResult(part.position, 0.001, 丸めSw_);
+  result.モーメント = RoundResult(result.体積 * result.位置, 0.001, 丸めSw_);
   return result;
 }
 
@@ -237,4 +236,18 @@ NumberOrText DesignCase::comp重心(std::int16_t no, std::int32_t item) const {
     case 3: return NumberOrText(part.位置);
     default: return NumberOrText(part.モーメント);
   }
+}
+
+bool DesignCase::OffsetXOn() const {
+  const double h = 寸法(1) - 寸法(2) - 寸法(15);
+  const double c = 寸法(13) - 寸法(15);
+  return c > 0.00001 && h != 0;
+}
+
+double DesignCase::OffsetX() const {
+  if (!OffsetXOn()) return 0;
+  const double a = 寸法(3) - 寸法(7) - 寸法(5) - 寸法(14);
+  const double h = 寸法(1) - 寸法(2) - 寸法(15);
+  const double c = 寸法(13) - 寸法(15);
+  return (a / h) * c;
 }

@@ -185,7 +185,7 @@ void DrawCounterfortDepths(const DesignCase& bi, FigureWriter& Graph) {
   }
   const double aAlpha = a[f.n - 1] / 2;
   // The standard layout adds the depth from the middle of the front wall.
-  const bool standard = Session::CounterfortOption == 0;
+  const bool standard = bi.Installation().counterfortOption == 0;
   SharedGeometry(Graph, f, 5, f.Tt);
   const double cs = std::cos(f.theta), sn = std::sin(f.theta);
   for (int k = 0; k < f.n && k < 3; ++k) {

@@ -70,7 +70,7 @@ void GenBaseSlabBending(const DesignCase& designCase, LimitStateResults& results
         in.gi = designCase.GiA(0, c);
         in.Md = sb.MdUlt[i][c][f];
         const std::string section = std::string("底版 断面") + Mark(designCase, i) + (lower ? " 下側" : " 上側");
-        SlabSectionChecks::StoreBending(designCase, BendingOf(sb), kStep, i, c, f, SlabSectionChecks::CheckBending(in, kStep, section));
+        SlabSectionChecks::StoreBending(designCase, BendingOf(sb), kStep, i, c, f, SlabSectionChecks::CheckBending(designCase, in, kStep, section));
       }
     }
   }
@@ -95,7 +95,7 @@ void GenBaseSlabShear(const DesignCase& designCase, LimitStateResults& results) 
           in.gi = designCase.GiA(t, c);
           in.Vd = t == 0 ? sb.VdUlt[i][c][f] : sb.VdSrv[i][c][f];
           in.serviceability = t == 1;
-          SlabSectionChecks::StoreShear(designCase, ShearOf(sb), kStep, i, c, f, t, SlabSectionChecks::CheckShear(in));
+          SlabSectionChecks::StoreShear(designCase, ShearOf(sb), kStep, i, c, f, t, SlabSectionChecks::CheckShear(in, designCase.丸めSw()));
         }
       }
     }

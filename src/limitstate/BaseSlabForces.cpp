@@ -87,8 +87,8 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
     sb.Friction[0][c] = Checked(designCase, Pf[c], "Gen_CalB.Friction", {0, c});
     sb.Friction[heel][c] = 0;
     if (three) {
-      sb.BackPres[1][c] = Checked(designCase, RoundToUnit(-Pv[c] / 2, 0.001, 0), "Gen_CalB.BackPres", {1, c});
-      sb.Friction[1][c] = Checked(designCase, RoundToUnit(Pf[c] / 2, 0.001, 0), "Gen_CalB.Friction", {1, c});
+      sb.BackPres[1][c] = Checked(designCase, RoundResult(-Pv[c] / 2, 0.001, designCase.丸めSw()), "Gen_CalB.BackPres", {1, c});
+      sb.Friction[1][c] = Checked(designCase, RoundResult(Pf[c] / 2, 0.001, designCase.丸めSw()), "Gen_CalB.Friction", {1, c});
     }
   }
   // Negative uplift, normal case only.
@@ -124,7 +124,7 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
     sb.SlabWeight[s] = Checked(designCase, slab, "Gen_CalB.SlabWeight", {s});
     // The head of the water under the slab; none under a slab above R.W.L.
     sb.WaterPres[s][1] = Checked(designCase, SlabSoilLayers::WaterHeadUnderSlab(designCase), "Gen_CalB.WaterPres", {s, 1});
-    sb.WaterPres[s][0] = Checked(designCase, RoundResult(designCase.単重(2) * sb.WaterPres[s][1], 0.001), "Gen_CalB.WaterPres", {s, 0});
+    sb.WaterPres[s][0] = Checked(designCase, RoundResult(designCase.単重(2) * sb.WaterPres[s][1], 0.001, designCase.丸めSw()), "Gen_CalB.WaterPres", {s, 0});
     for (int c = 0; c <= 1; ++c) {
       designCase.底盤上載荷重2007(static_cast<std::int16_t>(s), x[c], key[c], sb.SlabLayers);
       Checked(designCase, sb.SlabLayers.DeadLoad[s][c], "Gen_CalB.DeadLoad", {s, c});
@@ -158,7 +158,7 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
       w += designCase.GfDf(t, c) * sb.Friction[s][c];
       w += designCase.GfDv(t, c) * sb.BackPres[s][c];
       if (c == 0) w += designCase.GfPu(t, c) * sb.Uplift[s][0];
-      return RoundResult(w, 0.001);
+      return RoundResult(w, 0.001, designCase.丸めSw());
     };
     sb.PdUlt[s][0] = Checked(designCase, design(0, 0), "Gen_CalB.PdUlt", {s, 0});
     sb.PdUlt[s][1] = Checked(designCase, design(0, 1), "Gen_CalB.PdUlt", {s, 1});
@@ -173,9 +173,9 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
       double(&vd)[9][5][3] = t == 2 ? sb.VdSrv : sb.VdUlt;
       for (int face = 0; face < faces; ++face) {
         md[s][c][face] =
-            Checked(designCase, RoundResult(f.md[face], 0.001), t == 2 ? "Gen_CalB.MdSrv" : "Gen_CalB.MdUlt", {s, c, face});
+            Checked(designCase, RoundResult(f.md[face], 0.001, designCase.丸めSw()), t == 2 ? "Gen_CalB.MdSrv" : "Gen_CalB.MdUlt", {s, c, face});
         vd[s][c][face] =
-            Checked(designCase, RoundResult(f.vd[face], 0.001), t == 2 ? "Gen_CalB.VdSrv" : "Gen_CalB.VdUlt", {s, c, face});
+            Checked(designCase, RoundResult(f.vd[face], 0.001, designCase.丸めSw()), t == 2 ? "Gen_CalB.VdSrv" : "Gen_CalB.VdUlt", {s, c, face});
       }
     }
   }

@@ -69,26 +69,26 @@ void GenCounterfortBending(const DesignCase& designCase, LimitStateResults& resu
       const double As0 = SectionFormulas::BarArea(Diameter(designCase.CounterfortBarKind[0][k]), Diameter(designCase.CounterfortBarKind[1][k]),
                                            Diameter(designCase.CounterfortBarKind[2][k]), designCase.CounterfortBarCount[0][k],
                                            designCase.CounterfortBarCount[1][k], designCase.CounterfortBarCount[2][k]);
-      Put(designCase, kStep, cf.CounterfortAsBar, "Gen_CalD.FhkAsBar", k, c, RoundResult(As0, 0.01));
+      Put(designCase, kStep, cf.CounterfortAsBar, "Gen_CalD.FhkAsBar", k, c, RoundResult(As0, 0.01, designCase.丸めSw()));
       const double As = horizontal ? cf.CounterfortAsBar[k][c] * std::cos(designCase.寸法(21)) : cf.CounterfortAsBar[k][c];
-      Put(designCase, kStep, cf.CounterfortAs, "Gen_CalD.FhkAs", k, c, RoundResult(As, 0.01));
+      Put(designCase, kStep, cf.CounterfortAs, "Gen_CalD.FhkAs", k, c, RoundResult(As, 0.01, designCase.丸めSw()));
       Put(designCase, kStep, cf.CounterfortPRatio, "Gen_CalD.FhkPRatio", k, c,
-          RoundResult(SectionFormulas::SteelRatio(cf.CounterfortAs[k][c], b, d), 0.000001));
+          RoundResult(SectionFormulas::SteelRatio(cf.CounterfortAs[k][c], b, d), 0.000001, designCase.丸めSw()));
 
       const double fyd = m.Fyd[c];
       const double fcd = m.Fcd[c];
-      Put(designCase, kStep, cf.CounterfortX, "Gen_CalD.FhkX", k, c, RoundResult(SectionFormulas::BlockDepth(cf.CounterfortAs[k][c], fyd, fcd, b), 0.01));
+      Put(designCase, kStep, cf.CounterfortX, "Gen_CalD.FhkX", k, c, RoundResult(SectionFormulas::BlockDepth(cf.CounterfortAs[k][c], fyd, fcd, b), 0.01, designCase.丸めSw()));
       double Mud = 0;
       if (cf.CounterfortX[k][c] > t) {
         // The stress block reaches below the flange: a T-section.
         Put(designCase, kStep, cf.CounterfortX, "Gen_CalD.FhkX", k, c,
-            RoundResult(SectionFormulas::BlockDepthT(cf.CounterfortAs[k][c], fyd, fcd, b, bw, t), 0.01));
+            RoundResult(SectionFormulas::BlockDepthT(cf.CounterfortAs[k][c], fyd, fcd, b, bw, t), 0.01, designCase.丸めSw()));
         Put(designCase, kStep, cf.CounterfortY, "Gen_CalD.FhkY", k, c, SectionFormulas::LeverArmT(cf.CounterfortX[k][c], b, bw, t));
         Mud = SectionFormulas::CalcMudT(cf.CounterfortAs[k][c], fyd, d, cf.CounterfortY[k][c], gb[c]);
       } else {
         Mud = SectionFormulas::CalcMud(cf.CounterfortAs[k][c], fyd, fcd, cf.CounterfortPRatio[k][c], d, gb[c]);
       }
-      Put(designCase, kStep, cf.CounterfortMud, "Gen_CalD.FhkMud", k, c, RoundResult(Mud, 0.001));
+      Put(designCase, kStep, cf.CounterfortMud, "Gen_CalD.FhkMud", k, c, RoundResult(Mud, 0.001, designCase.丸めSw()));
       Put(designCase, kStep, cf.CounterfortGiMd, "Gen_CalD.FhkGiMd", k, c, designCase.GiA(0, c) * std::fabs(cf.CounterfortM[0][c][k]));
       Put(designCase, kStep, cf.CounterfortBendRatio, "Gen_CalD.FhkBendRatio", k, c, SlabSectionChecks::CheckRatio(cf.CounterfortGiMd[k][c], cf.CounterfortMud[k][c]));
       cf.CounterfortBendJudge[k][c] = SlabSectionChecks::RatioJudge(cf.CounterfortBendRatio[k][c]);
@@ -137,16 +137,16 @@ void GenCounterfortService(const DesignCase& designCase, LimitStateResults& resu
 
     // Neutral axis: the T-section formula while it lies below the flange,
     // otherwise the rectangle of the flange width.
-    P(cf.CounterfortKT, "Gen_CalD.FhkKT", RoundResult(SectionFormulas::CalcKT(n, p, t, d), 0.000001));
+    P(cf.CounterfortKT, "Gen_CalD.FhkKT", RoundResult(SectionFormulas::CalcKT(n, p, t, d), 0.000001, designCase.丸めSw()));
     P(cf.CounterfortK, "Gen_CalD.FhkK", cf.CounterfortKT[k][c]);
-    P(cf.CounterfortNeutralXT, "Gen_CalD.FhkNeutralXT", RoundResult(cf.CounterfortKT[k][c] * d, 0.01));
+    P(cf.CounterfortNeutralXT, "Gen_CalD.FhkNeutralXT", RoundResult(cf.CounterfortKT[k][c] * d, 0.01, designCase.丸めSw()));
     P(cf.CounterfortNeutralX, "Gen_CalD.FhkNeutralX", cf.CounterfortNeutralXT[k][c]);
     if (cf.CounterfortNeutralX[k][c] > t) {
-      P(cf.CounterfortJ, "Gen_CalD.FhkJ", RoundResult(SectionFormulas::CalcJT(cf.CounterfortK[k][c], t, d), 0.000001));
+      P(cf.CounterfortJ, "Gen_CalD.FhkJ", RoundResult(SectionFormulas::CalcJT(cf.CounterfortK[k][c], t, d), 0.000001, designCase.丸めSw()));
     } else {
-      P(cf.CounterfortK, "Gen_CalD.FhkK", RoundResult(SectionFormulas::CalcK(n, p), 0.000001));
-      P(cf.CounterfortJ, "Gen_CalD.FhkJ", RoundResult(SectionFormulas::CalcJ(cf.CounterfortK[k][c]), 0.000001));
-      P(cf.CounterfortNeutralX, "Gen_CalD.FhkNeutralX", RoundResult(cf.CounterfortK[k][c] * d, 0.001));
+      P(cf.CounterfortK, "Gen_CalD.FhkK", RoundResult(SectionFormulas::CalcK(n, p), 0.000001, designCase.丸めSw()));
+      P(cf.CounterfortJ, "Gen_CalD.FhkJ", RoundResult(SectionFormulas::CalcJ(cf.CounterfortK[k][c]), 0.000001, designCase.丸めSw()));
+      P(cf.CounterfortNeutralX, "Gen_CalD.FhkNeutralX", RoundResult(cf.CounterfortK[k][c] * d, 0.001, designCase.丸めSw()));
     }
     const double x = cf.CounterfortNeutralX[k][c];
 
@@ -158,34 +158,34 @@ void GenCounterfortService(const DesignCase& designCase, LimitStateResults& resu
     } else if (m2 > 0) {
       span = 2 * (designCase.かぶり(7) - designCase.かぶり(6));
     }
-    if (span != 0 && designCase.CounterfortDsw() == 1) span = RoundResult(span / std::cos(theta), 0.1);
+    if (span != 0 && designCase.CounterfortDsw() == 1) span = RoundResult(span / std::cos(theta), 0.1, designCase.丸めSw());
     P(cf.CounterfortLayerSpan, "Gen_CalD.FhkLayerSpan", span);
 
-    P(cf.CounterfortSigmaS, "Gen_CalD.FhkSigmaS", RoundResult(SectionFormulas::CalcSigmaS(M, As, cf.CounterfortJ[k][c], d), 0.001));
+    P(cf.CounterfortSigmaS, "Gen_CalD.FhkSigmaS", RoundResult(SectionFormulas::CalcSigmaS(M, As, cf.CounterfortJ[k][c], d), 0.001, designCase.丸めSw()));
     const double sigmaS = cf.CounterfortSigmaS[k][c];
     // The stress at the outermost layer, by the strain's distance from the
     // neutral axis.
     const double sse = d - x > 0.0001 ? ((d - x) + span * 0.5) * sigmaS / (d - x) : 0.0;
-    P(cf.CounterfortSigmaSe, "Gen_CalD.FhkSigmaSe", RoundResult(sse, 0.001));
+    P(cf.CounterfortSigmaSe, "Gen_CalD.FhkSigmaSe", RoundResult(sse, 0.001, designCase.丸めSw()));
     P(cf.CounterfortShrinkStrain, "Gen_CalD.FhkShrinkStrain", 0.0);
     const double ecsd = 0;
 
     double w = 0;
     if (form2007) {
-      P(cf.CounterfortCrackK2, "Gen_CalD.FhkCrackK2", RoundResult(15 / (designCase.Fck() / gc + 20) + 0.7, 0.001));
+      P(cf.CounterfortCrackK2, "Gen_CalD.FhkCrackK2", RoundResult(15 / (designCase.Fck() / gc + 20) + 0.7, 0.001, designCase.丸めSw()));
       std::int16_t layers = 1;
       if (m2 > 0) layers = 2;
       if (m3 > 0) layers = 3;
       cf.CounterfortLayerCount[k][c] = layers;
-      P(cf.CounterfortCrackK3, "Gen_CalD.FhkCrackK3", RoundResult(5.0 * (layers + 2) / (7.0 * layers + 8), 0.001));
+      P(cf.CounterfortCrackK3, "Gen_CalD.FhkCrackK3", RoundResult(5.0 * (layers + 2) / (7.0 * layers + 8), 0.001, designCase.丸めSw()));
       w = SectionFormulas::CalcCrackW2007(k1, cover, cs, phi, cf.CounterfortSigmaSe[k][c], designCase.Es(), ecsd, cf.CounterfortCrackK2[k][c],
                                    cf.CounterfortCrackK3[k][c]);
     } else {
       w = SectionFormulas::CalcCrackW(k1, cover, cs, phi, cf.CounterfortSigmaSe[k][c], designCase.Es(), ecsd);
     }
-    P(cf.CounterfortCrackW, "Gen_CalD.FhkCrackW", RoundResult(w, 0.000001));
+    P(cf.CounterfortCrackW, "Gen_CalD.FhkCrackW", RoundResult(w, 0.000001, designCase.丸めSw()));
     P(cf.CounterfortCrackCoef, "Gen_CalD.FhkCrackCoef", designCase.Wlim(1));
-    P(cf.CounterfortCrackWlim, "Gen_CalD.FhkCrackWlim", RoundResult(cover * designCase.Wlim(1), 0.000001));
+    P(cf.CounterfortCrackWlim, "Gen_CalD.FhkCrackWlim", RoundResult(cover * designCase.Wlim(1), 0.000001, designCase.丸めSw()));
     w = cf.CounterfortCrackW[k][c];
     const double wa = cf.CounterfortCrackWlim[k][c];
     cf.CounterfortCrackJudge[k][c] = w < 0.000001 || wa >= w ? "OK" : "OUT";
@@ -193,19 +193,19 @@ void GenCounterfortService(const DesignCase& designCase, LimitStateResults& resu
     if (designCase.示方Sw() == 1) {
       // The chloride diffusion through the crack follows the stress at the
       // bar centroid.
-      P(cf.CounterfortWL, "Gen_CalD.FhkWL", RoundResult(SectionFormulas::CalcWL(sigmaS, designCase.Es() * 1000, ecsd), 0.000001));
+      P(cf.CounterfortWL, "Gen_CalD.FhkWL", RoundResult(SectionFormulas::CalcWL(sigmaS, designCase.Es() * 1000, ecsd), 0.000001, designCase.丸めSw()));
       P(cf.CounterfortDd, "Gen_CalD.FhkDd",
-        RoundResult(SectionFormulas::CalcDd(gc, designCase.Dk(), cf.CounterfortWL[k][c], w * 10, wa * 10, designCase.D0()), 0.001));
+        RoundResult(SectionFormulas::CalcDd(gc, designCase.Dk(), cf.CounterfortWL[k][c], w * 10, wa * 10, designCase.D0()), 0.001, designCase.丸めSw()));
       P(cf.CounterfortCd, "Gen_CalD.FhkCd",
-        RoundResult(SectionFormulas::CalcCd(designCase.Gcl(), designCase.C0(5), cover * 10, cf.CounterfortDd[k][c], designCase.T_()), 0.001));
-      P(cf.CounterfortIonRatio, "Gen_CalD.FhkIonRatio", RoundResult(gi * cf.CounterfortCd[k][c] / designCase.Clim(), 0.000001));
+        RoundResult(SectionFormulas::CalcCd(designCase.Gcl(), designCase.C0(5), cover * 10, cf.CounterfortDd[k][c], designCase.T_()), 0.001, designCase.丸めSw()));
+      P(cf.CounterfortIonRatio, "Gen_CalD.FhkIonRatio", RoundResult(gi * cf.CounterfortCd[k][c] / designCase.Clim(), 0.000001, designCase.丸めSw()));
       cf.CounterfortIonJudge[k][c] = cf.CounterfortIonRatio[k][c] > 1.0 ? "OUT" : "OK";
     }
 
     if (designCase.K2007Sw() == 1) {
       P(cf.CounterfortSigmaC, "Gen_CalD.FhkSigmaC",
-        RoundResult(SectionFormulas::CalcSigmaC(M, cf.CounterfortK[k][c], cf.CounterfortJ[k][c], b, d), 0.1));
-      P(cf.CounterfortGiSigmaC, "Gen_CalD.FhkGiSigmaC", RoundResult(gi * cf.CounterfortSigmaC[k][c], 0.1));
+        RoundResult(SectionFormulas::CalcSigmaC(M, cf.CounterfortK[k][c], cf.CounterfortJ[k][c], b, d), 0.1, designCase.丸めSw()));
+      P(cf.CounterfortGiSigmaC, "Gen_CalD.FhkGiSigmaC", RoundResult(gi * cf.CounterfortSigmaC[k][c], 0.1, designCase.丸めSw()));
       P(cf.CounterfortSigmaCLimit, "Gen_CalD.FhkSigmaCLimit", 0.4 * designCase.Fck());
       const bool out = cf.CounterfortGiSigmaC[k][c] > cf.CounterfortSigmaCLimit[k][c];
       cf.CounterfortSigmaCJudgeVal[k][c] = out ? 2 : 0;
@@ -230,7 +230,7 @@ void GenCounterfortShear(const DesignCase& designCase, LimitStateResults& result
         // The web carries the shear: its width and its steel ratio.
         const double bw = cf.CounterfortBw[k][c];
         const double d = cf.CounterfortD[k][c];
-        P(cf.CounterfortShearP, "Gen_CalD.FhkShearP", RoundResult(SectionFormulas::SteelRatio(cf.CounterfortAs[k][c], bw, d), 0.000001));
+        P(cf.CounterfortShearP, "Gen_CalD.FhkShearP", RoundResult(SectionFormulas::SteelRatio(cf.CounterfortAs[k][c], bw, d), 0.000001, designCase.丸めSw()));
         SlabSectionChecks::ShearInput in;
         in.b = bw;
         in.d = d;
@@ -240,7 +240,7 @@ void GenCounterfortShear(const DesignCase& designCase, LimitStateResults& result
         in.gi = designCase.GiA(s, c);
         in.Vd = cf.CounterfortS[s][c][k];
         in.serviceability = s == 1;
-        const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in);
+        const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in, designCase.丸めSw());
         P(cf.CounterfortBetaD, "Gen_CalD.FhkBetaD", r.betaD);
         P(cf.CounterfortBetaP, "Gen_CalD.FhkBetaP", r.betaP);
         P(cf.CounterfortBetaN, "Gen_CalD.FhkBetaN", r.betaN);

@@ -154,12 +154,13 @@ void GenCounterfortForces(const DesignCase& designCase, LimitStateResults& resul
           // both, a shear of 0.0001 or less (or a negative one) gives no
           // arm: the walk sums factored faces, and a shear that small is
           // taken as none rather than dividing the moment by it.
-          Put(cf.CounterfortArm[s][c], "Gen_CalD.FhkArm", RoundResult(S > 0.0001 ? M / S : 0.0, 0.001));
+          Put(cf.CounterfortArm[s][c], "Gen_CalD.FhkArm", RoundResult(S > 0.0001 ? M / S : 0.0, 0.001,
+                                                                   designCase.丸めSw()));
           // The resultant's height above the next lower section (Ａ below
           // Ｃ where Ｂ is not entered).
           Put(cf.CounterfortArmDown[s][c], "Gen_CalD.FhkArmDown", sections.CarriedArm(k, cf.CounterfortArm[s][c][k]));
           Put(cf.CounterfortSDown[s][c], "Gen_CalD.FhkSDown", S);
-          Put(cf.CounterfortMDown[s][c], "Gen_CalD.FhkMDown", RoundResult(cf.CounterfortArmDown[s][c][k] * S, 0.001));
+          Put(cf.CounterfortMDown[s][c], "Gen_CalD.FhkMDown", RoundResult(cf.CounterfortArmDown[s][c][k] * S, 0.001, designCase.丸めSw()));
           // From here the running moment is taken about the next lower
           // section, from which the arms of the faces below are measured.
           M = cf.CounterfortMDown[s][c][k];

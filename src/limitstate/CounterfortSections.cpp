@@ -58,7 +58,7 @@ void GenCounterfortFlangeWidth(const DesignCase& designCase, std::int16_t k, dou
     aux[4] = designCase.寸法(16) * 100;
     b = aux[3] > aux[4] ? aux[4] : aux[3];
   }
-  b = RoundResult(b, 0.1);
+  b = RoundResult(b, 0.1, designCase.丸めSw());
 }
 
 void GenCounterfortSectionDepth(const DesignCase& designCase, std::int16_t k, double& h, double& dc, double& d,
@@ -70,7 +70,7 @@ void GenCounterfortSectionDepth(const DesignCase& designCase, std::int16_t k, do
     const double rise = designCase.寸法(1) - designCase.寸法(11);
     const double s = rise == 0 ? 0.0 : designCase.寸法(10) / rise;
     const double a = designCase.寸法(3) - SectionHeight(designCase, k) * s;
-    h = RoundResult(std::cos(std::atan(s)) * a * 100, 0.1);
+    h = RoundResult(std::cos(std::atan(s)) * a * 100, 0.1, designCase.丸めSw());
     d = h - dc;
   } else if (designCase.設計基準仕様() == 0) {
     // Port standard: the horizontal section from the front face to the
@@ -82,19 +82,19 @@ void GenCounterfortSectionDepth(const DesignCase& designCase, std::int16_t k, do
     p2.y = k == 0 ? designCase.寸法(2) + designCase.寸法(15) : designCase.寸法(2) + SectionHeight(designCase, k);
     Numerics::LinePoint(p0, p1, p2);
     if (p2.y < p1.y) p2.x = p1.x;
-    h = RoundResult((p2.x - designCase.寸法(7)) * 100, 0.1);
+    h = RoundResult((p2.x - designCase.寸法(7)) * 100, 0.1, designCase.丸めSw());
     if (designCase.CounterfortDsw() == 1) {
       dc0 = dc;
-      dc = RoundResult(dc / std::cos(designCase.寸法(21)), 0.1);
+      dc = RoundResult(dc / std::cos(designCase.寸法(21)), 0.1, designCase.丸めSw());
     }
     d = h - dc;
-  } else if (Session::CounterfortOption == 1) {
+  } else if (designCase.Installation().counterfortOption == 1) {
     // Fishing-port standard, square to the back edge from the centre line
     // of the front wall.
     const double theta = designCase.寸法(21);
-    const double e = RoundResult(std::tan(theta) * HeightAbove(designCase, k) + designCase.寸法(14) + designCase.寸法(5) * 0.5, 0.001);
-    const double tw = RoundResult(designCase.寸法(5) / std::cos(theta), 0.001);
-    h = RoundResult((std::cos(theta) * e + tw * 0.5) * 100, 0.1);
+    const double e = RoundResult(std::tan(theta) * HeightAbove(designCase, k) + designCase.寸法(14) + designCase.寸法(5) * 0.5, 0.001, designCase.丸めSw());
+    const double tw = RoundResult(designCase.寸法(5) / std::cos(theta), 0.001, designCase.丸めSw());
+    h = RoundResult((std::cos(theta) * e + tw * 0.5) * 100, 0.1, designCase.丸めSw());
     d = h - dc;
     g0 = e * 100;
     g1 = theta * 180 / Numerics::PI;
@@ -103,12 +103,12 @@ void GenCounterfortSectionDepth(const DesignCase& designCase, std::int16_t k, do
     // Fishing-port standard, square to the back edge from the front face,
     // the effective depth taken to the middle of the wall's thickness.
     const double theta = designCase.寸法(21);
-    const double e = RoundResult(std::tan(theta) * HeightAbove(designCase, k) + designCase.寸法(5) + designCase.寸法(14), 0.001);
-    const double f = RoundResult(std::cos(theta) * e, 0.001) * 100;
+    const double e = RoundResult(std::tan(theta) * HeightAbove(designCase, k) + designCase.寸法(5) + designCase.寸法(14), 0.001, designCase.丸めSw());
+    const double f = RoundResult(std::cos(theta) * e, 0.001, designCase.丸めSw()) * 100;
     const double tw = designCase.寸法(5) / std::cos(theta);
-    const double u = RoundResult(tw * 100, 0.1);
+    const double u = RoundResult(tw * 100, 0.1, designCase.丸めSw());
     const double q = f - dc;
-    d = RoundResult(q - u / 2, 0.1);
+    d = RoundResult(q - u / 2, 0.1, designCase.丸めSw());
     h = dc + d;
     g0 = e * 100;
     g1 = f;

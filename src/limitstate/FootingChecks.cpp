@@ -45,7 +45,7 @@ void GenFootingBending(const DesignCase& designCase, LimitStateResults& results)
     in.gb = designCase.GbA(0, k);
     in.gi = designCase.GiA(0, k);
     in.Md = ft.MdUlt[k];
-    const SlabSectionChecks::Bending r = SlabSectionChecks::CheckBending(in, kStep, "フーチング 付け根");
+    const SlabSectionChecks::Bending r = SlabSectionChecks::CheckBending(designCase, in, kStep, "フーチング 付け根");
     auto Put = [&](double (&array)[5], const char* name, double v) {
       array[k] = EngineStore::Finite(designCase, v, kStep, name, {k});
     };
@@ -128,11 +128,11 @@ void GenFootingShear(const DesignCase& designCase, LimitStateResults& results) {
   // The section at the root, or at half the root thickness from it, with
   // the thickness interpolated between root and tip.
   const double s = designCase.FcgSsw() != 0 ? 0.5 * hR : 0.0;
-  const double h = RoundResult(Lc >= 0.0001 ? (hT - hR) / Lc * s + hR : 0.0, 0.1);
+  const double h = RoundResult(Lc >= 0.0001 ? (hT - hR) / Lc * s + hR : 0.0, 0.1, designCase.丸めSw());
   // The normal case's d' of the root in both cases and states.
   const double d = h - ft.SecDc[0];
   SlabSectionChecks::RequireEffectiveDepth(kStep, "フーチング せん断照査断面", d, h, ft.SecDc[0]);
-  const double p = RoundResult(SectionFormulas::SteelRatio(ft.As[0], ft.SecB[0], d), 0.000001);
+  const double p = RoundResult(SectionFormulas::SteelRatio(ft.As[0], ft.SecB[0], d), 0.000001, designCase.丸めSw());
   for (int k = 0; k <= 1; ++k) {
     for (int t = 0; t <= 1; ++t) {
       if (k == 1 && t == 1) continue;
@@ -151,7 +151,7 @@ void GenFootingShear(const DesignCase& designCase, LimitStateResults& results) {
       in.gi = designCase.GiA(t, k);
       in.Vd = t == 0 ? ft.VdUlt[k] : ft.VdSrv[k];
       in.serviceability = t == 1;
-      const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in);
+      const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in, designCase.丸めSw());
       Put(ft.BetaD, "Gen_CalC.BetaD", r.betaD);
       Put(ft.BetaP, "Gen_CalC.BetaP", r.betaP);
       Put(ft.BetaN, "Gen_CalC.BetaN", r.betaN);

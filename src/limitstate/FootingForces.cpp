@@ -37,8 +37,8 @@ void GenFootingForces(const DesignCase& designCase, LimitStateResults& results) 
   // Dry above R.W.L, buoyant below it.
   const double w = SlabSoilLayers::FootingUnitWeight(designCase);
   const double rootThickness = sloped ? designCase.寸法(8) + designCase.寸法(9) : designCase.寸法(8);
-  ft.LoadSelf[0] = Checked(designCase, RoundResult(-w * designCase.寸法(8), 0.001), "Gen_CalC.LoadSelf", {0});
-  ft.LoadSelf[1] = Checked(designCase, RoundResult(-w * rootThickness, 0.001), "Gen_CalC.LoadSelf", {1});
+  ft.LoadSelf[0] = Checked(designCase, RoundResult(-w * designCase.寸法(8), 0.001, designCase.丸めSw()), "Gen_CalC.LoadSelf", {0});
+  ft.LoadSelf[1] = Checked(designCase, RoundResult(-w * rootThickness, 0.001, designCase.丸めSw()), "Gen_CalC.LoadSelf", {1});
 
   // The second case never carries uplift.
   for (int p = 0; p <= 1; ++p) {
@@ -51,7 +51,7 @@ void GenFootingForces(const DesignCase& designCase, LimitStateResults& results) 
   auto Factored = [&](int t, int k, int p) {
     return RoundResult(designCase.GfJ(t, k) * ft.LoadSelf[p] + designCase.GfH(t, k) * ft.LoadReaction[p][k] +
                            designCase.GfPu(t, k) * ft.LoadUplift[p][k],
-                       0.001);
+                       0.001, designCase.丸めSw());
   };
   for (int p = 0; p <= 1; ++p) {
     ft.LoadUlt[p][0] = Checked(designCase, Factored(0, 0, p), "Gen_CalC.LoadUlt", {p, 0});
@@ -60,7 +60,7 @@ void GenFootingForces(const DesignCase& designCase, LimitStateResults& results) 
   }
 
   // A load varying linearly from q0 at the tip to q1 at the root.
-  auto RootMoment = [&](double q0, double q1) { return RoundResult(1.0 / 6.0 * (2 * q0 + q1) * L * L, 0.001); };
+  auto RootMoment = [&](double q0, double q1) { return RoundResult(1.0 / 6.0 * (2 * q0 + q1) * L * L, 0.001, designCase.丸めSw()); };
   ft.MdUlt[0] = Checked(designCase, RootMoment(ft.LoadUlt[0][0], ft.LoadUlt[1][0]), "Gen_CalC.MdUlt", {0});
   ft.MdUlt[1] = Checked(designCase, RootMoment(ft.LoadUlt[0][1], ft.LoadUlt[1][1]), "Gen_CalC.MdUlt", {1});
   ft.MdSrv[0] = Checked(designCase, RootMoment(ft.LoadSrv[0][0], ft.LoadSrv[1][0]), "Gen_CalC.MdSrv", {0});
@@ -73,12 +73,12 @@ void GenFootingForces(const DesignCase& designCase, LimitStateResults& results) 
   ft.ShearSecDist = Checked(designCase, s, "Gen_CalC.ShearSecDist", {});
   ft.ShearSpan = Checked(designCase, L - s, "Gen_CalC.ShearSpan", {});
   auto AtSection = [&](double q0, double q1) {
-    return s == 0 ? q1 : RoundResult((q0 - q1) / L * s + q1, 0.001);
+    return s == 0 ? q1 : RoundResult((q0 - q1) / L * s + q1, 0.001, designCase.丸めSw());
   };
   ft.LoadUlt[2][0] = Checked(designCase, AtSection(ft.LoadUlt[0][0], ft.LoadUlt[1][0]), "Gen_CalC.LoadUlt", {2, 0});
   ft.LoadUlt[2][1] = Checked(designCase, AtSection(ft.LoadUlt[0][1], ft.LoadUlt[1][1]), "Gen_CalC.LoadUlt", {2, 1});
   ft.LoadSrv[2][0] = Checked(designCase, AtSection(ft.LoadSrv[0][0], ft.LoadSrv[1][0]), "Gen_CalC.LoadSrv", {2, 0});
-  auto Shear = [&](double q0, double q2) { return RoundResult((q0 + q2) * 0.5 * ft.ShearSpan, 0.001); };
+  auto Shear = [&](double q0, double q2) { return RoundResult((q0 + q2) * 0.5 * ft.ShearSpan, 0.001, designCase.丸めSw()); };
   ft.VdUlt[0] = Checked(designCase, Shear(ft.LoadUlt[0][0], ft.LoadUlt[2][0]), "Gen_CalC.VdUlt", {0});
   ft.VdUlt[1] = Checked(designCase, Shear(ft.LoadUlt[0][1], ft.LoadUlt[2][1]), "Gen_CalC.VdUlt", {1});
   ft.VdSrv[0] = Checked(designCase, Shear(ft.LoadSrv[0][0], ft.LoadSrv[2][0]), "Gen_CalC.VdSrv", {0});

@@ -67,7 +67,7 @@ void GenFrontWallBending(const DesignCase& designCase, LimitStateResults& result
         in.gb = gb[c];
         in.gi = designCase.GiA(0, c);
         in.Md = fw.MdUlt[p][c][s];
-        const SlabSectionChecks::Bending r = SlabSectionChecks::CheckBending(in, kStep, SectionName(p, s));
+        const SlabSectionChecks::Bending r = SlabSectionChecks::CheckBending(designCase, in, kStep, SectionName(p, s));
         SlabSectionChecks::StoreBending(designCase, BendingOf(fw), kStep, p, c, s, r);
       }
     }
@@ -94,7 +94,7 @@ void GenFrontWallShear(const DesignCase& designCase, LimitStateResults& results)
           in.gi = designCase.GiA(t, c);
           in.Vd = t == 0 ? fw.VdUlt[p][c][s] : fw.VdSrv[p][0][s];
           in.serviceability = t == 1;
-          const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in);
+          const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in, designCase.丸めSw());
           SlabSectionChecks::StoreShear(designCase, ShearOf(fw), kStep, p, c, s, t, r);
         }
       }

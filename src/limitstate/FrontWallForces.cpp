@@ -49,7 +49,7 @@ StripForces Strip(double w, bool two, bool fixedEnds, double L, double a) {
 }
 
 void Store(const DesignCase& designCase, double (&arr)[9][5][3], const char* name, int p, int c, int face, double v) {
-  arr[p][c][face] = EngineStore::Finite(designCase, RoundResult(v, 0.001), kStep, name, {p, c, face});
+  arr[p][c][face] = EngineStore::Finite(designCase, RoundResult(v, 0.001, designCase.丸めSw()), kStep, name, {p, c, face});
 }
 
 }  // namespace
@@ -94,14 +94,14 @@ void GenFrontWallForces(const DesignCase& designCase, LimitStateResults& results
     const int table[3] = {0, 0, 1};
     const int kase[3] = {0, 1, 0};
     for (int k = 0; k <= 2; ++k) {
-      p[k] = EngineStore::Finite(designCase, RoundResult(p[k], 0.001), kStep, "Gen_CalA.MaeLoad", {table[k], i, kase[k]});
+      p[k] = EngineStore::Finite(designCase, RoundResult(p[k], 0.001, designCase.丸めSw()), kStep, "Gen_CalA.MaeLoad", {table[k], i, kase[k]});
       fw.FrontWallLoad[table[k]][i][kase[k]] = p[k];
       fw.FrontWallLoad[table[k] + 2][i][kase[k]] = p[k];
     }
     if (designCase.形状種類() == 2) {
       const double cosine = std::cos(designCase.寸法2(1));
       for (int k = 0; k <= 2; ++k) {
-        p[k] = EngineStore::Finite(designCase, RoundResult(p[k] * cosine, 0.001), kStep, "Gen_CalA.MaeLoad",
+        p[k] = EngineStore::Finite(designCase, RoundResult(p[k] * cosine, 0.001, designCase.丸めSw()), kStep, "Gen_CalA.MaeLoad",
                                 {table[k], i, kase[k]});
         fw.FrontWallLoad[table[k]][i][kase[k]] = p[k];
       }

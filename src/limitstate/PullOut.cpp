@@ -51,7 +51,7 @@ void GenPullOutCheck(const DesignCase& designCase, LimitStateResults& results) {
         array[i][c] = Checked(designCase, kStep, v, name, {i, c});
       };
       Put(cf.PullOutB, "Gen_CalD.NukB", width);
-      Put(cf.PullOutTd, "Gen_CalD.NukTd", RoundResult(cf.PullOutP[i][c] * cf.PullOutB[i][c], 0.001));
+      Put(cf.PullOutTd, "Gen_CalD.NukTd", RoundResult(cf.PullOutP[i][c] * cf.PullOutB[i][c], 0.001, designCase.丸めSw()));
       const double pitch = designCase.JointBarPitch[i];
       if (pitch >= 0.0001) {
         // Two bars at each pitch; 1000/pitch to the nearest whole number
@@ -61,12 +61,12 @@ void GenPullOutCheck(const DesignCase& designCase, LimitStateResults& results) {
         // (7 at 300 mm): the two methods differ here on purpose.
         cf.PullOutBarCount[i] = static_cast<std::int32_t>(RoundHalfEven(1000 / pitch)) * 2;
         const double phi = BarTables::RebarItem(designCase.JointBarKind[i], 1).Number();
-        Put(cf.PullOutAs, "Gen_CalD.NukAs", RoundResult(SectionFormulas::BarArea(phi, 0, 0, cf.PullOutBarCount[i], 0, 0), 0.01));
+        Put(cf.PullOutAs, "Gen_CalD.NukAs", RoundResult(SectionFormulas::BarArea(phi, 0, 0, cf.PullOutBarCount[i], 0, 0), 0.01, designCase.丸めSw()));
       } else {
         cf.PullOutBarCount[i] = 0;
         cf.PullOutAs[i][c] = 0;
       }
-      Put(cf.PullOutGb, "Gen_CalD.NukGb", RoundResult(SectionFormulas::CalcNud(cf.PullOutAs[i][c], results.materials.Fyd[c], gb[c]), 0.001));
+      Put(cf.PullOutGb, "Gen_CalD.NukGb", RoundResult(SectionFormulas::CalcNud(cf.PullOutAs[i][c], results.materials.Fyd[c], gb[c]), 0.001, designCase.丸めSw()));
       Put(cf.PullOutGiTd, "Gen_CalD.NukGiTd", designCase.GiA(0, c) * cf.PullOutTd[i][c]);
       Put(cf.PullOutNud, "Gen_CalD.NukNud",
           cf.PullOutGb[i][c] >= 0.000001 ? RoundToUnit(cf.PullOutGiTd[i][c] / cf.PullOutGb[i][c], 0.001, 2) : 0.0);

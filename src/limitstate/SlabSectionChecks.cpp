@@ -34,18 +34,21 @@ double CheckRatio(double factored, double capacity) {
   return RoundToUnit(factored / capacity, 0.001, 2);
 }
 
-Bending CheckBending(const BendingInput& in, const char* procedure, const std::string& section) {
+Bending CheckBending(const DesignCase& designCase, const BendingInput& in, const char* procedure,
+                     const std::string& section) {
+  const std::int16_t rule = designCase.丸めSw();
   Bending r;
   r.b = 100;
   r.h = in.h;
   const std::int16_t kg = in.kind1 > in.kind2 ? in.kind1 : in.kind2;
-  const double dc = kg <= Session::BarSizeLimit ? in.cover + 1.0 : in.cover + 0.05 * Diameter(kg);
+  const double dc =
+      kg <= designCase.Installation().barSizeLimit ? in.cover + 1.0 : in.cover + 0.05 * Diameter(kg);
   r.dc = RoundToUnit(dc, 1.0, 2);
   r.d = r.h - r.dc;
   RequireEffectiveDepth(procedure, section, r.d, r.h, r.dc);
-  r.As = RoundResult(SectionFormulas::BarAreaPitch(Diameter(in.kind1), Diameter(in.kind2), in.pitch), 0.01);
-  r.p = RoundResult(SectionFormulas::SteelRatio(r.As, r.b, r.d), 0.000001);
-  r.Mud = RoundResult(SectionFormulas::CalcMud(r.As, in.fyd, in.fcd, r.p, r.d, in.gb), 0.001);
+  r.As = RoundResult(SectionFormulas::BarAreaPitch(Diameter(in.kind1), Diameter(in.kind2), in.pitch), 0.01, rule);
+  r.p = RoundResult(SectionFormulas::SteelRatio(r.As, r.b, r.d), 0.000001, rule);
+  r.Mud = RoundResult(SectionFormulas::CalcMud(r.As, in.fyd, in.fcd, r.p, r.d, in.gb), 0.001, rule);
   r.aux = in.gi * std::fabs(in.Md);
   r.ratio = CheckRatio(r.aux, r.Mud);
   r.judge = RatioJudge(r.ratio);
@@ -60,14 +63,14 @@ void RequireEffectiveDepth(const char* procedure, const std::string& section, do
                                 " cm）。部材厚、かぶり、鉄筋を確認してください。");
 }
 
-Shear CheckShear(const ShearInput& in) {
+Shear CheckShear(const ShearInput& in, std::int16_t rule) {
   Shear r;
-  r.betaD = RoundResult(SectionFormulas::CalcBetaD(in.d), 0.001);
-  r.betaP = RoundResult(SectionFormulas::CalcBetaP(in.p), 0.001);
-  r.betaN = RoundResult(SectionFormulas::CalcBetaN(0, 1, 0), 0.001);
-  r.fvcd = RoundResult(SectionFormulas::CalcFvcd(in.fcd), 0.001);
-  r.Vcd = RoundResult(SectionFormulas::CalcVcd(r.betaD, r.betaP, r.betaN, r.fvcd, in.b, in.d, in.gb), 0.001);
-  const double capacity = in.serviceability ? RoundResult(0.7 * r.Vcd, 0.001) : r.Vcd;
+  r.betaD = RoundResult(SectionFormulas::CalcBetaD(in.d), 0.001, rule);
+  r.betaP = RoundResult(SectionFormulas::CalcBetaP(in.p), 0.001, rule);
+  r.betaN = RoundResult(SectionFormulas::CalcBetaN(0, 1, 0), 0.001, rule);
+  r.fvcd = RoundResult(SectionFormulas::CalcFvcd(in.fcd), 0.001, rule);
+  r.Vcd = RoundResult(SectionFormulas::CalcVcd(r.betaD, r.betaP, r.betaN, r.fvcd, in.b, in.d, in.gb), 0.001, rule);
+  const double capacity = in.serviceability ? RoundResult(0.7 * r.Vcd, 0.001, rule) : r.Vcd;
   r.aux = in.gi * std::fabs(in.Vd);
   r.ratio = CheckRatio(r.aux, capacity);
   r.judge = RatioJudge(r.ratio);
@@ -83,47 +86,48 @@ double CrackBarDiameter(std::int16_t kind1, std::int16_t kind2) {
 }
 
 Service CheckService(const DesignCase& designCase, const ServiceInput& in) {
+  const std::int16_t rule = designCase.丸めSw();
   Service r;
   r.k1 = 1.0;
   r.cover = in.cover;
   r.pitch = in.pitch;
   r.phi = CrackBarDiameter(in.kind1, in.kind2);
-  r.k = RoundResult(SectionFormulas::CalcK(in.n, in.p), 0.000001);
-  r.j = RoundResult(SectionFormulas::CalcJ(r.k), 0.000001);
+  r.k = RoundResult(SectionFormulas::CalcK(in.n, in.p), 0.000001, rule);
+  r.j = RoundResult(SectionFormulas::CalcJ(r.k), 0.000001, rule);
   const double M = std::fabs(in.Md);
-  r.sse = RoundResult(SectionFormulas::CalcSigmaS(M, in.As, r.j, in.d), 0.001);
+  r.sse = RoundResult(SectionFormulas::CalcSigmaS(M, in.As, r.j, in.d), 0.001, rule);
   r.ecsd = 0;
 
   const double gc = designCase.GmC(1, 0);
   r.form2007 = designCase.示方Sw() != 0 || designCase.K2007Sw() != 0;
   if (r.form2007) {
     const double fc = designCase.Fck() / gc;
-    r.k2 = RoundResult(15 / (fc + 20) + 0.7, 0.001);
+    r.k2 = RoundResult(15 / (fc + 20) + 0.7, 0.001, rule);
     r.layers = 1;
-    r.k3 = RoundResult(5.0 * (r.layers + 2) / (7.0 * r.layers + 8), 0.001);
+    r.k3 = RoundResult(5.0 * (r.layers + 2) / (7.0 * r.layers + 8), 0.001, rule);
     r.w = SectionFormulas::CalcCrackW2007(r.k1, r.cover, r.pitch, r.phi, r.sse, designCase.Es(), r.ecsd, r.k2, r.k3);
   } else {
     r.w = SectionFormulas::CalcCrackW(r.k1, r.cover, r.pitch, r.phi, r.sse, designCase.Es(), r.ecsd);
   }
-  r.w = RoundResult(r.w, 0.000001);
+  r.w = RoundResult(r.w, 0.000001, rule);
   r.coef = in.coef;
-  r.wlim = RoundResult(r.cover * r.coef, 0.000001);
+  r.wlim = RoundResult(r.cover * r.coef, 0.000001, rule);
   r.crackJudge = r.w < 0.000001 || r.wlim >= r.w ? "OK" : "OUT";
 
   const double gi = designCase.GiA(1, 0);
   r.chloride = designCase.示方Sw() == 1;
   if (r.chloride) {
-    r.wl = RoundResult(SectionFormulas::CalcWL(r.sse, designCase.Es() * 1000, r.ecsd), 0.000001);
-    r.Dd = RoundResult(SectionFormulas::CalcDd(gc, designCase.Dk(), r.wl, r.w * 10, r.wlim * 10, designCase.D0()), 0.001);
-    r.Cd = RoundResult(SectionFormulas::CalcCd(designCase.Gcl(), in.C0, r.cover * 10, r.Dd, designCase.T_()), 0.001);
-    r.ratio = RoundResult(gi * r.Cd / designCase.Clim(), 0.000001);
+    r.wl = RoundResult(SectionFormulas::CalcWL(r.sse, designCase.Es() * 1000, r.ecsd), 0.000001, rule);
+    r.Dd = RoundResult(SectionFormulas::CalcDd(gc, designCase.Dk(), r.wl, r.w * 10, r.wlim * 10, designCase.D0()), 0.001, rule);
+    r.Cd = RoundResult(SectionFormulas::CalcCd(designCase.Gcl(), in.C0, r.cover * 10, r.Dd, designCase.T_()), 0.001, rule);
+    r.ratio = RoundResult(gi * r.Cd / designCase.Clim(), 0.000001, rule);
     r.chlorideJudge = r.ratio > 1.0 ? "OUT" : "OK";
   }
 
   r.concrete = designCase.K2007Sw() == 1;
   if (r.concrete) {
-    r.sc = RoundResult(SectionFormulas::CalcSigmaC(M, r.k, r.j, in.b, in.d), 0.1);
-    r.gsc = RoundResult(gi * r.sc, 0.1);
+    r.sc = RoundResult(SectionFormulas::CalcSigmaC(M, r.k, r.j, in.b, in.d), 0.1, rule);
+    r.gsc = RoundResult(gi * r.sc, 0.1, rule);
     r.limit = 0.4 * designCase.Fck();
     const bool out = r.gsc > r.limit;
     r.flag = out ? 2 : 0;

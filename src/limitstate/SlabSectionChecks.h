@@ -47,8 +47,10 @@ struct Bending {
 // the governing bar's diameter above the bar-size limit, rounded up to a
 // whole centimetre. A section whose effective depth is 0 or less cannot be
 // checked: a calculation error of procedure naming section (member, section
-// and face, as the engineer reads them).
-Bending CheckBending(const BendingInput& in, const char* procedure, const std::string& section);
+// and face, as the engineer reads them). Results round by the case's rule
+// (丸めSw); the bar-size limit is the case's installation's.
+Bending CheckBending(const DesignCase& designCase, const BendingInput& in, const char* procedure,
+                     const std::string& section);
 
 // The test of every checked section: an effective depth d of 0 or less
 // (cm, of a section h deep with d' to the bars) is a calculation error of
@@ -70,7 +72,7 @@ struct Shear {
   std::string judge;
 };
 
-Shear CheckShear(const ShearInput& in);
+Shear CheckShear(const ShearInput& in, std::int16_t rule);
 
 struct ServiceInput {
   double b = 0, d = 0, As = 0, p = 0;  // from the bending check

@@ -127,7 +127,7 @@ CaseFaces BuildFaces(const DesignCase& designCase, LoadFaceList& list, std::int3
   for (std::int16_t i = 0; i < levelCount; ++i) c.levels.push_back(levels.Data(i));
 
   // ---- the faces, interval by interval from the top
-  list.Clear(c.bb, Ha, Hb, Hc);
+  list.Clear(c.bb, Ha, Hb, Hc, bi.丸めSw());
   const double tractionLevel = bi.けん引位置();
   bool tractionPending = loadNo == 0 && bi.けん引力() > Numerics::NoValue;
   auto AddTraction = [&]() {

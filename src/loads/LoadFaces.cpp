@@ -9,9 +9,10 @@
 
 LoadFaceList::LoadFaceList() : faces_(kInitialSlots) {}
 
-void LoadFaceList::Clear(double bb, double Ha, double Hb, double Hc) {
+void LoadFaceList::Clear(double bb, double Ha, double Hb, double Hc, std::int16_t rule) {
   count_ = 0;
   bb_ = bb;
+  rule_ = rule;
   Ha_ = Ha;
   Hb_ = Hb;
   Hc_ = Hc;
@@ -77,15 +78,15 @@ double LoadFaceList::h(std::int16_t no) const {
   } else {
     v = f.pp1 * 0.5 * f.height * bb_;
   }
-  return RoundResult(v, 0.001);
+  return RoundResult(v, 0.001, rule_);
 }
 
-double LoadFaceList::y(std::int16_t no) const { return RoundResult(At(no).arm, 0.001); }
+double LoadFaceList::y(std::int16_t no) const { return RoundResult(At(no).arm, 0.001, rule_); }
 
 double LoadFaceList::H0(std::int16_t no) const { return At(no).H0; }
 
 double LoadFaceList::Moment(std::int16_t no) const {
-  return RoundResult(RoundResult(At(no).arm, 0.001) * h(no), 0.001);
+  return RoundResult(RoundResult(At(no).arm, 0.001, rule_) * h(no), 0.001, rule_);
 }
 
 std::string LoadFaceList::計算式(std::int16_t no) const {
@@ -120,9 +121,9 @@ double LoadFaceList::Gbf(std::int16_t no, const LoadFactors& factors) const {
 double LoadFaceList::G_Sendan(std::int16_t no, const LoadFactors& factors) const {
   const Face& f = At(no);
   // A concentrated face has height 1, so its height leaves the force as is.
-  return RoundResult(Kei(no) * f.pp1 * Gbf(no, factors) * f.height * bb_, 0.001);
+  return RoundResult(Kei(no) * f.pp1 * Gbf(no, factors) * f.height * bb_, 0.001, rule_);
 }
 
 double LoadFaceList::G_Moment(std::int16_t no, const LoadFactors& factors) const {
-  return RoundResult(RoundResult(At(no).arm, 0.001) * G_Sendan(no, factors), 0.001);
+  return RoundResult(RoundResult(At(no).arm, 0.001, rule_) * G_Sendan(no, factors), 0.001, rule_);
 }

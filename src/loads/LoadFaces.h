@@ -28,9 +28,10 @@ class LoadFaceList {
 
   LoadFaceList();
 
-  // Count := 0 and the width bb (m) and the section levels Ha <= Hb <= Hc
-  // (m) stored; the face records stay.
-  void Clear(double bb, double Ha, double Hb, double Hc);
+  // Count := 0 and the width bb (m), the section levels Ha <= Hb <= Hc (m)
+  // and the rounding rule of the case the faces are of (its 丸めSw, which
+  // the forces and moments below round by) stored; the face records stay.
+  void Clear(double bb, double Ha, double Hb, double Hc, std::int16_t rule);
   // The number of faces.
   double Count() const;
   // The kind of face no: 5 concentrated, 4 rectangle, other a triangle.
@@ -95,6 +96,7 @@ class LoadFaceList {
   const Face& At(std::int16_t no) const;
 
   double bb_ = 0;
+  std::int16_t rule_ = 0;
   double Ha_ = 0;
   double Hb_ = 0;
   double Hc_ = 0;

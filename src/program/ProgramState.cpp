@@ -1,9 +1,6 @@
 #include "program/ProgramState.h"
 
 #include "design/Session.h"
-#include "figures/block/BlockViews.h"
-#include "figures/block/InclinedBlockViews.h"
-#include "base/BarTables.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/Footing.h"
 #include "limitstate/Counterfort.h"
@@ -16,14 +13,9 @@ namespace ProgramState {
 
 void ResetProgram() {
   ResetLastResults();
-  BarTables::Reset();
   ReportFiles::Reset();
   HangingBarChapter::Reset();
   ReportRun::Reset();
-  Session::ResetOptions();
-  Session::ResetOffsetX();
-  BlockViews::Reset();
-  InclinedBlockViews::Reset();
   // Every module with data of its own adds its reset above this line.
   Session::DiscardCurrentCase();
 }

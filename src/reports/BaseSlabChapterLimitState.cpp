@@ -157,7 +157,7 @@ void LoadFigures(const DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_
   const double depth = bi.寸法(3);
   PlanePoint point{200, 400};
   const double w = BlockViews::DrawSectionView(bi, fig, point, 1000, 1000,
-                                             PlaneRect(0, bi.形状標高(1) - bi.据付高(), depth, 0), 4, 4357, &layers);
+                                             PlaneRect(0, bi.形状標高(1) - bi.据付高(), depth, 0), 4, 4357, &layers).depthWidth;
   point.x = point.x + 1000 - w;
   point.y += 1600;
   const double reach = bi.荷重地盤max();

@@ -197,11 +197,11 @@ void WriteGeneralDrawing(const DesignCase& bi) {
   PlanePoint origin;
   origin.xy(2500, 600);
   const PlaneRect section(0, bi.寸法(1), std::max(bi.寸法(0), bi.寸法(3)), 0);
-  BlockViews::DrawSectionView(bi, g, origin, 1500, 1800, section, 1, 7);
+  const double scale = BlockViews::DrawSectionView(bi, g, origin, 1500, 1800, section, 1, 7).scale;
   origin.xy(300, 600);
-  BlockViews::DrawFrontView(bi, g, origin, 1500, 1800, 12, 7);
+  BlockViews::DrawFrontView(bi, g, origin, 1500, 1800, 12, 7, scale);
   origin.xy(2500, 3300);
-  BlockViews::DrawPlanView(bi, g, origin, 1500, 1800, 10, 7);
+  BlockViews::DrawPlanView(bi, g, origin, 1500, 1800, 10, 7, scale);
   fig.Close();
 }
 

@@ -131,10 +131,10 @@ class CaseWalk {
     // (allowable/CounterfortGridForces.cpp) rounds neither, so the grid's
     // Ｂ and Ａ may differ from these in the last digits. As there, a
     // section without shear passes no moment on.
-    const double y = S_ == 0 ? 0.0 : RoundResult(M_ / S_, 0.001);
+    const double y = S_ == 0 ? 0.0 : RoundResult(M_ / S_, 0.001, bi_.丸めSw());
     PrintFixedLine(f_, "002 ", kForce, y);
     const double e = sections_.CarriedArm(k, y);
-    const double carried = RoundResult(e * S_, 0.001);
+    const double carried = RoundResult(e * S_, 0.001, bi_.丸めSw());
     PrintFixedLine(f_, "005 ", kForce, e);
     PrintFixedLine(f_, "006 ", kForce, carried);
     M_ = carried;
@@ -194,7 +194,7 @@ void Comparison(const DesignCase& bi, const CounterfortGridForces::CounterfortGr
     const double m0 = forces.moment[0][s];
     const double m1 = forces.moment[1][s];
     WriteLine(f, seismic ? "$0  VT_521.PFM" : "$0  VT_524.PFM");
-    const double m1r = RoundResult(m1 / AllowableIncrease(bi.検討パターン()), 0.001);
+    const double m1r = RoundResult(m1 / AllowableIncrease(bi.検討パターン()), 0.001, bi.丸めSw());
     WriteLine(f, std::string("001 ") + kNames[i]);
     PrintFixedLine(f, "002 ", kForce, m0);
     ReportFiles::RequireFinite(f, {m1r});

@@ -55,11 +55,14 @@ void ItemLines(ReportFiles::OutputFile& f, const SectionCheck& check, std::int16
   for (const ItemRow& row : rows) PrintFixedLine(f, Key3(base + row.offset), row.mask, v.*row.value);
 }
 
-// The cross-section of the block for the effective-height figures.
-ReportFiles::OutputFile HeightFigure(const DesignCase& bi, const char* name, std::int16_t height, std::int32_t flags) {
+// The cross-section of the block for the effective-height figures; the
+// scale it is drawn at goes to scale, where given.
+ReportFiles::OutputFile HeightFigure(const DesignCase& bi, const char* name, std::int16_t height, std::int32_t flags,
+                                     double* scale = nullptr) {
   ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(name, "扶壁の設計 扶壁の有効高さ", 45, height);
-  BlockViews::DrawSectionView(bi, fig, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, bi.寸法(1), bi.寸法(3), 0), 1,
-                            flags);
+  const BlockViews::SectionDrawn drawn = BlockViews::DrawSectionView(
+      bi, fig, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, bi.寸法(1), bi.寸法(3), 0), 1, flags);
+  if (scale != nullptr) *scale = drawn.scale;
   return fig;
 }
 
@@ -147,13 +150,13 @@ void Height(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
   if (c.limitState && !(bi.形状種類() != 2 && (bi.設計基準仕様() == 0 || bi.設計基準仕様() == 1))) return;
   auto G = [&](std::int16_t i, Geo g) { return Geometry(c, i, g); };
   WriteLine(f, "$M1 扶壁の有効高さ");
-  if (angled && Session::CounterfortOption == 1) {
+  if (angled && bi.Installation().counterfortOption == 1) {
     WriteLine(f, "$1  VT_525A.PFM     VT_525.PZK");
     HeightFigure(bi, "VT_525.PZK", c.limitState ? 15 : 27, 0x2001).Close();
     PrintFixedLine(f, "002 ", "#0.000", alphaDeg);
     WriteLine(f, "003 " + ReportFiles::PlainText(f, bi.寸法(5), "0.000"));
     double tw = bi.寸法(5) / std::cos(alpha);
-    if (!c.limitState) tw = RoundResult(tw, 0.001);
+    if (!c.limitState) tw = RoundResult(tw, 0.001, bi.丸めSw());
     WriteLine(f, "004 " + ReportFiles::PlainText(f, tw, "0.000"));
     WriteLine(f, "$0  VT_525B.PFM");
     for (std::int16_t i = 0; i < n; ++i) {
@@ -168,8 +171,9 @@ void Height(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
   } else if (angled) {
     WriteLine(f, "$1  VT_529B.PFM     VT_529.PZK");
     {
-      ReportFiles::OutputFile fig = HeightFigure(bi, "VT_529.PZK", 49, 0x8001);
-      BlockViews::DrawPlanView(bi, fig, PlanePoint{600, c.limitState ? 2900.0 : 3100.0}, 1500, 1500, 10, 0x2001);
+      double scale = 0;
+      ReportFiles::OutputFile fig = HeightFigure(bi, "VT_529.PZK", 49, 0x8001, &scale);
+      BlockViews::DrawPlanView(bi, fig, PlanePoint{600, c.limitState ? 2900.0 : 3100.0}, 1500, 1500, 10, 0x2001, scale);
       fig.Close();
     }
     PrintFixedLine(f, "002 ", "#0.000°", alphaDeg);
@@ -275,7 +279,7 @@ void StressCalculation(const DesignCase& bi, const CounterfortGridForces::Counte
   ReportFiles::OutputFile& f = chapter;
   const SectionCheck check{bi, forces};
   const std::int16_t n = bi.検討扶壁数();
-  const bool fourth = Session::FourthAllowRow == 1;
+  const bool fourth = bi.Installation().fourthAllowRow == 1;
   // The fishing-port standard or the inclined wall: the section square to
   // the back edge, the bars counted whole.
   const bool square = bi.設計基準仕様() != 0 || bi.形状種類() == 2;

@@ -69,7 +69,7 @@ void LoadPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
   const double depth = bi.寸法(3);
   PlanePoint origin{200, 500};
   const double w = BlockViews::DrawSectionView(bi, fig, origin, 1000, 1000,
-                                             PlaneRect(0, bi.形状標高(2) - bi.据付高(), depth, 0), 4, 0x201);
+                                             PlaneRect(0, bi.形状標高(2) - bi.据付高(), depth, 0), 4, 0x201).depthWidth;
   origin.x = origin.x + 1000 - w;
   const double pmax = bi.荷重地盤max();
   origin.y += 1700;
@@ -146,7 +146,7 @@ void MomentPage(const DesignCase& bi, ReportFiles::OutputFile& f, const double (
 }
 
 void StressPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
-  const bool fourth = Session::FourthAllowRow == 1;
+  const bool fourth = bi.Installation().fourthAllowRow == 1;
   WriteLine(f, "$M1 応力度計算");
   WriteLine(f, fourth ? "$1  VT_430.PFM      VT_430.PZK" : "$1  VT_431.PFM      VT_430.PZK");
   {

@@ -49,7 +49,7 @@ void LoadFigure(const DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_t
   const double depth = bi.寸法(3);
   PlanePoint p{200, 200};
   const double w = BlockViews::DrawSectionView(bi, fig, p, 1000, 1000,
-                                             PlaneRect(0, bi.形状標高(2) - bi.据付高(), depth, 0), 4, 0x201);
+                                             PlaneRect(0, bi.形状標高(2) - bi.据付高(), depth, 0), 4, 0x201).depthWidth;
   p.x = p.x + 1000 - w;
   const double reach = bi.荷重地盤max();
   p.y += 1600;
@@ -242,7 +242,7 @@ void ServiceabilityChecks(const DesignCase& bi, ReportFiles::OutputFile& f) {
   const double Vcd = LastResults().footing.Vcd[0][1];
   FrontWallChapterLimitState::ServiceShearLines(bi, f, 0,
                                {LastResults().footing.VdSrv[0], LastResults().footing.BetaD[0][1], LastResults().footing.BetaP[0][1], LastResults().footing.BetaN[0][1], LastResults().footing.Fvcd[0][1], Vcd,
-                                RoundResult(Vcd * 0.7, 0.001), LastResults().footing.ShearJudge[0][1]},
+                                RoundResult(Vcd * 0.7, 0.001, bi.丸めSw()), LastResults().footing.ShearJudge[0][1]},
                                false);
   if (bi.FcgSsw() == 1) ShearSectionLines(bi, f, 10, 0, 1, "####0.000  ");
 }

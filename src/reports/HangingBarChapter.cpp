@@ -44,27 +44,27 @@ double Root(double x, const std::string& what) {
   return std::sqrt(x);
 }
 
-double R(double value, double unit) { return RoundToUnit(value, unit, 0); }
+double R(double value, double unit, std::int16_t rule) { return RoundResult(value, unit, rule); }
 
 double Radians(double degrees) { return Numerics::PI * degrees / 180; }
 
 // The angle from the vertical, degrees to 0.001, of a sling that runs
 // across over a height of down.
-double SlingAngle(double across, double down, const std::string& downName) {
-  return R(std::atan(Div(across, down, downName)) * 180 / Numerics::PI, 0.001);
+double SlingAngle(std::int16_t rule, double across, double down, const std::string& downName) {
+  return R(std::atan(Div(across, down, downName)) * 180 / Numerics::PI, 0.001, rule);
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------- the design formulas
 
-double RequiredDiameter(double p, double s, const char* name) {
-  return R(Root(Div((2 * p) * 1000, ((s * 100) * kPi) * 1.5, name), "必要鉄筋径の根号内"), 0.01);
+double RequiredDiameter(std::int16_t rule, double p, double s, const char* name) {
+  return R(Root(Div((2 * p) * 1000, ((s * 100) * kPi) * 1.5, name), "必要鉄筋径の根号内"), 0.01, rule);
 }
 
-double RequiredDiameterLS(double p, double f, double gb, const char* name, bool shearFirst) {
+double RequiredDiameterLS(std::int16_t rule, double p, double f, double gb, const char* name, bool shearFirst) {
   const double strength = shearFirst ? (kPi * f) * 100 : (f * 100) * kPi;
-  return R(Root(Div((2 * p) * 1000, Div(strength, gb, "γb"), name), "必要鉄筋径の根号内"), 0.01);
+  return R(Root(Div((2 * p) * 1000, Div(strength, gb, "γb"), name), "必要鉄筋径の根号内"), 0.01, rule);
 }
 
 std::int16_t AdoptedDiameter(double d) {
@@ -74,20 +74,20 @@ std::int16_t AdoptedDiameter(double d) {
   return 0;
 }
 
-CapacityCheck CheckCapacity(double p, double f, double gf, double gi, double gb, const char* name) {
+CapacityCheck CheckCapacity(std::int16_t rule, double p, double f, double gf, double gi, double gb, const char* name) {
   CapacityCheck c;
-  c.pd = R(gf * p, 0.01);
+  c.pd = R(gf * p, 0.01, rule);
   const double demand = gi * c.pd;
   for (int i = 1; i <= 31; ++i) {
     const double phi = BarTables::RoundBarDiameter[i];
     c.tried = phi;
-    c.t1d = R(Div(phi * phi * kPi * f, 2 * 1000 * gb, "γb"), 0.01);
+    c.t1d = R(Div(phi * phi * kPi * f, 2 * 1000 * gb, "γb"), 0.01, rule);
     if (c.t1d >= demand) {
       c.d = phi;
       break;
     }
   }
-  c.ratio = R(Div(demand, c.t1d, std::string("設計引張耐力 T1d (") + name + ")"), 0.01);
+  c.ratio = R(Div(demand, c.t1d, std::string("設計引張耐力 T1d (") + name + ")"), 0.01, rule);
   return c;
 }
 
@@ -98,25 +98,25 @@ double AgeFactor(std::int16_t t) {
   return tt / den;
 }
 
-AllowableBond FrontWallBond(std::int16_t t, double sck) {
+AllowableBond FrontWallBond(std::int16_t rule, std::int16_t t, double sck) {
   AllowableBond b;
   b.g = AgeFactor(t);
-  b.fct = R(b.g * sck, 0.1);
-  b.toa = R(b.fct / 30, 0.01);
+  b.fct = R(b.g * sck, 0.1, rule);
+  b.toa = R(b.fct / 30, 0.01, rule);
   return b;
 }
 
-AllowableBond CounterfortBond(std::int16_t t, double sck) {
+AllowableBond CounterfortBond(std::int16_t rule, std::int16_t t, double sck) {
   AllowableBond b;
-  b.g = R(AgeFactor(t), 0.001);
-  b.toa = R(sck / 30 * b.g * 1.5, 0.01);
+  b.g = R(AgeFactor(t), 0.001, rule);
+  b.toa = R(sck / 30 * b.g * 1.5, 0.01, rule);
   return b;
 }
 
-DesignBond LimitStateBond(std::int16_t t, double fck, double gc) {
+DesignBond LimitStateBond(std::int16_t rule, std::int16_t t, double fck, double gc) {
   DesignBond b;
-  b.fct = R(AgeFactor(t) * fck, 0.1);
-  b.fbod = R(Div(std::pow(b.fct, 2.0 / 3.0) * 0.28 * 0.4, gc, "γc"), 0.01);
+  b.fct = R(AgeFactor(t) * fck, 0.1, rule);
+  b.fbod = R(Div(std::pow(b.fct, 2.0 / 3.0) * 0.28 * 0.4, gc, "γc"), 0.01, rule);
   return b;
 }
 
@@ -127,32 +127,32 @@ void RequireForLoad(double load, double value, const std::string& name) {
 }
 }  // namespace
 
-double RequiredLength(double p, double phi, double bond, double factor, const char* bondName,
+double RequiredLength(std::int16_t rule, double p, double phi, double bond, double factor, const char* bondName,
                       const char* factorName) {
   RequireForLoad(p, phi, "採用鉄筋径 φ");
   RequireForLoad(p, bond, bondName);
   RequireForLoad(p, factor, factorName);
   const double den = 2 * kPi * (phi / 10) * bond * 100 * 1.5 * factor;
   if (den == 0) return 0;
-  return R(p * 1000 / den, 0.1);
+  return R(p * 1000 / den, 0.1, rule);
 }
 
 double AdoptLength(double length, double step) { return -std::floor(-length / step) * step; }
 
-EmbedmentCheck CheckEmbedment(double p, double phi, double fbod, double alpha, double gf, double gi, double gb) {
+EmbedmentCheck CheckEmbedment(std::int16_t rule, double p, double phi, double fbod, double alpha, double gf, double gi, double gb) {
   RequireForLoad(p, phi, "採用鉄筋径 φ");
   RequireForLoad(p, fbod, "設計付着強度 fbod");
   RequireForLoad(p, alpha, "α");
   RequireForLoad(p, gb, "γb");
   EmbedmentCheck e;
-  e.pd = R(gf * p, 0.01);
+  e.pd = R(gf * p, 0.01, rule);
   const double bond = 2 * kPi * phi * fbod * 1.5 * alpha;
   if (bond == 0 || gb == 0) return e;
-  e.length = R(1000 * (gi * e.pd) * gb / bond, 1);
+  e.length = R(1000 * (gi * e.pd) * gb / bond, 1, rule);
   e.adopted = AdoptLength(e.length, 50);
-  e.prd = R(bond * e.adopted / (1000 * gb), 0.01);
+  e.prd = R(bond * e.adopted / (1000 * gb), 0.01, rule);
   RequireForLoad(p, e.prd, "設計引抜き耐力 Prd");
-  if (e.prd != 0) e.ratio = R(gi * e.pd / e.prd, 0.01);
+  if (e.prd != 0) e.ratio = R(gi * e.pd / e.prd, 0.01, rule);
   return e;
 }
 
@@ -180,6 +180,9 @@ WeightSums SumParts(const DesignCase& bi) {
 class Chapter {
  public:
   Chapter(ReportFiles::OutputFile& out, const DesignCase& bi) : f_(out), bi_(bi) {}
+
+  // A result of the chapter rounded by the case's rule.
+  double R(double value, double unit) const { return RoundResult(value, unit, bi_.丸めSw()); }
 
   void Run() {
     Head();
@@ -272,20 +275,20 @@ class Chapter {
 
       const double a1 = xG - bi_.吊筋(5);
       const double h = bi_.吊筋(2);
-      th1_ = SlingAngle(a1, h, "吊り高さ h1");
+      th1_ = SlingAngle(bi_.丸めSw(), a1, h, "吊り高さ h1");
       Fixed({{"012 ", a1}, {"013 ", h}, {"014 ", th1_}}, "#0.000");
 
       const double a2 = bi_.吊筋(6) - xG;
       const double d2 = bi_.吊筋(7) - bi_.吊筋(9);
-      th2_ = SlingAngle(a2, d2, "吊点から扶壁側吊筋までの鉛直距離");
+      th2_ = SlingAngle(bi_.丸めSw(), a2, d2, "吊点から扶壁側吊筋までの鉛直距離");
       Fixed({{"015 ", a2}, {"016 ", d2}, {"017 ", th2_}}, "#0.000");
 
       const double c3 = bi_.吊筋(1) / 2;
-      th3_ = SlingAngle(std::sqrt(a1 * a1 + c3 * c3), h, "吊り高さ h1");
+      th3_ = SlingAngle(bi_.丸めSw(), std::sqrt(a1 * a1 + c3 * c3), h, "吊り高さ h1");
       Fixed({{"004 ", a1}, {"005 ", c3}, {"006 ", h}, {"007 ", th3_}}, "#0.000");
 
       const double c4 = bi_.寸法(16) / 2;
-      th4_ = SlingAngle(std::sqrt(a2 * a2 + c4 * c4), d2, "吊点から扶壁側吊筋までの鉛直距離");
+      th4_ = SlingAngle(bi_.丸めSw(), std::sqrt(a2 * a2 + c4 * c4), d2, "吊点から扶壁側吊筋までの鉛直距離");
       Fixed({{"008 ", a2}, {"009 ", c4}, {"010 ", d2}, {"011 ", th4_}}, "#0.000");
 
       FinishLiftingFigure(fig, {{2900, 2400, 875, 120}, {2900, 3200, 875, 120}});
@@ -296,18 +299,18 @@ class Chapter {
       const double e1 = xG - bi_.吊筋(5);
       const double v1 = bi_.吊筋(7) - bi_.吊筋(8);
       Fixed({{"004 ", e1}, {"005 ", v1}}, "#0.000");
-      th1_ = SlingAngle(e1, v1, "吊点から前壁側吊筋までの鉛直距離");
+      th1_ = SlingAngle(bi_.丸めSw(), e1, v1, "吊点から前壁側吊筋までの鉛直距離");
       Fixed("006 ", th1_, "#0.000");
 
       const double e2 = bi_.吊筋(6) - xG;
       const double v2 = bi_.吊筋(7) - bi_.吊筋(9);
       Fixed({{"007 ", e2}, {"008 ", v2}}, "#0.000");
-      th2_ = SlingAngle(e2, v2, "吊点から扶壁側吊筋までの鉛直距離");
+      th2_ = SlingAngle(bi_.丸めSw(), e2, v2, "吊点から扶壁側吊筋までの鉛直距離");
       Fixed("009 ", th2_, "#0.000");
 
       const double c3 = bi_.吊筋(1) / 2;
       Fixed("010 ", c3, "#0.000");
-      th3_ = SlingAngle(std::sqrt(c3 * c3 + e1 * e1), bi_.吊筋(2), "吊り高さ h1");
+      th3_ = SlingAngle(bi_.丸めSw(), std::sqrt(c3 * c3 + e1 * e1), bi_.吊筋(2), "吊り高さ h1");
       Fixed("013 ", th3_, "#0.000");
 
       FinishLiftingFigure(fig, {{2800, 2500, 875, 120}});
@@ -329,10 +332,11 @@ class Chapter {
     RootSigns(fig, signs);
     PlanePoint origin;
     origin.xy(500, 500);
-    BlockViews::DrawSectionView(bi_, fig, origin, 1200, 2500, PlaneRect(0, bi_.寸法(1) + bi_.吊筋(2), bi_.寸法(3), 0), 2,
-                              0x801);
+    const double scale = BlockViews::DrawSectionView(bi_, fig, origin, 1200, 2500,
+                                                     PlaneRect(0, bi_.寸法(1) + bi_.吊筋(2), bi_.寸法(3), 0), 2, 0x801)
+                             .scale;
     origin.xy(500, 3500);
-    BlockViews::DrawPlanView(bi_, fig, origin, 1200, 1200, 10, 0x801);
+    BlockViews::DrawPlanView(bi_, fig, origin, 1200, 1200, 10, 0x801, scale);
     fig.Close();
   }
 
@@ -356,14 +360,14 @@ class Chapter {
 
   void FrontWallLoads() {
     Line("$M1 吊筋に作用する荷重");
-    Line(Session::HangingBarOption != 0 ? "$1  VT_730B.PFM" : "$1  VT_730A.PFM");
+    Line(bi_.Installation().hangingBarOption != 0 ? "$1  VT_730B.PFM" : "$1  VT_730A.PFM");
     const std::int16_t count = bi_.吊筋数();
     const std::int16_t n = count == 0 ? 3 : count == 1 ? 4 : 6;
     const double k = bi_.吊筋k();
     Weights();
     const double W = R(w1_ + w2_ + w3_, 0.01);
     T_ = R(Div(W / n * k, std::cos(Radians(th3_)), "cos θ3"), 0.01);
-    Tp_ = Session::HangingBarOption == 0 ? T_ : W / n * k;
+    Tp_ = bi_.Installation().hangingBarOption == 0 ? T_ : W / n * k;
     T_ = R(T_, 0.01);
     Tp_ = R(Tp_, 0.01);
 
@@ -437,7 +441,7 @@ class Chapter {
   // The capacity check of one kind of bar with the strength the switch
   // selects.
   CapacityCheck Capacity(double p) {
-    return CheckCapacity(p, TensileYield() ? Fyd() : Fvyd(), bi_.吊筋γf(), bi_.吊筋γi(), bi_.吊筋Gb(),
+    return CheckCapacity(bi_.丸めSw(), p, TensileYield() ? Fyd() : Fvyd(), bi_.吊筋γf(), bi_.吊筋γi(), bi_.吊筋Gb(),
                          TensileYield() ? "fyd" : "fvyd");
   }
 
@@ -445,16 +449,21 @@ class Chapter {
   // adopted diameter beside it is typed.
   static std::string RequiredLabel(double d) { return FormatVar(d * 10, "0.0").Text(); }
 
-  // Shows the diameter dialog with the preselection and keeps its answer.
-  void AskDiameters(Platform::HangingBarForm form, const std::string& requiredFrontWall, const std::string& requiredCounterfort) {
+  // Shows the diameter dialog with the preselection (the bars the design
+  // adopts; the counterfort bar in the counterfort form only) and returns
+  // the diameters the engineer adopts.
+  static Platform::HangingBarDiameters AskDiameters(Platform::HangingBarForm form, const std::string& requiredFrontWall,
+                                                    const std::string& requiredCounterfort,
+                                                    std::int16_t preselectedFrontWall,
+                                                    std::int16_t preselectedCounterfort = 0) {
     // A preselection of none: no plain bar of the table fits that side.
-    const bool noneFront = BarTables::AdoptedDiaFrontWall == 0, noneBack = BarTables::AdoptedDiaCounterfort == 0;
+    const bool noneFront = preselectedFrontWall == 0, noneBack = preselectedCounterfort == 0;
     Platform::HangingBarRequest request;
     request.form = form;
     request.requiredFrontWall = requiredFrontWall;
     request.requiredCounterfort = requiredCounterfort;
-    request.adoptedFrontWall = BarTables::AdoptedDiaFrontWall;
-    request.adoptedCounterfort = BarTables::AdoptedDiaCounterfort;
+    request.adoptedFrontWall = preselectedFrontWall;
+    request.adoptedCounterfort = preselectedCounterfort;
     const Platform::HangingBarDiameters answer = Platform::Current().ui->HangingBarDialog(request);
     // A bar is designed and printed only with a diameter of a plain bar
     // that exists (a dialog closed on a preselection of none keeps 0).
@@ -463,8 +472,7 @@ class Chapter {
     // answer: the chapter says so and judges the bar NG.
     if (!(noneFront && answer.frontWall == 0)) CheckAdopted(answer.frontWall, counterfort ? "前壁側 採用値" : "採用値");
     if (counterfort && !(noneBack && answer.counterfort == 0)) CheckAdopted(answer.counterfort, "扶壁側 採用値");
-    BarTables::AdoptedDiaFrontWall = answer.frontWall;
-    if (counterfort) BarTables::AdoptedDiaCounterfort = answer.counterfort;
+    return answer;
   }
   static void CheckAdopted(std::int16_t d, const char* box) {
     if (!BarTables::IsHangingBarDiameter(d))
@@ -515,7 +523,7 @@ class Chapter {
   }
 
   void LoadMark(const char* key, const char* otherwise, const char* withOption) {
-    Line(std::string(key) + (Session::HangingBarOption != 0 ? withOption : otherwise));
+    Line(std::string(key) + (bi_.Installation().hangingBarOption != 0 ? withOption : otherwise));
   }
 
   void FrontWallDiameter() {
@@ -527,11 +535,9 @@ class Chapter {
       Fixed("002 ", ta, "##0");
       Line("003 3.14");
       Fixed("001 ", T, "##0.00");
-      const double d = RequiredDiameter(T, ta, "τa");
+      const double d = RequiredDiameter(bi_.丸めSw(), T, ta, "τa");
       Fixed("005 ", d, "#0.00");
-      BarTables::AdoptedDiaFrontWall = AdoptedDiameter(d);
-      AskDiameters(Platform::HangingBarForm::FrontWall, RequiredLabel(d), "");
-      phi_ = BarTables::AdoptedDiaFrontWall;
+      phi_ = AskDiameters(Platform::HangingBarForm::FrontWall, RequiredLabel(d), "", AdoptedDiameter(d)).frontWall;
       PlainLine("006 ", phi_, "#0");
       LoadMark("07  ", "Ｎ", "Ｐ");
       Judge("090 ", "092 ", phi_, d * 10, false);
@@ -539,10 +545,8 @@ class Chapter {
       RootSigns(fig, {{550, 800, 1100, 320}, {550, 1300, 1400, 320}});
       fig.Close();
     } else if (!Capacity2007()) {
-      const double d = RequiredDiameterLS(T, Fvyd(), bi_.吊筋Gb(), "fvyd", true);
-      BarTables::AdoptedDiaFrontWall = AdoptedDiameter(d);
-      AskDiameters(Platform::HangingBarForm::FrontWall, RequiredLabel(d), "");
-      phi_ = BarTables::AdoptedDiaFrontWall;
+      const double d = RequiredDiameterLS(bi_.丸めSw(), T, Fvyd(), bi_.吊筋Gb(), "fvyd", true);
+      phi_ = AskDiameters(Platform::HangingBarForm::FrontWall, RequiredLabel(d), "", AdoptedDiameter(d)).frontWall;
       Line("$M1 必要鉄筋径");
       Line("$0  LG_731.PFM      LG_731.PZK");
       Fixed("01  ", T, "##0.00");
@@ -560,14 +564,12 @@ class Chapter {
       Line("$M1 必要鉄筋径");
       Line(TensileYield() ? "$0  LG_731N1.PFM" : "$0  LG_731N1_2.PFM");
       const CapacityCheck c = Capacity(T);
-      BarTables::AdoptedDiaFrontWall = static_cast<std::int16_t>(c.d);
-      AskDiameters(Platform::HangingBarForm::FrontWall, "-----", "");
-      phi_ = BarTables::AdoptedDiaFrontWall;
+      phi_ = AskDiameters(Platform::HangingBarForm::FrontWall, "-----", "", static_cast<std::int16_t>(c.d)).frontWall;
       CapacityPage("前壁側", T, c, phi_);
       Judge("090 ", "092 ", phi_, c.d, true);
     }
-    HangDia[0] = BarTables::AdoptedDiaFrontWall;
-    HangDia[1] = BarTables::AdoptedDiaFrontWall;
+    HangDia[0] = phi_;
+    HangDia[1] = phi_;
   }
 
   // One "LG_731N2.PFM" page of the capacity check.
@@ -598,8 +600,8 @@ class Chapter {
       Line("$0  VT_731A.PFM     VT_731A.PZK");
       ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_731A.PZK", "吊筋の設計 必要鉄筋径", 46, 35);
       const double ta = bi_.許容応力度(6), sa = bi_.許容応力度(5);
-      const double dw1 = RequiredDiameter(tw_, ta, "τa"), dw2 = RequiredDiameter(tw_, sa, "σsa");
-      const double dc1 = RequiredDiameter(tc_, ta, "τa"), dc2 = RequiredDiameter(tc_, sa, "σsa");
+      const double dw1 = RequiredDiameter(bi_.丸めSw(), tw_, ta, "τa"), dw2 = RequiredDiameter(bi_.丸めSw(), tw_, sa, "σsa");
+      const double dc1 = RequiredDiameter(bi_.丸めSw(), tc_, ta, "τa"), dc2 = RequiredDiameter(bi_.丸めSw(), tc_, sa, "σsa");
       RequiredDiameterLines("000 ", ta, sa, "##0", dw1, dw2, dc1, dc2);
       RootSigns(fig, {{875, 600, 550, 320},
                            {1675, 600, 550, 320},
@@ -611,8 +613,8 @@ class Chapter {
       fig.Close();
     } else {
       const double fyd = Fyd(), fvyd = Fvyd(), gb = bi_.吊筋Gb();
-      const double dw1 = RequiredDiameterLS(tw_, fyd, gb, "fyd"), dw2 = RequiredDiameterLS(tw_, fvyd, gb, "fvyd");
-      const double dc1 = RequiredDiameterLS(tc_, fyd, gb, "fyd"), dc2 = RequiredDiameterLS(tc_, fvyd, gb, "fvyd");
+      const double dw1 = RequiredDiameterLS(bi_.丸めSw(), tw_, fyd, gb, "fyd"), dw2 = RequiredDiameterLS(bi_.丸めSw(), tw_, fvyd, gb, "fvyd");
+      const double dc1 = RequiredDiameterLS(bi_.丸めSw(), tc_, fyd, gb, "fyd"), dc2 = RequiredDiameterLS(bi_.丸めSw(), tc_, fvyd, gb, "fvyd");
       Line("$M1 必要鉄筋径");
       if (!Capacity2007()) {
         Line("$0  LG_731A.PFM     LG_731A.PZK");
@@ -639,19 +641,19 @@ class Chapter {
         Fixed("09  ", dc2, "#0.00");
         const CapacityCheck w = Capacity(tw_);
         const CapacityCheck c = Capacity(tc_);
-        BarTables::AdoptedDiaFrontWall = static_cast<std::int16_t>(w.d);
-        BarTables::AdoptedDiaCounterfort = static_cast<std::int16_t>(c.d);
-        AskDiameters(Platform::HangingBarForm::Counterfort, "-----", "-----");
-        phi1_ = BarTables::AdoptedDiaFrontWall;
-        phi2_ = BarTables::AdoptedDiaCounterfort;
+        const Platform::HangingBarDiameters adopted =
+            AskDiameters(Platform::HangingBarForm::Counterfort, "-----", "-----", static_cast<std::int16_t>(w.d),
+                         static_cast<std::int16_t>(c.d));
+        phi1_ = adopted.frontWall;
+        phi2_ = adopted.counterfort;
         CapacityPage("前壁側", tw_, w, phi1_);
         Judge("090 ", "092 ", phi1_, w.d, true);
         CapacityPage("扶壁側", tc_, c, phi2_);
         Judge("091 ", "093 ", phi2_, c.d, true);
       }
     }
-    HangDia[0] = BarTables::AdoptedDiaFrontWall;
-    HangDia[1] = BarTables::AdoptedDiaCounterfort;
+    HangDia[0] = phi1_;
+    HangDia[1] = phi2_;
   }
 
   // The page of the counterfort pattern by required diameters: Tw, the two
@@ -680,11 +682,10 @@ class Chapter {
 
   // Preselects by the governing required diameters, asks and keeps φ1, φ2.
   void AdoptByRequired(double d1, double d2) {
-    BarTables::AdoptedDiaFrontWall = AdoptedDiameter(d1);
-    BarTables::AdoptedDiaCounterfort = AdoptedDiameter(d2);
-    AskDiameters(Platform::HangingBarForm::Counterfort, RequiredLabel(d1), RequiredLabel(d2));
-    phi1_ = BarTables::AdoptedDiaFrontWall;
-    phi2_ = BarTables::AdoptedDiaCounterfort;
+    const Platform::HangingBarDiameters adopted = AskDiameters(
+        Platform::HangingBarForm::Counterfort, RequiredLabel(d1), RequiredLabel(d2), AdoptedDiameter(d1), AdoptedDiameter(d2));
+    phi1_ = adopted.frontWall;
+    phi2_ = adopted.counterfort;
   }
 
   // ------------------------------------------------------------ embedment
@@ -696,7 +697,7 @@ class Chapter {
       default: return bi_.GmC(0, 1);
     }
   }
-  DesignBond Bond() const { return LimitStateBond(bi_.吊筋t(), bi_.Fck(), GammaC()); }
+  DesignBond Bond() const { return LimitStateBond(bi_.丸めSw(), bi_.吊筋t(), bi_.Fck(), GammaC()); }
 
   void FrontWallEmbedment() {
     const std::int16_t t = bi_.吊筋t();
@@ -710,13 +711,13 @@ class Chapter {
       Line("044 × " + FormatFixed(t, "0"));
       const double sck = bi_.許容応力度(0);
       Fixed("005 ", sck, "##0.0");
-      const AllowableBond b = FrontWallBond(t, sck);
+      const AllowableBond b = FrontWallBond(bi_.丸めSw(), t, sck);
       Fixed("006 ", b.fct, "##0.0");
       Fixed("007 ", b.toa, "#0.00");
       Fixed("011 ", phi_ / 10, "#0.0");
       // The load line only for a bar that has a length to find.
       if (phi_ * b.toa != 0) Fixed("010 ", Tp_, "####0.00");
-      const double len = RequiredLength(Tp_, phi_, b.toa, 1.5, "許容付着応力度 τoa");
+      const double len = RequiredLength(bi_.丸めSw(), Tp_, phi_, b.toa, 1.5, "許容付着応力度 τoa");
       const double adopted = AdoptLength(len, 5);
       Fixed("012 ", len, "###0.0");
       Fixed("013 ", adopted, "##0");
@@ -726,7 +727,7 @@ class Chapter {
       // Everything is computed before the heading.
       const DesignBond b = Bond();
       const double alpha = bi_.吊筋Alf();
-      const double len = RequiredLength(Tp_, phi_, b.fbod, alpha, "設計付着強度 fbod");
+      const double len = RequiredLength(bi_.丸めSw(), Tp_, phi_, b.fbod, alpha, "設計付着強度 fbod");
       const double adopted = AdoptLength(len, 5);
       Line("$M1 必要埋込長");
       Line("$0  LG_732.PFM");
@@ -769,13 +770,13 @@ class Chapter {
     if (!LimitState()) {
       Line("$0  VT_732A.PFM");
       const double sck = bi_.許容応力度(0);
-      const AllowableBond b = CounterfortBond(t, sck);
+      const AllowableBond b = CounterfortBond(bi_.丸めSw(), t, sck);
       Fixed("001 ", t, "#0");
       PlainLine("002 ", b.g, "0.000");
       PlainLine("003 ", sck / 30, "0.0");
       Fixed("004 ", b.toa, "#0.00");
-      len1 = RequiredLength(vf_, phi1_, b.toa, 1, "許容付着応力度 τoa");
-      len2 = RequiredLength(vc_, phi2_, b.toa, 1, "許容付着応力度 τoa");
+      len1 = RequiredLength(bi_.丸めSw(), vf_, phi1_, b.toa, 1, "許容付着応力度 τoa");
+      len2 = RequiredLength(bi_.丸めSw(), vc_, phi2_, b.toa, 1, "許容付着応力度 τoa");
     } else {
       Line("$0  LG_732A.PFM");
       const DesignBond b = Bond();
@@ -783,8 +784,8 @@ class Chapter {
       PlainLine("02  ", b.fct, "#0.0");
       PlainLine("03  ", bi_.Fck(), "0.0");
       PlainLine("04  ", b.fbod, "0.00");
-      len1 = RequiredLength(vf_, phi1_, b.fbod, alpha, "設計付着強度 fbod");
-      len2 = RequiredLength(vc_, phi2_, b.fbod, alpha, "設計付着強度 fbod");
+      len1 = RequiredLength(bi_.丸めSw(), vf_, phi1_, b.fbod, alpha, "設計付着強度 fbod");
+      len2 = RequiredLength(bi_.丸めSw(), vc_, phi2_, b.fbod, alpha, "設計付着強度 fbod");
     }
     const double adopted1 = AdoptLength(len1, 5), adopted2 = AdoptLength(len2, 5);
     Fixed("005 ", vf_, "##0.00");
@@ -819,7 +820,7 @@ class Chapter {
   // The check page of one kind of bar; returns the adopted length in mm.
   double CheckPage2007(const char* side, double p, double phi, const DesignBond& b) {
     const double gf = bi_.吊筋γf(), gi = bi_.吊筋γi(), gb = bi_.吊筋Gb(), alpha = bi_.吊筋Alf();
-    const EmbedmentCheck e = CheckEmbedment(p, phi, b.fbod, alpha, gf, gi, gb);
+    const EmbedmentCheck e = CheckEmbedment(bi_.丸めSw(), p, phi, b.fbod, alpha, gf, gi, gb);
     Line("$0  LG_732N2.PFM");
     Line(std::string("30  ") + side);
     Fixed("20  ", e.length, "###0");
@@ -854,7 +855,7 @@ class Chapter {
 std::optional<double> CentreOfGravity(const DesignCase& bi) {
   const WeightSums sums = SumParts(bi);
   if (!(sums.volume > 0)) return std::nullopt;
-  return R(sums.moment / sums.volume, 0.001);
+  return R(sums.moment / sums.volume, 0.001, bi.丸めSw());
 }
 
 void StoreCentreOfGravity(DesignCase& bi) {

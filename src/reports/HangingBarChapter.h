@@ -22,8 +22,8 @@ namespace HangingBarChapter {
 // whole report is written, with or without this chapter). Reads the block's
 // centre of gravity as 吊筋 item 4, which the report run stores first
 // (StoreCentreOfGravity), and draws the lifting figures with it. Shows the
-// hanging-bar diameter dialog once and keeps the adopted diameters in
-// BarTables::AdoptedDiaFrontWall and AdoptedDiaCounterfort.
+// hanging-bar diameter dialog once, preselecting the bars the design
+// adopts, and designs with the diameters the engineer adopts there.
 //
 // A bar no plain bar of the table fits (the dialog closed on the
 // preselection of none) or a thinner bar adopted than required is judged
@@ -48,17 +48,18 @@ std::optional<double> CentreOfGravity(const DesignCase& bi);
 void StoreCentreOfGravity(DesignCase& bi);
 
 // ---------------------------------------------------------------- the design formulas
-// Each result is rounded (RoundToUnit mode 0) as the chapter prints it. A
+// Each result is rounded as the chapter prints it, by rule (the case's
+// 丸めSw, RoundResult). A
 // zero divisor, or a negative value under a root, throws CalcError naming
 // "PRINT07.PDT" and the quantity (name, where the caller gives it).
 
 // Required diameter (cm, to 0.01) of a round bar under tension p (kN) by
 // the allowable stress s (τa or σsa, N/mm2): √(2P·1000 / (s·100·3.14·1.5)).
-double RequiredDiameter(double p, double s, const char* name = "τa");
+double RequiredDiameter(std::int16_t rule, double p, double s, const char* name = "τa");
 // Required diameter (cm, to 0.01) under limit states by the strength f
 // (fyd or fvyd) and γb: √(2P·1000 / (f·100·3.14 / γb)); shearFirst
 // multiplies as 3.14·f·100, as the front-wall page prints it.
-double RequiredDiameterLS(double p, double f, double gb, const char* name = "fvyd",
+double RequiredDiameterLS(std::int16_t rule, double p, double f, double gb, const char* name = "fvyd",
                           bool shearFirst = false);
 // The round bar (mm) adopted for a required diameter d (cm): the first
 // table diameter above 10·d (one equal to it is passed over); 0 when even
@@ -75,7 +76,7 @@ std::int16_t AdoptedDiameter(double d);
 struct CapacityCheck {
   double pd = 0, d = 0, t1d = 0, ratio = 0, tried = 0;
 };
-CapacityCheck CheckCapacity(double p, double f, double gf, double gi, double gb, const char* name = "fvyd");
+CapacityCheck CheckCapacity(std::int16_t rule, double p, double f, double gf, double gi, double gb, const char* name = "fvyd");
 
 // The age factor g = t / (0.7 t + 1.203 - 0.000195 t²) of the concrete at t
 // weeks; an age below 0 or beyond the factor's range throws CalcError.
@@ -85,22 +86,22 @@ double AgeFactor(std::int16_t t);
 struct AllowableBond {
   double g = 0, fct = 0, toa = 0;
 };
-AllowableBond FrontWallBond(std::int16_t t, double sck);
+AllowableBond FrontWallBond(std::int16_t rule, std::int16_t t, double sck);
 // g (to 0.001) and τoa = σck / 30 · g · 1.5 (to 0.01) of the counterfort
 // page of the allowable stress method.
-AllowableBond CounterfortBond(std::int16_t t, double sck);
+AllowableBond CounterfortBond(std::int16_t rule, std::int16_t t, double sck);
 // f'c(t) = g · f'ck (to 0.1) and the design bond strength fbod =
 // f'c(t)^(2/3) · 0.28 · 0.4 / γc (to 0.01) of the limit-state pages.
 struct DesignBond {
   double fct = 0, fbod = 0;
 };
-DesignBond LimitStateBond(std::int16_t t, double fck, double gc);
+DesignBond LimitStateBond(std::int16_t rule, std::int16_t t, double fck, double gc);
 // Required embedment length (cm, to 0.1) of a bar of phi mm under load p:
 // p·1000 / (2·3.14·(φ/10)·bond·100·1.5·factor); factor 1.5 on the front-wall
 // page of the allowable stress method, 1 on its counterfort page, α under
 // limit states. A loaded bar (p above 0) without diameter, bond strength or
 // factor throws CalcError; an unloaded one gets 0 then.
-double RequiredLength(double p, double phi, double bond, double factor, const char* bondName = "τoa",
+double RequiredLength(std::int16_t rule, double p, double phi, double bond, double factor, const char* bondName = "τoa",
                       const char* factorName = "α");
 // The smallest multiple of step not below length.
 double AdoptLength(double length, double step);
@@ -112,7 +113,7 @@ double AdoptLength(double length, double step);
 struct EmbedmentCheck {
   double pd = 0, length = 0, adopted = 0, prd = 0, ratio = 0;
 };
-EmbedmentCheck CheckEmbedment(double p, double phi, double fbod, double alpha, double gf, double gi, double gb);
+EmbedmentCheck CheckEmbedment(std::int16_t rule, double p, double phi, double fbod, double alpha, double gf, double gi, double gb);
 
 // Back to the state of a freshly started program.
 void Reset();

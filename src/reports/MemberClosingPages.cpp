@@ -97,7 +97,7 @@ void ComparisonPages(const DesignCase& bi, ReportFiles::OutputFile& f, const Mem
       pn = v.normalLoadSquare;
       ps = v.secondLoadSquare;
     }
-    const double pr = RoundResult(ps / AllowableIncrease(bi.検討パターン()), 0.001);
+    const double pr = RoundResult(ps / AllowableIncrease(bi.検討パターン()), 0.001, bi.丸めSw());
     if (m.slab) WriteLine(f, seismic ? "$0  VT_311.PFM" : "$0  VT_314.PFM");
     else WriteLine(f, seismic ? "$0  VT_211.PFM" : "$0  VT_214.PFM");
     WriteLine(f, SectionLine(col.c));
@@ -219,7 +219,7 @@ void VerdictLines(const DesignCase& bi, ReportFiles::OutputFile& f, int base, co
 }
 
 void StressPage(const DesignCase& bi, ReportFiles::OutputFile& f, const Member& m, std::int16_t face) {
-  const bool fourth = Session::FourthAllowRow == 1;
+  const bool fourth = bi.Installation().fourthAllowRow == 1;
   WriteLine(f, std::string(fourth ? "$1  VT_240" : "$1  VT_241") + PageLetter(bi, m) + ".PFM");
   if (face == 1) WriteLine(f, m.slab ? "010 《 下 側 》" : "010 《 海 側 》");
   else if (bi.NCounterfort() != 0) WriteLine(f, m.slab ? "010 《 上 側 》" : "010 《 陸 側 》");
@@ -266,11 +266,11 @@ void PrintChecks(const DesignCase& bi, ReportFiles::OutputFile& chapter, const M
   MomentFigure(bi, m);
   MomentPages(bi, f, m);
   if (m.slab) {
-    WriteLine(f, Session::FourthAllowRow == 1 ? "$1  VT_330.PFM      VT_330.PZK"
+    WriteLine(f, bi.Installation().fourthAllowRow == 1 ? "$1  VT_330.PFM      VT_330.PZK"
                                               : "$1  VT_331.PFM      VT_330.PZK");
   } else {
     WriteLine(f, "$M1 応力度計算");
-    WriteLine(f, Session::FourthAllowRow == 1 ? "$1  VT_230.PFM      VT_230.pzk"
+    WriteLine(f, bi.Installation().fourthAllowRow == 1 ? "$1  VT_230.PFM      VT_230.pzk"
                                               : "$1  VT_231.PFM      VT_230.pzk");
   }
   LegendFigure(bi, m);

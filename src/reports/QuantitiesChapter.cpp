@@ -11,7 +11,6 @@
 #include "base/Format.h"
 #include "base/Rounding.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "printfile/ReportFiles.h"
 #include "printfile/FigureSymbols.h"
 
@@ -67,11 +66,17 @@ struct Dimensions {
   // each, and no end of the longitudinal haunch at the sides.
   bool flush;
   std::int16_t haunchSides, corners;
+  std::int16_t rule;  // the case's rounding rule, 丸めSw
+  // The shortening of the haunches' upper edge by the counterfort's sloping
+  // back (DesignCase::OffsetX), and whether there is one.
+  double offsetX;
+  bool offset;
 };
 
 Dimensions ReadDimensions(const DesignCase& bi) {
   Dimensions d{};
   d.shape = bi.形状種類();
+  d.rule = bi.丸めSw();
   d.B = bi.寸法(0);
   d.H = bi.寸法(1);
   d.Tt = bi.寸法(2);
@@ -93,12 +98,14 @@ Dimensions ReadDimensions(const DesignCase& bi) {
   d.corners = static_cast<std::int16_t>(d.flush ? d.nF : 2 * d.nF);
   d.Bh = d.flush ? d.B - (d.Sh + d.Tf) * d.nF : d.B - (d.Sh + d.Sh + d.Tf) * d.nF;
   d.Hb = (d.Cb - d.Sh >= 0.0001) ? d.Cb : d.Sh;
-  d.Rh = std::sqrt(d.Sh * d.Sh + Session::OffsetX * Session::OffsetX);
+  d.offsetX = bi.OffsetX();
+  d.offset = bi.OffsetXOn();
+  d.Rh = std::sqrt(d.Sh * d.Sh + d.offsetX * d.offsetX);
   return d;
 }
 
 void WriteVolumes(ReportFiles::OutputFile& f, const Dimensions& d) {
-  const bool offset = Session::OffsetXOn != 0;
+  const bool offset = d.offset;
   const std::int16_t nF = d.nF;
   const Part parts[] = {
       {"底  版          ", d.Lt - d.Fl, d.Tt, d.B, 1, 1},
@@ -107,7 +114,7 @@ void WriteVolumes(ReportFiles::OutputFile& f, const Dimensions& d) {
       {"扶  壁  （三角）", d.Lc, d.Hc, d.Tf, 2, nF},
       {"扶  壁    （横）", d.Lc, d.Cb, d.Tf, 1, nF},
       {"垂直ハンチ      ", d.Sh, d.H - d.Tt, d.Sh, 2, d.haunchSides},
-      {"水平ハンチ横断側", offset ? d.Lh * 2 + (d.Lh - Session::OffsetX) : d.Lh, d.Sh, d.Sh,
+      {"水平ハンチ横断側", offset ? d.Lh * 2 + (d.Lh - d.offsetX) : d.Lh, d.Sh, d.Sh,
        static_cast<std::int16_t>(offset ? 6 : 2), d.haunchSides},
       {"水平ハンチ縦断側", d.Sh, d.Sh, d.Bh, 2, 1},
       {"隅角部ハンチ    ", d.Sh, d.Sh, d.Sh, 3, d.corners},
@@ -120,7 +127,7 @@ void WriteVolumes(ReportFiles::OutputFile& f, const Dimensions& d) {
   double total = 0;
   for (int i = 0; i < rows; ++i) {
     const Part& p = parts[i];
-    const double volume = RoundResult(p.a * p.b * p.c / p.k * p.n, 0.001);
+    const double volume = RoundResult(p.a * p.b * p.c / p.k * p.n, 0.001, d.rule);
     total += volume;
     if (volume <= 0.0001) continue;
     WriteLine(f, "$0  VT_802B.PFM");
@@ -160,8 +167,8 @@ struct Formwork {
 
 void WriteFormwork(ReportFiles::OutputFile& f, const Dimensions& d) {
   const bool withFooting = d.shape == 0 || d.shape == 1;
-  const bool offset = Session::OffsetXOn != 0;
-  const double ox = Session::OffsetX;
+  const bool offset = d.offset;
+  const double ox = d.offsetX;
   const double nF = d.nF;
   const std::string twoN = Count(2 * nF);
   const std::string haunchSides = Count(d.haunchSides);
@@ -265,7 +272,7 @@ void WriteFormwork(ReportFiles::OutputFile& f, const Dimensions& d) {
   double total = 0;
   WriteLine(f, "$0  VT_803A.PFM");
   for (const Formwork& item : items) {
-    const double area = RoundResult(item.area, 0.001);
+    const double area = RoundResult(item.area, 0.001, d.rule);
     // Only the back of the counterforts is left out when it has no area.
     if (std::string_view(item.name) == "扶壁(背面)" && area <= 0.0001) continue;
     total += area;
@@ -280,7 +287,7 @@ void WriteFormwork(ReportFiles::OutputFile& f, const Dimensions& d) {
 
   WriteLine(f, "$0  VT_804.PFM");
   WriteLine(f, "01  " + PadFormula(F2(d.Lt) + " x " + F2(d.B)));
-  ValueLine(f, 2, RoundResult(d.Lt * d.B, 0.001), "###0.000");
+  ValueLine(f, 2, RoundResult(d.Lt * d.B, 0.001, d.rule), "###0.000");
 }
 
 }  // namespace

@@ -167,9 +167,6 @@ std::string Failure::Message() const {
 
 std::optional<Failure> WriteReport(DesignCase& bi) {
   LastReport().reset();
-  // The quantities read the haunch offset of this case's dimensions, never
-  // one left from an earlier case.
-  Session::ComputeOffsetX(bi);
   // The print folder is opened once for the whole run, by the clearing;
   // the files of another letter case go once, when the run ends, also
   // when a step fails.

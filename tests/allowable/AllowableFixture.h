@@ -13,9 +13,7 @@ class AllowableFixture : public ProgramFixture {
  protected:
   void SetUp() override {
     ProgramFixture::SetUp();
-    Session::BarSizeLimit = 5;  // D19, as without an option file
-    Session::OffsetX = 0;
-    Session::OffsetXOn = 0;
+    Session::CurrentCase().Installation().barSizeLimit = 5;  // D19, as without an option file
   }
 
   static DesignCase& Block() { return Session::CurrentCase(); }

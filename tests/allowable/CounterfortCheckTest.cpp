@@ -102,14 +102,19 @@ class CounterfortCheck : public CounterfortFixture {
     CounterfortFixture::SetUp();
     SectionsBC();
   }
-  // Stores M and S of the normal case for section no; the second case 0.
-  static void Forces(std::int16_t no, double M, double S) {
+  // M and S of the normal case for section no; the second case 0.
+  void Forces(std::int16_t no, double M, double S) {
     const auto k = static_cast<std::int16_t>(2 - no);
-    Block().Set扶壁モーメント(0, k, M);
-    Block().Set扶壁せん断(0, k, S);
-    Block().Set扶壁モーメント(1, k, 0);
-    Block().Set扶壁せん断(1, k, 0);
+    forces_.moment[0][k] = M;
+    forces_.shear[0][k] = S;
+    forces_.moment[1][k] = 0;
+    forces_.shear[1][k] = 0;
   }
+  // The item of the check of section no under the forces given here.
+  double CounterfortCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item) const {
+    return ::CounterfortCheckItem(bi, forces_, no, item);
+  }
+  CounterfortGridForces::CounterfortGridForces forces_;
 };
 
 TEST_F(CounterfortCheck, SectionQuantitiesOfEveryGeometry) {
@@ -122,7 +127,7 @@ TEST_F(CounterfortCheck, SectionQuantitiesOfEveryGeometry) {
     bi.Set寸法(8, 0.5);
     bi.Set寸法(9, 0.2);
     bi.Set設計基準仕様(c.standard);
-    Session::CounterfortOption = c.option;
+    Session::CurrentCase().Installation().counterfortOption = c.option;
     bi.SetNCounterfort(c.nfhk);
     bi.SetCounterfortBe(c.counterfortBe);
     bi.SetCounterfortDsw(c.counterfortDsw);
@@ -135,7 +140,7 @@ TEST_F(CounterfortCheck, SectionQuantitiesOfEveryGeometry) {
     for (const auto& [item, value] : c.expected)
       EXPECT_NEAR(CounterfortCheckItem(bi, c.no, item), value, 1e-6) << "item " << item;
     // The chapter reads the same quantities by name.
-    const CounterfortCheckValues v = ::CounterfortCheck(bi, c.no);
+    const CounterfortCheckValues v = ::CounterfortCheck(bi, forces_, c.no);
     for (const auto& named : kNamedItems)
       EXPECT_EQ(named.of(v), CounterfortCheckItem(bi, c.no, named.item)) << "item " << named.item;
     EXPECT_EQ(CounterfortCheckItem(bi, c.no, 0), 0.0);
@@ -166,10 +171,10 @@ TEST_F(CounterfortCheck, GoverningCase) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pattern << " " << c.M0 << " " << c.M1);
     bi.Set検討パターン(c.pattern);
-    bi.Set扶壁モーメント(0, 1, c.M0);
-    bi.Set扶壁せん断(0, 1, c.S0);
-    bi.Set扶壁モーメント(1, 1, c.M1);
-    bi.Set扶壁せん断(1, 1, c.S1);
+    forces_.moment[0][1] = c.M0;
+    forces_.shear[0][1] = c.S0;
+    forces_.moment[1][1] = c.M1;
+    forces_.shear[1][1] = c.S1;
     EXPECT_NEAR(CounterfortCheckItem(bi, 1, 1), c.M, 1e-9);
     EXPECT_NEAR(CounterfortCheckItem(bi, 1, 2), c.S, 1e-9);
     // Stresses are magnitudes whatever the sign of the forces.

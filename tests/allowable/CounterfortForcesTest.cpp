@@ -49,54 +49,37 @@ const ForceCase kForceCases[] = {
 
 }  // namespace
 
-class CounterfortForces : public CounterfortFixture {
- protected:
-  // Marks every stored entry, so that a section the run leaves alone shows.
-  static void Poison() {
-    for (std::int16_t c = 0; c <= 2; ++c) {
-      for (std::int16_t k = 0; k <= 3; ++k) {
-        Block().Set扶壁せん断(c, k, 999.0);
-        Block().Set扶壁モーメント(c, k, 999.0);
-      }
-    }
-  }
-};
+class CounterfortForces : public CounterfortFixture {};
 
 TEST_F(CounterfortForces, SectionForcesEqualTheIntegratedLoads) {
   for (const ForceCase& c : kForceCases) {
     SCOPED_TRACE(c.name);
     DesignCase& bi = Block();
     Apply(c.options);
-    Poison();
-    CounterfortGridForces::CompCounterfortForces(Block());
+    const CounterfortGridForces::CounterfortGridForces forces = CounterfortGridForces::CounterfortForces(Block());
     for (std::int16_t loadCase = 0; loadCase <= 1; ++loadCase) {
       for (std::int16_t k = 0; k <= 2; ++k) {
         SCOPED_TRACE(testing::Message() << "case " << loadCase << " section " << k);
         const SectionForce& e = c.expected[loadCase][k];
-        EXPECT_NEAR(bi.扶壁せん断(loadCase, k), e.S, 0.01);
-        EXPECT_NEAR(bi.扶壁モーメント(loadCase, k), e.M, 0.01);
+        EXPECT_NEAR(forces.shear[loadCase][k], e.S, 0.01);
+        EXPECT_NEAR(forces.moment[loadCase][k], e.M, 0.01);
       }
     }
-    // Neither the third case nor the fourth section is this procedure's.
-    EXPECT_EQ(bi.扶壁せん断(2, 0), 999.0);
-    EXPECT_EQ(bi.扶壁モーメント(0, 3), 999.0);
   }
 }
 
-// Only the normal case: the entries of the second case are cleared, not
-// left from an earlier run.
+// Only the normal case: the entries of the second case are 0.
 TEST_F(CounterfortForces, NormalCaseOnlyClearsTheSecondCase) {
-  Poison();
-  CounterfortGridForces::CompCounterfortForces(Block());
+  const CounterfortGridForces::CounterfortGridForces forces = CounterfortGridForces::CounterfortForces(Block());
   DesignCase& bi = Block();
   // (0.5 x 30 x 3.0 + 0.5 x 9 x 0.9 + 9 x 0.6) x 5 and its moment about -3.0
-  EXPECT_NEAR(bi.扶壁せん断(0, 2), 272.25, 1e-9);
-  EXPECT_NEAR(bi.扶壁モーメント(0, 2), 251.325, 1e-9);
+  EXPECT_NEAR(forces.shear[0][2], 272.25, 1e-9);
+  EXPECT_NEAR(forces.moment[0][2], 251.325, 1e-9);
   for (std::int16_t k = 0; k <= 2; ++k) {
-    EXPECT_EQ(bi.扶壁せん断(1, k), 0.0);
-    EXPECT_EQ(bi.扶壁モーメント(1, k), 0.0);
+    EXPECT_EQ(forces.shear[1][k], 0.0);
+    EXPECT_EQ(forces.moment[1][k], 0.0);
     if (k < 2) {
-      EXPECT_EQ(bi.扶壁せん断(0, k), 0.0);
+      EXPECT_EQ(forces.shear[0][k], 0.0);
     }
   }
 }
@@ -105,11 +88,11 @@ TEST_F(CounterfortForces, NormalCaseOnlyClearsTheSecondCase) {
 // with the last face, not compared with whatever a list slot held before.
 TEST_F(CounterfortForces, SectionOnTheBaseSlabTakesEveryFace) {
   Block().Set検討扶壁(0, 0.000001);
-  CounterfortGridForces::CompCounterfortForces(Block());
-  EXPECT_NEAR(Block().扶壁せん断(0, 1), 272.25, 1e-6);
-  EXPECT_NEAR(Block().扶壁モーメント(0, 1), 251.325, 1e-3);
-  EXPECT_NEAR(Block().扶壁せん断(0, 2), 272.25, 1e-6);
-  EXPECT_NEAR(Block().扶壁モーメント(0, 2), 251.325, 1e-3);
+  const CounterfortGridForces::CounterfortGridForces forces = CounterfortGridForces::CounterfortForces(Block());
+  EXPECT_NEAR(forces.shear[0][1], 272.25, 1e-6);
+  EXPECT_NEAR(forces.moment[0][1], 251.325, 1e-3);
+  EXPECT_NEAR(forces.shear[0][2], 272.25, 1e-6);
+  EXPECT_NEAR(forces.moment[0][2], 251.325, 1e-3);
 }
 
 // Each section takes exactly the faces above it. Earth pressure of 10 kN/m2
@@ -124,18 +107,17 @@ TEST_F(CounterfortForces, SectionAtTheTopOfTheLoadsCarriesNothing) {
   bi.Set荷重土圧(0, 16, 10.0);
   bi.Set検討扶壁(0, 1.2);
   bi.Set検討扶壁(1, 3.0);
-  Poison();
-  CounterfortGridForces::CompCounterfortForces(Block());
-  EXPECT_EQ(bi.扶壁せん断(0, 0), 0.0);
-  EXPECT_EQ(bi.扶壁モーメント(0, 0), 0.0);
-  EXPECT_NEAR(bi.扶壁せん断(0, 1), 150.75, 0.01);
-  EXPECT_NEAR(bi.扶壁モーメント(0, 1), 116.325, 0.01);
-  EXPECT_NEAR(bi.扶壁せん断(0, 2), 359.75, 0.01);
-  EXPECT_NEAR(bi.扶壁モーメント(0, 2), 413.825, 0.01);
+  const CounterfortGridForces::CounterfortGridForces forces = CounterfortGridForces::CounterfortForces(Block());
+  EXPECT_EQ(forces.shear[0][0], 0.0);
+  EXPECT_EQ(forces.moment[0][0], 0.0);
+  EXPECT_NEAR(forces.shear[0][1], 150.75, 0.01);
+  EXPECT_NEAR(forces.moment[0][1], 116.325, 0.01);
+  EXPECT_NEAR(forces.shear[0][2], 359.75, 0.01);
+  EXPECT_NEAR(forces.moment[0][2], 413.825, 0.01);
 }
 
-// Loads only below section Ａ: every section is stored as 0, not left from
-// the previous run, whether the sections cut the empty height above the
+// Loads only below section Ａ: every section has 0, also after a case
+// with loads above it, whether the sections cut the empty height above the
 // loads into faces of no pressure or there is no face at all.
 TEST_F(CounterfortForces, NoLoadsAboveSectionAStoreZeroAtEverySection) {
   DesignCase& bi = Block();
@@ -146,15 +128,14 @@ TEST_F(CounterfortForces, NoLoadsAboveSectionAStoreZeroAtEverySection) {
     bi.Set荷重残留水圧(1, 1, -2.4);
     bi.Set検討扶壁(0, sections ? 1.2 : Numerics::NoValue);
     bi.Set検討扶壁(1, sections ? 2.4 : Numerics::NoValue);
-    CounterfortGridForces::CompCounterfortForces(Block());
-    ASSERT_GT(bi.扶壁せん断(0, 2), 0.0);
+    ASSERT_GT(CounterfortGridForces::CounterfortForces(Block()).shear[0][2], 0.0);
     bi.Set荷重土圧(0, 1, -3.0);
     bi.Set荷重残留水圧(0, 1, -3.2);
     bi.Set荷重残留水圧(1, 1, -3.4);
-    CounterfortGridForces::CompCounterfortForces(Block());
+    const CounterfortGridForces::CounterfortGridForces forces = CounterfortGridForces::CounterfortForces(Block());
     for (std::int16_t k = 0; k <= 2; ++k) {
-      EXPECT_EQ(bi.扶壁せん断(0, k), 0.0) << k;
-      EXPECT_EQ(bi.扶壁モーメント(0, k), 0.0) << k;
+      EXPECT_EQ(forces.shear[0][k], 0.0) << k;
+      EXPECT_EQ(forces.moment[0][k], 0.0) << k;
     }
   }
 }

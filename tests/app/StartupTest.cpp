@@ -270,10 +270,10 @@ const bool kInstalledProgramOfANormalUser = NormalUser::AddChildTest([] {
 TEST_F(StartupTest, TheOptionFileIsInForceFromTheFirstTransferOnAndANewCaseKeepsItsShearRows) {
   std::ofstream(tempDir / "OPTION.DAT", std::ios::binary) << "1\r\n0\r\n1\r\n22\r\n1\r\n";
   StartWindow();
-  EXPECT_EQ(Session::CounterfortOption, 1);
-  EXPECT_EQ(Session::HangingBarOption, 0);
-  EXPECT_EQ(Session::FourthAllowRow, 1);
-  EXPECT_EQ(Session::BarSizeLimit, 6);
+  EXPECT_EQ(Session::CurrentCase().Installation().counterfortOption, 1);
+  EXPECT_EQ(Session::CurrentCase().Installation().hangingBarOption, 0);
+  EXPECT_EQ(Session::CurrentCase().Installation().fourthAllowRow, 1);
+  EXPECT_EQ(Session::CurrentCase().Installation().barSizeLimit, 6);
   EXPECT_EQ(Session::CurrentCase().SdGsw(), 1);
   EXPECT_FALSE(W().caseChanges.Modified(Session::CurrentCase()));
   W().mnuNew->trigger();
@@ -282,9 +282,9 @@ TEST_F(StartupTest, TheOptionFileIsInForceFromTheFirstTransferOnAndANewCaseKeeps
 
 TEST_F(StartupTest, NoOptionFileGivesTheDefaults) {
   StartWindow();
-  EXPECT_EQ(Session::CounterfortOption, 0);
-  EXPECT_EQ(Session::FourthAllowRow, 0);
-  EXPECT_EQ(Session::BarSizeLimit, 5);
+  EXPECT_EQ(Session::CurrentCase().Installation().counterfortOption, 0);
+  EXPECT_EQ(Session::CurrentCase().Installation().fourthAllowRow, 0);
+  EXPECT_EQ(Session::CurrentCase().Installation().barSizeLimit, 5);
   EXPECT_EQ(Session::CurrentCase().SdGsw(), 0);
 }
 

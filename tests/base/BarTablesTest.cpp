@@ -1,20 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <type_traits>
 
 #include "base/BarTables.h"
 #include "support/ProgramFixture.h"
 
 namespace {
 
-class BarTablesBars : public ProgramFixture {
- protected:
-  void SetUp() override {
-    ProgramFixture::SetUp();
-    BarTables::InitRebarTable();
-    BarTables::InitRoundBarTable();
-  }
-};
+class BarTablesBars : public ProgramFixture {};
 
 TEST_F(BarTablesBars, DeformedBarTable) {
   const char* names[13] = {"   ", "D6 ", "D10", "D13", "D16", "D19", "D22",
@@ -53,10 +47,11 @@ TEST_F(BarTablesBars, RoundBarTable) {
   for (int i = 0; i <= 40; ++i) EXPECT_EQ(BarTables::RoundBarDiameter[i], expected[i]) << i;
 }
 
-TEST_F(BarTablesBars, ResetRestoresATableThatWasChanged) {
-  BarTables::RebarName[5] = "XXX";
-  BarTables::RoundBarDiameter[31] = 1;
-  BarTables::Reset();
+// No one can change a table: every entry is a constant.
+TEST_F(BarTablesBars, TheTablesAreConstants) {
+  static_assert(std::is_const_v<std::remove_reference_t<decltype(BarTables::RebarName[5])>>);
+  static_assert(std::is_const_v<std::remove_reference_t<decltype(BarTables::RebarDiameter[5])>>);
+  static_assert(std::is_const_v<std::remove_reference_t<decltype(BarTables::RoundBarDiameter[31])>>);
   EXPECT_EQ(BarTables::RebarName[5], "D19");
   EXPECT_EQ(BarTables::RoundBarDiameter[31], 80);
 }

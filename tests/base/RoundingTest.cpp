@@ -65,17 +65,29 @@ TEST_F(MarumeRoundToUnit, CasesOfEveryMode) {
       {0, 2.3456, 1, 5, 0},
   };
   for (const RoundCase& c : cases) {
-    Session::CurrentCase().Set丸めSw(c.rule);
-    EXPECT_DOUBLE_EQ(RoundToUnit(c.value, c.unit, c.mode), c.expected)
+    EXPECT_DOUBLE_EQ(RoundToUnit(c.value, c.unit, c.mode, c.rule), c.expected)
         << "rule " << c.rule << " value " << c.value << " unit " << c.unit << " mode " << c.mode;
+    // The modes but 0 follow no case's rule: the form without one gives the same.
+    if (c.mode != 0)
+      EXPECT_DOUBLE_EQ(RoundToUnit(c.value, c.unit, c.mode), c.expected)
+          << "value " << c.value << " unit " << c.unit << " mode " << c.mode;
   }
 }
 
-TEST_F(MarumeRoundToUnit, ModeZeroCreatesTheCaseAndFollowsItsRule) {
-  // A fresh program: the case is created on the first read, rule 0.
-  EXPECT_DOUBLE_EQ(RoundToUnit(0.0125, 0.001, 0), 0.013);
-  Session::CurrentCase().Set丸めSw(1);
-  EXPECT_DOUBLE_EQ(RoundToUnit(0.0125, 0.001, 0), 0.012);
+TEST_F(MarumeRoundToUnit, ModeZeroRoundsByTheRuleItIsGivenWhateverTheSessionsCase) {
+  // 12.5 thousandths: half up 0.013, half to even 0.012. The session's case
+  // holds the other rule each time; only the rule passed counts.
+  struct {
+    std::int16_t sessionRule, rule;
+    double expected;
+  } const cases[] = {{1, 0, 0.013}, {0, 1, 0.012}, {1, 1, 0.012}, {0, 0, 0.013}};
+  for (const auto& c : cases) {
+    Session::CurrentCase().Set丸めSw(c.sessionRule);
+    EXPECT_DOUBLE_EQ(RoundResult(0.0125, 0.001, c.rule), c.expected) << c.rule;
+    EXPECT_DOUBLE_EQ(RoundToUnit(0.0125, 0.001, 0, c.rule), c.expected) << c.rule;
+  }
+  // Mode 0 without a rule is a fault of the caller, never a silent rule.
+  EXPECT_THROW(RoundToUnit(0.0125, 0.001, 0), std::invalid_argument);
 }
 
 // Rule A nudges a count by one unit in its sixteenth significant digit,
@@ -85,7 +97,6 @@ TEST_F(MarumeRoundToUnit, ModeZeroCreatesTheCaseAndFollowsItsRule) {
 // on both sides, and counts of every magnitude between. Counts inside the
 // band of an exact half (two of the offsets) go to the even count.
 TEST_F(MarumeRoundToUnit, RuleANudgesByTheLogarithmsDigitNextToEveryPowerOfTen) {
-  Session::CurrentCase().Set丸めSw(1);
   const auto byLogarithm = [](double x) {
     const double m = std::fabs(x);
     const double f = m - std::trunc(m);
@@ -105,11 +116,12 @@ TEST_F(MarumeRoundToUnit, RuleANudgesByTheLogarithmsDigitNextToEveryPowerOfTen) 
   }
   for (double x = 1.37e-8; x < 1e17; x *= 1.731) counts.push_back(x);
   for (const double x : counts)
-    for (const double v : {x, -x}) ASSERT_EQ(RoundToUnit(v, 1, 0), byLogarithm(v)) << std::setprecision(17) << v;
+    for (const double v : {x, -x}) ASSERT_EQ(RoundToUnit(v, 1, 0, 1), byLogarithm(v)) << std::setprecision(17) << v;
 }
 
 TEST_F(MarumeRoundToUnit, AUnitOfZeroLeavesTheValue) {
-  for (std::int16_t mode : {0, 1, 2, 3, 4}) EXPECT_EQ(RoundToUnit(1.25, 0, mode), 1.25) << mode;
+  for (std::int16_t rule : {0, 1})
+    for (std::int16_t mode : {0, 1, 2, 3, 4}) EXPECT_EQ(RoundToUnit(1.25, 0, mode, rule), 1.25) << mode << " " << rule;
 }
 
 TEST(MarumeFloorMod, QuotientTowardsMinusInfinity) {

@@ -115,6 +115,24 @@ TEST_F(SIConv, AnExactHalfFollowsTheCaseRoundingRule) {
   }
 }
 
+TEST_F(SIConv, EachCaseRoundsByItsOwnRuleWhateverTheRuleOfTheSessionsCase) {
+  // 10 tf/m2 of surcharge x 9.80665 = 98.0665: 98.067 half up (rule 0),
+  // 98.066 half to even (rule 1). The session's case holds the other rule
+  // (or the same) and a case of its own is converted.
+  struct {
+    std::int16_t sessionRule, caseRule;
+    double surcharge;
+  } const cases[] = {{0, 1, 98.066}, {1, 0, 98.067}, {1, 1, 98.066}, {0, 0, 98.067}};
+  for (const auto& c : cases) {
+    Session::CurrentCase().Set丸めSw(c.sessionRule);
+    DesignCase own;
+    own.Set丸めSw(c.caseRule);
+    own.Set上載荷重(16, 10);
+    ConvertGravitationalUnitsToSI(own);
+    EXPECT_NEAR(own.上載荷重(16), c.surcharge, 1e-9) << c.sessionRule << " " << c.caseRule;
+  }
+}
+
 TEST_F(SIConv, AnOldFileIsConvertedAfterReadingWithItsOwnRoundingRule) {
   // A version-299 file: the rounding rule of files before 303 is half to
   // even, and the second-case column of the earth pressure is the key-32
@@ -133,6 +151,17 @@ TEST_F(SIConv, AnOldFileIsConvertedAfterReadingWithItsOwnRoundingRule) {
   EXPECT_NEAR(bi.荷重土圧(0, 16), 98.066, 1e-9);
   EXPECT_NEAR(bi.荷重土圧(0, 32), 68.647, 1e-9);
   EXPECT_EQ(bi.荷重土圧(0, 2), 2.5);
+  // Read into a case of its own while the session's case rounds half up,
+  // the file's values still round by the file's rule.
+  {
+    Session::CurrentCase().Set丸めSw(0);
+    DesignCase own;
+    ChangeTracking ownChanges;
+    LoadDataFile(own, ownChanges, path.string());
+    EXPECT_EQ(own.丸めSw(), 1);
+    EXPECT_NEAR(own.荷重土圧(0, 16), 98.066, 1e-9);
+    EXPECT_EQ(Session::CurrentCase().丸めSw(), 0);
+  }
   // The saved file holds the SI values.
   std::string saved = path.string();
   SaveDataFile(bi, changes, saved, BaseSlabMomentsForTextExport(bi));

@@ -29,10 +29,13 @@ std::ostream& operator<<(std::ostream& os, const Options& o) {
 
 class OptionFile : public ProgramFixture {
  protected:
+  static Options Current() {
+    return {Session::CurrentCase().Installation().counterfortOption, Session::CurrentCase().Installation().hangingBarOption, Session::CurrentCase().Installation().fourthAllowRow,
+            Session::CurrentCase().Installation().barSizeLimit, Session::CurrentCase().SdGsw()};
+  }
   Options Read() {
     ReadOptionFile(Session::CurrentCase());
-    return {Session::CounterfortOption, Session::HangingBarOption, Session::FourthAllowRow,
-            Session::BarSizeLimit, Session::CurrentCase().SdGsw()};
+    return Current();
   }
 };
 
@@ -55,6 +58,15 @@ TEST_F(OptionFile, AHalfGoesToTheEvenNumberInEveryRoundingMode) {
 TEST_F(OptionFile, AMissingFileGivesTheDefaults) {
   Session::CurrentCase().SetSdGsw(1);
   EXPECT_EQ(Read(), (Options{0, 0, 0, 5, 0}));
+}
+
+// The program reset (every test starts from it) gives the options of an
+// installation without an option file, not zeros: bar-size limit D19.
+TEST_F(OptionFile, TheProgramResetGivesTheOptionsOfAnInstallationWithoutTheFile) {
+  WriteLines(tempDir / "OPTION.DAT", {"1", "1", "1", "22", "0"});
+  ASSERT_EQ(Read(), (Options{1, 1, 1, 6, 0}));
+  ProgramState::ResetProgram();
+  EXPECT_EQ(Current(), (Options{0, 0, 0, 5, 0}));
 }
 
 TEST_F(OptionFile, FiveLinesOnlyTheirStartCounting) {
@@ -82,7 +94,7 @@ TEST_F(OptionFile, FiveLinesOnlyTheirStartCounting) {
 }
 
 TEST_F(OptionFile, ANumberBeyondSixteenBitsKeepsTheValueBefore) {
-  Session::FourthAllowRow = 7;
+  Session::CurrentCase().Installation().fourthAllowRow = 7;
   Session::CurrentCase().SetSdGsw(1);
   WriteLines(tempDir / "OPTION.DAT", {"0", "0", "9E99", "19", "1E9"});
   EXPECT_EQ(Read(), (Options{0, 0, 7, 5, 1}));
@@ -118,7 +130,7 @@ TEST_F(OptionFile, AFileLargerThanItsLimitOrAPipeCountsAsMissing) {
         ::alarm(60);
         if (::mkfifo(path.c_str(), 0644) != 0) ::_exit(2);
         ReadOptionFile(Session::CurrentCase());
-        ::_exit(Session::BarSizeLimit == 5 ? 0 : 1);
+        ::_exit(Session::CurrentCase().Installation().barSizeLimit == 5 ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
   std::filesystem::remove(path);

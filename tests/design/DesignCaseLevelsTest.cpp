@@ -119,24 +119,4 @@ TEST_F(DesignCaseLevels, ExtremeLevelsCoverBlockCheckLevelsAndBoundaries) {
   EXPECT_DOUBLE_EQ(bi.標高Max(32), 3.5);  // -4.0 + 0.5 + 7.0
 }
 
-TEST_F(DesignCaseLevels, CounterfortForcesAreStoredWithoutMarkingAChange) {
-  DesignCase& bi = Session::CurrentCase();
-  EXPECT_DOUBLE_EQ(bi.扶壁せん断(2, 3), 0.0);
-  bi.Set扶壁せん断(1, 2, 12.5);
-  bi.Set扶壁モーメント(0, 0, -7.25);
-  EXPECT_DOUBLE_EQ(bi.扶壁せん断(1, 2), 12.5);
-  EXPECT_DOUBLE_EQ(bi.扶壁モーメント(0, 0), -7.25);
-  EXPECT_DOUBLE_EQ(bi.扶壁モーメント(1, 2), 0.0);
-  EXPECT_FALSE(changes.Modified(bi));
-  bi.FileNew();  // a new case keeps them
-  EXPECT_DOUBLE_EQ(bi.扶壁せん断(1, 2), 12.5);
-}
-
-TEST_F(DesignCaseLevels, CounterfortForcesOutsideTheTableStop) {
-  UseThreadsafeDeathTests();
-  DesignCase& bi = Session::CurrentCase();
-  EXPECT_DEATH(bi.扶壁せん断(3, 0), "番号が異常です");
-  EXPECT_DEATH(bi.Set扶壁モーメント(0, 4, 1.0), "番号が異常です");
-}
-
 }  // namespace

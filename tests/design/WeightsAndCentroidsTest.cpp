@@ -67,20 +67,30 @@ TEST_F(AllowableGravity, WedgeHaunchUnderASlopingCounterfort) {
   bi.Set寸法(7, 1.0);
   bi.Set寸法(8, 0.5);
   bi.Set寸法(9, 0.2);
-  Session::OffsetXOn = 1;
-  Session::OffsetX = 0.2;
-  // a = 3.0 - 0.4 - 0.3 = 2.3, a' = 2.1; V = 0.09 / 6 x 6.7 x 2 = 0.201;
-  // e = (4.4^2 + 2 x 2.3^2) / (4 x 6.7) = 1.117164; X = 1.7 + e = 2.817.
-  EXPECT_EQ(Text(7, 0), "1/6x0.30$U2$Zx(2x2.30+2.100)x2");
-  EXPECT_NEAR(Num(7, 1), 0.201, 1e-12);
-  EXPECT_EQ(Text(7, 2), "1.70+1.117");
-  EXPECT_NEAR(Num(7, 3), 2.817, 1e-12);
-  EXPECT_NEAR(Num(7, 4), 0.566, 1e-12);
-  // A degenerate wedge (2a + a' = 0: a = 3.0 - 0.5 - 0.5 = 2, a' = -4)
-  // has no volume and its centroid offset counts as 0.
+  // The counterfort's back, 0.1 high at the heel under the haunch of 0.3,
+  // shortens the haunch's upper edge by (4.0 - 1.0 - 0.4 - 0.9) /
+  // (4.0 - 0.5 - 0.1) x (0.3 - 0.1) = 1.7 / 3.4 x 0.2 = 0.1.
+  bi.Set寸法(14, 0.9);
+  bi.Set寸法(15, 0.1);
+  ASSERT_TRUE(bi.OffsetXOn());
+  // a = 3.0 - 0.4 - 0.3 = 2.3, a' = 2.2; V = 0.09 / 6 x 6.8 x 2 = 0.204;
+  // e = (4.5^2 + 2 x 2.3^2) / (4 x 6.8) = 30.83 / 27.2 = 1.133456;
+  // X = 1.7 + e = 2.833; V X = 0.578.
+  EXPECT_EQ(Text(7, 0), "1/6x0.30$U2$Zx(2x2.30+2.200)x2");
+  EXPECT_NEAR(Num(7, 1), 0.204, 1e-12);
+  EXPECT_EQ(Text(7, 2), "1.70+1.133");
+  EXPECT_NEAR(Num(7, 3), 2.833, 1e-12);
+  EXPECT_NEAR(Num(7, 4), 0.578, 1e-12);
+  // A degenerate wedge (2a + a' = 0: a = 3.0 - 0.5 - 0.5 = 2, a' = -4, the
+  // offset (4.0 - 1.0 - 0.5 - 0.5) / (0.75 - 0.5 - 0.125) x (0.5 - 0.125)
+  // = 6, every number exact in binary) has no volume and its centroid
+  // offset counts as 0.
+  bi.Set寸法(1, 0.75);
   bi.Set寸法(5, 0.5);
   bi.Set寸法(13, 0.5);
-  Session::OffsetX = 6.0;
+  bi.Set寸法(14, 0.5);
+  bi.Set寸法(15, 0.125);
+  ASSERT_EQ(bi.OffsetX(), 6.0);
   EXPECT_NEAR(Num(7, 1), 0.0, 1e-12);
   EXPECT_NEAR(Num(7, 3), 2.0, 1e-12);
 }

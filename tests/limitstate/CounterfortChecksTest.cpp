@@ -150,7 +150,7 @@ TEST_F(GenCounterfortChecksTest, SectionVariants) {
 
   bi.Set形状種類(0);
   TiltedBlock(1);
-  Session::CounterfortOption = 1;
+  Session::CurrentCase().Installation().counterfortOption = 1;
   r = SectionDepth(0);
   EXPECT_DOUBLE_EQ(r.h, 149.0);
   EXPECT_DOUBLE_EQ(r.d, 141.0);
@@ -158,7 +158,7 @@ TEST_F(GenCounterfortChecksTest, SectionVariants) {
   EXPECT_NEAR(r.g[1], 0.3 * 180 / Numerics::PI, 1e-9);
   EXPECT_NEAR(r.g[2], 44.0, 1e-9);
   EXPECT_EQ(r.g[3], -1);
-  Session::CounterfortOption = 0;
+  Session::CurrentCase().Installation().counterfortOption = 0;
   r = SectionDepth(0);
   EXPECT_NEAR(r.g[0], 153.9, 1e-9);
   EXPECT_NEAR(r.g[1], 147.0, 1e-9);
@@ -176,7 +176,7 @@ TEST_F(GenCounterfortChecksTest, SectionVariants) {
 // checked by their magnitudes: 1.1 x 500 / 892.345 and 600 / 893.279.
 TEST_F(GenCounterfortChecksTest, BendingOfARectangle) {
   TiltedBlock(1);
-  Session::CounterfortOption = 1;
+  Session::CurrentCase().Installation().counterfortOption = 1;
   Bars(0, 7, 4, 0, 0);
   LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
   LastResults().counterforts.CounterfortM[0][0][0] = 500;
@@ -228,7 +228,7 @@ TEST_F(GenCounterfortChecksTest, BarsResolvedOntoTheHorizontalSection) {
 // T-section with x 62.63, y 24.596 and Mud 4890.680.
 TEST_F(GenCounterfortChecksTest, TSection) {
   TiltedBlock(1);
-  Session::CounterfortOption = 1;
+  Session::CurrentCase().Installation().counterfortOption = 1;
   LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
   Bars(0, 7, 4, 0, 0);
   LastResults().materials.Fyd[0] = 9537.7;
@@ -250,7 +250,7 @@ TEST_F(GenCounterfortChecksTest, TSection) {
 // is always the case's own.
 TEST_F(GenCounterfortChecksTest, SecondCaseMemberFactor) {
   TiltedBlock(1);
-  Session::CounterfortOption = 1;
+  Session::CurrentCase().Installation().counterfortOption = 1;
   Bars(0, 7, 4, 0, 0);
   LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
   DesignCase& bi = Block();
@@ -284,7 +284,7 @@ TEST_F(GenCounterfortChecksTest, SectionWithoutEffectiveDepthIsAnError) {
 // 107.763 with one layer; w = (4 x 7 + 0.7 (11.3333 - 2.54)) σse / Es.
 TEST_F(GenCounterfortChecksTest, Serviceability) {
   TiltedBlock(1);
-  Session::CounterfortOption = 1;
+  Session::CurrentCase().Installation().counterfortOption = 1;
   Bars(0, 7, 4, 0, 0);
   LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
   LastResults().counterforts.CounterfortM[1][0][0] = 300;

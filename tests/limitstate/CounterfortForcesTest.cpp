@@ -218,7 +218,7 @@ TEST_F(GenCounterfortForcesTest, UnitFactorsGiveTheAllowableStressForces) {
         bi.Set荷重土圧(i, 64, value[i]);
       }
     }
-    CounterfortGridForces::CompCounterfortForces(Session::CurrentCase());
+    const CounterfortGridForces::CounterfortGridForces forces = CounterfortGridForces::CounterfortForces(Session::CurrentCase());
     GenCounterfortForces(Session::CurrentCase(), LastResults());
     if (c.manyLayers) {
       EXPECT_GT(LastResults().counterforts.CounterfortRowCount[0][1], 31);
@@ -229,9 +229,9 @@ TEST_F(GenCounterfortForcesTest, UnitFactorsGiveTheAllowableStressForces) {
         if (k == 1 && !(c.o.hf0 > kNone)) continue;
         if (k == 2 && !(c.o.hf1 > kNone)) continue;
         SCOPED_TRACE(testing::Message() << "case " << lc << " section " << k);
-        const double S = bi.扶壁せん断(lc, static_cast<std::int16_t>(2 - k));
+        const double S = forces.shear[lc][static_cast<std::int16_t>(2 - k)];
         EXPECT_NEAR(LastResults().counterforts.CounterfortS[0][lc][k], S, 0.002);
-        EXPECT_NEAR(LastResults().counterforts.CounterfortM[0][lc][k], bi.扶壁モーメント(lc, static_cast<std::int16_t>(2 - k)),
+        EXPECT_NEAR(LastResults().counterforts.CounterfortM[0][lc][k], forces.moment[lc][static_cast<std::int16_t>(2 - k)],
                     0.002 + 0.001 * S);
         const bool dw = lc == 1 && c.o.pattern == 1 && c.o.dsSw == 1;
         if (k > 0) {
@@ -381,15 +381,15 @@ class CounterfortHandCase : public CounterfortFixture {
 // carried down through the resultant's arm, the dynamic water (factor 1)
 // added at Ｂ (2.464 kN, 0.887 kN·m) and Ａ (10.732 kN, 10.303 kN·m).
 TEST_F(CounterfortHandCase, AllowableStressSectionForces) {
-  CounterfortGridForces::CompCounterfortForces(Session::CurrentCase());
+  const CounterfortGridForces::CounterfortGridForces forces = CounterfortGridForces::CounterfortForces(Session::CurrentCase());
   const double expected[2][3][2] = {
       {{19.8, 8.577}, {50.7, 59.247}, {116.407, 177.267}},     // normal: Ｃ, Ｂ, Ａ
       {{14.7, 6.865}, {62.164, 60.852}, {141.535, 208.554}}};  // seismic
   for (std::int16_t c = 0; c <= 1; ++c)
     for (std::int16_t k = 0; k <= 2; ++k) {
       SCOPED_TRACE(testing::Message() << "case " << c << " section " << k);
-      EXPECT_NEAR(Block().扶壁せん断(c, k), expected[c][k][0], 1e-9);
-      EXPECT_NEAR(Block().扶壁モーメント(c, k), expected[c][k][1], 1e-9);
+      EXPECT_NEAR(forces.shear[c][k], expected[c][k][0], 1e-9);
+      EXPECT_NEAR(forces.moment[c][k], expected[c][k][1], 1e-9);
     }
 }
 
@@ -459,14 +459,14 @@ TEST_F(CounterfortHandCase, PullBackSectionForcesUnderBothMethods) {
     bi.Set荷重引波圧(i, 1, level[i]);
     bi.Set荷重引波圧(i, 128, value[i]);
   }
-  CounterfortGridForces::CompCounterfortForces(Session::CurrentCase());
+  const CounterfortGridForces::CounterfortGridForces forces = CounterfortGridForces::CounterfortForces(Session::CurrentCase());
   const double allowable[2][3][2] = {{{19.8, 8.577}, {50.7, 59.247}, {116.407, 177.267}},
                                      {{14.7, 6.865}, {65.293, 62.673}, {149.345, 218.4955}}};
   for (std::int16_t c = 0; c <= 1; ++c)
     for (std::int16_t k = 0; k <= 2; ++k) {
       SCOPED_TRACE(testing::Message() << "allowable case " << c << " section " << k);
-      EXPECT_NEAR(bi.扶壁せん断(c, k), allowable[c][k][0], 1e-9);
-      EXPECT_NEAR(bi.扶壁モーメント(c, k), allowable[c][k][1], 1e-9);
+      EXPECT_NEAR(forces.shear[c][k], allowable[c][k][0], 1e-9);
+      EXPECT_NEAR(forces.moment[c][k], allowable[c][k][1], 1e-9);
     }
 
   bi.Set設計手法(1);

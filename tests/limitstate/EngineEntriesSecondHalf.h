@@ -148,7 +148,7 @@ inline Entries SecondHalf() {
       Put(e, Key("D.FhkD", at), LastResults().counterforts.CounterfortD[k][c]);
       if (portSection && bi.CounterfortDsw() == 1) Put(e, Key("D.FhkDc0", at), LastResults().counterforts.CounterfortDc0[k][c]);
       if (fishingPort)
-        for (int g = 0; g <= (Session::CounterfortOption == 1 ? 2 : 3); ++g)
+        for (int g = 0; g <= (Session::CurrentCase().Installation().counterfortOption == 1 ? 2 : 3); ++g)
           Put(e, Key("D.FhkSecGeom", {k, c, g}), LastResults().counterforts.CounterfortSecGeom[k][c][g]);
       Put(e, Key("D.FhkAsBar", at), LastResults().counterforts.CounterfortAsBar[k][c]);
       Put(e, Key("D.FhkAs", at), LastResults().counterforts.CounterfortAs[k][c]);

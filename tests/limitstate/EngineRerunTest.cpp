@@ -64,7 +64,7 @@ TEST_F(EngineRerun, SecondRunAndRunAfterAnotherCaseMatchAFreshProgram) {
       if (other == a) continue;
       SCOPED_TRACE("case " + std::to_string(a) + " after case " + std::to_string(other));
       ProgramState::ResetProgram();
-      Session::BarSizeLimit = 5;
+      Session::CurrentCase().Installation().barSizeLimit = 5;
       const Entries fresh = RunCase(a);
       ASSERT_GT(fresh.size(), 300u);
 

@@ -62,7 +62,7 @@ TEST_F(EngineRunTest, BothOrdersGiveTheSameArrays) {
   for (std::int16_t pattern : {1, 2}) {
     SCOPED_TRACE(pattern);
     ProgramState::ResetProgram();
-    Session::BarSizeLimit = 5;
+    Session::CurrentCase().Installation().barSizeLimit = 5;
     WholeCaseFooting::Set(pattern);
     ASSERT_EQ(Block().DataCheck(true), 0);
     RunEngine();
@@ -74,7 +74,7 @@ TEST_F(EngineRunTest, BothOrdersGiveTheSameArrays) {
     ASSERT_GT(calculate.size(), 800u);
 
     ProgramState::ResetProgram();
-    Session::BarSizeLimit = 5;
+    Session::CurrentCase().Installation().barSizeLimit = 5;
     WholeCaseFooting::Set(pattern);
     PageOrder();
     EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
@@ -150,7 +150,7 @@ TEST_F(EngineRunTest, SecondRunAndRunAfterAnotherCaseMatchAFreshProgram) {
       if (other == a) continue;
       SCOPED_TRACE("case " + std::to_string(a) + " after case " + std::to_string(other));
       ProgramState::ResetProgram();
-      Session::BarSizeLimit = 5;
+      Session::CurrentCase().Installation().barSizeLimit = 5;
       const Entries fresh = RunCase(a);
       RunEngine();
       EXPECT_EQ(All(), fresh) << "second run";
@@ -206,7 +206,7 @@ TEST_F(EngineRunTest, SweepStoresFiniteValuesOrEndsInACalculationError) {
             b.SetCounterfortBe((bits >> 2) & 1);
             b.SetCounterfortDsw((bits >> 3) & 1);
             b.Set設計基準仕様((bits >> 4) & 1);
-            Session::CounterfortOption = (bits >> 5) & 1;
+            Session::CurrentCase().Installation().counterfortOption = (bits >> 5) & 1;
             b.Set示方Sw((bits >> 6) & 1);
             b.SetK2007Sw((bits >> 7) & 1);
             const std::string trace = "shape " + std::to_string(shape) + " pattern " + std::to_string(pattern) +
@@ -231,7 +231,7 @@ TEST_F(EngineRunTest, SweepStoresFiniteValuesOrEndsInACalculationError) {
       }
     }
   }
-  Session::CounterfortOption = 0;
+  Session::CurrentCase().Installation().counterfortOption = 0;
   EXPECT_EQ(runs, 4 * 3 * 2 * 3 * 8);
 }
 

@@ -66,7 +66,7 @@ TEST_F(GenFrontWallChecksTest, FacesCoversAndFactors) {
           in.gb = c == 1 && swGb != 0 ? 1.2 : 1.1;
           in.gi = c == 0 ? 1.1 : 1.0;
           in.Md = 40;
-          const SlabSectionChecks::Bending b = SlabSectionChecks::CheckBending(in, "", "");
+          const SlabSectionChecks::Bending b = SlabSectionChecks::CheckBending(Session::CurrentCase(), in, "", "");
           EXPECT_EQ(LastResults().frontWall.SecDc[p][c][s], dc[s]);
           EXPECT_EQ(LastResults().frontWall.SecD[p][c][s], 40 - dc[s]);
           EXPECT_EQ(LastResults().frontWall.Mud[p][c][s], b.Mud) << swGb << " " << p << c << s;
@@ -90,7 +90,7 @@ TEST_F(GenFrontWallChecksTest, FacesCoversAndFactors) {
           sh.gi = bi.GiA(t, c);
           sh.Vd = t == 1 ? 45 : -60;
           sh.serviceability = t == 1;
-          const SlabSectionChecks::Shear v = SlabSectionChecks::CheckShear(sh);
+          const SlabSectionChecks::Shear v = SlabSectionChecks::CheckShear(sh, 0);
           EXPECT_EQ(LastResults().frontWall.Vcd[p][c][s][t], v.Vcd) << swGb << " " << k;
           EXPECT_EQ(LastResults().frontWall.ShearRatio[p][c][s][t], v.ratio) << swGb << " " << k;
         }

@@ -58,7 +58,7 @@ TEST_F(SlabSectionChecksTest, DistanceToTheBarCentre) {
     in.fcd = 24 / 1.3;
     in.gb = 1.1;
     in.gi = 1.1;
-    const SlabSectionChecks::Bending b = SlabSectionChecks::CheckBending(in, "GenTeiBending", "底版");
+    const SlabSectionChecks::Bending b = SlabSectionChecks::CheckBending(Session::CurrentCase(), in, "GenTeiBending", "底版");
     EXPECT_EQ(b.dc, r.dc) << r.cover << " " << r.kind1 << " " << r.kind2;
     EXPECT_EQ(b.d, 50 - r.dc);
   }
@@ -77,7 +77,7 @@ TEST_F(SlabSectionChecksTest, BendingOfAStrip) {
   in.gb = 1.1;
   in.gi = 1.1;
   in.Md = -150;
-  const SlabSectionChecks::Bending b = SlabSectionChecks::CheckBending(in, "GenTeiBending", "底版");
+  const SlabSectionChecks::Bending b = SlabSectionChecks::CheckBending(Session::CurrentCase(), in, "GenTeiBending", "底版");
   const double As = std::round(8 * 3.1415926536 * 1.91 * 1.91 / 4 * 100) / 100;
   EXPECT_DOUBLE_EQ(b.As, As);
   EXPECT_DOUBLE_EQ(b.As, 22.92);
@@ -90,10 +90,10 @@ TEST_F(SlabSectionChecksTest, BendingOfAStrip) {
   EXPECT_EQ(b.judge, b.ratio > 1 ? "OUT" : "OK");
 
   in.Md = 0;
-  EXPECT_EQ(SlabSectionChecks::CheckBending(in, "GenTeiBending", "底版").judge, "   ");
+  EXPECT_EQ(SlabSectionChecks::CheckBending(Session::CurrentCase(), in, "GenTeiBending", "底版").judge, "   ");
   in.Md = 50;
   in.pitch = 0;  // no bars
-  const SlabSectionChecks::Bending none = SlabSectionChecks::CheckBending(in, "GenTeiBending", "底版");
+  const SlabSectionChecks::Bending none = SlabSectionChecks::CheckBending(Session::CurrentCase(), in, "GenTeiBending", "底版");
   EXPECT_EQ(none.As, 0.0);
   EXPECT_EQ(none.Mud, 0.0);
   EXPECT_EQ(none.ratio, 0.0);
@@ -117,7 +117,7 @@ TEST_F(SlabSectionChecksTest, EffectiveDepthOfZeroOrLessIsACalculationError) {
     in.fcd = 24;
     in.gb = 1.1;
     try {
-      SlabSectionChecks::CheckBending(in, "GenTeiBending", "底版 断面③ 下側");
+      SlabSectionChecks::CheckBending(Session::CurrentCase(), in, "GenTeiBending", "底版 断面③ 下側");
       FAIL() << r.cover;
     } catch (const CalcError& e) {
       const std::string what = e.what();
@@ -139,7 +139,7 @@ TEST_F(SlabSectionChecksTest, Shear) {
   in.gb = 1.3;
   in.gi = 1.1;
   in.Vd = -60;
-  const SlabSectionChecks::Shear s = SlabSectionChecks::CheckShear(in);
+  const SlabSectionChecks::Shear s = SlabSectionChecks::CheckShear(in, 0);
   EXPECT_DOUBLE_EQ(s.betaD, 1.495);
   EXPECT_DOUBLE_EQ(s.betaP, 0.585);
   EXPECT_DOUBLE_EQ(s.betaN, 1.0);
@@ -153,12 +153,12 @@ TEST_F(SlabSectionChecksTest, Shear) {
   in.serviceability = true;
   in.gi = 1.0;
   in.Vd = vcd * 0.7 * 1.2;
-  const SlabSectionChecks::Shear t = SlabSectionChecks::CheckShear(in);
+  const SlabSectionChecks::Shear t = SlabSectionChecks::CheckShear(in, 0);
   EXPECT_NEAR(t.Vcd, vcd, 1e-9);
   EXPECT_NEAR(t.ratio, std::ceil(in.Vd / (std::round(0.7 * vcd * 1000) / 1000) * 1000 - 0.001) / 1000, 1e-12);
 
   in.p = 0;  // no bars: no capacity
-  EXPECT_EQ(SlabSectionChecks::CheckShear(in).judge, "   ");
+  EXPECT_EQ(SlabSectionChecks::CheckShear(in, 0).judge, "   ");
 }
 
 TEST_F(SlabSectionChecksTest, ServiceabilityBySwitches) {

@@ -47,7 +47,7 @@ TEST_F(LoadFaceListFaces, CentroidAndArmFollowTheKindAndTheSectionBelow) {
   for (const FaceCase& c : cases) {
     SCOPED_TRACE(c.name);
     LoadFaceList list;
-    list.Clear(2.0, c.Ha, c.Hb, c.Hc);
+    list.Clear(2.0, c.Ha, c.Hb, c.Hc, 0);
     list.faceAdd(c.cc, c.pp1, c.hh1, c.hh2, 0);
     ASSERT_EQ(list.Count(), c.added ? 1.0 : 0.0);
     if (!c.added) continue;
@@ -60,7 +60,7 @@ TEST_F(LoadFaceListFaces, CentroidAndArmFollowTheKindAndTheSectionBelow) {
 
 TEST_F(LoadFaceListFaces, ForceMomentAndShapeFactorByKind) {
   LoadFaceList list;
-  list.Clear(2.5, 0, 3, 6);
+  list.Clear(2.5, 0, 3, 6, 0);
   list.faceAdd(4, 12.5, 1, 3, 0);   // rectangle 12.5 x 2 x 2.5 = 62.5, arm 2 - 0 = 2
   list.faceAdd(3, 12.5, 1, 3, 1);   // triangle half of it, centroid 5/3, arm 1.667
   list.faceAdd(5, 30, 2.5, 1.5, 2);  // concentrated 30 x 2.5 = 75 at 2.5 (below Hb), arm 2.5
@@ -81,7 +81,7 @@ TEST_F(LoadFaceListFaces, ForceMomentAndShapeFactorByKind) {
 
 TEST_F(LoadFaceListFaces, FormulaTextsHaveFixedFields) {
   LoadFaceList list;
-  list.Clear(2.5, 0, 999, 999);
+  list.Clear(2.5, 0, 999, 999, 0);
   list.faceAdd(4, 12.5, 1, 3, 0);
   list.faceAdd(3, 12.5, 1, 3, 0);
   list.faceAdd(5, 30, 3, 2, 2);
@@ -100,7 +100,7 @@ TEST_F(LoadFaceListFaces, FactoredValuesUseTheLoadFactorOfTheLoadType) {
   bi.SetGfD(1, 0, 2.0);
   bi.SetGfD(0, 1, 1.4);
   LoadFaceList list;
-  list.Clear(2.5, 0, 999, 999);
+  list.Clear(2.5, 0, 999, 999, 0);
   list.faceAdd(3, 10, 3, 1, 0);   // earth: 0.5 x 10 x 2 x 2.5 = 25, arm 7/3
   list.faceAdd(4, 10, 1, 3, 1);   // residual water: 10 x 2 x 2.5 = 50, arm 2
   list.faceAdd(5, 30, 3, 2, 2);   // traction: 30 x 2.5 = 75, arm 3
@@ -127,7 +127,7 @@ TEST_F(LoadFaceListFaces, FactoredValuesUseTheLoadFactorOfTheLoadType) {
 // whatever the case holds.
 TEST_F(LoadFaceListFaces, TheFactorsPassedInAreAppliedWithoutTheCase) {
   LoadFaceList list;
-  list.Clear(2.0, 0, 999, 999);
+  list.Clear(2.0, 0, 999, 999, 0);
   list.faceAdd(4, 10, 0, 2, 0);  // earth: 10 x 2 x 2 = 40, arm 1
   list.faceAdd(3, 6, 2, 0, 1);   // residual water: 0.5 x 6 x 2 x 2 = 12, arm 4/3
   list.faceAdd(5, 5, 1, 0, 2);   // traction: 5 x 2 = 10, arm 1
@@ -142,10 +142,10 @@ TEST_F(LoadFaceListFaces, TheFactorsPassedInAreAppliedWithoutTheCase) {
 
 TEST_F(LoadFaceListFaces, ClearKeepsTheOldRecordsReadable) {
   LoadFaceList list;
-  list.Clear(1, 0, 999, 999);
+  list.Clear(1, 0, 999, 999, 0);
   EXPECT_EQ(list.GetFace(30), 0);  // never filled: zeros
   for (int i = 0; i < 5; ++i) list.faceAdd(static_cast<std::int16_t>(i == 0 ? 4 : 3), 1, 2, 1, 0);
-  list.Clear(2, 0, 999, 999);
+  list.Clear(2, 0, 999, 999, 0);
   EXPECT_EQ(list.Count(), 0.0);
   EXPECT_EQ(list.GetFace(0), 4);
   EXPECT_DOUBLE_EQ(list.bb(), 2.0);
@@ -153,7 +153,7 @@ TEST_F(LoadFaceListFaces, ClearKeepsTheOldRecordsReadable) {
 
 TEST_F(LoadFaceListFaces, GrowsBeyondThirtyOneFacesAndRefusesIndexesOutside) {
   LoadFaceList list;
-  list.Clear(1, 0, 999, 999);
+  list.Clear(1, 0, 999, 999, 0);
   EXPECT_THROW(list.h(31), std::out_of_range);
   EXPECT_THROW(list.h(-1), std::out_of_range);
   for (int i = 0; i < 40; ++i) list.faceAdd(4, i + 1, 1, 2, 0);

@@ -119,15 +119,15 @@ struct Variant {
 
 const Variant kVariants[] = {
     {"plain", [](DesignCase&) {}},
-    {"FourthAllowRow", [](DesignCase&) { Session::FourthAllowRow = 1; }},
-    {"CounterfortOption", [](DesignCase&) { Session::CounterfortOption = 1; }},
-    {"HangingBarOption", [](DesignCase&) { Session::HangingBarOption = 1; }},
+    {"FourthAllowRow", [](DesignCase& b) { b.Installation().fourthAllowRow = 1; }},
+    {"CounterfortOption", [](DesignCase& b) { b.Installation().counterfortOption = 1; }},
+    {"HangingBarOption", [](DesignCase& b) { b.Installation().hangingBarOption = 1; }},
     {"FcgSsw", [](DesignCase& b) { b.SetFcgSsw(1); }},
     {"設計基準仕様", [](DesignCase& b) { b.Set設計基準仕様(1); }},
     {"FGaiSw", [](DesignCase& b) { b.SetFGaiSw(1); }},
     {"CounterfortDsw", [](DesignCase& b) { b.SetCounterfortDsw(1); }},
     {"K2007Sw 0 示方Sw 0", [](DesignCase& b) { b.SetK2007Sw(0); b.Set示方Sw(0); }},
-    {"設計基準仕様 CounterfortOption", [](DesignCase& b) { b.Set設計基準仕様(1); Session::CounterfortOption = 1; }},
+    {"設計基準仕様 CounterfortOption", [](DesignCase& b) { b.Set設計基準仕様(1); b.Installation().counterfortOption = 1; }},
     {"CounterfortBe flipped",
      [](DesignCase& b) { b.SetCounterfortBe(static_cast<std::int16_t>(1 - b.CounterfortBe())); }},
     {"four hanging bars", [](DesignCase& b) { b.Set吊筋数(1); }},
@@ -230,8 +230,8 @@ TEST_F(ReportLayoutCoverage, EveryPageOfEveryChapterHasItsTemplateAndEveryKeyIts
       for (std::int16_t nfhk = 0; nfhk <= 1; ++nfhk)
         for (std::int16_t pattern : {0, 1, 2})
           for (std::int16_t method : {0, 1}) {
-            Session::ResetOptions();
-            // The option file's switch that a new case keeps.
+            // The option file's options that a new case keeps.
+            Block().Installation() = InstallationOptions{};
             Block().SetSdGsw(0);
             Block().FileNew();
             MakeValidCase({shape, nfhk, pattern, method});
@@ -251,7 +251,7 @@ TEST_F(ReportLayoutCoverage, EveryPageOfEveryChapterHasItsTemplateAndEveryKeyIts
                     std::to_string(sections) + " front-wall heights " + std::to_string(top + 1),
                 gaps);
           }
-  Session::ResetOptions();
+  Block().Installation() = InstallationOptions{};
   Block().SetSdGsw(0);
 
   std::ostringstream message;

@@ -77,8 +77,8 @@ TEST_F(AllowableChaptersSweep, EverySwitchWritesFiniteChapters) {
                 bi.SetCounterfortBe(option);
                 bi.Set検討底盤(standard);
                 bi.Set設計基準仕様(standard);
-                Session::FourthAllowRow = fourth;
-                Session::CounterfortOption = option;
+                Session::CurrentCase().Installation().fourthAllowRow = fourth;
+                Session::CurrentCase().Installation().counterfortOption = option;
                 const std::string label = "shape " + std::to_string(shape) + " nfhk " + std::to_string(nfhk) +
                                           " pattern " + std::to_string(pattern) + " ds " + std::to_string(ds) +
                                           " fourth " + std::to_string(fourth) + " standard " +
@@ -128,7 +128,7 @@ TEST_F(AllowableChaptersSweep, ACaseAfterAnotherEqualsAFreshProgram) {
 
   ProgramState::ResetProgram();
   Session::SetProgramFolder(tempDir / "fresh");
-  Session::BarSizeLimit = 5;
+  Session::CurrentCase().Installation().barSizeLimit = 5;
   SecondCase();
   WriteChapters();
   ChapterTest::ExpectSameFiles(after, PrintFiles());

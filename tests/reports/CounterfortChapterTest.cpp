@@ -162,16 +162,6 @@ double Sum(const std::vector<double>& v) {
   return s;
 }
 
-// Marks every force the case holds for the result grid, so that one the
-// chapter took from the case would show.
-void Poison() {
-  for (std::int16_t c = 0; c <= 1; ++c)
-    for (std::int16_t s = 0; s <= 2; ++s) {
-      Session::CurrentCase().Set扶壁せん断(c, s, 999.0);
-      Session::CurrentCase().Set扶壁モーメント(c, s, 999.0);
-    }
-}
-
 // The seismic case with dynamic water: section Ｃ (-0.6) takes the faces
 // above it (13.5 kN from 0 to 9 kN/m2 over 0.6 m, moment 2.7) and the
 // dynamic water above its level: y 0.6, Pdw 7/12 x 0.1 x 10.1 x sqrt(10) x
@@ -265,7 +255,6 @@ TEST_F(CounterfortChapterTest, SectionPassedAtTheEndOfTheList) {
   DesignCase& bi = Block();
   bi.Set検討扶壁(0, 0.000001);
   bi.Set検討扶壁(1, Numerics::NoValue);
-  Poison();
   const std::vector<std::string> lines = Write();
   ExpectLines(After(lines, "000 Ｂ ", 9),
               {"001  272.250", "003  251.325", "002    0.923", "005    0.923", "006  251.287", "$0  VT_513.PFM",
@@ -288,8 +277,8 @@ TEST_F(CounterfortChapterTest, SectionCAloneCarriesItsMomentDownToA) {
   const std::vector<std::string> lines = Write();
   ExpectLines(After(lines, "000 Ｃ ", 5), {"001    9.000", "003    1.800", "002    0.200", "005    3.200", "006   28.800"});
   const double chapterMoment = Moment(0, 2);
-  CounterfortGridForces::CompCounterfortForces(Session::CurrentCase());
-  EXPECT_NEAR(chapterMoment, bi.扶壁モーメント(0, 2), 0.001);
+  const CounterfortGridForces::CounterfortGridForces forces = CounterfortGridForces::CounterfortForces(Session::CurrentCase());
+  EXPECT_NEAR(chapterMoment, forces.moment[0][2], 0.001);
 }
 
 // The second case right after a case with a longer list: a normal-case
@@ -308,7 +297,6 @@ TEST_F(CounterfortChapterTest, ShorterListAfterALongerOne) {
     bi.Set荷重土圧(i, 1, levels[i]);
     bi.Set荷重土圧(i, 16, values[i]);
   }
-  Poison();
   const std::vector<std::string> lines = Write();
   const std::vector<std::string> cases[2] = {Between(lines, "$0  VT_510.PFM", "$H"),
                                              Between(lines, "$1  VT_502.PFM      VT_502b.PZK", "$H")};
@@ -354,7 +342,6 @@ TEST_F(CounterfortChapterTest, EmptyFaceListStillWritesSectionA) {
   bi.Set荷重土圧(0, 1, -3.0);
   bi.Set荷重残留水圧(0, 1, -3.2);
   bi.Set荷重残留水圧(1, 1, -3.4);
-  Poison();
   const std::vector<std::string> lines = Write();
   ExpectLines(Between(lines, "$0  VT_510.PFM", "$M1 扶壁の有効高さ"),
               {"$0  VT_510.PFM", "$0  VT_513.PFM", "001    0.000", "002    0.000", "$H"});
@@ -385,7 +372,7 @@ class CounterfortHeightPages : public CounterfortChapterTest {
 // ℓ = 3.6 x 0.15 + 1.735 + 0.4 = 2.675; t' = 0.8 / cos α = 0.809;
 // h = 2.675 cos α + 0.809 / 2 = 3.0499 → 305.0, d 297.0.
 TEST_F(CounterfortHeightPages, AnglePagesOfOption1) {
-  Session::CounterfortOption = 1;
+  Session::CurrentCase().Installation().counterfortOption = 1;
   const std::vector<std::string> lines = Write();
   ExpectLines(Between(lines, "$M1 扶壁の有効高さ", "$M1 応力度計算"),
               {"$M1 扶壁の有効高さ", "$1  VT_525A.PFM     VT_525.PZK", "002  8.531", "003 0.800", "004 0.809",
@@ -410,7 +397,7 @@ TEST_F(CounterfortChapterTest, StressVerdicts) {
       if (l.size() > 4 && l[0] == '2' && l[3] == ' ') v.push_back(l);
     return v;
   };
-  Session::FourthAllowRow = 1;
+  Session::CurrentCase().Installation().fourthAllowRow = 1;
   bi.Set許容応力度(4, 11.6);
   bi.Set許容応力度(1, 0.1);
   bi.Set許容応力度(2, 0.09);
@@ -423,7 +410,7 @@ TEST_F(CounterfortChapterTest, StressVerdicts) {
   EXPECT_EQ(v[0], "223 鉄筋なし");
   EXPECT_EQ(v[1], "224 鉄筋なし");
   EXPECT_EQ(v[4], "253 OK");
-  Session::FourthAllowRow = 0;
+  Session::CurrentCase().Installation().fourthAllowRow = 0;
 }
 
 // h1 = 3.6 x 0.15 + 0.8 + 1.735 = 3.075; h1 cos α = 3.041; d1 = 304.1 - 8;
@@ -501,7 +488,7 @@ TEST_F(CounterfortChapterTest, NeutralAxisSignAndTheFourthRow) {
     EXPECT_TRUE(Contains(lines, "026 ---"));
     EXPECT_TRUE(Contains(lines, "030 ---"));
   }
-  Session::FourthAllowRow = 1;
+  Session::CurrentCase().Installation().fourthAllowRow = 1;
   const std::vector<std::string> lines = Write();
   EXPECT_TRUE(Contains(lines, "$1  VT_530A.PFM     VT_530.PZK"));
   EXPECT_TRUE(Contains(lines, "$1  VT_540C.PFM"));

@@ -66,7 +66,7 @@ TEST_F(FootingChapterTest, WholeCaseLineByLine) {
 // no σs or σc to judge.
 TEST_F(FootingChapterTest, StressVerdicts) {
   DesignCase& bi = Block();
-  Session::FourthAllowRow = 1;
+  Session::CurrentCase().Installation().fourthAllowRow = 1;
   auto Verdicts = [](const std::vector<std::string>& lines) {
     std::vector<std::string> v;
     for (const std::string& l : lines)
@@ -88,7 +88,7 @@ TEST_F(FootingChapterTest, StressVerdicts) {
     bi.Set許容応力度(3, c.toa);
     ExpectLines(Verdicts(Write()), c.verdicts);
   }
-  Session::FourthAllowRow = 0;
+  Session::CurrentCase().Installation().fourthAllowRow = 0;
   bi.Setフーチング鉄筋種別(0, 0);
   bi.Setフーチング鉄筋種別(1, 0);
   // τ does not depend on the bars: without them j = 1 and τ = 87.114e3 /
@@ -159,7 +159,7 @@ TEST_F(FootingChapterTest, VariantsOfTheMomentAndStressPages) {
   DesignCase& bi = Block();
   bi.SetFcgSsw(0);
   bi.Set検討パターン(0);
-  Session::FourthAllowRow = 1;
+  Session::CurrentCase().Installation().fourthAllowRow = 1;
   std::vector<std::string> lines = Write();
   EXPECT_FALSE(Contains(lines, "$1  VT_402a.PFM      VT_402b.PZK"));
   ExpectLines(Between(lines, "$M1 曲げモーメント及びせん断力", "011  143.050"),

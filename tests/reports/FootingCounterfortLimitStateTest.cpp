@@ -493,12 +493,12 @@ TEST_F(FootingCounterfortG, EffectiveHeightOfTheFishingPortStandard) {
   for (int t = 0; t < 4; ++t) LastResults().counterforts.CounterfortSecGeom[0][0][t] = geom[t];
   LastResults().counterforts.CounterfortDc[0][0] = 12.0;
   LastResults().counterforts.CounterfortD[0][0] = 200.25;
-  Session::CounterfortOption = 1;
+  Session::CurrentCase().Installation().counterfortOption = 1;
   std::vector<std::string> lines = Counterfort();
   ExpectLines(Between(lines, "$0  VT_525C.PFM", "$M1 部材の検討"),
               {"$0  VT_525C.PFM", "000 d1 ", "001 231.5", "002 24.440", "003 62.1", "004 12", "005 200.3"});
   ChapterTest::ExpectFigureHeads({{"VT_525.PZK", "扶壁の設計 扶壁の有効高さ", "45 15"}});
-  Session::CounterfortOption = 0;
+  Session::CurrentCase().Installation().counterfortOption = 0;
   lines = Counterfort();
   ExpectLines(Between(lines, "11  d1 = 231.5 x cosα - d1'", "$M1 部材の検討"),
               {"11  d1 = 231.5 x cosα - d1'", "12  =  24.4 -  12.0  =  62.1 (cm)", "13  (有効高さ)",

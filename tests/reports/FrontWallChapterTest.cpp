@@ -206,7 +206,7 @@ TEST_F(FrontWallChapterPages, StressColumnsAndTheFourthRow) {
       {1, "$1  VT_230.PFM      VT_230.pzk", "$1  VT_240C.PFM", "267 "},
   };
   for (const auto& c : cases) {
-    Session::FourthAllowRow = c.fourth;
+    Session::CurrentCase().Installation().fourthAllowRow = c.fourth;
     const std::vector<std::string> lines = Write();
     EXPECT_TRUE(Contains(lines, c.legend));
     // The land side runs from its side line to the sea side's page line.

@@ -191,9 +191,7 @@ class GravitationalFile : public ReportFixture {
  protected:
   void SetUp() override {
     ReportFixture::SetUp();
-    Session::BarSizeLimit = 5;
-    Session::OffsetX = 0;
-    Session::OffsetXOn = 0;
+    Session::CurrentCase().Installation().barSizeLimit = 5;
   }
 
   std::map<std::string, std::string> Report() {

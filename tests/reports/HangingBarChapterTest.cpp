@@ -157,7 +157,7 @@ TEST_F(HangingBarChapterTest, FrontWallPatternWithThreeBarsUnderTheAllowableStre
 // 62.2 → 65 cm.
 TEST_F(HangingBarChapterTest, FrontWallPatternWithSixBarsUnderLimitStates) {
   WorkedCase(2, 0, 1);
-  Session::HangingBarOption = 1;
+  Session::CurrentCase().Installation().hangingBarOption = 1;
   Block().Set吊筋Gc(0);
   const Lines_ expected =
       kHead + kParts + kFourOrSixBars +
@@ -383,7 +383,6 @@ TEST_F(HangingBarChapterTest, TheDiameterTypedIntoTheDialogIsPrintedAndExported)
       if (line.rfind("006 ", 0) == 0 || line.rfind("010 ", 0) == 0 || line.rfind("06  ", 0) == 0)
         diameters.push_back(line);
     EXPECT_EQ(diameters, r.lines);
-    EXPECT_EQ(BarTables::AdoptedDiaFrontWall, 19);
     EXPECT_EQ(HangingBarChapter::HangDia[0], 19);
     EXPECT_EQ(HangingBarChapter::HangDia[1], r.pattern == 0 ? 19 : 16);
     // The diameter the capacity check found stays on its line.
@@ -399,25 +398,31 @@ TEST_F(HangingBarChapterTest, EachRunPreselectsAgainFromTheTable) {
   WorkedCase(0, 0);
   platform->ui.AnswerHangingBar(Platform::HangingBarDiameters{55, 0});
   Run();
-  EXPECT_EQ(BarTables::AdoptedDiaFrontWall, 55);
+  EXPECT_EQ(HangingBarChapter::HangDia[0], 55);
   // The next calculation offers the table diameter again, not 55.
   Run();
   ASSERT_EQ(Dialogs().size(), 2u);
   EXPECT_EQ(Dialogs()[1].adoptedFrontWall, 42);
-  // The counterfort bar keeps what an earlier counterfort design adopted
-  // while the front-wall pattern does not ask for it.
-  BarTables::AdoptedDiaCounterfort = 22;
+  // After a counterfort design, the front-wall pattern's dialog offers the
+  // table's front-wall bar and no counterfort bar: nothing of the run
+  // before is carried into it.
+  WorkedCase(0, 1);
+  platform->ui.AnswerHangingBar(Platform::HangingBarDiameters{22, 22});
   Run();
-  EXPECT_EQ(BarTables::AdoptedDiaCounterfort, 22);
+  ASSERT_EQ(HangingBarChapter::HangDia[1], 22);
+  WorkedCase(0, 0);
+  Run();
+  ASSERT_EQ(Dialogs().size(), 4u);
+  EXPECT_EQ(Dialogs()[3].form, Platform::HangingBarForm::FrontWall);
+  EXPECT_EQ(Dialogs()[3].adoptedFrontWall, 42);
+  EXPECT_EQ(Dialogs()[3].adoptedCounterfort, 0);
 }
 
 TEST_F(HangingBarChapterTest, TheProgramResetForgetsTheAdoptedBars) {
   WorkedCase(0, 1);
   Run();
-  ASSERT_NE(BarTables::AdoptedDiaCounterfort, 0);
+  ASSERT_NE(HangingBarChapter::HangDia[1], 0);
   ProgramState::ResetProgram();
-  EXPECT_EQ(BarTables::AdoptedDiaFrontWall, 0);
-  EXPECT_EQ(BarTables::AdoptedDiaCounterfort, 0);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(HangingBarChapter::HangDia[i], 0);
     EXPECT_EQ(HangingBarChapter::HangEmbed[i], 0);
@@ -488,8 +493,6 @@ TEST_F(HangingBarChapterTest, NoTableDiameterIsEnoughAndTheReportIsWrittenWhole)
     Block().SetK2007Sw(r.k2007);
     Block().Set吊筋降伏強度Sw(1);
     Block().Set吊筋k(100);
-    BarTables::AdoptedDiaFrontWall = 25;
-    BarTables::AdoptedDiaCounterfort = 25;
     const Lines_ lines = Run();
     ASSERT_EQ(Dialogs().size(), 1u);
     EXPECT_EQ(Dialogs()[0].adoptedFrontWall, 0);

@@ -41,13 +41,13 @@ TEST_F(HangingBarChapterFormulaTest, RequiredDiameterAndTheAdoptedTableDiameter)
   };
   UnderBothRules([] {
     const Row rows[] = {
-        {"A: T 20.00, τa", RequiredDiameter(20.00, 80), 1.03, 11},
-        {"B: T 20.00, fvyd", RequiredDiameterLS(20.00, kFvyd, 1.1, "fvyd", true), 1.02, 11},
-        {"D: Tw 20.00, τa", RequiredDiameter(20.00, 80), 1.03, 11},
-        {"D: Tw 20.00, σsa", RequiredDiameter(20.00, 140), 0.78, 8},
-        {"D: Tc 15.00, τa", RequiredDiameter(15.00, 80), 0.89, 9},
-        {"D: Tc 15.00, σsa", RequiredDiameter(15.00, 140), 0.67, 7},
-        {"E: T 20.00, fyd", RequiredDiameterLS(20.00, 235, 1.1, "fyd"), 0.77, 8},
+        {"A: T 20.00, τa", RequiredDiameter(0, 20.00, 80), 1.03, 11},
+        {"B: T 20.00, fvyd", RequiredDiameterLS(0, 20.00, kFvyd, 1.1, "fvyd", true), 1.02, 11},
+        {"D: Tw 20.00, τa", RequiredDiameter(0, 20.00, 80), 1.03, 11},
+        {"D: Tw 20.00, σsa", RequiredDiameter(0, 20.00, 140), 0.78, 8},
+        {"D: Tc 15.00, τa", RequiredDiameter(0, 15.00, 80), 0.89, 9},
+        {"D: Tc 15.00, σsa", RequiredDiameter(0, 15.00, 140), 0.67, 7},
+        {"E: T 20.00, fyd", RequiredDiameterLS(0, 20.00, 235, 1.1, "fyd"), 0.77, 8},
     };
     for (const Row& r : rows) {
       EXPECT_NEAR(r.d, r.expected, 1e-9) << r.what;
@@ -86,7 +86,7 @@ TEST_F(HangingBarChapterFormulaTest, CapacityCheckByTheTable) {
         {"too large", 3000.00, 235, {3000.00, 0, 2146.62, 1.40}},
     };
     for (const Row& r : rows) {
-      const CapacityCheck c = CheckCapacity(r.p, r.f, 1.0, 1.0, 1.1);
+      const CapacityCheck c = CheckCapacity(0, r.p, r.f, 1.0, 1.0, 1.1);
       EXPECT_NEAR(c.pd, r.expected.pd, 1e-9) << r.what;
       EXPECT_EQ(c.d, r.expected.d) << r.what;
       EXPECT_NEAR(c.t1d, r.expected.t1d, 1e-9) << r.what;
@@ -94,7 +94,7 @@ TEST_F(HangingBarChapterFormulaTest, CapacityCheckByTheTable) {
     }
   });
   // γf and γi enter the design load and the demand.
-  const CapacityCheck c = CheckCapacity(20.00, 235, 1.2, 1.1, 1.1);
+  const CapacityCheck c = CheckCapacity(0, 20.00, 235, 1.2, 1.1, 1.1);
   EXPECT_NEAR(c.pd, 24.00, 1e-9);
   EXPECT_EQ(c.d, 9);  // 26.4 kN needs 9 mm (27.17 kN)
   EXPECT_NEAR(c.ratio, 0.97, 1e-9);
@@ -102,28 +102,28 @@ TEST_F(HangingBarChapterFormulaTest, CapacityCheckByTheTable) {
 
 TEST_F(HangingBarChapterFormulaTest, EmbedmentLengthWorkedExamples) {
   UnderBothRules([] {
-    const AllowableBond front = FrontWallBond(2, 24);
+    const AllowableBond front = FrontWallBond(0, 2, 24);
     EXPECT_NEAR(front.fct, 18.4, 1e-9);
     EXPECT_NEAR(front.toa, 0.61, 1e-9);
-    const double l732 = RequiredLength(20.00, 22, front.toa, 1.5);
+    const double l732 = RequiredLength(0, 20.00, 22, front.toa, 1.5);
     EXPECT_NEAR(l732, 10.5, 1e-9);
     EXPECT_EQ(AdoptLength(l732, 5), 15);
 
-    const AllowableBond counterfort = CounterfortBond(2, 24);
+    const AllowableBond counterfort = CounterfortBond(0, 2, 24);
     EXPECT_NEAR(counterfort.g, 0.769, 1e-12);
     EXPECT_NEAR(counterfort.toa, 0.92, 1e-9);
-    const double l732a = RequiredLength(20.00, 22, counterfort.toa, 1);
+    const double l732a = RequiredLength(0, 20.00, 22, counterfort.toa, 1);
     EXPECT_NEAR(l732a, 10.5, 1e-9);
     EXPECT_EQ(AdoptLength(l732a, 5), 15);
 
-    const DesignBond design = LimitStateBond(2, 24, 1.3);
+    const DesignBond design = LimitStateBond(0, 2, 24, 1.3);
     EXPECT_NEAR(design.fct, 18.4, 1e-9);
     EXPECT_NEAR(design.fbod, 0.60, 1e-9);
-    const double lg732 = RequiredLength(20.00, 22, design.fbod, 1.1);
+    const double lg732 = RequiredLength(0, 20.00, 22, design.fbod, 1.1);
     EXPECT_NEAR(lg732, 14.6, 1e-9);
     EXPECT_EQ(AdoptLength(lg732, 5), 15);
 
-    const EmbedmentCheck e = CheckEmbedment(20.00, 22, design.fbod, 1.1, 1.0, 1.0, 1.1);
+    const EmbedmentCheck e = CheckEmbedment(0, 20.00, 22, design.fbod, 1.1, 1.0, 1.0, 1.1);
     EXPECT_NEAR(e.pd, 20.00, 1e-9);
     EXPECT_EQ(e.length, 161);
     EXPECT_EQ(e.adopted, 200);
@@ -132,7 +132,7 @@ TEST_F(HangingBarChapterFormulaTest, EmbedmentLengthWorkedExamples) {
 
     // Four weeks reach the full strength.
     EXPECT_NEAR(AgeFactor(4), 4 / 3.99988, 1e-12);
-    EXPECT_NEAR(LimitStateBond(4, 24, 1.3).fct, 24.0, 1e-9);
+    EXPECT_NEAR(LimitStateBond(0, 4, 24, 1.3).fct, 24.0, 1e-9);
     EXPECT_EQ(AgeFactor(0), 0);
   });
 }
@@ -154,20 +154,20 @@ TEST_F(HangingBarChapterFormulaTest, ZeroDivisorsAreCalculationErrorsNamingTheQu
     const char* named;
   };
   const Row rows[] = {
-      {[] { RequiredLength(20, 0, 0.61, 1.5); }, "φ"},
-      {[] { RequiredLength(20, 22, 0, 1.5, "許容付着応力度 τoa"); }, "τoa"},
-      {[] { RequiredLength(20, 22, 0.6, 0, "設計付着強度 fbod", "α"); }, "α"},
-      {[] { CheckEmbedment(20, 0, 0.6, 1.1, 1, 1, 1.1); }, "φ"},
-      {[] { CheckEmbedment(20, 22, 0, 1.1, 1, 1, 1.1); }, "fbod"},
-      {[] { CheckEmbedment(20, 22, 0.6, 1.1, 1, 1, 0); }, "γb"},
+      {[] { RequiredLength(0, 20, 0, 0.61, 1.5); }, "φ"},
+      {[] { RequiredLength(0, 20, 22, 0, 1.5, "許容付着応力度 τoa"); }, "τoa"},
+      {[] { RequiredLength(0, 20, 22, 0.6, 0, "設計付着強度 fbod", "α"); }, "α"},
+      {[] { CheckEmbedment(0, 20, 0, 0.6, 1.1, 1, 1, 1.1); }, "φ"},
+      {[] { CheckEmbedment(0, 20, 22, 0, 1.1, 1, 1, 1.1); }, "fbod"},
+      {[] { CheckEmbedment(0, 20, 22, 0.6, 1.1, 1, 1, 0); }, "γb"},
       // γi 0 asks for no length at all, so the resistance is 0 too.
-      {[] { CheckEmbedment(20, 22, 0.6, 1.1, 1, 0, 1.1); }, "Prd"},
-      {[] { RequiredDiameter(20, 0, "σsa"); }, "σsa"},
-      {[] { RequiredDiameterLS(20, 0, 1.1, "fyd"); }, "fyd"},
-      {[] { RequiredDiameterLS(20, 235, 0); }, "γb"},
-      {[] { RequiredDiameter(-20, 80); }, "根号"},
-      {[] { CheckCapacity(20, 0, 1, 1, 1.1, "fvyd"); }, "T1d"},
-      {[] { LimitStateBond(2, 24, 0); }, "γc"},
+      {[] { CheckEmbedment(0, 20, 22, 0.6, 1.1, 1, 0, 1.1); }, "Prd"},
+      {[] { RequiredDiameter(0, 20, 0, "σsa"); }, "σsa"},
+      {[] { RequiredDiameterLS(0, 20, 0, 1.1, "fyd"); }, "fyd"},
+      {[] { RequiredDiameterLS(0, 20, 235, 0); }, "γb"},
+      {[] { RequiredDiameter(0, -20, 80); }, "根号"},
+      {[] { CheckCapacity(0, 20, 0, 1, 1, 1.1, "fvyd"); }, "T1d"},
+      {[] { LimitStateBond(0, 2, 24, 0); }, "γc"},
       {[] { AgeFactor(-1); }, "材齢"},
       // Beyond some 3600 weeks the age factor has no meaning.
       {[] { AgeFactor(4000); }, "材齢"},
@@ -181,8 +181,8 @@ TEST_F(HangingBarChapterFormulaTest, ZeroDivisorsAreCalculationErrorsNamingTheQu
       EXPECT_NE(e.Cause().find(r.named), std::string::npos) << e.Cause();
     }
   }
-  EXPECT_EQ(RequiredLength(0, 0, 0.61, 1.5), 0);
-  const EmbedmentCheck unloaded = CheckEmbedment(0, 0, 0.6, 1.1, 1, 1, 1.1);
+  EXPECT_EQ(RequiredLength(0, 0, 0, 0.61, 1.5), 0);
+  const EmbedmentCheck unloaded = CheckEmbedment(0, 0, 0, 0.6, 1.1, 1, 1, 1.1);
   EXPECT_EQ(unloaded.length, 0);
   EXPECT_EQ(unloaded.prd, 0);
   EXPECT_EQ(unloaded.ratio, 0);

@@ -106,7 +106,7 @@ TEST_F(LimitStateChaptersSweep, EverySwitchWritesFiniteChapters) {
               bi.SetGnBaseSlab(ds);
               bi.Set検討底盤(option);
               bi.Set設計基準仕様(standard);
-              Session::CounterfortOption = option;
+              Session::CurrentCase().Installation().counterfortOption = option;
               bi.Set示方Sw(formula.chloride);
               bi.SetK2007Sw(formula.k2007);
               bi.Set検討扶壁(0, formula.b);
@@ -159,7 +159,7 @@ TEST_F(LimitStateChaptersSweep, ACaseAfterAnotherEqualsAFreshProgram) {
 
   ProgramState::ResetProgram();
   Session::SetProgramFolder(tempDir / "fresh");
-  Session::BarSizeLimit = 5;
+  Session::CurrentCase().Installation().barSizeLimit = 5;
   SecondCase();
   WriteChapters();
   ChapterTest::ExpectSameFiles(after, PrintFiles());

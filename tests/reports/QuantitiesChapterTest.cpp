@@ -155,13 +155,11 @@ TEST_F(QuantitiesChapterTest, NothingForTheInclinedFrontWall) {
 TEST_F(QuantitiesChapterTest, WideNumbersAreNeverCut) {
   WorkedCase();
   Block().Set寸法(4, 100.0);
-  Session::ComputeOffsetX(Session::CurrentCase());
   QuantitiesChapter::PrintQuantities(Session::CurrentCase());
   auto lines = Lines("PRINT08.PDT");
   EXPECT_EQ(LinesAfter(lines, "00  底  版          ").front(), "01  100.000");
 
   Block().Set寸法(4, 1.0e9);
-  Session::ComputeOffsetX(Session::CurrentCase());
   QuantitiesChapter::PrintQuantities(Session::CurrentCase());
   lines = Lines("PRINT08.PDT");
   // Lc = 999999999.1, Hc = 4.0: the two pieces take 47 characters.

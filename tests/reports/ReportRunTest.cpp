@@ -472,7 +472,7 @@ TEST_F(ReportRunTest, AReportDoesNotDependOnTheCaseBeforeIt) {
   Block().Set寸法(15, 0.0);
   ASSERT_EQ(Block().DataCheck(true), 0);
   RunOk();
-  ASSERT_EQ(Session::OffsetXOn, 1);
+  ASSERT_TRUE(Block().OffsetXOn());
   std::filesystem::remove_all(Session::PrintFolder);
   Block().FileNew();
   MakeValidCase({0, 0, 1, 0});

@@ -82,9 +82,7 @@ class ShiftedDatum : public ReportFixture {
   void SetUp() override {
     ReportFixture::SetUp();
     // The program-wide values of the engine's whole cases.
-    Session::BarSizeLimit = 5;
-    Session::OffsetX = 0;
-    Session::OffsetXOn = 0;
+    Session::CurrentCase().Installation().barSizeLimit = 5;
   }
 
   // The report's files by name, each as its lines.

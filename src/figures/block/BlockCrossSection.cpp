@@ -9,7 +9,6 @@
 #include "base/Numerics.h"
 #include "design/DesignCase.h"
 #include "design/SlabSoilLayers.h"
-#include "design/Session.h"
 #include "figures/block/SectionOverlays.h"
 #include "figures/block/BlockViews.h"
 #include "figures/block/WeightPieces.h"
@@ -244,14 +243,15 @@ void HangingBars(FigureWriter& g, const DesignCase& bi, const Section& s) {
 
 }  // namespace
 
-double DrawSectionViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
-                               double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
-                               std::int32_t DrawFlags, const SlabLayerLoads* slabLayers) {
+SectionDrawn DrawSectionViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin,
+                                     double FrameWidth, double FrameHeight, const PlaneRect& DataRect,
+                                     std::int32_t AdjustType, std::int32_t DrawFlags, const SlabLayerLoads* slabLayers) {
   FigureWriter g;
   g.SetOutput(Out);
   g.SetFrame(Origin, FrameWidth, FrameHeight);
   g.SetDataRect(DataRect.left, DataRect.top, DataRect.rihght, DataRect.bottom);
-  g.GraphFrameAdjust(AdjustType, DrawScale);
+  double scale = 0;
+  g.GraphFrameAdjust(AdjustType, scale);
   g.Drawframe(false);
 
   Section s;
@@ -270,7 +270,7 @@ double DrawSectionViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Ou
   const PlanePoint innerHaunchTop{s.backX, s.slabY + Sh};
   const PlanePoint innerHaunchFoot{s.backX + Sh, s.slabY};
   const PlanePoint footingHaunchStart{s.frontX - Sh, s.toeTopY};
-  const PlanePoint haunchEdgeEnd{s.endX - Session::OffsetX, s.slabY + Sh};
+  const PlanePoint haunchEdgeEnd{s.endX - bi.OffsetX(), s.slabY + Sh};
 
   const PlanePoint outline[9] = {s.WallFoot(),  s.WallTopFront(), haunchLineTop, cfTopEnd,   cfBackTop,
                              s.HeelTop(),   s.HeelBottom(),   s.ToeBottom(), s.ToeTop()};
@@ -304,7 +304,7 @@ double DrawSectionViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Ou
   if ((DrawFlags & 0x0400) != 0) WeightPieces::DrawCgPartsSection(bi, g);
   if ((DrawFlags & 0x0800) != 0) HangingBars(g, bi, s);
 
-  return g.GraphX(bi.寸法(3));
+  return {g.GraphX(bi.寸法(3)), scale};
 }
 
 }  // namespace BlockViews

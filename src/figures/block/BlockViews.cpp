@@ -8,26 +8,24 @@
 #include "base/Format.h"
 #include "base/Numerics.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "figures/block/InclinedBlockViews.h"
 #include "printfile/FigureWriter.h"
 
 namespace BlockViews {
-
-double DrawScale = 0;
 
 namespace {
 
 constexpr double kNone = Numerics::NoValue;
 
 // The graph of a front or plan view: the frame, the data window (left 0,
-// top, right, bottom 0) fitted at the common scale, no frame lines.
+// top, right, bottom 0) fitted at the section's scale (adjust value 8) or
+// by itself, no frame lines.
 void SetUpView(FigureWriter& g, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
-               double FrameHeight, std::int32_t AdjustType, double top, double right) {
+               double FrameHeight, std::int32_t AdjustType, double scale, double top, double right) {
   g.SetOutput(Out);
   g.SetFrame(Origin, FrameWidth, FrameHeight);
   g.SetDataRect(0, top, right, 0);
-  g.GraphFrameAdjust(AdjustType, DrawScale);
+  g.GraphFrameAdjust(AdjustType, scale);
   g.Drawframe(false);
 }
 
@@ -94,7 +92,7 @@ void PlanOutline(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
   const double Tf = bi.寸法(12), Sh = bi.寸法(13);
   const double xH = f.xW + Sh;
   const double xT = f.xW + bi.寸法(14);
-  const double e = Session::OffsetX;
+  const double e = bi.OffsetX();
   const double xL = f.xL, xW = f.xW;
 
   if (bi.NCounterfort() == 0) {
@@ -261,7 +259,7 @@ void PlanHangingBars(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) 
 
 }  // namespace
 
-double DrawSectionView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
+SectionDrawn DrawSectionView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
                        const PlaneRect& DataRect, std::int32_t AdjustType, std::int32_t DrawFlags,
                        const SlabLayerLoads* slabLayers) {
   if (bi.形状種類() == 2)
@@ -271,26 +269,26 @@ double DrawSectionView(const DesignCase& bi, ReportFiles::OutputFile& Out, const
 }
 
 void DrawFrontView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
-                   std::int32_t AdjustType, std::int32_t DrawFlags) {
+                   std::int32_t AdjustType, std::int32_t DrawFlags, double scale) {
   if (bi.形状種類() == 2)
-    InclinedBlockViews::DrawFrontViewInclined(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
+    InclinedBlockViews::DrawFrontViewInclined(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags, scale);
   else
-    DrawFrontViewVertical(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
+    DrawFrontViewVertical(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags, scale);
 }
 
 void DrawPlanView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
-                  std::int32_t AdjustType, std::int32_t DrawFlags) {
+                  std::int32_t AdjustType, std::int32_t DrawFlags, double scale) {
   if (bi.形状種類() == 2)
-    InclinedBlockViews::DrawPlanViewInclined(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
+    InclinedBlockViews::DrawPlanViewInclined(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags, scale);
   else
-    DrawPlanViewVertical(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
+    DrawPlanViewVertical(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags, scale);
 }
 
 void DrawFrontViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
-                           std::int32_t AdjustType, std::int32_t DrawFlags) {
+                           std::int32_t AdjustType, std::int32_t DrawFlags, double scale) {
   FigureWriter g;
   const double H = bi.寸法(1), B = bi.寸法(0);
-  SetUpView(g, Out, Origin, FrameWidth, FrameHeight, AdjustType, H, B);
+  SetUpView(g, Out, Origin, FrameWidth, FrameHeight, AdjustType, scale, H, B);
 
   // The silhouette, then the two edges of the footing in front of the wall.
   const PlanePoint corner[4] = {{0, 0}, {0, H}, {B, H}, {B, 0}};
@@ -343,9 +341,9 @@ void DrawFrontViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, c
 }
 
 void DrawPlanViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
-                          std::int32_t AdjustType, std::int32_t DrawFlags) {
+                          std::int32_t AdjustType, std::int32_t DrawFlags, double scale) {
   FigureWriter g;
-  SetUpView(g, Out, Origin, FrameWidth, FrameHeight, AdjustType, bi.寸法(0), bi.寸法(3));
+  SetUpView(g, Out, Origin, FrameWidth, FrameHeight, AdjustType, scale, bi.寸法(0), bi.寸法(3));
 
   PlanFrame f;
   f.x0 = 0;
@@ -367,7 +365,5 @@ void DrawPlanViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, co
   if ((DrawFlags & 0x2000) != 0) PlanCounterfortDimensions(g, bi, f);
   if ((DrawFlags & 0x800) != 0) PlanHangingBars(g, bi, f);
 }
-
-void Reset() { DrawScale = 0; }
 
 }  // namespace BlockViews

@@ -17,26 +17,32 @@ struct SlabLayerLoads;
 
 namespace BlockViews {
 
-// The common scale (figure units per metre) of the views of one figure: the
-// cross-section, drawn first with an adjust type without the value 8,
-// stores it; the front and plan views drawn after it with the value 8 set
-// read it. 0 when the program starts.
-extern double DrawScale;
+// What a cross-section drew: the drawn width, in figure units, of the
+// block's depth (寸法 item 3), and the scale (figure units per metre) it
+// was fitted at. The front and plan views of the same figure are drawn at
+// that scale: it is passed to them, with the value 8 in their adjust type.
+struct SectionDrawn {
+  double depthWidth = 0;
+  double scale = 0;
+};
 
 // The cross-section over DataRect (m: x from the toe, y from the underside
-// of the block). Returns the drawn width, in figure units, of the block's
-// depth (寸法 item 3). slabLayers: the base slab's loads from above as the
-// chapter worked them out, whose heel entry dimensions the backfill layers
-// under flag 0x0100 (none: no layer dimensions).
-double DrawSectionView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+// of the block), fitted by itself (an adjust type without the value 8).
+// slabLayers: the base slab's loads from above as the chapter worked them
+// out, whose heel entry dimensions the backfill layers under flag 0x0100
+// (none: no layer dimensions).
+SectionDrawn DrawSectionView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                        double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
                        std::int32_t DrawFlags, const SlabLayerLoads* slabLayers = nullptr);
-// The front view; its data window is (0, H, B, 0).
+// The front view; its data window is (0, H, B, 0). With the value 8 in
+// AdjustType it is drawn at scale (the scale of the figure's cross-section;
+// 0 fits it by itself), without it fitted by itself.
 void DrawFrontView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
-                   double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
-// The plan view; its data window is (0, B, depth, 0).
+                   double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags, double scale);
+// The plan view; its data window is (0, B, depth, 0); scale as for the
+// front view.
 void DrawPlanView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
-                  double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
+                  double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags, double scale);
 
 // The views of the shape types 0, 1 and 3, which the dispatchers call.
 // Section flags: 0x0002 main and detail dimensions; 0x2000, 0x4000 and
@@ -48,15 +54,12 @@ void DrawPlanView(const DesignCase& bi, ReportFiles::OutputFile& Out, const Plan
 // residual water level. Front and plan flags: 0x0002 the centre line and
 // the dimension lines; plan only: 0x2000 the counterfort dimensions,
 // 0x0800 the hanging-bar positions.
-double DrawSectionViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
-                               double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
-                               std::int32_t DrawFlags, const SlabLayerLoads* slabLayers);
+SectionDrawn DrawSectionViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin,
+                                     double FrameWidth, double FrameHeight, const PlaneRect& DataRect,
+                                     std::int32_t AdjustType, std::int32_t DrawFlags, const SlabLayerLoads* slabLayers);
 void DrawFrontViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
-                           double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
+                           double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags, double scale);
 void DrawPlanViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
-                          double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
-
-// Back to the state of a freshly started program.
-void Reset();
+                          double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags, double scale);
 
 }  // namespace BlockViews

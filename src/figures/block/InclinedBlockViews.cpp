@@ -7,14 +7,12 @@
 #include "base/Numerics.h"
 #include "design/DesignCase.h"
 #include "design/SlabSoilLayers.h"
-#include "design/Session.h"
 #include "figures/block/SectionOverlays.h"
 #include "figures/block/WeightPieces.h"
 #include "printfile/FigureWriter.h"
 
 namespace InclinedBlockViews {
 
-double DrawScale = 0;
 
 namespace {
 
@@ -26,13 +24,17 @@ std::string Trimmed(const std::string& s) {
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-void SetUp(FigureWriter& g, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
-           double left, double top, double right, double bottom, std::int32_t AdjustType) {
+// The graph of a view, fitted at scale (adjust value 8) or by itself;
+// returns the scale it is drawn at.
+double SetUp(FigureWriter& g, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+             double FrameHeight, double left, double top, double right, double bottom, std::int32_t AdjustType,
+             double scale) {
   g.SetOutput(Out);
   g.SetFrame(Origin, FrameWidth, FrameHeight);
   g.SetDataRect(left, top, right, bottom);
-  g.GraphFrameAdjust(AdjustType, DrawScale);
+  g.GraphFrameAdjust(AdjustType, scale);
   g.Drawframe(false);
+  return scale;
 }
 
 // ------------------------------------------------------------ cross-section
@@ -166,9 +168,9 @@ double FrontFaceTilt(const DesignCase& bi) {
 }
 
 void DrawFrontViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
-                           std::int32_t AdjustType, std::int32_t DrawFlags) {
+                           std::int32_t AdjustType, std::int32_t DrawFlags, double scale) {
   FigureWriter g;
-  SetUp(g, Out, Origin, FrameWidth, FrameHeight, 0, bi.寸法(1), bi.寸法(0), 0, AdjustType);
+  SetUp(g, Out, Origin, FrameWidth, FrameHeight, 0, bi.寸法(1), bi.寸法(0), 0, AdjustType, scale);
 
   const double B = bi.寸法(0), H = bi.寸法(1), Tt = bi.寸法(2);
   const double Tz = bi.寸法(5), Tf = bi.寸法(12), Sh = bi.寸法(13);
@@ -210,12 +212,13 @@ void DrawFrontViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, c
   g.MeasureW(PlanePoint{B - X1, H}, PlanePoint{B - X1 - Sh, H}, 100, label(bi.寸法(13)), 8, kNone, 70);
 }
 
-double DrawSectionViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
-                               double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
-                               std::int32_t DrawFlags, const SlabLayerLoads* slabLayers) {
+BlockViews::SectionDrawn DrawSectionViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out,
+                                                 const PlanePoint& Origin, double FrameWidth, double FrameHeight,
+                                                 const PlaneRect& DataRect, std::int32_t AdjustType,
+                                                 std::int32_t DrawFlags, const SlabLayerLoads* slabLayers) {
   FigureWriter g;
-  SetUp(g, Out, Origin, FrameWidth, FrameHeight, DataRect.left, DataRect.top, DataRect.rihght,
-        DataRect.bottom, AdjustType);
+  const double scale = SetUp(g, Out, Origin, FrameWidth, FrameHeight, DataRect.left, DataRect.top, DataRect.rihght,
+                             DataRect.bottom, AdjustType, 0);
 
   const double H = bi.寸法(1), Tt = bi.寸法(2), L = bi.寸法(3);
   const double Lz = bi.寸法(10), Ha = bi.寸法(11), Sh = bi.寸法(13);
@@ -248,14 +251,14 @@ double DrawSectionViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Ou
   if ((DrawFlags & 0x0400) != 0) WeightPieces::DrawCgPartsInclined(bi, g);
   if ((DrawFlags & 0x0800) != 0) SectionHangingBars(g, bi, H, L);
 
-  return g.GraphX(bi.寸法(3));
+  return {g.GraphX(bi.寸法(3)), scale};
 }
 
 void DrawPlanViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
-                          std::int32_t AdjustType, std::int32_t DrawFlags) {
+                          std::int32_t AdjustType, std::int32_t DrawFlags, double scale) {
   FigureWriter g;
   const double B = bi.寸法(0), L = bi.寸法(3);
-  SetUp(g, Out, Origin, FrameWidth, FrameHeight, 0, B, L, 0, AdjustType);
+  SetUp(g, Out, Origin, FrameWidth, FrameHeight, 0, B, L, 0, AdjustType, scale);
 
   const double Tz = bi.寸法(5), Lz = bi.寸法(10), Tf = bi.寸法(12), Sh = bi.寸法(13);
   const double theta = FrontFaceTilt(bi);
@@ -314,7 +317,5 @@ void DrawPlanViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, co
   if (bi.吊筋(0) > kNone) width(bi.吊筋(6), B, L, 100, bi.寸法(3) - bi.吊筋(6));
   width(bi.吊筋(5), 0, bi.吊筋(4), -100, bi.吊筋(4) - bi.吊筋(5));
 }
-
-void Reset() { DrawScale = 0; }
 
 }  // namespace InclinedBlockViews

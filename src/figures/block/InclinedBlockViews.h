@@ -6,19 +6,13 @@
 #include <cstdint>
 
 #include "base/Plane.h"
+#include "figures/block/BlockViews.h"
 #include "printfile/ReportFiles.h"
 
 class DesignCase;
 struct SlabLayerLoads;
 
 namespace InclinedBlockViews {
-
-// The common scale (figure units per metre) of the three views of one
-// figure, as BlockViews::DrawScale is for the other shape types: the
-// cross-section, drawn first with an adjust type without the value 8,
-// stores it; the front and plan views drawn after it read it. 0 when the
-// program starts.
-extern double DrawScale;
 
 // The inclination of the inclined part of the front face from the
 // vertical, atan(Lz / (H - Ha)) in radians; 0 for a front face without an
@@ -28,19 +22,18 @@ double FrontFaceTilt(const DesignCase& bi);
 // The cross-section; flags 0x0002 the main dimensions, 0x1000 the residual
 // water level, 0x0004 and 0x0008 the elevations, 0x0100 the base-slab
 // overlay, 0x0400 the weight pieces, 0x0800 the hanging bars. Returns the
-// drawn width of the block's depth in figure units.
-double DrawSectionViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
-                               double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
-                               std::int32_t DrawFlags, const SlabLayerLoads* slabLayers);
-// The front view; flag 0x0002 the centre line and the dimension lines.
+// drawn width of the block's depth in figure units and the scale.
+BlockViews::SectionDrawn DrawSectionViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out,
+                                                 const PlanePoint& Origin, double FrameWidth, double FrameHeight,
+                                                 const PlaneRect& DataRect, std::int32_t AdjustType,
+                                                 std::int32_t DrawFlags, const SlabLayerLoads* slabLayers);
+// The front view; flag 0x0002 the centre line and the dimension lines;
+// scale as for BlockViews::DrawFrontView.
 void DrawFrontViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
-                           double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
+                           double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags, double scale);
 // The plan view; flag 0x0002 the centre line and the dimension lines,
 // 0x0800 the hanging bars.
 void DrawPlanViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
-                          double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
-
-// Back to the state of a freshly started program.
-void Reset();
+                          double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags, double scale);
 
 }  // namespace InclinedBlockViews

@@ -157,8 +157,6 @@ void PageReinforcement::Refresh() {
   // they exist from their first layout on.
   if (grd鉄筋計算[0] == nullptr) SetGridTekkinAllow(f_);
   try {
-    // The counterfort checks take the section forces stored last.
-    if (tab == 3) CounterfortGridForces::CompCounterfortForces(case_);
     ShowResultGrid(case_, Grids(), tab, f_.shape->opt扶壁数->Value(0));
   } catch (const std::exception& e) {
     // A check that meets a number it cannot use: the engineer learns which

@@ -1,6 +1,5 @@
 #include "ui/pages/PageTransfer.h"
 
-#include "design/Session.h"
 #include "ui/pages/PageHost.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageHangingBars.h"
@@ -20,7 +19,6 @@ void FormValuesToData(PageHost& pages) {
   pages.hanging->HangingBarsToData();   // 10
   pages.rebar->RebarToData();
   pages.rebarG->TypedChoicesToData();
-  Session::ComputeOffsetX(pages.Case());
 }
 
 void FormToData(PageHost& pages) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "design/DesignCase.h"
 #include "design/Session.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/Twips.h"
@@ -65,7 +66,7 @@ const QString kCounterfortTitles[21] = {
     kOneSidedTitles[17],
 };
 
-bool FourthRow() { return Session::FourthAllowRow == 1; }
+bool FourthRow() { return Session::CurrentCase().Installation().fourthAllowRow == 1; }
 
 QFont ResultGridFont() {
   // Set up once and shared by every grid.

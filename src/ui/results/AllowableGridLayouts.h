@@ -15,8 +15,9 @@
 //     0-5 as above, 6/7 kind and count of layer 1, 8/9 layer 2, 10/11
 //     layer 3, 12 As, 13 U, 14 p, 15 k, 16 j, 17 σs, 18 σc, 19 τc, 20 τo
 //
-// The bond-stress row τo, with its title, is there exactly when the option
-// Session::FourthAllowRow is 1; the fillers write it under the same test,
+// The bond-stress row τo, with its title, is there exactly when the
+// installation's fourth allowable row (InstallationOptions, carried by the
+// window's case) is 1; the fillers write it under the same test,
 // so a grid always has every row its filler writes.
 //
 // Lengths are twips as the grid control sets and reports them; the grids
@@ -42,7 +43,8 @@ extern const QString kOneSidedTitles[18];
 extern const QString kTwoSidedTitles[18];
 extern const QString kCounterfortTitles[21];
 
-// Whether the grids carry the bond-stress row (Session::FourthAllowRow 1).
+// Whether the grids carry the bond-stress row (the window's case's
+// installation has the fourth allowable row 1).
 bool FourthRow();
 
 // The fixed-pitch font of the result grids, 9 points: a full-width

@@ -23,7 +23,8 @@ const ValueRow<V> kRows[] = {
 
 }  // namespace
 
-void FillGridCounterfort(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxArray counts) {
+void FillGridCounterfort(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces, FlexGrid& g,
+                         BoxArray kinds, BoxArray counts) {
   HoldRedraw hold(g);
   const int fr = g.FixedRows();
   const Allowable a = WriteAllowable(bi, g, fr + 17, 4, Style::Fixed);
@@ -36,7 +37,7 @@ void FillGridCounterfort(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxA
       ShowBoxes(boxes, false);
       continue;
     }
-    const V v = CounterfortCheck(bi, i);
+    const V v = CounterfortCheck(bi, forces, i);
     WriteValues<V>(g, col, kRows, v, Style::Fixed);
     WriteStresses(g, fr + 17, col, {v.sigmaS, v.sigmaC, v.tau, v.tauO}, a, v.AsEffective == 0, Style::Fixed);
     ShowBoxes(boxes, true);

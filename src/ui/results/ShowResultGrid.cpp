@@ -23,7 +23,9 @@ void ShowResultGrid(const DesignCase& bi, std::span<const MemberGrid, 5> grids, 
         FillGridBaseSlab2(bi, *m.grid, m.kinds, m.seconds);
       break;
     case 2: FillGridFooting(bi, *m.grid, m.kinds, m.seconds); break;
-    case 3: FillGridCounterfort(bi, *m.grid, m.kinds, m.seconds); break;
+    case 3:
+      FillGridCounterfort(bi, CounterfortGridForces::CounterfortForces(bi), *m.grid, m.kinds, m.seconds);
+      break;
     default: FillGridPullOut(bi, *m.grid, m.kinds, m.seconds); break;
   }
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "ui/sketch/ScreenGraph.h"
 
 namespace {
@@ -44,7 +43,7 @@ double DrawSketchOutlineVertical(const DesignCase& bi, SketchCanvas& pic, const 
   const double B3 = bi.寸法(3), H = bi.寸法(1), Tt = bi.寸法(2), Tz = bi.寸法(5);
   const double Lf = bi.寸法(7), Tf = bi.寸法(8), Hf = bi.寸法(9);
   const double Sh = bi.寸法(13), Lt = bi.寸法(14), Hb = bi.寸法(15);
-  const double Xo = Session::OffsetX;
+  const double Xo = bi.OffsetX();
   const double u = Lf + Tz;  // land face of the front wall
 
   const PlanePoint silhouette[9] = {{Lf, Tf + Hf}, {Lf, H},       {u + Sh, H}, {u + Lt, H}, {B3, Tt + Hb},

@@ -30,7 +30,6 @@ void BlockFigureFixture::SetBlock(const BlockDims& d) {
   b.Set寸法(15, d.cfBack);
   b.Set寸法(16, d.Bb);
   b.Set寸法(17, d.Ba);
-  Session::ComputeOffsetX(Session::CurrentCase());
 }
 
 void BlockFigureFixture::SetLevels() {
@@ -60,7 +59,7 @@ void BlockFigureFixture::StoreCentreOfGravity() {
       moment += b.comp重心(part, 4).Number();
     }
   }
-  b.Set吊筋(4, RoundToUnit(moment / volume, 0.001, 0));
+  b.Set吊筋(4, RoundResult(moment / volume, 0.001, b.丸めSw()));
 }
 
 Records BlockFigureFixture::Draw(const std::function<void(ReportFiles::OutputFile&)>& draw, const std::string& name) {

@@ -27,8 +27,7 @@ struct BlockDims {
 class BlockFigureFixture : public ProgramFixture {
  protected:
   DesignCase& Block();
-  // Stores the dimensions and computes the haunch offset from them, as the
-  // copy of the input pages does.
+  // Stores the dimensions, as the copy of the input pages does.
   void SetBlock(const BlockDims& d);
   // The levels of the test cases: crown +2.0, fill +1.5, underside of the
   // block -3.0, backfill boundaries -0.5 and -1.5, R.W.L. +0.4.

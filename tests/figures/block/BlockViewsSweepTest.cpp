@@ -31,25 +31,32 @@ class BlockViewsSweepTest : public BlockFigureFixture {
 
   // The views of every chapter into the file number f; returns the drawn
   // widths of the sections.
+  // Every figure's views, the front and plan views at the scale of the
+  // section before them; the sections' widths and scales, in turn.
   std::vector<double> DrawAll(ReportFiles::OutputFile& f) {
     DesignCase& b = Block();
     const double H = b.寸法(1), L = b.寸法(3), B = b.寸法(0);
-    std::vector<double> widths;
-    widths.push_back(BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{2500, 600}, 1500, 1800, PlaneRect(0, H, std::max(B, L), 0), 1, 7));
-    BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{300, 600}, 1500, 1800, 12, 7);
-    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{2500, 3300}, 1500, 1800, 10, 7);
-    widths.push_back(BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 300}, 1400, 1400, PlaneRect(0, H + 1, L, -0.5), 4, 0x100D));
-    widths.push_back(BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, 4.5, L, 0), 4, 0x1105, &layers_));
-    widths.push_back(BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, H, L, 0), 4, 0x0201));
+    std::vector<double> drawn;
+    const auto section = [&](const BlockViews::SectionDrawn& s) {
+      drawn.push_back(s.depthWidth);
+      drawn.push_back(s.scale);
+      return s.scale;
+    };
+    double scale = section(BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{2500, 600}, 1500, 1800, PlaneRect(0, H, std::max(B, L), 0), 1, 7));
+    BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{300, 600}, 1500, 1800, 12, 7, scale);
+    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{2500, 3300}, 1500, 1800, 10, 7, scale);
+    section(BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 300}, 1400, 1400, PlaneRect(0, H + 1, L, -0.5), 4, 0x100D));
+    section(BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, 4.5, L, 0), 4, 0x1105, &layers_));
+    section(BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, H, L, 0), 4, 0x0201));
     for (std::int32_t flags : {0x2001, 0x4001, -32767}) {
-      widths.push_back(BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, flags));
-      BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{600, 3100}, 1500, 1500, 10, 0x2001);
+      scale = section(BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, flags));
+      BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{600, 3100}, 1500, 1500, 10, 0x2001, scale);
     }
-    widths.push_back(BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{1000, 600}, 1500, 1500, PlaneRect(0, H, L, 0), 1, 0x0403));
-    widths.push_back(
+    section(BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{1000, 600}, 1500, 1500, PlaneRect(0, H, L, 0), 1, 0x0403));
+    scale = section(
         BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, H + b.吊筋(2), L, 0), 2, 0x0801));
-    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801);
-    return widths;
+    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801, scale);
+    return drawn;
   }
 
   // The base slab's loads at the back end, as the base-slab chapter works
@@ -72,13 +79,11 @@ TEST_F(BlockViewsSweepTest, ComputeOnlyFileNumberWritesNothing) {
     const Records r = Draw([&](ReportFiles::OutputFile& f) { written = DrawAll(f); });
     ASSERT_GT(r.size(), 300u) << shape;
 
-    BlockViews::Reset();
-    InclinedBlockViews::Reset();
     std::vector<double> computed;
     EXPECT_TRUE(Draw([&](ReportFiles::OutputFile&) { computed = DrawAll(FigureWriter::ComputeOnly()); }).empty()) << shape;
     EXPECT_EQ(computed, written) << shape;
-    // The sections still set the common scale of their shape type.
-    EXPECT_GT(shape == 2 ? InclinedBlockViews::DrawScale : BlockViews::DrawScale, 0) << shape;
+    // The sections still give their scales.
+    for (std::size_t i = 1; i < computed.size(); i += 2) EXPECT_GT(computed[i], 0) << shape << " " << i;
   }
 }
 
@@ -120,18 +125,28 @@ TEST_F(BlockViewsSweepTest, EveryShapeAndSwitchGivesFiniteRecords) {
 
 namespace {
 
-TEST_F(BlockViewsSweepTest, ProgramResetClearsBothCommonScales) {
+// No view keeps a scale for a later one: the figures of a block are the
+// same drawn first or after those of another block of each shape type,
+// and a front view given no scale fits itself as in a fresh program.
+TEST_F(BlockViewsSweepTest, AFigureDependsOnNoFigureDrawnBefore) {
   SetCase(BlockDims{});
-  Draw([&](ReportFiles::OutputFile& f) { DrawAll(f); });
-  BlockDims inclined;
-  inclined.shape = 2;
-  SetCase(inclined);
-  Draw([&](ReportFiles::OutputFile& f) { DrawAll(f); });
-  ASSERT_GT(BlockViews::DrawScale, 0);
-  ASSERT_GT(InclinedBlockViews::DrawScale, 0);
-  ProgramState::ResetProgram();
-  EXPECT_EQ(BlockViews::DrawScale, 0);
-  EXPECT_EQ(InclinedBlockViews::DrawScale, 0);
+  const Records first = Draw([&](ReportFiles::OutputFile& f) { DrawAll(f); });
+  const Records frontFirst = Draw([&](ReportFiles::OutputFile& f) {
+    BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{0, 0}, 4000, 6000, 12, 1, 0);
+  });
+  for (std::int16_t shape : {2, 1, 3}) {
+    BlockDims other;
+    other.shape = shape;
+    other.H = 7.0;
+    SetCase(other);
+    Draw([&](ReportFiles::OutputFile& f) { DrawAll(f); });
+  }
+  SetCase(BlockDims{});
+  EXPECT_EQ(Draw([&](ReportFiles::OutputFile& f) { DrawAll(f); }), first);
+  EXPECT_EQ(Draw([&](ReportFiles::OutputFile& f) {
+              BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{0, 0}, 4000, 6000, 12, 1, 0);
+            }),
+            frontFirst);
 }
 
 }  // namespace

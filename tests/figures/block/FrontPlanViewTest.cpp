@@ -17,10 +17,10 @@ class FrontPlanViewTest : public BlockFigureFixture {
   // A view at 1000 figure units per metre with its upper-left corner at
   // (0, 0): data (x, y) lies at (1000 x, 1000 (top - y)).
   Records Front(std::int32_t flags) {
-    return Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{0, 0}, 4000, 3000, 2, flags); });
+    return Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{0, 0}, 4000, 3000, 2, flags, 0); });
   }
   Records Plan(std::int32_t flags, double width = 3000) {
-    return Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{0, 0}, width, 4000, 2, flags); });
+    return Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{0, 0}, width, 4000, 2, flags, 0); });
   }
 };
 
@@ -35,7 +35,6 @@ TEST_F(FrontPlanViewTest, FrontOutlineWithOneCounterfort) {
       "L 2200 2300 2400 2500 2 01", "L 2400 2500 2400 0000 2 01", "L 4000 2300 2200 2300 2 01",
       "L 4000 2500 2400 2500 2 01"};
   EXPECT_EQ(Front(1), expected);
-  EXPECT_EQ(BlockViews::DrawScale, 1000);
   // The centre line reaches a tenth of the height beyond both edges, and
   // the dimension lines follow it.
   const Records withCentre = Front(7);
@@ -71,26 +70,30 @@ TEST_F(FrontPlanViewTest, GeneralDrawingSharesTheSectionScale) {
   d.footing = 1.0;
   SetBlock(d);
   const PlaneRect rect(0, 4.0, 5.0, 0);
-  Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{2500, 600}, 1500, 1800, rect, 1, 7); });
-  EXPECT_EQ(BlockViews::DrawScale, 300);
-  const Records front =
-      Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{300, 600}, 1500, 1800, 12, 7); });
-  const Records plan =
-      Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{2500, 3300}, 1500, 1800, 10, 7); });
+  double scale = 0;
+  Draw([&](ReportFiles::OutputFile& f) {
+    scale = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{2500, 600}, 1500, 1800, rect, 1, 7).scale;
+  });
+  EXPECT_EQ(scale, 300);
+  const Records front = Draw([&](ReportFiles::OutputFile& f) {
+    BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{300, 600}, 1500, 1800, 12, 7, scale);
+  });
+  const Records plan = Draw([&](ReportFiles::OutputFile& f) {
+    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{2500, 3300}, 1500, 1800, 10, 7, scale);
+  });
   ASSERT_FALSE(front.empty());
   ASSERT_FALSE(plan.empty());
   EXPECT_EQ(front[0], "L 0300 2400 0300 1200 0 05");
   EXPECT_EQ(plan[0], "L 2500 4800 2500 3300 0 05");
-  EXPECT_EQ(BlockViews::DrawScale, 300);
 }
 
-TEST_F(FrontPlanViewTest, CommonScaleNotYetSetFitsTheViewByItself) {
+TEST_F(FrontPlanViewTest, AScaleOfZeroFitsTheViewByItself) {
   SetBlock(BlockDims{});
-  const Records r =
-      Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{0, 0}, 4000, 6000, 12, 1); });
+  const Records r = Draw([&](ReportFiles::OutputFile& f) {
+    BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{0, 0}, 4000, 6000, 12, 1, 0);
+  });
   // min(4000 / 4, 6000 / 3) = 1000, lower-right corner at (4000, 6000).
   EXPECT_EQ(r[0], "L 0000 6000 0000 3000 0 05");
-  EXPECT_EQ(BlockViews::DrawScale, 0);
 }
 
 TEST_F(FrontPlanViewTest, FrontDimensionRowsByShapeCounterfortsAndFlags) {

@@ -18,10 +18,6 @@ class GeneralDrawingChapterTest : public ReportFixture {};
 TEST_F(GeneralDrawingChapterTest, SectionFrontAndPlanAtTheSectionScale) {
   MakeValidCase();  // B 4, H 5, depth 4 + footing 1: the common scale is 1500 / 5 = 300
   ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase()).has_value());
-  // The lifting figures of chapter 7 set a scale of their own; chapter 1
-  // alone shows the scale of the general drawing.
-  ConditionsChapter::PrintDesignConditions(Session::CurrentCase());
-  EXPECT_EQ(BlockViews::DrawScale, 300);
   const std::vector<std::string> lines = Lines("VT_108.PZK");
   ASSERT_GT(lines.size(), 200u);
   EXPECT_EQ(lines[0], "一般形状図");

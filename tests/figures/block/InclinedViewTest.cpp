@@ -37,16 +37,17 @@ class InclinedViewTest : public BlockFigureFixture {
   }
   // 1000 figure units per metre, upper-left corner at (0, 0).
   Records Front(std::int32_t flags) {
-    return Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{0, 0}, 5000, 4000, 2, flags); });
+    return Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{0, 0}, 5000, 4000, 2, flags, 0); });
   }
   Records Section(std::int32_t flags, double* width = nullptr) {
     return Draw([&](ReportFiles::OutputFile& f) {
-      const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{0, 0}, 3500, 4000, PlaneRect(0, 4, 3.5, 0), 2, flags);
-      if (width) *width = w;
+      const BlockViews::SectionDrawn drawn =
+          BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{0, 0}, 3500, 4000, PlaneRect(0, 4, 3.5, 0), 2, flags);
+      if (width) *width = drawn.depthWidth;
     });
   }
   Records Plan(std::int32_t flags) {
-    return Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{0, 0}, 3500, 5000, 2, flags); });
+    return Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{0, 0}, 3500, 5000, 2, flags, 0); });
   }
 };
 
@@ -60,8 +61,6 @@ TEST_F(InclinedViewTest, FrontViewOfTheWorkedExample) {
       "L 2700 3300 2900 3500 0 05", "L 2900 3500 5000 3500 0 05", "L 2100 0078 2100 3500 0 03",
       "L 2900 0078 2900 3500 0 03", "L 0000 3300 2300 3300 0 03", "L 5000 3300 2700 3300 0 03"};
   for (std::int32_t flags : {0, 1, 4, 5}) EXPECT_EQ(Front(flags), outline) << flags;
-  EXPECT_EQ(InclinedBlockViews::DrawScale, 1000);
-  EXPECT_EQ(BlockViews::DrawScale, 0);
 
   const Records r = Front(7);
   ASSERT_GT(r.size(), 19u);
@@ -227,16 +226,18 @@ TEST_F(InclinedViewTest, FrontFaceWithoutInclinedPartStaysOnThePage) {
     ASSERT_NO_THROW({
       for (const Records& r :
            {Draw([&](ReportFiles::OutputFile& f) {
-              BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{2500, 600}, 1500, 1800, PlaneRect(0, H, std::max(5.0, L), 0), 1, 7);
-              BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{300, 600}, 1500, 1800, 12, 7);
-              BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{2500, 3300}, 1500, 1800, 10, 7);
+              const double scale = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{2500, 600}, 1500, 1800,
+                                                               PlaneRect(0, H, std::max(5.0, L), 0), 1, 7).scale;
+              BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{300, 600}, 1500, 1800, 12, 7, scale);
+              BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{2500, 3300}, 1500, 1800, 10, 7, scale);
             }, "VT_108.PZK"),
             Draw([&](ReportFiles::OutputFile& f) {
               BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{1000, 600}, 1500, 1500, PlaneRect(0, H, L, 0), 1, 0x403);
             }, "VT_702.PZK"),
             Draw([&](ReportFiles::OutputFile& f) {
-              BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, H + b.吊筋(2), L, 0), 2, 0x801);
-              BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801);
+              const double scale = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500,
+                                                               PlaneRect(0, H + b.吊筋(2), L, 0), 2, 0x801).scale;
+              BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801, scale);
             }, "VT_720.pzk")})
         all.insert(all.end(), r.begin(), r.end());
     }) << Lz;

@@ -27,10 +27,12 @@ class SectionViewTest : public BlockFigureFixture {
   }
   // 1000 figure units per metre, the toe at figure x 0 and the underside at
   // figure y 3000.
-  Records Section(std::int32_t flags, double* width = nullptr) {
+  Records Section(std::int32_t flags, double* width = nullptr, double* scale = nullptr) {
     return Draw([&](ReportFiles::OutputFile& f) {
-      const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{0, 0}, 4000, 3000, PlaneRect(0, 3, 4, 0), 2, flags);
-      if (width) *width = w;
+      const BlockViews::SectionDrawn drawn =
+          BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{0, 0}, 4000, 3000, PlaneRect(0, 3, 4, 0), 2, flags);
+      if (width) *width = drawn.depthWidth;
+      if (scale) *scale = drawn.scale;
     });
   }
 };
@@ -48,9 +50,10 @@ TEST_F(SectionViewTest, OutlineOfTheLevelFooting) {
       "L 0000 2700 0800 2700 0 05", "L 0800 2700 1000 2500 0 05",
       "L 1400 0000 1400 2300 0 04", "L 1400 2300 1600 2500 0 04", "L 1600 2500 4000 2500 0 04",
       "L 1600 0000 1600 2500 0 03", "L 1400 2300 4000 2300 0 03"};
-  EXPECT_EQ(Section(1, &width), expected);
+  double scale = 0;
+  EXPECT_EQ(Section(1, &width, &scale), expected);
   EXPECT_EQ(width, 4000);
-  EXPECT_EQ(BlockViews::DrawScale, 1000);
+  EXPECT_EQ(scale, 1000);
 }
 
 TEST_F(SectionViewTest, DimensionStagesByFlagWordAndShape) {

@@ -102,30 +102,32 @@ TEST_P(WholeFigureTest, FiguresRecordByRecord) {
                                       std::to_string(h)});
   };
   figure("VT_108.PZK", "一般形状図", 40, 58, [&](ReportFiles::OutputFile& f) {
-    widths["VT_108.PZK"] =
+    const BlockViews::SectionDrawn drawn =
         BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{2500, 600}, 1500, 1800, PlaneRect(0, H, std::max(B, L), 0), 1, 7);
-    BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{300, 600}, 1500, 1800, 12, 7);
-    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{2500, 3300}, 1500, 1800, 10, 7);
+    widths["VT_108.PZK"] = drawn.depthWidth;
+    BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{300, 600}, 1500, 1800, 12, 7, drawn.scale);
+    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{2500, 3300}, 1500, 1800, 10, 7, drawn.scale);
   });
   figure("VT_702.PZK", "重心位置", 40, 20, [&](ReportFiles::OutputFile& f) {
-    widths["VT_702.PZK"] = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{1000, 600}, 1500, 1500, PlaneRect(0, H, L, 0), 1, 0x403);
+    widths["VT_702.PZK"] = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{1000, 600}, 1500, 1500, PlaneRect(0, H, L, 0), 1, 0x403).depthWidth;
   });
   const std::string lifting = b.吊筋数() == 0 ? "VT_720.pzk" : "VT_720.PZK";
   figure(lifting, "吊筋の設計 重心位置", 40, 15, [&](ReportFiles::OutputFile& f) {
-    widths[lifting] =
+    const BlockViews::SectionDrawn drawn =
         BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, H + b.吊筋(2), L, 0), 2, 0x801);
-    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801);
+    widths[lifting] = drawn.depthWidth;
+    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801, drawn.scale);
   });
   figure("CH2.PZK", "試験", 40, 58, [&](ReportFiles::OutputFile& f) {
-    widths["CH2.PZK"] = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 300}, 1400, 1400, PlaneRect(0, H + 1.0, L, -0.5), 4, 0x100D);
+    widths["CH2.PZK"] = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 300}, 1400, 1400, PlaneRect(0, H + 1.0, L, -0.5), 4, 0x100D).depthWidth;
   });
   figure("CH3.PZK", "試験", 40, 58, [&](ReportFiles::OutputFile& f) {
     widths["CH3.PZK"] = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000,
-                                                  PlaneRect(0, b.形状標高(1) - b.据付高(), L, 0), 4, 0x1105, &layers_);
+                                                  PlaneRect(0, b.形状標高(1) - b.据付高(), L, 0), 4, 0x1105, &layers_).depthWidth;
   });
   if (b.形状種類() <= 1) {
     figure("CH4.PZK", "試験", 40, 58, [&](ReportFiles::OutputFile& f) {
-      widths["CH4.PZK"] = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, H, L, 0), 4, 0x201);
+      widths["CH4.PZK"] = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, H, L, 0), 4, 0x201).depthWidth;
     });
   }
   for (const auto& [name, width] : widths) {

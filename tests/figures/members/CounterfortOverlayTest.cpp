@@ -99,7 +99,7 @@ TEST_F(CounterfortOverlay, LabelsOfTheThreeOverlays) {
   };
   for (const Case& c : cases) {
     Fresh();
-    Session::CounterfortOption = c.option;
+    Session::CurrentCase().Installation().counterfortOption = c.option;
     Block().Set検討扶壁(0, c.checks[0]);
     Block().Set検討扶壁(1, c.checks[1]);
     SetSection(0, 45, 85, 32.5, 300);
@@ -194,7 +194,7 @@ TEST_F(CounterfortOverlay, HeightLinesAndDepthDimensions) {
       {1, {"L 0100 0230 0100 0200 0 01", "L 0185 0230 0185 0200 0 01", "Y 0100 0220 0185 0220 30 20 2"}},
   };
   for (const Case& c : cases) {
-    Session::CounterfortOption = c.option;
+    Session::CurrentCase().Installation().counterfortOption = c.option;
     const Records r = Draw(CounterfortOverlays::DrawCounterfortDepths);
     for (const std::string& record : c.dimensions) EXPECT_TRUE(Has(r, record)) << c.option << " " << record;
     // The other layout has neither the 120 line nor the depth d.

@@ -79,7 +79,7 @@ class MemberFiguresSweep : public BlockFigureFixture {
     b.SetFcgSsw(static_cast<std::int16_t>(p.Next(3)));
     b.Set設計手法(static_cast<std::int16_t>(p.Next(2)));
     b.Set設計基準仕様(static_cast<std::int16_t>(p.Next(2)));
-    Session::CounterfortOption = static_cast<std::int16_t>(p.Next(3));
+    Session::CurrentCase().Installation().counterfortOption = static_cast<std::int16_t>(p.Next(3));
     const double levels[] = {kNone, 0.3, 1.2, 2.4, 5.0};
     b.Set検討扶壁(0, p.From(levels));
     b.Set検討扶壁(1, p.From(levels));

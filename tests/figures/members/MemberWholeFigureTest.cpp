@@ -145,7 +145,7 @@ TEST_P(FootingPages, RecordByRecord) {
     const std::string vt = j == 0 ? "VT_402a" : "VT_402b";
     ExpectFigure(n + "_" + vt, vt + ".PZK", caption, 40, 20, [&](ReportFiles::OutputFile& f) {
       PlanePoint P{200, 500};
-      const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, P, 1000, 1000, PlaneRect(0, H0, L, 0), 4, 0x201);
+      const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, P, 1000, 1000, PlaneRect(0, H0, L, 0), 4, 0x201).depthWidth;
       EXPECT_NEAR(w, widths.at(n + " " + vt), 1e-9);
       P.x = P.x + 1000 - w;
       P.y = 2200;
@@ -163,7 +163,7 @@ TEST_P(FootingPages, RecordByRecord) {
     const std::string lg = j == 0 ? "LG_402A" : "LG_402B";
     ExpectFigure(n + "_" + lg, lg + ".PZK", caption, 40, 20, [&](ReportFiles::OutputFile& f) {
       PlanePoint P{200, 200};
-      const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, P, 1000, 1000, PlaneRect(0, H0, L, 0), 4, 0x201);
+      const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, P, 1000, 1000, PlaneRect(0, H0, L, 0), 4, 0x201).depthWidth;
       P.x = P.x + 1000 - w;
       P.y += 1600;
       PlaneRect R(0, m, L, 0);
@@ -232,7 +232,7 @@ TEST_P(CounterfortHeights, RecordByRecord) {
   DesignCase& b = Block();
   b.Set設計手法(c.method);
   b.Set設計基準仕様(c.standard);
-  Session::CounterfortOption = c.option;
+  Session::CurrentCase().Installation().counterfortOption = c.option;
   b.Set検討扶壁(0, 1.0);
   b.Set検討扶壁(1, 1.8);
   b.Setかぶり(6, 8);
@@ -256,9 +256,11 @@ TEST_P(CounterfortHeights, RecordByRecord) {
   const auto widths = Widths();
   const double H = b.寸法(1), L = b.寸法(3);
   ExpectFigure(std::string("cf_") + c.name, "VT_529.PZK", "扶壁の設計 扶壁の有効高さ", 45, 49, [&](ReportFiles::OutputFile& f) {
-    const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, c.flags);
-    EXPECT_NEAR(w, widths.at(std::string("cf ") + c.name), 1e-9);
-    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{600, c.method == 0 ? 3100.0 : 2900.0}, 1500, 1500, 10, 0x2001);
+    const BlockViews::SectionDrawn drawn =
+        BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, c.flags);
+    EXPECT_NEAR(drawn.depthWidth, widths.at(std::string("cf ") + c.name), 1e-9);
+    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{600, c.method == 0 ? 3100.0 : 2900.0}, 1500, 1500, 10,
+                             0x2001, drawn.scale);
   });
 }
 

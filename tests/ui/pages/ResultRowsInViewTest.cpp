@@ -22,7 +22,7 @@ namespace {
 class ResultRowsInView : public PagesFixture {
  protected:
   void TearDown() override {
-    Session::FourthAllowRow = 0;
+    Session::CurrentCase().Installation().fourthAllowRow = 0;
     PagesFixture::TearDown();
   }
 
@@ -118,7 +118,7 @@ TEST_F(ResultRowsInView, TheLastRowOfEveryGridUnderEveryOption) {
             c.SetK2007Sw(o.concrete ? 1 : 0);
             c.SetSdGsw(o.shear ? 1 : 0);
             c.Set設計基準仕様(o.fishing ? 1 : 0);
-            Session::FourthAllowRow = o.fourth ? 1 : 0;
+            Session::CurrentCase().Installation().fourthAllowRow = o.fourth ? 1 : 0;
             DataToForm(Pages());
             // The option file's rows are in force from the first layout on.
             Pages().SetGridTekkin();

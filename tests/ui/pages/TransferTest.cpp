@@ -174,15 +174,15 @@ TEST_F(Transfer, TheShapeTypeAsChosenTheFootingOfTheOthersAndTheHaunchOffset) {
       {"txt寸法扶壁背高", "0"},   {"txt寸法ハンチ厚", "0.3"}};
   for (const auto& [name, text] : dims) Enter(name, text);
   ShowPage(3);
-  EXPECT_NEAR(Session::OffsetX, 0.171429, 1e-6);
-  EXPECT_EQ(Session::OffsetXOn, 1);
+  EXPECT_NEAR(B().OffsetX(), 0.171429, 1e-6);
+  EXPECT_TRUE(B().OffsetXOn());
   // No height for the slope (H - Tt - Hf = 0) with Sh above Hf: no offset,
   // and the switch completes.
   ShowPage(1);
   Enter("txt寸法全高さ", "0.5");
   ShowPage(3);
-  EXPECT_EQ(Session::OffsetX, 0.0);
-  EXPECT_EQ(Session::OffsetXOn, 0);
+  EXPECT_EQ(B().OffsetX(), 0.0);
+  EXPECT_FALSE(B().OffsetXOn());
   EXPECT_EQ(PageState::CurrentPage, 3);
 }
 

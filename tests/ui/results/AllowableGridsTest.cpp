@@ -85,7 +85,7 @@ class AllowableGridsTest : public ResultGridFixture {};
 // other value leaves the rows as without the option.
 TEST_F(AllowableGridsTest, RowsColumnsHeadingsAndTitlesOfEveryLayoutUnderEveryOptionValue) {
   for (int option : {0, 1, -1, 2}) {
-    Session::FourthAllowRow = static_cast<std::int16_t>(option);
+    Session::CurrentCase().Installation().fourthAllowRow = static_cast<std::int16_t>(option);
     for (const Layout& l : Layouts()) {
       SCOPED_TRACE(std::string(l.name) + ", option " + std::to_string(option));
       l.run(*grid, *note);

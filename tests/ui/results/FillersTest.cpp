@@ -45,7 +45,7 @@ class Fillers : public ResultGridFixture {
  protected:
   void SetUp() override {
     ResultGridFixture::SetUp();
-    Session::BarSizeLimit = 5;  // D19, as without an option file
+    Session::CurrentCase().Installation().barSizeLimit = 5;  // D19, as without an option file
     WholeCaseFixture::BuildWholeCase();
   }
 
@@ -210,10 +210,11 @@ TEST_F(Fillers, FootingTwoValueMode) {
 TEST_F(Fillers, CounterfortSectionsInUse) {
   SetGridAllowCounterfort(*grid, 3);
   PlaceGridAllowCounterfort(*grid, Kinds(9), Seconds(9), 3);
-  B().Set扶壁モーメント(0, 2, 100.0);
-  B().Set扶壁せん断(0, 2, 80.0);
+  CounterfortGridForces::CounterfortGridForces forces;
+  forces.moment[0][2] = 100.0;
+  forces.shear[0][2] = 80.0;
   FillJunk(2);
-  FillGridCounterfort(B(), *grid, Kinds(9), Seconds(9));
+  FillGridCounterfort(B(), forces, *grid, Kinds(9), Seconds(9));
   EXPECT_EQ(Cell(1, 1), "    100.000  ");
   EXPECT_EQ(Cell(2, 1), "     80.000  ");
   EXPECT_EQ(Cell(18, 4), "     196.0  ");
@@ -229,7 +230,7 @@ TEST_F(Fillers, CounterfortSectionsInUse) {
   }
 
   B().Set検討扶壁(0, 1.0);
-  FillGridCounterfort(B(), *grid, Kinds(9), Seconds(9));
+  FillGridCounterfort(B(), forces, *grid, Kinds(9), Seconds(9));
   EXPECT_NE(Cell(3, 2), "");
   ExpectEmptyColumn(3);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(kinds[i]->isHidden(), i >= 6) << i;
@@ -283,6 +284,14 @@ struct FillerCase {
 
 class FillerColours : public Fillers {
  protected:
+  // Forces of section Ａ in the normal case: M 120 kN·m, S 90 kN.
+  static CounterfortGridForces::CounterfortGridForces CounterfortSectionA() {
+    CounterfortGridForces::CounterfortGridForces forces;
+    forces.moment[0][2] = 120.0;
+    forces.shear[0][2] = 90.0;
+    return forces;
+  }
+
   static std::vector<FillerCase> Cases() {
     auto g = [](Fillers& f) -> FlexGrid& { return *f.grid; };
     return {
@@ -315,15 +324,15 @@ class FillerColours : public Fillers {
          [](DesignCase& b, int s) { return FootingCheckItem(b, std::array{21, 22, 23, 25}[s]); }},
         {"counterfort, section Ａ",
          [g](Fillers& f) {
-           B().Set扶壁モーメント(0, 2, 120.0);
-           B().Set扶壁せん断(0, 2, 90.0);
            B().Set扶壁鉄筋種別(0, 0, 6);
            B().Set扶壁鉄筋本数(0, 0, 4);
            SetGridAllowCounterfort(g(f), 3);
          },
-         [g](Fillers& f) { FillGridCounterfort(B(), g(f), f.Kinds(9), f.Seconds(9)); }, 1, 18, 4, false, false,
-         [](DesignCase& b) { b.Set扶壁鉄筋本数(0, 0, 0); },
-         [](DesignCase& b, int s) { return CounterfortCheckItem(b, 0, std::array{16, 17, 18, 20}[s]); }},
+         [g](Fillers& f) { FillGridCounterfort(B(), CounterfortSectionA(), g(f), f.Kinds(9), f.Seconds(9)); }, 1, 18,
+         4, false, false, [](DesignCase& b) { b.Set扶壁鉄筋本数(0, 0, 0); },
+         [](DesignCase& b, int s) {
+           return CounterfortCheckItem(b, CounterfortSectionA(), 0, std::array{16, 17, 18, 20}[s]);
+         }},
         {"pull-out, joint 0",
          [g](Fillers& f) {
            g(f).SetFixedCols(2);
@@ -349,7 +358,7 @@ TEST_F(FillerColours, StressCellsByTheirChecks) {
     const std::string text = Cell(row, col);
     return text.size() >= 2 ? text.substr(text.size() - 2) : text;
   };
-  Session::FourthAllowRow = 1;
+  Session::CurrentCase().Installation().fourthAllowRow = 1;
   for (const FillerCase& c : Cases()) {
     SCOPED_TRACE(c.name);
     WholeCaseFixture::BuildWholeCase();
@@ -423,7 +432,7 @@ TEST_F(FillerColours, StressCellsByTheirChecks) {
 // A position without load: σs, σc, τ and τo exactly 0, each within its
 // allowable value and blue, as the stress page judges them.
 TEST_F(Fillers, AZeroShearWithBarsIsBlue) {
-  Session::FourthAllowRow = 1;
+  Session::CurrentCase().Installation().fourthAllowRow = 1;
   B().SetNCounterfort(0);
   B().Set検討パターン(0);
   B().Set検討前壁(2, 3.5);  // at the top of the fill: no earth pressure

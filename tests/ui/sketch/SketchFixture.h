@@ -30,7 +30,6 @@ class SketchFixture : public ProgramFixture {
  protected:
   void SetUp() override {
     ProgramFixture::SetUp();
-    Session::OffsetX = 0;
     Levels();
     VerticalBlock(0);
     Loads();

@@ -48,9 +48,9 @@ class SketchOutline : public SketchFixture {
 // Tf + Hf), up the sea face to the top, along the top to the counterfort's
 // end (u + Lt with u = Lf + Tz), down its back to (B3, Tt + Hb), the heel,
 // the base and the footing's sea end.
-std::vector<Segment> Silhouette(double Lf, double Tf, double Hf) {
+std::vector<Segment> Silhouette(double Lf, double Tf, double Hf, double Hb = 1.0) {
   const double u = Lf + 0.5;
-  const PlanePoint v[9] = {{Lf, Tf + Hf}, {Lf, 6}, {u + 0.3, 6}, {u + 1.0, 6}, {5, 1.8}, {5, 0.8}, {5, 0}, {0, 0}, {0, Tf}};
+  const PlanePoint v[9] = {{Lf, Tf + Hf}, {Lf, 6}, {u + 0.3, 6}, {u + 1.0, 6}, {5, 0.8 + Hb}, {5, 0.8}, {5, 0}, {0, 0}, {0, Tf}};
   std::vector<Segment> s;
   for (int i = 0; i < 8; ++i) s.push_back({v[i].x, v[i].y, v[i + 1].x, v[i + 1].y, 5});
   return s;
@@ -73,21 +73,24 @@ std::vector<Segment> Join(std::vector<Segment> a, const std::vector<Segment>& b)
 TEST_F(SketchOutline, VerticalWallsWithTheirFootings) {
   struct Case {
     std::int16_t shape;
-    double offsetX;
+    double Hb;  // 寸法 15, the counterfort's height at the heel
     std::vector<Segment> lines;
   };
   const Case cases[] = {
-      {0, 0.5,
-       Join(Join(Silhouette(1, 0.5, 0.3), {{0, 0.5, 1, 0.8, 5}}), InnerLines(1, 0.5))},
-      {1, 0,
+      // The counterfort's back slopes below the haunch (Hb 0.2 under Sh
+      // 0.3): the level haunch line ends short of the heel by
+      // (5 - 1 - 0.5 - 1) / (6 - 0.8 - 0.2) x (0.3 - 0.2) = 0.05.
+      {0, 0.2,
+       Join(Join(Silhouette(1, 0.5, 0.3, 0.2), {{0, 0.5, 1, 0.8, 5}}), InnerLines(1, 0.05))},
+      {1, 1.0,
        Join(Join(Silhouette(1, 0.5, 0.3), {{0, 0.5, 0.7, 0.5, 5}, {0.7, 0.5, 1, 0.8, 5}}), InnerLines(1, 0))},
       // No footing: the silhouette starts and ends at the toe.
-      {3, 0, Join(Silhouette(0, 0, 0), InnerLines(0, 0))},
+      {3, 1.0, Join(Silhouette(0, 0, 0), InnerLines(0, 0))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shape);
     VerticalBlock(c.shape);
-    Session::OffsetX = c.offsetX;
+    Block().Set寸法(15, c.Hb);
     Surface pic;
     EXPECT_NEAR(Draw(pic), 400, 1e-9);
     ExpectLines(pic, 80, c.lines);
