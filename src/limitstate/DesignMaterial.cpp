@@ -3,9 +3,9 @@
 
 #include "design/DesignCase.h"
 #include "limitstate/EngineStore.h"
-#include "limitstate/FrontWall.h"
+#include "limitstate/DesignMaterial.h"
 
-namespace LimitStateFrontWall {
+namespace LimitStateMaterial {
 
 void GenMaterial(const DesignCase& designCase, LimitStateResults& results) {
   constexpr const char* kStep = "GenMaterial";
@@ -19,4 +19,4 @@ void GenMaterial(const DesignCase& designCase, LimitStateResults& results) {
   m.FykHangShear = EngineStore::Finite(designCase, m.FykHang / std::sqrt(3.0), kStep, "Gen_CalA.FykHangShear", {});
 }
 
-}  // namespace LimitStateFrontWall
+}  // namespace LimitStateMaterial

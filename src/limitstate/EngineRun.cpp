@@ -1,6 +1,7 @@
 #include "limitstate/EngineRun.h"
 
 #include "design/DesignCase.h"
+#include "limitstate/DesignMaterial.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/BaseSlab.h"
 #include "limitstate/Footing.h"
@@ -22,7 +23,7 @@ bool HasFooting(const DesignCase& designCase) {
 void RunAll(const DesignCase& designCase) {
   LimitStateResults& results = LastResults();
   results.counterforts.CounterfortTrace.clear();
-  LimitStateFrontWall::GenMaterial(designCase, results);
+  LimitStateMaterial::GenMaterial(designCase, results);
   LimitStateFrontWall::GenFrontWallForces(designCase, results);
   LimitStateFrontWall::GenFrontWallBending(designCase, results);
   LimitStateFrontWall::GenFrontWallService(designCase, results);
@@ -82,7 +83,7 @@ void RecheckMember(const DesignCase& designCase, Member member) {
 void RunForceStage(const DesignCase& designCase) {
   LimitStateResults& results = LastResults();
   results.counterforts.CounterfortTrace.clear();
-  LimitStateFrontWall::GenMaterial(designCase, results);
+  LimitStateMaterial::GenMaterial(designCase, results);
   LimitStateFrontWall::GenFrontWallForces(designCase, results);
   LimitStateBaseSlab::GenBaseSlabForces(designCase, results);
   if (HasFooting(designCase)) LimitStateFooting::GenFootingForces(designCase, results);

@@ -1,5 +1,5 @@
-// Limit-state engine: design material values and the front wall; their
-// results are in LimitStateResults.h.
+// Limit-state engine: the front wall; its results are in
+// LimitStateResults.h.
 #pragma once
 
 #include <cstdint>
@@ -12,14 +12,11 @@
 namespace LimitStateFrontWall {
 
 // ---------------------------------------------------------------- the steps
-// Each fills its part of results (LimitStateResults.h) and reads the parts
-// the steps before it filled; GenMaterial computes from the design case it
-// is given, the others still read the case of the session (their accessors
-// of the case are not yet const).
-
-// Design strengths and modular ratio from the materials and material
-// factors of the case (results.materials).
-void GenMaterial(const DesignCase& designCase, LimitStateResults& results);
+// Each computes from the design case it is given (the bending check also
+// from the installation's bar-size limit, Session::BarSizeLimit, through
+// SlabSectionChecks), fills its part of results (LimitStateResults.h) and
+// reads the parts the steps before it filled (the design material values
+// of LimitStateMaterial::GenMaterial among them).
 
 // Design loads and member forces of the front wall (results.frontWall).
 void GenFrontWallForces(const DesignCase& designCase, LimitStateResults& results);

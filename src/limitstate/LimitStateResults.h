@@ -17,7 +17,7 @@
 #include "design/SlabSoilLayers.h"
 
 // ---------------------------------------------------------------- design material values
-// Filled by LimitStateFrontWall::GenMaterial, not rounded. Case 0 the normal case, 1
+// Filled by LimitStateMaterial::GenMaterial, not rounded. Case 0 the normal case, 1
 // the second case (seismic or wave pull-back, from the second column of the
 // factors).
 struct MaterialValues {

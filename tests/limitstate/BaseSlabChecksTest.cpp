@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/CalcError.h"
+#include "limitstate/DesignMaterial.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/BaseSlab.h"
 #include "limitstate/LimitStateFixture.h"
@@ -24,7 +25,7 @@ class GenBaseSlabChecksTest : public LimitStateFixture {
         Session::CurrentCase().BaseSlabBarPitch[p][f] = 125;
       }
     }
-    LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+    LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   }
   static void Moments(double ult, double srv) {
     for (int p = 0; p <= 3; ++p) {

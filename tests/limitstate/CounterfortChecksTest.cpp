@@ -9,6 +9,7 @@
 
 #include "allowable/CounterfortFixture.h"
 #include "limitstate/ExpectCalcError.h"
+#include "limitstate/DesignMaterial.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/Counterfort.h"
 
@@ -178,7 +179,7 @@ TEST_F(GenCounterfortChecksTest, BendingOfARectangle) {
   TiltedBlock(1);
   Session::CurrentCase().Installation().counterfortOption = 1;
   Bars(0, 7, 4, 0, 0);
-  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   LastResults().counterforts.CounterfortM[0][0][0] = 500;
   LastResults().counterforts.CounterfortM[0][1][0] = -600;
   GenCounterfortBending(Session::CurrentCase(), LastResults());
@@ -213,7 +214,7 @@ TEST_F(GenCounterfortChecksTest, BarsResolvedOntoTheHorizontalSection) {
     double As;
   };
   Bars(0, 7, 4, 0, 0);
-  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   for (const Case& c : {Case{0, 0, 19.36}, Case{1, 0, 20.27}, Case{0, 2, 20.27}}) {
     TiltedBlock(c.standard);
     Block().Set形状種類(c.shape);
@@ -229,14 +230,14 @@ TEST_F(GenCounterfortChecksTest, BarsResolvedOntoTheHorizontalSection) {
 TEST_F(GenCounterfortChecksTest, TSection) {
   TiltedBlock(1);
   Session::CurrentCase().Installation().counterfortOption = 1;
-  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   Bars(0, 7, 4, 0, 0);
   LastResults().materials.Fyd[0] = 9537.7;
   GenCounterfortBending(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortX[0][0], 44.0);
   EXPECT_EQ(LastResults().counterforts.CounterfortY[0][0], 0.0);
 
-  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   Block().Setかぶり(11, 60);
   Bars(0, 12, 10, 0, 0);
   GenCounterfortBending(Session::CurrentCase(), LastResults());
@@ -252,7 +253,7 @@ TEST_F(GenCounterfortChecksTest, SecondCaseMemberFactor) {
   TiltedBlock(1);
   Session::CurrentCase().Installation().counterfortOption = 1;
   Bars(0, 7, 4, 0, 0);
-  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   DesignCase& bi = Block();
   bi.SetGbA(0, 1, 1.0);
   bi.SetGiA(0, 1, 1.2);
@@ -274,7 +275,7 @@ TEST_F(GenCounterfortChecksTest, SectionWithoutEffectiveDepthIsAnError) {
   bi.Set検討扶壁(1, 3.5);
   bi.Setかぶり(6, 99);
   bi.SetCounterfortDsw(1);
-  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   ExpectCalcError([] { GenCounterfortBending(Session::CurrentCase(), LastResults()); }, "GenFhkBending", "扶壁 C断面");
 }
 
@@ -286,7 +287,7 @@ TEST_F(GenCounterfortChecksTest, Serviceability) {
   TiltedBlock(1);
   Session::CurrentCase().Installation().counterfortOption = 1;
   Bars(0, 7, 4, 0, 0);
-  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   LastResults().counterforts.CounterfortM[1][0][0] = 300;
   GenCounterfortBending(Session::CurrentCase(), LastResults());
   GenCounterfortService(Session::CurrentCase(), LastResults());
@@ -345,7 +346,7 @@ TEST_F(GenCounterfortChecksTest, LayerSpan) {
   const Case cases[] = {{0, 0, 0, 0, 1}, {3, 0, 0, 8, 2}, {3, 2, 0, 16, 3}, {0, 2, 0, 16, 3},
                         {3, 0, 1, 8.4, 2}};
   TiltedBlock(0);
-  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   Block().SetK2007Sw(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.n2 << c.n3 << c.dsw);
@@ -365,7 +366,7 @@ TEST_F(GenCounterfortChecksTest, LayerSpan) {
 TEST_F(GenCounterfortChecksTest, ShearOfTheWeb) {
   DesignCase& bi = Block();
   bi.SetGiA(0, 0, 1.1);
-  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   LastResults().counterforts.CounterfortBw[0][0] = 40;
   LastResults().counterforts.CounterfortD[0][0] = 101;
   LastResults().counterforts.CounterfortAs[0][0] = 20.27;

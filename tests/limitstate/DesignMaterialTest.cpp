@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "limitstate/FrontWall.h"
+#include "limitstate/DesignMaterial.h"
 #include "limitstate/LimitStateFixture.h"
 
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using GenMaterialTest = LimitStateFixture;
 
 TEST_F(GenMaterialTest, NewCaseValues) {
-  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().materials.Fcd[0], 24.0 / 1.3);
   EXPECT_NEAR(LastResults().materials.Fcd[0], 18.461538, 1e-6);
   EXPECT_DOUBLE_EQ(LastResults().materials.Fcd[1], 24.0);
@@ -31,7 +31,7 @@ TEST_F(GenMaterialTest, EachFactorMovesOnlyItsValue) {
   bi.SetGmC(2, 0, 9.0);   // fatigue: no value of its own
   bi.SetGmS(2, 0, 9.0);
   bi.SetFyk2(300.0);
-  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().materials.Fcd[0], 24.0 / 1.3);
   EXPECT_DOUBLE_EQ(LastResults().materials.Fcd[1], 16.0);
   EXPECT_DOUBLE_EQ(LastResults().materials.FcdShear, 20.0);
@@ -40,7 +40,7 @@ TEST_F(GenMaterialTest, EachFactorMovesOnlyItsValue) {
   EXPECT_DOUBLE_EQ(LastResults().materials.FykHang, 300.0);
   EXPECT_DOUBLE_EQ(LastResults().materials.FykHangShear, 300.0 / std::sqrt(3.0));
   const double before = LastResults().materials.Fcd[1];
-  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   EXPECT_EQ(LastResults().materials.Fcd[1], before);
 }
 

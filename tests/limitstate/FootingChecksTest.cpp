@@ -8,6 +8,7 @@
 
 #include "limitstate/ExpectCalcError.h"
 #include "limitstate/FootingFixture.h"
+#include "limitstate/DesignMaterial.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/Footing.h"
 
@@ -22,7 +23,7 @@ class GenFootingChecksTest : public FootingFixture {
     Session::CurrentCase().FootingBarPitch = 125;
   }
   static void RunAll() {
-    LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+    LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
     GenFootingForces(Session::CurrentCase(), LastResults());
     GenFootingBending(Session::CurrentCase(), LastResults());
     GenFootingService(Session::CurrentCase(), LastResults());

@@ -3,6 +3,7 @@
 #include "base/CalcError.h"
 #include "base/Numerics.h"
 #include "limitstate/SlabSectionChecks.h"
+#include "limitstate/DesignMaterial.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/LimitStateFixture.h"
 
@@ -31,7 +32,7 @@ class GenFrontWallChecksTest : public LimitStateFixture {
         LastResults().frontWall.VdSrv[p][0][s] = 45;
       }
     }
-    LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+    LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   }
   static void RunChecks() {
     LimitStateFrontWall::GenFrontWallBending(Session::CurrentCase(), LastResults());
@@ -190,7 +191,7 @@ TEST_F(GenFrontWallChecksTest, WorkedSection) {
   bi.SetGbC(0, 0, 1.3);
   bi.Set示方Sw(0);
   bi.SetK2007Sw(0);
-  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   RunChecks();
   EXPECT_DOUBLE_EQ(LastResults().frontWall.PRatio[0][0][0], 0.006741);
   EXPECT_DOUBLE_EQ(LastResults().frontWall.Mud[0][0][0], 226.299);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Numerics.h"
+#include "limitstate/DesignMaterial.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/BaseSlab.h"
 #include "limitstate/Counterfort.h"
@@ -69,7 +70,7 @@ TEST_F(GenPullOutTest, BarCounts) {
   const Case cases[] = {{125, 16}, {400, 4}, {300, 6}, {0.05, 40000}, {0.0001, 20000000},
                         {0.00009, 0}, {0, 0}, {-125, 0}};
   Session::CurrentCase().JointBarKind[0] = 5;
-  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   for (const Case& c : cases) {
     Session::CurrentCase().JointBarPitch[0] = c.pitch;
     GenPullOutCheck(Session::CurrentCase(), LastResults());

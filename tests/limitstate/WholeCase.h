@@ -27,6 +27,7 @@
 
 #include "design/DesignCase.h"
 #include "design/Session.h"
+#include "limitstate/DesignMaterial.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/BaseSlab.h"
 #include "limitstate/Footing.h"
@@ -140,7 +141,7 @@ inline void Set(std::int16_t pattern) {
 
 // The engine's first half in the calculate command's order.
 inline void Run() {
-  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   LimitStateFrontWall::GenFrontWallForces(Session::CurrentCase(), LastResults());
   LimitStateFrontWall::GenFrontWallBending(Session::CurrentCase(), LastResults());
   LimitStateFrontWall::GenFrontWallService(Session::CurrentCase(), LastResults());

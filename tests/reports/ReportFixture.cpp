@@ -7,7 +7,7 @@
 
 #include "base/TextFile.h"
 #include "design/Session.h"
-#include "limitstate/FrontWall.h"
+#include "limitstate/DesignMaterial.h"
 #include "support/ValidCase.h"
 
 void ReportFixture::SetUp() {
@@ -90,7 +90,7 @@ void ReportFixture::MakeValidCase(const CaseShape& c) {
   ASSERT_TRUE(b.有効());
   ASSERT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
   changes.TakeReference(b);
-  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
 }
 
 std::filesystem::path ReportFixture::PrintPath(const std::string& name) const {
