@@ -1,5 +1,5 @@
-// The data file: writing it (SaveDataFile) and the text export beside it
-// (WriteTextExport), reading it (LoadDataFile) and importing the sibling
+// The data file: writing it with the text export beside it (SaveDataFile),
+// reading it (LoadDataFile) and importing the sibling
 // program's file (ImportSiblingFile), the names it gives its files, the
 // error of a failed import and the conversion of a gravitational-unit case.
 #pragma once
@@ -64,8 +64,11 @@ struct SaveRefusal {
   std::error_code code;
   std::string cause;
 };
-// baseSlabMoments: what the text export prints the base slab's bars by
-// (BaseSlabMomentsForTextExport, program/TextExportInputs.h).
+// A save writes the labelled text export beside the data file
+// (TextExportPath); with one counterfort the sign of the base-slab moment
+// at each check section (baseSlabMoments: BaseSlabMomentsForTextExport,
+// program/TextExportInputs.h) puts that section's bars in the lower face's
+// block (positive) or the upper face's.
 bool SaveDataFile(DesignCase& c, ChangeTracking& changes, std::string& path,
                   const std::array<double, 3>& baseSlabMoments, const TextFile::Folder* folder = nullptr,
                   const TextFile::FileLook* last = nullptr, TextFile::FileLook* written = nullptr,
@@ -77,12 +80,6 @@ bool SaveDataFile(DesignCase& c, ChangeTracking& changes, std::string& path,
 // of changes.
 std::string ImportSiblingFile(DesignCase& c, ChangeTracking& changes, const std::string& path,
                               TextFile::ReadPlace* place = nullptr);
-
-// The labelled text export for the data file dataFilePath, written beside
-// it (TextExportPath); with one counterfort the sign of the base-slab
-// moment at each check section (baseSlabMoments) puts that section's bars
-// in the lower face's block (positive) or the upper face's.
-void WriteTextExport(DesignCase& c, const std::string& dataFilePath, const std::array<double, 3>& baseSlabMoments);
 
 // Converts a case read from a file in gravitational units (tf, tf/m2,
 // tf/m3, kgf/cm2; files before version 300) to SI (kN, kN/m2, kN/m3,

@@ -262,7 +262,3 @@ void DataFileLayout::Export(DesignCase& c, const std::string& aPathName, const s
   out.Write(text);
   out.Close();
 }
-
-void WriteTextExport(DesignCase& c, const std::string& dataFilePath, const std::array<double, 3>& baseSlabMoments) {
-  DataFileLayout::Export(c, dataFilePath, baseSlabMoments);
-}

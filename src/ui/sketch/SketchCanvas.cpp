@@ -61,16 +61,6 @@ double SketchCanvas::ScaleHeight() const {
   return PixelHeight() * (scaleMode_ == Twips ? kTwipsPerPixel : 1);
 }
 
-void SketchCanvas::SetScaleLeft(double v) {
-  SetScaleMode(UserScale);
-  userLeft_ = v;
-}
-
-void SketchCanvas::SetScaleTop(double v) {
-  SetScaleMode(UserScale);
-  userTop_ = v;
-}
-
 void SketchCanvas::SetScaleWidth(double v) {
   RequireExtent(v);
   SetScaleMode(UserScale);

@@ -87,8 +87,6 @@ class SketchCanvas {
   double ScaleHeight() const;
   // Each setter turns the scale into a user scale. A width or height of 0
   // has no scale: std::invalid_argument.
-  void SetScaleLeft(double v);
-  void SetScaleTop(double v);
   void SetScaleWidth(double v);
   void SetScaleHeight(double v);
   // The user scale whose upper-left corner is (x1, y1) and lower-right
