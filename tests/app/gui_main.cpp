@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/AppMain.h"
+#include "platform/qt/InstanceLock.h"
 #include "platform/qt/QtPlatform.h"
 #include "ui/controls/GuardedApplication.h"
 

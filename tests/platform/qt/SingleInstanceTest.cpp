@@ -41,6 +41,7 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowFixture.h"
 #include "platform/Platform.h"
+#include "platform/qt/InstanceLock.h"
 #include "platform/qt/QtPlatform.h"
 #include "ui/pages/InputPages.h"
 #include "support/Colleague.h"
