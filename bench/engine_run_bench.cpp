@@ -1,6 +1,7 @@
-// The whole limit-state engine in the calculate command's order, its trace
-// file included, on the whole case with a footing under 常時＋地震時 and
-// under 常時＋引き波時. Each run should stay under 1 ms; the counter
+// The whole limit-state engine in the calculate command's order (the lines
+// of the counterfort coefficient trace collected in its results; the
+// engine writes no file), on the whole case with a footing under
+// 常時＋地震時 and under 常時＋引き波時. Each run should stay under 1 ms; the counter
 // "ratio_to_1ms" is the mean time of a run over that floor.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
