@@ -155,7 +155,7 @@ void Run(benchmark::State& state, bool write) {
       [pattern] {
         Session::BarSizeLimit = 5;  // D19, as without an option file
         WholeCaseFooting::Set(pattern);
-        EngineRun::RunAll(Session::CurrentCase());
+        LastResults() = std::move(*EngineRun::RunAll(Session::CurrentCase()).results);
       },
       [write] { DrawReport(write); });
   state.counters[write ? "ratio_to_5ms" : "ratio_to_1ms"] = seconds / (write ? 5e-3 : 1e-3);

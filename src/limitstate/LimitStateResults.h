@@ -3,11 +3,12 @@
 // member. The engine's steps fill the object they are given; the chapters,
 // figures and result grids read it. Every value starts value-initialised (0,
 // the empty text), and a step writes only the entries it computes: every
-// other entry keeps what it held.
+// other entry keeps what it held. A run (EngineRun.h) starts from new
+// results, so an entry that no step of it computes stays as it started.
 //
-// The program keeps the results of its last run in one place (LastResults):
-// the calculate command and the reinforcement page run the engine into it
-// and the report reads it.
+// The program keeps the results of its last completed run in one place
+// (LastResults): the report run and the reinforcement page put there what
+// their run returned, and the reinforcement page's checks write into it.
 #pragma once
 
 #include <cstdint>

@@ -191,25 +191,12 @@ std::optional<Failure> WriteReport(DesignCase& bi) {
     return Describe(kClearStep, "");
   }
   if (bi.設計手法() != 0 && bi.ResultsValid == 0) {
-    // The counterfort trace is written as soon as the engine is done, also
-    // when a step after its own failed (EngineRun::RunAll).
-    bool ran = false;
     try {
-      // ResultsValid is 0 here: it counts the results as the case's only
-      // once the run has completed.
-      EngineRun::RunAll(bi);
+      // The results count as the case's only once the run has completed.
+      LastResults() = std::move(*CounterfortTrace::RunAndWrite(bi, CounterfortTrace::Stage::Whole));
       bi.ResultsValid = -1;
-      ran = true;
-      CounterfortTrace::Write(LastResults().counterforts.CounterfortTrace);
     } catch (...) {
-      if (ran) return Describe(kEngineStep, "");
-      Failure failure = Describe(kEngineStep, "");
-      try {
-        CounterfortTrace::Write(LastResults().counterforts.CounterfortTrace);
-      } catch (...) {
-        return Describe(kEngineStep, "");
-      }
-      return failure;
+      return Describe(kEngineStep, "");
     }
   }
   for (const Chapter& chapter : ChapterOrder(bi)) {

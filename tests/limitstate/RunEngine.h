@@ -1,25 +1,27 @@
 // The engine run on the session's case as its callers run it (the report
-// run, the reinforcement page): the case's ResultsValid cleared first and
-// set to -1 only when the run has completed, so that a run that fails
-// leaves it 0.
+// run, the reinforcement page): the results of a run that completed become
+// the program's last results and the case's ResultsValid -1; a run that
+// fails throws the error of its step, leaves the last results as they were
+// and ResultsValid 0.
 #pragma once
+
+#include <exception>
+#include <utility>
 
 #include "design/DesignCase.h"
 #include "design/Session.h"
 #include "limitstate/EngineRun.h"
 
-// Every step, in the calculate command's order (EngineRun::RunAll).
-inline void RunEngine() {
+inline void TakeRun(EngineRun::Run run) {
   DesignCase& designCase = Session::CurrentCase();
   designCase.ResultsValid = 0;
-  EngineRun::RunAll(designCase);
+  if (run.failure) std::rethrow_exception(run.failure);
+  LastResults() = std::move(*run.results);
   designCase.ResultsValid = -1;
 }
 
+// Every step, in the calculate command's order (EngineRun::RunAll).
+inline void RunEngine() { TakeRun(EngineRun::RunAll(Session::CurrentCase())); }
+
 // The reinforcement page's force stage (EngineRun::RunForceStage).
-inline void RunEngineForceStage() {
-  DesignCase& designCase = Session::CurrentCase();
-  designCase.ResultsValid = 0;
-  EngineRun::RunForceStage(designCase);
-  designCase.ResultsValid = -1;
-}
+inline void RunEngineForceStage() { TakeRun(EngineRun::RunForceStage(Session::CurrentCase())); }
