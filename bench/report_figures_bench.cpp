@@ -69,13 +69,13 @@ void LoadCaseFigures(bool write, std::int16_t j) {
     BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), f, PlanePoint{o.x, 1800}, w, 700, slid, LastResults().baseSlab.SlabLayers);
     BaseSlabLoadDiagrams::DrawBaseSlabReactionG(Session::CurrentCase(), f, PlanePoint{o.x, 2700}, w, 700, PlaneRect(0, 0, L, m), key);
     slid = PlaneRect(0, m, L, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(Session::CurrentCase(), f, PlanePoint{o.x, 3600}, w, 700, slid, j);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 3600}, w, 700, slid, j);
     slid = PlaneRect(0, m, L, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(Session::CurrentCase(), f, PlanePoint{o.x, 4500}, w, 700, slid, key, j);
-    BaseSlabLoadDiagrams::DrawBaseSlabFrictionG(Session::CurrentCase(), f, PlanePoint{o.x, 5400}, w, 700, PlaneRect(0, 0, L, m), key, j);
+    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 4500}, w, 700, slid, key, j);
+    BaseSlabLoadDiagrams::DrawBaseSlabFrictionG(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 5400}, w, 700, PlaneRect(0, 0, L, m), key, j);
     BaseSlabLoadDiagrams::DrawBaseSlabUpliftG(Session::CurrentCase(), f, PlanePoint{o.x, 6300}, w, 700, PlaneRect(0, 0, L, m), key);
     for (std::int16_t s = 0; s < 2; ++s)
-      BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), f, PlanePoint{o.x, 7200.0 + 900 * s}, w, 700, PlaneRect(0, 0, L, m), key, j, s);
+      BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 7200.0 + 900 * s}, w, 700, PlaneRect(0, 0, L, m), key, j, s);
   });
   Figure(j == 0 ? "VT_402a.PZK" : "VT_402b.PZK", write, [&](ReportFiles::OutputFile& f) {
     PlanePoint o{200, 500};
@@ -94,11 +94,11 @@ void LoadCaseFigures(bool write, std::int16_t j) {
                                                0x201);
     o.x = o.x + 1000 - w;
     PlaneRect slid(0, m, L, 0);
-    FootingLoadDiagrams::DrawFootingLoadDG(f, PlanePoint{o.x, 1800}, w, 700, slid, key);
+    FootingLoadDiagrams::DrawFootingLoadDG(LastResults(), f, PlanePoint{o.x, 1800}, w, 700, slid, key);
     FootingLoadDiagrams::DrawFootingReactionG(Session::CurrentCase(), f, PlanePoint{o.x, 2700}, w, 700, PlaneRect(0, 0, L, m), key);
     FootingLoadDiagrams::DrawFootingUpliftG(Session::CurrentCase(), f, PlanePoint{o.x, 3600}, w, 700, PlaneRect(0, 0, L, m), key);
     for (std::int16_t s = 0; s < 2; ++s)
-      FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), f, PlanePoint{o.x, 4500.0 + 900 * s}, w, 700, PlaneRect(0, 0, L, m), key, j, s);
+      FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 4500.0 + 900 * s}, w, 700, PlaneRect(0, 0, L, m), key, j, s);
   });
   Figure(j == 0 ? "VT_502a.PZK" : "VT_502b.PZK", write, [&](ReportFiles::OutputFile& f) {
     LoadFaceList faces;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -179,7 +180,8 @@ WeightSums SumParts(const DesignCase& bi) {
 
 class Chapter {
  public:
-  Chapter(ReportFiles::OutputFile& out, const DesignCase& bi) : f_(out), bi_(bi) {}
+  Chapter(ReportFiles::OutputFile& out, const DesignCase& bi, const LimitStateResults* results)
+      : f_(out), bi_(bi), results_(results) {}
 
   void Run() {
     Head();
@@ -431,8 +433,13 @@ class Chapter {
   bool LimitState() const { return bi_.設計手法() != 0; }
   bool Capacity2007() const { return bi_.K2007Sw() != 0; }
   bool TensileYield() const { return bi_.吊筋降伏強度Sw() != 0; }
-  double Fyd() const { return LastResults().materials.FykHang; }
-  double Fvyd() const { return LastResults().materials.FykHangShear; }
+  // The limit-state method's design strengths of the hanging bars.
+  double Fyd() const { return Results().materials.FykHang; }
+  double Fvyd() const { return Results().materials.FykHangShear; }
+  const LimitStateResults& Results() const {
+    if (results_ == nullptr) throw std::logic_error("hanging bars of the limit-state method without its results");
+    return *results_;
+  }
 
   // The capacity check of one kind of bar with the strength the switch
   // selects.
@@ -838,6 +845,7 @@ class Chapter {
   }
   ReportFiles::OutputFile& f_;
   const DesignCase& bi_;
+  const LimitStateResults* results_;  // none under the allowable-stress method
 
   // The values of one run, handed from section to section.
   double V_ = 0;
@@ -862,13 +870,13 @@ void StoreCentreOfGravity(DesignCase& bi) {
   if (const std::optional<double> x = CentreOfGravity(bi)) bi.Set吊筋(4, *x);
 }
 
-void PrintHangingBar(const DesignCase& bi) {
+void PrintHangingBar(const DesignCase& bi, const LimitStateResults* results) {
   // The text export of this case never shows another case's bars.
   Reset();
   // No lifting height: no hanging bars to design, and no chapter.
   if (bi.吊筋(2) < 0.001) return;
   ReportFiles::OutputFile file = ReportFiles::OpenOutput(kFile);
-  Chapter chapter(file, bi);
+  Chapter chapter(file, bi, results);
   chapter.Run();
   HangNG = chapter.Ng();
   file.Close();

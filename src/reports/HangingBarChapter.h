@@ -13,6 +13,7 @@
 #include "design/HangingBarResults.h"
 
 class DesignCase;
+struct LimitStateResults;
 
 namespace HangingBarChapter {
 
@@ -36,7 +37,11 @@ namespace HangingBarChapter {
 // design divides by is 0 (no block volume, a sling without height, a zero
 // strength or factor, a zero bond strength of a loaded bar), and where the
 // dialog hands back a diameter no plain bar has while a bar fits.
-void PrintHangingBar(const DesignCase& bi);
+//
+// results: the engine's results, whose design strengths of the hanging
+// bars the limit-state method reads; none under the allowable-stress
+// method.
+void PrintHangingBar(const DesignCase& bi, const LimitStateResults* results);
 
 // The block's centre of gravity (m from the toe, to 0.001) as the chapter
 // finds it: the moments of the block's parts over their volumes, summed

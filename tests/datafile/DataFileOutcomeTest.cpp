@@ -16,7 +16,7 @@ TEST_F(DataFileOutcome, ReadAndWriteTellWhetherTheyHappened) {
   DesignCase& c = Session::CurrentCase();
   c.Set業務名称("元");
   std::string saved = (tempDir / "case").string();
-  ASSERT_TRUE(SaveDataFile(c, changes, saved, BaseSlabMomentsForTextExport(c)));
+  ASSERT_TRUE(SaveDataFile(c, changes, saved, BaseSlabMomentsForTextExport(c, LastResults())));
   EXPECT_EQ(saved, (tempDir / "case.VT2").string()) << "the name written";
   EXPECT_FALSE(changes.Modified(c));
 
@@ -37,7 +37,7 @@ TEST_F(DataFileOutcome, ReadAndWriteTellWhetherTheyHappened) {
 
   c.Set業務名称("新");
   std::string nowhere = (tempDir / "no such folder" / "x.VT2").string();
-  EXPECT_FALSE(SaveDataFile(c, changes, nowhere, BaseSlabMomentsForTextExport(c)));
+  EXPECT_FALSE(SaveDataFile(c, changes, nowhere, BaseSlabMomentsForTextExport(c, LastResults())));
   EXPECT_EQ(c.PathName(), saved);
   EXPECT_TRUE(changes.Modified(c));
   EXPECT_EQ(platform->ui.Texts().back(),

@@ -39,7 +39,7 @@ class CaseDataCheck : public ReportFixture {
     Session::SetProgramFolder(tempDir);
     MakeValidCase(shape);
     std::string path = (tempDir / "case.VT2").string();
-    ASSERT_TRUE(SaveDataFile(Block(), changes, path, BaseSlabMomentsForTextExport(Block())));
+    ASSERT_TRUE(SaveDataFile(Block(), changes, path, BaseSlabMomentsForTextExport(Block(), LastResults())));
     auto lines = ReadLinesOf(path);
     for (const ItemEdit& e : edits) {
       ASSERT_GE(lines.size(), static_cast<std::size_t>(e.line));

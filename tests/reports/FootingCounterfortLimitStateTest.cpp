@@ -700,7 +700,7 @@ class CounterfortLoadTables : public CounterfortFixture {
   }
   std::vector<std::string> Chapter() {
     RunEngine();
-    CounterfortChapterLimitState::PrintCounterfortG(Session::CurrentCase());
+    CounterfortChapterLimitState::PrintCounterfortG(Session::CurrentCase(), LastResults());
     return ChapterTest::Lines("PRINT05G.PDT");
   }
 };

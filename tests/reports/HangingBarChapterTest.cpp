@@ -458,7 +458,7 @@ TEST_F(HangingBarChapterTest, TheExportOfACaseWithoutBarsShowsNone) {
   Block().Set吊筋(2, 0);
   Run();
   std::string path = (tempDir / "second.VT2").string();
-  SaveDataFile(Block(), changes, path, BaseSlabMomentsForTextExport(Block()));
+  SaveDataFile(Block(), changes, path, BaseSlabMomentsForTextExport(Block(), LastResults()));
   const auto lines = TextFile::ReadLines(tempDir / "second.LDW");
   ASSERT_TRUE(lines.has_value());
   EXPECT_TRUE(HasLine(*lines, "0,0,\"前壁側－径、埋込長(cm)\""));
@@ -592,7 +592,7 @@ TEST_F(HangingBarChapterTest, ADivisionByZeroIsACalculationErrorRaisedBeforeIt) 
     HangingBarChapter::HangDia[0] = 42;
     try {
       HangingBarChapter::StoreCentreOfGravity(Block());
-      HangingBarChapter::PrintHangingBar(Session::CurrentCase());
+      HangingBarChapter::PrintHangingBar(Session::CurrentCase(), &LastResults());
       ADD_FAILURE() << "no error";
     } catch (const CalcError& e) {
       EXPECT_EQ(e.FileName(), "PRINT07.PDT");

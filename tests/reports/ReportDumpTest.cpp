@@ -38,7 +38,7 @@ class ReportDump : public ReportFixture {
     ChangeTracking changes;
     std::string dataFile = (to / "case.VT2").string();
     EXPECT_TRUE(SaveDataFile(Session::CurrentCase(), changes, dataFile,
-                             BaseSlabMomentsForTextExport(Session::CurrentCase())))
+                             BaseSlabMomentsForTextExport(Session::CurrentCase(), LastResults())))
         << dataFile;
   }
 };

@@ -14,6 +14,7 @@
 
 class DesignCase;
 struct SlabLayerLoads;
+struct LimitStateResults;
 
 namespace BlockViews {
 
@@ -27,10 +28,13 @@ extern double DrawScale;
 // of the block). Returns the drawn width, in figure units, of the block's
 // depth (寸法 item 3). slabLayers: the base slab's loads from above as the
 // chapter worked them out, whose heel entry dimensions the backfill layers
-// under flag 0x0100 (none: no layer dimensions).
+// under flag 0x0100 (none: no layer dimensions). results: the engine's
+// results the counterfort check sections (0x2000 and above) read under the
+// limit-state method (none under the allowable-stress method).
 double DrawSectionView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                        double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
-                       std::int32_t DrawFlags, const SlabLayerLoads* slabLayers = nullptr);
+                       std::int32_t DrawFlags, const SlabLayerLoads* slabLayers = nullptr,
+                       const LimitStateResults* results = nullptr);
 // The front view; its data window is (0, H, B, 0).
 void DrawFrontView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                    double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
@@ -50,7 +54,8 @@ void DrawPlanView(const DesignCase& bi, ReportFiles::OutputFile& Out, const Plan
 // 0x0800 the hanging-bar positions.
 double DrawSectionViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                                double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
-                               std::int32_t DrawFlags, const SlabLayerLoads* slabLayers);
+                               std::int32_t DrawFlags, const SlabLayerLoads* slabLayers,
+                               const LimitStateResults* results);
 void DrawFrontViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                            double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
 void DrawPlanViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,

@@ -30,7 +30,7 @@ class CaseFileFixture : public PagesFixture {
     BuildCase();
     wholeCase = (tempDir / "whole.VT2").string();
     ChangeTracking changes;
-    ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, wholeCase, BaseSlabMomentsForTextExport(Session::CurrentCase())));
+    ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, wholeCase, BaseSlabMomentsForTextExport(Session::CurrentCase(), LastResults())));
     Session::DiscardCurrentCase();
     StartWindow();
     GuiSupport::ShowActive(W());
