@@ -30,6 +30,7 @@
 #include "loads/CounterfortLoads.h"
 
 #include "FigureBench.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void LoadCaseFigures(bool write, std::int16_t j) {
                                                0x1105, &LastResults().baseSlab.SlabLayers);
     o.x = o.x + 1000 - w;
     PlaneRect slid(0, m, L, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), f, PlanePoint{o.x, 1800}, w, 700, slid, LastResults().baseSlab.SlabLayers);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 1800}, w, 700, slid, LastResults().baseSlab.SlabLayers);
     BaseSlabLoadDiagrams::DrawBaseSlabReactionG(Session::CurrentCase(), f, PlanePoint{o.x, 2700}, w, 700, PlaneRect(0, 0, L, m), key);
     slid = PlaneRect(0, m, L, 0);
     BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 3600}, w, 700, slid, j);
@@ -155,7 +156,7 @@ void Run(benchmark::State& state, bool write) {
       [pattern] {
         Session::BarSizeLimit = 5;  // D19, as without an option file
         WholeCaseFooting::Set(pattern);
-        LastResults() = std::move(*EngineRun::RunAll(Session::CurrentCase()).results);
+        TestLastRun() = EngineRun::RunAll(Session::CurrentCase()).results;
       },
       [write] { DrawReport(write); });
   state.counters[write ? "ratio_to_5ms" : "ratio_to_1ms"] = seconds / (write ? 5e-3 : 1e-3);

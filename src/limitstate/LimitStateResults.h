@@ -5,13 +5,10 @@
 // the empty text), and a step writes only the entries it computes: every
 // other entry keeps what it held. A run (EngineRun.h) starts from new
 // results, so an entry that no step of it computes stays as it started.
-//
-// The program keeps the results of its last completed run in one place
-// (LastResults): the report run and the reinforcement page put there what
-// their run returned, and the reinforcement page's checks write into it.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -402,9 +399,9 @@ struct LimitStateResults {
   CounterfortResults counterforts;
 };
 
-// The results of the program's last engine run (the calculate command's or
-// the reinforcement page's force stage), which the report, its figures and
-// the result grids read.
-LimitStateResults& LastResults();
-// Every value back to its starting state, as in a newly started program.
-void ResetLastResults();
+// The results of the engine's last completed run for a case, kept beside it
+// (the main window keeps those of its case): what the report run or the
+// reinforcement page's force stage returned, which the page's checks then
+// write into; none before the first run. The case's ResultsValid says
+// whether they still belong to it.
+using LastRun = std::unique_ptr<LimitStateResults>;

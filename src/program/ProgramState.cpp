@@ -7,7 +7,6 @@
 #include "limitstate/FrontWall.h"
 #include "limitstate/Footing.h"
 #include "limitstate/Counterfort.h"
-#include "limitstate/LimitStateResults.h"
 #include "printfile/ReportFiles.h"
 #include "reports/HangingBarChapter.h"
 #include "reports/ReportRun.h"
@@ -15,7 +14,6 @@
 namespace ProgramState {
 
 void ResetProgram() {
-  ResetLastResults();
   BarTables::Reset();
   ReportFiles::Reset();
   HangingBarChapter::Reset();

@@ -10,8 +10,8 @@ class DesignCase;
 
 // The base-slab moment at each of the three check sections of a case with
 // one counterfort (under the limit-state method those of lastRun, the
-// results of the engine's last completed run; under the allowable-stress
-// method the check's), whose sign decides whether the export lists the
-// slab's bars as the upper or the lower face; zeros with two counterforts,
-// whose export lists both faces as entered.
-std::array<double, 3> BaseSlabMomentsForTextExport(const DesignCase& c, const LimitStateResults& lastRun);
+// results of the engine's last completed run, 0 before the first; under
+// the allowable-stress method the check's), whose sign decides whether the
+// export lists the slab's bars as the upper or the lower face; zeros with
+// two counterforts, whose export lists both faces as entered.
+std::array<double, 3> BaseSlabMomentsForTextExport(const DesignCase& c, const LimitStateResults* lastRun);

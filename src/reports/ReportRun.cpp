@@ -179,7 +179,7 @@ std::string Failure::Message() const {
   return text + "原因: " + cause;
 }
 
-std::optional<Failure> WriteReport(DesignCase& bi) {
+std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun) {
   LastReport().reset();
   // The quantities read the haunch offset of this case's dimensions, never
   // one left from an earlier case.
@@ -204,10 +204,10 @@ std::optional<Failure> WriteReport(DesignCase& bi) {
   } catch (...) {
     return Describe(kClearStep, "");
   }
-  if (bi.設計手法() != 0 && bi.ResultsValid == 0) {
+  if (bi.設計手法() != 0 && (bi.ResultsValid == 0 || !lastRun)) {
     try {
       // The results count as the case's only once the run has completed.
-      LastResults() = std::move(*CounterfortTrace::RunAndWrite(bi, CounterfortTrace::Stage::Whole));
+      lastRun = CounterfortTrace::RunAndWrite(bi, CounterfortTrace::Stage::Whole);
       bi.ResultsValid = -1;
     } catch (...) {
       return Describe(kEngineStep, "");
@@ -215,7 +215,7 @@ std::optional<Failure> WriteReport(DesignCase& bi) {
   }
   // The chapters of the limit-state method read the results of the run
   // above or of the reinforcement page's, which count as the case's.
-  const LimitStateResults* results = bi.設計手法() != 0 ? &LastResults() : nullptr;
+  const LimitStateResults* results = bi.設計手法() != 0 ? lastRun.get() : nullptr;
   for (const Chapter& chapter : ChapterOrder(bi)) {
     try {
       if (chapter.prepare) chapter.prepare(bi);

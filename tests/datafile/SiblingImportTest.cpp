@@ -9,6 +9,7 @@
 #include "limitstate/FrontWall.h"
 #include "support/ProgramFixture.h"
 #include "program/TextExportInputs.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST_F(SiblingImport, TheSharedMembersAreTakenIntoANewCase) {
   const std::string before = ReadBytes(path);
   bi.Set検討パターン(2);
   std::string data = bi.PathName();
-  SaveDataFile(bi, changes, data, BaseSlabMomentsForTextExport(bi, LastResults()));
+  SaveDataFile(bi, changes, data, BaseSlabMomentsForTextExport(bi, TestLastRun().get()));
   const auto lines = ReadLinesOf(data);
   ASSERT_EQ(lines.size(), 168u);
   EXPECT_EQ(lines[57 - 1], "\"memo, 1\"");

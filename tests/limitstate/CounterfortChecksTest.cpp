@@ -11,6 +11,7 @@
 #include "limitstate/ExpectCalcError.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/Counterfort.h"
+#include "support/TestLastRun.h"
 
 using namespace LimitStateCounterfort;
 

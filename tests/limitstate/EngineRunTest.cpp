@@ -19,6 +19,7 @@
 #include "limitstate/WholeCaseFooting.h"
 #include "program/ProgramState.h"
 #include "support/ReactionBoundAside.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -193,16 +194,6 @@ TEST_F(EngineRunTest, SecondRunAndRunAfterAnotherCaseMatchAFreshProgram) {
       EXPECT_EQ(RunCase(a), fresh) << "after another case";
     }
   }
-}
-
-TEST_F(EngineRunTest, ProgramResetClearsEveryResult) {
-  kCases[0]();
-  RunEngine();
-  ProgramState::ResetProgram();
-  kCases[0]();
-  const Entries after = EngineEntries::SecondHalf();
-  ASSERT_GT(after.size(), 300u);
-  for (const auto& [key, text] : after) EXPECT_TRUE(text == "0" || text == "''") << key << " " << text;
 }
 
 TEST_F(EngineRunTest, SweepStoresFiniteValuesOrEndsInACalculationError) {

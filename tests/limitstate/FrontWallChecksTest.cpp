@@ -5,6 +5,7 @@
 #include "limitstate/SlabSectionChecks.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/LimitStateFixture.h"
+#include "support/TestLastRun.h"
 
 namespace {
 

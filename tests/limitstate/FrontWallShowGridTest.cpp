@@ -11,6 +11,7 @@
 #include "design/Session.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/GridStepFixture.h"
+#include "support/TestLastRun.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "limitstate/Footing.h"
 #include "limitstate/Counterfort.h"
 #include "limitstate/GridStepFixture.h"
+#include "support/TestLastRun.h"
 
 namespace {
 

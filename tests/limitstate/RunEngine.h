@@ -1,7 +1,7 @@
 // The engine run on the session's case as its callers run it (the report
 // run, the reinforcement page): the results of a run that completed become
-// the program's last results and the case's ResultsValid -1; a run that
-// fails throws the error of its step, leaves the last results as they were
+// the tests' last run (TestLastRun) and the case's ResultsValid -1; a run
+// that fails throws the error of its step, leaves the last run as it was
 // and ResultsValid 0.
 #pragma once
 
@@ -11,12 +11,14 @@
 #include "design/DesignCase.h"
 #include "design/Session.h"
 #include "limitstate/EngineRun.h"
+#include "support/TestLastRun.h"
+#include "support/TestLastRun.h"
 
 inline void TakeRun(EngineRun::Run run) {
   DesignCase& designCase = Session::CurrentCase();
   designCase.ResultsValid = 0;
   if (run.failure) std::rethrow_exception(run.failure);
-  LastResults() = std::move(*run.results);
+  TestLastRun() = std::move(run.results);
   designCase.ResultsValid = -1;
 }
 

@@ -17,6 +17,7 @@
 #include "limitstate/WholeCaseCounterfortFaces.h"
 #include "limitstate/WholeCaseFooting.h"
 #include "support/ReactionBoundAside.h"
+#include "support/TestLastRun.h"
 
 namespace {
 

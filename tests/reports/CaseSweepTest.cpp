@@ -42,6 +42,7 @@
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "support/CheckInputValue.h"
+#include "support/TestLastRun.h"
 
 namespace case_sweep {
 
@@ -231,7 +232,7 @@ class CaseSweep : public ReportFixture {
       std::filesystem::remove_all(e.path());
     ReportRun::Reset();
     Session::CurrentCase().ResultsValid = 0;
-    if (ReportRun::WriteReport(Session::CurrentCase()).has_value()) return std::nullopt;
+    if (ReportRun::WriteReport(Session::CurrentCase(), TestLastRun()).has_value()) return std::nullopt;
     return Report();
   }
   bool Passes() {

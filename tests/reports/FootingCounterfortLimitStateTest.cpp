@@ -21,6 +21,7 @@
 #include "reports/CounterfortChapterLimitState.h"
 #include "reports/PullOutChapterLimitState.h"
 #include "support/ReactionBoundAside.h"
+#include "support/TestLastRun.h"
 
 namespace {
 

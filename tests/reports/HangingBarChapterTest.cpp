@@ -23,6 +23,7 @@
 #include "reports/ReportRun.h"
 #include "program/TextExportInputs.h"
 #include "datafile/DataFile.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -82,11 +83,11 @@ class HangingBarChapterTest : public ReportFixture {
     Block().Set吊筋(3, 3.0);
   }
   Lines_ Run() {
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase());
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun());
     EXPECT_FALSE(failure.has_value()) << failure->Message();
     return Lines("PRINT07.PDT");
   }
-  std::optional<ReportRun::Failure> RunFailing() { return ReportRun::WriteReport(Session::CurrentCase()); }
+  std::optional<ReportRun::Failure> RunFailing() { return ReportRun::WriteReport(Session::CurrentCase(), TestLastRun()); }
   // A freshly started program in the same folders, the dialog records
   // cleared.
   void Fresh() {
@@ -332,7 +333,7 @@ TEST_F(HangingBarChapterTest, WithoutALiftingHeightThereIsNoChapter) {
     Block().Set吊筋(2, r.h1);
     Block().Set吊筋(4, 9.999);
     changes.TakeReference(Block());
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase());
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun());
     ASSERT_FALSE(failure.has_value()) << failure->Message();
     EXPECT_EQ(std::filesystem::exists(PrintPath("PRINT07.PDT")), r.chapter);
     // Chapters 8 and 9 follow either way.
@@ -458,7 +459,7 @@ TEST_F(HangingBarChapterTest, TheExportOfACaseWithoutBarsShowsNone) {
   Block().Set吊筋(2, 0);
   Run();
   std::string path = (tempDir / "second.VT2").string();
-  SaveDataFile(Block(), changes, path, BaseSlabMomentsForTextExport(Block(), LastResults()));
+  SaveDataFile(Block(), changes, path, BaseSlabMomentsForTextExport(Block(), TestLastRun().get()));
   const auto lines = TextFile::ReadLines(tempDir / "second.LDW");
   ASSERT_TRUE(lines.has_value());
   EXPECT_TRUE(HasLine(*lines, "0,0,\"前壁側－径、埋込長(cm)\""));

@@ -11,6 +11,7 @@
 #include "limitstate/RunEngine.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/ReportFixture.h"
+#include "support/TestLastRun.h"
 
 class LimitStateChapters : public ReportFixture {
  protected:

@@ -25,6 +25,7 @@
 #include "reports/PullOutChapterLimitState.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/ReportFixture.h"
+#include "support/TestLastRun.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "reports/WholeCases.h"
 #include "support/ValidCase.h"
 #include "support/ReactionBoundAside.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ class ShiftedDatum : public ReportFixture {
     Session::CurrentCase().ResultsValid = 0;
     Block().SetPrintFileFlag(false);
     platform->ui.messages.clear();
-    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase());
+    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
     EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written) << (o.failure ? o.failure->Message() : "");
     EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
     Files files;

@@ -16,6 +16,7 @@
 #include "reports/LimitStateChapterFixture.h"
 #include "reports/FrontWallChapterLimitState.h"
 #include "reports/BaseSlabChapterLimitState.h"
+#include "support/TestLastRun.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "reports/CounterfortChapterLimitState.h"
 #include "reports/PullOutChapterLimitState.h"
 #include "reports/WholeCaseChapterFixture.h"
+#include "support/TestLastRun.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "reports/FrontWallChapterLimitState.h"
 #include "reports/BaseSlabChapterLimitState.h"
 #include "reports/WholeCaseChapterFixture.h"
+#include "support/TestLastRun.h"
 
 namespace {
 

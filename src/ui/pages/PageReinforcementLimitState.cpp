@@ -132,8 +132,8 @@ struct PageReinforcementLimitState::Editor {
   std::function<double&(int)> pitch;        // pitches and counts
 };
 
-PageReinforcementLimitState::PageReinforcementLimitState(PageHost& form, DesignCase& designCase)
-    : f_(form), case_(designCase) {}
+PageReinforcementLimitState::PageReinforcementLimitState(PageHost& form, DesignCase& designCase, LastRun& lastRun)
+    : f_(form), case_(designCase), lastRun_(lastRun) {}
 
 PageReinforcementLimitState::~PageReinforcementLimitState() = default;
 
@@ -329,7 +329,7 @@ void PageReinforcementLimitState::BoxLeft(const Editor& e, int index) {
 
 bool PageReinforcementLimitState::Recheck(int member) {
   try {
-    EngineRun::RecheckMember(case_, static_cast<Member>(member), LastResults(), view_.get());
+    EngineRun::RecheckMember(case_, static_cast<Member>(member), *lastRun_, view_.get());
     return true;
   } catch (const CalcError& e) {
     // A check that stopped: the results no longer count as the case's.
@@ -391,9 +391,9 @@ void PageReinforcementLimitState::Refresh() {
   if (GAM_frontWall == nullptr) LayOutGrids();
 
   bool forces = true;
-  if (case_.ResultsValid == 0) {
+  if (case_.ResultsValid == 0 || !lastRun_) {
     try {
-      LastResults() = std::move(*CounterfortTrace::RunAndWrite(case_, CounterfortTrace::Stage::Forces));
+      lastRun_ = CounterfortTrace::RunAndWrite(case_, CounterfortTrace::Stage::Forces);
       case_.ResultsValid = -1;
     } catch (const CalcError& e) {
       ShowFailure(MemberOfStep(e.Procedure()), e);

@@ -10,6 +10,7 @@
 #include "reports/ConditionsChapter.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class GeneralDrawingChapterTest : public ReportFixture {};
 
 TEST_F(GeneralDrawingChapterTest, SectionFrontAndPlanAtTheSectionScale) {
   MakeValidCase();  // B 4, H 5, depth 4 + footing 1: the common scale is 1500 / 5 = 300
-  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase()).has_value());
+  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun()).has_value());
   // The lifting figures of chapter 7 set a scale of their own; chapter 1
   // alone shows the scale of the general drawing.
   ConditionsChapter::PrintDesignConditions(Session::CurrentCase());

@@ -10,6 +10,7 @@
 #include "limitstate/BaseSlab.h"
 #include "figures/members/MemberFigureFixture.h"
 #include "figures/members/WorkedRecords.h"
+#include "support/TestLastRun.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "figures/members/MemberFigureFixture.h"
 #include "figures/members/WorkedRecords.h"
 #include "limitstate/BaseSlab.h"
+#include "support/TestLastRun.h"
 
 namespace {
 

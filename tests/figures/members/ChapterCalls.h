@@ -12,6 +12,7 @@
 #include "figures/members/BaseSlabLoadDiagrams.h"
 #include "limitstate/BaseSlab.h"
 #include "printfile/ReportFiles.h"
+#include "support/TestLastRun.h"
 
 namespace ChapterCalls {
 

@@ -17,6 +17,7 @@
 #include "limitstate/Footing.h"
 #include "printfile/FigureWriter.h"
 #include "program/ProgramState.h"
+#include "support/TestLastRun.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "printfile/FigureWriter.h"
 #include "printfile/ReportFiles.h"
 #include "program/ProgramState.h"
+#include "support/TestLastRun.h"
 
 namespace {
 

@@ -30,6 +30,7 @@
 #include "reports/FrontWallChapter.h"
 #include "reports/BaseSlabChapter.h"
 #include "reports/BaseSlabChapterLimitState.h"
+#include "support/TestLastRun.h"
 
 namespace {
 

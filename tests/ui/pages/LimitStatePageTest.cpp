@@ -285,7 +285,7 @@ TEST_F(LimitStateEditors, ACountOutsideTheFieldsRangeIsRefused) {
 // A check that meets a number it cannot use: a message naming the member,
 // the program goes on, no such number in a cell.
 TEST_F(LimitStateEditors, ACalculationErrorNamesTheMember) {
-  LastResults().frontWall.MdUlt[1][0][0] = std::numeric_limits<double>::quiet_NaN();
+  W().lastRun->frontWall.MdUlt[1][0][0] = std::numeric_limits<double>::quiet_NaN();
   Enter("txtFlexG_Mae(0)", "175");
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].rfind("前壁の計算ができません。", 0), 0u) << Messages()[0];
@@ -310,7 +310,7 @@ TEST_F(LimitStatePage, TheForceStageRunsOnlyForAChangedCase) {
   ShowPage(5);
   const std::string md = Cell("GAM_mae", 2, 1);
   ASSERT_NE(md, "");
-  LastResults().frontWall.MdUlt[0][0][0] = 9999;
+  W().lastRun->frontWall.MdUlt[0][0][0] = 9999;
   ShowPage(0);
   ShowPage(5);
   EXPECT_EQ(Cell("GAM_mae", 2, 1), "9999.000") << "checks and grids only";
@@ -364,11 +364,11 @@ TEST_F(LimitStatePage, TheReportAfterABarChangeTakesTheResultsOnScreen) {
   ASSERT_EQ(Session::CurrentCase().ResultsValid, -1);
   ASSERT_FALSE(B().PrintFileFlag());
   // A force the engine would compute afresh.
-  LastResults().counterforts.PullOutP[0][0] = 12.5;
+  W().lastRun->counterforts.PullOutP[0][0] = 12.5;
   W().mnuCalRun->trigger();
   GuiSupport::ProcessEvents();
   EXPECT_TRUE(B().PrintFileFlag()) << (Messages().empty() ? "" : Messages().back());
-  EXPECT_EQ(LastResults().counterforts.PullOutP[0][0], 12.5);
+  EXPECT_EQ(W().lastRun->counterforts.PullOutP[0][0], 12.5);
   EXPECT_EQ(Session::CurrentCase().FrontWallBarKind2[0][0], 7);
 }
 
@@ -380,7 +380,7 @@ TEST_F(LimitStatePage, OpeningACaseShowsItsBarChoices) {
   Session::CurrentCase().CounterfortBarCount[1][0] = 2.5;
   Session::CurrentCase().JointBarPitch[1] = 175.5;
   std::string other = (tempDir / "other.VT2").string();
-  ASSERT_TRUE(SaveDataFile(B(), W().caseChanges, other, BaseSlabMomentsForTextExport(B(), LastResults())));
+  ASSERT_TRUE(SaveDataFile(B(), W().caseChanges, other, BaseSlabMomentsForTextExport(B(), W().lastRun.get())));
   // The window's case: the bars of a new case, and a question to answer.
   WholeCaseFooting::Set(1);
   B().SetEdited(true);
@@ -596,8 +596,8 @@ TEST_F(LimitStatePage, ACheckFailingOnEntryNamesItsMemberAndTheOthersGoOn) {
   OpenWholeCase();
   ShowPage(5);
   ShowPage(0);
-  LastResults().counterforts.CounterfortM[0][0][0] = std::numeric_limits<double>::infinity();
-  LastResults().counterforts.PullOutP[1][1] = 50;
+  W().lastRun->counterforts.CounterfortM[0][0][0] = std::numeric_limits<double>::infinity();
+  W().lastRun->counterforts.PullOutP[1][1] = 50;
   ShowPage(5);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].rfind("扶壁の計算ができません。", 0), 0u) << Messages()[0];
