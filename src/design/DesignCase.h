@@ -525,11 +525,14 @@ class DesignCase {
   double JointBarPitch[3] = {};
 
   // ---------------------------------------------------------------- results
-  // True (-1) while the limit-state engine's results match the case: the
-  // engine sets it when a whole run (or the force stage of the
-  // reinforcement page) completes and clears it when a step fails; every
-  // change of the case, a new case, a data file opened, imported or saved
-  // clears it. The report run starts the engine when it is 0.
+  // True (-1) while the limit-state engine's results kept beside the case
+  // (the main window's LastRun) match it: the report run and the
+  // reinforcement page set it when their engine run (the whole run, or the
+  // page's force stage) completes, and the page clears it when a check of
+  // a member fails; every change of the case, a new case, a data file
+  // opened, imported or saved clears it. The report run and the page run
+  // the engine when it is 0 or there are no results. The data file does
+  // not hold it.
   std::int16_t ResultsValid = 0;
 
   // (InputCheck.cpp) The input check, a question: what the case as it
