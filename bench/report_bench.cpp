@@ -117,7 +117,7 @@ void RunAgainstFloor(benchmark::State& state, bool repeat, double limit) {
   for (auto _ : state) {
     if (!repeat) EmptyFolder(Session::PrintFolder);
     // Under the limit-state method the engine runs as after a change.
-    Session::CurrentCase().ResultsValid = 0;
+    DisownResults();
     auto start = Clock::now();
     if (ReportRun::WriteReport(Session::CurrentCase(), TestLastRun()).has_value()) return state.SkipWithError("the report run failed");
     const double run = std::chrono::duration<double>(Clock::now() - start).count();

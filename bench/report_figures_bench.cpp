@@ -156,7 +156,7 @@ void Run(benchmark::State& state, bool write) {
       [pattern] {
         Session::BarSizeLimit = 5;  // D19, as without an option file
         WholeCaseFooting::Set(pattern);
-        TestLastRun() = EngineRun::RunAll(Session::CurrentCase()).results;
+        TestLastRun().Keep(EngineRun::RunAll(Session::CurrentCase()).results, Session::CurrentCase());
       },
       [write] { DrawReport(write); });
   state.counters[write ? "ratio_to_5ms" : "ratio_to_1ms"] = seconds / (write ? 5e-3 : 1e-3);

@@ -176,8 +176,6 @@ void MainWindow::Load() {
   splash.show();
   splash.repaint();
 
-  case_.ResultsValid = 0;
-
   // 800 x 600 pixels, centred on the screen.
   resize(800, 600);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -94,6 +94,14 @@ class DesignCase {
   bool PrintFileFlag() const { return printFileFlag_; }
   void SetPrintFileFlag(bool v) { printFileFlag_ = v; }
   void SetPrintFileFlag() { printFileFlag_ = true; }
+  // The case as it stands, as a number no other state of any case in the
+  // program has had: every change of a setter, a new case, a data file
+  // opened, imported or saved and the check positions moved up give the
+  // case a new one (NewRevision); the limit-state bar choices, changed by
+  // their boxes, do not. Results computed from the case count as its
+  // (LastRun) while they carry its revision.
+  std::uint64_t Revision() const { return revision_; }
+  void NewRevision();
 
   // ---------------------------------------------------------------- limit-state parameters
   // Rounding rule of RoundToUnit mode 0: 1 half to even, otherwise half up.
@@ -523,17 +531,6 @@ class DesignCase {
   // wall/counterfort, 1 base slab/counterfort).
   std::int16_t JointBarKind[3] = {};
   double JointBarPitch[3] = {};
-
-  // ---------------------------------------------------------------- results
-  // True (-1) while the limit-state engine's results kept beside the case
-  // (the main window's LastRun) match it: the report run and the
-  // reinforcement page set it when their engine run (the whole run, or the
-  // page's force stage) completes, and the page clears it when a check of
-  // a member fails; every change of the case, a new case, a data file
-  // opened, imported or saved clears it. The report run and the page run
-  // the engine when it is 0 or there are no results. The data file does
-  // not hold it.
-  std::int16_t ResultsValid = 0;
 
   // (InputCheck.cpp) The input check, a question: what the case as it
   // stands is refused for, changing nothing.
@@ -1198,6 +1195,7 @@ class DesignCase {
   // A setter stored another value (Edited).
   bool edited_ = false;
   bool printFileFlag_ = false;
+  std::uint64_t revision_ = 0;
 
   std::int16_t 丸めSw_ = 0;
 

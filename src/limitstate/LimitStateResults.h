@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "design/DesignCase.h"
 #include "design/SlabSoilLayers.h"
 
 // ---------------------------------------------------------------- design material values
@@ -402,6 +403,25 @@ struct LimitStateResults {
 // The results of the engine's last completed run for a case, kept beside it
 // (the main window keeps those of its case): what the report run or the
 // reinforcement page's force stage returned, which the page's checks then
-// write into; none before the first run. The case's ResultsValid says
-// whether they still belong to it.
-using LastRun = std::unique_ptr<LimitStateResults>;
+// write into; none before the first run. They count as the case's while
+// they are there and carry the case's revision: a change of the case, or a
+// check that failed, leaves them as the last run's only.
+struct LastRun {
+  std::unique_ptr<LimitStateResults> results;
+  // The revision of the case they were computed from (DesignCase::Revision);
+  // 0 once they no longer count.
+  std::uint64_t revision = 0;
+
+  // The results when they count as those of designCase as it stands;
+  // nothing otherwise.
+  LimitStateResults* Of(const DesignCase& designCase) const {
+    return results && revision == designCase.Revision() ? results.get() : nullptr;
+  }
+  // The results of a completed run on designCase, counted as its.
+  void Keep(std::unique_ptr<LimitStateResults> run, const DesignCase& designCase) {
+    results = std::move(run);
+    revision = designCase.Revision();
+  }
+  // The results stay the last run's, but no longer count as any case's.
+  void Disown() { revision = 0; }
+};

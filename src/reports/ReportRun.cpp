@@ -204,18 +204,19 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun) {
   } catch (...) {
     return Describe(kClearStep, "");
   }
-  if (bi.設計手法() != 0 && (bi.ResultsValid == 0 || !lastRun)) {
+  if (bi.設計手法() != 0 && !lastRun.Of(bi)) {
     try {
       // The results count as the case's only once the run has completed.
-      lastRun = CounterfortTrace::RunAndWrite(bi, CounterfortTrace::Stage::Whole);
-      bi.ResultsValid = -1;
+      lastRun.Keep(CounterfortTrace::RunAndWrite(bi, CounterfortTrace::Stage::Whole), bi);
     } catch (...) {
       return Describe(kEngineStep, "");
     }
   }
   // The chapters of the limit-state method read the results of the run
-  // above or of the reinforcement page's, which count as the case's.
-  const LimitStateResults* results = bi.設計手法() != 0 ? lastRun.get() : nullptr;
+  // above or of the reinforcement page's, which count as the case's (taken
+  // here: the centre of gravity stored before chapter 7 is a change of
+  // the case).
+  const LimitStateResults* results = bi.設計手法() != 0 ? lastRun.Of(bi) : nullptr;
   for (const Chapter& chapter : ChapterOrder(bi)) {
     try {
       if (chapter.prepare) chapter.prepare(bi);

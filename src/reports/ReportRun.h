@@ -35,8 +35,8 @@ struct Failure {
 // at the end). The case
 // must have passed the input check (有効). Under the limit-state method the
 // engine runs first (CounterfortTrace::RunAndWrite) unless lastRun holds
-// results that count as the case's (ResultsValid -1); a run that completes
-// puts its results in lastRun and sets ResultsValid to -1. The chapters
+// results that count as the case's (LastRun::Of); a run that completes
+// puts its results in lastRun, counted as the case's. The chapters
 // follow: 1; 2 to 6 of the chosen method (4 only for shape types 0 and 1);
 // 7, 8 and 9, each given the case to read and, under the limit-state
 // method, the results in lastRun. Before chapter 7 the run stores the

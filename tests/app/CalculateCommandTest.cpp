@@ -401,7 +401,7 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsTheUsersAlone) 
     ValidCase(protectedCase);
     std::string path = (tempDir / "秘密の護岸.VT2").string();
     ChangeTracking changes;
-    ASSERT_TRUE(SaveDataFile(protectedCase, changes, path, BaseSlabMomentsForTextExport(protectedCase, TestLastRun().get())));
+    ASSERT_TRUE(SaveDataFile(protectedCase, changes, path, BaseSlabMomentsForTextExport(protectedCase, TestLastRun().results.get())));
     ASSERT_EQ(::chmod(path.c_str(), c.caseRights), 0);
     platform->ui.Answer(Platform::Answer::No);
     Choose(path);
@@ -459,7 +459,7 @@ TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsO
     Colleague::SharedFolder(print, 02755);
     std::string path = (tempDir / "秘密の限界状態.VT2").string();
     ChangeTracking changes;
-    ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, path, BaseSlabMomentsForTextExport(Session::CurrentCase(), TestLastRun().get())));
+    ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, path, BaseSlabMomentsForTextExport(Session::CurrentCase(), TestLastRun().results.get())));
     ASSERT_EQ(::chown(path.c_str(), ::geteuid(), c.hisGroup ? Colleague::kGroup : ::getegid()), 0);
     ASSERT_EQ(::chmod(path.c_str(), rights), 0);
     platform->ui.Answer(Platform::Answer::No);
@@ -712,7 +712,7 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
       platform->ui.AnswerEveryHangingBar();  // the adopted diameters as proposed
       DataToForm(Pages());
       std::string path = (tempDir / "outside.VT2").string();
-      ASSERT_TRUE(SaveDataFile(b, W().caseChanges, path, BaseSlabMomentsForTextExport(b, W().lastRun.get())));
+      ASSERT_TRUE(SaveDataFile(b, W().caseChanges, path, BaseSlabMomentsForTextExport(b, W().lastRun.results.get())));
       auto lines = TextFile::ReadLines(path).value();
       std::vector<std::string> items;
       std::stringstream s(lines[r.line - 1]);

@@ -136,7 +136,7 @@ TEST_F(SIConv, AnOldFileIsConvertedAfterReadingWithItsOwnRoundingRule) {
   EXPECT_EQ(bi.荷重土圧(0, 2), 2.5);
   // The saved file holds the SI values.
   std::string saved = path.string();
-  SaveDataFile(bi, changes, saved, BaseSlabMomentsForTextExport(bi, TestLastRun().get()));
+  SaveDataFile(bi, changes, saved, BaseSlabMomentsForTextExport(bi, TestLastRun().results.get()));
   EXPECT_EQ(ReadLinesOf(saved)[22 - 1], "2.5,98.066,68.647,2.5,68.647");
 }
 

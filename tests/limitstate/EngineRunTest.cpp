@@ -67,7 +67,7 @@ TEST_F(EngineRunTest, BothOrdersGiveTheSameArrays) {
     WholeCaseFooting::Set(pattern);
     ASSERT_EQ(Block().DataCheck(true), 0);
     RunEngine();
-    EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
+    EXPECT_TRUE(ResultsCount());
     // The engine writes no file: the trace's lines are in its results.
     EXPECT_FALSE(LastResults().counterforts.CounterfortTrace.empty());
     EXPECT_FALSE(std::filesystem::exists(Session::PrintFolder / "FUHEKI_K.CSV"));
@@ -78,7 +78,7 @@ TEST_F(EngineRunTest, BothOrdersGiveTheSameArrays) {
     Session::BarSizeLimit = 5;
     WholeCaseFooting::Set(pattern);
     PageOrder();
-    EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
+    EXPECT_TRUE(ResultsCount());
     EXPECT_EQ(All(), calculate);
   }
 }
@@ -99,9 +99,9 @@ TEST_F(EngineRunTest, FootingOnlyWithAFootingAndAFailureLeavesTheResultsInvalid)
 
   Block().Set形状種類(0);
   Block().Setかぶり(5, 79.5);  // no effective depth left in the root's 80 cm
-  Session::CurrentCase().ResultsValid = -1;
+  CountResults();
   EXPECT_THROW(RunEngine(), CalcError);
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
+  EXPECT_FALSE(ResultsCount());
   EXPECT_EQ(Session::CurrentCase().FootingBarKind1, 5);
   EXPECT_EQ(Session::CurrentCase().CounterfortBarCount[0][2], 4);
 }
@@ -243,7 +243,7 @@ TEST_F(EngineRunTest, SweepStoresFiniteValuesOrEndsInACalculationError) {
             } catch (const CalcError& e) {
               // Only a named step may stop the run.
               EXPECT_FALSE(e.Procedure().empty()) << trace;
-              EXPECT_EQ(Session::CurrentCase().ResultsValid, 0) << trace;
+              EXPECT_FALSE(ResultsCount()) << trace;
               continue;
             }
             for (const auto& [key, text] : All()) {

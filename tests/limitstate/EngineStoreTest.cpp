@@ -23,10 +23,10 @@ namespace {
 using EngineStoreTest = ProgramFixture;
 
 TEST_F(EngineStoreTest, FiniteValuesPass) {
-  Session::CurrentCase().ResultsValid = -1;
+  CountResults();
   EXPECT_EQ(EngineStore::Finite(Session::CurrentCase(), -1.5, "GenTeiForces", "Gen_CalB.PdUlt", {3, 1}), -1.5);
   EXPECT_EQ(EngineStore::Finite(Session::CurrentCase(), 0.0, "GenTeiForces", "Gen_CalB", "PdUlt", {3, 1}), 0.0);
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
+  EXPECT_TRUE(ResultsCount());
 }
 
 // A value that is not finite stops the step with a calculation error whose
@@ -81,7 +81,7 @@ TEST_F(EngineStoreTest, ANumberThatIsNotFiniteIsNamedInTheEngineersWords) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.message);
-    Session::CurrentCase().ResultsValid = -1;
+    CountResults();
     try {
       r.store();
       ADD_FAILURE() << "no error";
@@ -141,7 +141,7 @@ TEST_F(EngineStoreTest, NewResultsHoldNothingOfTheLastRun) {
   LastResults().counterforts.CounterfortCoef[6][2][2] = {1.0, 2.0};
   LastResults().counterforts.PullOutJudge[2][2] = "OK";
 
-  TestLastRun() = std::make_unique<LimitStateResults>();
+  TestLastRun().results = std::make_unique<LimitStateResults>();
 
   EXPECT_EQ(LastResults().materials.ModRatio, 0.0);
   EXPECT_EQ(LastResults().frontWall.ConcreteStressJudge[8][4][2], "");

@@ -127,9 +127,9 @@ TEST_F(GenFrontWallChecksTest, OneCounterfortChecksTheLandSideOnly) {
   bi.SetNCounterfort(0);
   bi.Setかぶり(0, 38.0);
   for (int p = 0; p <= 3; ++p) Session::CurrentCase().FrontWallBarKind1[p][1] = 12;
-  Session::CurrentCase().ResultsValid = -1;
+  CountResults();
   EXPECT_NO_THROW(RunChecks());
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
+  EXPECT_TRUE(ResultsCount());
   EXPECT_EQ(LastResults().frontWall.SecD[0][0][1], 0.0);
   EXPECT_EQ(LastResults().frontWall.Mud[0][0][1], 0.0);
   EXPECT_EQ(LastResults().frontWall.Vcd[0][0][1][0], 0.0);
@@ -145,7 +145,7 @@ TEST_F(GenFrontWallChecksTest, OneCounterfortChecksTheLandSideOnly) {
     EXPECT_EQ(e.Procedure(), "GenMaeBending");
     EXPECT_NE(std::string(e.what()).find("前壁 検討位置1 海側"), std::string::npos) << e.what();
   }
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
+  EXPECT_FALSE(ResultsCount());
 }
 
 TEST_F(GenFrontWallChecksTest, BlankPositionsAndOtherCasesKeepTheirEntries) {

@@ -1,8 +1,8 @@
 // The engine run on the session's case as its callers run it (the report
 // run, the reinforcement page): the results of a run that completed become
-// the tests' last run (TestLastRun) and the case's ResultsValid -1; a run
-// that fails throws the error of its step, leaves the last run as it was
-// and ResultsValid 0.
+// the tests' last run (TestLastRun), counted as the case's; a run that
+// fails throws the error of its step and leaves the last run as it was,
+// not counted as the case's.
 #pragma once
 
 #include <exception>
@@ -12,14 +12,13 @@
 #include "design/Session.h"
 #include "limitstate/EngineRun.h"
 #include "support/TestLastRun.h"
-#include "support/TestLastRun.h"
 
 inline void TakeRun(EngineRun::Run run) {
-  DesignCase& designCase = Session::CurrentCase();
-  designCase.ResultsValid = 0;
-  if (run.failure) std::rethrow_exception(run.failure);
-  TestLastRun() = std::move(run.results);
-  designCase.ResultsValid = -1;
+  if (run.failure) {
+    TestLastRun().Disown();
+    std::rethrow_exception(run.failure);
+  }
+  TestLastRun().Keep(std::move(run.results), Session::CurrentCase());
 }
 
 // Every step, in the calculate command's order (EngineRun::RunAll).

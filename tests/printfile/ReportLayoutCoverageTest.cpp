@@ -61,7 +61,7 @@ struct Gaps {
 class ReportLayoutCoverage : public ReportFixture {
  protected:
   void Run(const std::string& label, Gaps& gaps) {
-    Session::CurrentCase().ResultsValid = 0;
+    DisownResults();
     Block().SetPrintFileFlag(false);
     const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
     if (o.step != ReportRun::Outcome::Step::Written) {

@@ -40,7 +40,7 @@ class CaseDataCheck : public ReportFixture {
     Session::SetProgramFolder(tempDir);
     MakeValidCase(shape);
     std::string path = (tempDir / "case.VT2").string();
-    ASSERT_TRUE(SaveDataFile(Block(), changes, path, BaseSlabMomentsForTextExport(Block(), TestLastRun().get())));
+    ASSERT_TRUE(SaveDataFile(Block(), changes, path, BaseSlabMomentsForTextExport(Block(), TestLastRun().results.get())));
     auto lines = ReadLinesOf(path);
     for (const ItemEdit& e : edits) {
       ASSERT_GE(lines.size(), static_cast<std::size_t>(e.line));
@@ -137,7 +137,7 @@ TEST_F(CaseDataCheck, EightPointsAndBothSectionCountsAreCalculated) {
         Block().Set荷重土圧(i, levelKey, level[i - 4]);
         Block().Set荷重土圧(i, intensityKey, 30.0);
       }
-      Session::CurrentCase().ResultsValid = 0;
+      DisownResults();
       const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
       EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written);
       EXPECT_FALSE(o.failure.has_value()) << o.failure->Message();

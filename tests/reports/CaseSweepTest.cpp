@@ -231,7 +231,7 @@ class CaseSweep : public ReportFixture {
     for (const auto& e : std::filesystem::directory_iterator(Session::PrintFolder))
       std::filesystem::remove_all(e.path());
     ReportRun::Reset();
-    Session::CurrentCase().ResultsValid = 0;
+    DisownResults();
     if (ReportRun::WriteReport(Session::CurrentCase(), TestLastRun()).has_value()) return std::nullopt;
     return Report();
   }

@@ -198,7 +198,7 @@ class GravitationalFile : public ReportFixture {
   }
 
   std::map<std::string, std::string> Report() {
-    Session::CurrentCase().ResultsValid = 0;
+    DisownResults();
     Block().SetPrintFileFlag(false);
     platform->ui.messages.clear();
     const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
@@ -215,7 +215,7 @@ class GravitationalFile : public ReportFixture {
   void ExpectFromOldFile(int version) {
     DesignCase& b = Block();
     std::string path = (tempDir / "case.VT2").string();
-    ASSERT_TRUE(SaveDataFile(b, changes, path, BaseSlabMomentsForTextExport(b, TestLastRun().get())));
+    ASSERT_TRUE(SaveDataFile(b, changes, path, BaseSlabMomentsForTextExport(b, TestLastRun().results.get())));
     const auto expected = Report();
     if (HasFailure()) return;
     const auto old = tempDir / "case.ZAV";
@@ -311,7 +311,7 @@ TEST_F(GravitationalFile, AHandWrittenVersion201FileGivesTheSICase) {
   AsVersion(b, 201);
 
   std::string path = (tempDir / "case.VT2").string();
-  ASSERT_TRUE(SaveDataFile(b, changes, path, BaseSlabMomentsForTextExport(b, TestLastRun().get())));
+  ASSERT_TRUE(SaveDataFile(b, changes, path, BaseSlabMomentsForTextExport(b, TestLastRun().results.get())));
   const auto expected = Report();
   if (HasFailure()) return;
 

@@ -429,22 +429,22 @@ TEST_F(HangingBarChapterTest, TheProgramResetForgetsTheAdoptedBars) {
 
 TEST_F(HangingBarChapterTest, StoringTheCentreOfGravityMarksTheCaseChangedOnce) {
   WorkedCase(0, 0);
-  Session::CurrentCase().ResultsValid = -1;
+  CountResults();
   Block().SetPrintFileFlag(false);
   Run();
   // The first calculation stores 1.265 over 0: a change of the case.
   EXPECT_DOUBLE_EQ(Block().吊筋(4), 1.265);
   EXPECT_TRUE(changes.Modified(Block()));
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
+  EXPECT_FALSE(ResultsCount());
   // The calculate command marks the report current at its end.
   EXPECT_TRUE(Block().PrintFileFlag());
 
   changes.TakeReference(Block());
-  Session::CurrentCase().ResultsValid = -1;
+  CountResults();
   Block().SetPrintFileFlag(false);
   Run();
   EXPECT_FALSE(changes.Modified(Block()));
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
+  EXPECT_TRUE(ResultsCount());
   EXPECT_TRUE(Block().PrintFileFlag());
 }
 
@@ -459,7 +459,7 @@ TEST_F(HangingBarChapterTest, TheExportOfACaseWithoutBarsShowsNone) {
   Block().Set吊筋(2, 0);
   Run();
   std::string path = (tempDir / "second.VT2").string();
-  SaveDataFile(Block(), changes, path, BaseSlabMomentsForTextExport(Block(), TestLastRun().get()));
+  SaveDataFile(Block(), changes, path, BaseSlabMomentsForTextExport(Block(), TestLastRun().results.get()));
   const auto lines = TextFile::ReadLines(tempDir / "second.LDW");
   ASSERT_TRUE(lines.has_value());
   EXPECT_TRUE(HasLine(*lines, "0,0,\"前壁側－径、埋込長(cm)\""));

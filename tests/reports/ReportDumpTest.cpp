@@ -27,7 +27,7 @@ namespace {
 class ReportDump : public ReportFixture {
  protected:
   void Dump(const std::filesystem::path& to) {
-    Session::CurrentCase().ResultsValid = 0;
+    DisownResults();
     Block().SetPrintFileFlag(false);
     const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
     EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written) << to << ": " << (o.failure ? o.failure->Message() : "");
@@ -39,7 +39,7 @@ class ReportDump : public ReportFixture {
     ChangeTracking changes;
     std::string dataFile = (to / "case.VT2").string();
     EXPECT_TRUE(SaveDataFile(Session::CurrentCase(), changes, dataFile,
-                             BaseSlabMomentsForTextExport(Session::CurrentCase(), TestLastRun().get())))
+                             BaseSlabMomentsForTextExport(Session::CurrentCase(), TestLastRun().results.get())))
         << dataFile;
   }
 };

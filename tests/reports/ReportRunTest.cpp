@@ -87,7 +87,7 @@ TEST_F(ReportRunTest, SecondCaseLoadFiguresAreCaptionedByTheirCase) {
       if (std::filesystem::exists(Session::PrintFolder))
         for (const auto& entry : std::filesystem::directory_iterator(Session::PrintFolder))
           if (entry.path().extension() == ".PZK") std::filesystem::remove(entry.path());
-      Session::CurrentCase().ResultsValid = 0;
+      DisownResults();
       const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
       ASSERT_EQ(o.step, ReportRun::Outcome::Step::Written) << (o.failure ? o.failure->Message() : "");
       for (const auto& [file, caption] : figures.at(method)) {
@@ -258,41 +258,44 @@ TEST_F(ReportRunTest, SwitchingTheMethodLeavesOnlyTheOtherMethodsFiles) {
                                    "PRINT06G.PDT", "PRINT07.PDT", "PRINT08.PDT", "PRINT09.PDT"}));
 }
 
-// The engine runs under the limit-state method when the case's results
-// are stale or there are none; a run replaces the results kept beside the
-// case, which the chapters then read.
+// The engine runs under the limit-state method when there are no results
+// that count as the case's; a run replaces the results kept beside the
+// case, counted as its, which the chapters then read.
 TEST_F(ReportRunTest, EngineRunsOnlyUnderTheLimitStateMethodWhenItsResultsAreStale) {
+  enum class Kept { None, Counted, Stale };  // the results beside the case before the run
   struct Row {
     std::int16_t method;
-    std::int16_t validBefore;
-    bool kept;  // results beside the case before the run
-    std::int16_t validAfter;
+    Kept kept;
+    bool countAfter;
     bool ran;
   };
-  const Row rows[] = {{0, 0, false, 0, false}, {0, 0, true, 0, false}, {1, 0, true, -1, true},
-                      {1, -1, true, -1, false}, {1, -1, false, -1, true}};
+  const Row rows[] = {{0, Kept::None, false, false},
+                      {0, Kept::Counted, true, false},
+                      {1, Kept::None, true, true},
+                      {1, Kept::Stale, true, true},
+                      {1, Kept::Counted, true, false}};
   for (const Row& r : rows) {
-    SCOPED_TRACE(testing::Message() << "method " << r.method << " valid " << r.validBefore << " kept " << r.kept);
+    SCOPED_TRACE(testing::Message() << "method " << r.method << " kept " << static_cast<int>(r.kept));
     MakeValidCase({0, 0, 1, r.method});
-    TestLastRun().reset();
+    TestLastRun() = {};
     const LimitStateResults* before = nullptr;
-    if (r.kept) {
+    if (r.kept != Kept::None) {
       // The results of a run of the case (the reinforcement page's, say).
-      TestLastRun() = EngineRun::RunAll(Session::CurrentCase()).results;
-      before = TestLastRun().get();
+      TestLastRun().Keep(EngineRun::RunAll(Session::CurrentCase()).results, Session::CurrentCase());
+      before = TestLastRun().results.get();
+      if (r.kept == Kept::Stale) Block().NewRevision();  // the case changed since
     }
-    Session::CurrentCase().ResultsValid = r.validBefore;
     Block().SetPrintFileFlag(false);
     RunOk();
-    EXPECT_EQ(Session::CurrentCase().ResultsValid, r.validAfter);
+    EXPECT_EQ(ResultsCount(), r.countAfter);
     EXPECT_TRUE(Block().PrintFileFlag());
     if (r.ran) {
-      ASSERT_NE(TestLastRun(), nullptr);
-      EXPECT_NE(TestLastRun().get(), before);
+      ASSERT_NE(TestLastRun().results, nullptr);
+      EXPECT_NE(TestLastRun().results.get(), before);
       // A run of the case: its materials are there.
-      EXPECT_GT(TestLastRun()->materials.Fcd[0], 0.0);
+      EXPECT_GT(TestLastRun().results->materials.Fcd[0], 0.0);
     } else {
-      EXPECT_EQ(TestLastRun().get(), before);
+      EXPECT_EQ(TestLastRun().results.get(), before);
     }
   }
 }
@@ -428,7 +431,7 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
     Session::SetProgramFolder(tempDir);
     std::filesystem::remove_all(Session::PrintFolder);
     MakeValidCase({0, 0, 1, r.method});
-    Session::CurrentCase().ResultsValid = 0;
+    DisownResults();
     if (!r.afterCheck) r.spoil();
     ASSERT_EQ(Block().DataCheck(true), 0);
     ASSERT_TRUE(Block().有効());

@@ -90,7 +90,7 @@ class ShiftedDatum : public ReportFixture {
 
   // The report's files by name, each as its lines.
   Files Report() {
-    Session::CurrentCase().ResultsValid = 0;
+    DisownResults();
     Block().SetPrintFileFlag(false);
     platform->ui.messages.clear();
     const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());

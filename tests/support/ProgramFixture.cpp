@@ -41,13 +41,13 @@ void ProgramFixture::SetUp() {
   std::filesystem::create_directories(tempDir);
   platform = std::make_unique<Platform::FakePlatform>();
   ProgramState::ResetProgram();
-  TestLastRun().reset();
+  TestLastRun() = {};
   Session::SetProgramFolder(tempDir);
 }
 
 void ProgramFixture::TearDown() {
   ProgramState::ResetProgram();
-  TestLastRun().reset();
+  TestLastRun() = {};
   platform.reset();
   if (InDeathTestChild()) return;
   // A folder a test made read-only is emptied with the rest.

@@ -1,5 +1,7 @@
 #include "support/TestLastRun.h"
 
+#include "design/Session.h"
+
 LastRun& TestLastRun() {
   static LastRun lastRun;
   return lastRun;
@@ -7,6 +9,15 @@ LastRun& TestLastRun() {
 
 LimitStateResults& LastResults() {
   LastRun& lastRun = TestLastRun();
-  if (!lastRun) lastRun = std::make_unique<LimitStateResults>();
-  return *lastRun;
+  if (!lastRun.results) lastRun.results = std::make_unique<LimitStateResults>();
+  return *lastRun.results;
 }
+
+bool ResultsCount() { return TestLastRun().Of(Session::CurrentCase()) != nullptr; }
+
+void CountResults() {
+  LastResults();
+  TestLastRun().revision = Session::CurrentCase().Revision();
+}
+
+void DisownResults() { TestLastRun().Disown(); }

@@ -328,12 +328,14 @@ void PageReinforcementLimitState::BoxLeft(const Editor& e, int index) {
 }
 
 bool PageReinforcementLimitState::Recheck(int member) {
+  // No forces yet: the page's next refresh runs the force stage first.
+  if (!lastRun_.results) return false;
   try {
-    EngineRun::RecheckMember(case_, static_cast<Member>(member), *lastRun_, view_.get());
+    EngineRun::RecheckMember(case_, static_cast<Member>(member), *lastRun_.results, view_.get());
     return true;
   } catch (const CalcError& e) {
     // A check that stopped: the results no longer count as the case's.
-    case_.ResultsValid = 0;
+    lastRun_.Disown();
     ShowFailure(kMemberNames[member], e);
     return false;
   } catch (const std::exception& e) {
@@ -391,10 +393,9 @@ void PageReinforcementLimitState::Refresh() {
   if (GAM_frontWall == nullptr) LayOutGrids();
 
   bool forces = true;
-  if (case_.ResultsValid == 0 || !lastRun_) {
+  if (!lastRun_.Of(case_)) {
     try {
-      lastRun_ = CounterfortTrace::RunAndWrite(case_, CounterfortTrace::Stage::Forces);
-      case_.ResultsValid = -1;
+      lastRun_.Keep(CounterfortTrace::RunAndWrite(case_, CounterfortTrace::Stage::Forces), case_);
     } catch (const CalcError& e) {
       ShowFailure(MemberOfStep(e.Procedure()), e);
       forces = false;

@@ -532,7 +532,7 @@ TEST_F(LoadPage, ACaseWithAnEmptyCellIsSavedAsItWasOpened) {
     c.Set荷重土圧(6, 16, 7.5);
     c.Set荷重土圧数(0, 4);
     ChangeTracking changes;
-    ASSERT_TRUE(SaveDataFile(c, changes, path, BaseSlabMomentsForTextExport(c, TestLastRun().get())));
+    ASSERT_TRUE(SaveDataFile(c, changes, path, BaseSlabMomentsForTextExport(c, TestLastRun().results.get())));
   }
   const std::string before = datafile_test::ReadBytes(path);
   Choose(path);
