@@ -70,8 +70,8 @@ void BreakdownLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16
 }
 
 // The factors and loads of the positions shared by both value pages.
-void PositionLoads(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i, bool surchargeAtWall,
-                   const SlabLayerLoads& layers) {
+void PositionLoads(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i,
+                   bool surchargeAtWall, const SlabLayerLoads& layers) {
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   Plain(f, 21, "0.00", bi.GfJ(0, i));
   Plain(f, 22, "0.00", bi.GfH(0, i));
@@ -105,7 +105,8 @@ void WaterLines(const LimitStateResults& results, ReportFiles::OutputFile& f) {
 // with the older one the first page carries them (the uplift under keys
 // from 65 on, as 70 holds the surcharge there), so that the printed terms
 // add up to the printed design load.
-void SlabEdgeLoads(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i, int upliftKey) {
+void SlabEdgeLoads(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i,
+                   int upliftKey) {
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   Plain(f, 75, "0.00", bi.GfPu(0, i));
   Plain(f, 76, "0.00", bi.GfPu(1, i));
@@ -119,8 +120,8 @@ void SlabEdgeLoads(const DesignCase& bi, const LimitStateResults& results, Repor
 }
 
 // Step C: the rest of the first page.
-void FirstPage(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key,
-               const SlabLayerLoads& layers) {
+void FirstPage(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i,
+               std::int32_t key, const SlabLayerLoads& layers) {
   PositionLoads(bi, results, f, i, false, layers);
   // The ground reaction of the column the engine computed the case from.
   Plain(f, 50, "##0.000", bi.荷重地盤反力(1, key));
@@ -141,8 +142,8 @@ void FirstPage(const DesignCase& bi, const LimitStateResults& results, ReportFil
 }
 
 // Step D: the second page of the newer standard.
-void SecondPage(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i, const std::string& base,
-                const SlabLayerLoads& layers) {
+void SecondPage(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i,
+                const std::string& base, const SlabLayerLoads& layers) {
   if (i == 1) WriteLine(f, "$0  " + base + "D.PFM    LG_302D.PZK");
   else WriteLine(f, "$0  " + base + (bi.揚圧力考慮G() ? "E" : "D") + ".PFM    LG_302C.PZK");
   SlabEdgeLoads(bi, results, f, i, 70);
@@ -152,8 +153,8 @@ void SecondPage(const DesignCase& bi, const LimitStateResults& results, ReportFi
 
 // Step E: the cross-section with the load figures under it; with the
 // newer standard the loads Dv, Df and Pu go into a second figure file.
-void LoadFigures(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& fig, std::int16_t i, std::int32_t key,
-                 SlabLayerLoads& layers) {
+void LoadFigures(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& fig, std::int16_t i,
+                 std::int32_t key, SlabLayerLoads& layers) {
   const double depth = bi.寸法(3);
   PlanePoint point{200, 400};
   const double w = BlockViews::DrawSectionView(bi, fig, point, 1000, 1000,
@@ -192,7 +193,8 @@ void LoadFigures(const DesignCase& bi, const LimitStateResults& results, ReportF
   // The reach of the design-load figures.
   double m = -99999;
   for (std::int16_t p = 0; p <= bi.検討底盤() + 1; ++p)
-    for (double v : {layers.DeadLoad[p][i], results.baseSlab.GroundReact[p][i], results.baseSlab.Surcharge[p][i]}) m = std::max(m, std::fabs(v));
+    for (double v : {layers.DeadLoad[p][i], results.baseSlab.GroundReact[p][i], results.baseSlab.Surcharge[p][i]})
+      m = std::max(m, std::fabs(v));
   if (bi.GnBaseSlab() == 1) m = std::max(m, std::fabs(results.baseSlab.WaterPres[0][0]));
   BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(bi, results, fig, point, w, 500, PlaneRect(0, -m, depth, m), key, i, 0);
   if (i == 0) {
@@ -202,12 +204,14 @@ void LoadFigures(const DesignCase& bi, const LimitStateResults& results, ReportF
     // depth, which the second case's figures then draw; the value itself
     // is not used.
     bi.底盤上載荷重2007(static_cast<std::int16_t>(bi.検討底盤() + 1), depth, key, layers);
-    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(bi, results, fig, point, w, 500, PlaneRect(0, -m, depth, m), key, 0, 1);
+    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(bi, results, fig, point, w, 500, PlaneRect(0, -m, depth, m), key, 0,
+                                                  1);
   }
   fig.Close();
 }
 
-void LoadPass(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i, SlabLayerLoads& layers) {
+void LoadPass(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i,
+              SlabLayerLoads& layers) {
   const std::int32_t key = bi.Target荷重(i);
   const bool second = bi.K2007Sw() == 1;
   // Step A: page line, figure file, case and surcharge.
@@ -225,7 +229,8 @@ void LoadPass(const DesignCase& bi, const LimitStateResults& results, ReportFile
 
 }  // namespace
 
-void DrawLoadPages(const DesignCase& bi, const LimitStateResults& results, std::int16_t i, std::int32_t key, SlabLayerLoads& layers) {
+void DrawLoadPages(const DesignCase& bi, const LimitStateResults& results, std::int16_t i, std::int32_t key,
+                   SlabLayerLoads& layers) {
   ReportFiles::OutputFile fig = i == 0 ? ReportFiles::OpenFigureFile("LG_302A.PZK", "底版の設計 設計荷重 常時", 40, 20)
                                   : ReportFiles::OpenFigureFile("LG_302B.PZK", std::string("底版の設計 設計荷重 ") + bi.第二ケース名(), 40, 20);
   LoadFigures(bi, results, fig, i, key, layers);

@@ -69,7 +69,8 @@ void DynamicWaterRow(const LimitStateResults& results, ReportFiles::OutputFile& 
 
 // The block of section Ｃ (s 2) or Ｂ (s 1): the sums of the faces above it
 // and what they carry to the section below.
-void SectionBlock(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t a, std::int16_t i, std::int16_t s) {
+void SectionBlock(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t a,
+                  std::int16_t i, std::int16_t s) {
   if (DynamicWater(bi, results, i, s)) {
     DynamicWaterRow(results, f, s);
     WriteLine(f, "$0  LG_510G.PFM");
@@ -88,13 +89,15 @@ void SectionBlock(const DesignCase& bi, const LimitStateResults& results, Report
 
 // The sections Ｃ and Ｂ that the walk recorded after row (−1: before the
 // first row).
-void SectionsAfter(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t a, std::int16_t i, int row) {
+void SectionsAfter(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t a,
+                   std::int16_t i, int row) {
   for (std::int16_t s : {2, 1})
     if (results.counterforts.CounterfortSecRow[a][i][s] == row) SectionBlock(bi, results, f, a, i, s);
 }
 
 // The load table of limit state a, case i.
-void LoadTable(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t a, std::int16_t i) {
+void LoadTable(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t a,
+               std::int16_t i) {
   WriteLine(f, i == 0 && a == 1 ? "$1  LG_510A.PFM" : "$0  LG_510A.PFM");
   WriteLine(f, a == 0 ? "00  終局" : "00  使用");
   const double width = bi.NCounterfort() == 0 ? bi.寸法(0) : bi.寸法(0) / 2;
@@ -127,7 +130,8 @@ void LoadTable(const DesignCase& bi, const LimitStateResults& results, ReportFil
   PrintPlainLine(f, 2, "#####0.000", results.counterforts.CounterfortM[a][i][0]);
 }
 
-void LoadCase(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i, LoadFaceList& list) {
+void LoadCase(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i,
+              LoadFaceList& list) {
   ReportFiles::OutputFile fig;
   if (i == 0) {
     WriteLine(f, "$0  LG_502.PFM      LG_502A.PZK");
@@ -155,7 +159,9 @@ std::string Letter(const DesignCase& bi) {
   return n == 1 ? "A" : n == 2 ? "B" : "C";
 }
 
-double Width(const LimitStateResults& results, std::int16_t i, std::int16_t c) { return results.counterforts.CounterfortSecGeom[i][c][4]; }
+double Width(const LimitStateResults& results, std::int16_t i, std::int16_t c) {
+  return results.counterforts.CounterfortSecGeom[i][c][4];
+}
 
 // The bars of layer (0 to 2) of section i: the name after nameMask's key
 // and the count, or the dash lines of an empty layer (layers 1 and 2).
@@ -300,28 +306,36 @@ void ServiceabilityChecks(const DesignCase& bi, const LimitStateResults& results
     PrintValueLine(f, k + 15, "  #0.0000  ", results.counterforts.CounterfortCrackCoef[i][0]);
     PrintValueLine(f, k + 16, "#0.000000  ", results.counterforts.CounterfortCrackWlim[i][0]);
     WriteLine(f, Key2(k + 17) + results.counterforts.CounterfortCrackJudge[i][0]);
-    PrintValueLine(f, k + 18, "   #0.000  ", FrontWallChapterLimitState::CrackCoefficient(bi, results.counterforts.CounterfortCrackK2[i][0]));
-    PrintValueLine(f, k + 19, "   #0.000  ", FrontWallChapterLimitState::CrackCoefficient(bi, results.counterforts.CounterfortCrackK3[i][0]));
+    PrintValueLine(f, k + 18, "   #0.000  ",
+                   FrontWallChapterLimitState::CrackCoefficient(bi, results.counterforts.CounterfortCrackK2[i][0]));
+    PrintValueLine(f, k + 19, "   #0.000  ",
+                   FrontWallChapterLimitState::CrackCoefficient(bi, results.counterforts.CounterfortCrackK3[i][0]));
   }
   if (bi.SdGsw() == 1) {
     WriteLine(f, "$0  LG_247" + Letter(bi) + ".PFM");
     for (std::int16_t i = 0; i < n; ++i) {
       WriteLine(f, Key2(95 + i) + SectionLetter(i));
       const double Vcd = results.counterforts.CounterfortVcd[i][0][1];
-      FrontWallChapterLimitState::ServiceShearLines(bi, f, 20 * i,
-                                   {results.counterforts.CounterfortS[1][0][i], results.counterforts.CounterfortBetaD[i][0][1], results.counterforts.CounterfortBetaP[i][0][1], results.counterforts.CounterfortBetaN[i][0][1],
-                                    results.counterforts.CounterfortFvcd[i][0][1], Vcd, Vcd * 0.7, results.counterforts.CounterfortShearJudge[i][0][1]},
-                                   false);
+      FrontWallChapterLimitState::ServiceShearLines(
+          bi, f, 20 * i,
+          {results.counterforts.CounterfortS[1][0][i], results.counterforts.CounterfortBetaD[i][0][1],
+           results.counterforts.CounterfortBetaP[i][0][1], results.counterforts.CounterfortBetaN[i][0][1],
+           results.counterforts.CounterfortFvcd[i][0][1], Vcd, Vcd * 0.7,
+           results.counterforts.CounterfortShearJudge[i][0][1]},
+          false);
     }
   }
   if (bi.示方Sw() == 1 && bi.C0(5) > 0.0001) {
     WriteLine(f, "$0  LG_561" + Letter(bi) + ".PFM");
     for (std::int16_t i = 0; i < n; ++i)
-      FrontWallChapterLimitState::ChlorideLines(bi, f, 20 * i,
-                               {bi.C0(5), results.counterforts.CounterfortSigmaS[i][0], results.counterforts.CounterfortShrinkStrain[i][0], results.counterforts.CounterfortCrackW[i][0],
-                                results.counterforts.CounterfortCrackWlim[i][0], results.counterforts.CounterfortWL[i][0], results.counterforts.CounterfortCrackCover[i][0], results.counterforts.CounterfortDd[i][0],
-                                results.counterforts.CounterfortCd[i][0], results.counterforts.CounterfortIonRatio[i][0], results.counterforts.CounterfortIonJudge[i][0]},
-                               false);
+      FrontWallChapterLimitState::ChlorideLines(
+          bi, f, 20 * i,
+          {bi.C0(5), results.counterforts.CounterfortSigmaS[i][0], results.counterforts.CounterfortShrinkStrain[i][0],
+           results.counterforts.CounterfortCrackW[i][0], results.counterforts.CounterfortCrackWlim[i][0],
+           results.counterforts.CounterfortWL[i][0], results.counterforts.CounterfortCrackCover[i][0],
+           results.counterforts.CounterfortDd[i][0], results.counterforts.CounterfortCd[i][0],
+           results.counterforts.CounterfortIonRatio[i][0], results.counterforts.CounterfortIonJudge[i][0]},
+          false);
   }
 }
 
@@ -331,9 +345,12 @@ void ConcreteStress(const DesignCase& bi, const LimitStateResults& results, Repo
   WriteLine(f, "$1  LG_253.PFM");
   WriteLine(f, std::string("$0  LG_253I") + (n == 1 ? "1" : n == 2 ? "2" : "3") + ".PFM");
   for (std::int16_t s = 0; s < n; ++s)
-    FrontWallChapterLimitState::ConcreteLines(bi, f, 20 * s, "断 面 " + SectionLetter(s),
-                             {results.counterforts.CounterfortM[1][0][s], results.counterforts.CounterfortK[s][0], results.counterforts.CounterfortJ[s][0], Width(results, s, 0), results.counterforts.CounterfortD[s][0],
-                              results.counterforts.CounterfortSigmaC[s][0], results.counterforts.CounterfortSigmaCLimit[s][0], results.counterforts.CounterfortSigmaCJudge[s][0]});
+    FrontWallChapterLimitState::ConcreteLines(
+        bi, f, 20 * s, "断 面 " + SectionLetter(s),
+        {results.counterforts.CounterfortM[1][0][s], results.counterforts.CounterfortK[s][0],
+         results.counterforts.CounterfortJ[s][0], Width(results, s, 0), results.counterforts.CounterfortD[s][0],
+         results.counterforts.CounterfortSigmaC[s][0], results.counterforts.CounterfortSigmaCLimit[s][0],
+         results.counterforts.CounterfortSigmaCJudge[s][0]});
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ ReportFiles::OutputFile HeightFigure(const DesignCase& bi, const LimitStateResul
                                      std::int16_t height, std::int32_t flags) {
   ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(name, "扶壁の設計 扶壁の有効高さ", 45, height);
   BlockViews::DrawSectionView(bi, fig, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, bi.寸法(1), bi.寸法(3), 0), 1,
-                            flags, nullptr, results);
+                              flags, nullptr, results);
   return fig;
 }
 
@@ -103,9 +103,9 @@ enum class Geo {
 // counterfort check, the limit-state chapter reads the engine's arrays.
 struct Copy {
   bool limitState;
-  std::int16_t* section;              // the limit-state chapter's section counter
-  const SectionCheck* check;          // the allowable-stress chapter's check
-  const LimitStateResults* results;   // the limit-state chapter's engine results
+  std::int16_t* section;             // the limit-state chapter's section counter
+  const SectionCheck* check;         // the allowable-stress chapter's check
+  const LimitStateResults* results;  // the limit-state chapter's engine results
 };
 
 double Geometry(const Copy& c, std::int16_t i, Geo g) {

@@ -38,14 +38,16 @@ namespace C = LimitStateFooting;
 
 // "Pd3 = (" ... the design load at the shear check section interpolated
 // between the tip and the root.
-std::string SectionFormula(const LimitStateResults& results, ReportFiles::OutputFile& f, const char* name, double tip, double root) {
+std::string SectionFormula(const LimitStateResults& results, ReportFiles::OutputFile& f, const char* name, double tip,
+                           double root) {
   auto F = [&](double v) { return PlainText(f, v, "###0.000"); };
-  return std::string(name) + " = (" + F(tip) + "-" + F(root) + ")/" + PlainText(f, results.footing.FootLen, "0.000") + "x" +
-         PlainText(f, results.footing.ShearSecDist, "0.00") + "+" + F(root);
+  return std::string(name) + " = (" + F(tip) + "-" + F(root) + ")/" + PlainText(f, results.footing.FootLen, "0.000") +
+         "x" + PlainText(f, results.footing.ShearSecDist, "0.00") + "+" + F(root);
 }
 
 // The figure of case j: the cross-section with the load diagrams under it.
-void LoadFigure(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& fig, std::int16_t j, std::int32_t key) {
+void LoadFigure(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& fig, std::int16_t j,
+                std::int32_t key) {
   const double depth = bi.寸法(3);
   PlanePoint p{200, 200};
   const double w = BlockViews::DrawSectionView(bi, fig, p, 1000, 1000,
@@ -114,10 +116,12 @@ void LoadCase(const DesignCase& bi, const LimitStateResults& results, ReportFile
     PrintPlainLine(f, 71, "###0.000", results.footing.LoadUplift[1][0]);
   }
   if (bi.FcgSsw() == 1) {
-    WriteLine(f, "50  " + SectionFormula(results, f, "Pd3", results.footing.LoadUlt[0][j], results.footing.LoadUlt[1][j]));
+    WriteLine(f,
+              "50  " + SectionFormula(results, f, "Pd3", results.footing.LoadUlt[0][j], results.footing.LoadUlt[1][j]));
     WriteLine(f, "51  = " + PlainText(f, results.footing.LoadUlt[2][j], "###0.000"));
     if (j == 0) {
-      WriteLine(f, "52  " + SectionFormula(results, f, "Ps3", results.footing.LoadSrv[0][0], results.footing.LoadSrv[1][0]));
+      WriteLine(
+          f, "52  " + SectionFormula(results, f, "Ps3", results.footing.LoadSrv[0][0], results.footing.LoadSrv[1][0]));
       WriteLine(f, "53  = " + PlainText(f, results.footing.LoadSrv[2][0], "###0.000"));
     }
   }
@@ -178,7 +182,8 @@ std::string BarText(const DesignCase& bi) { return FrontWallChapter::BarPairText
 
 // The section at the shear check position of state t, case i: keys from
 // base on (h with the mask of the page).
-void ShearSectionLines(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, int k, std::int16_t i, std::int16_t t, const char* hMask) {
+void ShearSectionLines(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, int k,
+                       std::int16_t i, std::int16_t t, const char* hMask) {
   PrintValueLine(f, k, hMask, results.footing.ShearH[i][t]);
   PrintValueLine(f, k + 1, "   ###0.0  ", results.footing.SecDc[i]);
   PrintValueLine(f, k + 2, "   ###0.0  ", results.footing.ShearD[i][t]);
@@ -227,27 +232,33 @@ void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, Repo
 
 void ServiceabilityChecks(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
   WriteLine(f, FrontWallChapterLimitState::NewerCrackFormula(bi) ? "$1  LG_432A2.PFM" : "$1  LG_432A.PFM");
-  FrontWallChapterLimitState::CrackLines(bi, results, f, 0,
-                        {results.footing.MdSrv[0], results.footing.SrvAux1[0], results.footing.CrackCover[0], results.footing.CrackPitch[0], results.footing.SrvBarDia[0], results.footing.K[0],
-                         results.footing.J[0], results.footing.SigmaSe[0], results.footing.CrackEcsd[0], results.footing.CrackW[0], results.footing.CrackCoef[0], results.footing.CrackWlim[0],
-                         results.footing.CrackJudge[0], results.footing.CrackK2[0], results.footing.CrackK3[0]},
-                        false);
+  FrontWallChapterLimitState::CrackLines(
+      bi, results, f, 0,
+      {results.footing.MdSrv[0], results.footing.SrvAux1[0], results.footing.CrackCover[0],
+       results.footing.CrackPitch[0], results.footing.SrvBarDia[0], results.footing.K[0], results.footing.J[0],
+       results.footing.SigmaSe[0], results.footing.CrackEcsd[0], results.footing.CrackW[0],
+       results.footing.CrackCoef[0], results.footing.CrackWlim[0], results.footing.CrackJudge[0],
+       results.footing.CrackK2[0], results.footing.CrackK3[0]},
+      false);
   WriteLine(f, bi.FcgSsw() == 0 ? "$0  LG_432B.PFM" : "$0  LG_432C.PFM");
   const double Vcd = results.footing.Vcd[0][1];
-  FrontWallChapterLimitState::ServiceShearLines(bi, f, 0,
-                               {results.footing.VdSrv[0], results.footing.BetaD[0][1], results.footing.BetaP[0][1], results.footing.BetaN[0][1], results.footing.Fvcd[0][1], Vcd,
-                                RoundResult(Vcd * 0.7, 0.001), results.footing.ShearJudge[0][1]},
-                               false);
+  FrontWallChapterLimitState::ServiceShearLines(
+      bi, f, 0,
+      {results.footing.VdSrv[0], results.footing.BetaD[0][1], results.footing.BetaP[0][1], results.footing.BetaN[0][1],
+       results.footing.Fvcd[0][1], Vcd, RoundResult(Vcd * 0.7, 0.001), results.footing.ShearJudge[0][1]},
+      false);
   if (bi.FcgSsw() == 1) ShearSectionLines(bi, results, f, 10, 0, 1, "####0.000  ");
 }
 
 void ChlorideCheck(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
   if (!(bi.示方Sw() == 1 && bi.C0(4) > 0.0001)) return;
   WriteLine(f, "$1  LG_433i.PFM");
-  FrontWallChapterLimitState::ChlorideLines(bi, f, 0,
-                           {bi.C0(4), results.footing.SigmaSe[0], results.footing.CrackEcsd[0], results.footing.CrackW[0], results.footing.CrackWlim[0], results.footing.WL[0],
-                            results.footing.CrackCover[0], results.footing.Dd[0], results.footing.Cd2[0], results.footing.Cd[0], results.footing.ChlorideJudge[0]},
-                           false);
+  FrontWallChapterLimitState::ChlorideLines(
+      bi, f, 0,
+      {bi.C0(4), results.footing.SigmaSe[0], results.footing.CrackEcsd[0], results.footing.CrackW[0],
+       results.footing.CrackWlim[0], results.footing.WL[0], results.footing.CrackCover[0], results.footing.Dd[0],
+       results.footing.Cd2[0], results.footing.Cd[0], results.footing.ChlorideJudge[0]},
+      false);
 }
 
 void ConcreteStress(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
@@ -255,14 +266,17 @@ void ConcreteStress(const DesignCase& bi, const LimitStateResults& results, Repo
   WriteLine(f, "$0  LG_253.PFM");
   WriteLine(f, "$0  1行.pfm");
   WriteLine(f, "$0  LG_253I1.PFM");
-  FrontWallChapterLimitState::ConcreteLines(bi, f, 0, "",
-                           {results.footing.MdSrv[0], results.footing.K[0], results.footing.J[0], results.footing.SecB[0], results.footing.SecD[0], results.footing.SigmaC[0], results.footing.SigmaCLimit[0],
-                            results.footing.ConcreteStressJudge[0]});
+  FrontWallChapterLimitState::ConcreteLines(
+      bi, f, 0, "",
+      {results.footing.MdSrv[0], results.footing.K[0], results.footing.J[0], results.footing.SecB[0],
+       results.footing.SecD[0], results.footing.SigmaC[0], results.footing.SigmaCLimit[0],
+       results.footing.ConcreteStressJudge[0]});
 }
 
 }  // namespace
 
-void MemberPreambleG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, bool counterfort) {
+void MemberPreambleG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
+                     bool counterfort) {
   // The explanation pages of the counterfort carry the section numbers
   // ⅱ) and ⅲ), or ⅲ) and ⅳ) after the shear page of option 1.
   const bool shear = counterfort && bi.SdGsw() != 0;

@@ -18,6 +18,7 @@ void PrintFootingG(const DesignCase& bi, const LimitStateResults& results);
 // counterfort chapter: materials, explanation pages with the section
 // numbers of the chapter, crack-width limits, chloride pages (for the
 // member's own surface concentration) and the page of the newer standard.
-void MemberPreambleG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out, bool Counterfort);
+void MemberPreambleG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+                     bool Counterfort);
 
 }  // namespace FootingChapterLimitState

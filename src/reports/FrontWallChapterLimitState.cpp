@@ -96,7 +96,8 @@ void DynamicWaterPages(const DesignCase& bi, const LimitStateResults& results, R
 
 // The load before the wall's inclination and square to the wall, for the
 // inclined front wall: table "before" and table "normal" of FrontWallLoad.
-void InclinedWallPages(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i, int before, int normal) {
+void InclinedWallPages(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
+                       std::int16_t i, int before, int normal) {
   const double theta = bi.寸法2(1) * 180 / Numerics::PI;
   WriteLine(f, "$0  LG_207.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
@@ -115,7 +116,8 @@ void InclinedWallPages(const DesignCase& bi, const LimitStateResults& results, R
 // water; the residual water enters it only where the engineer adds it to
 // the pull-back (残留水圧考慮), and prints 0 otherwise, so that the terms
 // on the page add up to the design load the engine took.
-void DesignLoadPages(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i, std::int16_t state) {
+void DesignLoadPages(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i,
+                     std::int16_t state) {
   WriteLine(f, "$0  LG_205A.PFM");
   WriteLine(f, state == 0 ? "00  終局限界状態" : "00  使用限界状態");
   const bool dynamic = state == 0 && DynamicWater(bi, i);

@@ -23,7 +23,8 @@ void PrintFrontWallG(const DesignCase& bi, const LimitStateResults& results);
 // ("LG_220.PZK", "LG_315.PZK"), the member-check preamble and, face by
 // face, the ultimate bending and shear pages and the serviceability pages.
 // They close the chapter file.
-void PrintFrontWallChecksG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& ChapterFile);
+void PrintFrontWallChecksG(const DesignCase& bi, const LimitStateResults& results,
+                           ReportFiles::OutputFile& ChapterFile);
 void PrintBaseSlabChecksG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& ChapterFile);
 
 // The design material values of the member-check preambles: fyk, γs and
@@ -53,7 +54,8 @@ struct CrackRows {
   std::string judge;
   double k2, k3;
 };
-void CrackLines(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out, int Base, const CrackRows& Rows, bool IndentJudge);
+void CrackLines(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out, int Base,
+                const CrackRows& Rows, bool IndentJudge);
 
 // Serviceability shear against 0.7·Vcd, offsets 0 to 7 and the judgement
 // at 9; γb of the serviceability state from the design case.

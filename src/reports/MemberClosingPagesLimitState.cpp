@@ -294,14 +294,15 @@ void ShearCapacityPages(const DesignCase& bi, ReportFiles::OutputFile& f, const 
 
 // ------------------------------------------------------------------ serviceability pages
 
-void CrackPage(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
+void CrackPage(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, const SlabMember& m,
+               std::int16_t s) {
   WriteLine(f, "$1  LG_242.PFM");
   WriteLine(f, "$0  LG_243" + m.letter + (NewerCrackFormula(bi) ? "2" : "") + ".PFM");
   for (std::int16_t p : m.positions) {
     CrackLines(bi, results, f, 20 * p,
-               {m.MdSrv[p][0][s], m.k1[p][0][s], m.cover[p][0][s], m.spacing[p][0][s], m.phi[p][0][s],
-                m.K[p][0][s], m.J[p][0][s], m.sse[p][0][s], m.ecsd[p][0][s], m.w[p][0][s], m.coef[p][0][s],
-                m.wlim[p][0][s], m.crackJudge[p][0][s], m.k2[p][0][s], m.k3[p][0][s]},
+               {m.MdSrv[p][0][s], m.k1[p][0][s], m.cover[p][0][s], m.spacing[p][0][s], m.phi[p][0][s], m.K[p][0][s],
+                m.J[p][0][s], m.sse[p][0][s], m.ecsd[p][0][s], m.w[p][0][s], m.coef[p][0][s], m.wlim[p][0][s],
+                m.crackJudge[p][0][s], m.k2[p][0][s], m.k3[p][0][s]},
                true);
   }
 }
@@ -348,7 +349,8 @@ void ConcretePage(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMe
   }
 }
 
-void PrintChecks(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& chapter, const SlabMember& m) {
+void PrintChecks(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& chapter,
+                 const SlabMember& m) {
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計断面力");
   ForceFigure(bi, f, m);
@@ -385,7 +387,8 @@ void JudgeLine(ReportFiles::OutputFile& f, int key, const std::string& judge, bo
   else WriteLine(f, Key2(key) + judge);
 }
 
-void CrackLines(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, int k, const CrackRows& r, bool indent) {
+void CrackLines(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, int k,
+                const CrackRows& r, bool indent) {
   PrintValueLine(f, k, "####0.000  ", r.Md);
   PrintValueLine(f, k + 1, "    #0.00  ", r.k1);
   PrintValueLine(f, k + 2, "     #0.0  ", r.cover);
@@ -476,8 +479,14 @@ bool NewerCrackFormula(const DesignCase& bi) {
 
 double CrackCoefficient(const DesignCase& bi, double Stored) { return NewerCrackFormula(bi) ? Stored : 0.0; }
 
-void PrintFrontWallChecksG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& ChapterFile) { PrintChecks(bi, results, ChapterFile, FrontWall(bi, results)); }
+void PrintFrontWallChecksG(const DesignCase& bi, const LimitStateResults& results,
+                           ReportFiles::OutputFile& ChapterFile) {
+  PrintChecks(bi, results, ChapterFile, FrontWall(bi, results));
+}
 
-void PrintBaseSlabChecksG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& ChapterFile) { PrintChecks(bi, results, ChapterFile, BaseSlab(bi, results)); }
+void PrintBaseSlabChecksG(const DesignCase& bi, const LimitStateResults& results,
+                          ReportFiles::OutputFile& ChapterFile) {
+  PrintChecks(bi, results, ChapterFile, BaseSlab(bi, results));
+}
 
 }  // namespace FrontWallChapterLimitState

@@ -81,8 +81,7 @@ std::vector<Chapter> ChapterOrder(const DesignCase& bi) {
   } else {
     order.push_back({"第2章 前壁の設計", "PRINT02.PDT", OfCase<FrontWallChapter::PrintFrontWall>});
     order.push_back({"第3章 底版の設計", "PRINT03.PDT", OfCase<BaseSlabChapter::PrintBaseSlab>});
-    if (withFooting)
-      order.push_back({"第4章 フーチングの設計", "PRINT04.PDT", OfCase<FootingChapter::PrintFooting>});
+    if (withFooting) order.push_back({"第4章 フーチングの設計", "PRINT04.PDT", OfCase<FootingChapter::PrintFooting>});
     order.push_back({"第5章 扶壁の設計", "PRINT05.PDT",
                      [](const DesignCase& bi, const LimitStateResults*) { CounterfortChapter::PrintCounterfort(bi); }});
     order.push_back({"第6章 抜け出しの検討", "PRINT06.PDT", OfCase<PullOutChapter::PrintPullOut>});

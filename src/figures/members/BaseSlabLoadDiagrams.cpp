@@ -181,8 +181,9 @@ void RaiseTop(PlaneRect& DataRect, double largestDownward) {
 // drawn upward from a base line as -V; the window is first raised to the
 // largest downward load. With a prefix the labels read "D1 " and so on.
 template <typename Load>
-void DrawDownwardLoad(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
-                      double FrameHeight, PlaneRect& DataRect, Load V, bool numbered) {
+void DrawDownwardLoad(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+                      const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight, PlaneRect& DataRect, Load V,
+                      bool numbered) {
   FigureWriter g;
   g.SetOutput(Out);
   const std::int16_t heel = HeelPosition(bi);
@@ -314,9 +315,10 @@ void DrawBaseSlabCombinedLoad(const DesignCase& bi, ReportFiles::OutputFile& Out
   }
 }
 
-void DrawBaseSlabDesignLoadG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
-                        double FrameHeight, const PlaneRect& DataRect, std::int32_t Key,
-                        std::int16_t CaseIndex, std::int16_t LimitState) {
+void DrawBaseSlabDesignLoadG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+                             const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+                             const PlaneRect& DataRect, std::int32_t Key, std::int16_t CaseIndex,
+                             std::int16_t LimitState) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const double x1 = bi.comp底盤位置(1), x3 = bi.comp底盤位置(3);
@@ -346,20 +348,25 @@ void DrawBaseSlabDesignLoadG(const DesignCase& bi, const LimitStateResults& resu
   }
 }
 
-void DrawBaseSlabLoadDG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
-                   double FrameHeight, PlaneRect& DataRect, const SlabLayerLoads& slabLayers) {
-  DrawDownwardLoad(bi, results, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect,
-                   [&slabLayers](std::int16_t p) { return slabLayers.DeadLoad[p][0]; }, true);
+void DrawBaseSlabLoadDG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+                        const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight, PlaneRect& DataRect,
+                        const SlabLayerLoads& slabLayers) {
+  DrawDownwardLoad(
+      bi, results, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect,
+      [&slabLayers](std::int16_t p) { return slabLayers.DeadLoad[p][0]; }, true);
 }
 
-void DrawBaseSlabLoadTableG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
-                       double FrameHeight, PlaneRect& DataRect, std::int16_t CaseIndex) {
-  DrawDownwardLoad(bi, results, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect,
-                   [&results, CaseIndex](std::int16_t p) { return results.baseSlab.Surcharge[p][CaseIndex]; }, false);
+void DrawBaseSlabLoadTableG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+                            const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight, PlaneRect& DataRect,
+                            std::int16_t CaseIndex) {
+  DrawDownwardLoad(
+      bi, results, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect,
+      [&results, CaseIndex](std::int16_t p) { return results.baseSlab.Surcharge[p][CaseIndex]; }, false);
 }
 
-void DrawBaseSlabLoadListG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
-                      double FrameHeight, const PlaneRect& DataRect, std::int16_t /*CaseIndex*/) {
+void DrawBaseSlabLoadListG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+                           const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+                           const PlaneRect& DataRect, std::int16_t /*CaseIndex*/) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const std::int16_t heel = HeelPosition(bi);
@@ -376,18 +383,18 @@ void DrawBaseSlabLoadListG(const DesignCase& bi, const LimitStateResults& result
   }
 }
 
-void DrawBaseSlabFrictionG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
-                      double FrameHeight, const PlaneRect& DataRect, std::int32_t /*Key*/,
-                      std::int16_t CaseIndex) {
+void DrawBaseSlabFrictionG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+                           const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+                           const PlaneRect& DataRect, std::int32_t /*Key*/, std::int16_t CaseIndex) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const double F = CaseIndex == 0 ? bi.底版前壁摩擦力常時() : bi.底版前壁摩擦力地震();
   DrawCheckTriangle(g, bi, F, false, true, "Df", results.baseSlab.Friction, CaseIndex);
 }
 
-void DrawBaseSlabBackPressureG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
-                          double FrameHeight, PlaneRect& DataRect, std::int32_t /*Key*/,
-                          std::int16_t CaseIndex) {
+void DrawBaseSlabBackPressureG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+                               const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+                               PlaneRect& DataRect, std::int32_t /*Key*/, std::int16_t CaseIndex) {
   FigureWriter g;
   g.SetOutput(Out);
   double largest = 0;

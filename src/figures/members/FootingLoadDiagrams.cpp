@@ -167,8 +167,8 @@ void DrawFootingCombinedLoad(const DesignCase& bi, ReportFiles::OutputFile& Out,
 
 // ------------------------------------------------------------ limit state
 
-void DrawFootingLoadDG(const LimitStateResults& results, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
-                   PlaneRect& DataRect, std::int32_t /*Key*/) {
+void DrawFootingLoadDG(const LimitStateResults& results, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint,
+                       double FrameWidth, double FrameHeight, PlaneRect& DataRect, std::int32_t /*Key*/) {
   const double x[2] = {results.footing.PosX[0], results.footing.PosX[1]};
   Slide(DataRect, -results.footing.LoadSelf[1]);
   FigureWriter g;
@@ -202,11 +202,15 @@ void DrawFootingUpliftG(const DesignCase& bi, ReportFiles::OutputFile& Out, cons
          [](int i, double U) { return "Pu" + Number(i + 1) + "=" + FormatFixed(0.0 - U, kLoadMask); });
 }
 
-void DrawFootingDesignLoadG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
-                        const PlaneRect& DataRect, std::int32_t /*Key*/, std::int16_t CaseIndex, std::int16_t Mode) {
+void DrawFootingDesignLoadG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+                            const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+                            const PlaneRect& DataRect, std::int32_t /*Key*/, std::int16_t CaseIndex,
+                            std::int16_t Mode) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
-  const auto V = [&](int j) { return Mode == 0 ? results.footing.LoadUlt[j][CaseIndex] : results.footing.LoadSrv[j][CaseIndex]; };
+  const auto V = [&](int j) {
+    return Mode == 0 ? results.footing.LoadUlt[j][CaseIndex] : results.footing.LoadSrv[j][CaseIndex];
+  };
   Trapezoid(g, results.footing.PosX[0], V(0), results.footing.PosX[1], V(1));
   // The shear check section h/2 short of the root gets its own arrow.
   const int last = bi.FcgSsw() == 0 ? 1 : 2;
