@@ -457,7 +457,9 @@ class DesignCase {
 
   // ---------------------------------------------------------------- hanging bars and traction
   // (HangingBars.cpp)
-  // Items 0-4 stored (0 l, 1 b, 2 h1, 3 h2, 4 the block's centre of gravity),
+  // Items 0-4 stored (0 l, 1 b, 2 h1, 3 h2, 4 the block's centre of gravity
+  // the lifting figures draw to, which the hanging-bar chapter sets in its
+  // own copy of the case),
   // 5-9 computed bar positions (5, 6 x from the toe; 7-9 heights); every
   // item reads rounded to 0.001 by the case's rule. Read 0-9, set 0-4;
   // other items: "項目名が異常".

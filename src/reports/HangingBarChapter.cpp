@@ -181,7 +181,7 @@ WeightSums SumParts(const DesignCase& bi) {
 class Chapter {
  public:
   Chapter(ReportFiles::OutputFile& out, const DesignCase& bi, const LimitStateResults* results)
-      : f_(out), bi_(bi), results_(results) {}
+      : f_(out), bi_(bi), results_(results), lifted_(bi) {}
 
   void Run() {
     Head();
@@ -265,10 +265,14 @@ class Chapter {
     Fixed("002 ", V_, "#0.000");
     Fixed("004 ", sumVx, "###0.000");
 
-    // No volume, no centre of gravity (and none was stored).
+    // No volume, no centre of gravity.
     if (!(V_ > 0)) Fail("躯体の体積 V が 0 以下のため重心位置を計算できません。");
 
-    const double xG = bi_.吊筋(4);
+    // The lifting figures draw the slings to the centre of gravity, which
+    // they read as 吊筋 item 4 of the case they are given: this chapter's
+    // copy of the case, never the engineer's.
+    lifted_.Set吊筋(4, *CentreOfGravity(bi_));
+    const double xG = lifted_.吊筋(4);
     if (bi_.吊筋数() != 0) {
       ReportFiles::OutputFile fig = LiftingPage("$1  VT_720B.PFM     VT_720.PZK", "VT_720.PZK", sumVx, xG);
 
@@ -331,10 +335,10 @@ class Chapter {
     RootSigns(fig, signs);
     PlanePoint origin;
     origin.xy(500, 500);
-    BlockViews::DrawSectionView(bi_, fig, origin, 1200, 2500, PlaneRect(0, bi_.寸法(1) + bi_.吊筋(2), bi_.寸法(3), 0), 2,
-                              0x801);
+    BlockViews::DrawSectionView(lifted_, fig, origin, 1200, 2500,
+                                PlaneRect(0, bi_.寸法(1) + bi_.吊筋(2), bi_.寸法(3), 0), 2, 0x801);
     origin.xy(500, 3500);
-    BlockViews::DrawPlanView(bi_, fig, origin, 1200, 1200, 10, 0x801);
+    BlockViews::DrawPlanView(lifted_, fig, origin, 1200, 1200, 10, 0x801);
     fig.Close();
   }
 
@@ -846,6 +850,9 @@ class Chapter {
   ReportFiles::OutputFile& f_;
   const DesignCase& bi_;
   const LimitStateResults* results_;  // none under the allowable-stress method
+  // The case with the block's centre of gravity as 吊筋 item 4, for the
+  // lifting figures.
+  DesignCase lifted_;
 
   // The values of one run, handed from section to section.
   double V_ = 0;
@@ -863,11 +870,6 @@ std::optional<double> CentreOfGravity(const DesignCase& bi) {
   const WeightSums sums = SumParts(bi);
   if (!(sums.volume > 0)) return std::nullopt;
   return R(sums.moment / sums.volume, 0.001);
-}
-
-void StoreCentreOfGravity(DesignCase& bi) {
-  if (bi.吊筋(2) < 0.001) return;
-  if (const std::optional<double> x = CentreOfGravity(bi)) bi.Set吊筋(4, *x);
 }
 
 void PrintHangingBar(const DesignCase& bi, const LimitStateResults* results) {

@@ -20,9 +20,9 @@ namespace HangingBarChapter {
 // Designs the hanging bars and writes "PRINT07.PDT" with its figure files
 // into the print folder. Without a lifting height (吊筋 item 2 below
 // 0.001) it writes nothing (the calculate command says "計算終了" when the
-// whole report is written, with or without this chapter). Reads the block's
-// centre of gravity as 吊筋 item 4, which the report run stores first
-// (StoreCentreOfGravity), and draws the lifting figures with it. Shows the
+// whole report is written, with or without this chapter). Finds the
+// block's centre of gravity (CentreOfGravity) and draws the lifting
+// figures with it, leaving the case as it is. Shows the
 // hanging-bar diameter dialog once and keeps the adopted diameters in
 // BarTables::AdoptedDiaFrontWall and AdoptedDiaCounterfort.
 //
@@ -47,10 +47,6 @@ void PrintHangingBar(const DesignCase& bi, const LimitStateResults* results);
 // finds it: the moments of the block's parts over their volumes, summed
 // part by part; nothing when the block has no volume.
 std::optional<double> CentreOfGravity(const DesignCase& bi);
-// Stores CentreOfGravity as 吊筋 item 4 (a change marks the case changed)
-// when the chapter is written (a lifting height entered) and the block
-// has a volume; else leaves the case alone.
-void StoreCentreOfGravity(DesignCase& bi);
 
 // ---------------------------------------------------------------- the design formulas
 // Each result is rounded (RoundToUnit mode 0) as the chapter prints it. A

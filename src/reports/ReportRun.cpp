@@ -57,8 +57,6 @@ struct Chapter {
   // no file of its own.
   const char* file;
   ChapterWriter write;
-  // What the run stores in the case for the chapter to read, before it.
-  void (*prepare)(DesignCase& bi) = nullptr;
 };
 
 const char* const kClearStep = "印刷ファイルの削除";
@@ -86,8 +84,7 @@ std::vector<Chapter> ChapterOrder(const DesignCase& bi) {
                      [](const DesignCase& bi, const LimitStateResults*) { CounterfortChapter::PrintCounterfort(bi); }});
     order.push_back({"第6章 抜け出しの検討", "PRINT06.PDT", OfCase<PullOutChapter::PrintPullOut>});
   }
-  order.push_back({"第7章 吊り鉄筋の設計", "PRINT07.PDT", HangingBarChapter::PrintHangingBar,
-                   HangingBarChapter::StoreCentreOfGravity});
+  order.push_back({"第7章 吊り鉄筋の設計", "PRINT07.PDT", HangingBarChapter::PrintHangingBar});
   order.push_back({"第8章 数量計算", "PRINT08.PDT", OfCase<QuantitiesChapter::PrintQuantities>});
   order.push_back({"第9章 入力データチェックリスト", "PRINT09.PDT", OfCase<InputListChapter::PrintInputCheck>});
   return order;
@@ -212,13 +209,10 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun) {
     }
   }
   // The chapters of the limit-state method read the results of the run
-  // above or of the reinforcement page's, which count as the case's (taken
-  // here: the centre of gravity stored before chapter 7 is a change of
-  // the case).
+  // above or of the reinforcement page's, which count as the case's.
   const LimitStateResults* results = bi.設計手法() != 0 ? lastRun.Of(bi) : nullptr;
   for (const Chapter& chapter : ChapterOrder(bi)) {
     try {
-      if (chapter.prepare) chapter.prepare(bi);
       chapter.write(bi, results);
     } catch (...) {
       return Describe(chapter.step, chapter.file);

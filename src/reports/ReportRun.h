@@ -39,15 +39,14 @@ struct Failure {
 // puts its results in lastRun, counted as the case's. The chapters
 // follow: 1; 2 to 6 of the chosen method (4 only for shape types 0 and 1);
 // 7, 8 and 9, each given the case to read and, under the limit-state
-// method, the results in lastRun. Before chapter 7 the run stores the
-// block's centre of gravity in the case
-// (HangingBarChapter::StoreCentreOfGravity). Last, PrintFileFlag is set.
+// method, the results in lastRun. Last, PrintFileFlag is set: the run
+// changes nothing else in the case.
 //
 // Any error of the engine or of a chapter ends the run at once: the files
 // written so far stay, PrintFileFlag stays clear, and the failure is
 // handed back. A failed engine run changes neither the case nor lastRun;
 // a chapter's failure leaves the results of a completed run in lastRun,
-// and the case as it was but for that centre of gravity.
+// and the case as it was.
 // Returns nothing when the report was written.
 std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun);
 
