@@ -132,7 +132,8 @@ void DrawReport(bool write) {
   const char* names[] = {"VT_525.PZK", "VT_527.PZK", "VT_529.PZK"};
   for (int i = 0; i < 3; ++i) {
     Figure(names[i], write, [&](ReportFiles::OutputFile& f) {
-      BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, flags[i]);
+      BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, flags[i],
+                                  nullptr, &LastResults());
       if (i == 2) BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{600, 3100}, 1500, 1500, 10, 0x2001);
     });
   }
