@@ -23,6 +23,7 @@
 #include "program/ProgramState.h"
 // The front-wall case of the tests.
 #include "../tests/figures/members/FrontWallCase.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -91,15 +92,15 @@ void DrawFigures(ReportFiles::OutputFile& f) {
     BaseSlabLoadDiagrams::DrawBaseSlabUplift(Session::CurrentCase(), f, PlanePoint{600, 4200}, 600, 700, PlaneRect(0, 0, D, R), key);
     BaseSlabLoadDiagrams::DrawBaseSlabCombinedLoad(Session::CurrentCase(), f, PlanePoint{600, 5000}, 600, 700, PlaneRect(0, -100, D, R - 100), key);
     PlaneRect dead(0, R, D, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), f, PlanePoint{600, 2000}, 600, 500, dead, LastResults().baseSlab.SlabLayers);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 2000}, 600, 500, dead, LastResults().baseSlab.SlabLayers);
     BaseSlabLoadDiagrams::DrawBaseSlabReactionG(Session::CurrentCase(), f, PlanePoint{600, 2800}, 600, 500, PlaneRect(0, 0, D, R), key);
     PlaneRect table(0, R, D, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(Session::CurrentCase(), f, PlanePoint{600, 3600}, 600, 500, table, i);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 3600}, 600, 500, table, i);
     PlaneRect back(0, R, D, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(Session::CurrentCase(), f, PlanePoint{600, 200}, 600, 700, back, key, i);
-    BaseSlabLoadDiagrams::DrawBaseSlabFrictionG(Session::CurrentCase(), f, PlanePoint{600, 1000}, 600, 700, PlaneRect(0, 0, D, R), key, i);
+    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 200}, 600, 700, back, key, i);
+    BaseSlabLoadDiagrams::DrawBaseSlabFrictionG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 1000}, 600, 700, PlaneRect(0, 0, D, R), key, i);
     BaseSlabLoadDiagrams::DrawBaseSlabUpliftG(Session::CurrentCase(), f, PlanePoint{600, 1800}, 600, 700, PlaneRect(0, 0, D, R), key);
-    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), f, PlanePoint{600, 2600}, 600, 500, PlaneRect(0, -100, D, 100), key, i, 0);
+    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 2600}, 600, 500, PlaneRect(0, -100, D, 100), key, i, 0);
   }
   const PlaneRect square(0, 1000, 1000, 0);
   FrontWallSketches::DrawFrontWallMomentShear(Session::CurrentCase(), f, PlanePoint{200, 200}, 1200, 1200, square);

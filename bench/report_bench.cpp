@@ -37,6 +37,7 @@
 #include "printfile/ReportLayout.h"
 #include "reports/ReportRun.h"
 #include "FullCase.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ struct Setup {
     Session::SetProgramFolder(folder.path);
     fake.ui.AnswerEveryHangingBar();
     ok = MakeFullCase(method);
-    if (ok) ok = ReportRun::Calculate(Session::CurrentCase()).step == ReportRun::Outcome::Step::Written;
+    if (ok) ok = ReportRun::Calculate(Session::CurrentCase(), TestLastRun()).step == ReportRun::Outcome::Step::Written;
   }
   ~Setup() { ProgramState::ResetProgram(); }
   std::string Error() const {
@@ -116,9 +117,9 @@ void RunAgainstFloor(benchmark::State& state, bool repeat, double limit) {
   for (auto _ : state) {
     if (!repeat) EmptyFolder(Session::PrintFolder);
     // Under the limit-state method the engine runs as after a change.
-    Session::CurrentCase().ResultsValid = 0;
+    DisownResults();
     auto start = Clock::now();
-    if (ReportRun::WriteReport(Session::CurrentCase()).has_value()) return state.SkipWithError("the report run failed");
+    if (ReportRun::WriteReport(Session::CurrentCase(), TestLastRun()).has_value()) return state.SkipWithError("the report run failed");
     const double run = std::chrono::duration<double>(Clock::now() - start).count();
     if (!repeat) EmptyFolder(floor);
     start = Clock::now();

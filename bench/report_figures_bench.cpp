@@ -30,6 +30,7 @@
 #include "loads/CounterfortLoads.h"
 
 #include "FigureBench.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -66,16 +67,16 @@ void LoadCaseFigures(bool write, std::int16_t j) {
                                                0x1105, &LastResults().baseSlab.SlabLayers).depthWidth;
     o.x = o.x + 1000 - w;
     PlaneRect slid(0, m, L, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), f, PlanePoint{o.x, 1800}, w, 700, slid, LastResults().baseSlab.SlabLayers);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 1800}, w, 700, slid, LastResults().baseSlab.SlabLayers);
     BaseSlabLoadDiagrams::DrawBaseSlabReactionG(Session::CurrentCase(), f, PlanePoint{o.x, 2700}, w, 700, PlaneRect(0, 0, L, m), key);
     slid = PlaneRect(0, m, L, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(Session::CurrentCase(), f, PlanePoint{o.x, 3600}, w, 700, slid, j);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 3600}, w, 700, slid, j);
     slid = PlaneRect(0, m, L, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(Session::CurrentCase(), f, PlanePoint{o.x, 4500}, w, 700, slid, key, j);
-    BaseSlabLoadDiagrams::DrawBaseSlabFrictionG(Session::CurrentCase(), f, PlanePoint{o.x, 5400}, w, 700, PlaneRect(0, 0, L, m), key, j);
+    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 4500}, w, 700, slid, key, j);
+    BaseSlabLoadDiagrams::DrawBaseSlabFrictionG(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 5400}, w, 700, PlaneRect(0, 0, L, m), key, j);
     BaseSlabLoadDiagrams::DrawBaseSlabUpliftG(Session::CurrentCase(), f, PlanePoint{o.x, 6300}, w, 700, PlaneRect(0, 0, L, m), key);
     for (std::int16_t s = 0; s < 2; ++s)
-      BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), f, PlanePoint{o.x, 7200.0 + 900 * s}, w, 700, PlaneRect(0, 0, L, m), key, j, s);
+      BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 7200.0 + 900 * s}, w, 700, PlaneRect(0, 0, L, m), key, j, s);
   });
   Figure(j == 0 ? "VT_402a.PZK" : "VT_402b.PZK", write, [&](ReportFiles::OutputFile& f) {
     PlanePoint o{200, 500};
@@ -94,11 +95,11 @@ void LoadCaseFigures(bool write, std::int16_t j) {
                                                0x201).depthWidth;
     o.x = o.x + 1000 - w;
     PlaneRect slid(0, m, L, 0);
-    FootingLoadDiagrams::DrawFootingLoadDG(f, PlanePoint{o.x, 1800}, w, 700, slid, key);
+    FootingLoadDiagrams::DrawFootingLoadDG(LastResults(), f, PlanePoint{o.x, 1800}, w, 700, slid, key);
     FootingLoadDiagrams::DrawFootingReactionG(Session::CurrentCase(), f, PlanePoint{o.x, 2700}, w, 700, PlaneRect(0, 0, L, m), key);
     FootingLoadDiagrams::DrawFootingUpliftG(Session::CurrentCase(), f, PlanePoint{o.x, 3600}, w, 700, PlaneRect(0, 0, L, m), key);
     for (std::int16_t s = 0; s < 2; ++s)
-      FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), f, PlanePoint{o.x, 4500.0 + 900 * s}, w, 700, PlaneRect(0, 0, L, m), key, j, s);
+      FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 4500.0 + 900 * s}, w, 700, PlaneRect(0, 0, L, m), key, j, s);
   });
   Figure(j == 0 ? "VT_502a.PZK" : "VT_502b.PZK", write, [&](ReportFiles::OutputFile& f) {
     LoadFaceList faces;
@@ -132,8 +133,9 @@ void DrawReport(bool write) {
   const char* names[] = {"VT_525.PZK", "VT_527.PZK", "VT_529.PZK"};
   for (int i = 0; i < 3; ++i) {
     Figure(names[i], write, [&](ReportFiles::OutputFile& f) {
-      const double scale =
-          BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, flags[i]).scale;
+      const double scale = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500,
+                                                       PlaneRect(0, H, L, 0), 1, flags[i], nullptr, &LastResults())
+                               .scale;
       if (i == 2) BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{600, 3100}, 1500, 1500, 10, 0x2001, scale);
     });
   }
@@ -158,7 +160,7 @@ void Run(benchmark::State& state, bool write) {
       [pattern] {
         Session::CurrentCase().Installation().barSizeLimit = 5;  // D19, as without an option file
         WholeCaseFooting::Set(pattern);
-        EngineRun::RunAll(Session::CurrentCase());
+        TestLastRun().Keep(EngineRun::RunAll(Session::CurrentCase()).results, Session::CurrentCase());
       },
       [write] { DrawReport(write); });
   state.counters[write ? "ratio_to_5ms" : "ratio_to_1ms"] = seconds / (write ? 5e-3 : 1e-3);

@@ -55,7 +55,7 @@ void LeaveG(benchmark::State& state, const MemberBox& m) {
   PaintCounter paints;
   TimeLeaves(state, box, m.a, m.b, m.tab, paints);
   // The last leave changed the member's results on screen.
-  if (m.grid(page)->TextMatrix(2, 1).isEmpty() || paints.count == 0 || Session::CurrentCase().ResultsValid != -1 ||
+  if (m.grid(page)->TextMatrix(2, 1).isEmpty() || paints.count == 0 || !w->lastRun.Of(Session::CurrentCase()) ||
       !fake.ui.messages.empty())
     state.SkipWithError("the member was not checked");
   w.reset();

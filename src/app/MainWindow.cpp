@@ -64,7 +64,7 @@ MainWindow::MainWindow() : case_(Session::CurrentCase()) {
   Numerics::MathInit();
 
   BuildMainToolbar();
-  pages_ = new InputPages(this, case_);
+  pages_ = new InputPages(this, case_, lastRun);
   BuildMenus();
   pages_->SetCommandTargets(tlbMain, mnuPrint, mnuCal);
   pages_->ShowRefusedInput = [this](const CheckInput& input) { return InputPlaces::ShowInput(*pages_, input); };
@@ -172,8 +172,6 @@ void MainWindow::Load() {
   SplashWindow splash;
   splash.show();
   splash.repaint();
-
-  case_.ResultsValid = 0;
 
   // 800 x 600 pixels, centred on the screen.
   resize(800, 600);
@@ -374,7 +372,7 @@ void MainWindow::mnuCalRun_Click() {
   } showCalculated{*pages_};
   FormToData(*pages_);
   using Step = ::ReportRun::Outcome::Step;
-  const ::ReportRun::Outcome done = ::ReportRun::Calculate(case_, ReportRun);
+  const ::ReportRun::Outcome done = ::ReportRun::Calculate(case_, lastRun, ReportRun);
   // A hard refusal changed nothing in the case: the pages show it already.
   if (done.step != Step::Refused) DataToForm(*pages_);
   // The reinforcement page in view shows its sections where they now stand.

@@ -61,6 +61,11 @@ class MainWindow : public QMainWindow {
   // chapters, the report flag): ReportRun::WriteReport, or one a test puts
   // in its place.
   ::ReportRun::Writer ReportRun;
+  // The results of the limit-state engine's last run for the case, beside
+  // it: the calculate command's or the reinforcement page's (none before
+  // the first), counted as the case's while it has not changed since. The
+  // text export of a save prints from them.
+  LastRun lastRun;
 
   // The name the file dialogs last held: their first folder comes from it.
   std::string dlgFileName;

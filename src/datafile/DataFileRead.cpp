@@ -655,7 +655,7 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
   CopyFileFields(fresh, c);
   c.SetPathName(path);
   c.SetPrintFileFlag(false);
-  c.ResultsValid = 0;
+  c.NewRevision();
   // Gravitational units before version 300; the conversion rounds by the
   // rule of the case just read. A value the file could not give is the
   // new case's, in SI already: it stays as it is.

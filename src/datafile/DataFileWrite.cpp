@@ -176,7 +176,7 @@ bool DataFileLayout::Save(DesignCase& c, ChangeTracking& changes, std::string& a
   // The case as saved is the one later changes are measured against.
   changes.TakeReference(c);
   c.SetPrintFileFlag(false);
-  c.ResultsValid = 0;
+  c.NewRevision();
 
   const std::string exportPath = TextExportPath(path);
   try {

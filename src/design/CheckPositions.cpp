@@ -158,6 +158,6 @@ bool DesignCase::MoveUpFrontWallPositions() {
     }
   }
 
-  ResultsValid = 0;
+  NewRevision();
   return true;
 }

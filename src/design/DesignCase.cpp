@@ -14,7 +14,14 @@ void DesignCase::FileNew() { ResetCase(); }
 void DesignCase::MarkChanged() {
   edited_ = true;
   printFileFlag_ = false;
-  ResultsValid = 0;
+  NewRevision();
+}
+
+void DesignCase::NewRevision() {
+  // One count for every case of the program: a discarded case's results
+  // never match the case that follows it.
+  static std::uint64_t last = 0;
+  revision_ = ++last;
 }
 
 void DesignCase::AssignIfChanged(std::int16_t& field, std::int16_t value) {
@@ -52,7 +59,7 @@ void DesignCase::ResetCase() {
   widthInputTyped_ = -1;
   edited_ = false;
   printFileFlag_ = false;
-  ResultsValid = 0;
+  NewRevision();
   const double nv = Numerics::NoValue;
 
   CounterfortBe_ = 1;

@@ -96,6 +96,14 @@ class DesignCase {
   bool PrintFileFlag() const { return printFileFlag_; }
   void SetPrintFileFlag(bool v) { printFileFlag_ = v; }
   void SetPrintFileFlag() { printFileFlag_ = true; }
+  // The case as it stands, as a number no other state of any case in the
+  // program has had: every change of a setter, a new case, a data file
+  // opened, imported or saved and the check positions moved up give the
+  // case a new one (NewRevision); the limit-state bar choices, changed by
+  // their boxes, do not. Results computed from the case count as its
+  // (LastRun) while they carry its revision.
+  std::uint64_t Revision() const { return revision_; }
+  void NewRevision();
 
   // ---------------------------------------------------------------- limit-state parameters
   // Rounding rule of the case's results (RoundResult): 1 half to even, otherwise half up.
@@ -455,7 +463,9 @@ class DesignCase {
 
   // ---------------------------------------------------------------- hanging bars and traction
   // (HangingBars.cpp)
-  // Items 0-4 stored (0 l, 1 b, 2 h1, 3 h2, 4 the block's centre of gravity),
+  // Items 0-4 stored (0 l, 1 b, 2 h1, 3 h2, 4 the block's centre of gravity
+  // the lifting figures draw to, which the hanging-bar chapter sets in its
+  // own copy of the case),
   // 5-9 computed bar positions (5, 6 x from the toe; 7-9 heights); every
   // item reads rounded to 0.001 by the case's rule. Read 0-9, set 0-4;
   // other items: "項目名が異常".
@@ -529,14 +539,6 @@ class DesignCase {
   // wall/counterfort, 1 base slab/counterfort).
   std::int16_t JointBarKind[3] = {};
   double JointBarPitch[3] = {};
-
-  // ---------------------------------------------------------------- results
-  // True (-1) while the limit-state engine's results match the case: the
-  // engine sets it when a whole run (or the force stage of the
-  // reinforcement page) completes and clears it when a step fails; every
-  // change of the case, a new case, a data file opened, imported or saved
-  // clears it. The report run starts the engine when it is 0.
-  std::int16_t ResultsValid = 0;
 
   // (InputCheck.cpp) The input check, a question: what the case as it
   // stands is refused for, changing nothing.
@@ -1217,6 +1219,7 @@ class DesignCase {
   // A setter stored another value (Edited).
   bool edited_ = false;
   bool printFileFlag_ = false;
+  std::uint64_t revision_ = 0;
 
   std::int16_t 丸めSw_ = 0;
 

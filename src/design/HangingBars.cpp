@@ -82,7 +82,8 @@ double DesignCase::吊筋位置(std::int32_t item) const {
 
 DesignCase::SlingReach DesignCase::SlingAngles(double maxAngle) const {
   SlingReach r;
-  // The centre of gravity from the block's parts, as the report stores it.
+  // The centre of gravity from the block's parts, as the hanging-bar
+  // chapter finds it.
   double volume = 0, moment = 0;
   for (std::int16_t part = 1; part <= 14; ++part) {
     const 重心部材 p = comp重心値(part);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "base/Plane.h"
@@ -135,16 +136,29 @@ void SectionTriangle(FigureWriter& g, const Counterfort& f, double x, double Y, 
 }
 
 // The section number k + 1 of the labels.
+// The engine's counterfort arrays the values of the limit-state method
+// come from; under the allowable-stress method, whose values the check
+// gives, arrays that are never read.
+const CounterfortResults& EngineArrays(const Counterfort& f, const LimitStateResults* results) {
+  if (f.allowable) {
+    static const CounterfortResults unread;
+    return unread;
+  }
+  if (results == nullptr) throw std::logic_error("counterfort overlay of the limit-state method without its results");
+  return results->counterforts;
+}
+
 std::string Number(int k) { return FigureLabels::Number(k + 1); }
 
 }  // namespace
 
-void DrawCounterfortSection(const DesignCase& bi, FigureWriter& Graph) {
+void DrawCounterfortSection(const DesignCase& bi, const LimitStateResults* results, FigureWriter& Graph) {
   const Counterfort f = Read(bi);
+  const CounterfortResults& engine = EngineArrays(f, results);
   double a[3], d[3];
   for (std::int16_t k = 0; k < 3; ++k) {
-    a[k] = Value(bi, f, k, 21, LastResults().counterforts.CounterfortSecGeom[k][0][0]);
-    d[k] = Value(bi, f, k, 9, LastResults().counterforts.CounterfortD[k][0]);
+    a[k] = Value(bi, f, k, 21, engine.CounterfortSecGeom[k][0][0]);
+    d[k] = Value(bi, f, k, 9, engine.CounterfortD[k][0]);
   }
   const double aAlpha = a[f.n - 1] / 2;
   SharedGeometry(Graph, f, 5, 0);
@@ -161,10 +175,11 @@ void DrawCounterfortSection(const DesignCase& bi, FigureWriter& Graph) {
   }
 }
 
-void DrawCounterfortHeights(const DesignCase& bi, FigureWriter& Graph) {
+void DrawCounterfortHeights(const DesignCase& bi, const LimitStateResults* results, FigureWriter& Graph) {
   const Counterfort f = Read(bi);
+  const CounterfortResults& engine = EngineArrays(f, results);
   double h[3];
-  for (std::int16_t k = 0; k < 3; ++k) h[k] = Value(bi, f, k, 7, LastResults().counterforts.CounterfortH[k][0]);
+  for (std::int16_t k = 0; k < 3; ++k) h[k] = Value(bi, f, k, 7, engine.CounterfortH[k][0]);
   SharedGeometry(Graph, f, 10, 0);
   for (int k = 0; k < f.n && k < 3; ++k) {
     const double Y = f.Level(k);
@@ -175,13 +190,14 @@ void DrawCounterfortHeights(const DesignCase& bi, FigureWriter& Graph) {
   }
 }
 
-void DrawCounterfortDepths(const DesignCase& bi, FigureWriter& Graph) {
+void DrawCounterfortDepths(const DesignCase& bi, const LimitStateResults* results, FigureWriter& Graph) {
   const Counterfort f = Read(bi);
+  const CounterfortResults& engine = EngineArrays(f, results);
   double a[3], fk[3], d[3];
   for (std::int16_t k = 0; k < 3; ++k) {
-    a[k] = Value(bi, f, k, 21, LastResults().counterforts.CounterfortSecGeom[k][0][0]);
-    fk[k] = Value(bi, f, k, 24, LastResults().counterforts.CounterfortSecGeom[k][0][2]);
-    d[k] = Value(bi, f, k, 9, LastResults().counterforts.CounterfortD[k][0]);
+    a[k] = Value(bi, f, k, 21, engine.CounterfortSecGeom[k][0][0]);
+    fk[k] = Value(bi, f, k, 24, engine.CounterfortSecGeom[k][0][2]);
+    d[k] = Value(bi, f, k, 9, engine.CounterfortD[k][0]);
   }
   const double aAlpha = a[f.n - 1] / 2;
   // The standard layout adds the depth from the middle of the front wall.

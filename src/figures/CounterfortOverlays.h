@@ -10,17 +10,19 @@
 // scale for both axes), and leaves its output file, frame, data window and
 // scale as it found them. The check values come from the allowable-stress
 // check or, under the limit-state method, from the engine's arrays of the
-// normal case; none is computed here. They sit in figures/ itself, below
+// normal case (results, which the limit-state method must pass); none is
+// computed here. They sit in figures/ itself, below
 // both figures/block (whose section view draws them) and figures/members.
 #pragma once
 
 class DesignCase;
 class FigureWriter;
+struct LimitStateResults;
 
 namespace CounterfortOverlays {
 
-void DrawCounterfortSection(const DesignCase& bi, FigureWriter& Graph);
-void DrawCounterfortHeights(const DesignCase& bi, FigureWriter& Graph);
-void DrawCounterfortDepths(const DesignCase& bi, FigureWriter& Graph);
+void DrawCounterfortSection(const DesignCase& bi, const LimitStateResults* results, FigureWriter& Graph);
+void DrawCounterfortHeights(const DesignCase& bi, const LimitStateResults* results, FigureWriter& Graph);
+void DrawCounterfortDepths(const DesignCase& bi, const LimitStateResults* results, FigureWriter& Graph);
 
 }  // namespace CounterfortOverlays

@@ -4,6 +4,9 @@
 #include "limitstate/LimitStateResults.h"
 
 class DesignCase;
+namespace ResultGridSteps {
+class View;
+}
 
 namespace LimitStateBaseSlab {
 
@@ -21,7 +24,9 @@ void GenBaseSlabShear(const DesignCase& designCase, LimitStateResults& results);
 // Shows the base-slab results and bar choices in the result grids of the
 // reinforcement page (ResultGridSteps.h): both faces' ultimate grids with their
 // boxes, then both serviceability grids. Only the boxes of position 2 are
-// shown or hidden, by the number of check sections.
-void GenBaseSlabShowGrid(const DesignCase& designCase, const LimitStateResults& results);
+// shown or hidden, by the number of check sections. Nothing
+// without a view.
+void GenBaseSlabShowGrid(const DesignCase& designCase, const LimitStateResults& results,
+                         ResultGridSteps::View* view);
 
 }  // namespace LimitStateBaseSlab

@@ -51,8 +51,9 @@ void BaseSlabBoxTexts(const DesignCase& designCase, View& view) {
 
 namespace LimitStateBaseSlab {
 
-void GenBaseSlabShowGrid(const DesignCase& designCase, const LimitStateResults& results) {
-  if (ResultGridSteps::View* view = ResultGridSteps::Current()) ResultGridSteps::ShowBaseSlab(designCase, *view, results.baseSlab);
+void GenBaseSlabShowGrid(const DesignCase& designCase, const LimitStateResults& results,
+                         ResultGridSteps::View* view) {
+  if (view) ResultGridSteps::ShowBaseSlab(designCase, *view, results.baseSlab);
 }
 
 }  // namespace LimitStateBaseSlab

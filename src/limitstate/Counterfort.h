@@ -9,6 +9,9 @@
 #include "limitstate/LimitStateResults.h"
 
 class DesignCase;
+namespace ResultGridSteps {
+class View;
+}
 
 namespace LimitStateCounterfort {
 
@@ -52,8 +55,10 @@ void GenCounterfortShear(const DesignCase& designCase, LimitStateResults& result
 // Shows the counterfort results and bar choices in the counterfort grids of
 // the reinforcement page (ResultGridSteps.h); a section not entered
 // (DesignCase::CounterfortSectionChecked) has empty columns and hidden
-// boxes.
-void GenCounterfortShowGrid(const DesignCase& designCase, const LimitStateResults& results);
+// boxes. Nothing
+// without a view.
+void GenCounterfortShowGrid(const DesignCase& designCase, const LimitStateResults& results,
+                            ResultGridSteps::View* view);
 
 // The pull-out loads from the design loads of the front wall (the largest
 // at an entered check position) and of the base slab (the most negative at
@@ -63,7 +68,9 @@ void GenPullOutLoad(const DesignCase& designCase, LimitStateResults& results);
 void GenPullOutCheck(const DesignCase& designCase, LimitStateResults& results);
 
 // Shows the pull-out results of both joints and their bar choices in the
-// pull-out grid of the reinforcement page (ResultGridSteps.h).
-void GenPullOutShowGrid(const DesignCase& designCase, const LimitStateResults& results);
+// pull-out grid of the reinforcement page (ResultGridSteps.h). Nothing
+// without a view.
+void GenPullOutShowGrid(const DesignCase& designCase, const LimitStateResults& results,
+                        ResultGridSteps::View* view);
 
 }  // namespace LimitStateCounterfort

@@ -27,10 +27,10 @@ void PullOutBoxTexts(const DesignCase& designCase, View& view) {
 
 namespace LimitStateCounterfort {
 
-void GenCounterfortShowGrid(const DesignCase& designCase, const LimitStateResults& results) {
+void GenCounterfortShowGrid(const DesignCase& designCase, const LimitStateResults& results,
+                            ResultGridSteps::View* view) {
   const CounterfortResults& cf = results.counterforts;
   using namespace ResultGridSteps;
-  View* view = Current();
   if (!view) return;
   const Switches sw = CaseSwitches(designCase);
 
@@ -74,10 +74,10 @@ void GenCounterfortShowGrid(const DesignCase& designCase, const LimitStateResult
   }
 }
 
-void GenPullOutShowGrid(const DesignCase& designCase, const LimitStateResults& results) {
+void GenPullOutShowGrid(const DesignCase& designCase, const LimitStateResults& results,
+                        ResultGridSteps::View* view) {
   const CounterfortResults& cf = results.counterforts;
   using namespace ResultGridSteps;
-  View* view = Current();
   if (!view) return;
   // The member factor the check takes: the seismic one only under SwGb.
   const double gb[2] = {designCase.GbA(0, 0), designCase.SwGb() != 0 ? designCase.GbA(0, 1) : designCase.GbA(0, 0)};

@@ -9,6 +9,9 @@
 #include "limitstate/LimitStateResults.h"
 
 class DesignCase;
+namespace ResultGridSteps {
+class View;
+}
 
 namespace LimitStateFooting {
 
@@ -22,7 +25,9 @@ void GenFootingService(const DesignCase& designCase, LimitStateResults& results)
 void GenFootingShear(const DesignCase& designCase, LimitStateResults& results);
 
 // Shows the footing results and bar choice in the four footing grids of
-// the reinforcement page (ResultGridSteps.h).
-void GenFootingShowGrid(const DesignCase& designCase, const LimitStateResults& results);
+// the reinforcement page (ResultGridSteps.h). Nothing
+// without a view.
+void GenFootingShowGrid(const DesignCase& designCase, const LimitStateResults& results,
+                        ResultGridSteps::View* view);
 
 }  // namespace LimitStateFooting

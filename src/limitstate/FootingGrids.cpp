@@ -19,10 +19,10 @@ void FootingBoxTexts(const DesignCase& designCase, View& view) {
 
 namespace LimitStateFooting {
 
-void GenFootingShowGrid(const DesignCase& designCase, const LimitStateResults& results) {
+void GenFootingShowGrid(const DesignCase& designCase, const LimitStateResults& results,
+                        ResultGridSteps::View* view) {
   const FootingResults& ft = results.footing;
   using namespace ResultGridSteps;
-  View* view = Current();
   if (!view) return;
 
   {

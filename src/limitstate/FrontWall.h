@@ -9,6 +9,10 @@
 #include "limitstate/EngineStore.h"
 #include "limitstate/LimitStateResults.h"
 
+namespace ResultGridSteps {
+class View;
+}
+
 namespace LimitStateFrontWall {
 
 // ---------------------------------------------------------------- the steps
@@ -28,7 +32,9 @@ void GenFrontWallShear(const DesignCase& designCase, LimitStateResults& results)
 
 // Shows the front-wall results and bar choices in the result grids of the
 // reinforcement page (ResultGridSteps.h): both sides' ultimate grids with their
-// boxes, then both serviceability grids.
-void GenFrontWallShowGrid(const DesignCase& designCase, const LimitStateResults& results);
+// boxes, then both serviceability grids. Nothing
+// without a view.
+void GenFrontWallShowGrid(const DesignCase& designCase, const LimitStateResults& results,
+                          ResultGridSteps::View* view);
 
 }  // namespace LimitStateFrontWall

@@ -51,8 +51,9 @@ void FrontWallBoxTexts(const DesignCase& designCase, View& view) {
 
 namespace LimitStateFrontWall {
 
-void GenFrontWallShowGrid(const DesignCase& designCase, const LimitStateResults& results) {
-  if (ResultGridSteps::View* view = ResultGridSteps::Current()) ResultGridSteps::ShowFrontWall(designCase, *view, results.frontWall);
+void GenFrontWallShowGrid(const DesignCase& designCase, const LimitStateResults& results,
+                          ResultGridSteps::View* view) {
+  if (view) ResultGridSteps::ShowFrontWall(designCase, *view, results.frontWall);
 }
 
 }  // namespace LimitStateFrontWall

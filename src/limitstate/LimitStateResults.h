@@ -3,17 +3,16 @@
 // member. The engine's steps fill the object they are given; the chapters,
 // figures and result grids read it. Every value starts value-initialised (0,
 // the empty text), and a step writes only the entries it computes: every
-// other entry keeps what it held.
-//
-// The program keeps the results of its last run in one place (LastResults):
-// the calculate command and the reinforcement page run the engine into it
-// and the report reads it.
+// other entry keeps what it held. A run (EngineRun.h) starts from new
+// results, so an entry that no step of it computes stays as it started.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "design/DesignCase.h"
 #include "design/SlabSoilLayers.h"
 
 // ---------------------------------------------------------------- design material values
@@ -401,9 +400,28 @@ struct LimitStateResults {
   CounterfortResults counterforts;
 };
 
-// The results of the program's last engine run (the calculate command's or
-// the reinforcement page's force stage), which the report, its figures and
-// the result grids read.
-LimitStateResults& LastResults();
-// Every value back to its starting state, as in a newly started program.
-void ResetLastResults();
+// The results of the engine's last completed run for a case, kept beside it
+// (the main window keeps those of its case): what the report run or the
+// reinforcement page's force stage returned, which the page's checks then
+// write into; none before the first run. They count as the case's while
+// they are there and carry the case's revision: a change of the case, or a
+// check that failed, leaves them as the last run's only.
+struct LastRun {
+  std::unique_ptr<LimitStateResults> results;
+  // The revision of the case they were computed from (DesignCase::Revision);
+  // 0 once they no longer count.
+  std::uint64_t revision = 0;
+
+  // The results when they count as those of designCase as it stands;
+  // nothing otherwise.
+  LimitStateResults* Of(const DesignCase& designCase) const {
+    return results && revision == designCase.Revision() ? results.get() : nullptr;
+  }
+  // The results of a completed run on designCase, counted as its.
+  void Keep(std::unique_ptr<LimitStateResults> run, const DesignCase& designCase) {
+    results = std::move(run);
+    revision = designCase.Revision();
+  }
+  // The results stay the last run's, but no longer count as any case's.
+  void Disown() { revision = 0; }
+};

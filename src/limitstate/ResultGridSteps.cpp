@@ -8,13 +8,6 @@
 
 namespace ResultGridSteps {
 
-namespace {
-View* current = nullptr;
-}  // namespace
-
-View* Current() { return current; }
-void Install(View* view) { current = view; }
-
 std::string KindText(std::int16_t kind) { return BarTables::RebarTextFromIndex(kind); }
 std::string PitchText(double pitch) {
   return BarAmounts::PitchText(pitch, [](double p) { return FormatNumber(p, "#0"); });
@@ -23,14 +16,12 @@ std::string CountText(double count) {
   return BarAmounts::AmountText(count, [](double c) { return FormatNumber(c, "##"); });
 }
 
-void ShowBarChoices(const DesignCase& designCase) {
-  View* view = Current();
-  if (!view) return;
-  FrontWallBoxTexts(designCase, *view);
-  BaseSlabBoxTexts(designCase, *view);
-  FootingBoxTexts(designCase, *view);
-  CounterfortBoxTexts(designCase, *view);
-  PullOutBoxTexts(designCase, *view);
+void ShowBarChoices(const DesignCase& designCase, View& view) {
+  FrontWallBoxTexts(designCase, view);
+  BaseSlabBoxTexts(designCase, view);
+  FootingBoxTexts(designCase, view);
+  CounterfortBoxTexts(designCase, view);
+  PullOutBoxTexts(designCase, view);
 }
 
 Fill::Fill(View& view, Grid grid) : view_(view), grid_(grid), rows_(view.Rows(grid)) {

@@ -1,9 +1,10 @@
 // How the grid steps of the limit-state engine reach the result grids and
 // the bar boxes of the reinforcement page. The engine declares what it
 // needs of them (cell texts, the current cell with its text colour and
-// centring, redraw, box texts and visibility); the window implements it over
-// its grid and text-box controls and installs it. Without a view installed
-// (the calculate command, the core tests) the grid steps do nothing.
+// centring, redraw, box texts and visibility); the reinforcement page
+// implements it over its grid and text-box controls and passes it to the
+// steps it runs. Without a view (null: the calculate command) the grid
+// steps do nothing.
 //
 // The rules every grid step follows:
 // - a grid's redrawing is off while the step fills it;
@@ -74,14 +75,10 @@ class View {
   virtual void SetBoxVisible(Boxes b, int index, bool visible) = 0;
 };
 
-// The view the grid steps write to; null when none is installed.
-View* Current();
-void Install(View* view);
-
-// Writes every bar box of the five members from the stored bar choices,
-// as the grid steps write them (the copy of the case into the pages ends
-// with it); visibility and grids stay as they are.
-void ShowBarChoices(const DesignCase& designCase);
+// Writes every bar box of the five members on view from the stored bar
+// choices, as the grid steps write them (the copy of the case into the
+// pages ends with it); visibility and grids stay as they are.
+void ShowBarChoices(const DesignCase& designCase, View& view);
 
 // Box texts of a bar choice: the bar number ("6" ... "41", empty for no
 // bar), a pitch in whole millimetres ("#0", empty for 0: no pitch, as

@@ -4,7 +4,6 @@
 #include "limitstate/FrontWall.h"
 #include "limitstate/Footing.h"
 #include "limitstate/Counterfort.h"
-#include "limitstate/LimitStateResults.h"
 #include "printfile/ReportFiles.h"
 #include "reports/HangingBarChapter.h"
 #include "reports/ReportRun.h"
@@ -12,7 +11,6 @@
 namespace ProgramState {
 
 void ResetProgram() {
-  ResetLastResults();
   ReportFiles::Reset();
   HangingBarChapter::Reset();
   ReportRun::Reset();

@@ -70,8 +70,8 @@ void BreakdownLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16
 }
 
 // The factors and loads of the positions shared by both value pages.
-void PositionLoads(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, bool surchargeAtWall,
-                   const SlabLayerLoads& layers) {
+void PositionLoads(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i,
+                   bool surchargeAtWall, const SlabLayerLoads& layers) {
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   Plain(f, 21, "0.00", bi.GfJ(0, i));
   Plain(f, 22, "0.00", bi.GfH(0, i));
@@ -79,24 +79,24 @@ void PositionLoads(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_
   Plain(f, 63, "0.00", bi.GfF(0, i));
   for (std::int16_t p = 0; p <= last; ++p) {
     Plain(f, 24 + 4 * p, "###0.000", layers.DeadLoad[p][i]);
-    Plain(f, 25 + 4 * p, "##0.000", LastResults().baseSlab.GroundReact[p][i]);
+    Plain(f, 25 + 4 * p, "##0.000", results.baseSlab.GroundReact[p][i]);
     // The first page shows no surcharge over the inclined wall's foot.
-    const double q = !surchargeAtWall && bi.形状種類() == 2 && p == 0 ? 0.0 : LastResults().baseSlab.Surcharge[p][i];
+    const double q = !surchargeAtWall && bi.形状種類() == 2 && p == 0 ? 0.0 : results.baseSlab.Surcharge[p][i];
     WriteLine(f, ReportFiles::Key2(26 + 4 * p) + SurchargeText(f, q));
-    Plain(f, 27 + 4 * p, "###0.000", LastResults().baseSlab.PdUlt[p][i]);
+    Plain(f, 27 + 4 * p, "###0.000", results.baseSlab.PdUlt[p][i]);
   }
   if (i == 0) {
     Plain(f, 41, "0.00", bi.GfJ(1, 0));
     Plain(f, 42, "0.00", bi.GfH(1, 0));
     Plain(f, 43, "0.00", bi.GfW(1, 0));
     Plain(f, 64, "0.00", bi.GfF(1, 0));
-    for (std::int16_t p = 0; p <= last; ++p) Plain(f, 44 + p, "###0.000", LastResults().baseSlab.PdSrv[p][i]);
+    for (std::int16_t p = 0; p <= last; ++p) Plain(f, 44 + p, "###0.000", results.baseSlab.PdSrv[p][i]);
   }
 }
 
-void WaterLines(ReportFiles::OutputFile& f) {
-  Plain(f, 61, "#0.000", LastResults().baseSlab.WaterPres[0][1]);
-  Plain(f, 62, "##0.000", LastResults().baseSlab.WaterPres[0][0]);
+void WaterLines(const LimitStateResults& results, ReportFiles::OutputFile& f) {
+  Plain(f, 61, "#0.000", results.baseSlab.WaterPres[0][1]);
+  Plain(f, 62, "##0.000", results.baseSlab.WaterPres[0][0]);
 }
 
 // The negative uplift, the back earth pressure and the front-wall friction
@@ -105,55 +105,56 @@ void WaterLines(ReportFiles::OutputFile& f) {
 // with the older one the first page carries them (the uplift under keys
 // from 65 on, as 70 holds the surcharge there), so that the printed terms
 // add up to the printed design load.
-void SlabEdgeLoads(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, int upliftKey) {
+void SlabEdgeLoads(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i,
+                   int upliftKey) {
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   Plain(f, 75, "0.00", bi.GfPu(0, i));
   Plain(f, 76, "0.00", bi.GfPu(1, i));
-  for (std::int16_t p = 0; p <= last; ++p) Plain(f, upliftKey + p, "###0.000", LastResults().baseSlab.Uplift[p][i]);
+  for (std::int16_t p = 0; p <= last; ++p) Plain(f, upliftKey + p, "###0.000", results.baseSlab.Uplift[p][i]);
   Plain(f, 83, "0.00", bi.GfDv(0, i));
   Plain(f, 95, "0.00", bi.GfDv(1, i));
-  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 80 + p, "###0.000", LastResults().baseSlab.BackPres[p][i]);
+  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 80 + p, "###0.000", results.baseSlab.BackPres[p][i]);
   Plain(f, 93, "0.00", bi.GfDf(0, i));
   Plain(f, 94, "0.00", bi.GfDf(1, i));
-  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 90 + p, "##0.000", LastResults().baseSlab.Friction[p][i]);
+  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 90 + p, "##0.000", results.baseSlab.Friction[p][i]);
 }
 
 // Step C: the rest of the first page.
-void FirstPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key,
-               const SlabLayerLoads& layers) {
-  PositionLoads(bi, f, i, false, layers);
+void FirstPage(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i,
+               std::int32_t key, const SlabLayerLoads& layers) {
+  PositionLoads(bi, results, f, i, false, layers);
   // The ground reaction of the column the engine computed the case from.
   Plain(f, 50, "##0.000", bi.荷重地盤反力(1, key));
   Plain(f, 51, "##0.000", bi.荷重地盤反力(0, key));
   Plain(f, 52, "0.000", bi.荷重地盤反力(2, key));
   Plain(f, 53, "0.000", bi.comp底盤位置(1));
-  Plain(f, 54, "##0.000", LastResults().baseSlab.GroundReact[0][i]);
+  Plain(f, 54, "##0.000", results.baseSlab.GroundReact[0][i]);
   if (bi.検討底盤() == 1) {
     Plain(f, 55, "0.000", bi.comp底盤位置(2));
-    Plain(f, 56, "##0.000", LastResults().baseSlab.GroundReact[1][i]);
+    Plain(f, 56, "##0.000", results.baseSlab.GroundReact[1][i]);
   }
   if (bi.GnBaseSlab() == 1) {
     Plain(f, 60, "#0.0", bi.単重(2));
-    WaterLines(f);
-    Plain(f, 70, "##0.000", LastResults().baseSlab.Surcharge[0][i]);
+    WaterLines(results, f);
+    Plain(f, 70, "##0.000", results.baseSlab.Surcharge[0][i]);
   }
-  if (bi.K2007Sw() != 1) SlabEdgeLoads(bi, f, i, 65);
+  if (bi.K2007Sw() != 1) SlabEdgeLoads(bi, results, f, i, 65);
 }
 
 // Step D: the second page of the newer standard.
-void SecondPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const std::string& base,
-                const SlabLayerLoads& layers) {
+void SecondPage(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i,
+                const std::string& base, const SlabLayerLoads& layers) {
   if (i == 1) WriteLine(f, "$0  " + base + "D.PFM    LG_302D.PZK");
   else WriteLine(f, "$0  " + base + (bi.揚圧力考慮G() ? "E" : "D") + ".PFM    LG_302C.PZK");
-  SlabEdgeLoads(bi, f, i, 70);
-  PositionLoads(bi, f, i, true, layers);
-  if (bi.GnBaseSlab() == 1) WaterLines(f);
+  SlabEdgeLoads(bi, results, f, i, 70);
+  PositionLoads(bi, results, f, i, true, layers);
+  if (bi.GnBaseSlab() == 1) WaterLines(results, f);
 }
 
 // Step E: the cross-section with the load figures under it; with the
 // newer standard the loads Dv, Df and Pu go into a second figure file.
-void LoadFigures(const DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_t i, std::int32_t key,
-                 SlabLayerLoads& layers) {
+void LoadFigures(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& fig, std::int16_t i,
+                 std::int32_t key, SlabLayerLoads& layers) {
   const double depth = bi.寸法(3);
   PlanePoint point{200, 400};
   const double w = BlockViews::DrawSectionView(bi, fig, point, 1000, 1000,
@@ -162,15 +163,15 @@ void LoadFigures(const DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_
   point.y += 1600;
   const double reach = bi.荷重地盤max();
   PlaneRect down(0, reach, depth, 0);
-  BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(bi, fig, point, w, 500, down, layers);
+  BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(bi, results, fig, point, w, 500, down, layers);
   point.y += 800;
   BaseSlabLoadDiagrams::DrawBaseSlabReactionG(bi, fig, point, w, 500, PlaneRect(0, 0, depth, reach), key);
   point.y += 800;
   if (bi.GnBaseSlab() != 0) {
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadListG(bi, fig, point, w, 500, PlaneRect(0, 0, depth, reach), i);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadListG(bi, results, fig, point, w, 500, PlaneRect(0, 0, depth, reach), i);
   } else {
     PlaneRect table(0, reach, depth, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(bi, fig, point, w, 500, table, i);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(bi, results, fig, point, w, 500, table, i);
   }
   if (bi.K2007Sw() == 1) {
     fig.Close();
@@ -178,9 +179,9 @@ void LoadFigures(const DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_
                  : ReportFiles::OpenFigureFile("LG_302D.PZK", std::string("底版の設計 設計荷重２ ") + bi.第二ケース名(), 40, 20);
     point.y = 200;
     PlaneRect back(0, reach, depth, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(bi, fig, point, w, 700, back, key, i);
+    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(bi, results, fig, point, w, 700, back, key, i);
     point.y += 800;
-    BaseSlabLoadDiagrams::DrawBaseSlabFrictionG(bi, fig, point, w, 700, PlaneRect(0, 0, depth, reach), key, i);
+    BaseSlabLoadDiagrams::DrawBaseSlabFrictionG(bi, results, fig, point, w, 700, PlaneRect(0, 0, depth, reach), key, i);
     point.y += 800;
     if (bi.揚圧力考慮G() && i == 0) {
       BaseSlabLoadDiagrams::DrawBaseSlabUpliftG(bi, fig, point, w, 700, PlaneRect(0, 0, depth, reach), key);
@@ -192,9 +193,10 @@ void LoadFigures(const DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_
   // The reach of the design-load figures.
   double m = -99999;
   for (std::int16_t p = 0; p <= bi.検討底盤() + 1; ++p)
-    for (double v : {layers.DeadLoad[p][i], LastResults().baseSlab.GroundReact[p][i], LastResults().baseSlab.Surcharge[p][i]}) m = std::max(m, std::fabs(v));
-  if (bi.GnBaseSlab() == 1) m = std::max(m, std::fabs(LastResults().baseSlab.WaterPres[0][0]));
-  BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(bi, fig, point, w, 500, PlaneRect(0, -m, depth, m), key, i, 0);
+    for (double v : {layers.DeadLoad[p][i], results.baseSlab.GroundReact[p][i], results.baseSlab.Surcharge[p][i]})
+      m = std::max(m, std::fabs(v));
+  if (bi.GnBaseSlab() == 1) m = std::max(m, std::fabs(results.baseSlab.WaterPres[0][0]));
+  BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(bi, results, fig, point, w, 500, PlaneRect(0, -m, depth, m), key, i, 0);
   if (i == 0) {
     if (bi.K2007Sw() == 1) point.y += bi.検討底盤() == 1 ? 1500 : 1100;
     else point.y += 800;
@@ -202,12 +204,14 @@ void LoadFigures(const DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_
     // depth, which the second case's figures then draw; the value itself
     // is not used.
     bi.底盤上載荷重2007(static_cast<std::int16_t>(bi.検討底盤() + 1), depth, key, layers);
-    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(bi, fig, point, w, 500, PlaneRect(0, -m, depth, m), key, 0, 1);
+    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(bi, results, fig, point, w, 500, PlaneRect(0, -m, depth, m), key, 0,
+                                                  1);
   }
   fig.Close();
 }
 
-void LoadPass(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, SlabLayerLoads& layers) {
+void LoadPass(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i,
+              SlabLayerLoads& layers) {
   const std::int32_t key = bi.Target荷重(i);
   const bool second = bi.K2007Sw() == 1;
   // Step A: page line, figure file, case and surcharge.
@@ -218,30 +222,31 @@ void LoadPass(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
   else WriteLine(f, std::string("001 ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
   WriteLine(f, "050 W=" + ReportFiles::FixedText(f, bi.上載荷重(key), bi.fmt荷重()));
   BreakdownLines(bi, f, i, layers);
-  FirstPage(bi, f, i, key, layers);
-  if (second) SecondPage(bi, f, i, base, layers);
-  DrawLoadPages(bi, i, key, layers);
+  FirstPage(bi, results, f, i, key, layers);
+  if (second) SecondPage(bi, results, f, i, base, layers);
+  DrawLoadPages(bi, results, i, key, layers);
 }
 
 }  // namespace
 
-void DrawLoadPages(const DesignCase& bi, std::int16_t i, std::int32_t key, SlabLayerLoads& layers) {
+void DrawLoadPages(const DesignCase& bi, const LimitStateResults& results, std::int16_t i, std::int32_t key,
+                   SlabLayerLoads& layers) {
   ReportFiles::OutputFile fig = i == 0 ? ReportFiles::OpenFigureFile("LG_302A.PZK", "底版の設計 設計荷重 常時", 40, 20)
                                   : ReportFiles::OpenFigureFile("LG_302B.PZK", std::string("底版の設計 設計荷重 ") + bi.第二ケース名(), 40, 20);
-  LoadFigures(bi, fig, i, key, layers);
+  LoadFigures(bi, results, fig, i, key, layers);
 }
 
-void PrintBaseSlabG(const DesignCase& bi) {
+void PrintBaseSlabG(const DesignCase& bi, const LimitStateResults& results) {
   ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT03G.PDT", "底版の設計", "底版の設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  1行.pfm");
   // The slab's loads from above as the engine worked them out; the figures
   // refresh the heel's entry as they draw.
-  SlabLayerLoads layers = LastResults().baseSlab.SlabLayers;
+  SlabLayerLoads layers = results.baseSlab.SlabLayers;
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
-  for (std::int16_t i = 0; i <= last; ++i) LoadPass(bi, f, i, layers);
-  FrontWallChapterLimitState::PrintBaseSlabChecksG(bi, chapter);
+  for (std::int16_t i = 0; i <= last; ++i) LoadPass(bi, results, f, i, layers);
+  FrontWallChapterLimitState::PrintBaseSlabChecksG(bi, results, chapter);
 }
 
 }  // namespace BaseSlabChapterLimitState

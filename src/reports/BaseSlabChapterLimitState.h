@@ -4,13 +4,14 @@
 #include <cstdint>
 
 class DesignCase;
+struct LimitStateResults;
 struct SlabLayerLoads;
 
 namespace BaseSlabChapterLimitState {
 
 // Writes "PRINT03G.PDT" with its figure files from the result arrays of
 // the limit-state engine.
-void PrintBaseSlabG(const DesignCase& bi);
+void PrintBaseSlabG(const DesignCase& bi, const LimitStateResults& results);
 
 // The design-load figures of case i (key its load-case key) from the
 // engine's arrays: "LG_302A.PZK" or "LG_302B.PZK", the cross-section with
@@ -19,6 +20,7 @@ void PrintBaseSlabG(const DesignCase& bi);
 // layers: the chapter's record of the slab's loads from above, which the
 // figures draw and the design-load figure of the normal case refreshes at
 // the block's depth for the heel.
-void DrawLoadPages(const DesignCase& bi, std::int16_t i, std::int32_t key, SlabLayerLoads& layers);
+void DrawLoadPages(const DesignCase& bi, const LimitStateResults& results, std::int16_t i, std::int32_t key,
+                   SlabLayerLoads& layers);
 
 }  // namespace BaseSlabChapterLimitState

@@ -4,7 +4,7 @@
 
 namespace ReportRun {
 
-Outcome Calculate(DesignCase& bi, const Writer& write) {
+Outcome Calculate(DesignCase& bi, LastRun& lastRun, const Writer& write) {
   Outcome o;
   bi.LengthenCounterfortToHaunch();
   if (bi.DataCheck(true) < 0) {
@@ -27,7 +27,7 @@ Outcome Calculate(DesignCase& bi, const Writer& write) {
     return o;
   }
   bi.SetPrintFileFlag(false);
-  o.failure = write(bi);
+  o.failure = write(bi, lastRun);
   if (o.failure) {
     bi.SetPrintFileFlag(false);
     o.step = Outcome::Step::Failed;

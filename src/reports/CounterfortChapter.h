@@ -7,6 +7,7 @@
 #include "printfile/ReportFiles.h"
 
 class DesignCase;
+struct LimitStateResults;
 
 namespace CounterfortChapter {
 
@@ -29,8 +30,10 @@ void EffectiveWidth(const DesignCase& bi, const CounterfortGridForces::Counterfo
 // counterfort arrays (case 0). Section is the number of the chapter
 // section being written; each section that writes anything adds 1 to it,
 // and the effective width names itself by it.
-void EffectiveHeightG(const DesignCase& bi, ReportFiles::OutputFile& Out, std::int16_t& Section);
-void EffectiveWidthG(const DesignCase& bi, ReportFiles::OutputFile& Out, std::int16_t& Section);
+void EffectiveHeightG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+                      std::int16_t& Section);
+void EffectiveWidthG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+                     std::int16_t& Section);
 void StressCalculation(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
                        ReportFiles::OutputFile& ChapterFile);
 

@@ -50,59 +50,62 @@ void PlainWith(ReportFiles::OutputFile& f, int key, const char* mask, double val
 }
 
 // The dynamic water pressure applies to section s in the seismic case.
-bool DynamicWater(const DesignCase& bi, std::int16_t i, std::int16_t s) {
-  return i == 1 && bi.検討パターン() == 1 && bi.DsSw() == 1 && LastResults().counterforts.CounterfortPdw[s] > 0.001;
+bool DynamicWater(const DesignCase& bi, const LimitStateResults& results, std::int16_t i, std::int16_t s) {
+  return i == 1 && bi.検討パターン() == 1 && bi.DsSw() == 1 && results.counterforts.CounterfortPdw[s] > 0.001;
 }
 
-void DynamicWaterRow(ReportFiles::OutputFile& f, std::int16_t s) {
+void DynamicWaterRow(const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t s) {
   WriteLine(f, "$0  LG_510B.PFM");
   WriteLine(f, "01  Ｐdw");
   WriteLine(f, "02      ");
-  PlainWith(f, 3, "##0.000", LastResults().counterforts.CounterfortPdw[s], " x ");
-  PlainWith(f, 4, "0.00", LastResults().counterforts.CounterfortDwGf[s], " x");
-  PrintPlainLine(f, 5, "##0.000", LastResults().counterforts.CounterfortDwBb[s]);
+  PlainWith(f, 3, "##0.000", results.counterforts.CounterfortPdw[s], " x ");
+  PlainWith(f, 4, "0.00", results.counterforts.CounterfortDwGf[s], " x");
+  PrintPlainLine(f, 5, "##0.000", results.counterforts.CounterfortDwBb[s]);
   WriteLine(f, "06  ");
-  PrintPlainLine(f, 7, "###0.000", LastResults().counterforts.CounterfortHdw[s]);
-  PrintPlainLine(f, 8, "###0.000", LastResults().counterforts.CounterfortDwGy[s]);
-  PrintPlainLine(f, 9, "#####0.000", LastResults().counterforts.CounterfortMdw[s]);
+  PrintPlainLine(f, 7, "###0.000", results.counterforts.CounterfortHdw[s]);
+  PrintPlainLine(f, 8, "###0.000", results.counterforts.CounterfortDwGy[s]);
+  PrintPlainLine(f, 9, "#####0.000", results.counterforts.CounterfortMdw[s]);
 }
 
 // The block of section Ｃ (s 2) or Ｂ (s 1): the sums of the faces above it
 // and what they carry to the section below.
-void SectionBlock(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t a, std::int16_t i, std::int16_t s) {
-  if (DynamicWater(bi, i, s)) {
-    DynamicWaterRow(f, s);
+void SectionBlock(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t a,
+                  std::int16_t i, std::int16_t s) {
+  if (DynamicWater(bi, results, i, s)) {
+    DynamicWaterRow(results, f, s);
     WriteLine(f, "$0  LG_510G.PFM");
-    PrintPlainLine(f, 7, "###0.000", LastResults().counterforts.CounterfortS[a][i][s]);
-    PrintPlainLine(f, 8, "#####0.000", LastResults().counterforts.CounterfortM[a][i][s]);
+    PrintPlainLine(f, 7, "###0.000", results.counterforts.CounterfortS[a][i][s]);
+    PrintPlainLine(f, 8, "#####0.000", results.counterforts.CounterfortM[a][i][s]);
   } else {
     WriteLine(f, "$0  LG_510C.PFM");
   }
   WriteLine(f, s == 2 ? "00  Ｃ " : "00  Ｂ ");
-  PrintPlainLine(f, 1, "###0.000", LastResults().counterforts.CounterfortS0[a][i][s]);
-  PrintPlainLine(f, 2, "###0.000", LastResults().counterforts.CounterfortArm[a][i][s]);
-  PrintPlainLine(f, 3, "#####0.000", LastResults().counterforts.CounterfortM0[a][i][s]);
-  PrintPlainLine(f, 5, "###0.000", LastResults().counterforts.CounterfortArmDown[a][i][s]);
-  PrintPlainLine(f, 6, "#####0.000", LastResults().counterforts.CounterfortMDown[a][i][s]);
+  PrintPlainLine(f, 1, "###0.000", results.counterforts.CounterfortS0[a][i][s]);
+  PrintPlainLine(f, 2, "###0.000", results.counterforts.CounterfortArm[a][i][s]);
+  PrintPlainLine(f, 3, "#####0.000", results.counterforts.CounterfortM0[a][i][s]);
+  PrintPlainLine(f, 5, "###0.000", results.counterforts.CounterfortArmDown[a][i][s]);
+  PrintPlainLine(f, 6, "#####0.000", results.counterforts.CounterfortMDown[a][i][s]);
 }
 
 // The sections Ｃ and Ｂ that the walk recorded after row (−1: before the
 // first row).
-void SectionsAfter(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t a, std::int16_t i, int row) {
+void SectionsAfter(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t a,
+                   std::int16_t i, int row) {
   for (std::int16_t s : {2, 1})
-    if (LastResults().counterforts.CounterfortSecRow[a][i][s] == row) SectionBlock(bi, f, a, i, s);
+    if (results.counterforts.CounterfortSecRow[a][i][s] == row) SectionBlock(bi, results, f, a, i, s);
 }
 
 // The load table of limit state a, case i.
-void LoadTable(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t a, std::int16_t i) {
+void LoadTable(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t a,
+               std::int16_t i) {
   WriteLine(f, i == 0 && a == 1 ? "$1  LG_510A.PFM" : "$0  LG_510A.PFM");
   WriteLine(f, a == 0 ? "00  終局" : "00  使用");
   const double width = bi.NCounterfort() == 0 ? bi.寸法(0) : bi.寸法(0) / 2;
   int offset = 0;
-  SectionsAfter(bi, f, a, i, -1);
-  for (int r = 0; r < LastResults().counterforts.CounterfortRowCount[a][i]; ++r) {
-    auto Col = [&](int column) { return LastResults().counterforts.CounterfortCoef[column][a][i][r]; };
-    const bool traction = LastResults().counterforts.CounterfortTp[a][i][r] == 2;
+  SectionsAfter(bi, results, f, a, i, -1);
+  for (int r = 0; r < results.counterforts.CounterfortRowCount[a][i]; ++r) {
+    auto Col = [&](int column) { return results.counterforts.CounterfortCoef[column][a][i][r]; };
+    const bool traction = results.counterforts.CounterfortTp[a][i][r] == 2;
     WriteLine(f, "$0  LG_510B.PFM");
     if (traction) {
       WriteLine(f, "01    P");
@@ -119,15 +122,16 @@ void LoadTable(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t a,
     PrintPlainLine(f, 7, "###0.000", Col(D::kCoefS));
     PrintPlainLine(f, 8, "###0.000", Col(D::kCoefY));
     PrintPlainLine(f, 9, "#####0.000", Col(D::kCoefM));
-    SectionsAfter(bi, f, a, i, r);
+    SectionsAfter(bi, results, f, a, i, r);
   }
-  if (DynamicWater(bi, i, 0)) DynamicWaterRow(f, 0);
+  if (DynamicWater(bi, results, i, 0)) DynamicWaterRow(results, f, 0);
   WriteLine(f, "$0  LG_510D.PFM");
-  PrintPlainLine(f, 1, "###0.000", LastResults().counterforts.CounterfortS[a][i][0]);
-  PrintPlainLine(f, 2, "#####0.000", LastResults().counterforts.CounterfortM[a][i][0]);
+  PrintPlainLine(f, 1, "###0.000", results.counterforts.CounterfortS[a][i][0]);
+  PrintPlainLine(f, 2, "#####0.000", results.counterforts.CounterfortM[a][i][0]);
 }
 
-void LoadCase(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, LoadFaceList& list) {
+void LoadCase(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i,
+              LoadFaceList& list) {
   ReportFiles::OutputFile fig;
   if (i == 0) {
     WriteLine(f, "$0  LG_502.PFM      LG_502A.PZK");
@@ -142,8 +146,8 @@ void LoadCase(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
   const PlaneRect rect(0, bi.標高Max(key) - bi.据付高(), FrontWallChapter::LoadFigureReach(bi, false), bi.標高Min(key) - bi.据付高());
   CounterfortLoadFigure::DrawCounterfortLoads(bi, fig, CounterfortLoads::BuildFaces(bi, list, i), PlanePoint{1000, 500}, 2500, 1500, rect, i);
   fig.Close();
-  LoadTable(bi, f, 0, i);
-  if (i == 0) LoadTable(bi, f, 1, 0);
+  LoadTable(bi, results, f, 0, i);
+  if (i == 0) LoadTable(bi, results, f, 1, 0);
 }
 
 // ------------------------------------------------------------------ check sections
@@ -155,7 +159,9 @@ std::string Letter(const DesignCase& bi) {
   return n == 1 ? "A" : n == 2 ? "B" : "C";
 }
 
-double Width(std::int16_t i, std::int16_t c) { return LastResults().counterforts.CounterfortSecGeom[i][c][4]; }
+double Width(const LimitStateResults& results, std::int16_t i, std::int16_t c) {
+  return results.counterforts.CounterfortSecGeom[i][c][4];
+}
 
 // The bars of layer (0 to 2) of section i: the name after nameMask's key
 // and the count, or the dash lines of an empty layer (layers 1 and 2).
@@ -173,7 +179,7 @@ void LayerLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i
 
 const char* const kNote = "00    ※ x<=t:矩形断面、x>t:Ｔ型断面として検討する。";
 
-void SectionPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
+void SectionPages(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
   const std::int16_t n = bi.検討扶壁数();
   const bool square = bi.形状種類() == 2 || bi.設計基準仕様() != 0;
   WriteLine(f, std::string(square ? "$1  LG_532" : "$1  LG_531") + Letter(bi) + ".PFM");
@@ -187,30 +193,30 @@ void SectionPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
     LayerLines(bi, f, j, 0, k, "00   ", "##0", "", "");
     LayerLines(bi, f, j, 1, k + 11, "00   ", "##0", "00   ---", "00  ---");
     LayerLines(bi, f, j, 2, k + 13, "00   ", "##0", "00   ---", "00  ---");
-    PrintValueLine(f, k + 2, area, LastResults().counterforts.CounterfortAsBar[j][0]);
+    PrintValueLine(f, k + 2, area, results.counterforts.CounterfortAsBar[j][0]);
     PrintValueLine(f, k + 3, area, Lh);
     PrintValueLine(f, k + 4, area, Lv);
-    PrintValueLine(f, k + 5, area, LastResults().counterforts.CounterfortAs[j][0]);
-    PrintValueLine(f, k + 6, area, LastResults().materials.Fyd[0]);
-    PrintValueLine(f, k + 15, area, LastResults().materials.Fyd[1]);
-    PrintValueLine(f, k + 7, area, LastResults().materials.Fcd[0]);
-    PrintValueLine(f, k + 16, area, LastResults().materials.Fcd[1]);
-    PrintValueLine(f, k + 8, area, Width(j, 0));
-    PrintValueLine(f, k + 9, area, LastResults().counterforts.CounterfortX[j][0]);
-    PrintValueLine(f, k + 10, area, LastResults().counterforts.CounterfortT[j][0]);
+    PrintValueLine(f, k + 5, area, results.counterforts.CounterfortAs[j][0]);
+    PrintValueLine(f, k + 6, area, results.materials.Fyd[0]);
+    PrintValueLine(f, k + 15, area, results.materials.Fyd[1]);
+    PrintValueLine(f, k + 7, area, results.materials.Fcd[0]);
+    PrintValueLine(f, k + 16, area, results.materials.Fcd[1]);
+    PrintValueLine(f, k + 8, area, Width(results, j, 0));
+    PrintValueLine(f, k + 9, area, results.counterforts.CounterfortX[j][0]);
+    PrintValueLine(f, k + 10, area, results.counterforts.CounterfortT[j][0]);
   }
   WriteLine(f, "$0  1行.pfm");
   WriteLine(f, kNote);
   WriteLine(f, "$0  LG_533" + Letter(bi) + ".PFM");
   for (std::int16_t j = 0; j < n; ++j) {
     const int k = 10 * j;
-    PrintValueLine(f, k, area, LastResults().counterforts.CounterfortAs[j][0]);
-    PrintValueLine(f, k + 1, area, Width(j, 0));
-    PrintValueLine(f, k + 2, "   ###.00  ", LastResults().counterforts.CounterfortD[j][0]);
-    PrintValueLine(f, k + 3, " 0.000000  ", LastResults().counterforts.CounterfortPRatio[j][0]);
-    PrintValueLine(f, k + 4, " 0.000000  ", LastResults().counterforts.CounterfortKT[j][0]);
-    PrintValueLine(f, k + 5, "   ###.00  ", LastResults().counterforts.CounterfortNeutralXT[j][0]);
-    PrintValueLine(f, k + 6, area, LastResults().counterforts.CounterfortT[j][0]);
+    PrintValueLine(f, k, area, results.counterforts.CounterfortAs[j][0]);
+    PrintValueLine(f, k + 1, area, Width(results, j, 0));
+    PrintValueLine(f, k + 2, "   ###.00  ", results.counterforts.CounterfortD[j][0]);
+    PrintValueLine(f, k + 3, " 0.000000  ", results.counterforts.CounterfortPRatio[j][0]);
+    PrintValueLine(f, k + 4, " 0.000000  ", results.counterforts.CounterfortKT[j][0]);
+    PrintValueLine(f, k + 5, "   ###.00  ", results.counterforts.CounterfortNeutralXT[j][0]);
+    PrintValueLine(f, k + 6, area, results.counterforts.CounterfortT[j][0]);
   }
   WriteLine(f, "$0  1行.pfm");
   WriteLine(f, kNote);
@@ -227,7 +233,7 @@ std::string SectionLetter(std::int16_t i) {
   return kLetters[i];
 }
 
-void UltimateChecks(const DesignCase& bi, ReportFiles::OutputFile& f) {
+void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
   const std::int16_t n = bi.検討扶壁数();
   // The seismic member factors hold for the counterforts only with SwGb,
   // as the engine took them.
@@ -240,21 +246,21 @@ void UltimateChecks(const DesignCase& bi, ReportFiles::OutputFile& f) {
     WriteLine(f, CaseLine(bi, j));
     for (std::int16_t i = 0; i < n; ++i) {
       const int k = 20 * i;
-      PrintValueLine(f, k, "####0.000  ", LastResults().counterforts.CounterfortM[0][j][i]);
-      PrintValueLine(f, k + 1, "   ###0.0  ", Width(i, j));
-      PrintValueLine(f, k + 2, "   ###0.0  ", LastResults().counterforts.CounterfortH[i][j]);
-      PrintValueLine(f, k + 3, "   ###0.0  ", LastResults().counterforts.CounterfortDc[i][j]);
-      PrintValueLine(f, k + 4, "   ###0.0  ", LastResults().counterforts.CounterfortD[i][j]);
+      PrintValueLine(f, k, "####0.000  ", results.counterforts.CounterfortM[0][j][i]);
+      PrintValueLine(f, k + 1, "   ###0.0  ", Width(results, i, j));
+      PrintValueLine(f, k + 2, "   ###0.0  ", results.counterforts.CounterfortH[i][j]);
+      PrintValueLine(f, k + 3, "   ###0.0  ", results.counterforts.CounterfortDc[i][j]);
+      PrintValueLine(f, k + 4, "   ###0.0  ", results.counterforts.CounterfortD[i][j]);
       LayerLines(bi, f, i, 0, k + 5, "00  ", "##0  ", "", "");
       LayerLines(bi, f, i, 1, k + 14, "00  ", "##0  ", "00  ---", "00  ---  ");
       LayerLines(bi, f, i, 2, k + 16, "00  ", "##0  ", "00  ---", "00  ---  ");
-      PrintValueLine(f, k + 7, "   ###.00  ", LastResults().counterforts.CounterfortAs[i][j]);
-      PrintValueLine(f, k + 8, "#0.000000  ", LastResults().counterforts.CounterfortPRatio[i][j]);
+      PrintValueLine(f, k + 7, "   ###.00  ", results.counterforts.CounterfortAs[i][j]);
+      PrintValueLine(f, k + 8, "#0.000000  ", results.counterforts.CounterfortPRatio[i][j]);
       PrintValueLine(f, k + 9, "    #0.00  ", gbBend[j]);
-      PrintValueLine(f, k + 10, " ###0.000  ", LastResults().counterforts.CounterfortMud[i][j]);
+      PrintValueLine(f, k + 10, " ###0.000  ", results.counterforts.CounterfortMud[i][j]);
       PrintValueLine(f, k + 11, "    #0.00  ", bi.GiA(0, j));
-      WriteLine(f, Key2(k + 12) + LastResults().counterforts.CounterfortBendJudge[i][j]);
-      PrintValueLine(f, k + 13, "   #0.000  ", LastResults().counterforts.CounterfortBendRatio[i][j]);
+      WriteLine(f, Key2(k + 12) + results.counterforts.CounterfortBendJudge[i][j]);
+      PrintValueLine(f, k + 13, "   #0.000  ", results.counterforts.CounterfortBendRatio[i][j]);
     }
   }
   if (bi.SdGsw() != 1) return;
@@ -265,82 +271,93 @@ void UltimateChecks(const DesignCase& bi, ReportFiles::OutputFile& f) {
     for (std::int16_t i = 0; i < n; ++i) {
       const int k = 20 * i;
       WriteLine(f, Key2(95 + i) + SectionLetter(i));
-      PrintValueLine(f, k, "####0.000  ", LastResults().counterforts.CounterfortS[0][j][i]);
-      PrintValueLine(f, k + 1, "####0.000  ", LastResults().counterforts.CounterfortBetaD[i][j][0]);
-      PrintValueLine(f, k + 2, "####0.000  ", LastResults().counterforts.CounterfortBetaP[i][j][0]);
-      PrintValueLine(f, k + 3, "####0.000  ", LastResults().counterforts.CounterfortBetaN[i][j][0]);
-      PrintValueLine(f, k + 4, "####0.000  ", LastResults().counterforts.CounterfortFvcd[i][j][0]);
+      PrintValueLine(f, k, "####0.000  ", results.counterforts.CounterfortS[0][j][i]);
+      PrintValueLine(f, k + 1, "####0.000  ", results.counterforts.CounterfortBetaD[i][j][0]);
+      PrintValueLine(f, k + 2, "####0.000  ", results.counterforts.CounterfortBetaP[i][j][0]);
+      PrintValueLine(f, k + 3, "####0.000  ", results.counterforts.CounterfortBetaN[i][j][0]);
+      PrintValueLine(f, k + 4, "####0.000  ", results.counterforts.CounterfortFvcd[i][j][0]);
       PrintValueLine(f, k + 5, "    #0.00  ", gbShear[j]);
-      PrintValueLine(f, k + 6, "####0.000  ", LastResults().counterforts.CounterfortVcd[i][j][0]);
+      PrintValueLine(f, k + 6, "####0.000  ", results.counterforts.CounterfortVcd[i][j][0]);
       PrintValueLine(f, k + 7, "    #0.00  ", bi.GiA(0, j));
-      PrintValueLine(f, k + 16, "####0.000  ", LastResults().counterforts.CounterfortShearRatio[i][j][0]);
-      WriteLine(f, Key2(k + 8) + LastResults().counterforts.CounterfortShearJudge[i][j][0]);
+      PrintValueLine(f, k + 16, "####0.000  ", results.counterforts.CounterfortShearRatio[i][j][0]);
+      WriteLine(f, Key2(k + 8) + results.counterforts.CounterfortShearJudge[i][j][0]);
     }
   }
 }
 
-void ServiceabilityChecks(const DesignCase& bi, ReportFiles::OutputFile& f) {
+void ServiceabilityChecks(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
   const std::int16_t n = bi.検討扶壁数();
   WriteLine(f, "$0  LG_560" + Letter(bi) + (FrontWallChapterLimitState::NewerCrackFormula(bi) ? "2" : "") + ".PFM");
   for (std::int16_t i = 0; i < n; ++i) {
     const int k = 20 * i;
-    PrintValueLine(f, k, "####0.000  ", LastResults().counterforts.CounterfortM[1][0][i]);
-    PrintValueLine(f, k + 1, "    #0.00  ", LastResults().counterforts.CounterfortCrackK1[i][0]);
-    PrintValueLine(f, k + 2, "     #0.0  ", LastResults().counterforts.CounterfortCrackCover[i][0]);
-    PrintValueLine(f, k + 3, "   ###0.0  ", LastResults().counterforts.CounterfortCrackSpacing[i][0]);
-    PrintValueLine(f, k + 4, "   ###0.0  ", LastResults().counterforts.CounterfortSrvBarDia[i][0]);
-    PrintValueLine(f, k + 5, "####0.000  ", LastResults().materials.ModRatio);
-    PrintValueLine(f, k + 6, "#0.000000  ", LastResults().counterforts.CounterfortK[i][0]);
-    PrintValueLine(f, k + 7, "#0.000000  ", LastResults().counterforts.CounterfortJ[i][0]);
-    PrintValueLine(f, k + 8, "####0.000  ", LastResults().counterforts.CounterfortNeutralX[i][0]);
-    PrintValueLine(f, k + 9, "####0.000  ", LastResults().counterforts.CounterfortSigmaS[i][0]);
-    PrintValueLine(f, k + 10, "####0.000  ", LastResults().counterforts.CounterfortLayerSpan[i][0]);
-    PrintValueLine(f, k + 11, "####0.000  ", LastResults().counterforts.CounterfortSigmaSe[i][0]);
+    PrintValueLine(f, k, "####0.000  ", results.counterforts.CounterfortM[1][0][i]);
+    PrintValueLine(f, k + 1, "    #0.00  ", results.counterforts.CounterfortCrackK1[i][0]);
+    PrintValueLine(f, k + 2, "     #0.0  ", results.counterforts.CounterfortCrackCover[i][0]);
+    PrintValueLine(f, k + 3, "   ###0.0  ", results.counterforts.CounterfortCrackSpacing[i][0]);
+    PrintValueLine(f, k + 4, "   ###0.0  ", results.counterforts.CounterfortSrvBarDia[i][0]);
+    PrintValueLine(f, k + 5, "####0.000  ", results.materials.ModRatio);
+    PrintValueLine(f, k + 6, "#0.000000  ", results.counterforts.CounterfortK[i][0]);
+    PrintValueLine(f, k + 7, "#0.000000  ", results.counterforts.CounterfortJ[i][0]);
+    PrintValueLine(f, k + 8, "####0.000  ", results.counterforts.CounterfortNeutralX[i][0]);
+    PrintValueLine(f, k + 9, "####0.000  ", results.counterforts.CounterfortSigmaS[i][0]);
+    PrintValueLine(f, k + 10, "####0.000  ", results.counterforts.CounterfortLayerSpan[i][0]);
+    PrintValueLine(f, k + 11, "####0.000  ", results.counterforts.CounterfortSigmaSe[i][0]);
     PrintValueLine(f, k + 12, "  ###0.00  ", bi.Es());
-    PrintValueLine(f, k + 13, "   ##0.00  ", LastResults().counterforts.CounterfortShrinkStrain[i][0]);
-    PrintValueLine(f, k + 14, "#0.000000  ", LastResults().counterforts.CounterfortCrackW[i][0]);
-    PrintValueLine(f, k + 15, "  #0.0000  ", LastResults().counterforts.CounterfortCrackCoef[i][0]);
-    PrintValueLine(f, k + 16, "#0.000000  ", LastResults().counterforts.CounterfortCrackWlim[i][0]);
-    WriteLine(f, Key2(k + 17) + LastResults().counterforts.CounterfortCrackJudge[i][0]);
-    PrintValueLine(f, k + 18, "   #0.000  ", FrontWallChapterLimitState::CrackCoefficient(bi, LastResults().counterforts.CounterfortCrackK2[i][0]));
-    PrintValueLine(f, k + 19, "   #0.000  ", FrontWallChapterLimitState::CrackCoefficient(bi, LastResults().counterforts.CounterfortCrackK3[i][0]));
+    PrintValueLine(f, k + 13, "   ##0.00  ", results.counterforts.CounterfortShrinkStrain[i][0]);
+    PrintValueLine(f, k + 14, "#0.000000  ", results.counterforts.CounterfortCrackW[i][0]);
+    PrintValueLine(f, k + 15, "  #0.0000  ", results.counterforts.CounterfortCrackCoef[i][0]);
+    PrintValueLine(f, k + 16, "#0.000000  ", results.counterforts.CounterfortCrackWlim[i][0]);
+    WriteLine(f, Key2(k + 17) + results.counterforts.CounterfortCrackJudge[i][0]);
+    PrintValueLine(f, k + 18, "   #0.000  ",
+                   FrontWallChapterLimitState::CrackCoefficient(bi, results.counterforts.CounterfortCrackK2[i][0]));
+    PrintValueLine(f, k + 19, "   #0.000  ",
+                   FrontWallChapterLimitState::CrackCoefficient(bi, results.counterforts.CounterfortCrackK3[i][0]));
   }
   if (bi.SdGsw() == 1) {
     WriteLine(f, "$0  LG_247" + Letter(bi) + ".PFM");
     for (std::int16_t i = 0; i < n; ++i) {
       WriteLine(f, Key2(95 + i) + SectionLetter(i));
-      const double Vcd = LastResults().counterforts.CounterfortVcd[i][0][1];
-      FrontWallChapterLimitState::ServiceShearLines(bi, f, 20 * i,
-                                   {LastResults().counterforts.CounterfortS[1][0][i], LastResults().counterforts.CounterfortBetaD[i][0][1], LastResults().counterforts.CounterfortBetaP[i][0][1], LastResults().counterforts.CounterfortBetaN[i][0][1],
-                                    LastResults().counterforts.CounterfortFvcd[i][0][1], Vcd, Vcd * 0.7, LastResults().counterforts.CounterfortShearJudge[i][0][1]},
-                                   false);
+      const double Vcd = results.counterforts.CounterfortVcd[i][0][1];
+      FrontWallChapterLimitState::ServiceShearLines(
+          bi, f, 20 * i,
+          {results.counterforts.CounterfortS[1][0][i], results.counterforts.CounterfortBetaD[i][0][1],
+           results.counterforts.CounterfortBetaP[i][0][1], results.counterforts.CounterfortBetaN[i][0][1],
+           results.counterforts.CounterfortFvcd[i][0][1], Vcd, Vcd * 0.7,
+           results.counterforts.CounterfortShearJudge[i][0][1]},
+          false);
     }
   }
   if (bi.示方Sw() == 1 && bi.C0(5) > 0.0001) {
     WriteLine(f, "$0  LG_561" + Letter(bi) + ".PFM");
     for (std::int16_t i = 0; i < n; ++i)
-      FrontWallChapterLimitState::ChlorideLines(bi, f, 20 * i,
-                               {bi.C0(5), LastResults().counterforts.CounterfortSigmaS[i][0], LastResults().counterforts.CounterfortShrinkStrain[i][0], LastResults().counterforts.CounterfortCrackW[i][0],
-                                LastResults().counterforts.CounterfortCrackWlim[i][0], LastResults().counterforts.CounterfortWL[i][0], LastResults().counterforts.CounterfortCrackCover[i][0], LastResults().counterforts.CounterfortDd[i][0],
-                                LastResults().counterforts.CounterfortCd[i][0], LastResults().counterforts.CounterfortIonRatio[i][0], LastResults().counterforts.CounterfortIonJudge[i][0]},
-                               false);
+      FrontWallChapterLimitState::ChlorideLines(
+          bi, f, 20 * i,
+          {bi.C0(5), results.counterforts.CounterfortSigmaS[i][0], results.counterforts.CounterfortShrinkStrain[i][0],
+           results.counterforts.CounterfortCrackW[i][0], results.counterforts.CounterfortCrackWlim[i][0],
+           results.counterforts.CounterfortWL[i][0], results.counterforts.CounterfortCrackCover[i][0],
+           results.counterforts.CounterfortDd[i][0], results.counterforts.CounterfortCd[i][0],
+           results.counterforts.CounterfortIonRatio[i][0], results.counterforts.CounterfortIonJudge[i][0]},
+          false);
   }
 }
 
-void ConcreteStress(const DesignCase& bi, ReportFiles::OutputFile& f) {
+void ConcreteStress(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
   if (bi.K2007Sw() != 1) return;
   const std::int16_t n = bi.検討扶壁数();
   WriteLine(f, "$1  LG_253.PFM");
   WriteLine(f, std::string("$0  LG_253I") + (n == 1 ? "1" : n == 2 ? "2" : "3") + ".PFM");
   for (std::int16_t s = 0; s < n; ++s)
-    FrontWallChapterLimitState::ConcreteLines(bi, f, 20 * s, "断 面 " + SectionLetter(s),
-                             {LastResults().counterforts.CounterfortM[1][0][s], LastResults().counterforts.CounterfortK[s][0], LastResults().counterforts.CounterfortJ[s][0], Width(s, 0), LastResults().counterforts.CounterfortD[s][0],
-                              LastResults().counterforts.CounterfortSigmaC[s][0], LastResults().counterforts.CounterfortSigmaCLimit[s][0], LastResults().counterforts.CounterfortSigmaCJudge[s][0]});
+    FrontWallChapterLimitState::ConcreteLines(
+        bi, f, 20 * s, "断 面 " + SectionLetter(s),
+        {results.counterforts.CounterfortM[1][0][s], results.counterforts.CounterfortK[s][0],
+         results.counterforts.CounterfortJ[s][0], Width(results, s, 0), results.counterforts.CounterfortD[s][0],
+         results.counterforts.CounterfortSigmaC[s][0], results.counterforts.CounterfortSigmaCLimit[s][0],
+         results.counterforts.CounterfortSigmaCJudge[s][0]});
 }
 
 }  // namespace
 
-void PrintCounterfortG(const DesignCase& bi) {
+void PrintCounterfortG(const DesignCase& bi, const LimitStateResults& results) {
   ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT05G.PDT", "扶壁の設計", "扶壁の設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計断面力");
@@ -348,14 +365,14 @@ void PrintCounterfortG(const DesignCase& bi) {
   std::int16_t section = 2;
   LoadFaceList list;
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
-  for (std::int16_t i = 0; i <= last; ++i) LoadCase(bi, f, i, list);
-  CounterfortChapter::EffectiveHeightG(bi, f, section);
-  CounterfortChapter::EffectiveWidthG(bi, f, section);
-  FootingChapterLimitState::MemberPreambleG(bi, f, true);
-  SectionPages(bi, f);
-  UltimateChecks(bi, f);
-  ServiceabilityChecks(bi, f);
-  ConcreteStress(bi, f);
+  for (std::int16_t i = 0; i <= last; ++i) LoadCase(bi, results, f, i, list);
+  CounterfortChapter::EffectiveHeightG(bi, results, f, section);
+  CounterfortChapter::EffectiveWidthG(bi, results, f, section);
+  FootingChapterLimitState::MemberPreambleG(bi, results, f, true);
+  SectionPages(bi, results, f);
+  UltimateChecks(bi, results, f);
+  ServiceabilityChecks(bi, results, f);
+  ConcreteStress(bi, results, f);
   chapter.Close();
 }
 

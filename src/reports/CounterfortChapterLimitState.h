@@ -2,10 +2,11 @@
 #pragma once
 
 class DesignCase;
+struct LimitStateResults;
 
 namespace CounterfortChapterLimitState {
 
 // Writes "PRINT05G.PDT" with its figure files.
-void PrintCounterfortG(const DesignCase& bi);
+void PrintCounterfortG(const DesignCase& bi, const LimitStateResults& results);
 
 }  // namespace CounterfortChapterLimitState

@@ -57,11 +57,12 @@ void ItemLines(ReportFiles::OutputFile& f, const SectionCheck& check, std::int16
 
 // The cross-section of the block for the effective-height figures; the
 // scale it is drawn at goes to scale, where given.
-ReportFiles::OutputFile HeightFigure(const DesignCase& bi, const char* name, std::int16_t height, std::int32_t flags,
-                                     double* scale = nullptr) {
+ReportFiles::OutputFile HeightFigure(const DesignCase& bi, const LimitStateResults* results, const char* name,
+                                     std::int16_t height, std::int32_t flags, double* scale = nullptr) {
   ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(name, "扶壁の設計 扶壁の有効高さ", 45, height);
-  const BlockViews::SectionDrawn drawn = BlockViews::DrawSectionView(
-      bi, fig, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, bi.寸法(1), bi.寸法(3), 0), 1, flags);
+  const BlockViews::SectionDrawn drawn =
+      BlockViews::DrawSectionView(bi, fig, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, bi.寸法(1), bi.寸法(3), 0), 1,
+                                  flags, nullptr, results);
   if (scale != nullptr) *scale = drawn.scale;
   return fig;
 }
@@ -104,8 +105,9 @@ enum class Geo {
 // counterfort check, the limit-state chapter reads the engine's arrays.
 struct Copy {
   bool limitState;
-  std::int16_t* section;       // the limit-state chapter's section counter
-  const SectionCheck* check;   // the allowable-stress chapter's check
+  std::int16_t* section;             // the limit-state chapter's section counter
+  const SectionCheck* check;         // the allowable-stress chapter's check
+  const LimitStateResults* results;  // the limit-state chapter's engine results
 };
 
 double Geometry(const Copy& c, std::int16_t i, Geo g) {
@@ -123,21 +125,21 @@ double Geometry(const Copy& c, std::int16_t i, Geo g) {
     }
   }
   switch (g) {
-    case Geo::kH: return LastResults().counterforts.CounterfortH[i][0];
-    case Geo::kDc: return LastResults().counterforts.CounterfortDc[i][0];
-    case Geo::kD: return LastResults().counterforts.CounterfortD[i][0];
-    case Geo::kEll: case Geo::kH1: return LastResults().counterforts.CounterfortSecGeom[i][0][0];
-    case Geo::kAlpha: case Geo::kH1Cos: return LastResults().counterforts.CounterfortSecGeom[i][0][1];
-    case Geo::kTAlong: case Geo::kD1: return LastResults().counterforts.CounterfortSecGeom[i][0][2];
-    case Geo::kTPrime: return LastResults().counterforts.CounterfortSecGeom[i][0][3];
-    case Geo::kBe: return LastResults().counterforts.CounterfortSecGeom[i][0][4];
+    case Geo::kH: return c.results->counterforts.CounterfortH[i][0];
+    case Geo::kDc: return c.results->counterforts.CounterfortDc[i][0];
+    case Geo::kD: return c.results->counterforts.CounterfortD[i][0];
+    case Geo::kEll: case Geo::kH1: return c.results->counterforts.CounterfortSecGeom[i][0][0];
+    case Geo::kAlpha: case Geo::kH1Cos: return c.results->counterforts.CounterfortSecGeom[i][0][1];
+    case Geo::kTAlong: case Geo::kD1: return c.results->counterforts.CounterfortSecGeom[i][0][2];
+    case Geo::kTPrime: return c.results->counterforts.CounterfortSecGeom[i][0][3];
+    case Geo::kBe: return c.results->counterforts.CounterfortSecGeom[i][0][4];
   }
   return 0;
 }
 
 // Term t (0 to 5) of the effective-width rule of section i.
 double WidthTerm(const Copy& c, std::int16_t i, int t) {
-  return c.limitState ? LastResults().counterforts.CounterfortWidthAux[i][0][t] : c.check->Values(i).flangeTerms[t];
+  return c.limitState ? c.results->counterforts.CounterfortWidthAux[i][0][t] : c.check->Values(i).flangeTerms[t];
 }
 
 void Height(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
@@ -152,7 +154,7 @@ void Height(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
   WriteLine(f, "$M1 扶壁の有効高さ");
   if (angled && bi.Installation().counterfortOption == 1) {
     WriteLine(f, "$1  VT_525A.PFM     VT_525.PZK");
-    HeightFigure(bi, "VT_525.PZK", c.limitState ? 15 : 27, 0x2001).Close();
+    HeightFigure(bi, c.results, "VT_525.PZK", c.limitState ? 15 : 27, 0x2001).Close();
     PrintFixedLine(f, "002 ", "#0.000", alphaDeg);
     WriteLine(f, "003 " + ReportFiles::PlainText(f, bi.寸法(5), "0.000"));
     double tw = bi.寸法(5) / std::cos(alpha);
@@ -172,7 +174,7 @@ void Height(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
     WriteLine(f, "$1  VT_529B.PFM     VT_529.PZK");
     {
       double scale = 0;
-      ReportFiles::OutputFile fig = HeightFigure(bi, "VT_529.PZK", 49, 0x8001, &scale);
+      ReportFiles::OutputFile fig = HeightFigure(bi, c.results, "VT_529.PZK", 49, 0x8001, &scale);
       BlockViews::DrawPlanView(bi, fig, PlanePoint{600, c.limitState ? 2900.0 : 3100.0}, 1500, 1500, 10, 0x2001, scale);
       fig.Close();
     }
@@ -191,7 +193,7 @@ void Height(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
     }
   } else {
     WriteLine(f, "$1  VT_527A.PFM     VT_527.PZK");
-    HeightFigure(bi, "VT_527.PZK", c.limitState ? 15 : 26, 0x4001).Close();
+    HeightFigure(bi, c.results, "VT_527.PZK", c.limitState ? 15 : 26, 0x4001).Close();
     for (std::int16_t i = 0; i < n; ++i) {
       WriteLine(f, Key3(i + 2) + "d" + std::to_string(i + 1) + " = " + FixedText(f, G(i, Geo::kH), "##0.0") + " - " +
                        FixedText(f, G(i, Geo::kDc), "#0.0") + " = " + FixedText(f, G(i, Geo::kD), "##0.0") +
@@ -261,18 +263,24 @@ void Width(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
 void EffectiveHeight(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
                      ReportFiles::OutputFile& f) {
   const SectionCheck check{bi, forces};
-  Height(bi, f, {false, nullptr, &check});
+  Height(bi, f, {false, nullptr, &check, nullptr});
 }
 
 void EffectiveWidth(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
                     ReportFiles::OutputFile& f) {
   const SectionCheck check{bi, forces};
-  Width(bi, f, {false, nullptr, &check});
+  Width(bi, f, {false, nullptr, &check, nullptr});
 }
 
-void EffectiveHeightG(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t& section) { Height(bi, f, {true, &section, nullptr}); }
+void EffectiveHeightG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
+                      std::int16_t& section) {
+  Height(bi, f, {true, &section, nullptr, &results});
+}
 
-void EffectiveWidthG(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t& section) { Width(bi, f, {true, &section, nullptr}); }
+void EffectiveWidthG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
+                     std::int16_t& section) {
+  Width(bi, f, {true, &section, nullptr, &results});
+}
 
 void StressCalculation(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
                        ReportFiles::OutputFile& chapter) {

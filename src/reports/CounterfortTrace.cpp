@@ -4,6 +4,7 @@
 
 #include "base/TextFile.h"
 #include "design/Session.h"
+#include "limitstate/EngineRun.h"
 #include "platform/Platform.h"
 #include "printfile/ReportFiles.h"
 
@@ -25,6 +26,13 @@ void Write(const std::vector<std::string>& lines) {
     if (const auto failure = TextFile::CurrentFileFailure(path)) text += "\n原因: " + failure->cause;
     Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
   }
+}
+
+std::unique_ptr<LimitStateResults> RunAndWrite(const DesignCase& designCase, Stage stage) {
+  EngineRun::Run run = stage == Stage::Whole ? EngineRun::RunAll(designCase) : EngineRun::RunForceStage(designCase);
+  Write(run.results->counterforts.CounterfortTrace);
+  if (run.failure) std::rethrow_exception(run.failure);
+  return std::move(run.results);
 }
 
 }  // namespace CounterfortTrace

@@ -5,8 +5,13 @@
 // the engine ran.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "limitstate/LimitStateResults.h"
+
+class DesignCase;
 
 namespace CounterfortTrace {
 
@@ -18,5 +23,17 @@ inline constexpr const char* kFileName = "FUHEKI_K.CSV";
 // trace that cannot be written is said in a message with its path; the run
 // goes on.
 void Write(const std::vector<std::string>& lines);
+
+// Which run of the engine: the calculate command's whole run
+// (EngineRun::RunAll) or the reinforcement page's force stage
+// (EngineRun::RunForceStage).
+enum class Stage { Whole, Forces };
+
+// The one way the report run and the reinforcement page run the engine:
+// the run on the case, then its trace written at once, also when a step
+// after the counterfort forces failed (a run that stopped before them
+// writes none). Returns the results of a run that completed; rethrows the
+// error of the step that stopped one that did not, after its trace.
+std::unique_ptr<LimitStateResults> RunAndWrite(const DesignCase& designCase, Stage stage);
 
 }  // namespace CounterfortTrace

@@ -38,14 +38,16 @@ namespace C = LimitStateFooting;
 
 // "Pd3 = (" ... the design load at the shear check section interpolated
 // between the tip and the root.
-std::string SectionFormula(ReportFiles::OutputFile& f, const char* name, double tip, double root) {
+std::string SectionFormula(const LimitStateResults& results, ReportFiles::OutputFile& f, const char* name, double tip,
+                           double root) {
   auto F = [&](double v) { return PlainText(f, v, "###0.000"); };
-  return std::string(name) + " = (" + F(tip) + "-" + F(root) + ")/" + PlainText(f, LastResults().footing.FootLen, "0.000") + "x" +
-         PlainText(f, LastResults().footing.ShearSecDist, "0.00") + "+" + F(root);
+  return std::string(name) + " = (" + F(tip) + "-" + F(root) + ")/" + PlainText(f, results.footing.FootLen, "0.000") +
+         "x" + PlainText(f, results.footing.ShearSecDist, "0.00") + "+" + F(root);
 }
 
 // The figure of case j: the cross-section with the load diagrams under it.
-void LoadFigure(const DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_t j, std::int32_t key) {
+void LoadFigure(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& fig, std::int16_t j,
+                std::int32_t key) {
   const double depth = bi.寸法(3);
   PlanePoint p{200, 200};
   const double w = BlockViews::DrawSectionView(bi, fig, p, 1000, 1000,
@@ -54,7 +56,7 @@ void LoadFigure(const DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_t
   const double reach = bi.荷重地盤max();
   p.y += 1600;
   PlaneRect down(0, reach, depth, 0);
-  FootingLoadDiagrams::DrawFootingLoadDG(fig, p, w, 700, down, key);
+  FootingLoadDiagrams::DrawFootingLoadDG(results, fig, p, w, 700, down, key);
   const PlaneRect up(0, 0, depth, reach);
   p.y += 900;
   FootingLoadDiagrams::DrawFootingReactionG(bi, fig, p, w, 700, up, key);
@@ -63,15 +65,15 @@ void LoadFigure(const DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_t
     FootingLoadDiagrams::DrawFootingUpliftG(bi, fig, p, w, 700, up, key);
   }
   p.y += 900;
-  FootingLoadDiagrams::DrawFootingDesignLoadG(bi, fig, p, w, 700, up, key, j, 0);
+  FootingLoadDiagrams::DrawFootingDesignLoadG(bi, results, fig, p, w, 700, up, key, j, 0);
   if (j == 0) {
     p.y += 900;
-    FootingLoadDiagrams::DrawFootingDesignLoadG(bi, fig, p, w, 700, up, key, j, 1);
+    FootingLoadDiagrams::DrawFootingDesignLoadG(bi, results, fig, p, w, 700, up, key, j, 1);
   }
 }
 
 // The design-load page of case j with its figure file.
-void LoadCase(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t j) {
+void LoadCase(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t j) {
   const std::int32_t key = bi.Target荷重(j);
   const bool uplift = bi.揚圧力考慮G() && j == 0;
   ReportFiles::OutputFile fig;
@@ -89,47 +91,49 @@ void LoadCase(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t j) 
                    "単位体積重量) × 厚さ");
   PrintPlainLine(f, 11, "#0.00", bi.寸法(8));
   PrintPlainLine(f, 12, "#0.00", bi.形状種類() == 0 ? bi.寸法(8) + bi.寸法(9) : bi.寸法(8));
-  PrintPlainLine(f, 13, "###0.000", LastResults().footing.LoadSelf[0]);
-  PrintPlainLine(f, 14, "###0.000", LastResults().footing.LoadSelf[1]);
+  PrintPlainLine(f, 13, "###0.000", results.footing.LoadSelf[0]);
+  PrintPlainLine(f, 14, "###0.000", results.footing.LoadSelf[1]);
   PrintPlainLine(f, 20, "0.00", bi.GfJ(0, j));
   PrintPlainLine(f, 21, "0.00", bi.GfH(0, j));
-  PrintPlainLine(f, 22, "###0.000", LastResults().footing.LoadReaction[0][j]);
-  PrintPlainLine(f, 23, "###0.000", LastResults().footing.LoadUlt[0][j]);
-  PrintPlainLine(f, 24, "###0.000", LastResults().footing.LoadReaction[1][j]);
-  PrintPlainLine(f, 25, "###0.000", LastResults().footing.LoadUlt[1][j]);
+  PrintPlainLine(f, 22, "###0.000", results.footing.LoadReaction[0][j]);
+  PrintPlainLine(f, 23, "###0.000", results.footing.LoadUlt[0][j]);
+  PrintPlainLine(f, 24, "###0.000", results.footing.LoadReaction[1][j]);
+  PrintPlainLine(f, 25, "###0.000", results.footing.LoadUlt[1][j]);
   if (j == 0) {
     PrintPlainLine(f, 26, "0.00", bi.GfJ(1, 0));
     PrintPlainLine(f, 27, "0.00", bi.GfH(1, 0));
-    PrintPlainLine(f, 28, "###0.000", LastResults().footing.LoadSrv[0][0]);
-    PrintPlainLine(f, 29, "###0.000", LastResults().footing.LoadSrv[1][0]);
+    PrintPlainLine(f, 28, "###0.000", results.footing.LoadSrv[0][0]);
+    PrintPlainLine(f, 29, "###0.000", results.footing.LoadSrv[1][0]);
   }
   // The ground reaction of the column the engine computed the case from.
   PrintPlainLine(f, 40, "##0.000", bi.荷重地盤反力(1, key));
   PrintPlainLine(f, 41, "##0.000", bi.荷重地盤反力(0, key));
   PrintPlainLine(f, 42, "0.000", bi.荷重地盤反力(2, key));
   PrintPlainLine(f, 43, "0.00", bi.compフーチング位置(1));
-  PrintPlainLine(f, 44, "##0.000", LastResults().footing.LoadReaction[1][j]);
+  PrintPlainLine(f, 44, "##0.000", results.footing.LoadReaction[1][j]);
   if (uplift) {
     PrintPlainLine(f, 75, "0.00", bi.GfPu(0, 0));
     PrintPlainLine(f, 76, "0.00", bi.GfPu(1, 0));
-    PrintPlainLine(f, 70, "###0.000", LastResults().footing.LoadUplift[0][0]);
-    PrintPlainLine(f, 71, "###0.000", LastResults().footing.LoadUplift[1][0]);
+    PrintPlainLine(f, 70, "###0.000", results.footing.LoadUplift[0][0]);
+    PrintPlainLine(f, 71, "###0.000", results.footing.LoadUplift[1][0]);
   }
   if (bi.FcgSsw() == 1) {
-    WriteLine(f, "50  " + SectionFormula(f, "Pd3", LastResults().footing.LoadUlt[0][j], LastResults().footing.LoadUlt[1][j]));
-    WriteLine(f, "51  = " + PlainText(f, LastResults().footing.LoadUlt[2][j], "###0.000"));
+    WriteLine(f,
+              "50  " + SectionFormula(results, f, "Pd3", results.footing.LoadUlt[0][j], results.footing.LoadUlt[1][j]));
+    WriteLine(f, "51  = " + PlainText(f, results.footing.LoadUlt[2][j], "###0.000"));
     if (j == 0) {
-      WriteLine(f, "52  " + SectionFormula(f, "Ps3", LastResults().footing.LoadSrv[0][0], LastResults().footing.LoadSrv[1][0]));
-      WriteLine(f, "53  = " + PlainText(f, LastResults().footing.LoadSrv[2][0], "###0.000"));
+      WriteLine(
+          f, "52  " + SectionFormula(results, f, "Ps3", results.footing.LoadSrv[0][0], results.footing.LoadSrv[1][0]));
+      WriteLine(f, "53  = " + PlainText(f, results.footing.LoadSrv[2][0], "###0.000"));
     }
   }
-  LoadFigure(bi, fig, j, key);
+  LoadFigure(bi, results, fig, j, key);
   fig.Close();
 }
 
 // The design section forces: the sketch and the values of the ultimate
 // (both cases) and the serviceability limit state.
-void SectionForces(const DesignCase& bi, ReportFiles::OutputFile& f) {
+void SectionForces(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
   const bool root = bi.FcgSsw() == 0;
   WriteLine(f, "$M1 設計断面力");
   WriteLine(f, "$1  LG_420.PFM      LG_420.PZK");
@@ -155,7 +159,7 @@ void SectionForces(const DesignCase& bi, ReportFiles::OutputFile& f) {
     PrintPlainLine(f, 5, "#####0.000", Vd);
     if (section) {
       PrintPlainLine(f, 6, "###0.000", load[2][i]);
-      PrintPlainLine(f, 7, "#0.000", LastResults().footing.ShearSpan);
+      PrintPlainLine(f, 7, "#0.000", results.footing.ShearSpan);
     }
   };
   WriteLine(f, "$0  LG_421A.PFM");
@@ -164,14 +168,14 @@ void SectionForces(const DesignCase& bi, ReportFiles::OutputFile& f) {
   for (std::int16_t i = 0; i <= 1; ++i) {
     WriteLine(f, root ? "$0  LG_421C.PFM" : "$0  LG_421F.PFM");
     WriteLine(f, i == 0 ? std::string("00  常  時") : std::string("00  ") + bi.第二ケース名());
-    Values(LastResults().footing.LoadUlt, i, LastResults().footing.MdUlt[i], LastResults().footing.VdUlt[i], true);
+    Values(results.footing.LoadUlt, i, results.footing.MdUlt[i], results.footing.VdUlt[i], true);
   }
   WriteLine(f, "$0  LG_421A.PFM");
   WriteLine(f, "00  使用");
   WriteLine(f, root ? "$0  LG_421B.PFM" : "$0  LG_421E.PFM");
   WriteLine(f, root ? "$0  LG_421C.PFM" : "$0  LG_421F.PFM");
   WriteLine(f, "00        ");
-  Values(LastResults().footing.LoadSrv, 0, LastResults().footing.MdSrv[0], LastResults().footing.VdSrv[0], !root);
+  Values(results.footing.LoadSrv, 0, results.footing.MdSrv[0], results.footing.VdSrv[0], !root);
 }
 
 // The chosen bars: the larger kind, then the smaller one when it differs,
@@ -180,95 +184,105 @@ std::string BarText(const DesignCase& bi) { return FrontWallChapter::BarPairText
 
 // The section at the shear check position of state t, case i: keys from
 // base on (h with the mask of the page).
-void ShearSectionLines(const DesignCase& bi, ReportFiles::OutputFile& f, int k, std::int16_t i, std::int16_t t, const char* hMask) {
-  PrintValueLine(f, k, hMask, LastResults().footing.ShearH[i][t]);
-  PrintValueLine(f, k + 1, "   ###0.0  ", LastResults().footing.SecDc[i]);
-  PrintValueLine(f, k + 2, "   ###0.0  ", LastResults().footing.ShearD[i][t]);
+void ShearSectionLines(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, int k,
+                       std::int16_t i, std::int16_t t, const char* hMask) {
+  PrintValueLine(f, k, hMask, results.footing.ShearH[i][t]);
+  PrintValueLine(f, k + 1, "   ###0.0  ", results.footing.SecDc[i]);
+  PrintValueLine(f, k + 2, "   ###0.0  ", results.footing.ShearD[i][t]);
   WriteLine(f, Key2(k + 3) + BarText(bi));
   PrintValueLine(f, k + 4, "    ####0  ", bi.FootingBarPitch);
-  PrintValueLine(f, k + 5, "   ###.00  ", LastResults().footing.As[i]);
-  PrintValueLine(f, k + 6, "#0.000000  ", LastResults().footing.ShearP[i][t]);
+  PrintValueLine(f, k + 5, "   ###.00  ", results.footing.As[i]);
+  PrintValueLine(f, k + 6, "#0.000000  ", results.footing.ShearP[i][t]);
 }
 
-void UltimateChecks(const DesignCase& bi, ReportFiles::OutputFile& f) {
+void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
   // The second column is headed by the second case's name.
   const std::string secondCase = std::string("99  ") + bi.第二ケース名();
   WriteLine(f, "$1  LG_431A.PFM");
   WriteLine(f, secondCase);
   for (std::int16_t i = 0; i <= 1; ++i) {
     const int k = 20 * i;
-    PrintValueLine(f, k, "####0.000  ", LastResults().footing.MdUlt[i]);
-    PrintValueLine(f, k + 1, "   ###0.0  ", LastResults().footing.SecB[i]);
-    PrintValueLine(f, k + 2, "   ###0.0  ", LastResults().footing.SecH[i]);
-    PrintValueLine(f, k + 3, "   ###0.0  ", LastResults().footing.SecDc[i]);
-    PrintValueLine(f, k + 4, "   ###0.0  ", LastResults().footing.SecD[i]);
+    PrintValueLine(f, k, "####0.000  ", results.footing.MdUlt[i]);
+    PrintValueLine(f, k + 1, "   ###0.0  ", results.footing.SecB[i]);
+    PrintValueLine(f, k + 2, "   ###0.0  ", results.footing.SecH[i]);
+    PrintValueLine(f, k + 3, "   ###0.0  ", results.footing.SecDc[i]);
+    PrintValueLine(f, k + 4, "   ###0.0  ", results.footing.SecD[i]);
     WriteLine(f, Key2(k + 5) + BarText(bi));
     PrintValueLine(f, k + 6, "    ####0  ", bi.FootingBarPitch);
-    PrintValueLine(f, k + 7, "   ###.00  ", LastResults().footing.As[i]);
-    PrintValueLine(f, k + 8, "#0.000000  ", LastResults().footing.PRatio[i]);
+    PrintValueLine(f, k + 7, "   ###.00  ", results.footing.As[i]);
+    PrintValueLine(f, k + 8, "#0.000000  ", results.footing.PRatio[i]);
     PrintValueLine(f, k + 9, "    #0.00  ", bi.GbA(0, i));
-    PrintValueLine(f, k + 10, " ###0.000  ", LastResults().footing.Mud[i]);
+    PrintValueLine(f, k + 10, " ###0.000  ", results.footing.Mud[i]);
     PrintValueLine(f, k + 11, "    #0.00  ", bi.GiA(0, i));
-    WriteLine(f, Key2(k + 12) + LastResults().footing.BendJudge[i]);
-    PrintValueLine(f, k + 13, " ###0.000  ", LastResults().footing.BendRatio[i]);
+    WriteLine(f, Key2(k + 12) + results.footing.BendJudge[i]);
+    PrintValueLine(f, k + 13, " ###0.000  ", results.footing.BendRatio[i]);
   }
   WriteLine(f, bi.FcgSsw() == 0 ? "$0  LG_431B.PFM" : "$0  LG_431C.PFM");
   WriteLine(f, secondCase);
   for (std::int16_t i = 0; i <= 1; ++i) {
     const int k = 20 * i;
-    PrintValueLine(f, k, "####0.000  ", LastResults().footing.VdUlt[i]);
-    PrintValueLine(f, k + 1, "####0.000  ", LastResults().footing.BetaD[i][0]);
-    PrintValueLine(f, k + 2, "####0.000  ", LastResults().footing.BetaP[i][0]);
-    PrintValueLine(f, k + 3, "####0.000  ", LastResults().footing.BetaN[i][0]);
-    PrintValueLine(f, k + 4, "####0.000  ", LastResults().footing.Fvcd[i][0]);
+    PrintValueLine(f, k, "####0.000  ", results.footing.VdUlt[i]);
+    PrintValueLine(f, k + 1, "####0.000  ", results.footing.BetaD[i][0]);
+    PrintValueLine(f, k + 2, "####0.000  ", results.footing.BetaP[i][0]);
+    PrintValueLine(f, k + 3, "####0.000  ", results.footing.BetaN[i][0]);
+    PrintValueLine(f, k + 4, "####0.000  ", results.footing.Fvcd[i][0]);
     PrintValueLine(f, k + 5, "    #0.00  ", bi.GbC(0, i));
-    PrintValueLine(f, k + 6, "####0.000  ", LastResults().footing.Vcd[i][0]);
+    PrintValueLine(f, k + 6, "####0.000  ", results.footing.Vcd[i][0]);
     PrintValueLine(f, k + 7, "    #0.00  ", bi.GiA(0, i));
-    WriteLine(f, Key2(k + 8) + LastResults().footing.ShearJudge[i][0]);
-    PrintValueLine(f, k + 16, "####0.000  ", LastResults().footing.ShearRatio[i][0]);
+    WriteLine(f, Key2(k + 8) + results.footing.ShearJudge[i][0]);
+    PrintValueLine(f, k + 16, "####0.000  ", results.footing.ShearRatio[i][0]);
   }
   if (bi.FcgSsw() == 1)
-    for (std::int16_t i = 0; i <= 1; ++i) ShearSectionLines(bi, f, 20 * i + 9, i, 0, "   ###0.0  ");
+    for (std::int16_t i = 0; i <= 1; ++i) ShearSectionLines(bi, results, f, 20 * i + 9, i, 0, "   ###0.0  ");
 }
 
-void ServiceabilityChecks(const DesignCase& bi, ReportFiles::OutputFile& f) {
+void ServiceabilityChecks(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
   WriteLine(f, FrontWallChapterLimitState::NewerCrackFormula(bi) ? "$1  LG_432A2.PFM" : "$1  LG_432A.PFM");
-  FrontWallChapterLimitState::CrackLines(bi, f, 0,
-                        {LastResults().footing.MdSrv[0], LastResults().footing.SrvAux1[0], LastResults().footing.CrackCover[0], LastResults().footing.CrackPitch[0], LastResults().footing.SrvBarDia[0], LastResults().footing.K[0],
-                         LastResults().footing.J[0], LastResults().footing.SigmaSe[0], LastResults().footing.CrackEcsd[0], LastResults().footing.CrackW[0], LastResults().footing.CrackCoef[0], LastResults().footing.CrackWlim[0],
-                         LastResults().footing.CrackJudge[0], LastResults().footing.CrackK2[0], LastResults().footing.CrackK3[0]},
-                        false);
+  FrontWallChapterLimitState::CrackLines(
+      bi, results, f, 0,
+      {results.footing.MdSrv[0], results.footing.SrvAux1[0], results.footing.CrackCover[0],
+       results.footing.CrackPitch[0], results.footing.SrvBarDia[0], results.footing.K[0], results.footing.J[0],
+       results.footing.SigmaSe[0], results.footing.CrackEcsd[0], results.footing.CrackW[0],
+       results.footing.CrackCoef[0], results.footing.CrackWlim[0], results.footing.CrackJudge[0],
+       results.footing.CrackK2[0], results.footing.CrackK3[0]},
+      false);
   WriteLine(f, bi.FcgSsw() == 0 ? "$0  LG_432B.PFM" : "$0  LG_432C.PFM");
-  const double Vcd = LastResults().footing.Vcd[0][1];
-  FrontWallChapterLimitState::ServiceShearLines(bi, f, 0,
-                               {LastResults().footing.VdSrv[0], LastResults().footing.BetaD[0][1], LastResults().footing.BetaP[0][1], LastResults().footing.BetaN[0][1], LastResults().footing.Fvcd[0][1], Vcd,
-                                RoundResult(Vcd * 0.7, 0.001, bi.丸めSw()), LastResults().footing.ShearJudge[0][1]},
-                               false);
-  if (bi.FcgSsw() == 1) ShearSectionLines(bi, f, 10, 0, 1, "####0.000  ");
+  const double Vcd = results.footing.Vcd[0][1];
+  FrontWallChapterLimitState::ServiceShearLines(
+      bi, f, 0,
+      {results.footing.VdSrv[0], results.footing.BetaD[0][1], results.footing.BetaP[0][1], results.footing.BetaN[0][1],
+       results.footing.Fvcd[0][1], Vcd, RoundResult(Vcd * 0.7, 0.001, bi.丸めSw()), results.footing.ShearJudge[0][1]},
+      false);
+  if (bi.FcgSsw() == 1) ShearSectionLines(bi, results, f, 10, 0, 1, "####0.000  ");
 }
 
-void ChlorideCheck(const DesignCase& bi, ReportFiles::OutputFile& f) {
+void ChlorideCheck(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
   if (!(bi.示方Sw() == 1 && bi.C0(4) > 0.0001)) return;
   WriteLine(f, "$1  LG_433i.PFM");
-  FrontWallChapterLimitState::ChlorideLines(bi, f, 0,
-                           {bi.C0(4), LastResults().footing.SigmaSe[0], LastResults().footing.CrackEcsd[0], LastResults().footing.CrackW[0], LastResults().footing.CrackWlim[0], LastResults().footing.WL[0],
-                            LastResults().footing.CrackCover[0], LastResults().footing.Dd[0], LastResults().footing.Cd2[0], LastResults().footing.Cd[0], LastResults().footing.ChlorideJudge[0]},
-                           false);
+  FrontWallChapterLimitState::ChlorideLines(
+      bi, f, 0,
+      {bi.C0(4), results.footing.SigmaSe[0], results.footing.CrackEcsd[0], results.footing.CrackW[0],
+       results.footing.CrackWlim[0], results.footing.WL[0], results.footing.CrackCover[0], results.footing.Dd[0],
+       results.footing.Cd2[0], results.footing.Cd[0], results.footing.ChlorideJudge[0]},
+      false);
 }
 
-void ConcreteStress(const DesignCase& bi, ReportFiles::OutputFile& f) {
+void ConcreteStress(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
   if (bi.K2007Sw() != 1) return;
   WriteLine(f, "$0  LG_253.PFM");
   WriteLine(f, "$0  1行.pfm");
   WriteLine(f, "$0  LG_253I1.PFM");
-  FrontWallChapterLimitState::ConcreteLines(bi, f, 0, "",
-                           {LastResults().footing.MdSrv[0], LastResults().footing.K[0], LastResults().footing.J[0], LastResults().footing.SecB[0], LastResults().footing.SecD[0], LastResults().footing.SigmaC[0], LastResults().footing.SigmaCLimit[0],
-                            LastResults().footing.ConcreteStressJudge[0]});
+  FrontWallChapterLimitState::ConcreteLines(
+      bi, f, 0, "",
+      {results.footing.MdSrv[0], results.footing.K[0], results.footing.J[0], results.footing.SecB[0],
+       results.footing.SecD[0], results.footing.SigmaC[0], results.footing.SigmaCLimit[0],
+       results.footing.ConcreteStressJudge[0]});
 }
 
 }  // namespace
 
-void MemberPreambleG(const DesignCase& bi, ReportFiles::OutputFile& f, bool counterfort) {
+void MemberPreambleG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
+                     bool counterfort) {
   // The explanation pages of the counterfort carry the section numbers
   // ⅱ) and ⅲ), or ⅲ) and ⅳ) after the shear page of option 1.
   const bool shear = counterfort && bi.SdGsw() != 0;
@@ -277,7 +291,7 @@ void MemberPreambleG(const DesignCase& bi, ReportFiles::OutputFile& f, bool coun
   WriteLine(f, "$M1 部材の検討");
   WriteLine(f, counterfort ? "$1  1行.pfm" : "$1  0行.pfm");
   WriteLine(f, "$0  LG_230A.PFM     LG_230A.PZK");
-  FrontWallChapterLimitState::MaterialLines(bi, f);
+  FrontWallChapterLimitState::MaterialLines(bi, results, f);
   if (counterfort) {
     next = shear ? 2 : 1;
     if (shear) WriteLine(f, "$0  LG_230B.PFM");
@@ -312,19 +326,19 @@ void MemberPreambleG(const DesignCase& bi, ReportFiles::OutputFile& f, bool coun
   }
 }
 
-void PrintFootingG(const DesignCase& bi) {
+void PrintFootingG(const DesignCase& bi, const LimitStateResults& results) {
   ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT04G.PDT", "フーチングの設計", "フーチングの設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  1行.pfm");
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
-  for (std::int16_t j = 0; j <= last; ++j) LoadCase(bi, f, j);
-  SectionForces(bi, f);
-  MemberPreambleG(bi, f, false);
-  UltimateChecks(bi, f);
-  ServiceabilityChecks(bi, f);
-  ChlorideCheck(bi, f);
-  ConcreteStress(bi, f);
+  for (std::int16_t j = 0; j <= last; ++j) LoadCase(bi, results, f, j);
+  SectionForces(bi, results, f);
+  MemberPreambleG(bi, results, f, false);
+  UltimateChecks(bi, results, f);
+  ServiceabilityChecks(bi, results, f);
+  ChlorideCheck(bi, results, f);
+  ConcreteStress(bi, results, f);
   chapter.Close();
 }
 

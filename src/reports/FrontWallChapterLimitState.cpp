@@ -77,7 +77,7 @@ void EarthPressurePages(const DesignCase& bi, ReportFiles::OutputFile& f, std::i
 
 // Step C: the dynamic water pressure of each position and the radical
 // sign of its formula.
-void DynamicWaterPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
+void DynamicWaterPages(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
   WriteLine(f, "$0  LG_205E.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;
@@ -86,8 +86,8 @@ void DynamicWaterPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
     WriteLine(f, "002 " + ReportFiles::PlainText(f, bi.DsKh(), "0.00"));
     PrintFixedLine(f, "003 ", "#0.00", bi.単重(2));
     PrintFixedLine(f, "004 ", "#0.000", bi.DsHH());
-    PrintFixedLine(f, "005 ", "#0.000", LastResults().frontWall.FrontWallLevelLoads[6][k]);
-    PrintFixedLine(f, "006 ", "##0.000", LastResults().frontWall.FrontWallLevelLoads[5][k]);
+    PrintFixedLine(f, "005 ", "#0.000", results.frontWall.FrontWallLevelLoads[6][k]);
+    PrintFixedLine(f, "006 ", "##0.000", results.frontWall.FrontWallLevelLoads[5][k]);
   }
   ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("LG_206E.PZK", "動水圧算定式", 45, 1);
   FigureSymbols::DrawRootSign(fig, PlanePoint{1750, 100}, 800, 100);
@@ -96,16 +96,17 @@ void DynamicWaterPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
 
 // The load before the wall's inclination and square to the wall, for the
 // inclined front wall: table "before" and table "normal" of FrontWallLoad.
-void InclinedWallPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, int before, int normal) {
+void InclinedWallPages(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
+                       std::int16_t i, int before, int normal) {
   const double theta = bi.寸法2(1) * 180 / Numerics::PI;
   WriteLine(f, "$0  LG_207.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;
     WriteLine(f, "$0  LG_208.PFM");
     WriteLine(f, "01  " + PositionName(k));
-    PrintFixedLine(f, "02  ", "##0.000", LastResults().frontWall.FrontWallLoad[before][k][i]);
+    PrintFixedLine(f, "02  ", "##0.000", results.frontWall.FrontWallLoad[before][k][i]);
     PrintFixedLine(f, "03  ", "#0.000", theta);
-    PrintFixedLine(f, "04  ", "##0.000", LastResults().frontWall.FrontWallLoad[normal][k][i]);
+    PrintFixedLine(f, "04  ", "##0.000", results.frontWall.FrontWallLoad[normal][k][i]);
   }
 }
 
@@ -115,7 +116,8 @@ void InclinedWallPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::in
 // water; the residual water enters it only where the engineer adds it to
 // the pull-back (残留水圧考慮), and prints 0 otherwise, so that the terms
 // on the page add up to the design load the engine took.
-void DesignLoadPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int16_t state) {
+void DesignLoadPages(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i,
+                     std::int16_t state) {
   WriteLine(f, "$0  LG_205A.PFM");
   WriteLine(f, state == 0 ? "00  終局限界状態" : "00  使用限界状態");
   const bool dynamic = state == 0 && DynamicWater(bi, i);
@@ -126,23 +128,23 @@ void DesignLoadPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int1
     WriteLine(f, "01  " + PositionName(k));
     PrintFixedLine(f, "02  ", "0.00", bi.GfD(state, i));
     PrintFixedLine(f, "03  ", "0.00", bi.GfS(state, i));
-    PrintFixedLine(f, "04  ", "##0.000", LastResults().frontWall.FrontWallLevelLoads[i == 0 ? 1 : 2][k]);
-    const double residual = LastResults().frontWall.FrontWallLevelLoads[i == 0 ? 3 : 4][k];
+    PrintFixedLine(f, "04  ", "##0.000", results.frontWall.FrontWallLevelLoads[i == 0 ? 1 : 2][k]);
+    const double residual = results.frontWall.FrontWallLevelLoads[i == 0 ? 3 : 4][k];
     PrintFixedLine(f, "05  ", "##0.000", pullBack && !bi.残留水圧考慮() ? 0.0 : residual);
-    PrintFixedLine(f, "06  ", "##0.000", LastResults().frontWall.FrontWallLoad[state == 0 ? 2 : 3][k][i]);
+    PrintFixedLine(f, "06  ", "##0.000", results.frontWall.FrontWallLoad[state == 0 ? 2 : 3][k][i]);
     if (pullBack) {
       PrintFixedLine(f, "09  ", "##0.000", bi.荷重引波圧2(FrontWallSectionLevel(bi, k)));
     } else if (state == 0) {
       PrintFixedLine(f, "07  ", "0.00", bi.GfDs(0, i));
-      PrintFixedLine(f, "08  ", "##0.000", LastResults().frontWall.FrontWallLevelLoads[5][k]);
+      PrintFixedLine(f, "08  ", "##0.000", results.frontWall.FrontWallLevelLoads[5][k]);
     }
   }
-  if (bi.形状種類() == 2) InclinedWallPages(bi, f, i, state == 0 ? 2 : 3, state == 0 ? 0 : 1);
+  if (bi.形状種類() == 2) InclinedWallPages(bi, results, f, i, state == 0 ? 2 : 3, state == 0 ? 0 : 1);
 }
 
 }  // namespace
 
-void PrintFrontWallG(const DesignCase& bi) {
+void PrintFrontWallG(const DesignCase& bi, const LimitStateResults& results) {
   ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT02G.PDT", "前壁の設計", "前壁の設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
@@ -154,11 +156,11 @@ void PrintFrontWallG(const DesignCase& bi) {
     const std::int32_t key = bi.Target荷重(i);
     LoadFigure(bi, f, i);
     EarthPressurePages(bi, f, i, key);
-    if (DynamicWater(bi, i)) DynamicWaterPages(bi, f);
-    DesignLoadPages(bi, f, i, 0);
-    if (i == 0) DesignLoadPages(bi, f, 0, 1);
+    if (DynamicWater(bi, i)) DynamicWaterPages(bi, results, f);
+    DesignLoadPages(bi, results, f, i, 0);
+    if (i == 0) DesignLoadPages(bi, results, f, 0, 1);
   }
-  PrintFrontWallChecksG(bi, chapter);
+  PrintFrontWallChecksG(bi, results, chapter);
 }
 
 }  // namespace FrontWallChapterLimitState

@@ -10,25 +10,27 @@
 #include "printfile/ReportFiles.h"
 
 class DesignCase;
+struct LimitStateResults;
 
 namespace FrontWallChapterLimitState {
 
 // Writes "PRINT02G.PDT" with its figure files from the result arrays of
 // the limit-state engine.
-void PrintFrontWallG(const DesignCase& bi);
+void PrintFrontWallG(const DesignCase& bi, const LimitStateResults& results);
 
 // The sections that follow the design loads in the front-wall and the
 // base-slab chapters: the design section forces with their sketch
 // ("LG_220.PZK", "LG_315.PZK"), the member-check preamble and, face by
 // face, the ultimate bending and shear pages and the serviceability pages.
 // They close the chapter file.
-void PrintFrontWallChecksG(const DesignCase& bi, ReportFiles::OutputFile& ChapterFile);
-void PrintBaseSlabChecksG(const DesignCase& bi, ReportFiles::OutputFile& ChapterFile);
+void PrintFrontWallChecksG(const DesignCase& bi, const LimitStateResults& results,
+                           ReportFiles::OutputFile& ChapterFile);
+void PrintBaseSlabChecksG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& ChapterFile);
 
 // The design material values of the member-check preambles: fyk, γs and
 // fyd, f'ck, γc and f'cd of the normal case (keys 0x) and the seismic case
 // (keys 1x).
-void MaterialLines(const DesignCase& bi, ReportFiles::OutputFile& Out);
+void MaterialLines(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out);
 
 // The page of the crack-width limit coefficients ("LG_230Wlim表.pfm").
 void CrackLimitLines(const DesignCase& bi, ReportFiles::OutputFile& Out);
@@ -52,7 +54,8 @@ struct CrackRows {
   std::string judge;
   double k2, k3;
 };
-void CrackLines(const DesignCase& bi, ReportFiles::OutputFile& Out, int Base, const CrackRows& Rows, bool IndentJudge);
+void CrackLines(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out, int Base,
+                const CrackRows& Rows, bool IndentJudge);
 
 // Serviceability shear against 0.7·Vcd, offsets 0 to 7 and the judgement
 // at 9; γb of the serviceability state from the design case.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -179,7 +180,8 @@ WeightSums SumParts(const DesignCase& bi) {
 
 class Chapter {
  public:
-  Chapter(ReportFiles::OutputFile& out, const DesignCase& bi) : f_(out), bi_(bi) {}
+  Chapter(ReportFiles::OutputFile& out, const DesignCase& bi, const LimitStateResults* results)
+      : f_(out), bi_(bi), results_(results), lifted_(bi) {}
 
   // A result of the chapter rounded by the case's rule.
   double R(double value, double unit) const { return RoundResult(value, unit, bi_.丸めSw()); }
@@ -266,10 +268,14 @@ class Chapter {
     Fixed("002 ", V_, "#0.000");
     Fixed("004 ", sumVx, "###0.000");
 
-    // No volume, no centre of gravity (and none was stored).
+    // No volume, no centre of gravity.
     if (!(V_ > 0)) Fail("躯体の体積 V が 0 以下のため重心位置を計算できません。");
 
-    const double xG = bi_.吊筋(4);
+    // The lifting figures draw the slings to the centre of gravity, which
+    // they read as 吊筋 item 4 of the case they are given: this chapter's
+    // copy of the case, never the engineer's.
+    lifted_.Set吊筋(4, *CentreOfGravity(bi_));
+    const double xG = lifted_.吊筋(4);
     if (bi_.吊筋数() != 0) {
       ReportFiles::OutputFile fig = LiftingPage("$1  VT_720B.PFM     VT_720.PZK", "VT_720.PZK", sumVx, xG);
 
@@ -332,11 +338,11 @@ class Chapter {
     RootSigns(fig, signs);
     PlanePoint origin;
     origin.xy(500, 500);
-    const double scale = BlockViews::DrawSectionView(bi_, fig, origin, 1200, 2500,
+    const double scale = BlockViews::DrawSectionView(lifted_, fig, origin, 1200, 2500,
                                                      PlaneRect(0, bi_.寸法(1) + bi_.吊筋(2), bi_.寸法(3), 0), 2, 0x801)
                              .scale;
     origin.xy(500, 3500);
-    BlockViews::DrawPlanView(bi_, fig, origin, 1200, 1200, 10, 0x801, scale);
+    BlockViews::DrawPlanView(lifted_, fig, origin, 1200, 1200, 10, 0x801, scale);
     fig.Close();
   }
 
@@ -435,8 +441,13 @@ class Chapter {
   bool LimitState() const { return bi_.設計手法() != 0; }
   bool Capacity2007() const { return bi_.K2007Sw() != 0; }
   bool TensileYield() const { return bi_.吊筋降伏強度Sw() != 0; }
-  double Fyd() const { return LastResults().materials.FykHang; }
-  double Fvyd() const { return LastResults().materials.FykHangShear; }
+  // The limit-state method's design strengths of the hanging bars.
+  double Fyd() const { return Results().materials.FykHang; }
+  double Fvyd() const { return Results().materials.FykHangShear; }
+  const LimitStateResults& Results() const {
+    if (results_ == nullptr) throw std::logic_error("hanging bars of the limit-state method without its results");
+    return *results_;
+  }
 
   // The capacity check of one kind of bar with the strength the switch
   // selects.
@@ -839,6 +850,10 @@ class Chapter {
   }
   ReportFiles::OutputFile& f_;
   const DesignCase& bi_;
+  const LimitStateResults* results_;  // none under the allowable-stress method
+  // The case with the block's centre of gravity as 吊筋 item 4, for the
+  // lifting figures.
+  DesignCase lifted_;
 
   // The values of one run, handed from section to section.
   double V_ = 0;
@@ -858,18 +873,13 @@ std::optional<double> CentreOfGravity(const DesignCase& bi) {
   return R(sums.moment / sums.volume, 0.001, bi.丸めSw());
 }
 
-void StoreCentreOfGravity(DesignCase& bi) {
-  if (bi.吊筋(2) < 0.001) return;
-  if (const std::optional<double> x = CentreOfGravity(bi)) bi.Set吊筋(4, *x);
-}
-
-void PrintHangingBar(const DesignCase& bi) {
+void PrintHangingBar(const DesignCase& bi, const LimitStateResults* results) {
   // The text export of this case never shows another case's bars.
   Reset();
   // No lifting height: no hanging bars to design, and no chapter.
   if (bi.吊筋(2) < 0.001) return;
   ReportFiles::OutputFile file = ReportFiles::OpenOutput(kFile);
-  Chapter chapter(file, bi);
+  Chapter chapter(file, bi, results);
   chapter.Run();
   HangNG = chapter.Ng();
   file.Close();

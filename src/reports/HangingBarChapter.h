@@ -13,17 +13,18 @@
 #include "design/HangingBarResults.h"
 
 class DesignCase;
+struct LimitStateResults;
 
 namespace HangingBarChapter {
 
 // Designs the hanging bars and writes "PRINT07.PDT" with its figure files
 // into the print folder. Without a lifting height (吊筋 item 2 below
 // 0.001) it writes nothing (the calculate command says "計算終了" when the
-// whole report is written, with or without this chapter). Reads the block's
-// centre of gravity as 吊筋 item 4, which the report run stores first
-// (StoreCentreOfGravity), and draws the lifting figures with it. Shows the
-// hanging-bar diameter dialog once, preselecting the bars the design
-// adopts, and designs with the diameters the engineer adopts there.
+// whole report is written, with or without this chapter). Finds the
+// block's centre of gravity (CentreOfGravity) and draws the lifting
+// figures with it, leaving the case as it is. Shows the hanging-bar
+// diameter dialog once, preselecting the bars the design adopts, and
+// designs with the diameters the engineer adopts there.
 //
 // A bar no plain bar of the table fits (the dialog closed on the
 // preselection of none) or a thinner bar adopted than required is judged
@@ -36,16 +37,16 @@ namespace HangingBarChapter {
 // design divides by is 0 (no block volume, a sling without height, a zero
 // strength or factor, a zero bond strength of a loaded bar), and where the
 // dialog hands back a diameter no plain bar has while a bar fits.
-void PrintHangingBar(const DesignCase& bi);
+//
+// results: the engine's results, whose design strengths of the hanging
+// bars the limit-state method reads; none under the allowable-stress
+// method.
+void PrintHangingBar(const DesignCase& bi, const LimitStateResults* results);
 
 // The block's centre of gravity (m from the toe, to 0.001) as the chapter
 // finds it: the moments of the block's parts over their volumes, summed
 // part by part; nothing when the block has no volume.
 std::optional<double> CentreOfGravity(const DesignCase& bi);
-// Stores CentreOfGravity as 吊筋 item 4 (a change marks the case changed)
-// when the chapter is written (a lifting height entered) and the block
-// has a volume; else leaves the case alone.
-void StoreCentreOfGravity(DesignCase& bi);
 
 // ---------------------------------------------------------------- the design formulas
 // Each result is rounded as the chapter prints it, by rule (the case's

@@ -87,9 +87,9 @@ struct SlabMember {
 
 std::string Circled(std::int16_t p) { return MaruNum(static_cast<std::int16_t>(p + 1)); }
 
-SlabMember FrontWall(const DesignCase& bi) {
+SlabMember FrontWall(const DesignCase& bi, const LimitStateResults& results) {
   namespace A = LimitStateFrontWall;
-  const FrontWallResults& W = LastResults().frontWall;
+  const FrontWallResults& W = results.frontWall;
   std::vector<std::int16_t> positions;
   for (std::int16_t p = 0; p <= 3; ++p)
     if (bi.検討前壁(p) != Numerics::NoValue) positions.push_back(p);
@@ -118,9 +118,9 @@ SlabMember FrontWall(const DesignCase& bi) {
       {Family::kCrack, Family::kServiceShear, Family::kChloride, Family::kConcrete}};
 }
 
-SlabMember BaseSlab(const DesignCase& bi) {
+SlabMember BaseSlab(const DesignCase& bi, const LimitStateResults& results) {
   namespace B = LimitStateBaseSlab;
-  const BaseSlabResults& S = LastResults().baseSlab;
+  const BaseSlabResults& S = results.baseSlab;
   std::vector<std::int16_t> positions;
   for (std::int16_t p = 0; p <= bi.検討底盤() + 1; ++p) positions.push_back(p);
   const bool three = bi.検討底盤() != 0;
@@ -213,11 +213,11 @@ void ForceBlocks(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMem
 
 // ------------------------------------------------------------------ preamble
 
-void Preamble(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m) {
+void Preamble(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, const SlabMember& m) {
   WriteLine(f, "$M1 部材の検討");
   WriteLine(f, "$1  0行.pfm");
   WriteLine(f, "$0  LG_230A.PFM     LG_230A.PZK");
-  MaterialLines(bi, f);
+  MaterialLines(bi, results, f);
   if (bi.SdGsw() == 1) WriteLine(f, "$0  LG_230B.PFM");
   WriteLine(f, NewerCrackFormula(bi) ? "$0  CW_DKG17.PFM    CW_DKG17.PZK" : "$0  LG_230C.PFM     LG_230C.PZK");
   CrackLimitLines(bi, f);
@@ -294,14 +294,15 @@ void ShearCapacityPages(const DesignCase& bi, ReportFiles::OutputFile& f, const 
 
 // ------------------------------------------------------------------ serviceability pages
 
-void CrackPage(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
+void CrackPage(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, const SlabMember& m,
+               std::int16_t s) {
   WriteLine(f, "$1  LG_242.PFM");
   WriteLine(f, "$0  LG_243" + m.letter + (NewerCrackFormula(bi) ? "2" : "") + ".PFM");
   for (std::int16_t p : m.positions) {
-    CrackLines(bi, f, 20 * p,
-               {m.MdSrv[p][0][s], m.k1[p][0][s], m.cover[p][0][s], m.spacing[p][0][s], m.phi[p][0][s],
-                m.K[p][0][s], m.J[p][0][s], m.sse[p][0][s], m.ecsd[p][0][s], m.w[p][0][s], m.coef[p][0][s],
-                m.wlim[p][0][s], m.crackJudge[p][0][s], m.k2[p][0][s], m.k3[p][0][s]},
+    CrackLines(bi, results, f, 20 * p,
+               {m.MdSrv[p][0][s], m.k1[p][0][s], m.cover[p][0][s], m.spacing[p][0][s], m.phi[p][0][s], m.K[p][0][s],
+                m.J[p][0][s], m.sse[p][0][s], m.ecsd[p][0][s], m.w[p][0][s], m.coef[p][0][s], m.wlim[p][0][s],
+                m.crackJudge[p][0][s], m.k2[p][0][s], m.k3[p][0][s]},
                true);
   }
 }
@@ -348,13 +349,14 @@ void ConcretePage(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMe
   }
 }
 
-void PrintChecks(const DesignCase& bi, ReportFiles::OutputFile& chapter, const SlabMember& m) {
+void PrintChecks(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& chapter,
+                 const SlabMember& m) {
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計断面力");
   ForceFigure(bi, f, m);
   ForceBlocks(bi, f, m, true);
   ForceBlocks(bi, f, m, false);
-  Preamble(bi, f, m);
+  Preamble(bi, results, f, m);
   const std::int16_t lastFace = bi.NCounterfort() != 0 ? 1 : 0;
   for (std::int16_t s = 0; s <= lastFace; ++s) {
     if (bi.NCounterfort() != 0) {
@@ -368,7 +370,7 @@ void PrintChecks(const DesignCase& bi, ReportFiles::OutputFile& chapter, const S
     if (bi.SdGsw() == 1) ShearCapacityPages(bi, f, m, s);
     for (Family family : m.families) {
       switch (family) {
-        case Family::kCrack: CrackPage(bi, f, m, s); break;
+        case Family::kCrack: CrackPage(bi, results, f, m, s); break;
         case Family::kServiceShear: ServiceShearPage(bi, f, m, s); break;
         case Family::kChloride: ChloridePage(bi, f, m, s); break;
         case Family::kConcrete: ConcretePage(bi, f, m, s); break;
@@ -385,13 +387,14 @@ void JudgeLine(ReportFiles::OutputFile& f, int key, const std::string& judge, bo
   else WriteLine(f, Key2(key) + judge);
 }
 
-void CrackLines(const DesignCase& bi, ReportFiles::OutputFile& f, int k, const CrackRows& r, bool indent) {
+void CrackLines(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, int k,
+                const CrackRows& r, bool indent) {
   PrintValueLine(f, k, "####0.000  ", r.Md);
   PrintValueLine(f, k + 1, "    #0.00  ", r.k1);
   PrintValueLine(f, k + 2, "     #0.0  ", r.cover);
   PrintValueLine(f, k + 3, "   ###0.0  ", r.spacing);
   PrintValueLine(f, k + 4, "   ###0.0  ", r.phi);
-  PrintValueLine(f, k + 5, "####0.000  ", LastResults().materials.ModRatio);
+  PrintValueLine(f, k + 5, "####0.000  ", results.materials.ModRatio);
   PrintValueLine(f, k + 6, "#0.000000  ", r.K);
   PrintValueLine(f, k + 7, "#0.000000  ", r.J);
   PrintValueLine(f, k + 8, "####0.000  ", r.sse);
@@ -451,18 +454,18 @@ void ConcreteLines(const DesignCase& bi, ReportFiles::OutputFile& f, int k, cons
   PrintJudgeLine(f, k + 8, r.judge);
 }
 
-void MaterialLines(const DesignCase& bi, ReportFiles::OutputFile& f) {
+void MaterialLines(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
   WriteLine(f, std::string("99  ") + bi.第二ケース名());
   PrintValueLine(f, 0, "##0.0", bi.Fyk1());
   PrintValueLine(f, 1, "0.00", bi.GmS(0, 0));
   PrintValueLine(f, 11, "0.00", bi.GmS(0, 1));
-  PrintValueLine(f, 2, "##0.0", LastResults().materials.Fyd[0]);
-  PrintValueLine(f, 12, "##0.0", LastResults().materials.Fyd[1]);
+  PrintValueLine(f, 2, "##0.0", results.materials.Fyd[0]);
+  PrintValueLine(f, 12, "##0.0", results.materials.Fyd[1]);
   PrintValueLine(f, 3, "#0.0", bi.Fck());
   PrintValueLine(f, 4, "0.00", bi.GmC(0, 0));
   PrintValueLine(f, 14, "0.00", bi.GmC(0, 1));
-  PrintValueLine(f, 5, "#0.0", LastResults().materials.Fcd[0]);
-  PrintValueLine(f, 15, "#0.0", LastResults().materials.Fcd[1]);
+  PrintValueLine(f, 5, "#0.0", results.materials.Fcd[0]);
+  PrintValueLine(f, 15, "#0.0", results.materials.Fcd[1]);
 }
 
 void CrackLimitLines(const DesignCase& bi, ReportFiles::OutputFile& f) {
@@ -477,8 +480,14 @@ bool NewerCrackFormula(const DesignCase& bi) {
 
 double CrackCoefficient(const DesignCase& bi, double Stored) { return NewerCrackFormula(bi) ? Stored : 0.0; }
 
-void PrintFrontWallChecksG(const DesignCase& bi, ReportFiles::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, FrontWall(bi)); }
+void PrintFrontWallChecksG(const DesignCase& bi, const LimitStateResults& results,
+                           ReportFiles::OutputFile& ChapterFile) {
+  PrintChecks(bi, results, ChapterFile, FrontWall(bi, results));
+}
 
-void PrintBaseSlabChecksG(const DesignCase& bi, ReportFiles::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, BaseSlab(bi)); }
+void PrintBaseSlabChecksG(const DesignCase& bi, const LimitStateResults& results,
+                          ReportFiles::OutputFile& ChapterFile) {
+  PrintChecks(bi, results, ChapterFile, BaseSlab(bi, results));
+}
 
 }  // namespace FrontWallChapterLimitState

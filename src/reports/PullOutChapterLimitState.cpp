@@ -19,7 +19,7 @@ using ReportFiles::Key2;
 using ReportFiles::PrintValueLine;
 using ReportFiles::WriteLine;
 
-void PrintPullOutG(const DesignCase& bi) {
+void PrintPullOutG(const DesignCase& bi, const LimitStateResults& results) {
   namespace D = LimitStateCounterfort;
   // The member factor of the capacity as the engine took it: the seismic
   // one only with SwGb.
@@ -35,20 +35,20 @@ void PrintPullOutG(const DesignCase& bi) {
   for (std::int16_t k = 0; k <= 1; ++k) {
     for (std::int16_t j = 0; j <= 1; ++j) {
       const int r = 20 * (2 * k + j);
-      PrintValueLine(f, r, "####0.000 ", LastResults().counterforts.PullOutP[k][j]);
-      PrintValueLine(f, r + 1, "####0.000 ", LastResults().counterforts.PullOutB[k][j]);
-      PrintValueLine(f, r + 2, "####0.000 ", LastResults().counterforts.PullOutTd[k][j]);
+      PrintValueLine(f, r, "####0.000 ", results.counterforts.PullOutP[k][j]);
+      PrintValueLine(f, r + 1, "####0.000 ", results.counterforts.PullOutB[k][j]);
+      PrintValueLine(f, r + 2, "####0.000 ", results.counterforts.PullOutTd[k][j]);
       WriteLine(f, Key2(r + 3) + BarTables::RebarItem(bi.JointBarKind[k], 0).Text() + " ");
       PrintValueLine(f, r + 4, "########0 ", bi.JointBarPitch[k]);
       PrintValueLine(f, r + 5, "########0 ", 2);
-      PrintValueLine(f, r + 6, "########0 ", LastResults().counterforts.PullOutBarCount[k]);
-      PrintValueLine(f, r + 7, "#####0.00 ", LastResults().counterforts.PullOutAs[k][j]);
+      PrintValueLine(f, r + 6, "########0 ", results.counterforts.PullOutBarCount[k]);
+      PrintValueLine(f, r + 7, "#####0.00 ", results.counterforts.PullOutAs[k][j]);
       PrintValueLine(f, r + 8, "#####0.00 ", gb[j]);
       // Nud, the capacity, and the ratio γi·Td/Nud.
-      PrintValueLine(f, r + 9, "####0.000 ", LastResults().counterforts.PullOutGb[k][j]);
+      PrintValueLine(f, r + 9, "####0.000 ", results.counterforts.PullOutGb[k][j]);
       PrintValueLine(f, r + 10, "#####0.00 ", bi.GiA(0, j));
-      WriteLine(f, Key2(r + 11) + LastResults().counterforts.PullOutJudge[k][j]);
-      PrintValueLine(f, r + 12, "####0.000 ", LastResults().counterforts.PullOutNud[k][j]);
+      WriteLine(f, Key2(r + 11) + results.counterforts.PullOutJudge[k][j]);
+      PrintValueLine(f, r + 12, "####0.000 ", results.counterforts.PullOutNud[k][j]);
     }
   }
   chapter.Close();

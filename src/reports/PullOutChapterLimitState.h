@@ -3,10 +3,11 @@
 #pragma once
 
 class DesignCase;
+struct LimitStateResults;
 
 namespace PullOutChapterLimitState {
 
 // Writes "PRINT06G.PDT".
-void PrintPullOutG(const DesignCase& bi);
+void PrintPullOutG(const DesignCase& bi, const LimitStateResults& results);
 
 }  // namespace PullOutChapterLimitState

@@ -37,14 +37,26 @@ namespace ReportRun {
 
 namespace {
 
+// A chapter's writer: the case and, under the limit-state method, the
+// engine's results (none under the allowable-stress method).
+using ChapterWriter = void (*)(const DesignCase& bi, const LimitStateResults* results);
+
+// The writers of the chapters of either method.
+template <void (*Print)(const DesignCase&)>
+void OfCase(const DesignCase& bi, const LimitStateResults*) {
+  Print(bi);
+}
+template <void (*Print)(const DesignCase&, const LimitStateResults&)>
+void OfResults(const DesignCase& bi, const LimitStateResults* results) {
+  Print(bi, *results);
+}
+
 struct Chapter {
   const char* step;
   // The chapter's print description file: named in a failure that names
   // no file of its own.
   const char* file;
-  void (*write)(const DesignCase& bi);
-  // What the run stores in the case for the chapter to read, before it.
-  void (*prepare)(DesignCase& bi) = nullptr;
+  ChapterWriter write;
 };
 
 const char* const kClearStep = "印刷ファイルの削除";
@@ -56,27 +68,25 @@ std::vector<Chapter> ChapterOrder(const DesignCase& bi) {
   const bool limitState = bi.設計手法() != 0;
   const bool withFooting = bi.形状種類() < 2;
   std::vector<Chapter> order;
-  order.push_back({"第1章 設計条件", "PRINT01.PDT", ConditionsChapter::PrintDesignConditions});
+  order.push_back({"第1章 設計条件", "PRINT01.PDT", OfCase<ConditionsChapter::PrintDesignConditions>});
   if (limitState) {
-    order.push_back({"第2章 前壁の設計", "PRINT02G.PDT", FrontWallChapterLimitState::PrintFrontWallG});
-    order.push_back({"第3章 底版の設計", "PRINT03G.PDT", BaseSlabChapterLimitState::PrintBaseSlabG});
+    order.push_back({"第2章 前壁の設計", "PRINT02G.PDT", OfResults<FrontWallChapterLimitState::PrintFrontWallG>});
+    order.push_back({"第3章 底版の設計", "PRINT03G.PDT", OfResults<BaseSlabChapterLimitState::PrintBaseSlabG>});
     if (withFooting)
-      order.push_back({"第4章 フーチングの設計", "PRINT04G.PDT", FootingChapterLimitState::PrintFootingG});
-    order.push_back({"第5章 扶壁の設計", "PRINT05G.PDT", CounterfortChapterLimitState::PrintCounterfortG});
-    order.push_back({"第6章 抜け出しの検討", "PRINT06G.PDT", PullOutChapterLimitState::PrintPullOutG});
+      order.push_back({"第4章 フーチングの設計", "PRINT04G.PDT", OfResults<FootingChapterLimitState::PrintFootingG>});
+    order.push_back({"第5章 扶壁の設計", "PRINT05G.PDT", OfResults<CounterfortChapterLimitState::PrintCounterfortG>});
+    order.push_back({"第6章 抜け出しの検討", "PRINT06G.PDT", OfResults<PullOutChapterLimitState::PrintPullOutG>});
   } else {
-    order.push_back({"第2章 前壁の設計", "PRINT02.PDT", FrontWallChapter::PrintFrontWall});
-    order.push_back({"第3章 底版の設計", "PRINT03.PDT", BaseSlabChapter::PrintBaseSlab});
-    if (withFooting)
-      order.push_back({"第4章 フーチングの設計", "PRINT04.PDT", FootingChapter::PrintFooting});
+    order.push_back({"第2章 前壁の設計", "PRINT02.PDT", OfCase<FrontWallChapter::PrintFrontWall>});
+    order.push_back({"第3章 底版の設計", "PRINT03.PDT", OfCase<BaseSlabChapter::PrintBaseSlab>});
+    if (withFooting) order.push_back({"第4章 フーチングの設計", "PRINT04.PDT", OfCase<FootingChapter::PrintFooting>});
     order.push_back({"第5章 扶壁の設計", "PRINT05.PDT",
-                     [](const DesignCase& bi) { CounterfortChapter::PrintCounterfort(bi); }});
-    order.push_back({"第6章 抜け出しの検討", "PRINT06.PDT", PullOutChapter::PrintPullOut});
+                     [](const DesignCase& bi, const LimitStateResults*) { CounterfortChapter::PrintCounterfort(bi); }});
+    order.push_back({"第6章 抜け出しの検討", "PRINT06.PDT", OfCase<PullOutChapter::PrintPullOut>});
   }
-  order.push_back({"第7章 吊り鉄筋の設計", "PRINT07.PDT", HangingBarChapter::PrintHangingBar,
-                   HangingBarChapter::StoreCentreOfGravity});
-  order.push_back({"第8章 数量計算", "PRINT08.PDT", QuantitiesChapter::PrintQuantities});
-  order.push_back({"第9章 入力データチェックリスト", "PRINT09.PDT", InputListChapter::PrintInputCheck});
+  order.push_back({"第7章 吊り鉄筋の設計", "PRINT07.PDT", HangingBarChapter::PrintHangingBar});
+  order.push_back({"第8章 数量計算", "PRINT08.PDT", OfCase<QuantitiesChapter::PrintQuantities>});
+  order.push_back({"第9章 入力データチェックリスト", "PRINT09.PDT", OfCase<InputListChapter::PrintInputCheck>});
   return order;
 }
 
@@ -165,7 +175,7 @@ std::string Failure::Message() const {
   return text + "原因: " + cause;
 }
 
-std::optional<Failure> WriteReport(DesignCase& bi) {
+std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun) {
   LastReport().reset();
   // The print folder is opened once for the whole run, by the clearing;
   // the files of another letter case go once, when the run ends, also
@@ -187,32 +197,20 @@ std::optional<Failure> WriteReport(DesignCase& bi) {
   } catch (...) {
     return Describe(kClearStep, "");
   }
-  if (bi.設計手法() != 0 && bi.ResultsValid == 0) {
-    // The counterfort trace is written as soon as the engine is done, also
-    // when a step after its own failed (EngineRun::RunAll).
-    bool ran = false;
+  if (bi.設計手法() != 0 && !lastRun.Of(bi)) {
     try {
-      // ResultsValid is 0 here: it counts the results as the case's only
-      // once the run has completed.
-      EngineRun::RunAll(bi);
-      bi.ResultsValid = -1;
-      ran = true;
-      CounterfortTrace::Write(LastResults().counterforts.CounterfortTrace);
+      // The results count as the case's only once the run has completed.
+      lastRun.Keep(CounterfortTrace::RunAndWrite(bi, CounterfortTrace::Stage::Whole), bi);
     } catch (...) {
-      if (ran) return Describe(kEngineStep, "");
-      Failure failure = Describe(kEngineStep, "");
-      try {
-        CounterfortTrace::Write(LastResults().counterforts.CounterfortTrace);
-      } catch (...) {
-        return Describe(kEngineStep, "");
-      }
-      return failure;
+      return Describe(kEngineStep, "");
     }
   }
+  // The chapters of the limit-state method read the results of the run
+  // above or of the reinforcement page's, which count as the case's.
+  const LimitStateResults* results = bi.設計手法() != 0 ? lastRun.Of(bi) : nullptr;
   for (const Chapter& chapter : ChapterOrder(bi)) {
     try {
-      if (chapter.prepare) chapter.prepare(bi);
-      chapter.write(bi);
+      chapter.write(bi, results);
     } catch (...) {
       return Describe(chapter.step, chapter.file);
     }

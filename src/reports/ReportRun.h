@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "design/DesignCase.h"
+#include "limitstate/LimitStateResults.h"
 
 namespace ReportRun {
 
@@ -33,18 +34,21 @@ struct Failure {
 // print folder that was renamed or replaced while the run wrote fails it
 // at the end). The case
 // must have passed the input check (有効). Under the limit-state method the
-// engine runs first when the case's ResultsValid is 0, which becomes -1
-// when the run completes. The chapters follow:
-// 1; 2 to 6 of the chosen method (4 only for shape types 0 and 1); 7, 8
-// and 9, each given the case to read. Before chapter 7 the run stores the
-// block's centre of gravity in the case
-// (HangingBarChapter::StoreCentreOfGravity). Last, PrintFileFlag is set.
+// engine runs first (CounterfortTrace::RunAndWrite) unless lastRun holds
+// results that count as the case's (LastRun::Of); a run that completes
+// puts its results in lastRun, counted as the case's. The chapters
+// follow: 1; 2 to 6 of the chosen method (4 only for shape types 0 and 1);
+// 7, 8 and 9, each given the case to read and, under the limit-state
+// method, the results in lastRun. Last, PrintFileFlag is set: the run
+// changes nothing else in the case.
 //
 // Any error of the engine or of a chapter ends the run at once: the files
-// written so far stay, PrintFileFlag stays clear, the case is not changed
-// (but for that centre of gravity), and the failure is handed back.
+// written so far stay, PrintFileFlag stays clear, and the failure is
+// handed back. A failed engine run changes neither the case nor lastRun;
+// a chapter's failure leaves the results of a completed run in lastRun,
+// and the case as it was.
 // Returns nothing when the report was written.
-std::optional<Failure> WriteReport(DesignCase& bi);
+std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun);
 
 // The print description files of the chapters WriteReport writes for the
 // case bi as it stands, in the order they are written (a chapter may still
@@ -86,7 +90,7 @@ struct Outcome {
 
 // The report run a calculation ends with: WriteReport, or one a test puts
 // in its place.
-using Writer = std::function<std::optional<Failure>(DesignCase&)>;
+using Writer = std::function<std::optional<Failure>(DesignCase&, LastRun&)>;
 
 // The calculate command below the window, on the design case bi as the
 // pages left it: the input check with messages (a refusal ends it); the entered
@@ -95,6 +99,8 @@ using Writer = std::function<std::optional<Failure>(DesignCase&)>;
 // the print folder is current (PrintFileFlag and ReportInPlace); else the
 // report run. The window copies the pages into the case before and back
 // after, and shows the refused input or the failure.
-Outcome Calculate(DesignCase& bi, const Writer& write = WriteReport);
+// lastRun: the results of the engine's last run for the case, which the
+// report run reads or replaces.
+Outcome Calculate(DesignCase& bi, LastRun& lastRun, const Writer& write = WriteReport);
 
 }  // namespace ReportRun

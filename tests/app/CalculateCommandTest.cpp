@@ -33,6 +33,7 @@
 #include "ui/pages/InputPages.h"
 #include "ui/controls/TextBox.h"
 #include "program/TextExportInputs.h"
+#include "support/TestLastRun.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
@@ -47,7 +48,7 @@ class CalculateCommandTest : public MainWindowFixture {
     MainWindowFixture::SetUp();
     ValidCase(Bi());
     DataToForm(Pages());
-    W().ReportRun = [this](DesignCase& bi) -> std::optional<ReportRun::Failure> {
+    W().ReportRun = [this](DesignCase& bi, LastRun&) -> std::optional<ReportRun::Failure> {
       ++runs;
       bi.SetPrintFileFlag();
       return std::nullopt;
@@ -264,7 +265,7 @@ TEST_F(CalculateCommandTest, ANameTheReportCannotPrintIsSaidOnce) {
 }
 
 TEST_F(CalculateCommandTest, AnErrorOfTheRunIsShownOnceAndTheCaseIsKept) {
-  W().ReportRun = [](DesignCase&) { return std::optional<ReportRun::Failure>({"第3章 底版の設計", "PRINT03.PDT", "底版 Ｍ が数でない"}); };
+  W().ReportRun = [](DesignCase&, LastRun&) { return std::optional<ReportRun::Failure>({"第3章 底版の設計", "PRINT03.PDT", "底版 Ｍ が数でない"}); };
   W().mnuCalRun->trigger();
   ASSERT_EQ(Messages(), std::vector<std::string>{
                             "計算・帳票作成を中断しました。\n\n第3章 底版の設計\nファイル: PRINT03.PDT\n原因: 底版 Ｍ が数でない"});
@@ -402,7 +403,7 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsTheUsersAlone) 
     ValidCase(protectedCase);
     std::string path = (tempDir / "秘密の護岸.VT2").string();
     ChangeTracking changes;
-    ASSERT_TRUE(SaveDataFile(protectedCase, changes, path, BaseSlabMomentsForTextExport(protectedCase)));
+    ASSERT_TRUE(SaveDataFile(protectedCase, changes, path, BaseSlabMomentsForTextExport(protectedCase, TestLastRun().results.get())));
     ASSERT_EQ(::chmod(path.c_str(), c.caseRights), 0);
     platform->ui.Answer(Platform::Answer::No);
     Choose(path);
@@ -460,7 +461,7 @@ TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsO
     Colleague::SharedFolder(print, 02755);
     std::string path = (tempDir / "秘密の限界状態.VT2").string();
     ChangeTracking changes;
-    ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, path, BaseSlabMomentsForTextExport(Session::CurrentCase())));
+    ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, path, BaseSlabMomentsForTextExport(Session::CurrentCase(), TestLastRun().results.get())));
     ASSERT_EQ(::chown(path.c_str(), ::geteuid(), c.hisGroup ? Colleague::kGroup : ::getegid()), 0);
     ASSERT_EQ(::chmod(path.c_str(), rights), 0);
     platform->ui.Answer(Platform::Answer::No);
@@ -717,7 +718,7 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
       platform->ui.AnswerEveryHangingBar();  // the adopted diameters as proposed
       DataToForm(Pages());
       std::string path = (tempDir / "outside.VT2").string();
-      ASSERT_TRUE(SaveDataFile(b, W().caseChanges, path, BaseSlabMomentsForTextExport(b)));
+      ASSERT_TRUE(SaveDataFile(b, W().caseChanges, path, BaseSlabMomentsForTextExport(b, W().lastRun.results.get())));
       auto lines = TextFile::ReadLines(path).value();
       std::vector<std::string> items;
       std::stringstream s(lines[r.line - 1]);

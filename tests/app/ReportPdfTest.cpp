@@ -20,6 +20,7 @@
 #include "printfile/ReportLayout.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
+#include "support/TestLastRun.h"
 #include "support/Colleague.h"
 
 namespace {
@@ -140,7 +141,7 @@ class ReportPdfTest : public ReportFixture {
     Block().FileNew();
     MakeValidCase(shape);
     Block().SetPrintFileFlag(false);
-    const ReportRun::Outcome o = ReportRun::Calculate(Block());
+    const ReportRun::Outcome o = ReportRun::Calculate(Block(), TestLastRun());
     ASSERT_EQ(o.step, ReportRun::Outcome::Step::Written) << (o.failure ? o.failure->Message() : "");
   }
 };

@@ -7,6 +7,7 @@
 #include "design/Session.h"
 #include "support/ProgramFixture.h"
 #include "program/TextExportInputs.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST_F(SIConv, AnOldFileIsConvertedAfterReadingWithItsOwnRoundingRule) {
   }
   // The saved file holds the SI values.
   std::string saved = path.string();
-  SaveDataFile(bi, changes, saved, BaseSlabMomentsForTextExport(bi));
+  SaveDataFile(bi, changes, saved, BaseSlabMomentsForTextExport(bi, TestLastRun().results.get()));
   EXPECT_EQ(ReadLinesOf(saved)[22 - 1], "2.5,98.066,68.647,2.5,68.647");
 }
 

@@ -9,6 +9,7 @@
 #include "limitstate/FrontWall.h"
 #include "support/ProgramFixture.h"
 #include "program/TextExportInputs.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -59,14 +60,14 @@ TEST_F(SiblingImport, TheSharedMembersAreTakenIntoANewCase) {
   bi.SetK2007Sw(1);  // survives a new case
   bi.SetEdited(true);
   Session::CurrentCase().FrontWallBarKind1[0][0] = 5;
-  Session::CurrentCase().ResultsValid = -1;
+  CountResults();
   const std::string path = Write(SiblingFile());
   EXPECT_EQ(ImportSiblingFile(bi, changes, path), (tempDir / "A.VT2").string());
 
   EXPECT_EQ(bi.PathName(), (tempDir / "A.VT2").string());
   EXPECT_FALSE(changes.Modified(bi));
   EXPECT_FALSE(bi.PrintFileFlag());
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
+  EXPECT_FALSE(ResultsCount());
   EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 0);
   EXPECT_EQ(bi.Fck(), 24);
   EXPECT_EQ(bi.K2007Sw(), 1);
@@ -129,7 +130,7 @@ TEST_F(SiblingImport, TheSharedMembersAreTakenIntoANewCase) {
   const std::string before = ReadBytes(path);
   bi.Set検討パターン(2);
   std::string data = bi.PathName();
-  SaveDataFile(bi, changes, data, BaseSlabMomentsForTextExport(bi));
+  SaveDataFile(bi, changes, data, BaseSlabMomentsForTextExport(bi, TestLastRun().results.get()));
   const auto lines = ReadLinesOf(data);
   ASSERT_EQ(lines.size(), 168u);
   EXPECT_EQ(lines[57 - 1], "\"memo, 1\"");
@@ -180,7 +181,7 @@ TEST_F(SiblingImport, AStandardCodeOtherThanOneOrTwoIsRefusedWithAMessage) {
     DesignCase& bi = Session::CurrentCase();
     bi.Set業務名称("open case");
     bi.SetPathName("/work/open.VT2");
-    Session::CurrentCase().ResultsValid = -1;
+    CountResults();
     SiblingFile f;
     f.standard = code;
     const std::string path = Write(f);
@@ -193,7 +194,7 @@ TEST_F(SiblingImport, AStandardCodeOtherThanOneOrTwoIsRefusedWithAMessage) {
     EXPECT_EQ(bi.業務名称(), "open case");
     EXPECT_EQ(bi.PathName(), "/work/open.VT2");
     EXPECT_EQ(bi.設計基準仕様(), 0);
-    EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
+    EXPECT_TRUE(ResultsCount());
   }
 }
 
@@ -329,7 +330,7 @@ TEST_F(SiblingImport, AFailedImportLeavesTheOpenCaseAsItWas) {
     bi.SetPathName("/work/open.VT2");
     bi.SetSdGsw(1);
     Session::CurrentCase().FrontWallBarKind1[1][0] = 3;
-    Session::CurrentCase().ResultsValid = -1;
+    CountResults();
     platform->ui.messages.clear();
     SiblingFile f;
     c.change(f);
@@ -342,7 +343,7 @@ TEST_F(SiblingImport, AFailedImportLeavesTheOpenCaseAsItWas) {
     EXPECT_EQ(bi.SdGsw(), 1);
     EXPECT_EQ(bi.形状種類(), 3);
     EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[1][0], 3);
-    EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
+    EXPECT_TRUE(ResultsCount());
   }
   DesignCase& bi = Session::CurrentCase();
   EXPECT_THROW(ImportSiblingFile(bi, changes, (tempDir / "missing.RQ2").string()), ImportError);

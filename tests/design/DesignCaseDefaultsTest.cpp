@@ -14,6 +14,7 @@
 #include "limitstate/Footing.h"
 #include "limitstate/Counterfort.h"
 #include "support/ProgramFixture.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -263,7 +264,7 @@ class DesignCaseDefaults : public ProgramFixture {
 
 TEST_F(DesignCaseDefaults, AFreshCaseHoldsEveryDefault) {
   ExpectDefaults(Session::CurrentCase());
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
+  EXPECT_FALSE(ResultsCount());
 }
 
 // Sets every stored input that a new case resets to something else.
@@ -371,7 +372,7 @@ TEST_F(DesignCaseDefaults, NewResetsEveryInputAndKeepsWhatOutlivesACase) {
   b.Set扶壁鉄筋種別(1, 2, 6);
   b.Set扶壁鉄筋本数(1, 2, 4);
   b.SetPrintFileFlag();
-  Session::CurrentCase().ResultsValid = -1;
+  CountResults();
 
   b.FileNew();
 
@@ -387,7 +388,7 @@ TEST_F(DesignCaseDefaults, NewResetsEveryInputAndKeepsWhatOutlivesACase) {
     NumberOrText got = row.read(b);
     EXPECT_TRUE(got == row.value) << row.name << ": got " << Show(got) << ", expected " << Show(row.value);
   }
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
+  EXPECT_FALSE(ResultsCount());
 
   EXPECT_EQ(b.K2007Sw(), 1);
   EXPECT_EQ(b.扶壁二枚単純ばりSw(), 1);

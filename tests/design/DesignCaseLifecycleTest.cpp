@@ -4,6 +4,7 @@
 #include "design/Session.h"
 #include "limitstate/FrontWall.h"
 #include "support/ProgramFixture.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -21,29 +22,29 @@ TEST_F(DesignCaseLifecycle, OneInstanceCreatedOnFirstUse) {
 TEST_F(DesignCaseLifecycle, AChangedValueMarksTheCaseChangedAnEqualOneDoesNot) {
   DesignCase& bi = Session::CurrentCase();
   bi.SetPrintFileFlag();
-  Session::CurrentCase().ResultsValid = -1;
+  CountResults();
   bi.Set丸めSw(bi.丸めSw());
   EXPECT_FALSE(bi.Edited());
   EXPECT_TRUE(bi.PrintFileFlag());
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
+  EXPECT_TRUE(ResultsCount());
 
   bi.Set丸めSw(1);
   EXPECT_TRUE(bi.Edited());
   EXPECT_FALSE(bi.PrintFileFlag());
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
+  EXPECT_FALSE(ResultsCount());
 }
 
 TEST_F(DesignCaseLifecycle, FlagWritesHaveNoOtherEffect) {
   DesignCase& bi = Session::CurrentCase();
-  Session::CurrentCase().ResultsValid = -1;
+  CountResults();
   bi.SetEdited(true);
   bi.SetPrintFileFlag(true);
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
+  EXPECT_TRUE(ResultsCount());
   EXPECT_TRUE(bi.PrintFileFlag());
   bi.FileNew();
   EXPECT_FALSE(bi.Edited());
   EXPECT_FALSE(bi.PrintFileFlag());
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
+  EXPECT_FALSE(ResultsCount());
 }
 
 }  // namespace

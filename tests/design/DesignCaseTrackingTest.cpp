@@ -13,6 +13,7 @@
 #include "design/Session.h"
 #include "limitstate/FrontWall.h"
 #include "support/ProgramFixture.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -172,17 +173,17 @@ class DesignCaseTracking : public ProgramFixture {
   void Settle(DesignCase& b) {
     changes.TakeReference(b);
     b.SetPrintFileFlag();
-    Session::CurrentCase().ResultsValid = -1;
+    CountResults();
   }
   void ExpectUnchanged(DesignCase& b, const std::string& what) {
     EXPECT_FALSE(changes.Modified(b)) << what;
     EXPECT_TRUE(b.PrintFileFlag()) << what;
-    EXPECT_EQ(Session::CurrentCase().ResultsValid, -1) << what;
+    EXPECT_TRUE(ResultsCount()) << what;
   }
   void ExpectChanged(DesignCase& b, const std::string& what) {
     EXPECT_TRUE(changes.Modified(b)) << what;
     EXPECT_FALSE(b.PrintFileFlag()) << what;
-    EXPECT_EQ(Session::CurrentCase().ResultsValid, 0) << what;
+    EXPECT_FALSE(ResultsCount()) << what;
   }
 };
 
@@ -238,13 +239,13 @@ TEST_F(DesignCaseTracking, ChangedMeansTheDataFileWouldDiffer) {
   b.Set寸法(1, 5.0);
   EXPECT_FALSE(changes.Modified(b)) << "H back to 5.0";
   EXPECT_FALSE(b.PrintFileFlag());
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
+  EXPECT_FALSE(ResultsCount());
 
   Settle(b);
   b.Set吊筋(4, 1.35);
   EXPECT_FALSE(changes.Modified(b)) << "the centre of gravity";
   EXPECT_FALSE(b.PrintFileFlag());
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
+  EXPECT_FALSE(ResultsCount());
 
   // The engineer's limit-state bar choices are in the file: their boxes
   // say when one may have changed.
@@ -284,7 +285,7 @@ TEST_F(DesignCaseTracking, WhatIsNotPartOfTheCaseIsNeverAChange) {
   // The flags themselves change nothing else.
   b.SetEdited(true);
   b.SetPrintFileFlag(false);
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
+  EXPECT_TRUE(ResultsCount());
 }
 
 TEST_F(DesignCaseTracking, SettersTakeAnyValueOfTheirKind) {

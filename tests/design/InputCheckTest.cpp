@@ -12,6 +12,7 @@
 #include "limitstate/Counterfort.h"
 #include "support/ProgramFixture.h"
 #include "support/ValidCase.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -594,7 +595,7 @@ TEST_F(DesignCaseCheck, PositionsMoveUpWithTheirBars) {
         for (std::int16_t i = 0; i <= 3; ++i) front[i] = FrontWallBars(b, i);
         for (std::int16_t k = 0; k <= 2; ++k) cf[k] = CounterfortBars(b, k);
         changes.TakeReference(b);
-        Session::CurrentCase().ResultsValid = -1;
+        CountResults();
 
         b.MoveUpFrontWallPositions();
         for (std::int16_t i = 0; i <= 3; ++i) EXPECT_EQ(FrontWallBars(b, i), front[c.from[i]]) << "position " << i;
@@ -604,7 +605,7 @@ TEST_F(DesignCaseCheck, PositionsMoveUpWithTheirBars) {
         }
         EXPECT_FALSE(changes.Modified(b));
         const bool moved = c.from[1] != 1 || c.cfFrom[1] != 1;
-        EXPECT_EQ(Session::CurrentCase().ResultsValid, moved ? 0 : -1);
+        EXPECT_EQ(ResultsCount(), !moved);
       }
     }
   }
@@ -631,13 +632,13 @@ TEST_F(DesignCaseCheck, ARefusedCaseMovesNothing) {
       c.edit(b);
       for (std::int16_t i = 0; i <= 3; ++i) front[i] = FrontWallBars(b, i);
       for (std::int16_t k = 0; k <= 2; ++k) cf[k] = CounterfortBars(b, k);
-      Session::CurrentCase().ResultsValid = -1;
+      CountResults();
     };
     Run(typed);
     for (std::int16_t i = 0; i <= 3; ++i) EXPECT_EQ(FrontWallBars(b, i), front[i]) << c.name << " position " << i;
     for (std::int16_t k = 0; k <= 2; ++k) EXPECT_EQ(CounterfortBars(b, k), cf[k]) << c.name << " section " << k;
     EXPECT_EQ(b.検討扶壁(0), NV) << c.name;
-    EXPECT_EQ(Session::CurrentCase().ResultsValid, -1) << c.name;
+    EXPECT_TRUE(ResultsCount()) << c.name;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "limitstate/FrontWall.h"
 #include "limitstate/BaseSlab.h"
 #include "limitstate/LimitStateFixture.h"
+#include "support/TestLastRun.h"
 
 namespace {
 

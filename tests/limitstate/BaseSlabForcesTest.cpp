@@ -4,6 +4,7 @@
 #include "design/Session.h"
 #include "limitstate/BaseSlab.h"
 #include "limitstate/LimitStateFixture.h"
+#include "support/TestLastRun.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "limitstate/DesignMaterial.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/Counterfort.h"
+#include "support/TestLastRun.h"
 
 using namespace LimitStateCounterfort;
 

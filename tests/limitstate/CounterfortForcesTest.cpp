@@ -17,6 +17,7 @@
 #include "limitstate/FrontWall.h"
 #include "limitstate/Counterfort.h"
 #include "reports/CounterfortTrace.h"
+#include "support/TestLastRun.h"
 
 using namespace LimitStateCounterfort;
 

@@ -4,6 +4,7 @@
 
 #include "limitstate/DesignMaterial.h"
 #include "limitstate/LimitStateFixture.h"
+#include "support/TestLastRun.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "design/Session.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/BaseSlab.h"
+#include "support/TestLastRun.h"
 
 namespace EngineEntries {
 

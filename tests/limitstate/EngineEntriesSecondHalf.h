@@ -6,6 +6,7 @@
 #include "limitstate/EngineEntries.h"
 #include "limitstate/Footing.h"
 #include "limitstate/Counterfort.h"
+#include "support/TestLastRun.h"
 
 namespace EngineEntries {
 

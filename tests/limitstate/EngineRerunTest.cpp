@@ -79,13 +79,4 @@ TEST_F(EngineRerun, SecondRunAndRunAfterAnotherCaseMatchAFreshProgram) {
   }
 }
 
-TEST_F(EngineRerun, ProgramResetClearsEveryResult) {
-  RunCase(0);
-  ProgramState::ResetProgram();
-  kCases[0]();
-  for (const auto& [key, text] : Selected()) {
-    EXPECT_TRUE(text == "0" || text == "''") << key << " " << text;
-  }
-}
-
 }  // namespace

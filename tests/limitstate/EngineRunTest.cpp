@@ -19,6 +19,7 @@
 #include "limitstate/WholeCaseFooting.h"
 #include "program/ProgramState.h"
 #include "support/ReactionBoundAside.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(EngineRunTest, BothOrdersGiveTheSameArrays) {
     WholeCaseFooting::Set(pattern);
     ASSERT_EQ(Block().DataCheck(true), 0);
     RunEngine();
-    EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
+    EXPECT_TRUE(ResultsCount());
     // The engine writes no file: the trace's lines are in its results.
     EXPECT_FALSE(LastResults().counterforts.CounterfortTrace.empty());
     EXPECT_FALSE(std::filesystem::exists(Session::PrintFolder / "FUHEKI_K.CSV"));
@@ -77,29 +78,62 @@ TEST_F(EngineRunTest, BothOrdersGiveTheSameArrays) {
     Session::CurrentCase().Installation().barSizeLimit = 5;
     WholeCaseFooting::Set(pattern);
     PageOrder();
-    EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
+    EXPECT_TRUE(ResultsCount());
     EXPECT_EQ(All(), calculate);
   }
 }
 
-// The footing runs for the shape types that have one; a failing step
-// leaves the results invalid and the engineer's bars as they were.
+// The footing runs for the shape types that have one: without a footing
+// its entries are those of fresh results, whatever an earlier run left; a
+// failing step leaves the results invalid and the engineer's bars as they
+// were.
 TEST_F(EngineRunTest, FootingOnlyWithAFootingAndAFailureLeavesTheResultsInvalid) {
   WholeCaseFooting::Set(1);
   Block().Set形状種類(3);
   LastResults().footing.MdUlt[0] = 999;
   RunEngine();
-  EXPECT_EQ(LastResults().footing.MdUlt[0], 999.0);
+  EXPECT_EQ(LastResults().footing.MdUlt[0], 0.0);
+  LastResults().footing.MdUlt[0] = 999;
   RunEngineForceStage();
-  EXPECT_EQ(LastResults().footing.MdUlt[0], 999.0);
+  EXPECT_EQ(LastResults().footing.MdUlt[0], 0.0);
 
   Block().Set形状種類(0);
   Block().Setかぶり(5, 79.5);  // no effective depth left in the root's 80 cm
-  Session::CurrentCase().ResultsValid = -1;
+  CountResults();
   EXPECT_THROW(RunEngine(), CalcError);
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
+  EXPECT_FALSE(ResultsCount());
   EXPECT_EQ(Session::CurrentCase().FootingBarKind1, 5);
   EXPECT_EQ(Session::CurrentCase().CounterfortBarCount[0][2], 4);
+}
+
+// A run that fails hands back its error with what the steps before the
+// failure computed: the front wall and base slab before the footing's
+// root, and no counterfort trace, whose step comes after; both runs alike.
+TEST_F(EngineRunTest, AFailedRunReturnsItsErrorAndTheResultsBeforeIt) {
+  WholeCaseFooting::Set(1);
+  Block().Set形状種類(0);
+  Block().Setかぶり(5, 79.5);  // no effective depth left in the root's 80 cm
+  for (bool whole : {true, false}) {
+    SCOPED_TRACE(whole ? "RunAll" : "RunForceStage");
+    const EngineRun::Run run = whole ? EngineRun::RunAll(Block()) : EngineRun::RunForceStage(Block());
+    ASSERT_NE(run.results, nullptr);
+    if (!whole) {
+      // The force stage checks nothing: it completes.
+      EXPECT_EQ(run.failure, nullptr);
+      EXPECT_FALSE(run.results->counterforts.CounterfortTrace.empty());
+      continue;
+    }
+    ASSERT_NE(run.failure, nullptr);
+    try {
+      std::rethrow_exception(run.failure);
+    } catch (const CalcError& e) {
+      EXPECT_NE(std::string(e.what()).find("フーチング"), std::string::npos) << e.what();
+    }
+    EXPECT_NE(run.results->frontWall.Mud[0][0][0], 0.0);
+    EXPECT_NE(run.results->baseSlab.MdUlt[0][0][0], 0.0);
+    EXPECT_TRUE(run.results->counterforts.CounterfortTrace.empty());
+    EXPECT_EQ(run.results->counterforts.CounterfortS[0][0][0], 0.0);
+  }
 }
 
 // Cases that differ in the second half's members and switches.
@@ -162,16 +196,6 @@ TEST_F(EngineRunTest, SecondRunAndRunAfterAnotherCaseMatchAFreshProgram) {
   }
 }
 
-TEST_F(EngineRunTest, ProgramResetClearsEveryResult) {
-  kCases[0]();
-  RunEngine();
-  ProgramState::ResetProgram();
-  kCases[0]();
-  const Entries after = EngineEntries::SecondHalf();
-  ASSERT_GT(after.size(), 300u);
-  for (const auto& [key, text] : after) EXPECT_TRUE(text == "0" || text == "''") << key << " " << text;
-}
-
 TEST_F(EngineRunTest, SweepStoresFiniteValuesOrEndsInACalculationError) {
   // The worked examples as their chapters were worked out, the reaction
   // of the one with a footing more than twice its load.
@@ -219,7 +243,7 @@ TEST_F(EngineRunTest, SweepStoresFiniteValuesOrEndsInACalculationError) {
             } catch (const CalcError& e) {
               // Only a named step may stop the run.
               EXPECT_FALSE(e.Procedure().empty()) << trace;
-              EXPECT_EQ(Session::CurrentCase().ResultsValid, 0) << trace;
+              EXPECT_FALSE(ResultsCount()) << trace;
               continue;
             }
             for (const auto& [key, text] : All()) {

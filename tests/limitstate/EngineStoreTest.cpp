@@ -16,16 +16,17 @@
 #include "limitstate/Footing.h"
 #include "limitstate/Counterfort.h"
 #include "support/ProgramFixture.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
 using EngineStoreTest = ProgramFixture;
 
 TEST_F(EngineStoreTest, FiniteValuesPass) {
-  Session::CurrentCase().ResultsValid = -1;
+  CountResults();
   EXPECT_EQ(EngineStore::Finite(Session::CurrentCase(), -1.5, "GenTeiForces", "Gen_CalB.PdUlt", {3, 1}), -1.5);
   EXPECT_EQ(EngineStore::Finite(Session::CurrentCase(), 0.0, "GenTeiForces", "Gen_CalB", "PdUlt", {3, 1}), 0.0);
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
+  EXPECT_TRUE(ResultsCount());
 }
 
 // A value that is not finite stops the step with a calculation error whose
@@ -80,7 +81,7 @@ TEST_F(EngineStoreTest, ANumberThatIsNotFiniteIsNamedInTheEngineersWords) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.message);
-    Session::CurrentCase().ResultsValid = -1;
+    CountResults();
     try {
       r.store();
       ADD_FAILURE() << "no error";
@@ -128,9 +129,10 @@ TEST_F(EngineStoreTest, ClearGivesValueInitializedEntriesOfEveryKind) {
   EXPECT_TRUE(v[0].empty() && v[1].empty());
 }
 
-// The reset of the last results reaches every member's values, whatever
-// the kind: single numbers, arrays of numbers, of texts and of series.
-TEST_F(EngineStoreTest, TheResetOfTheLastResultsReachesEveryMember) {
+// New results, as every engine run starts from, hold nothing of the last
+// run's in any member, whatever the kind: single numbers, arrays of
+// numbers, of texts and of series.
+TEST_F(EngineStoreTest, NewResultsHoldNothingOfTheLastRun) {
   LastResults().materials.ModRatio = 8.0;
   LastResults().frontWall.ConcreteStressJudge[8][4][2] = "OUT";
   LastResults().baseSlab.SigmaCLimit[8][4][2] = 9.6;
@@ -139,7 +141,7 @@ TEST_F(EngineStoreTest, TheResetOfTheLastResultsReachesEveryMember) {
   LastResults().counterforts.CounterfortCoef[6][2][2] = {1.0, 2.0};
   LastResults().counterforts.PullOutJudge[2][2] = "OK";
 
-  ResetLastResults();
+  TestLastRun().results = std::make_unique<LimitStateResults>();
 
   EXPECT_EQ(LastResults().materials.ModRatio, 0.0);
   EXPECT_EQ(LastResults().frontWall.ConcreteStressJudge[8][4][2], "");

@@ -13,6 +13,7 @@
 #include "limitstate/LimitStateFixture.h"
 #include "limitstate/WholeCase.h"
 #include "support/ReactionBoundAside.h"
+#include "support/TestLastRun.h"
 
 namespace {
 

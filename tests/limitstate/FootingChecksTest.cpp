@@ -11,6 +11,7 @@
 #include "limitstate/DesignMaterial.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/Footing.h"
+#include "support/TestLastRun.h"
 
 using namespace LimitStateFooting;
 

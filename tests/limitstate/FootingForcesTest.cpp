@@ -8,6 +8,7 @@
 #include "limitstate/FootingFixture.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/Footing.h"
+#include "support/TestLastRun.h"
 
 using namespace LimitStateFooting;
 

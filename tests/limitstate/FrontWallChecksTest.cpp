@@ -6,6 +6,7 @@
 #include "limitstate/DesignMaterial.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/LimitStateFixture.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -118,22 +119,22 @@ TEST_F(GenFrontWallChecksTest, SurfaceChlorideOfEachFace) {
 }
 
 TEST_F(GenFrontWallChecksTest, OneCounterfortChecksTheLandSideOnly) {
-  // Stale sea-side bars from a case with two counterforts would leave no
+  // Sea-side bars left from a case with two counterforts would leave no
   // effective depth (cover 38 with D41 in a 0.4 m wall); nobody reads that
-  // face with one counterfort, and the run goes to the end.
+  // face with one counterfort, and the run goes to the end. The checks
+  // write nothing of that face: from results that hold the forces alone
+  // (as a run's force step leaves them) its entries stay 0.
   DesignCase& bi = Block();
   bi.SetNCounterfort(0);
   bi.Setかぶり(0, 38.0);
   for (int p = 0; p <= 3; ++p) Session::CurrentCase().FrontWallBarKind1[p][1] = 12;
-  LastResults().frontWall.SecD[0][0][1] = LastResults().frontWall.Mud[0][0][1] = kStale;
-  LastResults().frontWall.Vcd[0][0][1][0] = LastResults().frontWall.CrackW[0][0][1] = kStale;
-  Session::CurrentCase().ResultsValid = -1;
+  CountResults();
   EXPECT_NO_THROW(RunChecks());
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
-  EXPECT_EQ(LastResults().frontWall.SecD[0][0][1], kStale);
-  EXPECT_EQ(LastResults().frontWall.Mud[0][0][1], kStale);
-  EXPECT_EQ(LastResults().frontWall.Vcd[0][0][1][0], kStale);
-  EXPECT_EQ(LastResults().frontWall.CrackW[0][0][1], kStale);
+  EXPECT_TRUE(ResultsCount());
+  EXPECT_EQ(LastResults().frontWall.SecD[0][0][1], 0.0);
+  EXPECT_EQ(LastResults().frontWall.Mud[0][0][1], 0.0);
+  EXPECT_EQ(LastResults().frontWall.Vcd[0][0][1][0], 0.0);
+  EXPECT_EQ(LastResults().frontWall.CrackW[0][0][1], 0.0);
   EXPECT_EQ(LastResults().frontWall.SecD[0][0][0], 34.0);
 
   // With two counterforts the same face stops the run, named.
@@ -145,7 +146,7 @@ TEST_F(GenFrontWallChecksTest, OneCounterfortChecksTheLandSideOnly) {
     EXPECT_EQ(e.Procedure(), "GenMaeBending");
     EXPECT_NE(std::string(e.what()).find("前壁 検討位置1 海側"), std::string::npos) << e.what();
   }
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
+  EXPECT_FALSE(ResultsCount());
 }
 
 TEST_F(GenFrontWallChecksTest, BlankPositionsAndOtherCasesKeepTheirEntries) {

@@ -5,6 +5,7 @@
 #include "base/Numerics.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/LimitStateFixture.h"
+#include "support/TestLastRun.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "limitstate/Counterfort.h"
 #include "limitstate/RecordingView.h"
 #include "support/ProgramFixture.h"
+#include "support/TestLastRun.h"
 
 class GridStepFixture : public ProgramFixture {
  protected:

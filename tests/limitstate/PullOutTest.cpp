@@ -7,6 +7,7 @@
 #include "limitstate/BaseSlab.h"
 #include "limitstate/Counterfort.h"
 #include "limitstate/LimitStateFixture.h"
+#include "support/TestLastRun.h"
 
 using namespace LimitStateCounterfort;
 

@@ -28,13 +28,11 @@ class RecordingView : public ResultGridSteps::View {
   };
 
   RecordingView() {
-    ResultGridSteps::Install(this);
     for (int g = 0; g < ResultGridSteps::kGridCount; ++g) {
       rows[static_cast<Grid>(g)] = 20;
       cols[static_cast<Grid>(g)] = 9;
     }
   }
-  ~RecordingView() override { ResultGridSteps::Install(nullptr); }
 
   // The rows of the grids as the layouts make them for the shear rows and
   // the chloride and concrete-stress rows.

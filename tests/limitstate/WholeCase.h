@@ -32,6 +32,7 @@
 #include "limitstate/BaseSlab.h"
 #include "limitstate/Footing.h"
 #include "limitstate/Counterfort.h"
+#include "support/TestLastRun.h"
 
 namespace WholeCase {
 

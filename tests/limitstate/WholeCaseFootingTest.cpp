@@ -17,6 +17,7 @@
 #include "limitstate/WholeCaseCounterfortFaces.h"
 #include "limitstate/WholeCaseFooting.h"
 #include "support/ReactionBoundAside.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
   WholeCaseFooting::Set(pattern);
   ASSERT_EQ(Block().DataCheck(true), 0);
   RunEngine();
-  ASSERT_EQ(Session::CurrentCase().ResultsValid, -1);
+  ASSERT_TRUE(ResultsCount());
   const double fcd[2] = {24 / 1.3, 24.0};
 
   // ------------------------------------------------------------ footing

@@ -11,6 +11,7 @@
 #include "design/Session.h"
 #include "limitstate/LimitStateFixture.h"
 #include "limitstate/WholeCase.h"
+#include "support/TestLastRun.h"
 
 namespace {
 

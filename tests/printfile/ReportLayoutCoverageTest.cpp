@@ -28,6 +28,7 @@
 #include "reports/ReportRun.h"
 #include "reports/WholeCases.h"
 #include "support/ReactionBoundAside.h"
+#include "support/TestLastRun.h"
 
 // A namespace of its own: the test files are compiled several to a unit.
 namespace report_layout_coverage {
@@ -60,9 +61,9 @@ struct Gaps {
 class ReportLayoutCoverage : public ReportFixture {
  protected:
   void Run(const std::string& label, Gaps& gaps) {
-    Session::CurrentCase().ResultsValid = 0;
+    DisownResults();
     Block().SetPrintFileFlag(false);
-    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase());
+    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
     if (o.step != ReportRun::Outcome::Step::Written) {
       gaps.notWritten.insert(label + ": " + (o.failure ? o.failure->Message() : ""));
       return;

@@ -15,6 +15,7 @@
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "program/TextExportInputs.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class CaseDataCheck : public ReportFixture {
     Session::SetProgramFolder(tempDir);
     MakeValidCase(shape);
     std::string path = (tempDir / "case.VT2").string();
-    ASSERT_TRUE(SaveDataFile(Block(), changes, path, BaseSlabMomentsForTextExport(Block())));
+    ASSERT_TRUE(SaveDataFile(Block(), changes, path, BaseSlabMomentsForTextExport(Block(), TestLastRun().results.get())));
     auto lines = ReadLinesOf(path);
     for (const ItemEdit& e : edits) {
       ASSERT_GE(lines.size(), static_cast<std::size_t>(e.line));
@@ -136,8 +137,8 @@ TEST_F(CaseDataCheck, EightPointsAndBothSectionCountsAreCalculated) {
         Block().Set荷重土圧(i, levelKey, level[i - 4]);
         Block().Set荷重土圧(i, intensityKey, 30.0);
       }
-      Session::CurrentCase().ResultsValid = 0;
-      const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase());
+      DisownResults();
+      const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
       EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written);
       EXPECT_FALSE(o.failure.has_value()) << o.failure->Message();
       EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();

@@ -21,6 +21,7 @@
 #include "program/ProgramState.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -249,9 +250,9 @@ class CaseRange : public ReportFixture {
   // The calculate command; texts_ are the messages of its check.
   bool Calculate() {
     std::optional<std::vector<std::string>> beforeRun;
-    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), [&](DesignCase& bi) {
+    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), [&](DesignCase& bi, LastRun& lastRun) {
       beforeRun = platform->ui.Texts();
-      return ReportRun::WriteReport(bi);
+      return ReportRun::WriteReport(bi, lastRun);
     });
     texts_ = beforeRun ? *beforeRun : platform->ui.Texts();
     EXPECT_FALSE(o.failure.has_value()) << o.failure->Message();

@@ -26,6 +26,7 @@
 #include "program/ProgramState.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -88,9 +89,9 @@ class CaseSlip : public ReportFixture {
   // written. Texts() are the messages of the check.
   bool Calculate() {
     std::optional<std::vector<std::string>> beforeRun;
-    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), [&](DesignCase& bi) {
+    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), [&](DesignCase& bi, LastRun& lastRun) {
       beforeRun = platform->ui.Texts();
-      return ReportRun::WriteReport(bi);
+      return ReportRun::WriteReport(bi, lastRun);
     });
     checkTexts_ = beforeRun ? *beforeRun : platform->ui.Texts();
     EXPECT_FALSE(o.failure.has_value()) << o.failure->Message();

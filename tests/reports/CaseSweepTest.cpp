@@ -42,6 +42,7 @@
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "support/CheckInputValue.h"
+#include "support/TestLastRun.h"
 
 namespace case_sweep {
 
@@ -230,8 +231,8 @@ class CaseSweep : public ReportFixture {
     for (const auto& e : std::filesystem::directory_iterator(Session::PrintFolder))
       std::filesystem::remove_all(e.path());
     ReportRun::Reset();
-    Session::CurrentCase().ResultsValid = 0;
-    if (ReportRun::WriteReport(Session::CurrentCase()).has_value()) return std::nullopt;
+    DisownResults();
+    if (ReportRun::WriteReport(Session::CurrentCase(), TestLastRun()).has_value()) return std::nullopt;
     return Report();
   }
   bool Passes() {

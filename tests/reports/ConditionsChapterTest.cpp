@@ -10,6 +10,7 @@
 #include "reports/ConditionsChapter.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -197,7 +198,7 @@ TEST_F(ConditionsChapterTest, SafetyFactorTablesNameTheSecondCase) {
 
 TEST_F(ConditionsChapterTest, EndMarkGeneralDrawingAndStampLine) {
   MakeValidCase();
-  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase()).has_value());
+  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun()).has_value());
   const auto lines = Lines("PRINT01.PDT");
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[0], "設計条件");

@@ -21,6 +21,7 @@
 #include "reports/CounterfortChapterLimitState.h"
 #include "reports/PullOutChapterLimitState.h"
 #include "support/ReactionBoundAside.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -400,16 +401,26 @@ TEST_F(FootingCounterfortG, MemberCheckPreambleSectionNumbers) {
   }
 }
 
-// k2 and k3 under the older formula on the footing and counterfort pages.
+// k2 and k3 under the older formula on the footing and counterfort pages:
+// a run keeps none of an earlier case's, and the pages show none that the
+// results might hold.
 TEST_F(FootingCounterfortG, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
   WholeCaseFooting::Set(1);
   ASSERT_EQ(Block().DataCheck(true), 0);
   RunEngine();
+  ASSERT_NE(LastResults().footing.CrackK2[0], 0.0);
+  ASSERT_NE(LastResults().counterforts.CounterfortCrackK3[1][0], 0.0);
   Block().Set示方Sw(0);
   Block().SetK2007Sw(0);
   RunEngine();
-  ASSERT_NE(LastResults().footing.CrackK2[0], 0.0);
-  ASSERT_NE(LastResults().counterforts.CounterfortCrackK3[1][0], 0.0);
+  EXPECT_EQ(LastResults().footing.CrackK2[0], 0.0);
+  EXPECT_EQ(LastResults().counterforts.CounterfortCrackK3[1][0], 0.0);
+  LastResults().footing.CrackK2[0] = 1.5;
+  LastResults().footing.CrackK3[0] = 1.5;
+  for (int k = 0; k <= 2; ++k) {
+    LastResults().counterforts.CounterfortCrackK2[k][0] = 1.5;
+    LastResults().counterforts.CounterfortCrackK3[k][0] = 1.5;
+  }
   const std::vector<std::string> footing = Between(Footing(), "$1  LG_432A.PFM", "$0  LG_432C.PFM");
   ASSERT_EQ(footing.size(), 18u);
   EXPECT_EQ(footing[16], "15      0.000  ");
@@ -706,7 +717,7 @@ class CounterfortLoadTables : public CounterfortFixture {
   }
   std::vector<std::string> Chapter() {
     RunEngine();
-    CounterfortChapterLimitState::PrintCounterfortG(Session::CurrentCase());
+    CounterfortChapterLimitState::PrintCounterfortG(Session::CurrentCase(), LastResults());
     return ChapterTest::Lines("PRINT05G.PDT");
   }
 };

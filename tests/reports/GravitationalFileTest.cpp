@@ -25,6 +25,7 @@
 #include "reports/WholeCases.h"
 #include "program/TextExportInputs.h"
 #include "support/ReactionBoundAside.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -195,10 +196,10 @@ class GravitationalFile : public ReportFixture {
   }
 
   std::map<std::string, std::string> Report() {
-    Session::CurrentCase().ResultsValid = 0;
+    DisownResults();
     Block().SetPrintFileFlag(false);
     platform->ui.messages.clear();
-    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase());
+    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
     EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written)
         << (o.failure ? o.failure->Message() : platform->ui.Texts().empty() ? "" : platform->ui.Texts().front());
     std::map<std::string, std::string> files;
@@ -212,7 +213,7 @@ class GravitationalFile : public ReportFixture {
   void ExpectFromOldFile(int version) {
     DesignCase& b = Block();
     std::string path = (tempDir / "case.VT2").string();
-    ASSERT_TRUE(SaveDataFile(b, changes, path, BaseSlabMomentsForTextExport(b)));
+    ASSERT_TRUE(SaveDataFile(b, changes, path, BaseSlabMomentsForTextExport(b, TestLastRun().results.get())));
     const auto expected = Report();
     if (HasFailure()) return;
     const auto old = tempDir / "case.ZAV";
@@ -308,7 +309,7 @@ TEST_F(GravitationalFile, AHandWrittenVersion201FileGivesTheSICase) {
   AsVersion(b, 201);
 
   std::string path = (tempDir / "case.VT2").string();
-  ASSERT_TRUE(SaveDataFile(b, changes, path, BaseSlabMomentsForTextExport(b)));
+  ASSERT_TRUE(SaveDataFile(b, changes, path, BaseSlabMomentsForTextExport(b, TestLastRun().results.get())));
   const auto expected = Report();
   if (HasFailure()) return;
 

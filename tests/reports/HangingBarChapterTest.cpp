@@ -23,6 +23,7 @@
 #include "reports/ReportRun.h"
 #include "program/TextExportInputs.h"
 #include "datafile/DataFile.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -82,11 +83,11 @@ class HangingBarChapterTest : public ReportFixture {
     Block().Set吊筋(3, 3.0);
   }
   Lines_ Run() {
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase());
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun());
     EXPECT_FALSE(failure.has_value()) << failure->Message();
     return Lines("PRINT07.PDT");
   }
-  std::optional<ReportRun::Failure> RunFailing() { return ReportRun::WriteReport(Session::CurrentCase()); }
+  std::optional<ReportRun::Failure> RunFailing() { return ReportRun::WriteReport(Session::CurrentCase(), TestLastRun()); }
   // A freshly started program in the same folders, the dialog records
   // cleared.
   void Fresh() {
@@ -147,7 +148,9 @@ TEST_F(HangingBarChapterTest, FrontWallPatternWithThreeBarsUnderTheAllowableStre
   EXPECT_EQ(HangingBarChapter::HangDia[1], 42);
   EXPECT_EQ(HangingBarChapter::HangEmbed[0], 85);
   EXPECT_EQ(HangingBarChapter::HangEmbed[1], 85);
-  EXPECT_DOUBLE_EQ(Block().吊筋(4), 1.265);
+  // The centre of gravity of the page, xG = 1.265, stays out of the case.
+  EXPECT_DOUBLE_EQ(*HangingBarChapter::CentreOfGravity(Block()), 1.265);
+  EXPECT_DOUBLE_EQ(Block().吊筋(4), 0.0);
 }
 
 // Front-wall pattern, six bars, limit states, the load variant of the
@@ -332,7 +335,7 @@ TEST_F(HangingBarChapterTest, WithoutALiftingHeightThereIsNoChapter) {
     Block().Set吊筋(2, r.h1);
     Block().Set吊筋(4, 9.999);
     changes.TakeReference(Block());
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase());
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun());
     ASSERT_FALSE(failure.has_value()) << failure->Message();
     EXPECT_EQ(std::filesystem::exists(PrintPath("PRINT07.PDT")), r.chapter);
     // Chapters 8 and 9 follow either way.
@@ -431,25 +434,26 @@ TEST_F(HangingBarChapterTest, TheProgramResetForgetsTheAdoptedBars) {
 
 // ------------------------------------------------------------------ change tracking
 
-TEST_F(HangingBarChapterTest, StoringTheCentreOfGravityMarksTheCaseChangedOnce) {
+// A report run with hanging bars leaves the case as it is, run after run:
+// the centre of gravity the chapter finds (1.265) is not stored in it, and
+// results that counted as the case's still count (no page or later run
+// needs the engine again).
+TEST_F(HangingBarChapterTest, AReportRunLeavesTheCaseAsItIs) {
   WorkedCase(0, 0);
-  Session::CurrentCase().ResultsValid = -1;
-  Block().SetPrintFileFlag(false);
-  Run();
-  // The first calculation stores 1.265 over 0: a change of the case.
-  EXPECT_DOUBLE_EQ(Block().吊筋(4), 1.265);
-  EXPECT_TRUE(changes.Modified(Block()));
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
-  // The calculate command marks the report current at its end.
-  EXPECT_TRUE(Block().PrintFileFlag());
-
-  changes.TakeReference(Block());
-  Session::CurrentCase().ResultsValid = -1;
-  Block().SetPrintFileFlag(false);
-  Run();
-  EXPECT_FALSE(changes.Modified(Block()));
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
-  EXPECT_TRUE(Block().PrintFileFlag());
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    changes.TakeReference(Block());
+    const std::uint64_t revision = Block().Revision();
+    CountResults();
+    Block().SetPrintFileFlag(false);
+    EXPECT_EQ(Section(Run(), "$1  VT_720.PFM      VT_720.pzk").at(2), "003  1.265");
+    EXPECT_DOUBLE_EQ(Block().吊筋(4), 0.0);
+    EXPECT_EQ(Block().Revision(), revision);
+    EXPECT_FALSE(changes.Modified(Block()));
+    EXPECT_TRUE(ResultsCount());
+    // The calculate command marks the report current at its end.
+    EXPECT_TRUE(Block().PrintFileFlag());
+  }
 }
 
 // ------------------------------------------------------------------ mends
@@ -463,7 +467,7 @@ TEST_F(HangingBarChapterTest, TheExportOfACaseWithoutBarsShowsNone) {
   Block().Set吊筋(2, 0);
   Run();
   std::string path = (tempDir / "second.VT2").string();
-  SaveDataFile(Block(), changes, path, BaseSlabMomentsForTextExport(Block()));
+  SaveDataFile(Block(), changes, path, BaseSlabMomentsForTextExport(Block(), TestLastRun().results.get()));
   const auto lines = TextFile::ReadLines(tempDir / "second.LDW");
   ASSERT_TRUE(lines.has_value());
   EXPECT_TRUE(HasLine(*lines, "0,0,\"前壁側－径、埋込長(cm)\""));
@@ -571,20 +575,19 @@ TEST_F(HangingBarChapterTest, ADivisionByZeroIsACalculationErrorRaisedBeforeIt) 
     const char* what;
     std::function<void(DesignCase&)> change;
     const char* cause;
-    bool stored;  // the centre of gravity is stored
   };
   const Row rows[] = {
       {"no volume", [](DesignCase& b) { for (int i : {0, 1, 2, 4, 5, 12, 13, 14, 15}) b.Set寸法(i, 0); },
-       "体積 V が 0 以下", false},
+       "体積 V が 0 以下"},
       // Three bars: the counterfort bar as high as the lifting point.
-      {"level counterfort sling", [](DesignCase& b) { b.Set吊筋(3, 6.5); }, "鉛直距離 が 0", true},
+      {"level counterfort sling", [](DesignCase& b) { b.Set吊筋(3, 6.5); }, "鉛直距離 が 0"},
       // Four bars: the counterfort bar mirrors the front-wall sling, so the
       // two angles cancel (1.065 / 1.5 = 4.26 / 6.0).
       {"opposite slings", [](DesignCase& b) {
          b.Set吊筋数(1);
          b.Set吊筋Dptn(1);
          b.Set吊筋(0, 6.995);
-       }, "sin(θ1+θ2)", true},
+       }, "sin(θ1+θ2)"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -594,14 +597,14 @@ TEST_F(HangingBarChapterTest, ADivisionByZeroIsACalculationErrorRaisedBeforeIt) 
     Block().Set吊筋(4, 9.999);
     HangingBarChapter::HangDia[0] = 42;
     try {
-      HangingBarChapter::StoreCentreOfGravity(Block());
-      HangingBarChapter::PrintHangingBar(Session::CurrentCase());
+      HangingBarChapter::PrintHangingBar(Session::CurrentCase(), &LastResults());
       ADD_FAILURE() << "no error";
     } catch (const CalcError& e) {
       EXPECT_EQ(e.FileName(), "PRINT07.PDT");
       EXPECT_NE(e.Cause().find(r.cause), std::string::npos) << e.Cause();
     }
-    EXPECT_EQ(Block().吊筋(4) != 9.999, r.stored);
+    // The case keeps what it held.
+    EXPECT_DOUBLE_EQ(Block().吊筋(4), 9.999);
     EXPECT_EQ(HangingBarChapter::HangDia[0], 0);
     for (const std::string& line : Lines("PRINT07.PDT")) {
       EXPECT_EQ(line.find("90.000"), std::string::npos) << line;

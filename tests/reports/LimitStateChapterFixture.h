@@ -11,6 +11,7 @@
 #include "limitstate/RunEngine.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/ReportFixture.h"
+#include "support/TestLastRun.h"
 
 class LimitStateChapters : public ReportFixture {
  protected:
@@ -34,9 +35,9 @@ class LimitStateChapters : public ReportFixture {
     bi.SetGcl(1.3);
     bi.SetClim(1.2);
   }
-  // Writes a chapter and reads its file back.
-  std::vector<std::string> Write(void (*chapter)(const DesignCase&), const std::string& file) {
-    chapter(Session::CurrentCase());
+  // Writes a chapter from the last run's results and reads its file back.
+  std::vector<std::string> Write(void (*chapter)(const DesignCase&, const LimitStateResults&), const std::string& file) {
+    chapter(Session::CurrentCase(), LastResults());
     return ChapterTest::Lines(file);
   }
 };

@@ -25,17 +25,18 @@
 #include "reports/PullOutChapterLimitState.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/ReportFixture.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
 // The engine and the limit-state chapters in the order of the report run.
 void WriteChapters() {
   RunEngine();
-  FrontWallChapterLimitState::PrintFrontWallG(Session::CurrentCase());
-  BaseSlabChapterLimitState::PrintBaseSlabG(Session::CurrentCase());
-  if (Session::CurrentCase().形状種類() < 2) FootingChapterLimitState::PrintFootingG(Session::CurrentCase());
-  CounterfortChapterLimitState::PrintCounterfortG(Session::CurrentCase());
-  PullOutChapterLimitState::PrintPullOutG(Session::CurrentCase());
+  FrontWallChapterLimitState::PrintFrontWallG(Session::CurrentCase(), LastResults());
+  BaseSlabChapterLimitState::PrintBaseSlabG(Session::CurrentCase(), LastResults());
+  if (Session::CurrentCase().形状種類() < 2) FootingChapterLimitState::PrintFootingG(Session::CurrentCase(), LastResults());
+  CounterfortChapterLimitState::PrintCounterfortG(Session::CurrentCase(), LastResults());
+  PullOutChapterLimitState::PrintPullOutG(Session::CurrentCase(), LastResults());
 }
 
 using ChapterTest::PrintFiles;

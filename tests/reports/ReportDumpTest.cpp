@@ -20,15 +20,16 @@
 #include "reports/ReportRun.h"
 #include "reports/WholeCases.h"
 #include "support/ReactionBoundAside.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
 class ReportDump : public ReportFixture {
  protected:
   void Dump(const std::filesystem::path& to) {
-    Session::CurrentCase().ResultsValid = 0;
+    DisownResults();
     Block().SetPrintFileFlag(false);
-    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase());
+    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
     EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written) << to << ": " << (o.failure ? o.failure->Message() : "");
     std::filesystem::create_directories(to);
     for (const auto& entry : std::filesystem::directory_iterator(Session::PrintFolder))
@@ -38,7 +39,7 @@ class ReportDump : public ReportFixture {
     ChangeTracking changes;
     std::string dataFile = (to / "case.VT2").string();
     EXPECT_TRUE(SaveDataFile(Session::CurrentCase(), changes, dataFile,
-                             BaseSlabMomentsForTextExport(Session::CurrentCase())))
+                             BaseSlabMomentsForTextExport(Session::CurrentCase(), TestLastRun().results.get())))
         << dataFile;
   }
 };

@@ -9,6 +9,7 @@
 #include "design/Session.h"
 #include "limitstate/DesignMaterial.h"
 #include "support/ValidCase.h"
+#include "support/TestLastRun.h"
 
 void ReportFixture::SetUp() {
   ProgramFixture::SetUp();

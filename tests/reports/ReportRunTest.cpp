@@ -21,6 +21,8 @@
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "support/Colleague.h"
+#include "limitstate/EngineRun.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ class ReportRunTest : public ReportFixture {
     std::ofstream(PrintPath(name)) << "old\r\n";
   }
   void RunOk() {
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase());
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun());
     ASSERT_FALSE(failure.has_value()) << failure->Message();
   }
 };
@@ -85,8 +87,8 @@ TEST_F(ReportRunTest, SecondCaseLoadFiguresAreCaptionedByTheirCase) {
       if (std::filesystem::exists(Session::PrintFolder))
         for (const auto& entry : std::filesystem::directory_iterator(Session::PrintFolder))
           if (entry.path().extension() == ".PZK") std::filesystem::remove(entry.path());
-      Session::CurrentCase().ResultsValid = 0;
-      const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase());
+      DisownResults();
+      const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
       ASSERT_EQ(o.step, ReportRun::Outcome::Step::Written) << (o.failure ? o.failure->Message() : "");
       for (const auto& [file, caption] : figures.at(method)) {
         const auto lines = TextFile::ReadLines(Session::PrintFolder / file);
@@ -208,7 +210,7 @@ TEST_F(ReportRunTest, AnExistingPrintFileMeetsOneRuleInAndOutsideARun) {
       MakeValidCase({0, 0, 1, 0});
       bool written = true;
       if (inRun) {
-        const auto failure = ReportRun::WriteReport(Session::CurrentCase());
+        const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun());
         written = !failure.has_value();
         if (failure) {
           EXPECT_EQ(failure->step, "第1章 設計条件");
@@ -256,22 +258,45 @@ TEST_F(ReportRunTest, SwitchingTheMethodLeavesOnlyTheOtherMethodsFiles) {
                                    "PRINT06G.PDT", "PRINT07.PDT", "PRINT08.PDT", "PRINT09.PDT"}));
 }
 
+// The engine runs under the limit-state method when there are no results
+// that count as the case's; a run replaces the results kept beside the
+// case, counted as its, which the chapters then read.
 TEST_F(ReportRunTest, EngineRunsOnlyUnderTheLimitStateMethodWhenItsResultsAreStale) {
+  enum class Kept { None, Counted, Stale };  // the results beside the case before the run
   struct Row {
     std::int16_t method;
-    std::int16_t validBefore;
-    std::int16_t validAfter;
+    Kept kept;
+    bool countAfter;
+    bool ran;
   };
-  // The engine's steps are empty so far: what can be seen is the flag.
-  const Row rows[] = {{0, 0, 0}, {1, 0, -1}, {1, -1, -1}};
+  const Row rows[] = {{0, Kept::None, false, false},
+                      {0, Kept::Counted, true, false},
+                      {1, Kept::None, true, true},
+                      {1, Kept::Stale, true, true},
+                      {1, Kept::Counted, true, false}};
   for (const Row& r : rows) {
-    SCOPED_TRACE(testing::Message() << "method " << r.method << " valid " << r.validBefore);
+    SCOPED_TRACE(testing::Message() << "method " << r.method << " kept " << static_cast<int>(r.kept));
     MakeValidCase({0, 0, 1, r.method});
-    Session::CurrentCase().ResultsValid = r.validBefore;
+    TestLastRun() = {};
+    const LimitStateResults* before = nullptr;
+    if (r.kept != Kept::None) {
+      // The results of a run of the case (the reinforcement page's, say).
+      TestLastRun().Keep(EngineRun::RunAll(Session::CurrentCase()).results, Session::CurrentCase());
+      before = TestLastRun().results.get();
+      if (r.kept == Kept::Stale) Block().NewRevision();  // the case changed since
+    }
     Block().SetPrintFileFlag(false);
     RunOk();
-    EXPECT_EQ(Session::CurrentCase().ResultsValid, r.validAfter);
+    EXPECT_EQ(ResultsCount(), r.countAfter);
     EXPECT_TRUE(Block().PrintFileFlag());
+    if (r.ran) {
+      ASSERT_NE(TestLastRun().results, nullptr);
+      EXPECT_NE(TestLastRun().results.get(), before);
+      // A run of the case: its materials are there.
+      EXPECT_GT(TestLastRun().results->materials.Fcd[0], 0.0);
+    } else {
+      EXPECT_EQ(TestLastRun().results.get(), before);
+    }
   }
 }
 
@@ -317,7 +342,7 @@ TEST_F(ReportRunTest, AFailingChapterNamesItselfItsFileAndTheCause) {
   // A folder where the general drawing should go: it cannot be created,
   // also not for a test running as root.
   std::filesystem::create_directories(PrintPath("VT_108.PZK"));
-  const auto failure = ReportRun::WriteReport(Session::CurrentCase());
+  const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun());
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->step, "第1章 設計条件");
   EXPECT_EQ(failure->file, "VT_108.PZK");
@@ -346,7 +371,7 @@ TEST_F(ReportRunTest, ANumberThatCannotBeWrittenEndsTheRunInItsChapter) {
   // chapter is the first to meet it (no hanging bar either).
   Block().Set寸法(0, 1e308);
   Block().Set吊筋(2, 0);
-  const auto failure = ReportRun::WriteReport(Session::CurrentCase());
+  const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun());
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->step, "第2章 前壁の設計");
   EXPECT_EQ(failure->file, "PRINT02.PDT");
@@ -406,12 +431,12 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
     Session::SetProgramFolder(tempDir);
     std::filesystem::remove_all(Session::PrintFolder);
     MakeValidCase({0, 0, 1, r.method});
-    Session::CurrentCase().ResultsValid = 0;
+    DisownResults();
     if (!r.afterCheck) r.spoil();
     ASSERT_EQ(Block().DataCheck(true), 0);
     ASSERT_TRUE(Block().有効());
     if (r.afterCheck) r.spoil();
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase());
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun());
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->step, r.step);
     EXPECT_EQ(failure->file, r.file);
@@ -512,7 +537,7 @@ TEST_F(ReportRunTest, APrintFolderSwappedDuringTheDiameterDialogReceivesNothing)
     platform->ui.whileHangingBarDialog = [&] {
       swapped = Colleague::Rename(print, moved) && (link ? Colleague::MakeLink(cases, print) : Colleague::MakeFolder(print));
     };
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase());
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun());
     platform->ui.whileHangingBarDialog = nullptr;
     ASSERT_TRUE(swapped);
     ASSERT_TRUE(failure.has_value());

@@ -22,6 +22,7 @@
 #include "reports/WholeCases.h"
 #include "support/ValidCase.h"
 #include "support/ReactionBoundAside.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -87,10 +88,10 @@ class ShiftedDatum : public ReportFixture {
 
   // The report's files by name, each as its lines.
   Files Report() {
-    Session::CurrentCase().ResultsValid = 0;
+    DisownResults();
     Block().SetPrintFileFlag(false);
     platform->ui.messages.clear();
-    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase());
+    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
     EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written) << (o.failure ? o.failure->Message() : "");
     EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
     Files files;

@@ -16,6 +16,7 @@
 #include "reports/LimitStateChapterFixture.h"
 #include "reports/FrontWallChapterLimitState.h"
 #include "reports/BaseSlabChapterLimitState.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -460,8 +461,9 @@ TEST_F(SlabChaptersG, ServiceabilityPositionsAndVariants) {
 }
 
 // k2 and k3 under the older crack-width formula: the engine computes
-// neither, so the arrays still hold the values of the case before; the
-// pages show 0 in their rows.
+// neither and a run starts from fresh results, so they are 0 whatever the
+// case before gave; the pages show 0 in their rows whatever the results
+// hold.
 TEST_F(SlabChaptersG, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
   Case({0, 0, 1});
   DesignCase& bi = Block();
@@ -474,10 +476,19 @@ TEST_F(SlabChaptersG, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
   EXPECT_NE(Between(wall, "$0  LG_243B2.PFM", "").at(16), "15      0.000  ");
   EXPECT_NE(Between(slab, "$0  LG_243B2.PFM", "").at(16), "15      0.000  ");
 
-  bi.Set示方Sw(0);
-  RunEngine();
   ASSERT_NE(LastResults().frontWall.CrackK2[0][0][0], 0.0);
   ASSERT_NE(LastResults().baseSlab.CrackK3[1][0][0], 0.0);
+
+  // A run keeps none of the earlier run's coefficients, and the pages
+  // show none that the results might hold.
+  bi.Set示方Sw(0);
+  RunEngine();
+  EXPECT_EQ(LastResults().frontWall.CrackK2[0][0][0], 0.0);
+  EXPECT_EQ(LastResults().baseSlab.CrackK3[1][0][0], 0.0);
+  for (int p = 0; p <= 8; ++p) {
+    LastResults().frontWall.CrackK2[p][0][0] = LastResults().frontWall.CrackK3[p][0][0] = 1.5;
+    LastResults().baseSlab.CrackK2[p][0][0] = LastResults().baseSlab.CrackK3[p][0][0] = 1.5;
+  }
   wall = FrontWall();
   slab = BaseSlab();
   for (const auto* lines : {&wall, &slab}) {

@@ -7,6 +7,7 @@
 
 #include "program/ProgramState.h"
 #include "design/Session.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -40,11 +41,13 @@ void ProgramFixture::SetUp() {
   std::filesystem::create_directories(tempDir);
   platform = std::make_unique<Platform::FakePlatform>();
   ProgramState::ResetProgram();
+  TestLastRun() = {};
   Session::SetProgramFolder(tempDir);
 }
 
 void ProgramFixture::TearDown() {
   ProgramState::ResetProgram();
+  TestLastRun() = {};
   platform.reset();
   if (InDeathTestChild()) return;
   // A folder a test made read-only is emptied with the rest.

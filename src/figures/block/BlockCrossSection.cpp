@@ -101,7 +101,8 @@ void DetailDimensions(FigureWriter& g, const DesignCase& bi) {
 // thickness and the height ranges (Ａ) to (Ｃ) between the top of the slab,
 // the check levels and the top, each range marked beside the front face;
 // then the one counterfort overlay the flag word asks for.
-void CounterfortSectionMarks(FigureWriter& g, const DesignCase& bi, std::int32_t DrawFlags) {
+void CounterfortSectionMarks(FigureWriter& g, const DesignCase& bi, std::int32_t DrawFlags,
+                             const LimitStateResults* results) {
   const std::string m = bi.fmt寸法2();
   const double topY = bi.寸法(1);
   const double slabY = bi.寸法(2);
@@ -129,11 +130,11 @@ void CounterfortSectionMarks(FigureWriter& g, const DesignCase& bi, std::int32_t
   if (n == 3) range(level1, topY, "(Ｃ)");
 
   if ((DrawFlags & 0x2000) != 0) {
-    CounterfortOverlays::DrawCounterfortSection(bi, g);
+    CounterfortOverlays::DrawCounterfortSection(bi, results, g);
   } else if ((DrawFlags & 0x4000) != 0) {
-    CounterfortOverlays::DrawCounterfortHeights(bi, g);
+    CounterfortOverlays::DrawCounterfortHeights(bi, results, g);
   } else {
-    CounterfortOverlays::DrawCounterfortDepths(bi, g);
+    CounterfortOverlays::DrawCounterfortDepths(bi, results, g);
   }
 }
 
@@ -245,7 +246,8 @@ void HangingBars(FigureWriter& g, const DesignCase& bi, const Section& s) {
 
 SectionDrawn DrawSectionViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin,
                                      double FrameWidth, double FrameHeight, const PlaneRect& DataRect,
-                                     std::int32_t AdjustType, std::int32_t DrawFlags, const SlabLayerLoads* slabLayers) {
+                                     std::int32_t AdjustType, std::int32_t DrawFlags, const SlabLayerLoads* slabLayers,
+                                     const LimitStateResults* results) {
   FigureWriter g;
   g.SetOutput(Out);
   g.SetFrame(Origin, FrameWidth, FrameHeight);
@@ -295,7 +297,7 @@ SectionDrawn DrawSectionViewVertical(const DesignCase& bi, ReportFiles::OutputFi
     leftClearance += 250;
   }
   if ((DrawFlags & 0x0002) != 0) DetailDimensions(g, bi);
-  if (counterfort) CounterfortSectionMarks(g, bi, DrawFlags);
+  if (counterfort) CounterfortSectionMarks(g, bi, DrawFlags, results);
   if ((DrawFlags & 0x1000) != 0) SectionOverlays::DrawResidualWaterLevel(bi, g, 0, 9, leftClearance);
   if ((DrawFlags & 0x0004) != 0) SectionOverlays::DrawLevelMarks(bi, g, 0, 9, leftClearance);
   if ((DrawFlags & 0x0008) != 0) SectionOverlays::DrawLevelText(bi, g, s.endX, 10, rightClearance);

@@ -261,11 +261,12 @@ void PlanHangingBars(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) 
 
 SectionDrawn DrawSectionView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
                        const PlaneRect& DataRect, std::int32_t AdjustType, std::int32_t DrawFlags,
-                       const SlabLayerLoads* slabLayers) {
+                       const SlabLayerLoads* slabLayers, const LimitStateResults* results) {
   if (bi.形状種類() == 2)
     return InclinedBlockViews::DrawSectionViewInclined(bi, Out, Origin, FrameWidth, FrameHeight, DataRect, AdjustType,
                                              DrawFlags, slabLayers);
-  return DrawSectionViewVertical(bi, Out, Origin, FrameWidth, FrameHeight, DataRect, AdjustType, DrawFlags, slabLayers);
+  return DrawSectionViewVertical(bi, Out, Origin, FrameWidth, FrameHeight, DataRect, AdjustType, DrawFlags, slabLayers,
+                                 results);
 }
 
 void DrawFrontView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,

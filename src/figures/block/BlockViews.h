@@ -13,6 +13,7 @@
 #include "printfile/ReportFiles.h"
 
 class DesignCase;
+struct LimitStateResults;
 struct SlabLayerLoads;
 
 namespace BlockViews {
@@ -30,10 +31,13 @@ struct SectionDrawn {
 // of the block), fitted by itself (an adjust type without the value 8).
 // slabLayers: the base slab's loads from above as the chapter worked them
 // out, whose heel entry dimensions the backfill layers under flag 0x0100
-// (none: no layer dimensions).
+// (none: no layer dimensions). results: the engine's results the
+// counterfort check sections (0x2000 and above) read under the limit-state
+// method (none under the allowable-stress method).
 SectionDrawn DrawSectionView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
-                       double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
-                       std::int32_t DrawFlags, const SlabLayerLoads* slabLayers = nullptr);
+                             double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
+                             std::int32_t DrawFlags, const SlabLayerLoads* slabLayers = nullptr,
+                             const LimitStateResults* results = nullptr);
 // The front view; its data window is (0, H, B, 0). With the value 8 in
 // AdjustType it is drawn at scale (the scale of the figure's cross-section;
 // 0 fits it by itself), without it fitted by itself.
@@ -56,7 +60,8 @@ void DrawPlanView(const DesignCase& bi, ReportFiles::OutputFile& Out, const Plan
 // 0x0800 the hanging-bar positions.
 SectionDrawn DrawSectionViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin,
                                      double FrameWidth, double FrameHeight, const PlaneRect& DataRect,
-                                     std::int32_t AdjustType, std::int32_t DrawFlags, const SlabLayerLoads* slabLayers);
+                                     std::int32_t AdjustType, std::int32_t DrawFlags, const SlabLayerLoads* slabLayers,
+                                     const LimitStateResults* results);
 void DrawFrontViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                            double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags, double scale);
 void DrawPlanViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,

@@ -181,13 +181,14 @@ void RaiseTop(PlaneRect& DataRect, double largestDownward) {
 // drawn upward from a base line as -V; the window is first raised to the
 // largest downward load. With a prefix the labels read "D1 " and so on.
 template <typename Load>
-void DrawDownwardLoad(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
-                      double FrameHeight, PlaneRect& DataRect, Load V, bool numbered) {
+void DrawDownwardLoad(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+                      const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight, PlaneRect& DataRect, Load V,
+                      bool numbered) {
   FigureWriter g;
   g.SetOutput(Out);
   const std::int16_t heel = HeelPosition(bi);
   double X[5] = {};
-  for (std::int16_t p = 0; p <= heel; ++p) X[p] = LastResults().baseSlab.PosX[p];
+  for (std::int16_t p = 0; p <= heel; ++p) X[p] = results.baseSlab.PosX[p];
 
   double largest = 0;
   for (std::int16_t p = 0; p <= heel; ++p)
@@ -314,17 +315,18 @@ void DrawBaseSlabCombinedLoad(const DesignCase& bi, ReportFiles::OutputFile& Out
   }
 }
 
-void DrawBaseSlabDesignLoadG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
-                        double FrameHeight, const PlaneRect& DataRect, std::int32_t Key,
-                        std::int16_t CaseIndex, std::int16_t LimitState) {
+void DrawBaseSlabDesignLoadG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+                             const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+                             const PlaneRect& DataRect, std::int32_t Key, std::int16_t CaseIndex,
+                             std::int16_t LimitState) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const double x1 = bi.comp底盤位置(1), x3 = bi.comp底盤位置(3);
   const std::int16_t n = HeelPosition(bi);
   auto q = [&](std::int16_t p) {
-    return LimitState == 0 ? LastResults().baseSlab.PdUlt[p][CaseIndex] : LastResults().baseSlab.PdSrv[p][CaseIndex];
+    return LimitState == 0 ? results.baseSlab.PdUlt[p][CaseIndex] : results.baseSlab.PdSrv[p][CaseIndex];
   };
-  const double* X = LastResults().baseSlab.PosX;
+  const double* X = results.baseSlab.PosX;
   const bool triangular = Triangular(bi, Key);
   // The end of the reaction: the acting width of a triangular reaction, the
   // heel for a trapezoidal one, with the design load the engine stored there.
@@ -346,25 +348,30 @@ void DrawBaseSlabDesignLoadG(const DesignCase& bi, ReportFiles::OutputFile& Out,
   }
 }
 
-void DrawBaseSlabLoadDG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
-                   double FrameHeight, PlaneRect& DataRect, const SlabLayerLoads& slabLayers) {
-  DrawDownwardLoad(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect,
-                   [&slabLayers](std::int16_t p) { return slabLayers.DeadLoad[p][0]; }, true);
+void DrawBaseSlabLoadDG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+                        const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight, PlaneRect& DataRect,
+                        const SlabLayerLoads& slabLayers) {
+  DrawDownwardLoad(
+      bi, results, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect,
+      [&slabLayers](std::int16_t p) { return slabLayers.DeadLoad[p][0]; }, true);
 }
 
-void DrawBaseSlabLoadTableG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
-                       double FrameHeight, PlaneRect& DataRect, std::int16_t CaseIndex) {
-  DrawDownwardLoad(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect,
-                   [CaseIndex](std::int16_t p) { return LastResults().baseSlab.Surcharge[p][CaseIndex]; }, false);
+void DrawBaseSlabLoadTableG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+                            const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight, PlaneRect& DataRect,
+                            std::int16_t CaseIndex) {
+  DrawDownwardLoad(
+      bi, results, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect,
+      [&results, CaseIndex](std::int16_t p) { return results.baseSlab.Surcharge[p][CaseIndex]; }, false);
 }
 
-void DrawBaseSlabLoadListG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
-                      double FrameHeight, const PlaneRect& DataRect, std::int16_t /*CaseIndex*/) {
+void DrawBaseSlabLoadListG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+                           const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+                           const PlaneRect& DataRect, std::int16_t /*CaseIndex*/) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const std::int16_t heel = HeelPosition(bi);
-  const double* X = LastResults().baseSlab.PosX;
-  auto V = [](std::int16_t p) { return LastResults().baseSlab.WaterPres[p][0]; };
+  const double* X = results.baseSlab.PosX;
+  auto V = [&results](std::int16_t p) { return results.baseSlab.WaterPres[p][0]; };
 
   const PlanePoint P[4] = {{X[0], 0}, {X[heel], 0}, {X[heel], V(heel)}, {X[0], V(0)}};
   g.PolylineD(P, 4, true, 0, 3);
@@ -376,27 +383,27 @@ void DrawBaseSlabLoadListG(const DesignCase& bi, ReportFiles::OutputFile& Out, c
   }
 }
 
-void DrawBaseSlabFrictionG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
-                      double FrameHeight, const PlaneRect& DataRect, std::int32_t /*Key*/,
-                      std::int16_t CaseIndex) {
+void DrawBaseSlabFrictionG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+                           const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+                           const PlaneRect& DataRect, std::int32_t /*Key*/, std::int16_t CaseIndex) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const double F = CaseIndex == 0 ? bi.底版前壁摩擦力常時() : bi.底版前壁摩擦力地震();
-  DrawCheckTriangle(g, bi, F, false, true, "Df", LastResults().baseSlab.Friction, CaseIndex);
+  DrawCheckTriangle(g, bi, F, false, true, "Df", results.baseSlab.Friction, CaseIndex);
 }
 
-void DrawBaseSlabBackPressureG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
-                          double FrameHeight, PlaneRect& DataRect, std::int32_t /*Key*/,
-                          std::int16_t CaseIndex) {
+void DrawBaseSlabBackPressureG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+                               const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+                               PlaneRect& DataRect, std::int32_t /*Key*/, std::int16_t CaseIndex) {
   FigureWriter g;
   g.SetOutput(Out);
   double largest = 0;
   for (std::int16_t j = 0; j <= HeelPosition(bi); ++j)
-    if (-LastResults().baseSlab.BackPres[j][CaseIndex] > largest) largest = -LastResults().baseSlab.BackPres[j][CaseIndex];
+    if (-results.baseSlab.BackPres[j][CaseIndex] > largest) largest = -results.baseSlab.BackPres[j][CaseIndex];
   RaiseTop(DataRect, largest);
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const double B = CaseIndex == 0 ? bi.底版背面土圧常時() : bi.底版背面土圧地震();
-  DrawCheckTriangle(g, bi, B, true, false, "Dv", LastResults().baseSlab.BackPres, CaseIndex);
+  DrawCheckTriangle(g, bi, B, true, false, "Dv", results.baseSlab.BackPres, CaseIndex);
 }
 
 }  // namespace BaseSlabLoadDiagrams

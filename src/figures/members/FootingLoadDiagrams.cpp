@@ -167,15 +167,15 @@ void DrawFootingCombinedLoad(const DesignCase& bi, ReportFiles::OutputFile& Out,
 
 // ------------------------------------------------------------ limit state
 
-void DrawFootingLoadDG(ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
-                   PlaneRect& DataRect, std::int32_t /*Key*/) {
-  const double x[2] = {LastResults().footing.PosX[0], LastResults().footing.PosX[1]};
-  Slide(DataRect, -LastResults().footing.LoadSelf[1]);
+void DrawFootingLoadDG(const LimitStateResults& results, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint,
+                       double FrameWidth, double FrameHeight, PlaneRect& DataRect, std::int32_t /*Key*/) {
+  const double x[2] = {results.footing.PosX[0], results.footing.PosX[1]};
+  Slide(DataRect, -results.footing.LoadSelf[1]);
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   SelfWeight(
-      g, x, [](int i) { return -LastResults().footing.LoadSelf[i]; }, 60,
-      [](int i) { return "D" + Number(i + 1) + " " + FormatFixed(LastResults().footing.LoadSelf[i], kLoadMask); });
+      g, x, [&results](int i) { return -results.footing.LoadSelf[i]; }, 60,
+      [&results](int i) { return "D" + Number(i + 1) + " " + FormatFixed(results.footing.LoadSelf[i], kLoadMask); });
 }
 
 void DrawFootingReactionG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
@@ -202,18 +202,22 @@ void DrawFootingUpliftG(const DesignCase& bi, ReportFiles::OutputFile& Out, cons
          [](int i, double U) { return "Pu" + Number(i + 1) + "=" + FormatFixed(0.0 - U, kLoadMask); });
 }
 
-void DrawFootingDesignLoadG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
-                        const PlaneRect& DataRect, std::int32_t /*Key*/, std::int16_t CaseIndex, std::int16_t Mode) {
+void DrawFootingDesignLoadG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+                            const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+                            const PlaneRect& DataRect, std::int32_t /*Key*/, std::int16_t CaseIndex,
+                            std::int16_t Mode) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
-  const auto V = [&](int j) { return Mode == 0 ? LastResults().footing.LoadUlt[j][CaseIndex] : LastResults().footing.LoadSrv[j][CaseIndex]; };
-  Trapezoid(g, LastResults().footing.PosX[0], V(0), LastResults().footing.PosX[1], V(1));
+  const auto V = [&](int j) {
+    return Mode == 0 ? results.footing.LoadUlt[j][CaseIndex] : results.footing.LoadSrv[j][CaseIndex];
+  };
+  Trapezoid(g, results.footing.PosX[0], V(0), results.footing.PosX[1], V(1));
   // The shear check section h/2 short of the root gets its own arrow.
   const int last = bi.FcgSsw() == 0 ? 1 : 2;
   const std::string name = Mode == 0 ? "Pd" : "Ps";
   for (int i = 0; i <= last; ++i) {
     const double v = V(i);
-    const double x = LastResults().footing.PosX[i];
+    const double x = results.footing.PosX[i];
     const PlanePoint p = At(g, x, 0);
     g.LineYaG(At(g, x, v), p, 1);
     const std::int32_t anchor = v > 0 ? (i == 1 ? 5 : 7) : (i == 1 ? 3 : 1);

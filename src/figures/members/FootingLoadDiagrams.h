@@ -13,6 +13,7 @@
 #include "printfile/ReportFiles.h"
 
 class DesignCase;
+struct LimitStateResults;
 
 namespace FootingLoadDiagrams {
 
@@ -35,8 +36,8 @@ void DrawFootingCombinedLoad(const DesignCase& bi, ReportFiles::OutputFile& Out,
 
 // Load D of the footing, limit state. Slides DataRect before use and
 // leaves it slid.
-void DrawFootingLoadDG(ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
-                   double FrameHeight, PlaneRect& DataRect, std::int32_t Key);
+void DrawFootingLoadDG(const LimitStateResults& results, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint,
+                       double FrameWidth, double FrameHeight, PlaneRect& DataRect, std::int32_t Key);
 
 // Ground reaction ("Do", "R'"), limit state.
 void DrawFootingReactionG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
@@ -48,8 +49,8 @@ void DrawFootingUpliftG(const DesignCase& bi, ReportFiles::OutputFile& Out, cons
 
 // Design load of case CaseIndex, Mode 0 ultimate ("Pd"), 1 serviceability
 // ("Ps"), limit state.
-void DrawFootingDesignLoadG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
-                        double FrameHeight, const PlaneRect& DataRect, std::int32_t Key,
-                        std::int16_t CaseIndex, std::int16_t Mode);
+void DrawFootingDesignLoadG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+                            const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+                            const PlaneRect& DataRect, std::int32_t Key, std::int16_t CaseIndex, std::int16_t Mode);
 
 }  // namespace FootingLoadDiagrams

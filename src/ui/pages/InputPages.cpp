@@ -83,7 +83,7 @@ const PageEntry kPageEntries[InputPages::kPages] = {
 
 }  // namespace
 
-InputPages::InputPages(QMainWindow* window, DesignCase& designCase)
+InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& lastRun)
     : QWidget(window), PageHost(designCase), window_(window) {
   // The pages and the panel below them in a frame that scrolls when the
   // window is lower (or narrower) than they are: on a laptop's screen the
@@ -160,7 +160,7 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase)
   positions_ = std::make_unique<PagePositions>(form, designCase);
   hanging_ = std::make_unique<PageHangingBars>(form, designCase);
   rebar_ = std::make_unique<PageReinforcement>(form, designCase);
-  rebarG_ = std::make_unique<PageReinforcementLimitState>(form, designCase);
+  rebarG_ = std::make_unique<PageReinforcementLimitState>(form, designCase, lastRun);
   schematic_ = std::make_unique<PageSchematic>(form, designCase);
   conditions = conditions_.get();
   shape = shape_.get();

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "limitstate/LimitStateResults.h"
 #include "ui/pages/PageHost.h"
 
 class QMainWindow;
@@ -35,8 +36,10 @@ class InputPages : public QWidget, public PageHost {
   // window is lower or narrower than the pages and the panel below them
   // (the focus scrolls into view with it); adds the page toolbar below the
   // window's toolbars and the status bar. The pages show and edit
-  // designCase, which the window holds and which outlives them.
-  InputPages(QMainWindow* window, DesignCase& designCase);
+  // designCase, which the window holds and which outlives them; the
+  // reinforcement page of the limit-state method runs the engine into
+  // lastRun, which the window keeps beside the case.
+  InputPages(QMainWindow* window, DesignCase& designCase, LastRun& lastRun);
   ~InputPages() override;
 
   // Switches to page (0 to 6), see ShowInputPage in InputPages.cpp. A

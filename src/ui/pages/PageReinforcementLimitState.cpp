@@ -132,12 +132,10 @@ struct PageReinforcementLimitState::Editor {
   std::function<double&(int)> pitch;        // pitches and counts
 };
 
-PageReinforcementLimitState::PageReinforcementLimitState(PageHost& form, DesignCase& designCase)
-    : f_(form), case_(designCase) {}
+PageReinforcementLimitState::PageReinforcementLimitState(PageHost& form, DesignCase& designCase, LastRun& lastRun)
+    : f_(form), case_(designCase), lastRun_(lastRun) {}
 
-PageReinforcementLimitState::~PageReinforcementLimitState() {
-  if (view_ && ResultGridSteps::Current() == view_.get()) ResultGridSteps::Install(nullptr);
-}
+PageReinforcementLimitState::~PageReinforcementLimitState() = default;
 
 namespace {
 
@@ -166,7 +164,6 @@ void PageReinforcementLimitState::Build() {
   for (int i = 0; i < 4; ++i) LblFFF[i] = Label(fra_tab7[5], notes[i], 9000, noteTop[i], 2800, 240, Indexed("LblFFF", i));
   BuildBoxes();
   view_ = std::make_unique<View>(*this);
-  ResultGridSteps::Install(view_.get());
   WireEditors();
 }
 
@@ -331,12 +328,14 @@ void PageReinforcementLimitState::BoxLeft(const Editor& e, int index) {
 }
 
 bool PageReinforcementLimitState::Recheck(int member) {
+  // No forces yet: the page's next refresh runs the force stage first.
+  if (!lastRun_.results) return false;
   try {
-    EngineRun::RecheckMember(case_, static_cast<Member>(member));
+    EngineRun::RecheckMember(case_, static_cast<Member>(member), *lastRun_.results, view_.get());
     return true;
   } catch (const CalcError& e) {
     // A check that stopped: the results no longer count as the case's.
-    case_.ResultsValid = 0;
+    lastRun_.Disown();
     ShowFailure(kMemberNames[member], e);
     return false;
   } catch (const std::exception& e) {
@@ -394,21 +393,13 @@ void PageReinforcementLimitState::Refresh() {
   if (GAM_frontWall == nullptr) LayOutGrids();
 
   bool forces = true;
-  if (case_.ResultsValid == 0) {
-    // The counterfort trace goes out as soon as the stage is done, before
-    // the failure of a step after its own is shown.
-    bool ran = false;
+  if (!lastRun_.Of(case_)) {
     try {
-      EngineRun::RunForceStage(case_);
-      case_.ResultsValid = -1;
-      ran = true;
-      CounterfortTrace::Write(LastResults().counterforts.CounterfortTrace);
+      lastRun_.Keep(CounterfortTrace::RunAndWrite(case_, CounterfortTrace::Stage::Forces), case_);
     } catch (const CalcError& e) {
-      if (!ran) CounterfortTrace::Write(LastResults().counterforts.CounterfortTrace);
       ShowFailure(MemberOfStep(e.Procedure()), e);
       forces = false;
     } catch (const std::exception& e) {
-      if (!ran) CounterfortTrace::Write(LastResults().counterforts.CounterfortTrace);
       ShowFailure("設計材料値", e);
       forces = false;
     }
@@ -429,4 +420,6 @@ void PageReinforcementLimitState::TypedChoicesToData() {
     for (int i = 0; i < static_cast<int>(e.boxes.size()); ++i) BoxLeft(e, i);
 }
 
-void PageReinforcementLimitState::ChoicesToForm() { ResultGridSteps::ShowBarChoices(case_); }
+void PageReinforcementLimitState::ChoicesToForm() {
+  if (view_) ResultGridSteps::ShowBarChoices(case_, *view_);
+}

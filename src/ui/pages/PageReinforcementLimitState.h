@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include "limitstate/LimitStateResults.h"
 #include "limitstate/ResultGridSteps.h"
 
 class FlexGrid;
@@ -34,7 +35,10 @@ class TextBox;
 
 class PageReinforcementLimitState {
  public:
-  PageReinforcementLimitState(PageHost& form, DesignCase& designCase);
+  // lastRun: the results of the engine's last run for designCase, which
+  // the window keeps; the page's force stage replaces them and its checks
+  // write into them.
+  PageReinforcementLimitState(PageHost& form, DesignCase& designCase, LastRun& lastRun);
   ~PageReinforcementLimitState();
   // The frames, notes and bar boxes (inputs, there from the start); the
   // result grids are built on their first layout or use.
@@ -105,6 +109,7 @@ class PageReinforcementLimitState {
 
   PageHost& f_;
   DesignCase& case_;
+  LastRun& lastRun_;
   std::unique_ptr<View> view_;
   std::vector<Editor> editors_;
   bool refreshing_ = false;

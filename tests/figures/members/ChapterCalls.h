@@ -12,6 +12,7 @@
 #include "figures/members/BaseSlabLoadDiagrams.h"
 #include "limitstate/BaseSlab.h"
 #include "printfile/ReportFiles.h"
+#include "support/TestLastRun.h"
 
 namespace ChapterCalls {
 
@@ -55,22 +56,22 @@ inline void LimitStateSlabPages(ReportFiles::OutputFile& f, std::int32_t key, st
   const double D = bi.寸法(3), L = bi.荷重地盤max();
   PlanePoint o{1200 - W, 2000};
   PlaneRect dead(0, L, D, 0);
-  BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), f, o, W, 500, dead, LastResults().baseSlab.SlabLayers);
+  BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), LastResults(), f, o, W, 500, dead, LastResults().baseSlab.SlabLayers);
   o.y += 800;
   BaseSlabLoadDiagrams::DrawBaseSlabReactionG(Session::CurrentCase(), f, o, W, 500, PlaneRect(0, 0, D, L), key);
   o.y += 800;
   if (bi.GnBaseSlab() != 0) {
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadListG(Session::CurrentCase(), f, o, W, 500, PlaneRect(0, 0, D, L), i);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadListG(Session::CurrentCase(), LastResults(), f, o, W, 500, PlaneRect(0, 0, D, L), i);
   } else {
     PlaneRect surcharge(0, L, D, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(Session::CurrentCase(), f, o, W, 500, surcharge, i);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(Session::CurrentCase(), LastResults(), f, o, W, 500, surcharge, i);
   }
   if (bi.K2007Sw() == 1) {
     o.y = 200;
     PlaneRect back(0, L, D, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(Session::CurrentCase(), f, o, W, 700, back, key, i);
+    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(Session::CurrentCase(), LastResults(), f, o, W, 700, back, key, i);
     o.y += 800;
-    BaseSlabLoadDiagrams::DrawBaseSlabFrictionG(Session::CurrentCase(), f, o, W, 700, PlaneRect(0, 0, D, L), key, i);
+    BaseSlabLoadDiagrams::DrawBaseSlabFrictionG(Session::CurrentCase(), LastResults(), f, o, W, 700, PlaneRect(0, 0, D, L), key, i);
     o.y += 800;
     if (bi.揚圧力考慮G() && i == 0) {
       BaseSlabLoadDiagrams::DrawBaseSlabUpliftG(Session::CurrentCase(), f, o, W, 700, PlaneRect(0, 0, D, L), key);
@@ -80,10 +81,10 @@ inline void LimitStateSlabPages(ReportFiles::OutputFile& f, std::int32_t key, st
     o.y += 800;
   }
   const double M = DesignReach(i);
-  BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), f, o, W, 500, PlaneRect(0, -M, D, M), key, i, 0);
+  BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), LastResults(), f, o, W, 500, PlaneRect(0, -M, D, M), key, i, 0);
   if (i == 0) {
     o.y += bi.K2007Sw() == 1 ? (bi.検討底盤() == 1 ? 1500 : 1100) : 800;
-    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), f, o, W, 500, PlaneRect(0, -M, D, M), key, 0, 1);
+    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), LastResults(), f, o, W, 500, PlaneRect(0, -M, D, M), key, 0, 1);
   }
 }
 

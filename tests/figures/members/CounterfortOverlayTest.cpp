@@ -17,11 +17,12 @@
 #include "limitstate/Counterfort.h"
 #include "printfile/FigureWriter.h"
 #include "program/ProgramState.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
 using Labels = std::vector<std::string>;
-using Overlay = void (*)(const DesignCase&, FigureWriter&);
+using Overlay = void (*)(const DesignCase&, const LimitStateResults*, FigureWriter&);
 constexpr double kNone = Numerics::NoValue;
 
 bool Has(const Records& r, const std::string& record) { return std::find(r.begin(), r.end(), record) != r.end(); }
@@ -68,14 +69,15 @@ class CounterfortOverlay : public BlockFigureFixture {
       g.SetFrame(PlanePoint{0, 0}, 400, 300);
       g.SetDataRect(0, 3, 4, 0);
       g.ScaleAdjust(1);
-      overlay(Session::CurrentCase(), g);
+      overlay(Session::CurrentCase(), &LastResults(), g);
     });
   }
   // The section view of the counterfort chapter at 1000 units per metre,
   // the toe at figure x 0 and the underside at figure y 3000.
   Records Section(std::int32_t flags) {
     return BlockFigureFixture::Draw([&](ReportFiles::OutputFile& f) {
-      BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{0, 0}, 4000, 3000, PlaneRect(0, 3, 4, 0), 2, flags);
+      BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{0, 0}, 4000, 3000, PlaneRect(0, 3, 4, 0), 2, flags, nullptr,
+                                  &LastResults());
     });
   }
 };
@@ -217,7 +219,7 @@ TEST_F(CounterfortOverlay, LeaveTheGraphAsTheyFoundIt) {
       g.SetDataRect(0, 3, 4, 0);
       g.ScaleAdjust(1);
       const FigureWriter before = g;
-      overlay(Session::CurrentCase(), g);
+      overlay(Session::CurrentCase(), &LastResults(), g);
       EXPECT_EQ(&g.Output(), &before.Output());
       EXPECT_EQ(g.ScaleX, before.ScaleX);
       EXPECT_EQ(g.ScaleY, before.ScaleY);

@@ -23,6 +23,7 @@
 #include "printfile/FigureWriter.h"
 #include "printfile/ReportFiles.h"
 #include "program/ProgramState.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -110,7 +111,8 @@ class MemberFiguresSweep : public BlockFigureFixture {
     const double H = b.寸法(1), L = b.寸法(3);
     const std::int32_t flags[] = {0x2001, 0x4001, -32767};
     for (const std::int32_t flag : flags)
-      BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, flag);
+      BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, flag, nullptr,
+                                  &LastResults());
     if (b.形状種類() > 1) return;
     const double m = b.荷重地盤max();
     const std::int32_t keys[] = {16, 32, 64};
@@ -123,11 +125,11 @@ class MemberFiguresSweep : public BlockFigureFixture {
       FootingLoadDiagrams::DrawFootingReactionG(Session::CurrentCase(), f, o, 1000, 700, rect, key);
       FootingLoadDiagrams::DrawFootingUpliftG(Session::CurrentCase(), f, o, 1000, 700, rect, key);
       for (std::int16_t c = 0; c < 2; ++c)
-        for (std::int16_t s = 0; s < 2; ++s) FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), f, o, 1000, 700, rect, key, c, s);
+        for (std::int16_t s = 0; s < 2; ++s) FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), LastResults(), f, o, 1000, 700, rect, key, c, s);
       PlaneRect slid(0, m, L, 0);
       FootingLoadDiagrams::DrawFootingSelfWeight(Session::CurrentCase(), f, o, 1000, 700, slid, key);
       slid = PlaneRect(0, m, L, 0);
-      FootingLoadDiagrams::DrawFootingLoadDG(f, o, 1000, 700, slid, key);
+      FootingLoadDiagrams::DrawFootingLoadDG(LastResults(), f, o, 1000, 700, slid, key);
     }
   }
 

@@ -30,6 +30,7 @@
 #include "reports/FrontWallChapter.h"
 #include "reports/BaseSlabChapter.h"
 #include "reports/BaseSlabChapterLimitState.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ TEST_P(FootingPages, RecordByRecord) {
       P.x = P.x + 1000 - w;
       P.y += 1600;
       PlaneRect R(0, m, L, 0);
-      FootingLoadDiagrams::DrawFootingLoadDG(f, P, w, 700, R, key);
+      FootingLoadDiagrams::DrawFootingLoadDG(LastResults(), f, P, w, 700, R, key);
       P.y += 900;
       R = PlaneRect(0, 0, L, m);
       FootingLoadDiagrams::DrawFootingReactionG(Session::CurrentCase(), f, P, w, 700, R, key);
@@ -176,10 +177,10 @@ TEST_P(FootingPages, RecordByRecord) {
         FootingLoadDiagrams::DrawFootingUpliftG(Session::CurrentCase(), f, P, w, 700, R, key);
       }
       P.y += 900;
-      FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), f, P, w, 700, R, key, j, 0);
+      FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), LastResults(), f, P, w, 700, R, key, j, 0);
       if (j == 0) {
         P.y += 900;
-        FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), f, P, w, 700, R, key, j, 1);
+        FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), LastResults(), f, P, w, 700, R, key, j, 1);
       }
     });
   }
@@ -257,7 +258,8 @@ TEST_P(CounterfortHeights, RecordByRecord) {
   const double H = b.寸法(1), L = b.寸法(3);
   ExpectFigure(std::string("cf_") + c.name, "VT_529.PZK", "扶壁の設計 扶壁の有効高さ", 45, 49, [&](ReportFiles::OutputFile& f) {
     const BlockViews::SectionDrawn drawn =
-        BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, c.flags);
+        BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, c.flags,
+                                    nullptr, &LastResults());
     EXPECT_NEAR(drawn.depthWidth, widths.at(std::string("cf ") + c.name), 1e-9);
     BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{600, c.method == 0 ? 3100.0 : 2900.0}, 1500, 1500, 10,
                              0x2001, drawn.scale);
@@ -403,7 +405,7 @@ TEST_P(SlabAndWallPages, RecordByRecord) {
   SetSlab(c);
   if (c.page == Page::LimitState) {
     SlabLayerLoads layers = LastResults().baseSlab.SlabLayers;
-    BaseSlabChapterLimitState::DrawLoadPages(Session::CurrentCase(), 0, 16, layers);
+    BaseSlabChapterLimitState::DrawLoadPages(Session::CurrentCase(), LastResults(), 0, 16, layers);
     ExpectFile(n + "_LG_302A", "LG_302A.PZK");
     if (c.consider) ExpectFile(n + "_LG_302C", "LG_302C.PZK");
     return;

@@ -13,6 +13,7 @@
 #include "datafile/DataFile.h"
 #include "ui/pages/PagesFixture.h"
 #include "program/TextExportInputs.h"
+#include "support/TestLastRun.h"
 
 class CaseFileFixture : public PagesFixture {
  protected:
@@ -30,7 +31,7 @@ class CaseFileFixture : public PagesFixture {
     BuildCase();
     wholeCase = (tempDir / "whole.VT2").string();
     ChangeTracking changes;
-    ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, wholeCase, BaseSlabMomentsForTextExport(Session::CurrentCase())));
+    ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, wholeCase, BaseSlabMomentsForTextExport(Session::CurrentCase(), TestLastRun().results.get())));
     Session::DiscardCurrentCase();
     StartWindow();
     GuiSupport::ShowActive(W());

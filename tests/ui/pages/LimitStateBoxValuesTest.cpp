@@ -133,7 +133,7 @@ TEST_F(LimitStateBoxValues, ATypedValueNotLeftIsWhatTheCommandsTake) {
         // The report written from the case as the page shows it.
         EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
         EXPECT_TRUE(B().PrintFileFlag());
-        EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
+        EXPECT_TRUE(WindowResultsCount());
       } else {
         EXPECT_TRUE(W().caseChanges.Modified(B()));
         EXPECT_TRUE(Messages().empty());

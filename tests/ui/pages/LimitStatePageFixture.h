@@ -25,6 +25,8 @@ class LimitStatePageFixture : public CaseFileFixture {
   }
 
   PageReinforcementLimitState& Page() { return *Pages().rebarG; }
+  // Whether the window's engine results count as its case's.
+  bool WindowResultsCount() { return W().lastRun.Of(B()) != nullptr; }
   TabSet& Tabs() { return *Pages().sstRoot[7]; }
   FlexGrid& G(const char* name) { return *Find<FlexGrid>(name); }
   std::string Cell(const char* grid, int row, int col) { return G(grid).TextMatrix(row, col).toStdString(); }

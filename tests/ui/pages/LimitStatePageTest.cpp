@@ -40,7 +40,7 @@ TEST_F(LimitStatePage, EnteringShowsEveryMember) {
     EXPECT_TRUE(Tabs().TabEnabled(t));
   }
   EXPECT_EQ(Pages().stbMain->PanelText(1).toStdString(), "") << "the case passes: no refusal to show";
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
+  EXPECT_TRUE(WindowResultsCount());
   EXPECT_TRUE(Page().fra_tab7[0]->isEnabled());
   EXPECT_FALSE(Page().fra_tab7[6]->isEnabled());
 
@@ -133,7 +133,7 @@ class LimitStateEditors : public LimitStatePageFixture {
   void ExpectChanged(bool changed) {
     EXPECT_EQ(W().caseChanges.Modified(B()), changed);
     EXPECT_EQ(B().PrintFileFlag(), !changed);
-    EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
+    EXPECT_TRUE(WindowResultsCount());
   }
 };
 
@@ -285,7 +285,7 @@ TEST_F(LimitStateEditors, ACountOutsideTheFieldsRangeIsRefused) {
 // A check that meets a number it cannot use: a message naming the member,
 // the program goes on, no such number in a cell.
 TEST_F(LimitStateEditors, ACalculationErrorNamesTheMember) {
-  LastResults().frontWall.MdUlt[1][0][0] = std::numeric_limits<double>::quiet_NaN();
+  W().lastRun.results->frontWall.MdUlt[1][0][0] = std::numeric_limits<double>::quiet_NaN();
   Enter("txtFlexG_Mae(0)", "175");
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].rfind("前壁の計算ができません。", 0), 0u) << Messages()[0];
@@ -293,7 +293,7 @@ TEST_F(LimitStateEditors, ACalculationErrorNamesTheMember) {
   EXPECT_EQ(Guard::Caught(), 0);
   ExpectOnlyFiniteNumbers();
   // The stored results no longer count as the case's.
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
+  EXPECT_FALSE(WindowResultsCount());
   EXPECT_TRUE(W().caseChanges.Modified(B()));
   EXPECT_TRUE(G("GAM_mae").Redraw());
 }
@@ -310,17 +310,17 @@ TEST_F(LimitStatePage, TheForceStageRunsOnlyForAChangedCase) {
   ShowPage(5);
   const std::string md = Cell("GAM_mae", 2, 1);
   ASSERT_NE(md, "");
-  LastResults().frontWall.MdUlt[0][0][0] = 9999;
+  W().lastRun.results->frontWall.MdUlt[0][0][0] = 9999;
   ShowPage(0);
   ShowPage(5);
   EXPECT_EQ(Cell("GAM_mae", 2, 1), "9999.000") << "checks and grids only";
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
+  EXPECT_TRUE(WindowResultsCount());
   ShowPage(0);
   ChangeCase();
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
+  EXPECT_FALSE(WindowResultsCount());
   ShowPage(5);
   EXPECT_EQ(Cell("GAM_mae", 2, 1), md) << "the force stage again";
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
+  EXPECT_TRUE(WindowResultsCount());
 }
 
 // Taking away the tab the page showed (one counterfort hides the sea side
@@ -361,14 +361,14 @@ TEST_F(LimitStatePage, TheReportAfterABarChangeTakesTheResultsOnScreen) {
   ShowPage(5);
   Enter("txtFlexG_MaeS(1)", "25");
   ASSERT_EQ(Session::CurrentCase().FrontWallBarKind2[0][0], 7);
-  ASSERT_EQ(Session::CurrentCase().ResultsValid, -1);
+  ASSERT_TRUE(WindowResultsCount());
   ASSERT_FALSE(B().PrintFileFlag());
   // A force the engine would compute afresh.
-  LastResults().counterforts.PullOutP[0][0] = 12.5;
+  W().lastRun.results->counterforts.PullOutP[0][0] = 12.5;
   W().mnuCalRun->trigger();
   GuiSupport::ProcessEvents();
   EXPECT_TRUE(B().PrintFileFlag()) << (Messages().empty() ? "" : Messages().back());
-  EXPECT_EQ(LastResults().counterforts.PullOutP[0][0], 12.5);
+  EXPECT_EQ(W().lastRun.results->counterforts.PullOutP[0][0], 12.5);
   EXPECT_EQ(Session::CurrentCase().FrontWallBarKind2[0][0], 7);
 }
 
@@ -380,7 +380,7 @@ TEST_F(LimitStatePage, OpeningACaseShowsItsBarChoices) {
   Session::CurrentCase().CounterfortBarCount[1][0] = 2.5;
   Session::CurrentCase().JointBarPitch[1] = 175.5;
   std::string other = (tempDir / "other.VT2").string();
-  ASSERT_TRUE(SaveDataFile(B(), W().caseChanges, other, BaseSlabMomentsForTextExport(B())));
+  ASSERT_TRUE(SaveDataFile(B(), W().caseChanges, other, BaseSlabMomentsForTextExport(B(), W().lastRun.results.get())));
   // The window's case: the bars of a new case, and a question to answer.
   WholeCaseFooting::Set(1);
   B().SetEdited(true);
@@ -596,8 +596,8 @@ TEST_F(LimitStatePage, ACheckFailingOnEntryNamesItsMemberAndTheOthersGoOn) {
   OpenWholeCase();
   ShowPage(5);
   ShowPage(0);
-  LastResults().counterforts.CounterfortM[0][0][0] = std::numeric_limits<double>::infinity();
-  LastResults().counterforts.PullOutP[1][1] = 50;
+  W().lastRun.results->counterforts.CounterfortM[0][0][0] = std::numeric_limits<double>::infinity();
+  W().lastRun.results->counterforts.PullOutP[1][1] = 50;
   ShowPage(5);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].rfind("扶壁の計算ができません。", 0), 0u) << Messages()[0];

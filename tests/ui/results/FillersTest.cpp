@@ -458,7 +458,7 @@ TEST_F(Fillers, AZeroShearWithBarsIsBlue) {
 // for each (keys 263 to 265 and 267 of its third column); the grid's
 // cells end in the same words.
 TEST_F(Fillers, AnUnloadedSectionWithBarsReadsAsItsStressPage) {
-  Session::FourthAllowRow = 1;
+  Session::CurrentCase().Installation().fourthAllowRow = 1;
   B().SetNCounterfort(0);
   B().Set検討パターン(0);
   B().Set検討前壁(2, 3.5);
