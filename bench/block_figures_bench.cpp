@@ -37,7 +37,7 @@ void MakeCase() {
   b.Set吊筋(3, 2.0);
   b.Set吊筋(4, 1.9);
   b.Set吊筋数(1);
-  b.底盤上載荷重2007(1, b.寸法(3), 16);
+  b.底盤上載荷重(1, b.寸法(3), 16);
 }
 
 void DrawAll(bool write) {

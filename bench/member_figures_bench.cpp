@@ -60,9 +60,9 @@ void SetCase(std::int16_t pattern) {
   bi.Set揚圧力考慮(true);
   bi.Set荷重揚圧力(0, 20);
   bi.Set荷重揚圧力(1, 1.0);
-  bi.Set揚圧力考慮G(true);
-  bi.Set荷重揚圧力G(0, 20);
-  bi.Set荷重揚圧力G(1, 1.0);
+  bi.Set限界状態揚圧力考慮(true);
+  bi.Set限界状態荷重揚圧力(0, 20);
+  bi.Set限界状態荷重揚圧力(1, 1.0);
   bi.SetK2007Sw(1);
   const double x[4] = {2.0, 4.0, 6.0, 4.05};
   for (int p = 0; p < 4; ++p) {
@@ -92,15 +92,15 @@ void DrawFigures(ReportFiles::OutputFile& f) {
     BaseSlabLoadDiagrams::DrawBaseSlabUplift(Session::CurrentCase(), f, PlanePoint{600, 4200}, 600, 700, PlaneRect(0, 0, D, R), key);
     BaseSlabLoadDiagrams::DrawBaseSlabCombinedLoad(Session::CurrentCase(), f, PlanePoint{600, 5000}, 600, 700, PlaneRect(0, -100, D, R - 100), key);
     PlaneRect dead(0, R, D, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 2000}, 600, 500, dead, LastResults().baseSlab.SlabLayers);
-    BaseSlabLoadDiagrams::DrawBaseSlabReactionG(Session::CurrentCase(), f, PlanePoint{600, 2800}, 600, 500, PlaneRect(0, 0, D, R), key);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadDLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 2000}, 600, 500, dead, LastResults().baseSlab.SlabLayers);
+    BaseSlabLoadDiagrams::DrawBaseSlabReactionLimitState(Session::CurrentCase(), f, PlanePoint{600, 2800}, 600, 500, PlaneRect(0, 0, D, R), key);
     PlaneRect table(0, R, D, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 3600}, 600, 500, table, i);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 3600}, 600, 500, table, i);
     PlaneRect back(0, R, D, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 200}, 600, 700, back, key, i);
-    BaseSlabLoadDiagrams::DrawBaseSlabFrictionG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 1000}, 600, 700, PlaneRect(0, 0, D, R), key, i);
-    BaseSlabLoadDiagrams::DrawBaseSlabUpliftG(Session::CurrentCase(), f, PlanePoint{600, 1800}, 600, 700, PlaneRect(0, 0, D, R), key);
-    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 2600}, 600, 500, PlaneRect(0, -100, D, 100), key, i, 0);
+    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 200}, 600, 700, back, key, i);
+    BaseSlabLoadDiagrams::DrawBaseSlabFrictionLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 1000}, 600, 700, PlaneRect(0, 0, D, R), key, i);
+    BaseSlabLoadDiagrams::DrawBaseSlabUpliftLimitState(Session::CurrentCase(), f, PlanePoint{600, 1800}, 600, 700, PlaneRect(0, 0, D, R), key);
+    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 2600}, 600, 500, PlaneRect(0, -100, D, 100), key, i, 0);
   }
   const PlaneRect square(0, 1000, 1000, 0);
   FrontWallSketches::DrawFrontWallMomentShear(Session::CurrentCase(), f, PlanePoint{200, 200}, 1200, 1200, square);

@@ -54,7 +54,7 @@ void LoadCaseFigures(bool write, std::int16_t j) {
     const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, o, 1000, 1000, PlaneRect(0, b.形状標高(1) - b.据付高(), L, 0), 4,
                                                0x1105, &LastResults().baseSlab.SlabLayers).depthWidth;
     o.x = o.x + 1000 - w;
-    const double v = std::fabs(b.底盤上載荷重2007(static_cast<std::int16_t>(b.検討底盤() + 1), L, key));
+    const double v = std::fabs(b.底盤上載荷重(static_cast<std::int16_t>(b.検討底盤() + 1), L, key));
     BaseSlabLoadDiagrams::DrawBaseSlabReaction(Session::CurrentCase(), f, PlanePoint{o.x, 2200}, w, 700, PlaneRect(0, 0, L, m), key);
     PlaneRect surcharge(0, m, L, 0);
     BaseSlabLoadDiagrams::DrawBaseSlabSurcharge(Session::CurrentCase(), f, PlanePoint{o.x, 3200}, w, 700, surcharge, key);
@@ -67,16 +67,16 @@ void LoadCaseFigures(bool write, std::int16_t j) {
                                                0x1105, &LastResults().baseSlab.SlabLayers).depthWidth;
     o.x = o.x + 1000 - w;
     PlaneRect slid(0, m, L, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 1800}, w, 700, slid, LastResults().baseSlab.SlabLayers);
-    BaseSlabLoadDiagrams::DrawBaseSlabReactionG(Session::CurrentCase(), f, PlanePoint{o.x, 2700}, w, 700, PlaneRect(0, 0, L, m), key);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadDLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 1800}, w, 700, slid, LastResults().baseSlab.SlabLayers);
+    BaseSlabLoadDiagrams::DrawBaseSlabReactionLimitState(Session::CurrentCase(), f, PlanePoint{o.x, 2700}, w, 700, PlaneRect(0, 0, L, m), key);
     slid = PlaneRect(0, m, L, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 3600}, w, 700, slid, j);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 3600}, w, 700, slid, j);
     slid = PlaneRect(0, m, L, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 4500}, w, 700, slid, key, j);
-    BaseSlabLoadDiagrams::DrawBaseSlabFrictionG(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 5400}, w, 700, PlaneRect(0, 0, L, m), key, j);
-    BaseSlabLoadDiagrams::DrawBaseSlabUpliftG(Session::CurrentCase(), f, PlanePoint{o.x, 6300}, w, 700, PlaneRect(0, 0, L, m), key);
+    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 4500}, w, 700, slid, key, j);
+    BaseSlabLoadDiagrams::DrawBaseSlabFrictionLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 5400}, w, 700, PlaneRect(0, 0, L, m), key, j);
+    BaseSlabLoadDiagrams::DrawBaseSlabUpliftLimitState(Session::CurrentCase(), f, PlanePoint{o.x, 6300}, w, 700, PlaneRect(0, 0, L, m), key);
     for (std::int16_t s = 0; s < 2; ++s)
-      BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 7200.0 + 900 * s}, w, 700, PlaneRect(0, 0, L, m), key, j, s);
+      BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 7200.0 + 900 * s}, w, 700, PlaneRect(0, 0, L, m), key, j, s);
   });
   Figure(j == 0 ? "VT_402a.PZK" : "VT_402b.PZK", write, [&](ReportFiles::OutputFile& f) {
     PlanePoint o{200, 500};
@@ -95,11 +95,11 @@ void LoadCaseFigures(bool write, std::int16_t j) {
                                                0x201).depthWidth;
     o.x = o.x + 1000 - w;
     PlaneRect slid(0, m, L, 0);
-    FootingLoadDiagrams::DrawFootingLoadDG(LastResults(), f, PlanePoint{o.x, 1800}, w, 700, slid, key);
-    FootingLoadDiagrams::DrawFootingReactionG(Session::CurrentCase(), f, PlanePoint{o.x, 2700}, w, 700, PlaneRect(0, 0, L, m), key);
-    FootingLoadDiagrams::DrawFootingUpliftG(Session::CurrentCase(), f, PlanePoint{o.x, 3600}, w, 700, PlaneRect(0, 0, L, m), key);
+    FootingLoadDiagrams::DrawFootingLoadDLimitState(LastResults(), f, PlanePoint{o.x, 1800}, w, 700, slid, key);
+    FootingLoadDiagrams::DrawFootingReactionLimitState(Session::CurrentCase(), f, PlanePoint{o.x, 2700}, w, 700, PlaneRect(0, 0, L, m), key);
+    FootingLoadDiagrams::DrawFootingUpliftLimitState(Session::CurrentCase(), f, PlanePoint{o.x, 3600}, w, 700, PlaneRect(0, 0, L, m), key);
     for (std::int16_t s = 0; s < 2; ++s)
-      FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 4500.0 + 900 * s}, w, 700, PlaneRect(0, 0, L, m), key, j, s);
+      FootingLoadDiagrams::DrawFootingDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{o.x, 4500.0 + 900 * s}, w, 700, PlaneRect(0, 0, L, m), key, j, s);
   });
   Figure(j == 0 ? "VT_502a.PZK" : "VT_502b.PZK", write, [&](ReportFiles::OutputFile& f) {
     LoadFaceList faces;

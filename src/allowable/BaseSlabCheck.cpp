@@ -20,8 +20,8 @@ BaseSlabCheckValues BaseSlabCheck(const DesignCase& designCase, std::int16_t no)
   // heel of three sections), as the report and the figures number them.
   std::int16_t np = static_cast<std::int16_t>(no - 1);
   if (no == 3 && bi.検討底盤() == 0) np = 1;
-  const double q0 = bi.底盤合成荷重2007(np, x, LoadCase::kNormal);
-  const double q1 = bi.底盤合成荷重2007(np, x, pattern == 2 ? LoadCase::kPullBack : LoadCase::kSeismic);
+  const double q0 = bi.底盤合成荷重(np, x, LoadCase::kNormal);
+  const double q1 = bi.底盤合成荷重(np, x, pattern == 2 ? LoadCase::kPullBack : LoadCase::kSeismic);
   const double alpha = AllowableIncrease(pattern);
   const double q2 = RoundResult(q1 / alpha, 0.001, designCase.丸めSw());
 

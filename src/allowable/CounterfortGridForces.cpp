@@ -23,7 +23,7 @@ CounterfortGridForces CounterfortForces(const DesignCase& designCase) {
     auto Store = [&](CounterfortLoads::Section k, double S, double M) {
       if (bi.DsSw() == 1 && pattern == 1 && c == 1) {
         double Pdw = 0, Hdw = 0, bbw = 0, Gy = 0, Mdw = 0;
-        bi.Dousui(sections.level[k], Pdw, Hdw, bbw, Gy, Mdw, 1.0);
+        bi.動水圧合力(sections.level[k], Pdw, Hdw, bbw, Gy, Mdw, 1.0);
         if (Pdw > 0.001) {
           M += Mdw;
           S += Hdw;

@@ -61,7 +61,7 @@ FrontWallCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t n
   const double q5 = bi.荷重引波圧2(level);
   double yy = 0;
   double pdw = 0;
-  bi.DousuiK(level, yy, pdw);
+  bi.動水圧強度(level, yy, pdw);
 
   const std::int16_t pattern = bi.検討パターン();
   const double qN = q0 + q2;

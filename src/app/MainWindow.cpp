@@ -201,7 +201,7 @@ void MainWindow::Load() {
   FormToData(p);
   // Page 0 is shown without its refresh; its picture is shown with it, for
   // the shape type the transfer selected.
-  PageBitmaps::ShowKeijyoPicture(p.conditions->pic形状寸法, p.shape->opt形状種類);
+  PageBitmaps::Show形状寸法Picture(p.conditions->pic形状寸法, p.shape->opt形状種類);
   DesignCase& c = case_;
   p.SetMainCaption(c.PathName());
   caseChanges.TakeReference(c);
@@ -211,7 +211,7 @@ void MainWindow::Load() {
   // The result grids of the reinforcement page, laid out under the options
   // already read: when the page is first shown, as every set-up the
   // transfer's option clicks asked for.
-  p.SetGridTekkin();
+  p.LayOutResultGrids();
   // The inputs of the limit-state method come here.
 
   // The file dialogs start in the folder of the newest recent file.

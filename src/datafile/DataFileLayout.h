@@ -41,7 +41,7 @@
 #include "base/Numerics.h"
 
 // The path with the blanks at both ends removed.
-inline std::string TrimBlanks(const std::string& s) {
+inline std::string TrimSpaces(const std::string& s) {
   const size_t b = s.find_first_not_of(' ');
   if (b == std::string::npos) return "";
   return s.substr(b, s.find_last_not_of(' ') - b + 1);
@@ -728,18 +728,18 @@ void DataFileLayout::Body(IO& io, const Fields& c) {
 
   // 164-166: negative uplift under the limit-state method.
   if (v >= 310) {
-    io.Bool(c.揚圧力考慮G);
-    io.Float(c.荷重揚圧力G[0]);
-    io.Float(c.荷重揚圧力G[1]);
+    io.Bool(c.限界状態揚圧力考慮);
+    io.Float(c.限界状態荷重揚圧力[0]);
+    io.Float(c.限界状態荷重揚圧力[1]);
     io.End();
     for (int kase = 0; kase <= 1; ++kase) {
       for (int k = 0; k <= 2; ++k) io.Float(c.GfPu[k][kase]);
       io.End();
     }
   } else if constexpr (Fields::kWritable) {
-    c.揚圧力考慮G = false;
-    c.荷重揚圧力G[0] = 0;
-    c.荷重揚圧力G[1] = 0;
+    c.限界状態揚圧力考慮 = false;
+    c.限界状態荷重揚圧力[0] = 0;
+    c.限界状態荷重揚圧力[1] = 0;
     for (auto& row : c.GfPu)
       for (double& x : row) x = 1.0;
   }

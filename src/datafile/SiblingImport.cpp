@@ -102,7 +102,7 @@ std::string DataFileLayout::Import(DesignCase& live, ChangeTracking& changes, co
                                    TextFile::ReadPlace* place) {
   // Every failure names the file once, here, with its cause on the next
   // line.
-  const std::string trimmed = TrimBlanks(path);
+  const std::string trimmed = TrimSpaces(path);
   std::error_code why;
   // A sibling file holds fewer items than a data file, and no longer
   // texts: one larger than the largest data file is refused as too large

@@ -33,7 +33,7 @@
 //   寸法 (item), 吊筋 (item 0-3), かぶり (item), 単重 (item), 潮位 (item),
 //   許容応力度 (item), 形状標高 (item), 上載荷重 (key 16/32/64),
 //   荷重土圧 / 荷重残留水圧 / 荷重引波圧 / 荷重地盤反力 (point, key),
-//   荷重土圧数 (profile), 荷重揚圧力 / 荷重揚圧力G (item),
+//   荷重土圧数 (profile), 荷重揚圧力 / 限界状態荷重揚圧力 (item),
 //   けん引力, けん引位置, Fck, Ec, Fyk1, Es, Fyk2, Wlim (Sw), Clim, Gcl,
 //   T_, Dk, D0, C0 (item), DsLv, DsHH, DsKh, 吊筋k, 吊筋t, 吊筋Gb, 吊筋Alf,
 //   吊筋γi, 吊筋γf, the factor tables GmC … GiA (state, case) and GbB
@@ -273,8 +273,8 @@ class DesignCase {
   void Set残留水圧考慮(bool v) { AssignIfChanged(残留水圧考慮_, v); }
   bool 揚圧力考慮() const { return 揚圧力考慮_; }
   void Set揚圧力考慮(bool v) { AssignIfChanged(揚圧力考慮_, v); }
-  bool 揚圧力考慮G() const { return 揚圧力考慮G_; }
-  void Set揚圧力考慮G(bool v) { AssignIfChanged(揚圧力考慮G_, v); }
+  bool 限界状態揚圧力考慮() const { return 限界状態揚圧力考慮_; }
+  void Set限界状態揚圧力考慮(bool v) { AssignIfChanged(限界状態揚圧力考慮_, v); }
   bool 土圧B層() const { return 土圧B層_; }
   void Set土圧B層(bool v) { AssignIfChanged(土圧B層_, v); }
   bool 土圧C層() const { return 土圧C層_; }
@@ -326,11 +326,11 @@ class DesignCase {
   double 荷重地盤反力(std::int16_t no, std::int32_t Index) const;
   void Set荷重地盤反力(std::int16_t no, std::int32_t Index, double vData);
   // Negative uplift: item 0 intensity (kN/m2), 1 distance from the toe (m);
-  // 荷重揚圧力 for the allowable stress method, 荷重揚圧力G for the limit state.
+  // 荷重揚圧力 for the allowable stress method, 限界状態荷重揚圧力 for the limit state.
   double 荷重揚圧力(std::int32_t item) const;
   void Set荷重揚圧力(std::int32_t item, double vData);
-  double 荷重揚圧力G(std::int32_t item) const;
-  void Set荷重揚圧力G(std::int32_t item, double vData);
+  double 限界状態荷重揚圧力(std::int32_t item) const;
+  void Set限界状態荷重揚圧力(std::int32_t item, double vData);
   double 底版前壁摩擦力常時() const { return 底版前壁摩擦力常時_; }
   void Set底版前壁摩擦力常時(double v) { AssignIfChanged(底版前壁摩擦力常時_, v); }
   double 底版前壁摩擦力地震() const { return 底版前壁摩擦力地震_; }
@@ -779,9 +779,9 @@ class DesignCase {
   // ---------------------------------------------------------------- base-slab and footing loads
   // (SlabLoads.cpp)
   double フーチング自重(double PosX) const;
-  // Uplift from 荷重揚圧力 (allowable stress) and 荷重揚圧力G (limit state).
+  // Uplift from 荷重揚圧力 (allowable stress) and 限界状態荷重揚圧力 (limit state).
   double 揚圧力(double PosX) const;
-  double 揚圧力G(double PosX) const;
+  double 限界状態揚圧力(double PosX) const;
   // Ground reaction of the key's column; 0 for any other key.
   double 地盤反力(double PosX, std::int32_t item) const;
   // Net upward load on the footing.
@@ -790,20 +790,20 @@ class DesignCase {
   // downward. The first form records its layer-by-layer breakdown in
   // layers at NP (position 3 also at the first section and the heel,
   // through which it is drawn), for the caller that prints or draws it.
-  double 底盤上載荷重2007(std::int16_t NP, double PosX, std::int32_t item, SlabLayerLoads& layers) const;
-  double 底盤上載荷重2007(std::int16_t NP, double PosX, std::int32_t item) const;
-  // Net upward load on the base slab; layers as for 底盤上載荷重2007.
-  double 底盤合成荷重2007(std::int16_t NP, double PosX, std::int32_t item, SlabLayerLoads& layers) const;
-  double 底盤合成荷重2007(std::int16_t NP, double PosX, std::int32_t item) const;
+  double 底盤上載荷重(std::int16_t NP, double PosX, std::int32_t item, SlabLayerLoads& layers) const;
+  double 底盤上載荷重(std::int16_t NP, double PosX, std::int32_t item) const;
+  // Net upward load on the base slab; layers as for 底盤上載荷重.
+  double 底盤合成荷重(std::int16_t NP, double PosX, std::int32_t item, SlabLayerLoads& layers) const;
+  double 底盤合成荷重(std::int16_t NP, double PosX, std::int32_t item) const;
 
   // ---------------------------------------------------------------- dynamic water pressure
   // (DynamicWaterPressure.cpp)
   // Depth yy of Level below DsLv and the pressure intensity Pdw there.
-  void DousuiK(double Level, double& yy, double& Pdw) const;
+  void 動水圧強度(double Level, double& yy, double& Pdw) const;
   // Resultant Pdw (kN/m) from DsLv down to Level, the width bb that one
   // counterfort carries, the factored force Hdw on it, the height Gy of the
   // resultant above Level and the moment Mdw about Level.
-  void Dousui(double Level, double& Pdw, double& Hdw, double& bb, double& Gy, double& Mdw,
+  void 動水圧合力(double Level, double& Pdw, double& Hdw, double& bb, double& Gy, double& Mdw,
               double Gf = 1.0) const;
 
   // ================================================================ block geometry of the checks
@@ -927,7 +927,7 @@ class DesignCase {
     Ref<std::int16_t> BaseSlabSt;
     Ref<bool> 残留水圧考慮;
     Ref<bool> 揚圧力考慮;
-    Ref<bool> 揚圧力考慮G;
+    Ref<bool> 限界状態揚圧力考慮;
     Ref<bool> 土圧B層;
     Ref<bool> 土圧C層;
     Ref<std::string> 業務名称;
@@ -937,7 +937,7 @@ class DesignCase {
     Ref<double[3][8]> 荷重引波圧;
     Ref<double[3][8]> 荷重地盤反力;
     Ref<double[2]> 荷重揚圧力;
-    Ref<double[2]> 荷重揚圧力G;
+    Ref<double[2]> 限界状態荷重揚圧力;
     Ref<double> 底版前壁摩擦力常時;
     Ref<double> 底版前壁摩擦力地震;
     Ref<double> 底版背面土圧常時;
@@ -1297,7 +1297,7 @@ class DesignCase {
   InstallationOptions installation_;
   bool 残留水圧考慮_ = false;
   bool 揚圧力考慮_ = false;
-  bool 揚圧力考慮G_ = false;
+  bool 限界状態揚圧力考慮_ = false;
   bool 土圧B層_ = false;
   bool 土圧C層_ = false;
   std::string 業務名称_;
@@ -1323,7 +1323,7 @@ class DesignCase {
   double 荷重引波圧_[3][8] = {};
   double 荷重地盤反力_[3][8] = {};
   double 荷重揚圧力_[2] = {};
-  double 荷重揚圧力G_[2] = {};
+  double 限界状態荷重揚圧力_[2] = {};
   double 底版前壁摩擦力常時_ = 0;
   double 底版前壁摩擦力地震_ = 0;
   double 底版背面土圧常時_ = 0;

@@ -15,7 +15,7 @@ double RootOfDepth(double h) { return h < 0 ? 0 : std::sqrt(h); }
 
 }  // namespace
 
-void DesignCase::DousuiK(double Level, double& yy, double& Pdw) const {
+void DesignCase::動水圧強度(double Level, double& yy, double& Pdw) const {
   const double y = DsLv() - Level;
   yy = y;
   if (y < 0.0001) {
@@ -28,7 +28,7 @@ void DesignCase::DousuiK(double Level, double& yy, double& Pdw) const {
   Pdw = RoundResult(7.0 / 8.0 * DsKh() * 単重(2) * root, 0.001, 丸めSw_);
 }
 
-void DesignCase::Dousui(double Level, double& Pdw, double& Hdw, double& bb, double& Gy,
+void DesignCase::動水圧合力(double Level, double& Pdw, double& Hdw, double& bb, double& Gy,
                         double& Mdw, double Gf) const {
   const double y = DsLv() - Level;
   if (y < 0.0001) {

@@ -346,8 +346,8 @@ std::vector<DesignCase::BoundedInput> DesignCase::RangedInputs(const std::vector
           荷重地盤反力_[i][2 + c.column], {"荷重地盤反力", i, c.key});
   row(allowable && reads.pullBack && 揚圧力考慮_, "負の揚圧力強度", "kN/m2", 0, 1000, fmt荷重_, 荷重揚圧力_[0],
       {"荷重揚圧力", 0});
-  row(!allowable && 揚圧力考慮G_, "負の揚圧力(限界)強度", "kN/m2", 0, 1000, fmt荷重_, 荷重揚圧力G_[0],
-      {"荷重揚圧力G", 0});
+  row(!allowable && 限界状態揚圧力考慮_, "負の揚圧力(限界)強度", "kN/m2", 0, 1000, fmt荷重_, 限界状態荷重揚圧力_[0],
+      {"限界状態荷重揚圧力", 0});
   row(true, "けん引力", "kN/m", 0, 2000, fmt荷重_, けん引力_, {"けん引力"});
   // The loads on the base slab of the limit-state method, whose ultimate
   // seismic column is worked out in every pattern.
@@ -499,8 +499,8 @@ CheckRefusal DesignCase::EntryFault(const CaseReads& reads) const {
   }
   if (reads.allowable && reads.pullBack && 揚圧力考慮_ && Blank(荷重揚圧力_[1]))
     return {"負の揚圧力のﾌｰﾁﾝｸﾞからの距離が未入力です！", {"荷重揚圧力", 1}};
-  if (!reads.allowable && 揚圧力考慮G_ && Blank(荷重揚圧力G_[1]))
-    return {"負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離が未入力です！", {"荷重揚圧力G", 1}};
+  if (!reads.allowable && 限界状態揚圧力考慮_ && Blank(限界状態荷重揚圧力_[1]))
+    return {"負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離が未入力です！", {"限界状態荷重揚圧力", 1}};
   // Every level of the residual water where it carries a pressure, and of
   // the pull-back pressure, whose levels cut the counterfort's load faces
   // whatever it carries (an earth-pressure level left blank at the top of
@@ -793,8 +793,8 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
   if (allowable && pullBack && 揚圧力考慮_)
     if (CheckRefusal u = upliftStart(荷重揚圧力_[1], "負の揚圧力のﾌｰﾁﾝｸﾞからの距離", "荷重揚圧力"); !u.message.empty())
       return u;
-  if (!allowable && 揚圧力考慮G_)
-    if (CheckRefusal u = upliftStart(荷重揚圧力G_[1], "負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離", "荷重揚圧力G");
+  if (!allowable && 限界状態揚圧力考慮_)
+    if (CheckRefusal u = upliftStart(限界状態荷重揚圧力_[1], "負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離", "限界状態荷重揚圧力");
         !u.message.empty())
       return u;
 

@@ -246,8 +246,8 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
   if (reads.allowable && reads.pullBack && 揚圧力考慮_)
     add("負の揚圧力強度", 0, upliftHigh, 荷重揚圧力_[0], {"荷重揚圧力", 0}, "",
         "海水の単位体積重量×(" + surfaceText + "－ﾌﾞﾛｯｸ据付高)");
-  if (!reads.allowable && 揚圧力考慮G_)
-    add("負の揚圧力(限界)強度", 0, upliftHigh, 荷重揚圧力G_[0], {"荷重揚圧力G", 0}, "",
+  if (!reads.allowable && 限界状態揚圧力考慮_)
+    add("負の揚圧力(限界)強度", 0, upliftHigh, 限界状態荷重揚圧力_[0], {"限界状態荷重揚圧力", 0}, "",
         "海水の単位体積重量×(" + surfaceText + "－ﾌﾞﾛｯｸ据付高)");
 
   // The ground reaction's resultant against the vertical loads, per metre

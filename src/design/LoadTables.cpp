@@ -132,12 +132,12 @@ void DesignCase::Set荷重揚圧力(std::int32_t item, double vData) {
   AssignIfChanged(荷重揚圧力_[item], vData);
 }
 
-double DesignCase::荷重揚圧力G(std::int32_t item) const {
+double DesignCase::限界状態荷重揚圧力(std::int32_t item) const {
   Guard(item == 0 || item == 1, kBadKey);
-  return 荷重揚圧力G_[item];
+  return 限界状態荷重揚圧力_[item];
 }
 
-void DesignCase::Set荷重揚圧力G(std::int32_t item, double vData) {
+void DesignCase::Set限界状態荷重揚圧力(std::int32_t item, double vData) {
   Guard(item == 0 || item == 1, kBadKey);
-  AssignIfChanged(荷重揚圧力G_[item], vData);
+  AssignIfChanged(限界状態荷重揚圧力_[item], vData);
 }

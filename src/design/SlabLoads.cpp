@@ -37,8 +37,8 @@ double DesignCase::揚圧力(double PosX) const {
   return RoundResult(UpliftAt(PosX, 荷重揚圧力(0), 荷重揚圧力(1), 寸法(3)), 0.001, 丸めSw_);
 }
 
-double DesignCase::揚圧力G(double PosX) const {
-  return RoundResult(UpliftAt(PosX, 荷重揚圧力G(0), 荷重揚圧力G(1), 寸法(3)), 0.001, 丸めSw_);
+double DesignCase::限界状態揚圧力(double PosX) const {
+  return RoundResult(UpliftAt(PosX, 限界状態荷重揚圧力(0), 限界状態荷重揚圧力(1), 寸法(3)), 0.001, 丸めSw_);
 }
 
 double DesignCase::地盤反力(double PosX, std::int32_t item) const {
@@ -59,7 +59,7 @@ double DesignCase::フーチング合成荷重(double PosX, std::int32_t item) c
   return RoundResult(q, 0.001, 丸めSw_);
 }
 
-double DesignCase::底盤上載荷重2007(std::int16_t NP, double PosX, std::int32_t item, SlabLayerLoads& SlabLayers) const {
+double DesignCase::底盤上載荷重(std::int16_t NP, double PosX, std::int32_t item, SlabLayerLoads& SlabLayers) const {
   if (NP < 0 || NP > 8) Platform::Stop("番号が異常です");
   const int c = item > LoadCase::kNormal ? 1 : 0;
 
@@ -137,11 +137,11 @@ double DesignCase::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
   if (NP == 3) {
     const double x0 = comp底盤位置(1);
     const double x1 = comp底盤位置(3);
-    const double v0 = 底盤上載荷重2007(0, x0, item, SlabLayers);
+    const double v0 = 底盤上載荷重(0, x0, item, SlabLayers);
     // The heel's own position: 1 with two check sections, 2 with three (a
     // code other than 0 from a foreign file counts as three).
     const std::int16_t heel = 検討底盤() == 0 ? 1 : 2;
-    const double v1 = 底盤上載荷重2007(heel, x1, item, SlabLayers);
+    const double v1 = 底盤上載荷重(heel, x1, item, SlabLayers);
     SlabLayers.DeadLoad[3][c] = Numerics::OnLine(x0, v0, x1, v1, PosX);
   }
 
@@ -149,18 +149,18 @@ double DesignCase::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
   return SlabLayers.DeadLoad[NP][c];
 }
 
-double DesignCase::底盤上載荷重2007(std::int16_t NP, double PosX, std::int32_t item) const {
+double DesignCase::底盤上載荷重(std::int16_t NP, double PosX, std::int32_t item) const {
   SlabLayerLoads layers;
-  return 底盤上載荷重2007(NP, PosX, item, layers);
+  return 底盤上載荷重(NP, PosX, item, layers);
 }
 
-double DesignCase::底盤合成荷重2007(std::int16_t NP, double PosX, std::int32_t item, SlabLayerLoads& layers) const {
-  double q = 地盤反力(PosX, item) - std::fabs(底盤上載荷重2007(NP, PosX, item, layers));
+double DesignCase::底盤合成荷重(std::int16_t NP, double PosX, std::int32_t item, SlabLayerLoads& layers) const {
+  double q = 地盤反力(PosX, item) - std::fabs(底盤上載荷重(NP, PosX, item, layers));
   if (検討パターン() == 2 && 揚圧力考慮() && item == LoadCase::kPullBack) q -= 揚圧力(PosX);
   return RoundResult(q, 0.001, 丸めSw_);
 }
 
-double DesignCase::底盤合成荷重2007(std::int16_t NP, double PosX, std::int32_t item) const {
+double DesignCase::底盤合成荷重(std::int16_t NP, double PosX, std::int32_t item) const {
   SlabLayerLoads layers;
-  return 底盤合成荷重2007(NP, PosX, item, layers);
+  return 底盤合成荷重(NP, PosX, item, layers);
 }

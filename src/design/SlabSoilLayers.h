@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // Loads from above on the base slab at check position p (0-8), a record
-// its owner keeps: DesignCase::底盤上載荷重2007 fills the entry of the
+// its owner keeps: DesignCase::底盤上載荷重 fills the entry of the
 // position it works out in the record it is given. The engine's base-slab
 // forces keep theirs in the run's results; the base-slab chapters print and
 // draw from their own. Layer 0-2 is soil A, B, C; part 0 the part below and

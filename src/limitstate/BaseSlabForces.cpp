@@ -12,7 +12,7 @@ namespace LimitStateBaseSlab {
 
 namespace {
 
-constexpr const char* kStep = "GenTeiForces";
+constexpr const char* kStep = "GenBaseSlabForces";
 
 double Checked(const DesignCase& designCase, double v, const char* array, std::initializer_list<int> indices) {
   return EngineStore::Finite(designCase, v, kStep, array, indices);
@@ -92,11 +92,11 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
     }
   }
   // Negative uplift, normal case only.
-  if (designCase.揚圧力考慮G()) {
+  if (designCase.限界状態揚圧力考慮()) {
     for (int k = 1; k <= 3; ++k) {
       if (k == 2 && !three) continue;
       const int p = k == 3 ? heel : k - 1;
-      sb.Uplift[p][0] = Checked(designCase, -designCase.揚圧力G(designCase.comp底盤位置(static_cast<std::int16_t>(k))), "Gen_CalB.Uplift", {p, 0});
+      sb.Uplift[p][0] = Checked(designCase, -designCase.限界状態揚圧力(designCase.comp底盤位置(static_cast<std::int16_t>(k))), "Gen_CalB.Uplift", {p, 0});
     }
   }
 
@@ -126,7 +126,7 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
     sb.WaterPres[s][1] = Checked(designCase, SlabSoilLayers::WaterHeadUnderSlab(designCase), "Gen_CalB.WaterPres", {s, 1});
     sb.WaterPres[s][0] = Checked(designCase, RoundResult(designCase.単重(2) * sb.WaterPres[s][1], 0.001, designCase.丸めSw()), "Gen_CalB.WaterPres", {s, 0});
     for (int c = 0; c <= 1; ++c) {
-      designCase.底盤上載荷重2007(static_cast<std::int16_t>(s), x[c], key[c], sb.SlabLayers);
+      designCase.底盤上載荷重(static_cast<std::int16_t>(s), x[c], key[c], sb.SlabLayers);
       Checked(designCase, sb.SlabLayers.DeadLoad[s][c], "Gen_CalB.DeadLoad", {s, c});
     }
     Checked(designCase, sb.SlabLayers.SoilLoad[s], "Gen_CalB.SoilLoad", {s});

@@ -15,8 +15,8 @@ SlabBars BaseSlabBars(const DesignCase& designCase) {
 }
 
 const SlabFace kBaseSlabFaces[2] = {
-    {Grid::GAM_baseSlab, Grid::GBM_baseSlab, Boxes::txtFlexG_BaseSlabS, Boxes::txtFlexG_BaseSlab},
-    {Grid::GAM_baseSlab2, Grid::GBM_baseSlab2, Boxes::txtFlexG_BaseSlabS2, Boxes::txtFlexG_BaseSlab2}};
+    {Grid::GAM_baseSlab, Grid::GBM_baseSlab, Boxes::txtFlexLimitState_BaseSlabS, Boxes::txtFlexLimitState_BaseSlab},
+    {Grid::GAM_baseSlab2, Grid::GBM_baseSlab2, Boxes::txtFlexLimitState_BaseSlabS2, Boxes::txtFlexLimitState_BaseSlab2}};
 
 void ShowBaseSlab(const DesignCase& designCase, View& view, const BaseSlabResults& sb) {
   const SlabResults results{sb.MdUlt,      sb.SecD,       sb.As,      sb.Mud,       sb.BendRatio,  sb.BendJudge,  sb.VdUlt,

@@ -35,7 +35,7 @@ void Put(const DesignCase& designCase, const char* step, double (&array)[9][N], 
 void GenCounterfortBending(const DesignCase& designCase, LimitStateResults& results) {
   const MaterialValues& m = results.materials;
   CounterfortResults& cf = results.counterforts;
-  constexpr const char* kStep = "GenFhkBending";
+  constexpr const char* kStep = "GenCounterfortBending";
   const double gb[2] = {designCase.GbA(0, 0), designCase.SwGb() != 0 ? designCase.GbA(0, 1) : designCase.GbA(0, 0)};
   const double t = designCase.寸法(6) * 100;
   const double bw = designCase.寸法(12) * 100;
@@ -99,7 +99,7 @@ void GenCounterfortBending(const DesignCase& designCase, LimitStateResults& resu
 void GenCounterfortService(const DesignCase& designCase, LimitStateResults& results) {
   const MaterialValues& m = results.materials;
   CounterfortResults& cf = results.counterforts;
-  constexpr const char* kStep = "GenFhkService";
+  constexpr const char* kStep = "GenCounterfortService";
   const double n = m.ModRatio;
   const double theta = designCase.寸法(21);
   const double gc = designCase.GmC(1, 0);
@@ -217,7 +217,7 @@ void GenCounterfortService(const DesignCase& designCase, LimitStateResults& resu
 void GenCounterfortShear(const DesignCase& designCase, LimitStateResults& results) {
   const MaterialValues& m = results.materials;
   CounterfortResults& cf = results.counterforts;
-  constexpr const char* kStep = "GenFhkShear";
+  constexpr const char* kStep = "GenCounterfortShear";
   // [state][case]; the serviceability state has the normal case only.
   const double gb[2][2] = {{designCase.GbC(0, 0), designCase.SwGb() != 0 ? designCase.GbC(0, 1) : designCase.GbC(0, 0)}, {designCase.GbC(1, 0), 0}};
   for (int k = 0; k < designCase.検討扶壁数(); ++k) {

@@ -18,7 +18,7 @@ namespace LimitStateCounterfort {
 
 namespace {
 
-constexpr const char* kStep = "GenFhkForces";
+constexpr const char* kStep = "GenCounterfortForces";
 
 double Checked(const DesignCase& designCase, double v, const char* array, std::initializer_list<int> indices) {
   return EngineStore::Finite(designCase, v, kStep, array, indices);
@@ -109,7 +109,7 @@ void GenCounterfortForces(const DesignCase& designCase, LimitStateResults& resul
       Put(cf.CounterfortM[s][c], "Gen_CalD.FhkM", M);
       if (!(dynamicWater && c == 1)) return;
       double Pdw = 0, Hdw = 0, bb = 0, Gy = 0, Mdw = 0;
-      designCase.Dousui(sections.level[k], Pdw, Hdw, bb, Gy, Mdw, dwFactor);
+      designCase.動水圧合力(sections.level[k], Pdw, Hdw, bb, Gy, Mdw, dwFactor);
       cf.CounterfortPdw[k] = Checked(designCase, Pdw, "Gen_CalD.FhkPdw", {k});
       cf.CounterfortDwBb[k] = Checked(designCase, bb, "Gen_CalD.FhkDwBb", {k});
       cf.CounterfortDwGf[k] = Checked(designCase, dwFactor, "Gen_CalD.FhkDwGf", {k});

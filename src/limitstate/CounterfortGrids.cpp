@@ -9,17 +9,17 @@ void CounterfortBoxTexts(const DesignCase& designCase, View& view) {
   using namespace LimitStateCounterfort;
   for (int k = 0; k <= 2; ++k) {
     for (int L = 0; L <= 2; ++L)
-      for (int i : {3 * k + L, 3 * k + L + 9}) view.SetBoxText(Boxes::txtFlexG_CounterfortS, i, KindText(designCase.CounterfortBarKind[L][k]));
+      for (int i : {3 * k + L, 3 * k + L + 9}) view.SetBoxText(Boxes::txtFlexLimitState_CounterfortS, i, KindText(designCase.CounterfortBarKind[L][k]));
     for (int L = 0; L <= 2; ++L)
-      for (int i : {3 * k + L, 3 * k + L + 9}) view.SetBoxText(Boxes::txtFlexG_Counterfort, i, CountText(designCase.CounterfortBarCount[L][k]));
+      for (int i : {3 * k + L, 3 * k + L + 9}) view.SetBoxText(Boxes::txtFlexLimitState_Counterfort, i, CountText(designCase.CounterfortBarCount[L][k]));
   }
 }
 
 void PullOutBoxTexts(const DesignCase& designCase, View& view) {
   using namespace LimitStateCounterfort;
   for (int j = 0; j <= 1; ++j) {
-    for (int i : {2 * j, 2 * j + 1}) view.SetBoxText(Boxes::txtFlexG_PullOutS, i, KindText(designCase.JointBarKind[j]));
-    for (int i : {2 * j, 2 * j + 1}) view.SetBoxText(Boxes::txtFlexG_PullOut, i, PitchText(designCase.JointBarPitch[j]));
+    for (int i : {2 * j, 2 * j + 1}) view.SetBoxText(Boxes::txtFlexLimitState_PullOutS, i, KindText(designCase.JointBarKind[j]));
+    for (int i : {2 * j, 2 * j + 1}) view.SetBoxText(Boxes::txtFlexLimitState_PullOut, i, PitchText(designCase.JointBarPitch[j]));
   }
 }
 
@@ -50,7 +50,7 @@ void GenCounterfortShowGrid(const DesignCase& designCase, const LimitStateResult
         // The bar boxes take rows 7 and 8 of the layout with shear rows.
         UltimateRows(f, 3 * c + k + 1, checked, v, sw.shear, 9);
       }
-      for (Boxes b : {Boxes::txtFlexG_CounterfortS, Boxes::txtFlexG_Counterfort})
+      for (Boxes b : {Boxes::txtFlexLimitState_CounterfortS, Boxes::txtFlexLimitState_Counterfort})
         for (int L = 0; L <= 2; ++L)
           for (int i : {3 * k + L, 3 * k + L + 9}) view->SetBoxVisible(b, i, checked);
     }

@@ -15,11 +15,11 @@ namespace {
 enum class Member { Material, FrontWall, BaseSlab, Footing, Counterfort, PullOut };
 
 Member MemberOf(const std::string& step) {
-  if (step.rfind("GenMae", 0) == 0) return Member::FrontWall;
-  if (step.rfind("GenTei", 0) == 0) return Member::BaseSlab;
-  if (step.rfind("GenFuc", 0) == 0) return Member::Footing;
-  if (step.rfind("GenFhk", 0) == 0) return Member::Counterfort;
-  if (step.rfind("GenNuk", 0) == 0) return Member::PullOut;
+  if (step.rfind("GenFrontWall", 0) == 0) return Member::FrontWall;
+  if (step.rfind("GenBaseSlab", 0) == 0) return Member::BaseSlab;
+  if (step.rfind("GenFooting", 0) == 0) return Member::Footing;
+  if (step.rfind("GenCounterfort", 0) == 0) return Member::Counterfort;
+  if (step.rfind("GenPullOut", 0) == 0) return Member::PullOut;
   return Member::Material;
 }
 
@@ -54,8 +54,8 @@ Check CheckOfStep(const std::string& step, const std::string& array) {
   if (EndsWith(step, "Forces")) return Check::Forces;
   if (EndsWith(step, "Bending")) return Check::Bending;
   if (EndsWith(step, "Shear")) return Check::Shear;
-  if (step == "GenNukLoad") return Check::PullOutLoad;
-  if (step == "GenNukCheck") return Check::PullOut;
+  if (step == "GenPullOutLoad") return Check::PullOutLoad;
+  if (step == "GenPullOutCheck") return Check::PullOut;
   if (EndsWith(step, "Service")) {
     const std::string name = EntryName(array);
     static const char* const chloride[] = {"WL", "Dd", "Cd", "Cd2", "ChlorideCd", "ChlorideRatio", "ChlorideC0",

@@ -12,7 +12,7 @@ namespace LimitStateFooting {
 
 namespace {
 
-constexpr const char* kStep = "GenFucForces";
+constexpr const char* kStep = "GenFootingForces";
 
 double Checked(const DesignCase& designCase, double v, const char* array, std::initializer_list<int> indices) {
   return EngineStore::Finite(designCase, v, kStep, array, indices);
@@ -42,7 +42,7 @@ void GenFootingForces(const DesignCase& designCase, LimitStateResults& results) 
 
   // The second case never carries uplift.
   for (int p = 0; p <= 1; ++p) {
-    ft.LoadUplift[p][0] = designCase.揚圧力考慮G() ? Checked(designCase, -designCase.揚圧力G(ft.PosX[p]), "Gen_CalC.LoadUplift", {p, 0}) : 0.0;
+    ft.LoadUplift[p][0] = designCase.限界状態揚圧力考慮() ? Checked(designCase, -designCase.限界状態揚圧力(ft.PosX[p]), "Gen_CalC.LoadUplift", {p, 0}) : 0.0;
     ft.LoadUplift[p][1] = 0;
   }
 

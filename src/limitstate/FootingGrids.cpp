@@ -10,9 +10,9 @@ namespace ResultGridSteps {
 
 void FootingBoxTexts(const DesignCase& designCase, View& view) {
   using namespace LimitStateFooting;
-  for (int i : {0, 2}) view.SetBoxText(Boxes::txtFlexG_FootingS, i, KindText(designCase.FootingBarKind1));
-  for (int i : {1, 3}) view.SetBoxText(Boxes::txtFlexG_FootingS, i, KindText(designCase.FootingBarKind2));
-  for (int i : {0, 1}) view.SetBoxText(Boxes::txtFlexG_Footing, i, PitchText(designCase.FootingBarPitch));
+  for (int i : {0, 2}) view.SetBoxText(Boxes::txtFlexLimitState_FootingS, i, KindText(designCase.FootingBarKind1));
+  for (int i : {1, 3}) view.SetBoxText(Boxes::txtFlexLimitState_FootingS, i, KindText(designCase.FootingBarKind2));
+  for (int i : {0, 1}) view.SetBoxText(Boxes::txtFlexLimitState_Footing, i, PitchText(designCase.FootingBarPitch));
 }
 
 }  // namespace ResultGridSteps

@@ -13,7 +13,7 @@ namespace LimitStateFrontWall {
 
 namespace {
 
-constexpr const char* kStep = "GenMaeForces";
+constexpr const char* kStep = "GenFrontWallForces";
 
 struct StripForces {
   double md[2] = {};  // by face
@@ -79,7 +79,7 @@ void GenFrontWallForces(const DesignCase& designCase, LimitStateResults& results
     col[2] = designCase.荷重土圧2(z, LoadCase::kSeismic);
     col[3] = designCase.荷重残留水圧2(z, LoadCase::kNormal);
     col[4] = designCase.荷重残留水圧2(z, LoadCase::kSeismic);
-    designCase.DousuiK(z, col[6], col[5]);
+    designCase.動水圧強度(z, col[6], col[5]);
     for (int k = 0; k <= 6; ++k) {
       fw.FrontWallLevelLoads[k][i] = EngineStore::Finite(designCase, col[k], kStep, "Gen_CalA.MaeLevelLoads", {k, i});
     }

@@ -16,8 +16,8 @@ SlabBars FrontWallBars(const DesignCase& designCase) {
 }
 
 const SlabFace kFrontWallFaces[2] = {
-    {Grid::GAM_frontWall, Grid::GBM_frontWall, Boxes::txtFlexG_FrontWallS, Boxes::txtFlexG_FrontWall},
-    {Grid::GAM_frontWall2, Grid::GBM_frontWall2, Boxes::txtFlexG_FrontWallS2, Boxes::txtFlexG_FrontWall2}};
+    {Grid::GAM_frontWall, Grid::GBM_frontWall, Boxes::txtFlexLimitState_FrontWallS, Boxes::txtFlexLimitState_FrontWall},
+    {Grid::GAM_frontWall2, Grid::GBM_frontWall2, Boxes::txtFlexLimitState_FrontWallS2, Boxes::txtFlexLimitState_FrontWall2}};
 
 void ShowFrontWall(const DesignCase& designCase, View& view, const FrontWallResults& fw) {
   const SlabResults results{fw.MdUlt,     fw.SecD,       fw.As,    fw.Mud,

@@ -44,11 +44,11 @@ constexpr int kGridCount = 15;
 
 // The arrays of bar boxes laid over the ultimate grids.
 enum class Boxes {
-  txtFlexG_FrontWallS, txtFlexG_FrontWall, txtFlexG_FrontWallS2, txtFlexG_FrontWall2,
-  txtFlexG_BaseSlabS, txtFlexG_BaseSlab, txtFlexG_BaseSlabS2, txtFlexG_BaseSlab2,
-  txtFlexG_FootingS, txtFlexG_Footing,
-  txtFlexG_CounterfortS, txtFlexG_Counterfort,
-  txtFlexG_PullOutS, txtFlexG_PullOut,
+  txtFlexLimitState_FrontWallS, txtFlexLimitState_FrontWall, txtFlexLimitState_FrontWallS2, txtFlexLimitState_FrontWall2,
+  txtFlexLimitState_BaseSlabS, txtFlexLimitState_BaseSlab, txtFlexLimitState_BaseSlabS2, txtFlexLimitState_BaseSlab2,
+  txtFlexLimitState_FootingS, txtFlexLimitState_Footing,
+  txtFlexLimitState_CounterfortS, txtFlexLimitState_Counterfort,
+  txtFlexLimitState_PullOutS, txtFlexLimitState_PullOut,
 };
 constexpr int kBoxesCount = 14;
 

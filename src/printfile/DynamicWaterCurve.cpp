@@ -25,10 +25,10 @@ void DrawDynamicWaterCurve(FigureWriter& g, const DesignCase& bi, double x0, dou
   // One line per 0.01 m of depth, the level stepped exactly as the curve
   // has always been drawn.
   for (double y = depth - 0.01; y >= 0; y += -0.01) {
-    bi.DousuiK(y + base, yy, pdw);
+    bi.動水圧強度(y + base, yy, pdw);
     lineTo(PlanePoint{x0 + pdw, y});
   }
-  bi.DousuiK(base, yy, pdw);
+  bi.動水圧強度(base, yy, pdw);
   lineTo(PlanePoint{x0 + pdw, 0});
   // The base line, drawn from the wall out to the curve's foot.
   g.LineG(origin, last, 0, 1);

@@ -102,7 +102,7 @@ void LoadFigure(const DesignCase& bi, ReportFiles::OutputFile& fig, std::int32_t
     origin.y -= 200;
   }
   origin.y += 1000;
-  const double v = std::fabs(bi.底盤上載荷重2007(static_cast<std::int16_t>(bi.検討底盤() + 1), depth, key));
+  const double v = std::fabs(bi.底盤上載荷重(static_cast<std::int16_t>(bi.検討底盤() + 1), depth, key));
   BaseSlabLoadDiagrams::DrawBaseSlabCombinedLoad(bi, fig, origin, w, 700, PlaneRect(0, -v, depth, r - v), key);
 }
 
@@ -126,7 +126,7 @@ void LoadPass(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
   // Step B: the loads of the sections; q and its parts are recorded by
   // position number as they are computed.
   SlabLayerLoads layers;
-  ForEachSection(bi, [&](std::int16_t np, std::int16_t n) { bi.底盤上載荷重2007(np, pos[n], key, layers); });
+  ForEachSection(bi, [&](std::int16_t np, std::int16_t n) { bi.底盤上載荷重(np, pos[n], key, layers); });
   for (std::int16_t k = 0; k <= 3; ++k)
     PrintFixedLine(f, ReportFiles::Key3(2 + k), load, bi.地盤反力(pos[k], key));
   PrintFixedLine(f, "006 ", "##0.000", bi.上載荷重(key));
@@ -155,7 +155,7 @@ void LoadPass(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
     PrintFixedLine(f, "033 ", load, bi.揚圧力(pos[3]));
   }
   double net[4] = {0, 0, 0, 0};
-  ForEachSection(bi, [&](std::int16_t np, std::int16_t n) { net[n] = bi.底盤合成荷重2007(np, pos[n], key, layers); });
+  ForEachSection(bi, [&](std::int16_t np, std::int16_t n) { net[n] = bi.底盤合成荷重(np, pos[n], key, layers); });
   PrintFixedLine(f, "026 ", load, net[1]);
   PrintFixedLine(f, "027 ", load, net[2]);
   PrintFixedLine(f, "028 ", load, net[3]);

@@ -145,7 +145,7 @@ void FirstPage(const DesignCase& bi, const LimitStateResults& results, ReportFil
 void SecondPage(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i,
                 const std::string& base, const SlabLayerLoads& layers) {
   if (i == 1) WriteLine(f, "$0  " + base + "D.PFM    LG_302D.PZK");
-  else WriteLine(f, "$0  " + base + (bi.揚圧力考慮G() ? "E" : "D") + ".PFM    LG_302C.PZK");
+  else WriteLine(f, "$0  " + base + (bi.限界状態揚圧力考慮() ? "E" : "D") + ".PFM    LG_302C.PZK");
   SlabEdgeLoads(bi, results, f, i, 70);
   PositionLoads(bi, results, f, i, true, layers);
   if (bi.GnBaseSlab() == 1) WaterLines(results, f);
@@ -163,15 +163,15 @@ void LoadFigures(const DesignCase& bi, const LimitStateResults& results, ReportF
   point.y += 1600;
   const double reach = bi.荷重地盤max();
   PlaneRect down(0, reach, depth, 0);
-  BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(bi, results, fig, point, w, 500, down, layers);
+  BaseSlabLoadDiagrams::DrawBaseSlabLoadDLimitState(bi, results, fig, point, w, 500, down, layers);
   point.y += 800;
-  BaseSlabLoadDiagrams::DrawBaseSlabReactionG(bi, fig, point, w, 500, PlaneRect(0, 0, depth, reach), key);
+  BaseSlabLoadDiagrams::DrawBaseSlabReactionLimitState(bi, fig, point, w, 500, PlaneRect(0, 0, depth, reach), key);
   point.y += 800;
   if (bi.GnBaseSlab() != 0) {
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadListG(bi, results, fig, point, w, 500, PlaneRect(0, 0, depth, reach), i);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadListLimitState(bi, results, fig, point, w, 500, PlaneRect(0, 0, depth, reach), i);
   } else {
     PlaneRect table(0, reach, depth, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(bi, results, fig, point, w, 500, table, i);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableLimitState(bi, results, fig, point, w, 500, table, i);
   }
   if (bi.K2007Sw() == 1) {
     fig.Close();
@@ -179,12 +179,12 @@ void LoadFigures(const DesignCase& bi, const LimitStateResults& results, ReportF
                  : ReportFiles::OpenFigureFile("LG_302D.PZK", std::string("底版の設計 設計荷重２ ") + bi.第二ケース名(), 40, 20);
     point.y = 200;
     PlaneRect back(0, reach, depth, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(bi, results, fig, point, w, 700, back, key, i);
+    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureLimitState(bi, results, fig, point, w, 700, back, key, i);
     point.y += 800;
-    BaseSlabLoadDiagrams::DrawBaseSlabFrictionG(bi, results, fig, point, w, 700, PlaneRect(0, 0, depth, reach), key, i);
+    BaseSlabLoadDiagrams::DrawBaseSlabFrictionLimitState(bi, results, fig, point, w, 700, PlaneRect(0, 0, depth, reach), key, i);
     point.y += 800;
-    if (bi.揚圧力考慮G() && i == 0) {
-      BaseSlabLoadDiagrams::DrawBaseSlabUpliftG(bi, fig, point, w, 700, PlaneRect(0, 0, depth, reach), key);
+    if (bi.限界状態揚圧力考慮() && i == 0) {
+      BaseSlabLoadDiagrams::DrawBaseSlabUpliftLimitState(bi, fig, point, w, 700, PlaneRect(0, 0, depth, reach), key);
       point.y += 800;
     }
   } else {
@@ -196,15 +196,15 @@ void LoadFigures(const DesignCase& bi, const LimitStateResults& results, ReportF
     for (double v : {layers.DeadLoad[p][i], results.baseSlab.GroundReact[p][i], results.baseSlab.Surcharge[p][i]})
       m = std::max(m, std::fabs(v));
   if (bi.GnBaseSlab() == 1) m = std::max(m, std::fabs(results.baseSlab.WaterPres[0][0]));
-  BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(bi, results, fig, point, w, 500, PlaneRect(0, -m, depth, m), key, i, 0);
+  BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadLimitState(bi, results, fig, point, w, 500, PlaneRect(0, -m, depth, m), key, i, 0);
   if (i == 0) {
     if (bi.K2007Sw() == 1) point.y += bi.検討底盤() == 1 ? 1500 : 1100;
     else point.y += 800;
     // Refreshes the record's loads of the last position at the block's
     // depth, which the second case's figures then draw; the value itself
     // is not used.
-    bi.底盤上載荷重2007(static_cast<std::int16_t>(bi.検討底盤() + 1), depth, key, layers);
-    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(bi, results, fig, point, w, 500, PlaneRect(0, -m, depth, m), key, 0,
+    bi.底盤上載荷重(static_cast<std::int16_t>(bi.検討底盤() + 1), depth, key, layers);
+    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadLimitState(bi, results, fig, point, w, 500, PlaneRect(0, -m, depth, m), key, 0,
                                                   1);
   }
   fig.Close();
@@ -236,7 +236,7 @@ void DrawLoadPages(const DesignCase& bi, const LimitStateResults& results, std::
   LoadFigures(bi, results, fig, i, key, layers);
 }
 
-void PrintBaseSlabG(const DesignCase& bi, const LimitStateResults& results) {
+void PrintBaseSlabLimitState(const DesignCase& bi, const LimitStateResults& results) {
   ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT03G.PDT", "底版の設計", "底版の設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
@@ -246,7 +246,7 @@ void PrintBaseSlabG(const DesignCase& bi, const LimitStateResults& results) {
   SlabLayerLoads layers = results.baseSlab.SlabLayers;
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
   for (std::int16_t i = 0; i <= last; ++i) LoadPass(bi, results, f, i, layers);
-  FrontWallChapterLimitState::PrintBaseSlabChecksG(bi, results, chapter);
+  FrontWallChapterLimitState::PrintBaseSlabChecksLimitState(bi, results, chapter);
 }
 
 }  // namespace BaseSlabChapterLimitState

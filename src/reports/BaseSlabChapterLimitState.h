@@ -11,7 +11,7 @@ namespace BaseSlabChapterLimitState {
 
 // Writes "PRINT03G.PDT" with its figure files from the result arrays of
 // the limit-state engine.
-void PrintBaseSlabG(const DesignCase& bi, const LimitStateResults& results);
+void PrintBaseSlabLimitState(const DesignCase& bi, const LimitStateResults& results);
 
 // The design-load figures of case i (key its load-case key) from the
 // engine's arrays: "LG_302A.PZK" or "LG_302B.PZK", the cross-section with

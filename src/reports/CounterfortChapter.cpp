@@ -91,7 +91,7 @@ class CaseWalk {
     double M = M_;
     if (j_ == 1 && bi.検討パターン() == 1 && bi.DsSw() == 1) {
       double Pdw = 0, Hdw = 0, bb = 0, Gy = 0, Mdw = 0;
-      bi.Dousui(level, Pdw, Hdw, bb, Gy, Mdw, 1.0);
+      bi.動水圧合力(level, Pdw, Hdw, bb, Gy, Mdw, 1.0);
       if (Pdw > 0.001) {
         dynamic = true;
         RowPage(false);

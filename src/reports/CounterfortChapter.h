@@ -30,9 +30,9 @@ void EffectiveWidth(const DesignCase& bi, const CounterfortGridForces::Counterfo
 // counterfort arrays (case 0). Section is the number of the chapter
 // section being written; each section that writes anything adds 1 to it,
 // and the effective width names itself by it.
-void EffectiveHeightG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+void EffectiveHeightLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
                       std::int16_t& Section);
-void EffectiveWidthG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+void EffectiveWidthLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
                      std::int16_t& Section);
 void StressCalculation(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
                        ReportFiles::OutputFile& ChapterFile);

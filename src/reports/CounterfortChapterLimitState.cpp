@@ -357,7 +357,7 @@ void ConcreteStress(const DesignCase& bi, const LimitStateResults& results, Repo
 
 }  // namespace
 
-void PrintCounterfortG(const DesignCase& bi, const LimitStateResults& results) {
+void PrintCounterfortLimitState(const DesignCase& bi, const LimitStateResults& results) {
   ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT05G.PDT", "扶壁の設計", "扶壁の設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計断面力");
@@ -366,9 +366,9 @@ void PrintCounterfortG(const DesignCase& bi, const LimitStateResults& results) {
   LoadFaceList list;
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
   for (std::int16_t i = 0; i <= last; ++i) LoadCase(bi, results, f, i, list);
-  CounterfortChapter::EffectiveHeightG(bi, results, f, section);
-  CounterfortChapter::EffectiveWidthG(bi, results, f, section);
-  FootingChapterLimitState::MemberPreambleG(bi, results, f, true);
+  CounterfortChapter::EffectiveHeightLimitState(bi, results, f, section);
+  CounterfortChapter::EffectiveWidthLimitState(bi, results, f, section);
+  FootingChapterLimitState::MemberPreambleLimitState(bi, results, f, true);
   SectionPages(bi, results, f);
   UltimateChecks(bi, results, f);
   ServiceabilityChecks(bi, results, f);

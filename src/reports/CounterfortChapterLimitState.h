@@ -7,6 +7,6 @@ struct LimitStateResults;
 namespace CounterfortChapterLimitState {
 
 // Writes "PRINT05G.PDT" with its figure files.
-void PrintCounterfortG(const DesignCase& bi, const LimitStateResults& results);
+void PrintCounterfortLimitState(const DesignCase& bi, const LimitStateResults& results);
 
 }  // namespace CounterfortChapterLimitState

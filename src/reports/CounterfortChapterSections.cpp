@@ -272,12 +272,12 @@ void EffectiveWidth(const DesignCase& bi, const CounterfortGridForces::Counterfo
   Width(bi, f, {false, nullptr, &check, nullptr});
 }
 
-void EffectiveHeightG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
+void EffectiveHeightLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
                       std::int16_t& section) {
   Height(bi, f, {true, &section, nullptr, &results});
 }
 
-void EffectiveWidthG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
+void EffectiveWidthLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
                      std::int16_t& section) {
   Width(bi, f, {true, &section, nullptr, &results});
 }

@@ -84,7 +84,7 @@ void LoadPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
   }
   origin.y += 1000;
   const double qb =
-      std::fabs(bi.底盤上載荷重2007(static_cast<std::int16_t>(bi.検討底盤() + 1), depth, key));
+      std::fabs(bi.底盤上載荷重(static_cast<std::int16_t>(bi.検討底盤() + 1), depth, key));
   FootingLoadDiagrams::DrawFootingCombinedLoad(bi, fig, origin, w, 700, PlaneRect(0, -qb, depth, pmax - qb), key);
   fig.Close();
 }

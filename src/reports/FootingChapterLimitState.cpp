@@ -56,29 +56,29 @@ void LoadFigure(const DesignCase& bi, const LimitStateResults& results, ReportFi
   const double reach = bi.荷重地盤max();
   p.y += 1600;
   PlaneRect down(0, reach, depth, 0);
-  FootingLoadDiagrams::DrawFootingLoadDG(results, fig, p, w, 700, down, key);
+  FootingLoadDiagrams::DrawFootingLoadDLimitState(results, fig, p, w, 700, down, key);
   const PlaneRect up(0, 0, depth, reach);
   p.y += 900;
-  FootingLoadDiagrams::DrawFootingReactionG(bi, fig, p, w, 700, up, key);
-  if (bi.揚圧力考慮G() && j == 0) {
+  FootingLoadDiagrams::DrawFootingReactionLimitState(bi, fig, p, w, 700, up, key);
+  if (bi.限界状態揚圧力考慮() && j == 0) {
     p.y += 900;
-    FootingLoadDiagrams::DrawFootingUpliftG(bi, fig, p, w, 700, up, key);
+    FootingLoadDiagrams::DrawFootingUpliftLimitState(bi, fig, p, w, 700, up, key);
   }
   p.y += 900;
-  FootingLoadDiagrams::DrawFootingDesignLoadG(bi, results, fig, p, w, 700, up, key, j, 0);
+  FootingLoadDiagrams::DrawFootingDesignLoadLimitState(bi, results, fig, p, w, 700, up, key, j, 0);
   if (j == 0) {
     p.y += 900;
-    FootingLoadDiagrams::DrawFootingDesignLoadG(bi, results, fig, p, w, 700, up, key, j, 1);
+    FootingLoadDiagrams::DrawFootingDesignLoadLimitState(bi, results, fig, p, w, 700, up, key, j, 1);
   }
 }
 
 // The design-load page of case j with its figure file.
 void LoadCase(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t j) {
   const std::int32_t key = bi.Target荷重(j);
-  const bool uplift = bi.揚圧力考慮G() && j == 0;
+  const bool uplift = bi.限界状態揚圧力考慮() && j == 0;
   ReportFiles::OutputFile fig;
   if (j == 0) {
-    WriteLine(f, bi.揚圧力考慮G() ? "$0  LG_402E.PFM      LG_402A.PZK" : "$0  LG_402A.PFM      LG_402A.PZK");
+    WriteLine(f, bi.限界状態揚圧力考慮() ? "$0  LG_402E.PFM      LG_402A.PZK" : "$0  LG_402A.PFM      LG_402A.PZK");
     fig = ReportFiles::OpenFigureFile("LG_402A.PZK", "フーチングの設計 設計荷重 常時", 40, 20);
     WriteLine(f, "01  a) 常  時");
   } else {
@@ -281,7 +281,7 @@ void ConcreteStress(const DesignCase& bi, const LimitStateResults& results, Repo
 
 }  // namespace
 
-void MemberPreambleG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
+void MemberPreambleLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
                      bool counterfort) {
   // The explanation pages of the counterfort carry the section numbers
   // ⅱ) and ⅲ), or ⅲ) and ⅳ) after the shear page of option 1.
@@ -326,7 +326,7 @@ void MemberPreambleG(const DesignCase& bi, const LimitStateResults& results, Rep
   }
 }
 
-void PrintFootingG(const DesignCase& bi, const LimitStateResults& results) {
+void PrintFootingLimitState(const DesignCase& bi, const LimitStateResults& results) {
   ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT04G.PDT", "フーチングの設計", "フーチングの設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
@@ -334,7 +334,7 @@ void PrintFootingG(const DesignCase& bi, const LimitStateResults& results) {
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
   for (std::int16_t j = 0; j <= last; ++j) LoadCase(bi, results, f, j);
   SectionForces(bi, results, f);
-  MemberPreambleG(bi, results, f, false);
+  MemberPreambleLimitState(bi, results, f, false);
   UltimateChecks(bi, results, f);
   ServiceabilityChecks(bi, results, f);
   ChlorideCheck(bi, results, f);

@@ -12,13 +12,13 @@ namespace FootingChapterLimitState {
 
 // Writes "PRINT04G.PDT" with its figure files from the footing arrays of
 // the limit-state engine.
-void PrintFootingG(const DesignCase& bi, const LimitStateResults& results);
+void PrintFootingLimitState(const DesignCase& bi, const LimitStateResults& results);
 
 // The member-check preamble of the footing (Counterfort false) or the
 // counterfort chapter: materials, explanation pages with the section
 // numbers of the chapter, crack-width limits, chloride pages (for the
 // member's own surface concentration) and the page of the newer standard.
-void MemberPreambleG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+void MemberPreambleLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
                      bool Counterfort);
 
 }  // namespace FootingChapterLimitState

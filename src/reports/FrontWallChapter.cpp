@@ -112,7 +112,7 @@ void TotalLoadPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16
       PrintFixedLine(f, "006 ", load, i == 0 ? v.normalLoad : v.secondLoad);
       WriteLine(f, "007 Ｐdw" + Digit(k));
       double yy = 0, pdw = 0;
-      bi.DousuiK(y, yy, pdw);
+      bi.動水圧強度(y, yy, pdw);
       PrintFixedLine(f, "008 ", "##0.000", pdw);
     }
   } else if (!bi.残留水圧考慮()) {
@@ -181,7 +181,7 @@ double LoadFigureReach(const DesignCase& bi, bool DynamicWater) {
     double reach = bi.荷重土圧Max(LoadCase::kSeismic) + bi.荷重残留水圧Max();
     if (DynamicWater && bi.DsSw() == 1) {
       double yy = 0, pdw = 0;
-      bi.DousuiK(bi.据付高(), yy, pdw);
+      bi.動水圧強度(bi.据付高(), yy, pdw);
       reach += pdw;
     }
     return reach;

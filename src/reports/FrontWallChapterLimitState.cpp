@@ -144,7 +144,7 @@ void DesignLoadPages(const DesignCase& bi, const LimitStateResults& results, Rep
 
 }  // namespace
 
-void PrintFrontWallG(const DesignCase& bi, const LimitStateResults& results) {
+void PrintFrontWallLimitState(const DesignCase& bi, const LimitStateResults& results) {
   ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT02G.PDT", "前壁の設計", "前壁の設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
@@ -160,7 +160,7 @@ void PrintFrontWallG(const DesignCase& bi, const LimitStateResults& results) {
     DesignLoadPages(bi, results, f, i, 0);
     if (i == 0) DesignLoadPages(bi, results, f, 0, 1);
   }
-  PrintFrontWallChecksG(bi, results, chapter);
+  PrintFrontWallChecksLimitState(bi, results, chapter);
 }
 
 }  // namespace FrontWallChapterLimitState

@@ -90,8 +90,8 @@ void ComparisonPages(const DesignCase& bi, ReportFiles::OutputFile& f, const Mem
     if (m.slab) {
       // The net loads of the section's own position number, as the check takes them.
       const double x = bi.comp底盤位置(col.no);
-      pn = bi.底盤合成荷重2007(col.c, x, LoadCase::kNormal);
-      ps = bi.底盤合成荷重2007(col.c, x, seismic ? LoadCase::kSeismic : LoadCase::kPullBack);
+      pn = bi.底盤合成荷重(col.c, x, LoadCase::kNormal);
+      ps = bi.底盤合成荷重(col.c, x, seismic ? LoadCase::kSeismic : LoadCase::kPullBack);
     } else {
       const FrontWallCheckValues v = FrontWallCheck(bi, col.no);
       pn = v.normalLoadSquare;

@@ -480,12 +480,12 @@ bool NewerCrackFormula(const DesignCase& bi) {
 
 double CrackCoefficient(const DesignCase& bi, double Stored) { return NewerCrackFormula(bi) ? Stored : 0.0; }
 
-void PrintFrontWallChecksG(const DesignCase& bi, const LimitStateResults& results,
+void PrintFrontWallChecksLimitState(const DesignCase& bi, const LimitStateResults& results,
                            ReportFiles::OutputFile& ChapterFile) {
   PrintChecks(bi, results, ChapterFile, FrontWall(bi, results));
 }
 
-void PrintBaseSlabChecksG(const DesignCase& bi, const LimitStateResults& results,
+void PrintBaseSlabChecksLimitState(const DesignCase& bi, const LimitStateResults& results,
                           ReportFiles::OutputFile& ChapterFile) {
   PrintChecks(bi, results, ChapterFile, BaseSlab(bi, results));
 }

@@ -19,7 +19,7 @@ using ReportFiles::Key2;
 using ReportFiles::PrintValueLine;
 using ReportFiles::WriteLine;
 
-void PrintPullOutG(const DesignCase& bi, const LimitStateResults& results) {
+void PrintPullOutLimitState(const DesignCase& bi, const LimitStateResults& results) {
   namespace D = LimitStateCounterfort;
   // The member factor of the capacity as the engine took it: the seismic
   // one only with SwGb.

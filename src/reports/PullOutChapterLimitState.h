@@ -8,6 +8,6 @@ struct LimitStateResults;
 namespace PullOutChapterLimitState {
 
 // Writes "PRINT06G.PDT".
-void PrintPullOutG(const DesignCase& bi, const LimitStateResults& results);
+void PrintPullOutLimitState(const DesignCase& bi, const LimitStateResults& results);
 
 }  // namespace PullOutChapterLimitState

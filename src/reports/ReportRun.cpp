@@ -70,12 +70,12 @@ std::vector<Chapter> ChapterOrder(const DesignCase& bi) {
   std::vector<Chapter> order;
   order.push_back({"第1章 設計条件", "PRINT01.PDT", OfCase<ConditionsChapter::PrintDesignConditions>});
   if (limitState) {
-    order.push_back({"第2章 前壁の設計", "PRINT02G.PDT", OfResults<FrontWallChapterLimitState::PrintFrontWallG>});
-    order.push_back({"第3章 底版の設計", "PRINT03G.PDT", OfResults<BaseSlabChapterLimitState::PrintBaseSlabG>});
+    order.push_back({"第2章 前壁の設計", "PRINT02G.PDT", OfResults<FrontWallChapterLimitState::PrintFrontWallLimitState>});
+    order.push_back({"第3章 底版の設計", "PRINT03G.PDT", OfResults<BaseSlabChapterLimitState::PrintBaseSlabLimitState>});
     if (withFooting)
-      order.push_back({"第4章 フーチングの設計", "PRINT04G.PDT", OfResults<FootingChapterLimitState::PrintFootingG>});
-    order.push_back({"第5章 扶壁の設計", "PRINT05G.PDT", OfResults<CounterfortChapterLimitState::PrintCounterfortG>});
-    order.push_back({"第6章 抜け出しの検討", "PRINT06G.PDT", OfResults<PullOutChapterLimitState::PrintPullOutG>});
+      order.push_back({"第4章 フーチングの設計", "PRINT04G.PDT", OfResults<FootingChapterLimitState::PrintFootingLimitState>});
+    order.push_back({"第5章 扶壁の設計", "PRINT05G.PDT", OfResults<CounterfortChapterLimitState::PrintCounterfortLimitState>});
+    order.push_back({"第6章 抜け出しの検討", "PRINT06G.PDT", OfResults<PullOutChapterLimitState::PrintPullOutLimitState>});
   } else {
     order.push_back({"第2章 前壁の設計", "PRINT02.PDT", OfCase<FrontWallChapter::PrintFrontWall>});
     order.push_back({"第3章 底版の設計", "PRINT03.PDT", OfCase<BaseSlabChapter::PrintBaseSlab>});

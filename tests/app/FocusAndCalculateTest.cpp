@@ -89,8 +89,8 @@ class FocusFixture : public PagesFixture {
   std::vector<QString> Panel() {
     std::vector<QString> texts;
     for (TextBox* b : Pages().conditions->txtGfPu) texts.push_back(b->text());
-    texts.push_back(Pages().conditions->txt荷重揚圧力強度G->text());
-    texts.push_back(Pages().conditions->txt荷重揚圧力距離G->text());
+    texts.push_back(Pages().conditions->txt限界状態荷重揚圧力強度->text());
+    texts.push_back(Pages().conditions->txt限界状態荷重揚圧力距離->text());
     return texts;
   }
 };
@@ -275,9 +275,9 @@ TEST_P(KeyboardWalk, TheDesignConditionsPageReadsTopToBottomLeftToRight) {
       {Qt::Key_Tab, kNone, "txt潮位RWL"},
       {Qt::Key_Tab, kNone, "opt設計手法(0)"},
       {Qt::Key_Tab, kNone, "Opt丸め(0)"},
-      {Qt::Key_Tab, kNone, "chk負の揚圧考慮G"},
-      {Qt::Key_Tab, kNone, "txt荷重揚圧力強度G"},
-      {Qt::Key_Tab, kNone, "txt荷重揚圧力距離G"},
+      {Qt::Key_Tab, kNone, "chk限界状態負の揚圧考慮"},
+      {Qt::Key_Tab, kNone, "txt限界状態荷重揚圧力強度"},
+      {Qt::Key_Tab, kNone, "txt限界状態荷重揚圧力距離"},
       {Qt::Key_Tab, kNone, "txtGfPu(0)"},
       {Qt::Key_Tab, kNone, "txtGfPu(1)"},
       {Qt::Key_Tab, kNone, "chk扶壁二枚単純ばりSw"},
@@ -407,7 +407,7 @@ TEST_P(KeyboardWalk, TabLeavesTheResidualWaterAndGroundReactionGridsAtTheirEnds)
   };
   const GridWalk walks[] = {
       {1, "txt荷重残留水圧cell(0)", {{1, 1}, {1, 2}, {2, 1}, {2, 2}}, "txt荷重残留水圧cell(1)"},
-      {3, "txt荷重地盤反力cell", {{1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}}, "chk負の揚圧考慮G"},
+      {3, "txt荷重地盤反力cell", {{1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}}, "chk限界状態負の揚圧考慮"},
   };
   for (const GridWalk& w : walks) {
     SCOPED_TRACE(w.editor);

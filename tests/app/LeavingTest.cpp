@@ -213,7 +213,7 @@ TEST_F(LeavingTest, CtrlXOutsideTheMenuNeverEndsTheProgram) {
   GuiSupport::ShowActive(W());
   InputPages& p = W().Pages();
   for (QWidget* w : std::vector<QWidget*>{p.conditions->opt設計基準->Button(0), p.conditions->ChkDB,
-                                          p.conditions->chk負の揚圧考慮G}) {
+                                          p.conditions->chk限界状態負の揚圧考慮}) {
     w->setFocus(Qt::OtherFocusReason);
     GuiSupport::ProcessEvents();
     QTest::keyClick(W().windowHandle(), Qt::Key_X, Qt::ControlModifier);

@@ -250,9 +250,9 @@ TEST_F(DataFileLoad, EachVersionGateReadsItsItemsOrGivesItsDefaults) {
        }},
       {310, "limit-state uplift",
        [](DesignCase& c, bool r) {
-         EXPECT_EQ(c.揚圧力考慮G(), r);
-         EXPECT_EQ(c.荷重揚圧力G(0), r ? 2 : 0);
-         EXPECT_EQ(c.荷重揚圧力G(1), r ? 0.5 : 0);
+         EXPECT_EQ(c.限界状態揚圧力考慮(), r);
+         EXPECT_EQ(c.限界状態荷重揚圧力(0), r ? 2 : 0);
+         EXPECT_EQ(c.限界状態荷重揚圧力(1), r ? 0.5 : 0);
          EXPECT_EQ(c.GfPu(0, 0), r ? 1.1 : 1.0);
        }},
       {311, "seismic material factors",

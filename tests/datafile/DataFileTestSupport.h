@@ -130,7 +130,7 @@ inline std::vector<std::string> FreshCaseLines() {
       "0",                                // 161 吊筋降伏強度Sw
       "0",                                // 162 扶壁二枚単純ばりSw
       "0.0035,0.004",                     // 163 Wlim
-      "#FALSE#,0,0",                      // 164 揚圧力考慮G, 荷重揚圧力G
+      "#FALSE#,0,0",                      // 164 限界状態揚圧力考慮, 限界状態荷重揚圧力
       "1,1,1", "1,1,1",                   // 165-166 GfPu
   };
   l.insert(l.end(), rest.begin(), rest.end());

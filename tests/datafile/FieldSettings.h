@@ -353,9 +353,9 @@ inline std::vector<FieldSetting> FieldSettings() {
        {{157, "#TRUE#,#FALSE#"}, {158, "-1,-2"}}},
       {"limit-state uplift",
        [](DesignCase& c) {
-         c.Set揚圧力考慮G(true);
-         c.Set荷重揚圧力G(0, 2);
-         c.Set荷重揚圧力G(1, 0.5);
+         c.Set限界状態揚圧力考慮(true);
+         c.Set限界状態荷重揚圧力(0, 2);
+         c.Set限界状態荷重揚圧力(1, 0.5);
        },
        {{164, "#TRUE#,2,0.5"}}},
   };

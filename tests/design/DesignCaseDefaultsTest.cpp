@@ -137,7 +137,7 @@ std::vector<Expect> Defaults() {
   ROW(SdGsw(), 0);
   add("残留水圧考慮", [](DesignCase& b) { return B(b.残留水圧考慮()); }, 0.0);
   add("揚圧力考慮", [](DesignCase& b) { return B(b.揚圧力考慮()); }, 0.0);
-  add("揚圧力考慮G", [](DesignCase& b) { return B(b.揚圧力考慮G()); }, 0.0);
+  add("限界状態揚圧力考慮", [](DesignCase& b) { return B(b.限界状態揚圧力考慮()); }, 0.0);
   add("土圧B層", [](DesignCase& b) { return B(b.土圧B層()); }, 0.0);
   add("土圧C層", [](DesignCase& b) { return B(b.土圧C層()); }, 0.0);
   ROW(業務名称(), "無題業務名称");
@@ -181,8 +181,8 @@ std::vector<Expect> Defaults() {
   }
   ROW(荷重揚圧力(0), 0.0);
   ROW(荷重揚圧力(1), 0.0);
-  ROW(荷重揚圧力G(0), 0.0);
-  ROW(荷重揚圧力G(1), 0.0);
+  ROW(限界状態荷重揚圧力(0), 0.0);
+  ROW(限界状態荷重揚圧力(1), 0.0);
   ROW(底版前壁摩擦力常時(), 0.0);
   ROW(底版前壁摩擦力地震(), 0.0);
   ROW(底版背面土圧常時(), 0.0);
@@ -309,7 +309,7 @@ void ChangeEverything(DesignCase& b) {
                    &DesignCase::Setフーチング鉄筋ピッチ, &DesignCase::Set吊筋数, &DesignCase::Set吊筋状態,
                    &DesignCase::Set吊筋Dptn, &DesignCase::Set吊筋Gc, &DesignCase::Set吊筋t})
     (b.*set)(7);
-  for (auto set : {&DesignCase::Set残留水圧考慮, &DesignCase::Set揚圧力考慮, &DesignCase::Set揚圧力考慮G,
+  for (auto set : {&DesignCase::Set残留水圧考慮, &DesignCase::Set揚圧力考慮, &DesignCase::Set限界状態揚圧力考慮,
                    &DesignCase::Set土圧B層, &DesignCase::Set土圧C層})
     (b.*set)(true);
   b.Set業務名称("X");
@@ -324,7 +324,7 @@ void ChangeEverything(DesignCase& b) {
     for (int key : {16, 32, 64, 272}) b.Set荷重地盤反力(p, key, 77.0);
   for (int i = 0; i <= 1; ++i) {
     b.Set荷重揚圧力(i, 77.0);
-    b.Set荷重揚圧力G(i, 77.0);
+    b.Set限界状態荷重揚圧力(i, 77.0);
     b.Set検討扶壁(i, 77.0);
   }
   for (int item : {0, 1, 3, 4, 5}) b.Set形状標高(item, 77.0);

@@ -62,11 +62,11 @@ class DesignCaseSlabLoadsFinite : public ProgramFixture,
       bi.Set荷重土圧(i, 64, 6.0 * i);
     }
     bi.Set揚圧力考慮(true);
-    bi.Set揚圧力考慮G(true);
+    bi.Set限界状態揚圧力考慮(true);
     bi.Set荷重揚圧力(0, 10.0);
     bi.Set荷重揚圧力(1, 3.0);
-    bi.Set荷重揚圧力G(0, 10.0);
-    bi.Set荷重揚圧力G(1, 3.0);
+    bi.Set限界状態荷重揚圧力(0, 10.0);
+    bi.Set限界状態荷重揚圧力(1, 3.0);
     bi.SetDsKh(0.1);
     bi.SetDsHH(8.0);
     bi.SetDsLv(1.0);
@@ -101,7 +101,7 @@ class DesignCaseSlabLoadsFinite : public ProgramFixture,
     }
     if (variant == Variant::Degenerate) {
       bi.Set荷重揚圧力(1, bi.寸法(3));
-      bi.Set荷重揚圧力G(1, bi.寸法(3));
+      bi.Set限界状態荷重揚圧力(1, bi.寸法(3));
       bi.SetDsHH(-5.0);
       bi.Set土圧B層(true);
       bi.Set土圧C層(true);
@@ -143,8 +143,8 @@ TEST_P(DesignCaseSlabLoadsFinite, EveryComputedValueIsFinite) {
     EXPECT_FINITE(bi.荷重残留水圧2(level, second));
     EXPECT_FINITE(bi.荷重引波圧2(level));
     double yy = 0, k = 0, p = 0, h = 0, b = 0, g = 0, m = 0;
-    bi.DousuiK(level, yy, k);
-    bi.Dousui(level, p, h, b, g, m, 1.1);
+    bi.動水圧強度(level, yy, k);
+    bi.動水圧合力(level, p, h, b, g, m, 1.1);
     for (double v : {yy, k, p, h, b, g, m}) EXPECT_FINITE(v);
   }
 
@@ -154,15 +154,15 @@ TEST_P(DesignCaseSlabLoadsFinite, EveryComputedValueIsFinite) {
     EXPECT_FINITE(bi.地表面高さ(x));
     EXPECT_FINITE(bi.フーチング自重(x));
     EXPECT_FINITE(bi.揚圧力(x));
-    EXPECT_FINITE(bi.揚圧力G(x));
+    EXPECT_FINITE(bi.限界状態揚圧力(x));
     for (std::int32_t key : {16, 32, 64, 272}) {
       EXPECT_FINITE(bi.地盤反力(x, key));
       EXPECT_FINITE(bi.フーチング合成荷重(x, key));
     }
     for (std::int16_t np = 0; np <= 3; ++np) {
       for (std::int32_t key : {16, second}) {
-        EXPECT_FINITE(bi.底盤上載荷重2007(np, x, key, layers));
-        EXPECT_FINITE(bi.底盤合成荷重2007(np, x, key, layers));
+        EXPECT_FINITE(bi.底盤上載荷重(np, x, key, layers));
+        EXPECT_FINITE(bi.底盤合成荷重(np, x, key, layers));
       }
     }
   }

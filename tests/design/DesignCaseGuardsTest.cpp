@@ -44,7 +44,7 @@ TEST_F(DesignCaseGuards, KeysOutsideATableStopTheProgram) {
       {"Set形状標高(2)", [] { Session::CurrentCase().Set形状標高(2, 1.0); }, "項目名が異常"},
       {"上載荷重(128)", [] { Session::CurrentCase().上載荷重(128); }, "項目名が異常"},
       {"荷重引波圧(0,2)", [] { Session::CurrentCase().荷重引波圧(0, 2); }, "項目名が異常"},
-      {"荷重揚圧力G(2)", [] { Session::CurrentCase().荷重揚圧力G(2); }, "項目名が異常"},
+      {"限界状態荷重揚圧力(2)", [] { Session::CurrentCase().限界状態荷重揚圧力(2); }, "項目名が異常"},
       // "荷重番号が異常です", checked before the key
       {"荷重土圧(5,16) with 4 points",
        [] {

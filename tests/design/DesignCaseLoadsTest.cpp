@@ -77,12 +77,12 @@ TEST_F(DesignCaseLoads, UpliftAndSingleValues) {
   DesignCase& b = Session::CurrentCase();
   b.Set荷重揚圧力(0, 12.0);
   b.Set荷重揚圧力(1, 0.5);
-  b.Set荷重揚圧力G(0, 13.0);
-  b.Set荷重揚圧力G(1, 0.75);
+  b.Set限界状態荷重揚圧力(0, 13.0);
+  b.Set限界状態荷重揚圧力(1, 0.75);
   EXPECT_EQ(b.荷重揚圧力(0), 12.0);
   EXPECT_EQ(b.荷重揚圧力(1), 0.5);
-  EXPECT_EQ(b.荷重揚圧力G(0), 13.0);
-  EXPECT_EQ(b.荷重揚圧力G(1), 0.75);
+  EXPECT_EQ(b.限界状態荷重揚圧力(0), 13.0);
+  EXPECT_EQ(b.限界状態荷重揚圧力(1), 0.75);
 }
 
 TEST_F(DesignCaseLoads, TopOfTheBlockIsComputed) {

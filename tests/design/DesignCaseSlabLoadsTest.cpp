@@ -52,15 +52,15 @@ TEST_F(DesignCaseSlabLoads, UpliftFallsFromItsStartToTheHeel) {
   DesignCase& bi = Block();
   bi.Set荷重揚圧力(0, 12.0);
   bi.Set荷重揚圧力(1, 4.0);
-  bi.Set荷重揚圧力G(0, 20.0);
-  bi.Set荷重揚圧力G(1, 6.0);
+  bi.Set限界状態荷重揚圧力(0, 20.0);
+  bi.Set限界状態荷重揚圧力(1, 6.0);
   const struct {
     double x, allowable, limit;
   } rows[] = {{3.9999, 0, 0}, {4.0, 12.0, 0}, {6.0, 6.0, 20.0}, {7.0, 3.0, 10.0},
               {8.0, 0, 0},    {8.1, 0, 0}};
   for (const auto& r : rows) {
     EXPECT_NEAR(bi.揚圧力(r.x), r.allowable, kTol) << r.x;
-    EXPECT_NEAR(bi.揚圧力G(r.x), r.limit, kTol) << r.x;
+    EXPECT_NEAR(bi.限界状態揚圧力(r.x), r.limit, kTol) << r.x;
   }
 }
 
@@ -68,10 +68,10 @@ TEST_F(DesignCaseSlabLoads, UpliftStartingAtTheHeelIsZero) {
   DesignCase& bi = Block();
   bi.Set荷重揚圧力(0, 12.0);
   bi.Set荷重揚圧力(1, 8.0);
-  bi.Set荷重揚圧力G(0, 12.0);
-  bi.Set荷重揚圧力G(1, 8.0);
+  bi.Set限界状態荷重揚圧力(0, 12.0);
+  bi.Set限界状態荷重揚圧力(1, 8.0);
   EXPECT_EQ(bi.揚圧力(8.0), 0.0);
-  EXPECT_EQ(bi.揚圧力G(8.0), 0.0);
+  EXPECT_EQ(bi.限界状態揚圧力(8.0), 0.0);
 }
 
 TEST_F(DesignCaseSlabLoads, GroundReactionTriangleOrTrapezoid) {
@@ -119,7 +119,7 @@ TEST_F(DesignCaseSlabLoads, OneBackfillLayerUnderTheAllowableStressMethod) {
   // x = 5.0: ground surface 2.5; 2.5 m of soil above the water (18) and
   // 3.5 m below it down to the slab top (submerged 10); slab 0.5 x 13.9.
   SlabLayerLoads layers;
-  EXPECT_NEAR(bi.底盤上載荷重2007(2, 5.0, 16, layers), -10.0 - 6.95 - 45.0 - 35.0, kTol);
+  EXPECT_NEAR(bi.底盤上載荷重(2, 5.0, 16, layers), -10.0 - 6.95 - 45.0 - 35.0, kTol);
   EXPECT_NEAR(layers.LayerHeight[2][0][1], 2.5, kTol);
   EXPECT_NEAR(layers.LayerGamma[2][0][1], 18.0, kTol);
   EXPECT_NEAR(layers.LayerHeight[2][0][0], 3.5, kTol);
@@ -128,13 +128,13 @@ TEST_F(DesignCaseSlabLoads, OneBackfillLayerUnderTheAllowableStressMethod) {
   EXPECT_NEAR(layers.SoilLoad[2], -80.0, kTol);
   EXPECT_NEAR(layers.DeadLoad[2][0], -96.95, kTol);
   // The second case takes the seismic surcharge into row 1.
-  EXPECT_NEAR(bi.底盤上載荷重2007(2, 5.0, 32, layers), -91.95, kTol);
+  EXPECT_NEAR(bi.底盤上載荷重(2, 5.0, 32, layers), -91.95, kTol);
   EXPECT_NEAR(layers.DeadLoad[2][1], -91.95, kTol);
   EXPECT_NEAR(layers.DeadLoad[2][0], -96.95, kTol);
   // Pull-back pattern: key 64 takes the pull-back surcharge (0).
   bi.Set検討パターン(2);
-  EXPECT_NEAR(bi.底盤上載荷重2007(2, 5.0, 64, layers), -86.95, kTol);
-  EXPECT_NEAR(bi.底盤上載荷重2007(2, 5.0, 16, layers), -96.95, kTol);
+  EXPECT_NEAR(bi.底盤上載荷重(2, 5.0, 64, layers), -86.95, kTol);
+  EXPECT_NEAR(bi.底盤上載荷重(2, 5.0, 16, layers), -96.95, kTol);
 }
 
 TEST_F(DesignCaseSlabLoads, LimitStateLeavesTheSurchargeOut) {
@@ -142,10 +142,10 @@ TEST_F(DesignCaseSlabLoads, LimitStateLeavesTheSurchargeOut) {
   SlabLayerLoads layers;
   bi.Set設計手法(1);
   // GnBaseSlab 1 (default): full concrete 24.0 and saturated soil below water.
-  EXPECT_NEAR(bi.底盤上載荷重2007(2, 5.0, 16, layers), -12.0 - 45.0 - 70.0, kTol);
+  EXPECT_NEAR(bi.底盤上載荷重(2, 5.0, 16, layers), -12.0 - 45.0 - 70.0, kTol);
   EXPECT_NEAR(layers.LayerGamma[2][0][0], 20.0, kTol);
   bi.SetGnBaseSlab(0);
-  EXPECT_NEAR(bi.底盤上載荷重2007(2, 5.0, 32, layers), -6.95 - 45.0 - 35.0, kTol);
+  EXPECT_NEAR(bi.底盤上載荷重(2, 5.0, 32, layers), -6.95 - 45.0 - 35.0, kTol);
 }
 
 // The load from above worked by hand (slab, one backfill layer wet above
@@ -195,14 +195,14 @@ TEST_F(DesignCaseSlabLoads, HandWorkedLoadsAreTheSameUnderAnyDatum) {
       bi.Set潮位(2, row.rwl + shift);
       for (int k = 0; k < 3; ++k) {
         bi.Set設計手法(0);
-        EXPECT_NEAR(bi.底盤上載荷重2007(1, xs[k], 16, layers), row.allow16[k], kTol) << "x " << xs[k];
-        EXPECT_NEAR(bi.底盤上載荷重2007(1, xs[k], 32, layers), row.allow32[k], kTol) << "x " << xs[k];
+        EXPECT_NEAR(bi.底盤上載荷重(1, xs[k], 16, layers), row.allow16[k], kTol) << "x " << xs[k];
+        EXPECT_NEAR(bi.底盤上載荷重(1, xs[k], 32, layers), row.allow32[k], kTol) << "x " << xs[k];
         bi.Set設計手法(1);
         bi.SetGnBaseSlab(0);
-        EXPECT_NEAR(bi.底盤上載荷重2007(1, xs[k], 16, layers), row.buoyant[k], kTol) << "x " << xs[k];
-        EXPECT_NEAR(bi.底盤上載荷重2007(1, xs[k], 32, layers), row.buoyant[k], kTol) << "x " << xs[k];
+        EXPECT_NEAR(bi.底盤上載荷重(1, xs[k], 16, layers), row.buoyant[k], kTol) << "x " << xs[k];
+        EXPECT_NEAR(bi.底盤上載荷重(1, xs[k], 32, layers), row.buoyant[k], kTol) << "x " << xs[k];
         bi.SetGnBaseSlab(1);
-        EXPECT_NEAR(bi.底盤上載荷重2007(1, xs[k], 16, layers), row.full[k], kTol) << "x " << xs[k];
+        EXPECT_NEAR(bi.底盤上載荷重(1, xs[k], 16, layers), row.full[k], kTol) << "x " << xs[k];
       }
     }
   }
@@ -223,7 +223,7 @@ TEST_F(DesignCaseSlabLoads, ThreeBackfillLayersAndBackToOne) {
   }
   // Top 2.5 at x = 5.0. A: 2.5 to 1.0, all above water. B: 1.0 to -2.0,
   // 1.0 above and 2.0 below. C: -2.0 to -3.5, all below.
-  EXPECT_NEAR(bi.底盤上載荷重2007(1, 5.0, 16, layers), -10.0 - 6.95 - 27.0 - 35.0 - 12.0, kTol);
+  EXPECT_NEAR(bi.底盤上載荷重(1, 5.0, 16, layers), -10.0 - 6.95 - 27.0 - 35.0 - 12.0, kTol);
   const struct {
     int layer, part;
     double height, gamma;
@@ -240,7 +240,7 @@ TEST_F(DesignCaseSlabLoads, ThreeBackfillLayersAndBackToOne) {
 
   // Without soil B the one layer reaches the slab top; B and C read 0.
   bi.Set土圧B層(false);
-  EXPECT_NEAR(bi.底盤上載荷重2007(1, 5.0, 16, layers), -96.95, kTol);
+  EXPECT_NEAR(bi.底盤上載荷重(1, 5.0, 16, layers), -96.95, kTol);
   for (int layer = 1; layer <= 2; ++layer) {
     EXPECT_EQ(layers.LayerLoad[1][layer], 0.0);
     for (int part = 0; part <= 1; ++part) {
@@ -258,18 +258,18 @@ TEST_F(DesignCaseSlabLoads, InclinedFrontWall) {
   bi.Set寸法(11, 2.0);
   // The wall stands over position 0: the slab alone, neither backfill nor
   // surcharge, in both cases.
-  EXPECT_NEAR(bi.底盤上載荷重2007(0, 0.5, 16, layers), -6.95, kTol);
-  EXPECT_NEAR(bi.底盤上載荷重2007(0, 0.5, 32, layers), -6.95, kTol);
+  EXPECT_NEAR(bi.底盤上載荷重(0, 0.5, 16, layers), -6.95, kTol);
+  EXPECT_NEAR(bi.底盤上載荷重(0, 0.5, 32, layers), -6.95, kTol);
   EXPECT_EQ(layers.LayerLoad[0][0], 0.0);
   // Elsewhere the backfill stands up to the fill level 2.0: 2.0 x 18 and
   // 3.5 x 10; the middle of three sections takes half of it.
-  EXPECT_NEAR(bi.底盤上載荷重2007(1, 3.0, 16, layers), (-6.95 + -87.95) / 2, kTol);
+  EXPECT_NEAR(bi.底盤上載荷重(1, 3.0, 16, layers), (-6.95 + -87.95) / 2, kTol);
   bi.Set検討底盤(0);
-  EXPECT_NEAR(bi.底盤上載荷重2007(1, 3.0, 16, layers), -87.95, kTol);
+  EXPECT_NEAR(bi.底盤上載荷重(1, 3.0, 16, layers), -87.95, kTol);
   // A section code that only a foreign data file can hold counts as three
   // sections here too.
   bi.Set検討底盤(8);
-  EXPECT_NEAR(bi.底盤上載荷重2007(1, 3.0, 16, layers), (-6.95 + -87.95) / 2, kTol);
+  EXPECT_NEAR(bi.底盤上載荷重(1, 3.0, 16, layers), (-6.95 + -87.95) / 2, kTol);
 }
 
 TEST_F(DesignCaseSlabLoads, PositionThreeLiesOnTheLineOfTheEndSections) {
@@ -277,7 +277,7 @@ TEST_F(DesignCaseSlabLoads, PositionThreeLiesOnTheLineOfTheEndSections) {
   SlabLayerLoads layers;
   bi.SetBaseSlabSt(1);  // sections at 2.0 and 8.0
   // At 2.0: 3.0 x 18 + 3.5 x 10 -> -105.95; at 8.0: 2.0 x 18 -> -87.95.
-  EXPECT_NEAR(bi.底盤上載荷重2007(3, 6.5, 16, layers), -92.45, kTol);
+  EXPECT_NEAR(bi.底盤上載荷重(3, 6.5, 16, layers), -92.45, kTol);
   EXPECT_NEAR(layers.DeadLoad[3][0], -92.45, kTol);
   EXPECT_NEAR(layers.DeadLoad[0][0], -105.95, kTol);
   EXPECT_NEAR(layers.DeadLoad[2][0], -87.95, kTol);
@@ -285,15 +285,15 @@ TEST_F(DesignCaseSlabLoads, PositionThreeLiesOnTheLineOfTheEndSections) {
   // Beyond the heel the line is extended; two sections use position 1.
   layers.DeadLoad[2][0] = 0;
   bi.Set検討底盤(0);
-  EXPECT_NEAR(bi.底盤上載荷重2007(3, 9.0, 16, layers), -84.95, kTol);
+  EXPECT_NEAR(bi.底盤上載荷重(3, 9.0, 16, layers), -84.95, kTol);
   EXPECT_NEAR(layers.DeadLoad[1][0], -87.95, kTol);
   EXPECT_EQ(layers.DeadLoad[2][0], 0.0);
   // A blank end of the ground reaction gives 0.
-  EXPECT_EQ(bi.底盤上載荷重2007(3, kNone, 16, layers), 0.0);
+  EXPECT_EQ(bi.底盤上載荷重(3, kNone, 16, layers), 0.0);
   // A section code that only a foreign data file can hold counts as three
   // sections: the heel is position 2, not a row past the table.
   bi.Set検討底盤(8);
-  EXPECT_NEAR(bi.底盤上載荷重2007(3, 6.5, 16, layers), -92.45, kTol);
+  EXPECT_NEAR(bi.底盤上載荷重(3, 6.5, 16, layers), -92.45, kTol);
   EXPECT_NEAR(layers.DeadLoad[2][0], -87.95, kTol);
 }
 
@@ -309,8 +309,8 @@ TEST_F(DesignCaseSlabLoads, BaseSlabNetLoad) {
   bi.Set揚圧力考慮(true);
   // Ground reaction at 5.0: 95 and 75; the load from above -96.95 and
   // -86.95; the uplift 16 x 3 / 8 = 6 for the pull-back key only.
-  EXPECT_NEAR(bi.底盤合成荷重2007(2, 5.0, 16), 95.0 - 96.95, kTol);
-  EXPECT_NEAR(bi.底盤合成荷重2007(2, 5.0, 64), 75.0 - 86.95 - 6.0, kTol);
+  EXPECT_NEAR(bi.底盤合成荷重(2, 5.0, 16), 95.0 - 96.95, kTol);
+  EXPECT_NEAR(bi.底盤合成荷重(2, 5.0, 64), 75.0 - 86.95 - 6.0, kTol);
 }
 
 }  // namespace

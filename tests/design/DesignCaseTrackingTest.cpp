@@ -103,7 +103,7 @@ std::vector<Setter> Setters() {
   INT(SetBaseSlabSt);
   BOOL(Set残留水圧考慮);
   BOOL(Set揚圧力考慮);
-  BOOL(Set揚圧力考慮G);
+  BOOL(Set限界状態揚圧力考慮);
   BOOL(Set土圧B層);
   BOOL(Set土圧C層);
   TEXT(Set業務名称);
@@ -116,7 +116,7 @@ std::vector<Setter> Setters() {
   KEYED(Set荷重引波圧, 2, 128);
   KEYED(Set荷重地盤反力, 2, 272);
   KEYED(Set荷重揚圧力, 1);
-  KEYED(Set荷重揚圧力G, 1);
+  KEYED(Set限界状態荷重揚圧力, 1);
   NUM(Set底版前壁摩擦力常時);
   NUM(Set底版前壁摩擦力地震);
   NUM(Set底版背面土圧常時);

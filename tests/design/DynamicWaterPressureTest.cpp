@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kTol = 1e-9;
 
-class DesignCaseDousui : public ProgramFixture {
+class DesignCaseDynamicWater : public ProgramFixture {
  protected:
   // kh 0.1, γw 10.1 (default sea water), H 10, check water level 2.0,
   // block 3.0 wide.
@@ -28,20 +28,20 @@ struct Resultant {
   double Pdw = -1, Hdw = -1, bb = -1, Gy = -1, Mdw = -1;
 };
 
-Resultant DousuiAt(DesignCase& bi, double level, double gf = 1.0) {
+Resultant ResultantAt(DesignCase& bi, double level, double gf = 1.0) {
   Resultant r;
-  bi.Dousui(level, r.Pdw, r.Hdw, r.bb, r.Gy, r.Mdw, gf);
+  bi.動水圧合力(level, r.Pdw, r.Hdw, r.bb, r.Gy, r.Mdw, gf);
   return r;
 }
 
-TEST_F(DesignCaseDousui, WorkedExampleFourMetresDown) {
+TEST_F(DesignCaseDynamicWater, WorkedExampleFourMetresDown) {
   DesignCase& bi = Case();
   double yy = -1, pdw = -1;
-  bi.DousuiK(-2.0, yy, pdw);
+  bi.動水圧強度(-2.0, yy, pdw);
   EXPECT_NEAR(yy, 4.0, kTol);
   EXPECT_NEAR(pdw, 5.589, kTol);  // 7/8 · 0.1 · 10.1 · √40
 
-  Resultant r = DousuiAt(bi, -2.0);
+  Resultant r = ResultantAt(bi, -2.0);
   EXPECT_NEAR(r.Pdw, 14.905, kTol);  // 7/12 · 0.1 · 10.1 · √10 · 8
   EXPECT_NEAR(r.bb, 3.0, kTol);
   EXPECT_NEAR(r.Hdw, 44.715, kTol);
@@ -49,33 +49,33 @@ TEST_F(DesignCaseDousui, WorkedExampleFourMetresDown) {
   EXPECT_NEAR(r.Mdw, 71.544, kTol);
   // The default factor is 1.0.
   double p = 0, h = 0, b = 0, g = 0, m = 0;
-  bi.Dousui(-2.0, p, h, b, g, m);
+  bi.動水圧合力(-2.0, p, h, b, g, m);
   EXPECT_NEAR(h, 44.715, kTol);
 }
 
-TEST_F(DesignCaseDousui, TwoCounterfortsAndALoadFactor) {
+TEST_F(DesignCaseDynamicWater, TwoCounterfortsAndALoadFactor) {
   DesignCase& bi = Case();
   bi.SetNCounterfort(1);
-  Resultant r = DousuiAt(bi, -2.0);
+  Resultant r = ResultantAt(bi, -2.0);
   EXPECT_NEAR(r.bb, 1.5, kTol);
   EXPECT_NEAR(r.Hdw, 22.358, kTol);  // 22.3575 rounded
   EXPECT_NEAR(r.Mdw, 35.773, kTol);  // 22.358 x 1.6
   bi.SetNCounterfort(0);
-  r = DousuiAt(bi, -2.0, 1.1);
+  r = ResultantAt(bi, -2.0, 1.1);
   EXPECT_NEAR(r.Pdw, 14.905, kTol);
   EXPECT_NEAR(r.Gy, 1.6, kTol);
   EXPECT_NEAR(r.Hdw, 49.187, kTol);  // 14.905 x 3.0 x 1.1 = 49.1865
   EXPECT_NEAR(r.Mdw, 78.699, kTol);  // 49.187 x 1.6
 }
 
-TEST_F(DesignCaseDousui, NoDepthGivesZeros) {
+TEST_F(DesignCaseDynamicWater, NoDepthGivesZeros) {
   DesignCase& bi = Case();
   for (double level : {2.0, 3.0, 1.99995}) {
     double yy = -1, pdw = -1;
-    bi.DousuiK(level, yy, pdw);
+    bi.動水圧強度(level, yy, pdw);
     EXPECT_EQ(yy, 0.0) << level;
     EXPECT_EQ(pdw, 0.0) << level;
-    Resultant r = DousuiAt(bi, level);
+    Resultant r = ResultantAt(bi, level);
     EXPECT_EQ(r.Pdw, 0.0);
     EXPECT_EQ(r.Hdw, 0.0);
     EXPECT_EQ(r.bb, 0.0);
@@ -83,19 +83,19 @@ TEST_F(DesignCaseDousui, NoDepthGivesZeros) {
     EXPECT_EQ(r.Mdw, 0.0);
   }
   double yy = -1, pdw = -1;
-  bi.DousuiK(1.9998, yy, pdw);
+  bi.動水圧強度(1.9998, yy, pdw);
   EXPECT_NEAR(yy, 0.0002, 1e-12);
   EXPECT_NEAR(pdw, 0.04, kTol);  // 0.88375 · √0.002 = 0.0395
 }
 
-TEST_F(DesignCaseDousui, NegativeWaterDepthGivesNoPressure) {
+TEST_F(DesignCaseDynamicWater, NegativeWaterDepthGivesNoPressure) {
   DesignCase& bi = Case();
   bi.SetDsHH(-5.0);
   double yy = -1, pdw = -1;
-  bi.DousuiK(-2.0, yy, pdw);
+  bi.動水圧強度(-2.0, yy, pdw);
   EXPECT_NEAR(yy, 4.0, kTol);
   EXPECT_EQ(pdw, 0.0);
-  Resultant r = DousuiAt(bi, -2.0);
+  Resultant r = ResultantAt(bi, -2.0);
   EXPECT_EQ(r.Pdw, 0.0);
   EXPECT_EQ(r.Hdw, 0.0);
   EXPECT_EQ(r.Mdw, 0.0);

@@ -147,7 +147,7 @@ std::string RangeTable() {
       b.SetDsSw(1);
       b.Set残留水圧考慮(true);
       b.Set揚圧力考慮(true);
-      b.Set揚圧力考慮G(true);
+      b.Set限界状態揚圧力考慮(true);
       b.Set示方Sw(1);
       b.Set吊筋(2, 1.5);
       b.Setかぶり(10, 10);

@@ -130,7 +130,7 @@ TEST_F(SlabSoilLayersTest, PositionThreeRecordsTheEndsOfItsLine) {
   bi.Set形状標高(1, 2.0);
   bi.Set潮位(2, 0.0);
   SlabLayerLoads layers;
-  const double q = bi.底盤上載荷重2007(3, 5.0, 32, layers);
+  const double q = bi.底盤上載荷重(3, 5.0, 32, layers);
   EXPECT_EQ(layers.DeadLoad[3][1], q);
   EXPECT_NE(layers.DeadLoad[0][1], 0.0);
   EXPECT_NE(layers.LayerHeight[0][0][0], 0.0);

@@ -158,7 +158,7 @@ TEST_F(GenBaseSlabChecksTest, ThinSlabSectionsStopTheRun) {
       RunChecks();
       FAIL() << r.where;
     } catch (const CalcError& e) {
-      EXPECT_EQ(e.Procedure(), "GenTeiBending");
+      EXPECT_EQ(e.Procedure(), "GenBaseSlabBending");
       EXPECT_NE(std::string(e.what()).find(r.where), std::string::npos) << e.what();
     }
     EXPECT_EQ(Session::CurrentCase().BaseSlabBarKind1[0][r.face], r.kind);  // the bar choice stays

@@ -149,9 +149,9 @@ TEST_F(GenBaseSlabForcesTest, DesignLoadTerms) {
   ConstantReaction(32, 60.0);
   bi.Set底版前壁摩擦力常時(8.0);
   bi.Set底版前壁摩擦力地震(6.0);
-  bi.Set揚圧力考慮G(true);
-  bi.Set荷重揚圧力G(0, 4.0);
-  bi.Set荷重揚圧力G(1, 0.0);  // 4 at the toe falling to 0 at the heel 2.5
+  bi.Set限界状態揚圧力考慮(true);
+  bi.Set限界状態荷重揚圧力(0, 4.0);
+  bi.Set限界状態荷重揚圧力(1, 0.0);  // 4 at the toe falling to 0 at the heel 2.5
   bi.SetGfJ(0, 0, 0.9);
   bi.SetGfW(0, 0, 0.8);
   bi.SetGfH(0, 0, 1.1);

@@ -42,7 +42,7 @@ const std::function<void()> kCases[] = {
       b.SetK2007Sw(0);
       b.Set土圧B層(true);
       b.Set形状標高(4, -0.5);
-      b.Set揚圧力考慮G(false);
+      b.Set限界状態揚圧力考慮(false);
       Session::CurrentCase().BaseSlabBarKind1[0][1] = 12;
     },
 };

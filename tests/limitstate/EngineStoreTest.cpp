@@ -24,8 +24,8 @@ using EngineStoreTest = ProgramFixture;
 
 TEST_F(EngineStoreTest, FiniteValuesPass) {
   CountResults();
-  EXPECT_EQ(EngineStore::Finite(Session::CurrentCase(), -1.5, "GenTeiForces", "Gen_CalB.PdUlt", {3, 1}), -1.5);
-  EXPECT_EQ(EngineStore::Finite(Session::CurrentCase(), 0.0, "GenTeiForces", "Gen_CalB", "PdUlt", {3, 1}), 0.0);
+  EXPECT_EQ(EngineStore::Finite(Session::CurrentCase(), -1.5, "GenBaseSlabForces", "Gen_CalB.PdUlt", {3, 1}), -1.5);
+  EXPECT_EQ(EngineStore::Finite(Session::CurrentCase(), 0.0, "GenBaseSlabForces", "Gen_CalB", "PdUlt", {3, 1}), 0.0);
   EXPECT_TRUE(ResultsCount());
 }
 
@@ -48,34 +48,34 @@ TEST_F(EngineStoreTest, ANumberThatIsNotFiniteIsNamedInTheEngineersWords) {
   const Row rows[] = {
       {"GenMaterial", [&] { return EngineStore::Finite(Session::CurrentCase(), inf, "GenMaterial", "Gen_CalA.Fcd", {1}); },
        "設計材料値" + notFinite + "f'ck、fyk、Ec、Es、材料係数を確認してください。"},
-      {"GenTeiForces", [&] { return EngineStore::Finite(Session::CurrentCase(), inf, "GenTeiForces", "Gen_CalB", "PdUlt", {3, 1}); },
+      {"GenBaseSlabForces", [&] { return EngineStore::Finite(Session::CurrentCase(), inf, "GenBaseSlabForces", "Gen_CalB", "PdUlt", {3, 1}); },
        "底版 断面力" + notFinite + "寸法、単位体積重量、荷重、荷重係数を確認してください。"},
-      {"GenMaeBending", [&] { return EngineStore::Finite(Session::CurrentCase(), inf, "GenMaeBending", "Gen_CalA", "Mud", {3, 1, 0}); },
+      {"GenFrontWallBending", [&] { return EngineStore::Finite(Session::CurrentCase(), inf, "GenFrontWallBending", "Gen_CalA", "Mud", {3, 1, 0}); },
        "前壁 検討位置4 陸側 終局限界状態（曲げ）" + notFinite + slabBars +
            "fyk、材料係数、部材係数γb、構造物係数γiを確認してください。"},
       // A cover or Wlim of 0 leaves the chloride check no allowable crack
       // width to divide by.
-      {"GenMaeService", [&] { return EngineStore::Finite(Session::CurrentCase(), inf, "GenMaeService", "Gen_CalA.Dd", {0, 0, 1}); },
+      {"GenFrontWallService", [&] { return EngineStore::Finite(Session::CurrentCase(), inf, "GenFrontWallService", "Gen_CalA.Dd", {0, 0, 1}); },
        "前壁 検討位置1 海側 塩化物イオン濃度" + notFinite +
            "かぶり、許容ひび割れ幅Wlimの係数、C0、Dk、D0、γcl、Clim、設計耐用年数tを確認してください。"},
-      {"GenMaeService", [&] { return EngineStore::Finite(Session::CurrentCase(), inf, "GenMaeService", "Gen_CalA.CrackW", {1, 0, 0}); },
+      {"GenFrontWallService", [&] { return EngineStore::Finite(Session::CurrentCase(), inf, "GenFrontWallService", "Gen_CalA.CrackW", {1, 0, 0}); },
        "前壁 検討位置2 陸側 使用限界状態（ひび割れ幅）" + notFinite +
            "かぶり、鉄筋、鉄筋ピッチ、f'ck、Ec、Es、許容ひび割れ幅Wlimの係数を確認してください。"},
       // Of two base-slab sections the second is the heel, ③.
-      {"GenTeiShear",
-       [&] { return EngineStore::Finite(Session::CurrentCase(), std::nan(""), "GenTeiShear", "Gen_CalB", "Vcd", {1, 0, 1, 1}); },
+      {"GenBaseSlabShear",
+       [&] { return EngineStore::Finite(Session::CurrentCase(), std::nan(""), "GenBaseSlabShear", "Gen_CalB", "Vcd", {1, 0, 1, 1}); },
        "底版 断面③ 下側 使用限界状態（せん断）の計算結果が有限の数値になりません（非数）。" + slabBars +
            "材料係数、部材係数γb、構造物係数γiを確認してください。"},
-      {"GenTeiService", [&] { return EngineStore::Finite(Session::CurrentCase(), inf, "GenTeiService", "Gen_CalB.SigmaC", {0, 0, 0}); },
+      {"GenBaseSlabService", [&] { return EngineStore::Finite(Session::CurrentCase(), inf, "GenBaseSlabService", "Gen_CalB.SigmaC", {0, 0, 0}); },
        "底版 断面① 上側 使用限界状態（コンクリートの圧縮応力度）" + notFinite + slabBars +
            "Ec、Esを確認してください。"},
-      {"GenFucShear", [&] { return EngineStore::Finite(Session::CurrentCase(), inf, "GenFucShear", "Gen_CalC.Vcd", {0, 0}); },
+      {"GenFootingShear", [&] { return EngineStore::Finite(Session::CurrentCase(), inf, "GenFootingShear", "Gen_CalC.Vcd", {0, 0}); },
        "フーチング せん断照査断面 終局限界状態（せん断）" + notFinite + slabBars +
            "材料係数、部材係数γb、構造物係数γiを確認してください。"},
-      {"GenFhkService", [&] { return EngineStore::Finite(Session::CurrentCase(), inf, "GenFhkService", "Gen_CalD.FhkCrackW", {2, 0}); },
+      {"GenCounterfortService", [&] { return EngineStore::Finite(Session::CurrentCase(), inf, "GenCounterfortService", "Gen_CalD.FhkCrackW", {2, 0}); },
        "扶壁 C断面 使用限界状態（ひび割れ幅）" + notFinite +
            "扶壁(純かぶり)、鉄筋、本数、扶壁の有効幅、扶壁の中心間隔Cφ、f'ck、Ec、Es、許容ひび割れ幅Wlimの係数を確認してください。"},
-      {"GenNukCheck", [&] { return EngineStore::Finite(Session::CurrentCase(), inf, "GenNukCheck", "Gen_CalD.NukNud", {1, 0}); },
+      {"GenPullOutCheck", [&] { return EngineStore::Finite(Session::CurrentCase(), inf, "GenPullOutCheck", "Gen_CalD.NukNud", {1, 0}); },
        "抜け出しの検討 底版/扶壁" + notFinite +
            "抜出鉄筋の鉄筋、鉄筋ピッチ、fyk、材料係数、部材係数γb、構造物係数γiを確認してください。"},
   };

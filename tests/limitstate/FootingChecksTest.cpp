@@ -73,7 +73,7 @@ TEST_F(GenFootingChecksTest, CoverToTheBarCentre) {
     Session::CurrentCase().FootingBarKind2 = c.kind2;
     bi.Setかぶり(4, c.upperCover);
     Reaction(16, c.reaction, c.reaction);
-    bi.Set揚圧力考慮G(false);
+    bi.Set限界状態揚圧力考慮(false);
     RunAll();
     EXPECT_EQ(LastResults().footing.SecDc[0], c.dc) << c.kind1 << " " << c.kind2 << " " << c.reaction;
   }
@@ -183,8 +183,8 @@ TEST_F(GenFootingChecksTest, SectionWithoutEffectiveDepthIsAnError) {
     const char* step;
     const char* section;
   };
-  const Case cases[] = {{1, 1.0, 0.25, 0.0, 23.5, 5, 0, "GenFucBending", "フーチング 付け根"},
-                        {0, 0.1, 0.10, 0.09, 8.0, 12, 1, "GenFucShear", "フーチング せん断照査断面"}};
+  const Case cases[] = {{1, 1.0, 0.25, 0.0, 23.5, 5, 0, "GenFootingBending", "フーチング 付け根"},
+                        {0, 0.1, 0.10, 0.09, 8.0, 12, 1, "GenFootingShear", "フーチング せん断照査断面"}};
   DesignCase& bi = Block();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);

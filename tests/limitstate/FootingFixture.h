@@ -27,9 +27,9 @@ class FootingFixture : public AllowableFixture {
     Reaction(16, 100.0, 60.0);
     Reaction(32, 80.0, 40.0);
     Reaction(64, 50.0, 30.0);
-    bi.Set揚圧力考慮G(true);
-    bi.Set荷重揚圧力G(0, 20.0);
-    bi.Set荷重揚圧力G(1, 0.0);
+    bi.Set限界状態揚圧力考慮(true);
+    bi.Set限界状態荷重揚圧力(0, 20.0);
+    bi.Set限界状態荷重揚圧力(1, 0.0);
     bi.Set検討パターン(1);
     bi.SetFcgSsw(0);
   }

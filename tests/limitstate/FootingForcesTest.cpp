@@ -119,7 +119,7 @@ TEST_F(GenFootingForcesTest, UniformLoad) {
   DesignCase& bi = Block();
   bi.Set形状種類(1);
   bi.Set寸法(7, 2.0);
-  bi.Set揚圧力考慮G(false);
+  bi.Set限界状態揚圧力考慮(false);
   Reaction(16, 50.0, 50.0);
   GenFootingForces(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[0][0], 48.7);
@@ -137,6 +137,6 @@ TEST_F(GenFootingForcesTest, UniformLoad) {
 // error naming the member, what it computes and the inputs to look at.
 TEST_F(GenFootingForcesTest, NonFiniteLoadIsACalculationError) {
   Reaction(16, 1e308, 1e308);
-  ExpectCalcError([] { GenFootingForces(Session::CurrentCase(), LastResults()); }, "GenFucForces",
+  ExpectCalcError([] { GenFootingForces(Session::CurrentCase(), LastResults()); }, "GenFootingForces",
                   "フーチング 断面力の計算結果が有限の数値になりません（無限大）。寸法、単位体積重量、荷重、荷重係数を確認してください。");
 }

@@ -143,7 +143,7 @@ TEST_F(GenFrontWallChecksTest, OneCounterfortChecksTheLandSideOnly) {
     RunChecks();
     FAIL();
   } catch (const CalcError& e) {
-    EXPECT_EQ(e.Procedure(), "GenMaeBending");
+    EXPECT_EQ(e.Procedure(), "GenFrontWallBending");
     EXPECT_NE(std::string(e.what()).find("前壁 検討位置1 海側"), std::string::npos) << e.what();
   }
   EXPECT_FALSE(ResultsCount());

@@ -255,14 +255,14 @@ TEST_F(GenFrontWallShowGrid, UncheckedPositionEmptiedAndItsBoxesHidden) {
   }
   for (int row = 2; row <= 12; ++row) EXPECT_EQ(view.Text(Grid::GBM_frontWall, row, 3), "") << row;
   for (int k : {4, 5, 12, 13}) {
-    EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_FrontWallS, k).visible, false) << k;
-    EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_FrontWallS2, k).visible, false) << k;
+    EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_FrontWallS, k).visible, false) << k;
+    EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_FrontWallS2, k).visible, false) << k;
   }
-  for (int k : {2, 6}) EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_FrontWall, k).visible, false) << k;
-  EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_FrontWallS, 12).text, "19");
-  EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_FrontWallS, 13).text, "22");
-  EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_FrontWall, 6).text, "150");
-  for (int k : {0, 1, 8, 9, 6, 7, 14, 15}) EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_FrontWallS, k).visible, true) << k;
+  for (int k : {2, 6}) EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_FrontWall, k).visible, false) << k;
+  EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_FrontWallS, 12).text, "19");
+  EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_FrontWallS, 13).text, "22");
+  EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_FrontWall, 6).text, "150");
+  for (int k : {0, 1, 8, 9, 6, 7, 14, 15}) EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_FrontWallS, k).visible, true) << k;
   EXPECT_EQ(view.breaches, 0);
 }
 
@@ -287,10 +287,10 @@ TEST_F(GenFrontWallShowGrid, BoxTextsOfBothCaseColumns) {
   A::GenFrontWallShowGrid(Session::CurrentCase(), LastResults(), &view);
   for (int p = 0; p < 4; ++p) {
     for (int k : {2 * p, 2 * p + 8}) {
-      EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_FrontWallS2, k).text, cases[p].kindText) << k;
-      EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_FrontWallS2, k + 1).text, "25") << k;
+      EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_FrontWallS2, k).text, cases[p].kindText) << k;
+      EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_FrontWallS2, k + 1).text, "25") << k;
     }
-    for (int k : {p, p + 4}) EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_FrontWall2, k).text, cases[p].pitchText) << k;
+    for (int k : {p, p + 4}) EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_FrontWall2, k).text, cases[p].pitchText) << k;
   }
 }
 

@@ -53,15 +53,15 @@ TEST_F(GridSteps, BaseSlabPositionTwoComesAndGoesWithTheSections) {
     EXPECT_EQ(view.Text(Grid::GAM_baseSlab2, 2, 6), third ? "4.500" : "");
     EXPECT_EQ(view.Text(Grid::GBM_baseSlab2, 11, 3), third ? "OK" : "");
     EXPECT_EQ(view.Text(Grid::GBM_baseSlab2, 12, 3), third ? "OK" : "");
-    for (Boxes b : {Boxes::txtFlexG_BaseSlabS, Boxes::txtFlexG_BaseSlabS2})
+    for (Boxes b : {Boxes::txtFlexLimitState_BaseSlabS, Boxes::txtFlexLimitState_BaseSlabS2})
       for (int k = 0; k < 12; ++k)
         EXPECT_EQ(view.BoxAt(b, k).visible, (k == 4 || k == 5 || k == 10 || k == 11) ? std::optional(third) : std::nullopt)
             << k;
     for (int k = 0; k < 6; ++k)
-      EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_BaseSlab2, k).visible, (k == 2 || k == 5) ? std::optional(third) : std::nullopt);
-    EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_BaseSlabS2, 4).text, "32");
-    EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_BaseSlabS2, 10).text, "32");
-    EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_BaseSlab2, 5).text, "250");
+      EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_BaseSlab2, k).visible, (k == 2 || k == 5) ? std::optional(third) : std::nullopt);
+    EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_BaseSlabS2, 4).text, "32");
+    EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_BaseSlabS2, 10).text, "32");
+    EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_BaseSlab2, 5).text, "250");
   }
   EXPECT_EQ(view.breaches, 0);
 }
@@ -139,11 +139,11 @@ TEST_F(GridSteps, FootingGridsAndBoxes) {
   // Boxes: both columns the same bar, never hidden.
   const char* kinds[] = {"19", "", "19", ""};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_FootingS, i).text, kinds[i]);
-    EXPECT_FALSE(view.BoxAt(Boxes::txtFlexG_FootingS, i).visible.has_value());
+    EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_FootingS, i).text, kinds[i]);
+    EXPECT_FALSE(view.BoxAt(Boxes::txtFlexLimitState_FootingS, i).visible.has_value());
   }
   // No pitch shows empty.
-  for (int i = 0; i < 2; ++i) EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_Footing, i).text, "");
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_Footing, i).text, "");
   EXPECT_EQ(view.breaches, 0);
 }
 
@@ -207,12 +207,12 @@ TEST_F(GridSteps, CounterfortSectionsBoxesAndShearRows) {
       }
       for (int L = 0; L < 3; ++L) {
         for (int i : {3 * k + L, 3 * k + L + 9}) {
-          EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_CounterfortS, i).visible, checked) << i;
-          EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_Counterfort, i).visible, checked) << i;
-          EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_CounterfortS, i).text,
+          EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_CounterfortS, i).visible, checked) << i;
+          EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_Counterfort, i).visible, checked) << i;
+          EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_CounterfortS, i).text,
                     kBar[4 + L + 3 * k])
               << i;
-          EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_Counterfort, i).text, L == 2 ? "" : std::to_string(2 + L + k)) << i;
+          EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_Counterfort, i).text, L == 2 ? "" : std::to_string(2 + L + k)) << i;
         }
       }
     }
@@ -279,9 +279,9 @@ TEST_F(GridSteps, PullOutMemberFactorsAndBoxes) {
   const char* kinds[] = {"", "", "22", "22"};
   const char* pitches[] = {"", "", "125.6", "125.6"};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_PullOutS, i).text, kinds[i]);
-    EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_PullOut, i).text, pitches[i]);
-    EXPECT_FALSE(view.BoxAt(Boxes::txtFlexG_PullOutS, i).visible.has_value());
+    EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_PullOutS, i).text, kinds[i]);
+    EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_PullOut, i).text, pitches[i]);
+    EXPECT_FALSE(view.BoxAt(Boxes::txtFlexLimitState_PullOutS, i).visible.has_value());
   }
   for (int row = 2; row <= 9; ++row)
     for (int col = 1; col <= 4; ++col) EXPECT_TRUE(view.Written(Grid::GAM_pullOut, row, col));

@@ -99,9 +99,9 @@ inline void Set(std::int16_t pattern) {
   b.Set底版前壁摩擦力地震(6.0);
   b.Set底版背面土圧常時(10.0);
   b.Set底版背面土圧地震(12.0);
-  b.Set揚圧力考慮G(true);
-  b.Set荷重揚圧力G(0, 6.0);
-  b.Set荷重揚圧力G(1, 1.0);
+  b.Set限界状態揚圧力考慮(true);
+  b.Set限界状態荷重揚圧力(0, 6.0);
+  b.Set限界状態荷重揚圧力(1, 1.0);
 
   b.Set示方Sw(1);
   b.SetK2007Sw(1);

@@ -151,7 +151,7 @@ const Variant kVariants[] = {
        b.SetDsHH(2.85);
        b.SetDsKh(0.1);
        b.Set揚圧力考慮(true);
-       b.Set揚圧力考慮G(true);
+       b.Set限界状態揚圧力考慮(true);
        b.Set残留水圧考慮(true);
      }},
 };
@@ -174,7 +174,7 @@ std::vector<Variant> AllVariants() {
                      b.Set検討底盤(bit(1));
                      b.SetK2007Sw(bit(2));
                      b.Set揚圧力考慮(bit(3) == 1);
-                     b.Set揚圧力考慮G(bit(3) == 1);
+                     b.Set限界状態揚圧力考慮(bit(3) == 1);
                      b.SetSdGsw(bit(0));
                      b.Set扶壁二枚単純ばりSw(bit(1));
                    }});

@@ -770,7 +770,7 @@ TEST_F(CaseRule, EveryLoadIsHeldToTheBlocksOwnPhysics) {
   const auto uplift = [](double v) {
     return [v](DesignCase& b) {
       b.Set揚圧力考慮(true), b.Set荷重揚圧力(0, v), b.Set荷重揚圧力(1, 1.0);
-      b.Set揚圧力考慮G(true), b.Set荷重揚圧力G(0, v), b.Set荷重揚圧力G(1, 1.0);
+      b.Set限界状態揚圧力考慮(true), b.Set限界状態荷重揚圧力(0, v), b.Set限界状態荷重揚圧力(1, 1.0);
     };
   };
   const Row rows[] = {
@@ -890,7 +890,7 @@ TEST_F(CaseRule, EveryLoadIsHeldToTheBlocksOwnPhysics) {
       {"the uplift ten times over", {0, 0, 2}, uplift(600.0),
        "負の揚圧力(限界)強度 600.000 kN/m2 が大きすぎます！（海水の単位体積重量×(H.W.L＋1m－ﾌﾞﾛｯｸ据付高) = 57.57 kN/m2 "
        "以下）",
-       {"荷重揚圧力G", 0}},
+       {"限界状態荷重揚圧力", 0}},
       {"the uplift of the water over the base", {0, 0, 2}, uplift(57.5), "", {}},
   };
   for (const Row& r : limitState) RunRow(*this, r, {1});

@@ -31,11 +31,11 @@ using ChapterTest::ExpectLines;
 namespace C = LimitStateFooting;
 namespace D = LimitStateCounterfort;
 
-class FootingCounterfortG : public LimitStateChapters {
+class FootingCounterfortLimitState : public LimitStateChapters {
  protected:
-  std::vector<std::string> Footing() { return Write(FootingChapterLimitState::PrintFootingG, "PRINT04G.PDT"); }
-  std::vector<std::string> Counterfort() { return Write(CounterfortChapterLimitState::PrintCounterfortG, "PRINT05G.PDT"); }
-  std::vector<std::string> PullOut() { return Write(PullOutChapterLimitState::PrintPullOutG, "PRINT06G.PDT"); }
+  std::vector<std::string> Footing() { return Write(FootingChapterLimitState::PrintFootingLimitState, "PRINT04G.PDT"); }
+  std::vector<std::string> Counterfort() { return Write(CounterfortChapterLimitState::PrintCounterfortLimitState, "PRINT05G.PDT"); }
+  std::vector<std::string> PullOut() { return Write(PullOutChapterLimitState::PrintPullOutLimitState, "PRINT06G.PDT"); }
 
  private:
   // The worked examples keep the reaction their chapters were worked out
@@ -61,10 +61,10 @@ std::vector<std::string> KeyRange(std::initializer_list<std::pair<int, int>> ran
 
 // The design loads of the normal case with uplift and the section at h/2,
 // from the engine's footing arrays set by hand.
-TEST_F(FootingCounterfortG, FootingDesignLoadsOfTheNormalCase) {
+TEST_F(FootingCounterfortLimitState, FootingDesignLoadsOfTheNormalCase) {
   Case({0, 0, 2});
   DesignCase& bi = Block();
-  bi.Set揚圧力考慮G(true);
+  bi.Set限界状態揚圧力考慮(true);
   bi.SetFcgSsw(1);
   bi.Set単重(1, 24.0);
   bi.Set単重(2, 10.1);
@@ -113,7 +113,7 @@ TEST_F(FootingCounterfortG, FootingDesignLoadsOfTheNormalCase) {
 // too: its unit weight on the page is the concrete's 24.00, not 24.0 - 10.1
 // = 13.90, and its formula names the concrete's unit weight without 水中;
 // partly below R.W.L it stays buoyant. Both cases' load pages say so.
-TEST_F(FootingCounterfortG, FootingAboveRwlIsWeighedDry) {
+TEST_F(FootingCounterfortLimitState, FootingAboveRwlIsWeighedDry) {
   const std::string dry = "15  -(鉄筋コンクリートの単位体積重量) × 厚さ";
   const std::string buoyant = "15  -(鉄筋コンクリートの水中単位体積重量) × 厚さ";
   const struct {
@@ -142,7 +142,7 @@ TEST_F(FootingCounterfortG, FootingAboveRwlIsWeighedDry) {
 
 // The ground reaction lines of the second case read the column the engine
 // computed it from.
-TEST_F(FootingCounterfortG, FootingReactionOfThePullBackColumn) {
+TEST_F(FootingCounterfortLimitState, FootingReactionOfThePullBackColumn) {
   for (std::int16_t pattern : {1, 2}) {
     SCOPED_TRACE(pattern);
     Case({0, 0, pattern});
@@ -164,7 +164,7 @@ TEST_F(FootingCounterfortG, FootingReactionOfThePullBackColumn) {
 
 // The section forces at the root: the ultimate blocks of both cases (also
 // under the normal case alone) and the serviceability block.
-TEST_F(FootingCounterfortG, FootingSectionForces) {
+TEST_F(FootingCounterfortLimitState, FootingSectionForces) {
   Case({0, 0, 0});
   DesignCase& bi = Block();
   bi.SetFcgSsw(0);
@@ -192,7 +192,7 @@ TEST_F(FootingCounterfortG, FootingSectionForces) {
 
 // Under the root variant lines 06 and 07 show this case's root loads and
 // the footing length, also right after a case checked at h/2.
-TEST_F(FootingCounterfortG, FootingRootVariantAfterTheHalfDepthVariant) {
+TEST_F(FootingCounterfortLimitState, FootingRootVariantAfterTheHalfDepthVariant) {
   WholeCaseFooting::Set(1);
   ASSERT_EQ(Block().DataCheck(true), 0);
   RunEngine();
@@ -217,7 +217,7 @@ struct FootingBending {
 
 // The ultimate pages: bending of both cases with their member factors, the
 // shear page with the section at h/2 after both cases.
-TEST_F(FootingCounterfortG, FootingUltimateChecks) {
+TEST_F(FootingCounterfortLimitState, FootingUltimateChecks) {
   Case({0, 0, 1});
   DesignCase& bi = Block();
   bi.SetFcgSsw(1);
@@ -272,7 +272,7 @@ TEST_F(FootingCounterfortG, FootingUltimateChecks) {
 // The serviceability pages at h/2: the crack width, the shear against
 // 0.7·Vcd rounded to 0.001, the section at h/2, the chloride check and the
 // concrete stress, to the end of the file.
-TEST_F(FootingCounterfortG, FootingServiceabilityPages) {
+TEST_F(FootingCounterfortLimitState, FootingServiceabilityPages) {
   Case({0, 0, 1});
   DesignCase& bi = Block();
   bi.SetFcgSsw(1);
@@ -342,7 +342,7 @@ TEST_F(FootingCounterfortG, FootingServiceabilityPages) {
 }
 
 // The member-check preambles of chapters 4 and 5 and their section numbers.
-TEST_F(FootingCounterfortG, MemberCheckPreambleSectionNumbers) {
+TEST_F(FootingCounterfortLimitState, MemberCheckPreambleSectionNumbers) {
   Case({0, 0, 1});
   DesignCase& bi = Block();
   bi.Set示方Sw(1);
@@ -404,7 +404,7 @@ TEST_F(FootingCounterfortG, MemberCheckPreambleSectionNumbers) {
 // k2 and k3 under the older formula on the footing and counterfort pages:
 // a run keeps none of an earlier case's, and the pages show none that the
 // results might hold.
-TEST_F(FootingCounterfortG, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
+TEST_F(FootingCounterfortLimitState, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
   WholeCaseFooting::Set(1);
   ASSERT_EQ(Block().DataCheck(true), 0);
   RunEngine();
@@ -437,7 +437,7 @@ TEST_F(FootingCounterfortG, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
 
 // Effective width with a slab on both sides: the line that names the
 // section by the chapter and its section number.
-TEST_F(FootingCounterfortG, EffectiveWidthSectionReference) {
+TEST_F(FootingCounterfortLimitState, EffectiveWidthSectionReference) {
   const struct {
     std::int16_t shape, standard;
     const char* line;
@@ -463,7 +463,7 @@ TEST_F(FootingCounterfortG, EffectiveWidthSectionReference) {
 
 // The effective-width terms of the engine with a slab on one side, and
 // nothing with an entered width or one counterfort.
-TEST_F(FootingCounterfortG, EffectiveWidthOfASlabOnOneSide) {
+TEST_F(FootingCounterfortLimitState, EffectiveWidthOfASlabOnOneSide) {
   Case({0, 1, 1});
   DesignCase& bi = Block();
   bi.SetCounterfortBe(0);
@@ -483,7 +483,7 @@ TEST_F(FootingCounterfortG, EffectiveWidthOfASlabOnOneSide) {
 }
 
 // The effective height of the port standard from the engine's arrays.
-TEST_F(FootingCounterfortG, EffectiveHeightOfThePortStandard) {
+TEST_F(FootingCounterfortLimitState, EffectiveHeightOfThePortStandard) {
   Case({0, 0, 1});
   Block().Set設計基準仕様(0);
   LastResults().counterforts.CounterfortH[0][0] = 300.0;
@@ -497,7 +497,7 @@ TEST_F(FootingCounterfortG, EffectiveHeightOfThePortStandard) {
 
 // The angle pages of the fishing-port standard read the inclined section's
 // geometry items 0 to 3 by the option of the pages.
-TEST_F(FootingCounterfortG, EffectiveHeightOfTheFishingPortStandard) {
+TEST_F(FootingCounterfortLimitState, EffectiveHeightOfTheFishingPortStandard) {
   Case({0, 0, 1});
   Block().Set設計基準仕様(1);
   const double geom[4] = {231.5, 24.44, 62.1, 43.0};
@@ -519,7 +519,7 @@ TEST_F(FootingCounterfortG, EffectiveHeightOfTheFishingPortStandard) {
 
 // The bars, areas and neutral axis of the check sections, with a layer
 // without bars in section Ａ.
-TEST_F(FootingCounterfortG, CounterfortSectionPages) {
+TEST_F(FootingCounterfortLimitState, CounterfortSectionPages) {
   Case({0, 0, 1});
   DesignCase& bi = Block();
   bi.Set設計基準仕様(0);
@@ -560,7 +560,7 @@ TEST_F(FootingCounterfortG, CounterfortSectionPages) {
 
 // The ultimate bending and shear pages of three sections, Ｂ without bars
 // in layer 2; the member factors by SwGb.
-TEST_F(FootingCounterfortG, CounterfortUltimateChecks) {
+TEST_F(FootingCounterfortLimitState, CounterfortUltimateChecks) {
   Case({0, 0, 1});
   DesignCase& bi = Block();
   bi.Set検討扶壁(0, 1.5);
@@ -623,7 +623,7 @@ TEST_F(FootingCounterfortG, CounterfortUltimateChecks) {
 // and the spread of the bar layers, the shear against the unrounded
 // 0.7·Vcd, the chloride check and the concrete stress to the end of the
 // file.
-TEST_F(FootingCounterfortG, CounterfortServiceabilityPages) {
+TEST_F(FootingCounterfortLimitState, CounterfortServiceabilityPages) {
   Case({0, 0, 1});
   DesignCase& bi = Block();
   bi.Set検討扶壁(0, Numerics::NoValue);
@@ -693,7 +693,7 @@ TEST_F(FootingCounterfortG, CounterfortServiceabilityPages) {
 
 // Three sections of the concrete-stress page: labels first, keys in the
 // order of the page.
-TEST_F(FootingCounterfortG, CounterfortConcreteStressOfThreeSections) {
+TEST_F(FootingCounterfortLimitState, CounterfortConcreteStressOfThreeSections) {
   WholeCaseFooting::Set(1);
   ASSERT_EQ(Block().DataCheck(true), 0);
   RunEngine();
@@ -717,7 +717,7 @@ class CounterfortLoadTables : public CounterfortFixture {
   }
   std::vector<std::string> Chapter() {
     RunEngine();
-    CounterfortChapterLimitState::PrintCounterfortG(Session::CurrentCase(), LastResults());
+    CounterfortChapterLimitState::PrintCounterfortLimitState(Session::CurrentCase(), LastResults());
     return ChapterTest::Lines("PRINT05G.PDT");
   }
 };
@@ -799,7 +799,7 @@ TEST_F(CounterfortLoadTables, DynamicWaterRows) {
 
 // One joint row with values set by hand; the γb of the second case by
 // SwGb, a pitch of 0 with the engine's zeros and blank judgement.
-TEST_F(FootingCounterfortG, PullOutPage) {
+TEST_F(FootingCounterfortLimitState, PullOutPage) {
   Case({0, 0, 1});
   DesignCase& bi = Block();
   bi.SetSwGb(0);

@@ -101,9 +101,9 @@ void AsVersion(DesignCase& b, int version) {
   b.Set扶壁二枚単純ばりSw(0);
   b.SetWlim(0, 0.0035);
   b.SetWlim(1, 0.004);
-  b.Set揚圧力考慮G(false);
-  b.Set荷重揚圧力G(0, 0);
-  b.Set荷重揚圧力G(1, 0);
+  b.Set限界状態揚圧力考慮(false);
+  b.Set限界状態荷重揚圧力(0, 0);
+  b.Set限界状態荷重揚圧力(1, 0);
   for (std::int32_t k = 0; k <= 2; ++k) {
     b.SetGmC(k, 1, b.GmC(k, 0));
     b.SetGmS(k, 1, b.GmS(k, 0));

@@ -32,11 +32,11 @@ namespace {
 // The engine and the limit-state chapters in the order of the report run.
 void WriteChapters() {
   RunEngine();
-  FrontWallChapterLimitState::PrintFrontWallG(Session::CurrentCase(), LastResults());
-  BaseSlabChapterLimitState::PrintBaseSlabG(Session::CurrentCase(), LastResults());
-  if (Session::CurrentCase().形状種類() < 2) FootingChapterLimitState::PrintFootingG(Session::CurrentCase(), LastResults());
-  CounterfortChapterLimitState::PrintCounterfortG(Session::CurrentCase(), LastResults());
-  PullOutChapterLimitState::PrintPullOutG(Session::CurrentCase(), LastResults());
+  FrontWallChapterLimitState::PrintFrontWallLimitState(Session::CurrentCase(), LastResults());
+  BaseSlabChapterLimitState::PrintBaseSlabLimitState(Session::CurrentCase(), LastResults());
+  if (Session::CurrentCase().形状種類() < 2) FootingChapterLimitState::PrintFootingLimitState(Session::CurrentCase(), LastResults());
+  CounterfortChapterLimitState::PrintCounterfortLimitState(Session::CurrentCase(), LastResults());
+  PullOutChapterLimitState::PrintPullOutLimitState(Session::CurrentCase(), LastResults());
 }
 
 using ChapterTest::PrintFiles;
@@ -71,9 +71,9 @@ class LimitStateChaptersSweep : public ReportFixture {
       Session::CurrentCase().JointBarPitch[j] = 200;
     }
     for (int i = 0; i < 6; ++i) bi.SetC0(i, 1.0 + i);
-    bi.Set揚圧力考慮G(true);
-    bi.Set荷重揚圧力G(0, 6.0);
-    bi.Set荷重揚圧力G(1, 1.0);
+    bi.Set限界状態揚圧力考慮(true);
+    bi.Set限界状態荷重揚圧力(0, 6.0);
+    bi.Set限界状態荷重揚圧力(1, 1.0);
     bi.Setけん引力(10.0);
     bi.Setけん引位置(0.5);
   }

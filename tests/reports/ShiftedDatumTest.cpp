@@ -232,9 +232,9 @@ TEST_F(ShiftedDatum, ASecondBackfillLayerOfTheSameSoilChangesNothing) {
           for (std::int32_t key : {16, 32}) {
             for (std::int16_t np = 0; np <= heel; ++np) {
               const std::int16_t n = static_cast<std::int16_t>(np + 1);
-              q.push_back(b.底盤上載荷重2007(np, b.comp底盤位置(n), key));
+              q.push_back(b.底盤上載荷重(np, b.comp底盤位置(n), key));
             }
-            q.push_back(b.底盤上載荷重2007(heel, b.寸法(3), key));
+            q.push_back(b.底盤上載荷重(heel, b.寸法(3), key));
           }
           return q;
         };

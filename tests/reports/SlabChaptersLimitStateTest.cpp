@@ -26,10 +26,10 @@ using ChapterTest::ExpectLines;
 namespace A = LimitStateFrontWall;
 namespace B = LimitStateBaseSlab;
 
-class SlabChaptersG : public LimitStateChapters {
+class SlabChaptersLimitState : public LimitStateChapters {
  protected:
-  std::vector<std::string> FrontWall() { return Write(FrontWallChapterLimitState::PrintFrontWallG, "PRINT02G.PDT"); }
-  std::vector<std::string> BaseSlab() { return Write(BaseSlabChapterLimitState::PrintBaseSlabG, "PRINT03G.PDT"); }
+  std::vector<std::string> FrontWall() { return Write(FrontWallChapterLimitState::PrintFrontWallLimitState, "PRINT02G.PDT"); }
+  std::vector<std::string> BaseSlab() { return Write(BaseSlabChapterLimitState::PrintBaseSlabLimitState, "PRINT03G.PDT"); }
   // One counterfort, front-wall position ① alone, the serviceability
   // checks of the newer standard with the chloride check of the front wall.
   void FrontWallPositionOneWithChloride() {
@@ -48,7 +48,7 @@ class SlabChaptersG : public LimitStateChapters {
 // Pass 0 of the design loads: the earth pressure of the report fixture's
 // profile (12 at -0.5 to 30 at -3.0 in the layer of both positions) and
 // the factored loads of position ① as the engine stored them.
-TEST_F(SlabChaptersG, FrontWallDesignLoadsOfTheNormalCase) {
+TEST_F(SlabChaptersLimitState, FrontWallDesignLoadsOfTheNormalCase) {
   Case({0, 0, 0});
   DesignCase& bi = Block();
   bi.SetGfD(0, 0, 1.1);
@@ -78,7 +78,7 @@ TEST_F(SlabChaptersG, FrontWallDesignLoadsOfTheNormalCase) {
 
 // The inclined wall shows the load before its inclination and square to
 // it with the angle from the vertical: atan(0.5 / 4.0) = 7.125 degrees.
-TEST_F(SlabChaptersG, InclinedFrontWallLoadSquareToTheWall) {
+TEST_F(SlabChaptersLimitState, InclinedFrontWallLoadSquareToTheWall) {
   Case({2, 0, 0});
   LastResults().frontWall.FrontWallLoad[3][0][0] = 24.0;
   LastResults().frontWall.FrontWallLoad[1][0][0] = 23.815;
@@ -92,7 +92,7 @@ TEST_F(SlabChaptersG, InclinedFrontWallLoadSquareToTheWall) {
 
 // Dynamic water pages only where the engine applies dynamic water: the
 // seismic case. Under the pull-back pattern DsSw 1 leaves no trace.
-TEST_F(SlabChaptersG, DynamicWaterOnlyInTheSeismicCase) {
+TEST_F(SlabChaptersLimitState, DynamicWaterOnlyInTheSeismicCase) {
   for (std::int16_t pattern : {1, 2}) {
     SCOPED_TRACE(pattern);
     Case({0, 0, pattern});
@@ -129,7 +129,7 @@ TEST_F(SlabChaptersG, DynamicWaterOnlyInTheSeismicCase) {
 
 // The worked example of the section forces: two counterforts, only the
 // check level of position ② set.
-TEST_F(SlabChaptersG, SectionForcesOfTwoCounterforts) {
+TEST_F(SlabChaptersLimitState, SectionForcesOfTwoCounterforts) {
   Case({0, 1, 1});
   Block().Set検討前壁(0, Numerics::NoValue);
   LastResults().frontWall.FrontWallLoad[0][1][0] = 12.5;
@@ -148,7 +148,7 @@ TEST_F(SlabChaptersG, SectionForcesOfTwoCounterforts) {
 }
 
 // One counterfort: half the width B and face 0 only.
-TEST_F(SlabChaptersG, SectionForcesOfOneCounterfort) {
+TEST_F(SlabChaptersLimitState, SectionForcesOfOneCounterfort) {
   Case({0, 0, 1});
   LastResults().baseSlab.PdUlt[0][0] = -35.25;
   LastResults().baseSlab.MdUlt[0][0][0] = 70.5;
@@ -164,7 +164,7 @@ TEST_F(SlabChaptersG, SectionForcesOfOneCounterfort) {
 
 // The figure page of the section forces by the layout switches, the same
 // figure file in every variant.
-TEST_F(SlabChaptersG, SectionForceFigurePages) {
+TEST_F(SlabChaptersLimitState, SectionForceFigurePages) {
   const struct {
     std::int16_t nfhk, sd, simple;
     const char* front;
@@ -192,7 +192,7 @@ TEST_F(SlabChaptersG, SectionForceFigurePages) {
 
 // The member-check preamble: materials, explanation pages, crack-width
 // coefficients, chloride and extra pages with their numbers.
-TEST_F(SlabChaptersG, MemberCheckPreamble) {
+TEST_F(SlabChaptersLimitState, MemberCheckPreamble) {
   Case({0, 0, 1});
   DesignCase& bi = Block();
   bi.SetFyk1(390);
@@ -276,7 +276,7 @@ void SetBending(std::int16_t p, std::int16_t c, const BendingEntry& e) {
 
 // The worked example of the face loop: two counterforts, face 0, check
 // levels ① and ② set; the bar texts of two kinds and of one.
-TEST_F(SlabChaptersG, UltimateBendingOfTheLandSide) {
+TEST_F(SlabChaptersLimitState, UltimateBendingOfTheLandSide) {
   Case({0, 1, 1});
   DesignCase& bi = Block();
   bi.SetSdGsw(0);
@@ -315,7 +315,7 @@ TEST_F(SlabChaptersG, UltimateBendingOfTheLandSide) {
 
 // The shear-capacity pages of option 1: the position line first, the ratio
 // before the judgement; the base slab always with the seismic γb.
-TEST_F(SlabChaptersG, UltimateShearCapacityPages) {
+TEST_F(SlabChaptersLimitState, UltimateShearCapacityPages) {
   Case({0, 0, 1});
   DesignCase& bi = Block();
   bi.Set検討底盤(0);
@@ -346,7 +346,7 @@ TEST_F(SlabChaptersG, UltimateShearCapacityPages) {
 // The serviceability pages of position ① alone, one counterfort: crack
 // width, shear against 0.7·Vcd, chloride and concrete stress, in the front
 // wall's order, to the end of the file.
-TEST_F(SlabChaptersG, ServiceabilityPagesOfOnePosition) {
+TEST_F(SlabChaptersLimitState, ServiceabilityPagesOfOnePosition) {
   FrontWallPositionOneWithChloride();
   LastResults().materials.ModRatio = 8;
   LastResults().frontWall.MdSrv[0][0][0] = 15.12;
@@ -402,7 +402,7 @@ TEST_F(SlabChaptersG, ServiceabilityPagesOfOnePosition) {
 
 // Values wider than the places of their masks take the place of the
 // masks' leading blanks and are never torn apart by them.
-TEST_F(SlabChaptersG, WideValuesStandInOnePiece) {
+TEST_F(SlabChaptersLimitState, WideValuesStandInOnePiece) {
   FrontWallPositionOneWithChloride();
   LastResults().frontWall.Dd[0][0][0] = 1401.2;       // "   #0.000  ": two digits beyond the places
   LastResults().frontWall.Cd[0][0][0] = 12345.678;    // "#0.000000  ": wider than the whole mask
@@ -417,7 +417,7 @@ TEST_F(SlabChaptersG, WideValuesStandInOnePiece) {
 
 // Keys of the positions set, page variants of the highest position, the
 // chloride rule of each member, and a value the engine left unset.
-TEST_F(SlabChaptersG, ServiceabilityPositionsAndVariants) {
+TEST_F(SlabChaptersLimitState, ServiceabilityPositionsAndVariants) {
   Case({0, 1, 1});
   DesignCase& bi = Block();
   bi.Set検討前壁(1, Numerics::NoValue);
@@ -464,7 +464,7 @@ TEST_F(SlabChaptersG, ServiceabilityPositionsAndVariants) {
 // neither and a run starts from fresh results, so they are 0 whatever the
 // case before gave; the pages show 0 in their rows whatever the results
 // hold.
-TEST_F(SlabChaptersG, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
+TEST_F(SlabChaptersLimitState, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
   Case({0, 0, 1});
   DesignCase& bi = Block();
   bi.Set検討底盤(0);
@@ -504,7 +504,7 @@ TEST_F(SlabChaptersG, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
 // The load D written out: slab and the parts of two layers, a layer
 // without height at a position gives no line, one key skipped after each
 // position.
-TEST_F(SlabChaptersG, BaseSlabLoadBreakdown) {
+TEST_F(SlabChaptersLimitState, BaseSlabLoadBreakdown) {
   Case({0, 0, 0});
   DesignCase& bi = Block();
   bi.SetGnBaseSlab(0);
@@ -533,7 +533,7 @@ TEST_F(SlabChaptersG, BaseSlabLoadBreakdown) {
 
 // The inclined front wall with three sections: position ② is the mean of
 // ① and ③, and the first page shows no surcharge at the wall.
-TEST_F(SlabChaptersG, BaseSlabOfTheInclinedWall) {
+TEST_F(SlabChaptersLimitState, BaseSlabOfTheInclinedWall) {
   Case({2, 0, 0});
   Block().Set検討底盤(1);
   RunEngine();
@@ -546,7 +546,7 @@ TEST_F(SlabChaptersG, BaseSlabOfTheInclinedWall) {
 
 // The ground reaction of the second case is the column the engine computed
 // it from: key 64 under the pull-back pattern.
-TEST_F(SlabChaptersG, BaseSlabReactionOfThePullBackColumn) {
+TEST_F(SlabChaptersLimitState, BaseSlabReactionOfThePullBackColumn) {
   for (std::int16_t pattern : {1, 2}) {
     SCOPED_TRACE(pattern);
     Case({0, 0, pattern});

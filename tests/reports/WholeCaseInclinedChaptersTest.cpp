@@ -38,21 +38,21 @@ class WholeCaseInclinedChapters : public WholeCaseChapterFixture<WholeCaseInclin
 // the loads square to the wall (cos psi), from which the forces and checks
 // follow.
 TEST_P(WholeCaseInclinedChapters, FrontWallChapterTest) {
-  FrontWallChapterLimitState::PrintFrontWallG(Session::CurrentCase(), LastResults());
+  FrontWallChapterLimitState::PrintFrontWallLimitState(Session::CurrentCase(), LastResults());
   Expect(ChapterTest::Lines("PRINT02G.PDT"), FrontWallChapterTest(Seismic(), kPsi));
 }
 
 // No backfill and no surcharge over the inclined wall's foot, the mean
 // load in the middle section, the sections placed from the foot's width.
 TEST_P(WholeCaseInclinedChapters, BaseSlabChapterTest) {
-  BaseSlabChapterLimitState::PrintBaseSlabG(Session::CurrentCase(), LastResults());
+  BaseSlabChapterLimitState::PrintBaseSlabLimitState(Session::CurrentCase(), LastResults());
   Expect(ChapterTest::Lines("PRINT03G.PDT"), BaseSlabChapterTest(SlabLoads::NoFooting(Seismic(), true)));
 }
 
 // The loads of the vertical wall's counterfort; the sections square to the
 // wall with the bars counted whole, and no effective-height section.
 TEST_P(WholeCaseInclinedChapters, CounterfortChapterTest) {
-  CounterfortChapterLimitState::PrintCounterfortG(Session::CurrentCase(), LastResults());
+  CounterfortChapterLimitState::PrintCounterfortLimitState(Session::CurrentCase(), LastResults());
   Expect(ChapterTest::Lines("PRINT05G.PDT"), CounterfortChapterTest(Seismic(), true, 4));
 }
 
@@ -69,7 +69,7 @@ TEST_P(WholeCaseInclinedChapters, PullOutChapterTest) {
     P[0][c] = R(wall[c] * std::cos(kPsi), 0.001);
     P[1][c] = -std::min({0.0, slab.w[c][0], slab.w[c][1], slab.w[c][2]});
   }
-  PullOutChapterLimitState::PrintPullOutG(Session::CurrentCase(), LastResults());
+  PullOutChapterLimitState::PrintPullOutLimitState(Session::CurrentCase(), LastResults());
   Expect(ChapterTest::Lines("PRINT06G.PDT"), PullOutChapterTest(P, Seismic()));
 }
 

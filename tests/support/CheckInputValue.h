@@ -101,7 +101,7 @@ inline const std::map<std::string, Member>& Members() {
     twice("荷重地盤反力", Span(0, 2), {16, 32, 64},
           [](DesignCase& c, int i, int k) { return c.荷重地盤反力(static_cast<std::int16_t>(i), k); });
     single("荷重揚圧力", {0, 1}, [](DesignCase& c, int i) { return c.荷重揚圧力(i); });
-    single("荷重揚圧力G", {0, 1}, [](DesignCase& c, int i) { return c.荷重揚圧力G(i); });
+    single("限界状態荷重揚圧力", {0, 1}, [](DesignCase& c, int i) { return c.限界状態荷重揚圧力(i); });
     scalar("底版前壁摩擦力常時", [](DesignCase& c) { return c.底版前壁摩擦力常時(); });
     scalar("底版前壁摩擦力地震", [](DesignCase& c) { return c.底版前壁摩擦力地震(); });
     scalar("底版背面土圧常時", [](DesignCase& c) { return c.底版背面土圧常時(); });

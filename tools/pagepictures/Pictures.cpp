@@ -17,10 +17,10 @@ int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 const QSize kKeijyoBox(Px(4450), Px(5260));  // pic形状寸法, design conditions
 const QSize kShapeBox(Px(5450), Px(5600));   // pic一般形状, shape page
 const QSize kKentouBox(Px(4400), Px(5600));  // Pic検討位置, check positions
-const QSize kDoatuBox(Px(5400), Px(5600));   // picKajyu(0), loads
+const QSize kDoatuBox(Px(5400), Px(5600));   // pic荷重(0), loads
 const QSize kTuriBox(Px(3800), Px(5600));    // pic吊筋, hanging bars
-const QSize kKajyuBox(Px(5400), Px(5600));   // picKajyu(1) to (4), the other loads
-const QSize kSlabLoadBox(Px(4700), Px(5600)); // picKajyu(5), the loads on the base slab
+const QSize kKajyuBox(Px(5400), Px(5600));   // pic荷重(1) to (4), the other loads
+const QSize kSlabLoadBox(Px(4700), Px(5600)); // pic荷重(5), the loads on the base slab
 
 const Dims kDims;
 

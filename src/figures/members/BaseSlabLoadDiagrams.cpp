@@ -238,7 +238,7 @@ void DrawBaseSlabReaction(const DesignCase& bi, ReportFiles::OutputFile& Out, co
                [](std::int16_t i, double r) { return "P" + Number(i + 1) + "=" + Field(r, kLoadMask); });
 }
 
-void DrawBaseSlabReactionG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabReactionLimitState(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, const PlaneRect& DataRect, std::int32_t Key) {
   DrawReaction(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, Key, 60,
                [Key](std::int16_t i, double r) {
@@ -256,10 +256,10 @@ void DrawBaseSlabUplift(const DesignCase& bi, ReportFiles::OutputFile& Out, cons
                      [](std::int16_t i, double u) { return "Y" + Number(i) + "=" + Field(u, kLoadMask); });
 }
 
-void DrawBaseSlabUpliftG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabUpliftLimitState(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                     double FrameHeight, const PlaneRect& DataRect, std::int32_t /*Key*/) {
-  DrawUpliftTriangle(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, bi.荷重揚圧力G(0),
-                     bi.荷重揚圧力G(1), [&bi](double x) { return bi.揚圧力G(x); },
+  DrawUpliftTriangle(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, bi.限界状態荷重揚圧力(0),
+                     bi.限界状態荷重揚圧力(1), [&bi](double x) { return bi.限界状態揚圧力(x); },
                      [](std::int16_t i, double u) { return "Pu" + Number(i) + "=" + Field(-u, kLoadMask); });
 }
 
@@ -269,7 +269,7 @@ void DrawBaseSlabSurcharge(const DesignCase& bi, ReportFiles::OutputFile& Out, c
   g.SetOutput(Out);
   const Sections s(bi);
   const double* x = s.x;
-  auto q = [&](std::int16_t N, double at) { return std::fabs(bi.底盤上載荷重2007(N, at, Key)); };
+  auto q = [&](std::int16_t N, double at) { return std::fabs(bi.底盤上載荷重(N, at, Key)); };
 
   const double qH = q(HeelPosition(bi), x[3]);
   RaiseTop(DataRect, qH);
@@ -296,7 +296,7 @@ void DrawBaseSlabCombinedLoad(const DesignCase& bi, ReportFiles::OutputFile& Out
   const bool triangular = Triangular(bi, Key);
   // A trapezoidal reaction runs over the whole base: it ends at the heel.
   const double xb = triangular ? bi.荷重地盤反力(2, Key) : x3;
-  auto c = [&](std::int16_t m, double at) { return bi.底盤合成荷重2007(m, at, Key); };
+  auto c = [&](std::int16_t m, double at) { return bi.底盤合成荷重(m, at, Key); };
 
   const double c1 = c(0, x1);
   const double cb = c(3, xb);
@@ -315,7 +315,7 @@ void DrawBaseSlabCombinedLoad(const DesignCase& bi, ReportFiles::OutputFile& Out
   }
 }
 
-void DrawBaseSlabDesignLoadG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+void DrawBaseSlabDesignLoadLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
                              const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                              const PlaneRect& DataRect, std::int32_t Key, std::int16_t CaseIndex,
                              std::int16_t LimitState) {
@@ -348,7 +348,7 @@ void DrawBaseSlabDesignLoadG(const DesignCase& bi, const LimitStateResults& resu
   }
 }
 
-void DrawBaseSlabLoadDG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+void DrawBaseSlabLoadDLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
                         const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight, PlaneRect& DataRect,
                         const SlabLayerLoads& slabLayers) {
   DrawDownwardLoad(
@@ -356,7 +356,7 @@ void DrawBaseSlabLoadDG(const DesignCase& bi, const LimitStateResults& results, 
       [&slabLayers](std::int16_t p) { return slabLayers.DeadLoad[p][0]; }, true);
 }
 
-void DrawBaseSlabLoadTableG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+void DrawBaseSlabLoadTableLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
                             const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight, PlaneRect& DataRect,
                             std::int16_t CaseIndex) {
   DrawDownwardLoad(
@@ -364,7 +364,7 @@ void DrawBaseSlabLoadTableG(const DesignCase& bi, const LimitStateResults& resul
       [&results, CaseIndex](std::int16_t p) { return results.baseSlab.Surcharge[p][CaseIndex]; }, false);
 }
 
-void DrawBaseSlabLoadListG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+void DrawBaseSlabLoadListLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
                            const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                            const PlaneRect& DataRect, std::int16_t /*CaseIndex*/) {
   FigureWriter g;
@@ -383,7 +383,7 @@ void DrawBaseSlabLoadListG(const DesignCase& bi, const LimitStateResults& result
   }
 }
 
-void DrawBaseSlabFrictionG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+void DrawBaseSlabFrictionLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
                            const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                            const PlaneRect& DataRect, std::int32_t /*Key*/, std::int16_t CaseIndex) {
   FigureWriter g;
@@ -392,7 +392,7 @@ void DrawBaseSlabFrictionG(const DesignCase& bi, const LimitStateResults& result
   DrawCheckTriangle(g, bi, F, false, true, "Df", results.baseSlab.Friction, CaseIndex);
 }
 
-void DrawBaseSlabBackPressureG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+void DrawBaseSlabBackPressureLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
                                const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                                PlaneRect& DataRect, std::int32_t /*Key*/, std::int16_t CaseIndex) {
   FigureWriter g;

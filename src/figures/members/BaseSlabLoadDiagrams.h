@@ -37,44 +37,44 @@ void DrawBaseSlabCombinedLoad(const DesignCase& bi, ReportFiles::OutputFile& Out
                          double FrameHeight, const PlaneRect& DataRect, std::int32_t Key);
 
 // Dead load D, limit state. Moves DataRect (its top and bottom).
-void DrawBaseSlabLoadDG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+void DrawBaseSlabLoadDLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
                         const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight, PlaneRect& DataRect,
                         const SlabLayerLoads& slabLayers);
 
 // Ground reaction, limit state.
-void DrawBaseSlabReactionG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabReactionLimitState(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, const PlaneRect& DataRect, std::int32_t Key);
 
 // Surcharge on the slab of case CaseIndex (0 to 2), limit state (GnBaseSlab 0).
 // Moves DataRect (its top and bottom).
-void DrawBaseSlabLoadTableG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+void DrawBaseSlabLoadTableLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
                             const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight, PlaneRect& DataRect,
                             std::int16_t CaseIndex);
 
 // Hydrostatic pressure under the slab, limit state (GnBaseSlab not 0);
 // CaseIndex is not read.
-void DrawBaseSlabLoadListG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+void DrawBaseSlabLoadListLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
                            const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                            const PlaneRect& DataRect, std::int16_t CaseIndex);
 
 // Load Dv of the earth pressure behind the slab, limit state. Moves
 // DataRect (its top and bottom).
-void DrawBaseSlabBackPressureG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+void DrawBaseSlabBackPressureLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
                                const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                                PlaneRect& DataRect, std::int32_t Key, std::int16_t CaseIndex);
 
 // Friction load Df between slab and front wall, limit state.
-void DrawBaseSlabFrictionG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+void DrawBaseSlabFrictionLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
                            const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                            const PlaneRect& DataRect, std::int32_t Key, std::int16_t CaseIndex);
 
 // Uplift "Pu", limit state.
-void DrawBaseSlabUpliftG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabUpliftLimitState(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                     double FrameHeight, const PlaneRect& DataRect, std::int32_t Key);
 
 // Design loads of the slab, LimitState 0 ultimate (Pd), 1 serviceability
 // (Ps), limit state.
-void DrawBaseSlabDesignLoadG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+void DrawBaseSlabDesignLoadLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
                              const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                              const PlaneRect& DataRect, std::int32_t Key, std::int16_t CaseIndex,
                              std::int16_t LimitState);

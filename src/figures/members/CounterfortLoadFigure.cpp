@@ -184,7 +184,7 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
     for (CounterfortLoads::Section s : {CounterfortLoads::kSectionA, CounterfortLoads::kSectionB, CounterfortLoads::kSectionC}) {
       if (!sections.entered[s]) continue;
       const double z = sections.level[s];
-      bi.DousuiK(z, yy, pdw);
+      bi.動水圧強度(z, yy, pdw);
       PlanePoint P;
       g.GraphPoint(PlanePoint{x0, z - base}, P);
       g.TextG(" " + VarText(pdw, "#0.000"), P, 1, 0, kTextSize, true);

@@ -167,7 +167,7 @@ void DrawFootingCombinedLoad(const DesignCase& bi, ReportFiles::OutputFile& Out,
 
 // ------------------------------------------------------------ limit state
 
-void DrawFootingLoadDG(const LimitStateResults& results, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint,
+void DrawFootingLoadDLimitState(const LimitStateResults& results, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint,
                        double FrameWidth, double FrameHeight, PlaneRect& DataRect, std::int32_t /*Key*/) {
   const double x[2] = {results.footing.PosX[0], results.footing.PosX[1]};
   Slide(DataRect, -results.footing.LoadSelf[1]);
@@ -178,7 +178,7 @@ void DrawFootingLoadDG(const LimitStateResults& results, ReportFiles::OutputFile
       [&results](int i) { return "D" + Number(i + 1) + " " + FormatFixed(results.footing.LoadSelf[i], kLoadMask); });
 }
 
-void DrawFootingReactionG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFootingReactionLimitState(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                       const PlaneRect& DataRect, std::int32_t Key) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
@@ -192,17 +192,17 @@ void DrawFootingReactionG(const DesignCase& bi, ReportFiles::OutputFile& Out, co
   });
 }
 
-void DrawFootingUpliftG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFootingUpliftLimitState(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                     const PlaneRect& DataRect, std::int32_t /*Key*/) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   // The label shows the load with the sign the design load adds it with,
   // downwards negative like the self weight.
-  Uplift(bi, g, bi.荷重揚圧力G(0), bi.荷重揚圧力G(1), &DesignCase::揚圧力G,
+  Uplift(bi, g, bi.限界状態荷重揚圧力(0), bi.限界状態荷重揚圧力(1), &DesignCase::限界状態揚圧力,
          [](int i, double U) { return "Pu" + Number(i + 1) + "=" + FormatFixed(0.0 - U, kLoadMask); });
 }
 
-void DrawFootingDesignLoadG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+void DrawFootingDesignLoadLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
                             const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                             const PlaneRect& DataRect, std::int32_t /*Key*/, std::int16_t CaseIndex,
                             std::int16_t Mode) {

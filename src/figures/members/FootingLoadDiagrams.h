@@ -36,20 +36,20 @@ void DrawFootingCombinedLoad(const DesignCase& bi, ReportFiles::OutputFile& Out,
 
 // Load D of the footing, limit state. Slides DataRect before use and
 // leaves it slid.
-void DrawFootingLoadDG(const LimitStateResults& results, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint,
+void DrawFootingLoadDLimitState(const LimitStateResults& results, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint,
                        double FrameWidth, double FrameHeight, PlaneRect& DataRect, std::int32_t Key);
 
 // Ground reaction ("Do", "R'"), limit state.
-void DrawFootingReactionG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawFootingReactionLimitState(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, const PlaneRect& DataRect, std::int32_t Key);
 
 // Uplift "Pu", limit state.
-void DrawFootingUpliftG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawFootingUpliftLimitState(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                     double FrameHeight, const PlaneRect& DataRect, std::int32_t Key);
 
 // Design load of case CaseIndex, Mode 0 ultimate ("Pd"), 1 serviceability
 // ("Ps"), limit state.
-void DrawFootingDesignLoadG(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
+void DrawFootingDesignLoadLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
                             const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                             const PlaneRect& DataRect, std::int32_t Key, std::int16_t CaseIndex, std::int16_t Mode);
 

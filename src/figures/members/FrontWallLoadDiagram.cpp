@@ -28,7 +28,7 @@ constexpr std::int16_t kSize = 70;
 
 double DynamicPressure(const DesignCase& bi, double level) {
   double yy = 0, Pdw = 0;
-  bi.DousuiK(level, yy, Pdw);
+  bi.動水圧強度(level, yy, Pdw);
   return Pdw;
 }
 

@@ -142,7 +142,7 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
   client = this;
   dialogParent = window;
   // What the pages ask of the window.
-  layOutResultGrids = [this] { SetGridTekkin(); };
+  layOutResultGrids = [this] { LayOutResultGrids(); };
   valueChanged = [this] { CaseChanged(); };
   nameCell = [this](const CheckInput& input) { return InputPlaces::CellName(*this, input); };
   // The check's messages name a grid's cell as the status bar does.
@@ -160,7 +160,7 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
   positions_ = std::make_unique<PagePositions>(form, designCase);
   hanging_ = std::make_unique<PageHangingBars>(form, designCase);
   rebar_ = std::make_unique<PageReinforcement>(form, designCase);
-  rebarG_ = std::make_unique<PageReinforcementLimitState>(form, designCase, lastRun);
+  rebarLimitState_ = std::make_unique<PageReinforcementLimitState>(form, designCase, lastRun);
   schematic_ = std::make_unique<PageSchematic>(form, designCase);
   conditions = conditions_.get();
   shape = shape_.get();
@@ -168,7 +168,7 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
   positions = positions_.get();
   hanging = hanging_.get();
   rebar = rebar_.get();
-  rebarG = rebarG_.get();
+  rebarLimitState = rebarLimitState_.get();
   schematic = schematic_.get();
   conditions->Build();
   shape->Build();
@@ -176,7 +176,7 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
   positions->Build();
   hanging->Build();
   rebar->Build();
-  rebarG->Build();
+  rebarLimitState->Build();
   schematic->Build();
   // The panel's room below the tab sets.
   checkLeft_ = conditions->chk扶壁二枚単純ばりSw->x();
@@ -366,7 +366,7 @@ void InputPages::CaseChanged() {
 
 InputPages::~InputPages() { Case().SetInputPlaceName({}); }
 
-void InputPages::SetGridTekkin() {
+void InputPages::LayOutResultGrids() {
   allowableGridsOwed_ = true;
   limitStateGridsOwed_ = true;
   if (PageState::CurrentPage == 5) LayOutShownGrids();
@@ -376,11 +376,11 @@ void InputPages::LayOutShownGrids() {
   if (AllowableStressChosen()) {
     if (!allowableGridsOwed_) return;
     allowableGridsOwed_ = false;
-    SetGridTekkinAllow(*this);
+    LayOutAllowableGrids(*this);
   } else {
     if (!limitStateGridsOwed_) return;
     limitStateGridsOwed_ = false;
-    rebarG->LayOutGrids();
+    rebarLimitState->LayOutGrids();
   }
 }
 
@@ -508,7 +508,7 @@ void InputPages::RefreshInputPage(int page) {
       if (AllowableStressChosen())
         rebar->Refresh();
       else
-        rebarG->Refresh();
+        rebarLimitState->Refresh();
       break;
     case 6: RefreshSchematic(); break;
     default: break;

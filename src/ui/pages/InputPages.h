@@ -81,7 +81,7 @@ class InputPages : public QWidget, public PageHost {
   // happens at once; otherwise the grids are laid out (and built, the
   // first time) when the page is next shown, once, for the design method
   // it shows them under.
-  void SetGridTekkin();
+  void LayOutResultGrids();
   // The reinforcement page's refresh: lays out the grids of the shown
   // design method when a set-up is owed to them.
   void LayOutShownGrids();
@@ -172,6 +172,6 @@ class InputPages : public QWidget, public PageHost {
   std::unique_ptr<PagePositions> positions_;
   std::unique_ptr<PageHangingBars> hanging_;
   std::unique_ptr<PageReinforcement> rebar_;
-  std::unique_ptr<PageReinforcementLimitState> rebarG_;
+  std::unique_ptr<PageReinforcementLimitState> rebarLimitState_;
   std::unique_ptr<PageSchematic> schematic_;
 };

@@ -91,27 +91,27 @@ void BarPlaces(std::map<std::string, Finder>& t) {
       return Place{5, firstTab + side, side == 0 ? At(*land, per * i + offset) : side == 1 ? At(*sea, per * i + offset) : nullptr, {}};
     };
   };
-  auto frontWall = [](InputPages& f) { return std::pair{&f.rebarG->txtFlexG_FrontWallS, &f.rebarG->txtFlexG_FrontWallS2}; };
-  auto frontWallP = [](InputPages& f) { return std::pair{&f.rebarG->txtFlexG_FrontWall, &f.rebarG->txtFlexG_FrontWall2}; };
-  auto baseSlab = [](InputPages& f) { return std::pair{&f.rebarG->txtFlexG_BaseSlabS, &f.rebarG->txtFlexG_BaseSlabS2}; };
-  auto baseSlabP = [](InputPages& f) { return std::pair{&f.rebarG->txtFlexG_BaseSlab, &f.rebarG->txtFlexG_BaseSlab2}; };
+  auto frontWall = [](InputPages& f) { return std::pair{&f.rebarLimitState->txtFlexLimitState_FrontWallS, &f.rebarLimitState->txtFlexLimitState_FrontWallS2}; };
+  auto frontWallP = [](InputPages& f) { return std::pair{&f.rebarLimitState->txtFlexLimitState_FrontWall, &f.rebarLimitState->txtFlexLimitState_FrontWall2}; };
+  auto baseSlab = [](InputPages& f) { return std::pair{&f.rebarLimitState->txtFlexLimitState_BaseSlabS, &f.rebarLimitState->txtFlexLimitState_BaseSlabS2}; };
+  auto baseSlabP = [](InputPages& f) { return std::pair{&f.rebarLimitState->txtFlexLimitState_BaseSlab, &f.rebarLimitState->txtFlexLimitState_BaseSlab2}; };
   sided("FrontWallBarKind1", 0, frontWall, 2, 0);
   sided("FrontWallBarKind2", 0, frontWall, 2, 1);
   sided("FrontWallBarPitch", 0, frontWallP, 1, 0);
   sided("BaseSlabBarKind1", 2, baseSlab, 2, 0);
   sided("BaseSlabBarKind2", 2, baseSlab, 2, 1);
   sided("BaseSlabBarPitch", 2, baseSlabP, 1, 0);
-  bar("FootingBarKind1", 4, [](InputPages& f, int, int) { return At(f.rebarG->txtFlexG_FootingS, 0); });
-  bar("FootingBarKind2", 4, [](InputPages& f, int, int) { return At(f.rebarG->txtFlexG_FootingS, 1); });
-  bar("FootingBarPitch", 4, [](InputPages& f, int, int) { return At(f.rebarG->txtFlexG_Footing, 0); });
+  bar("FootingBarKind1", 4, [](InputPages& f, int, int) { return At(f.rebarLimitState->txtFlexLimitState_FootingS, 0); });
+  bar("FootingBarKind2", 4, [](InputPages& f, int, int) { return At(f.rebarLimitState->txtFlexLimitState_FootingS, 1); });
+  bar("FootingBarPitch", 4, [](InputPages& f, int, int) { return At(f.rebarLimitState->txtFlexLimitState_Footing, 0); });
   bar("CounterfortBarKind", 5, [](InputPages& f, int layer, int section) {
-    return layer >= 0 && layer < 3 ? At(f.rebarG->txtFlexG_CounterfortS, 3 * section + layer) : nullptr;
+    return layer >= 0 && layer < 3 ? At(f.rebarLimitState->txtFlexLimitState_CounterfortS, 3 * section + layer) : nullptr;
   });
   bar("CounterfortBarCount", 5, [](InputPages& f, int layer, int section) {
-    return layer >= 0 && layer < 3 ? At(f.rebarG->txtFlexG_Counterfort, 3 * section + layer) : nullptr;
+    return layer >= 0 && layer < 3 ? At(f.rebarLimitState->txtFlexLimitState_Counterfort, 3 * section + layer) : nullptr;
   });
-  bar("JointBarKind", 6, [](InputPages& f, int i, int) { return At(f.rebarG->txtFlexG_PullOutS, 2 * i); });
-  bar("JointBarPitch", 6, [](InputPages& f, int i, int) { return At(f.rebarG->txtFlexG_PullOut, 2 * i); });
+  bar("JointBarKind", 6, [](InputPages& f, int i, int) { return At(f.rebarLimitState->txtFlexLimitState_PullOutS, 2 * i); });
+  bar("JointBarPitch", 6, [](InputPages& f, int i, int) { return At(f.rebarLimitState->txtFlexLimitState_PullOut, 2 * i); });
 }
 
 const std::map<std::string, Finder>& Table() {
@@ -197,8 +197,8 @@ const std::map<std::string, Finder>& Table() {
     });
     t["GbB"] = box(0, 2, [](InputPages& f, int i, int) -> QWidget* { return f.conditions->txtGbB.at(i < 0 ? 0 : i); });
     t["GfPu"] = box(0, 0, [](InputPages& f, int i, int j) -> QWidget* { return Factor(f.conditions->txtGfPu, i, j); });
-    t["荷重揚圧力G"] = box(0, 0, [](InputPages& f, int i, int) -> QWidget* {
-      return i == 1 ? f.conditions->txt荷重揚圧力距離G : f.conditions->txt荷重揚圧力強度G;
+    t["限界状態荷重揚圧力"] = box(0, 0, [](InputPages& f, int i, int) -> QWidget* {
+      return i == 1 ? f.conditions->txt限界状態荷重揚圧力距離 : f.conditions->txt限界状態荷重揚圧力強度;
     });
     t["扶壁二枚単純ばりSw"] = box(0, 0, [](InputPages& f, int, int) -> QWidget* { return f.conditions->chk扶壁二枚単純ばりSw; });
     option("SwGb", 0, 2, [](InputPages& f) { return f.conditions->opt_Gb; });
@@ -224,23 +224,23 @@ const std::map<std::string, Finder>& Table() {
     // Page 2: the grids' cells (row i + 1) and the boxes.
     t["荷重土圧"] = [](InputPages& f, int i, int key) {
       const int grid = key == LoadCase::kLevel1 || key == LoadCase::kNormal ? 0 : 1, col = key == LoadCase::kLevel1 || key == LoadCase::kLevel2 ? 1 : 2;
-      return Place{2, 0, f.loads->txt荷重土圧cell[grid], [&f, grid, i, col] { PageState::EditDoatuCell(f, grid, i + 1, col); },
+      return Place{2, 0, f.loads->txt荷重土圧cell[grid], [&f, grid, i, col] { PageState::Edit荷重土圧Cell(f, grid, i + 1, col); },
                    f.loads->grd荷重土圧[grid], i + 1, col};
     };
     t["荷重土圧数"] = box(2, 0, [](InputPages& f, int p, int) -> QWidget* { return f.loads->txt荷重土圧層数[p == 1 ? 1 : 0]; });
     t["荷重残留水圧"] = [](InputPages& f, int i, int key) {
       const int grid = key == LoadCase::kLevel1 || key == LoadCase::kIntensity1 ? 0 : 1, col = key == LoadCase::kLevel1 || key == LoadCase::kLevel2 ? 1 : 2;
-      return Place{2, 1, f.loads->txt荷重残留水圧cell[grid], [&f, grid, i, col] { PageState::EditZanryuCell(f, grid, i + 1, col); },
+      return Place{2, 1, f.loads->txt荷重残留水圧cell[grid], [&f, grid, i, col] { PageState::Edit荷重残留水圧Cell(f, grid, i + 1, col); },
                    f.loads->grd荷重残留水圧[grid], i + 1, col};
     };
     t["荷重引波圧"] = [](InputPages& f, int i, int key) {
       const int col = key == LoadCase::kLevel1 ? 1 : 2;
-      return Place{2, 2, f.loads->txt荷重引波圧cell, [&f, i, col] { PageState::EditHikinamiCell(f, i + 1, col); },
+      return Place{2, 2, f.loads->txt荷重引波圧cell, [&f, i, col] { PageState::Edit荷重引波圧Cell(f, i + 1, col); },
                    f.loads->grd荷重引波圧, i + 1, col};
     };
     t["荷重地盤反力"] = [](InputPages& f, int i, int key) {
       const int col = key == LoadCase::kNormal ? 2 : 3;
-      return Place{2, 3, f.loads->txt荷重地盤反力cell, [&f, i, col] { PageState::EditHanryokuCell(f, i + 1, col); },
+      return Place{2, 3, f.loads->txt荷重地盤反力cell, [&f, i, col] { PageState::Edit荷重地盤反力Cell(f, i + 1, col); },
                    f.loads->grd荷重地盤反力, i + 1, col};
     };
     t["荷重揚圧力"] = box(2, 4, [](InputPages& f, int i, int) -> QWidget* {

@@ -33,7 +33,7 @@ void Finish(FlexGrid* g, bool earthPressure) {
   for (int r = 0; r < g->Rows(); ++r) g->SetRowHeight(r, kRowHeight);
   SizeToCells(g);
   for (int r = 1; r < g->Rows(); ++r)
-    g->SetTextMatrix(r, 0, earthPressure ? DoatuRowLabel(r) : QString::fromStdString(DesignCase::PointLabel(r - 1)));
+    g->SetTextMatrix(r, 0, earthPressure ? 荷重土圧RowLabel(r) : QString::fromStdString(DesignCase::PointLabel(r - 1)));
 }
 
 // Three columns "No.", "標高(m)", "強度(kN/m2)" over rows rows.
@@ -53,14 +53,14 @@ void LevelIntensityGrid(FlexGrid* g, int rows, bool earthPressure) {
 
 }  // namespace
 
-QString DoatuRowLabel(int r) { return QString::fromStdString(DesignCase::EarthPointLabel(r - 1)); }
+QString 荷重土圧RowLabel(int r) { return QString::fromStdString(DesignCase::EarthPointLabel(r - 1)); }
 
-void SetGridDoatu(FlexGrid* grid, int count) { LevelIntensityGrid(grid, 2 * count - 1, true); }
-void SetGridDoatu2(FlexGrid* grid, int count) { LevelIntensityGrid(grid, 2 * count - 1, true); }
-void SetGridZanryu(FlexGrid* grid) { LevelIntensityGrid(grid, 3, false); }
-void SetGridHikinami(FlexGrid* grid) { LevelIntensityGrid(grid, 4, false); }
+void SetGrid荷重土圧(FlexGrid* grid, int count) { LevelIntensityGrid(grid, 2 * count - 1, true); }
+void SetGrid荷重土圧2(FlexGrid* grid, int count) { LevelIntensityGrid(grid, 2 * count - 1, true); }
+void SetGrid荷重残留水圧(FlexGrid* grid) { LevelIntensityGrid(grid, 3, false); }
+void SetGrid荷重引波圧(FlexGrid* grid) { LevelIntensityGrid(grid, 4, false); }
 
-void SetGridHanryoku(FlexGrid* g, int secondCase) {
+void SetGrid荷重地盤反力(FlexGrid* g, int secondCase) {
   g->SetRedraw(false);
   g->SetCols(4);
   g->SetRows(4);

@@ -486,11 +486,11 @@ void PageConditions::BuildOutside(QWidget* client) {
     if (i >= 2) box->hide();
     txtGfPu[i] = box;
   }
-  chk負の揚圧考慮G = Check(fr, "負の揚圧力考慮", 120, 260, 2500, "chk負の揚圧考慮G");
+  chk限界状態負の揚圧考慮 = Check(fr, "負の揚圧力考慮", 120, 260, 2500, "chk限界状態負の揚圧考慮");
   Label(fr, "揚圧力強度(kN/m2)", 120, 640, 2000);
-  txt荷重揚圧力強度G = FixedField(case_, fr, 2150, 620, 1200, "txt荷重揚圧力強度G", Mask荷重);
+  txt限界状態荷重揚圧力強度 = FixedField(case_, fr, 2150, 620, 1200, "txt限界状態荷重揚圧力強度", Mask荷重);
   Label(fr, "ﾌｰﾁﾝｸﾞからの距離(m)", 120, 980, 2000);
-  txt荷重揚圧力距離G = FixedField(case_, fr, 2150, 960, 1200, "txt荷重揚圧力距離G", Mask寸法);
+  txt限界状態荷重揚圧力距離 = FixedField(case_, fr, 2150, 960, 1200, "txt限界状態荷重揚圧力距離", Mask寸法);
 
   chk扶壁二枚単純ばりSw = Check(client, "扶壁二枚時、前壁／底版のモーメント計算に固定ばりを使用", 210,
                                10700, 7500, "chk扶壁二枚単純ばりSw");
@@ -758,5 +758,5 @@ void PageConditions::Refresh() {
   fra1000[1]->setEnabled(tab == 1);
   EnablePatternControls(f_);
   EnableSurchargeFields(f_);
-  PageBitmaps::ShowKeijyoPicture(pic形状寸法, f_.shape->opt形状種類);
+  PageBitmaps::Show形状寸法Picture(pic形状寸法, f_.shape->opt形状種類);
 }

@@ -107,9 +107,9 @@ class PageConditions {
 
   // On the window, below the tab sets.
   QGroupBox* frmWakugai = nullptr;
-  CheckBox* chk負の揚圧考慮G = nullptr;
-  TextBox* txt荷重揚圧力強度G = nullptr;
-  TextBox* txt荷重揚圧力距離G = nullptr;
+  CheckBox* chk限界状態負の揚圧考慮 = nullptr;
+  TextBox* txt限界状態荷重揚圧力強度 = nullptr;
+  TextBox* txt限界状態荷重揚圧力距離 = nullptr;
   CheckBox* chk扶壁二枚単純ばりSw = nullptr;
 
  private:

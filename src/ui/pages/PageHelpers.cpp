@@ -133,5 +133,5 @@ void SetHangingBarControls(PageHost& f, const DesignCase& bi) {
       h.NameLengthBox("l");
     }
   }
-  PageBitmaps::ShowTuriPicture(h.pic吊筋, bi.NCounterfort(), h.opt吊筋数, h.Opt吊筋状態, bi.形状種類());
+  PageBitmaps::Show吊筋Picture(h.pic吊筋, bi.NCounterfort(), h.opt吊筋数, h.Opt吊筋状態, bi.形状種類());
 }

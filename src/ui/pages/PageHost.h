@@ -67,7 +67,7 @@ class PageHost {
   PagePositions* positions = nullptr;
   PageHangingBars* hanging = nullptr;
   PageReinforcement* rebar = nullptr;
-  PageReinforcementLimitState* rebarG = nullptr;
+  PageReinforcementLimitState* rebarLimitState = nullptr;
   PageSchematic* schematic = nullptr;
 
   // Set while a case just made, opened or imported is copied into the

@@ -98,12 +98,12 @@ void PageLoads::Build() {
   grd荷重引波圧 = NewGrid(fra引波考慮[3], "grd荷重引波圧", 120, 480);
   txt荷重引波圧cell = TextField(fra引波考慮[3], 0, 0, 1000, "txt荷重引波圧cell", 240);
   WireEditor(txt荷重引波圧cell, grd荷重引波圧, kPullBack, 0);
-  picKajyu[2] = NewPicture(fra3000[2], 2);
+  pic荷重[2] = NewPicture(fra3000[2], 2);
 
   grd荷重地盤反力 = NewGrid(fra3000[3], "grd荷重地盤反力", 120, 480, 2);
   txt荷重地盤反力cell = TextField(fra3000[3], 0, 0, 1000, "txt荷重地盤反力cell", 240);
   WireEditor(txt荷重地盤反力cell, grd荷重地盤反力, kReaction, 0);
-  picKajyu[3] = NewPicture(fra3000[3], 3);
+  pic荷重[3] = NewPicture(fra3000[3], 3);
 
   QWidget* tab = fra3000[4];
   Label(tab, "① 揚圧力強度(kN/m2)", 120, 320, 2700);
@@ -112,7 +112,7 @@ void PageLoads::Build() {
   Label(tab, "② ﾌｰﾁﾝｸﾞからの距離(m)", 120, 670, 2700);
   txt荷重揚圧力距離 = Field(tab, 2900, 650, 1200, "txt荷重揚圧力距離");
   FixedOnLeave(txt荷重揚圧力距離, [&c = case_] { return c.fmt寸法(); });
-  picKajyu[4] = NewPicture(tab, 4);
+  pic荷重[4] = NewPicture(tab, 4);
 
   tab = fra3000[5];
   static const char* const dsu[3] = {"動水圧検討潮位(m)", "水深Ｈ(m) Ｈ>0", "設計震度"};
@@ -133,9 +133,9 @@ void PageLoads::Build() {
   txt底版背面土圧地震 = Field(tab, 5700, 850, 1200, "txt底版背面土圧地震");
   for (TextBox* box : {txt底版前壁摩擦力常時, txt底版前壁摩擦力地震, txt底版背面土圧常時, txt底版背面土圧地震})
     FixedOnLeave(box, [&c = case_] { return c.fmt荷重(); });
-  picKajyu[5] = NewPicture(tab, 5);
-  Twips::SetLeft(picKajyu[5], 7100);
-  Twips::SetWidth(picKajyu[5], 4700);
+  pic荷重[5] = NewPicture(tab, 5);
+  Twips::SetLeft(pic荷重[5], 7100);
+  Twips::SetWidth(pic荷重[5], 4700);
 }
 
 void PageLoads::BuildEarthPressure(QWidget* tab) {
@@ -151,7 +151,7 @@ void PageLoads::BuildEarthPressure(QWidget* tab) {
   txt荷重土圧層数[1] = Field(fra引波考慮[1], 2650, 120, 450, "txt荷重土圧層数(1)");
   grd荷重土圧[1] = NewGrid(fra引波考慮[1], "grd荷重土圧(1)", 120, 480);
   txt荷重土圧cell[1] = TextField(fra引波考慮[1], 0, 0, 1000, "txt荷重土圧cell(1)", 240);
-  picKajyu[0] = NewPicture(tab, 0);
+  pic荷重[0] = NewPicture(tab, 0);
 
   for (int i = 0; i < 2; ++i) {
     WireCountField(i);
@@ -167,7 +167,7 @@ void PageLoads::BuildResidualWater(QWidget* tab) {
   lbl_3001_15 = Label(fra引波考慮[2], "地震時", 120, 140, 1200, 240, "lbl_3001(15)");
   grd荷重残留水圧[1] = NewGrid(fra引波考慮[2], "grd荷重残留水圧(1)", 120, 480);
   txt荷重残留水圧cell[1] = TextField(fra引波考慮[2], 0, 0, 1000, "txt荷重残留水圧cell(1)", 240);
-  picKajyu[1] = NewPicture(tab, 1);
+  pic荷重[1] = NewPicture(tab, 1);
   for (int i = 0; i < 2; ++i) WireEditor(txt荷重残留水圧cell[i], grd荷重残留水圧[i], kResidual, i);
 }
 
@@ -193,11 +193,11 @@ void PageLoads::WireCountField(int i) {
     const int rowsBefore = grd荷重土圧[i]->Rows();
     KeepDroppedRows(i, 2 * *n - 1);
     if (i == 0)
-      LoadGrids::SetGridDoatu(grd荷重土圧[0], *n);
+      LoadGrids::SetGrid荷重土圧(grd荷重土圧[0], *n);
     else
-      LoadGrids::SetGridDoatu2(grd荷重土圧[1], *n);
+      LoadGrids::SetGrid荷重土圧2(grd荷重土圧[1], *n);
     RestoreGainedRows(i, rowsBefore);
-    PageBitmaps::ShowDoatuPicture(picKajyu[0], *n);
+    PageBitmaps::Show荷重土圧Picture(pic荷重[0], *n);
   });
   box->onKeyPress = [box](int& key) {
     // An empty count field keeps the focus: Enter does not leave it.
@@ -219,12 +219,12 @@ void PageLoads::WireCountField(int i) {
       return false;
     }
     box->setText(QString::number(*n));
-    PageState::EditDoatuCell(f_, i, 1, 1);
+    PageState::Edit荷重土圧Cell(f_, i, 1, 1);
     return true;
   };
 }
 
-bool PageLoads::CheckDoatuLayout(int i) {
+bool PageLoads::Check荷重土圧Layout(int i) {
   const auto n = PageValues::LayerCountIn(Str(txt荷重土圧層数[i]->text()));
   if (!n) return false;
   if (grd荷重土圧[i]->Rows() != 2 * *n - 1) {
@@ -234,7 +234,7 @@ bool PageLoads::CheckDoatuLayout(int i) {
     const int rowsBefore[2] = {grd荷重土圧[0]->Rows(), grd荷重土圧[1]->Rows()};
     for (int p = 0; p < 2; ++p)
       if (counts[p] >= 2) KeepDroppedRows(p, 2 * counts[p] - 1);
-    PageState::SetupDoatuGrids(f_, counts[0], counts[1]);
+    PageState::Setup荷重土圧Grids(f_, counts[0], counts[1]);
     for (int p = 0; p < 2; ++p) RestoreGainedRows(p, rowsBefore[p]);
   }
   return true;
@@ -275,7 +275,7 @@ void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index)
     if (editor->text() != grid->Text()) editor->setText(grid->Text());
   });
   if (kind == kEarth)
-    Guard::On(editor, &TextBox::GotFocus, editor, [this, index] { CheckDoatuLayout(index); });
+    Guard::On(editor, &TextBox::GotFocus, editor, [this, index] { Check荷重土圧Layout(index); });
   editor->onKeyPress = [this, kind, index](int& key) { EditorKey(kind, index, key); };
   // Tab reads the editor where its grid stands; the arrows and Shift+Tab
   // go from cell to cell.
@@ -309,7 +309,7 @@ void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index)
     // An earth-pressure grid without a count to lay it out for: the editor
     // does not take the focus, but it goes with the current cell the click
     // moved, so that it never shows one cell and writes another.
-    const bool laidOut = kind != kEarth || CheckDoatuLayout(index);
+    const bool laidOut = kind != kEarth || Check荷重土圧Layout(index);
     if (laidOut && kind == kEarth) LoadGrids::SkipGridCell(grid);
     const int row = grid->Row(), col = grid->Col();
     PlaceEditor(kind, index, row, col);
@@ -324,10 +324,10 @@ void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index)
 
 void PageLoads::PlaceEditor(int kind, int index, int row, int col) {
   switch (kind) {
-    case kEarth: PageState::EditDoatuCell(f_, index, row, col); break;
-    case kResidual: PageState::EditZanryuCell(f_, index, row, col); break;
-    case kPullBack: PageState::EditHikinamiCell(f_, row, col); break;
-    default: PageState::EditHanryokuCell(f_, row, col); break;
+    case kEarth: PageState::Edit荷重土圧Cell(f_, index, row, col); break;
+    case kResidual: PageState::Edit荷重残留水圧Cell(f_, index, row, col); break;
+    case kPullBack: PageState::Edit荷重引波圧Cell(f_, row, col); break;
+    default: PageState::Edit荷重地盤反力Cell(f_, row, col); break;
   }
 }
 
@@ -508,9 +508,9 @@ void PageLoads::LoadsToData() {
   b.Set荷重揚圧力(0, In(txt荷重揚圧力強度));
   b.Set荷重揚圧力(1, In(txt荷重揚圧力距離));
   PageConditions& c = *f_.conditions;
-  b.Set揚圧力考慮G(c.chk負の揚圧考慮G->Value() == 1);
-  b.Set荷重揚圧力G(0, In(c.txt荷重揚圧力強度G));
-  b.Set荷重揚圧力G(1, In(c.txt荷重揚圧力距離G));
+  b.Set限界状態揚圧力考慮(c.chk限界状態負の揚圧考慮->Value() == 1);
+  b.Set限界状態荷重揚圧力(0, In(c.txt限界状態荷重揚圧力強度));
+  b.Set限界状態荷重揚圧力(1, In(c.txt限界状態荷重揚圧力距離));
   b.Set底版前壁摩擦力常時(In(txt底版前壁摩擦力常時));
   b.Set底版前壁摩擦力地震(In(txt底版前壁摩擦力地震));
   // The back earth pressure is a magnitude; the friction keeps its sign.
@@ -519,12 +519,12 @@ void PageLoads::LoadsToData() {
 }
 
 void PageLoads::EditorsHome() {
-  PageState::EditDoatuCell(f_, 0, 1, 1);
-  PageState::EditDoatuCell(f_, 1, 1, 1);
-  PageState::EditZanryuCell(f_, 0, 1, 1);
-  PageState::EditZanryuCell(f_, 1, 1, 1);
-  PageState::EditHikinamiCell(f_, 1, 1);
-  PageState::EditHanryokuCell(f_, 1, 2);
+  PageState::Edit荷重土圧Cell(f_, 0, 1, 1);
+  PageState::Edit荷重土圧Cell(f_, 1, 1, 1);
+  PageState::Edit荷重残留水圧Cell(f_, 0, 1, 1);
+  PageState::Edit荷重残留水圧Cell(f_, 1, 1, 1);
+  PageState::Edit荷重引波圧Cell(f_, 1, 1);
+  PageState::Edit荷重地盤反力Cell(f_, 1, 2);
 }
 
 void PageLoads::LoadsToForm() {
@@ -542,7 +542,7 @@ void PageLoads::LoadsToForm() {
     else if (changePoints[p] >= 2)
       KeepDroppedRows(p, 2 * changePoints[p] - 1);
   }
-  PageState::SetupDoatuGrids(f_, changePoints[0], changePoints[1]);
+  PageState::Setup荷重土圧Grids(f_, changePoints[0], changePoints[1]);
   for (int p = 0; p < 2; ++p) txt荷重土圧層数[p]->setText(QString::number(b.土圧荷重変化点数(p)));
   static const int levelKey[2] = {LoadCase::kLevel1, LoadCase::kLevel2}, intensityKey[2] = {LoadCase::kNormal, LoadCase::kPullBack};
   for (int p = 0; p < 2; ++p) {
@@ -552,41 +552,41 @@ void PageLoads::LoadsToForm() {
       g->SetTextMatrix(i + 1, 1, i % 2 == 1 || i < 2 ? CellText(b.荷重土圧(i, levelKey[p])) : QString());
       g->SetTextMatrix(i + 1, 2, CellText(b.荷重土圧(i, intensityKey[p])));
     }
-    PageState::EditDoatuCell(f_, p, 1, 1);
+    PageState::Edit荷重土圧Cell(f_, p, 1, 1);
   }
 
-  PageState::SetupZanryuGrids(f_);
+  PageState::Setup荷重残留水圧Grids(f_);
   for (int i = 0; i < 2; ++i) {
     grd荷重残留水圧[0]->SetTextMatrix(i + 1, 1, CellText(b.荷重残留水圧(i, LoadCase::kLevel1)));
     grd荷重残留水圧[0]->SetTextMatrix(i + 1, 2, CellText(b.荷重残留水圧(i, LoadCase::kIntensity1)));
     grd荷重残留水圧[1]->SetTextMatrix(i + 1, 1, CellText(b.荷重残留水圧(i, LoadCase::kLevel2)));
     grd荷重残留水圧[1]->SetTextMatrix(i + 1, 2, CellText(b.荷重残留水圧(i, LoadCase::kIntensity2)));
   }
-  PageState::EditZanryuCell(f_, 0, 1, 1);
-  PageState::EditZanryuCell(f_, 1, 1, 1);
+  PageState::Edit荷重残留水圧Cell(f_, 0, 1, 1);
+  PageState::Edit荷重残留水圧Cell(f_, 1, 1, 1);
 
-  PageState::SetupHikinamiGrid(f_);
+  PageState::Setup荷重引波圧Grid(f_);
   for (int i = 0; i < 3; ++i) {
     grd荷重引波圧->SetTextMatrix(i + 1, 1, CellText(b.荷重引波圧(i, LoadCase::kLevel1)));
     grd荷重引波圧->SetTextMatrix(i + 1, 2, CellText(b.荷重引波圧(i, LoadCase::kIntensity1)));
   }
-  PageState::EditHikinamiCell(f_, 1, 1);
+  PageState::Edit荷重引波圧Cell(f_, 1, 1);
 
-  PageState::SetupHanryokuGrid(f_);
+  PageState::Setup荷重地盤反力Grid(f_);
   const int secondCase = SecondLoadCase(f_);
   for (int i = 0; i < 3; ++i) {
     grd荷重地盤反力->SetTextMatrix(i + 1, 2, CellText(b.荷重地盤反力(i, LoadCase::kNormal)));
     if (secondCase != 0) grd荷重地盤反力->SetTextMatrix(i + 1, 3, CellText(b.荷重地盤反力(i, secondCase == 1 ? LoadCase::kSeismic : LoadCase::kPullBack)));
   }
-  PageState::EditHanryokuCell(f_, 1, 2);
+  PageState::Edit荷重地盤反力Cell(f_, 1, 2);
 
   auto fixed = [](TextBox* box, double v, const std::string& mask) { box->setText(Q(FormatFixed(NumberOrText(v), mask))); };
   fixed(txt荷重揚圧力強度, b.荷重揚圧力(0), b.fmt荷重());
   fixed(txt荷重揚圧力距離, b.荷重揚圧力(1), b.fmt寸法());
   PageConditions& c = *f_.conditions;
-  c.chk負の揚圧考慮G->SetValue(b.揚圧力考慮G() ? 1 : 0);
-  fixed(c.txt荷重揚圧力強度G, b.荷重揚圧力G(0), b.fmt荷重());
-  fixed(c.txt荷重揚圧力距離G, b.荷重揚圧力G(1), b.fmt寸法());
+  c.chk限界状態負の揚圧考慮->SetValue(b.限界状態揚圧力考慮() ? 1 : 0);
+  fixed(c.txt限界状態荷重揚圧力強度, b.限界状態荷重揚圧力(0), b.fmt荷重());
+  fixed(c.txt限界状態荷重揚圧力距離, b.限界状態荷重揚圧力(1), b.fmt寸法());
   fixed(txt底版前壁摩擦力常時, b.底版前壁摩擦力常時(), b.fmt荷重());
   fixed(txt底版前壁摩擦力地震, b.底版前壁摩擦力地震(), b.fmt荷重());
   fixed(txt底版背面土圧常時, b.底版背面土圧常時(), b.fmt荷重());
@@ -606,7 +606,7 @@ void PageLoads::Refresh() {
   tabs->SetTabEnabled(5, c.opt_dsu->Value(1) && p->Value(1));
   tabs->SetTabEnabled(6, c.opt設計手法->Value(1));
   // The sketches of the other tabs depend on no option.
-  for (int k = 1; k <= 5; ++k) PageBitmaps::ShowKajyuPicture(picKajyu[k], k);
+  for (int k = 1; k <= 5; ++k) PageBitmaps::Show荷重Picture(pic荷重[k], k);
   ShowSecondCaseCaptions();
 }
 

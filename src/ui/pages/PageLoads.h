@@ -52,7 +52,7 @@ class PageLoads {
   TextBox* txt荷重地盤反力cell = nullptr;
   QLabel* lbl_3001_12 = nullptr;
   QLabel* lbl_3001_15 = nullptr;
-  std::array<PictureBox*, 6> picKajyu{};
+  std::array<PictureBox*, 6> pic荷重{};
   TextBox* txt荷重揚圧力強度 = nullptr;
   TextBox* txt荷重揚圧力距離 = nullptr;
   std::array<TextBox*, 3> txt_dsu{};
@@ -68,7 +68,7 @@ class PageLoads {
   void WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index);
   // The earth-pressure grids laid out again when grid i no longer has the
   // rows of the count in its field; false while that field holds no count.
-  bool CheckDoatuLayout(int i);
+  bool Check荷重土圧Layout(int i);
   // A smaller layer count drops rows of an earth-pressure grid: the page
   // keeps what they showed while the case is open, and a larger count
   // shows it again in the rows it brings back (a new case's copy forgets

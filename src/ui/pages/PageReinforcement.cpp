@@ -155,7 +155,7 @@ void PageReinforcement::Refresh() {
   for (int k = 0; k < 5; ++k) fra7000[k]->setEnabled(k == tab);
   // Called before the page was first shown, the grids are laid out here:
   // they exist from their first layout on.
-  if (grd鉄筋計算[0] == nullptr) SetGridTekkinAllow(f_);
+  if (grd鉄筋計算[0] == nullptr) LayOutAllowableGrids(f_);
   try {
     ShowResultGrid(case_, Grids(), tab, f_.shape->opt扶壁数->Value(0));
   } catch (const std::exception& e) {

@@ -49,7 +49,7 @@ const char* const kMemberNames[5] = {"前壁", "底版", "フーチング", "扶
 
 // The member whose step threw, by the step's name (GenFrontWallForces ...).
 const char* MemberOfStep(const std::string& step) {
-  const char* const prefixes[5] = {"GenMae", "GenTei", "GenFuc", "GenFhk", "GenNuk"};
+  const char* const prefixes[5] = {"GenFrontWall", "GenBaseSlab", "GenFooting", "GenCounterfort", "GenPullOut"};
   for (int m = 0; m < 5; ++m)
     if (step.rfind(prefixes[m], 0) == 0) return kMemberNames[m];
   return "設計材料値";
@@ -70,10 +70,10 @@ class PageReinforcementLimitState::View : public ResultGridSteps::View {
  public:
   explicit View(PageReinforcementLimitState& p)
       : page_(p),
-        boxes_{Span(p.txtFlexG_FrontWallS), Span(p.txtFlexG_FrontWall),  Span(p.txtFlexG_FrontWallS2), Span(p.txtFlexG_FrontWall2),
-               Span(p.txtFlexG_BaseSlabS), Span(p.txtFlexG_BaseSlab),  Span(p.txtFlexG_BaseSlabS2), Span(p.txtFlexG_BaseSlab2),
-               Span(p.txtFlexG_FootingS), Span(p.txtFlexG_Footing),  Span(p.txtFlexG_CounterfortS),  Span(p.txtFlexG_Counterfort),
-               Span(p.txtFlexG_PullOutS), Span(p.txtFlexG_PullOut)} {}
+        boxes_{Span(p.txtFlexLimitState_FrontWallS), Span(p.txtFlexLimitState_FrontWall),  Span(p.txtFlexLimitState_FrontWallS2), Span(p.txtFlexLimitState_FrontWall2),
+               Span(p.txtFlexLimitState_BaseSlabS), Span(p.txtFlexLimitState_BaseSlab),  Span(p.txtFlexLimitState_BaseSlabS2), Span(p.txtFlexLimitState_BaseSlab2),
+               Span(p.txtFlexLimitState_FootingS), Span(p.txtFlexLimitState_Footing),  Span(p.txtFlexLimitState_CounterfortS),  Span(p.txtFlexLimitState_Counterfort),
+               Span(p.txtFlexLimitState_PullOutS), Span(p.txtFlexLimitState_PullOut)} {}
 
   int Rows(ResultGridSteps::Grid g) const override { return G(g).Rows(); }
   void SetRedraw(ResultGridSteps::Grid g, bool on) override { G(g).SetRedraw(on); }
@@ -204,18 +204,18 @@ void PageReinforcementLimitState::BuildBoxes() {
       pitches[c] = box(frame, pitchName, c);
     }
   };
-  slab(fra_tab7[0], txtFlexG_FrontWallS, txtFlexG_FrontWall, "txtFlexG_MaeS", "txtFlexG_Mae");
-  slab(fra_tab7[1], txtFlexG_FrontWallS2, txtFlexG_FrontWall2, "txtFlexG_MaeS2", "txtFlexG_Mae2");
-  slab(fra_tab7[2], txtFlexG_BaseSlabS, txtFlexG_BaseSlab, "txtFlexG_TeiS", "txtFlexG_Tei");
-  slab(fra_tab7[3], txtFlexG_BaseSlabS2, txtFlexG_BaseSlab2, "txtFlexG_TeiS2", "txtFlexG_Tei2");
-  slab(fra_tab7[4], txtFlexG_FootingS, txtFlexG_Footing, "txtFlexG_FucS", "txtFlexG_Fuc");
+  slab(fra_tab7[0], txtFlexLimitState_FrontWallS, txtFlexLimitState_FrontWall, "txtFlexLimitState_MaeS", "txtFlexLimitState_Mae");
+  slab(fra_tab7[1], txtFlexLimitState_FrontWallS2, txtFlexLimitState_FrontWall2, "txtFlexLimitState_MaeS2", "txtFlexLimitState_Mae2");
+  slab(fra_tab7[2], txtFlexLimitState_BaseSlabS, txtFlexLimitState_BaseSlab, "txtFlexLimitState_TeiS", "txtFlexLimitState_Tei");
+  slab(fra_tab7[3], txtFlexLimitState_BaseSlabS2, txtFlexLimitState_BaseSlab2, "txtFlexLimitState_TeiS2", "txtFlexLimitState_Tei2");
+  slab(fra_tab7[4], txtFlexLimitState_FootingS, txtFlexLimitState_Footing, "txtFlexLimitState_FucS", "txtFlexLimitState_Fuc");
   for (int i = 0; i < 18; ++i) {
-    txtFlexG_CounterfortS[i] = box(fra_tab7[5], "txtFlexG_FhkS", i);
-    txtFlexG_Counterfort[i] = box(fra_tab7[5], "txtFlexG_Fhk", i);
+    txtFlexLimitState_CounterfortS[i] = box(fra_tab7[5], "txtFlexLimitState_FhkS", i);
+    txtFlexLimitState_Counterfort[i] = box(fra_tab7[5], "txtFlexLimitState_Fhk", i);
   }
   for (int i = 0; i < 4; ++i) {
-    txtFlexG_PullOutS[i] = box(fra_tab7[6], "txtFlexG_NukS", i);
-    txtFlexG_PullOut[i] = box(fra_tab7[6], "txtFlexG_Nuk", i);
+    txtFlexLimitState_PullOutS[i] = box(fra_tab7[6], "txtFlexLimitState_NukS", i);
+    txtFlexLimitState_PullOut[i] = box(fra_tab7[6], "txtFlexLimitState_Nuk", i);
   }
 }
 
@@ -228,34 +228,34 @@ void PageReinforcementLimitState::WireEditors() {
   auto halves = [](int n) { return [n](int i) { return i < n ? i + n : i - n; }; };
   for (int side = 0; side <= 1; ++side) {
     const Member wall = Member::FrontWall, slab = Member::BaseSlab;
-    editors_.push_back({BoxField::Kind, wall, span(side == 0 ? txtFlexG_FrontWallS : txtFlexG_FrontWallS2), halves(8),
+    editors_.push_back({BoxField::Kind, wall, span(side == 0 ? txtFlexLimitState_FrontWallS : txtFlexLimitState_FrontWallS2), halves(8),
                         [&c = case_, side](int i) -> std::int16_t& {
                           return (i % 2 == 0 ? c.FrontWallBarKind1 : c.FrontWallBarKind2)[(i % 8) / 2][side];
                         },
                         {}});
-    editors_.push_back({BoxField::Pitch, wall, span(side == 0 ? txtFlexG_FrontWall : txtFlexG_FrontWall2), halves(4), {},
+    editors_.push_back({BoxField::Pitch, wall, span(side == 0 ? txtFlexLimitState_FrontWall : txtFlexLimitState_FrontWall2), halves(4), {},
                         [&c = case_, side](int i) -> double& { return c.FrontWallBarPitch[i % 4][side]; }});
-    editors_.push_back({BoxField::Kind, slab, span(side == 0 ? txtFlexG_BaseSlabS : txtFlexG_BaseSlabS2), halves(6),
+    editors_.push_back({BoxField::Kind, slab, span(side == 0 ? txtFlexLimitState_BaseSlabS : txtFlexLimitState_BaseSlabS2), halves(6),
                         [&c = case_, side](int i) -> std::int16_t& {
                           return (i % 2 == 0 ? c.BaseSlabBarKind1 : c.BaseSlabBarKind2)[(i % 6) / 2][side];
                         },
                         {}});
-    editors_.push_back({BoxField::Pitch, slab, span(side == 0 ? txtFlexG_BaseSlab : txtFlexG_BaseSlab2), halves(3), {},
+    editors_.push_back({BoxField::Pitch, slab, span(side == 0 ? txtFlexLimitState_BaseSlab : txtFlexLimitState_BaseSlab2), halves(3), {},
                         [&c = case_, side](int i) -> double& { return c.BaseSlabBarPitch[i % 3][side]; }});
   }
-  editors_.push_back({BoxField::Kind, Member::Footing, span(txtFlexG_FootingS), halves(2),
+  editors_.push_back({BoxField::Kind, Member::Footing, span(txtFlexLimitState_FootingS), halves(2),
                       [&c = case_](int i) -> std::int16_t& { return i % 2 == 0 ? c.FootingBarKind1 : c.FootingBarKind2; }, {}});
-  editors_.push_back({BoxField::Pitch, Member::Footing, span(txtFlexG_Footing), halves(1), {},
+  editors_.push_back({BoxField::Pitch, Member::Footing, span(txtFlexLimitState_Footing), halves(1), {},
                       [&c = case_](int) -> double& { return c.FootingBarPitch; }});
-  editors_.push_back({BoxField::Kind, Member::Counterfort, span(txtFlexG_CounterfortS), halves(9),
+  editors_.push_back({BoxField::Kind, Member::Counterfort, span(txtFlexLimitState_CounterfortS), halves(9),
                       [&c = case_](int i) -> std::int16_t& { return c.CounterfortBarKind[i % 3][(i % 9) / 3]; }, {}});
-  editors_.push_back({BoxField::Count, Member::Counterfort, span(txtFlexG_Counterfort), halves(9), {},
+  editors_.push_back({BoxField::Count, Member::Counterfort, span(txtFlexLimitState_Counterfort), halves(9), {},
                       [&c = case_](int i) -> double& { return c.CounterfortBarCount[i % 3][(i % 9) / 3]; }});
   // The pull-out boxes of a joint are neighbours: 0 and 1, 2 and 3.
   auto pair = [](int i) { return i ^ 1; };
-  editors_.push_back({BoxField::Kind, Member::PullOut, span(txtFlexG_PullOutS), pair,
+  editors_.push_back({BoxField::Kind, Member::PullOut, span(txtFlexLimitState_PullOutS), pair,
                       [&c = case_](int i) -> std::int16_t& { return c.JointBarKind[i / 2]; }, {}});
-  editors_.push_back({BoxField::Pitch, Member::PullOut, span(txtFlexG_PullOut), pair, {},
+  editors_.push_back({BoxField::Pitch, Member::PullOut, span(txtFlexLimitState_PullOut), pair, {},
                       [&c = case_](int i) -> double& { return c.JointBarPitch[i / 2]; }});
   for (std::size_t e = 0; e < editors_.size(); ++e) {
     for (int i = 0; i < static_cast<int>(editors_[e].boxes.size()); ++i) {
@@ -350,17 +350,17 @@ void PageReinforcementLimitState::LayOutGrids() {
   BuildGrids();
   const LimitStateGridLayouts::Options o{f_.conditions->O2002->Value(1), f_.conditions->ChkK2007->Value() == 1};
   using LimitStateGridLayouts::SetGridGenSlab;
-  SetGridGenSlab(case_, *GAM_frontWall, txtFlexG_FrontWallS, txtFlexG_FrontWall, *GBM_frontWall, 4, true, o);
-  SetGridGenSlab(case_, *GAM_frontWall2, txtFlexG_FrontWallS2, txtFlexG_FrontWall2, *GBM_frontWall2, 4, true, o);
-  SetGridGenSlab(case_, *GAM_baseSlab, txtFlexG_BaseSlabS, txtFlexG_BaseSlab, *GBM_baseSlab, 3, true, o);
-  SetGridGenSlab(case_, *GAM_baseSlab2, txtFlexG_BaseSlabS2, txtFlexG_BaseSlab2, *GBM_baseSlab2, 3, true, o);
-  SetGridGenSlab(case_, *GAM_footing, txtFlexG_FootingS, txtFlexG_Footing, *GBM_footing, 1, false, o);
+  SetGridGenSlab(case_, *GAM_frontWall, txtFlexLimitState_FrontWallS, txtFlexLimitState_FrontWall, *GBM_frontWall, 4, true, o);
+  SetGridGenSlab(case_, *GAM_frontWall2, txtFlexLimitState_FrontWallS2, txtFlexLimitState_FrontWall2, *GBM_frontWall2, 4, true, o);
+  SetGridGenSlab(case_, *GAM_baseSlab, txtFlexLimitState_BaseSlabS, txtFlexLimitState_BaseSlab, *GBM_baseSlab, 3, true, o);
+  SetGridGenSlab(case_, *GAM_baseSlab2, txtFlexLimitState_BaseSlabS2, txtFlexLimitState_BaseSlab2, *GBM_baseSlab2, 3, true, o);
+  SetGridGenSlab(case_, *GAM_footing, txtFlexLimitState_FootingS, txtFlexLimitState_Footing, *GBM_footing, 1, false, o);
   LimitStateGridLayouts::SetGridGenShear(*GAS_footing, *GBS_footing, 1);
   if (case_.SdGsw() != 0)
-    LimitStateGridLayouts::SetGridGenCounterfortShear(*GAM_counterfort, txtFlexG_CounterfortS, txtFlexG_Counterfort, *GBM_counterfort, 3, o);
+    LimitStateGridLayouts::SetGridGenCounterfortShear(*GAM_counterfort, txtFlexLimitState_CounterfortS, txtFlexLimitState_Counterfort, *GBM_counterfort, 3, o);
   else
-    LimitStateGridLayouts::SetGridGenCounterfort(*GAM_counterfort, txtFlexG_CounterfortS, txtFlexG_Counterfort, *GBM_counterfort, 3, o);
-  LimitStateGridLayouts::SetGridGenPullOut(*GAM_pullOut, txtFlexG_PullOutS, txtFlexG_PullOut);
+    LimitStateGridLayouts::SetGridGenCounterfort(*GAM_counterfort, txtFlexLimitState_CounterfortS, txtFlexLimitState_Counterfort, *GBM_counterfort, 3, o);
+  LimitStateGridLayouts::SetGridGenPullOut(*GAM_pullOut, txtFlexLimitState_PullOutS, txtFlexLimitState_PullOut);
 }
 
 void PageReinforcementLimitState::Refresh() {

@@ -78,20 +78,20 @@ class PageReinforcementLimitState {
   FlexGrid* GAM_counterfort = nullptr;
   FlexGrid* GBM_counterfort = nullptr;
   FlexGrid* GAM_pullOut = nullptr;
-  std::array<TextBox*, 16> txtFlexG_FrontWallS{};
-  std::array<TextBox*, 8> txtFlexG_FrontWall{};
-  std::array<TextBox*, 16> txtFlexG_FrontWallS2{};
-  std::array<TextBox*, 8> txtFlexG_FrontWall2{};
-  std::array<TextBox*, 12> txtFlexG_BaseSlabS{};
-  std::array<TextBox*, 6> txtFlexG_BaseSlab{};
-  std::array<TextBox*, 12> txtFlexG_BaseSlabS2{};
-  std::array<TextBox*, 6> txtFlexG_BaseSlab2{};
-  std::array<TextBox*, 4> txtFlexG_FootingS{};
-  std::array<TextBox*, 2> txtFlexG_Footing{};
-  std::array<TextBox*, 18> txtFlexG_CounterfortS{};
-  std::array<TextBox*, 18> txtFlexG_Counterfort{};
-  std::array<TextBox*, 4> txtFlexG_PullOutS{};
-  std::array<TextBox*, 4> txtFlexG_PullOut{};
+  std::array<TextBox*, 16> txtFlexLimitState_FrontWallS{};
+  std::array<TextBox*, 8> txtFlexLimitState_FrontWall{};
+  std::array<TextBox*, 16> txtFlexLimitState_FrontWallS2{};
+  std::array<TextBox*, 8> txtFlexLimitState_FrontWall2{};
+  std::array<TextBox*, 12> txtFlexLimitState_BaseSlabS{};
+  std::array<TextBox*, 6> txtFlexLimitState_BaseSlab{};
+  std::array<TextBox*, 12> txtFlexLimitState_BaseSlabS2{};
+  std::array<TextBox*, 6> txtFlexLimitState_BaseSlab2{};
+  std::array<TextBox*, 4> txtFlexLimitState_FootingS{};
+  std::array<TextBox*, 2> txtFlexLimitState_Footing{};
+  std::array<TextBox*, 18> txtFlexLimitState_CounterfortS{};
+  std::array<TextBox*, 18> txtFlexLimitState_Counterfort{};
+  std::array<TextBox*, 4> txtFlexLimitState_PullOutS{};
+  std::array<TextBox*, 4> txtFlexLimitState_PullOut{};
   // The notes on the counterfort tab.
   std::array<QLabel*, 4> LblFFF{};
 

@@ -57,13 +57,13 @@ void UpdateShapeControls(PageHost& f) {
   PageBitmaps::ShowBlockShapePicture(s.pic一般形状, s.opt扶壁数, s.opt形状種類);
 }
 
-void SetupDoatuGrids(PageHost& f, int first, int second) {
+void Setup荷重土圧Grids(PageHost& f, int first, int second) {
   PageLoads& l = *f.loads;
-  if (first >= 2) LoadGrids::SetGridDoatu(l.grd荷重土圧[0], first);
-  if (second >= 2) LoadGrids::SetGridDoatu2(l.grd荷重土圧[1], second);
-  PageBitmaps::ShowDoatuPicture(l.picKajyu[0], static_cast<std::int16_t>(first));
-  if (first >= 2) EditDoatuCell(f, 0, 1, 1);
-  if (second >= 2) EditDoatuCell(f, 1, 1, 1);
+  if (first >= 2) LoadGrids::SetGrid荷重土圧(l.grd荷重土圧[0], first);
+  if (second >= 2) LoadGrids::SetGrid荷重土圧2(l.grd荷重土圧[1], second);
+  PageBitmaps::Show荷重土圧Picture(l.pic荷重[0], static_cast<std::int16_t>(first));
+  if (first >= 2) Edit荷重土圧Cell(f, 0, 1, 1);
+  if (second >= 2) Edit荷重土圧Cell(f, 1, 1, 1);
 }
 
 namespace {
@@ -76,36 +76,36 @@ void EditCell(FlexGrid* g, TextBox* editor, int row, int col) {
 
 }  // namespace
 
-void EditDoatuCell(PageHost& f, int index, int row, int col) {
+void Edit荷重土圧Cell(PageHost& f, int index, int row, int col) {
   EditCell(f.loads->grd荷重土圧[index], f.loads->txt荷重土圧cell[index], row, col);
 }
 
-void SetupZanryuGrids(PageHost& f) {
+void Setup荷重残留水圧Grids(PageHost& f) {
   for (int i = 0; i < 2; ++i) {
-    LoadGrids::SetGridZanryu(f.loads->grd荷重残留水圧[i]);
-    EditZanryuCell(f, i, 1, 1);
+    LoadGrids::SetGrid荷重残留水圧(f.loads->grd荷重残留水圧[i]);
+    Edit荷重残留水圧Cell(f, i, 1, 1);
   }
 }
 
-void EditZanryuCell(PageHost& f, int index, int row, int col) {
+void Edit荷重残留水圧Cell(PageHost& f, int index, int row, int col) {
   EditCell(f.loads->grd荷重残留水圧[index], f.loads->txt荷重残留水圧cell[index], row, col);
 }
 
-void SetupHikinamiGrid(PageHost& f) {
-  LoadGrids::SetGridHikinami(f.loads->grd荷重引波圧);
-  EditHikinamiCell(f, 1, 1);
+void Setup荷重引波圧Grid(PageHost& f) {
+  LoadGrids::SetGrid荷重引波圧(f.loads->grd荷重引波圧);
+  Edit荷重引波圧Cell(f, 1, 1);
 }
 
-void EditHikinamiCell(PageHost& f, int row, int col) {
+void Edit荷重引波圧Cell(PageHost& f, int row, int col) {
   EditCell(f.loads->grd荷重引波圧, f.loads->txt荷重引波圧cell, row, col);
 }
 
-void SetupHanryokuGrid(PageHost& f) {
-  LoadGrids::SetGridHanryoku(f.loads->grd荷重地盤反力, SecondLoadCase(f));
-  EditHanryokuCell(f, 1, 2);
+void Setup荷重地盤反力Grid(PageHost& f) {
+  LoadGrids::SetGrid荷重地盤反力(f.loads->grd荷重地盤反力, SecondLoadCase(f));
+  Edit荷重地盤反力Cell(f, 1, 2);
 }
 
-void EditHanryokuCell(PageHost& f, int row, int col) {
+void Edit荷重地盤反力Cell(PageHost& f, int row, int col) {
   EditCell(f.loads->grd荷重地盤反力, f.loads->txt荷重地盤反力cell, row, col);
 }
 

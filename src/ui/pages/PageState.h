@@ -29,14 +29,14 @@ void UpdateShapeControls(PageHost& f);
 // The earth-pressure grids for their layer counts, each editor on row 1,
 // column 1, and the layer sketch of the first count. A count below 2 lays
 // its grid out not at all.
-void SetupDoatuGrids(PageHost& f, int first, int second);
-void EditDoatuCell(PageHost& f, int index, int row, int col);
-void SetupZanryuGrids(PageHost& f);
-void EditZanryuCell(PageHost& f, int index, int row, int col);
-void SetupHikinamiGrid(PageHost& f);
-void EditHikinamiCell(PageHost& f, int row, int col);
+void Setup荷重土圧Grids(PageHost& f, int first, int second);
+void Edit荷重土圧Cell(PageHost& f, int index, int row, int col);
+void Setup荷重残留水圧Grids(PageHost& f);
+void Edit荷重残留水圧Cell(PageHost& f, int index, int row, int col);
+void Setup荷重引波圧Grid(PageHost& f);
+void Edit荷重引波圧Cell(PageHost& f, int row, int col);
 // The ground-reaction editor starts in column 2, the first that is not fixed.
-void SetupHanryokuGrid(PageHost& f);
-void EditHanryokuCell(PageHost& f, int row, int col);
+void Setup荷重地盤反力Grid(PageHost& f);
+void Edit荷重地盤反力Cell(PageHost& f, int row, int col);
 
 }  // namespace PageState

@@ -18,7 +18,7 @@ void FormValuesToData(PageHost& pages) {
   pages.conditions->SurchargeToData();  // 9
   pages.hanging->HangingBarsToData();   // 10
   pages.rebar->RebarToData();
-  pages.rebarG->TypedChoicesToData();
+  pages.rebarLimitState->TypedChoicesToData();
 }
 
 void FormToData(PageHost& pages) {
@@ -35,7 +35,7 @@ void DataToForm(PageHost& pages) {
   pages.conditions->SurchargeToForm();
   pages.hanging->HangingBarsToForm();
   pages.rebar->RebarToForm();
-  pages.rebarG->ChoicesToForm();
+  pages.rebarLimitState->ChoicesToForm();
   pages.UpdateCommandState();
 }
 

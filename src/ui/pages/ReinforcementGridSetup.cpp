@@ -47,7 +47,7 @@ double Whole(double twips) { return RoundHalfEven(twips); }
 
 }  // namespace
 
-void SetGridTekkinAllow(PageHost& f) {
+void LayOutAllowableGrids(PageHost& f) {
   PageReinforcement& p = *f.rebar;
   p.BuildGrids();
   std::array<FlexGrid*, 5>& g = p.grd鉄筋計算;

@@ -1,4 +1,4 @@
-// The grid set-up of the reinforcement page (InputPages::SetGridTekkin
+// The grid set-up of the reinforcement page (InputPages::LayOutResultGrids
 // decides when): this unit lays out the allowable-stress grids and places
 // their boxes; the limit-state grids are laid out by their page
 // (PageReinforcementLimitState::LayOutGrids).
@@ -18,7 +18,7 @@ class QWidget;
 // and note for a sloped footing checked away from the root, the
 // counterfort and the pull-out grid, each followed by the placing of its
 // boxes. The grids are empty until the page fills them.
-void SetGridTekkinAllow(PageHost& pages);
+void LayOutAllowableGrids(PageHost& pages);
 
 // The pull-out grid: 13 rows of 300 twips and 4 columns (1500, 2500, 1500,
 // 1500 twips) sized to its cells; group titles in column 0 and item titles

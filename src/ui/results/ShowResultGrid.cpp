@@ -1,10 +1,10 @@
 #include "ui/results/ShowResultGrid.h"
 
-#include "ui/results/CounterfortGrid.h"
-#include "ui/results/FootingGrid.h"
-#include "ui/results/FrontWallGrid.h"
-#include "ui/results/PullOutGrid.h"
-#include "ui/results/BaseSlabGrid.h"
+#include "ui/results/CounterfortAllowableGrid.h"
+#include "ui/results/FootingAllowableGrid.h"
+#include "ui/results/FrontWallAllowableGrid.h"
+#include "ui/results/PullOutAllowableGrid.h"
+#include "ui/results/BaseSlabAllowableGrid.h"
 
 void ShowResultGrid(const DesignCase& bi, std::span<const MemberGrid, 5> grids, int member, bool oneCounterfort) {
   if (member < 0 || member > 4) return;

@@ -26,15 +26,15 @@ char ShapeDigit(int shapeSelected) {
 
 }  // namespace
 
-std::string KeijyoFileName(int shapeSelected) {
+std::string 形状寸法FileName(int shapeSelected) {
   return std::string("keijyo_") + ShapeDigit(shapeSelected) + ".bmp";
 }
 
-std::string KentouFileName(int shapeSelected) {
+std::string 検討位置FileName(int shapeSelected) {
   return std::string("kentou_") + ShapeDigit(shapeSelected) + ".bmp";
 }
 
-std::string DoatuFileName(std::int16_t count) {
+std::string 荷重土圧FileName(std::int16_t count) {
   const int n = count >= 2 && count <= 5 ? count : 2;
   return "doatu_" + std::to_string(n) + ".bmp";
 }
@@ -46,7 +46,7 @@ std::string BlockShapeFileName(int counterfortSelected, int shapeSelected) {
   return counterfortSelected == 0 ? one[s] : two[s];
 }
 
-std::string TuriFileName(std::int16_t nfhk, int barCountSelected, int stateSelected,
+std::string 吊筋FileName(std::int16_t nfhk, int barCountSelected, int stateSelected,
                          std::int16_t shapeType) {
   std::string name = "TR_";
   name += nfhk != 0 ? '2' : '1';
@@ -56,27 +56,27 @@ std::string TuriFileName(std::int16_t nfhk, int barCountSelected, int stateSelec
   return name + ".BMP";
 }
 
-std::string KajyuFileName(int n) { return "kajyu_" + std::to_string(n) + ".bmp"; }
+std::string 荷重FileName(int n) { return "kajyu_" + std::to_string(n) + ".bmp"; }
 
-void ShowKeijyoPicture(PictureBox* box, const OptionGroup* shape) {
-  Load(box, KeijyoFileName(Selected(shape)));
+void Show形状寸法Picture(PictureBox* box, const OptionGroup* shape) {
+  Load(box, 形状寸法FileName(Selected(shape)));
 }
 
-void ShowKentouPicture(PictureBox* box, const OptionGroup* shape) {
-  Load(box, KentouFileName(Selected(shape)));
+void Show検討位置Picture(PictureBox* box, const OptionGroup* shape) {
+  Load(box, 検討位置FileName(Selected(shape)));
 }
 
-void ShowDoatuPicture(PictureBox* box, std::int16_t count) { Load(box, DoatuFileName(count)); }
+void Show荷重土圧Picture(PictureBox* box, std::int16_t count) { Load(box, 荷重土圧FileName(count)); }
 
 void ShowBlockShapePicture(PictureBox* box, const OptionGroup* counterforts, const OptionGroup* shape) {
   Load(box, BlockShapeFileName(Selected(counterforts), Selected(shape)));
 }
 
-void ShowTuriPicture(PictureBox* box, std::int16_t nfhk, const OptionGroup* barCount,
+void Show吊筋Picture(PictureBox* box, std::int16_t nfhk, const OptionGroup* barCount,
                      const OptionGroup* state, std::int16_t shapeType) {
-  Load(box, TuriFileName(nfhk, Selected(barCount), Selected(state), shapeType));
+  Load(box, 吊筋FileName(nfhk, Selected(barCount), Selected(state), shapeType));
 }
 
-void ShowKajyuPicture(PictureBox* box, int n) { Load(box, KajyuFileName(n)); }
+void Show荷重Picture(PictureBox* box, int n) { Load(box, 荷重FileName(n)); }
 
 }  // namespace PageBitmaps

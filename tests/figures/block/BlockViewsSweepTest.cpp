@@ -74,7 +74,7 @@ TEST_F(BlockViewsSweepTest, ComputeOnlyFileNumberWritesNothing) {
     b.Set土圧B層(true);
     b.Set吊筋状態(1);
     b.Set吊筋数(1);
-    b.底盤上載荷重2007(1, b.寸法(3), 16, layers_);
+    b.底盤上載荷重(1, b.寸法(3), 16, layers_);
     std::vector<double> written;
     const Records r = Draw([&](ReportFiles::OutputFile& f) { written = DrawAll(f); });
     ASSERT_GT(r.size(), 300u) << shape;
@@ -108,7 +108,7 @@ TEST_F(BlockViewsSweepTest, EveryShapeAndSwitchGivesFiniteRecords) {
                 b.Set検討底盤(positions);
                 b.Set土圧B層(layers >= 2);
                 b.Set土圧C層(layers == 3);
-                b.底盤上載荷重2007(static_cast<std::int16_t>(positions + 1), b.寸法(3), 16, layers_);
+                b.底盤上載荷重(static_cast<std::int16_t>(positions + 1), b.寸法(3), 16, layers_);
                 const std::string what = "shape " + std::to_string(shape) + " nfhk " + std::to_string(nfhk) +
                                          " bars " + std::to_string(bars) + " hole " + std::to_string(hole) +
                                          " teiSt " + std::to_string(baseSlabSt) + " positions " +

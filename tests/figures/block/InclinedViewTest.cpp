@@ -143,7 +143,7 @@ TEST_F(InclinedViewTest, BackfillChainHasNoGapBelowItsFirstLine) {
   b.Set形状標高(4, -0.5);
   b.Set検討底盤(0);
   SlabLayerLoads layers;
-  b.底盤上載荷重2007(1, b.寸法(3), 16, layers);
+  b.底盤上載荷重(1, b.寸法(3), 16, layers);
   const Records r = Draw([&](ReportFiles::OutputFile& f) {
     BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, 4.5, 3.5, 0), 4, 0x1105,
                                 &layers);

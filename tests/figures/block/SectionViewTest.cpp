@@ -177,7 +177,7 @@ TEST_F(SectionViewTest, BackfillLayerChainChangesSides) {
     b.Set潮位(2, c.water);
     b.Set検討底盤(0);
     SlabLayerLoads layers;
-    b.底盤上載荷重2007(1, b.寸法(3), 16, layers);
+    b.底盤上載荷重(1, b.寸法(3), 16, layers);
     // The base-slab chapter's figure: 1000 by 1000, lower-right corner.
     const Records r = Draw([&](ReportFiles::OutputFile& f) {
       BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, 4.5, 4, 0), 4, 0x0100,

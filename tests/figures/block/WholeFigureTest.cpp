@@ -65,7 +65,7 @@ class WholeFigureTest : public BlockFigureFixture, public ::testing::WithParamIn
     StoreCentreOfGravity();
     // The loads on the slab at its back end, as the base-slab chapter
     // computes them before its figure.
-    b.底盤上載荷重2007(static_cast<std::int16_t>(c.positions + 1), b.寸法(3), 16, layers_);
+    b.底盤上載荷重(static_cast<std::int16_t>(c.positions + 1), b.寸法(3), 16, layers_);
   }
 
   SlabLayerLoads layers_;

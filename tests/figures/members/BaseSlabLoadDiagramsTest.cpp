@@ -190,7 +190,7 @@ TEST_F(BaseSlabLoadDiagramsTest, DesignLoadWorkedExample) {
   LastResults().baseSlab.PdUlt[1][0] = -10;
   LastResults().baseSlab.PdUlt[3][0] = 20;
   const Lines records = Draw([](ReportFiles::OutputFile& f) {
-    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 1800}, kW, 500, PlaneRect(0, -100, kDepth, 100), 16, 0, 0);
+    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 1800}, kW, 500, PlaneRect(0, -100, kDepth, 100), 16, 0, 0);
   });
   const Lines expected = {
       "L 0700 2050 1200 2050 0 03", "L 1200 2050 1200 2025 0 03", "L 1200 2025 1000 2100 0 03",
@@ -221,7 +221,7 @@ TEST_F(BaseSlabLoadDiagramsTest, DesignLoadOfATrapezoidalReactionEndsAtTheHeel) 
   LastResults().baseSlab.PdSrv[1][0] = -20;
   LastResults().baseSlab.PdSrv[3][0] = 999;
   const Lines records = Draw([](ReportFiles::OutputFile& f) {
-    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 1800}, kW, 500, PlaneRect(0, -100, kDepth, 100), 16, 0, 1);
+    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 1800}, kW, 500, PlaneRect(0, -100, kDepth, 100), 16, 0, 1);
   });
   // Crossing 3.0 from the first section: widths 3.000 and 2.000.
   const Lines expected = {
@@ -255,7 +255,7 @@ TEST_F(BaseSlabLoadDiagramsTest, DesignLoadWithTheReactionEndingAtTheFirstSectio
   LastResults().baseSlab.PdUlt[1][1] = -10;
   LastResults().baseSlab.PdUlt[3][1] = 20;
   const Lines records = Draw([](ReportFiles::OutputFile& f) {
-    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 1800}, kW, 500, PlaneRect(0, -100, kDepth, 100), 32, 1, 0);
+    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 1800}, kW, 500, PlaneRect(0, -100, kDepth, 100), 32, 1, 0);
   });
   const Lines widths = {"L 0700 2070 0700 2370 0 01", "L 0700 2070 0700 2370 0 01", "K 0625 2350 060 060 000 1",
                         "0.000"};
@@ -291,7 +291,7 @@ TEST_F(BaseSlabLoadDiagramsTest, DeadLoadMovesTheRectangle) {
     LastResults().baseSlab.SlabLayers.DeadLoad[0][0] = c.d0;
     LastResults().baseSlab.SlabLayers.DeadLoad[1][0] = c.d1;
     PlaneRect rect(0, 100, kDepth, 0);
-    EXPECT_EQ(Draw([&](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 2000}, kW, 500, rect, LastResults().baseSlab.SlabLayers); }),
+    EXPECT_EQ(Draw([&](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabLoadDLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 2000}, kW, 500, rect, LastResults().baseSlab.SlabLayers); }),
               c.expected);
     EXPECT_EQ(rect.top, c.moved.top);
     EXPECT_EQ(rect.bottom, c.moved.bottom);
@@ -302,7 +302,7 @@ TEST_F(BaseSlabLoadDiagramsTest, DeadLoadMovesTheRectangle) {
     LastResults().baseSlab.Surcharge[1][1] = c.d1;
     PlaneRect rect2(0, 100, kDepth, 0);
     const Lines surcharge =
-        Draw([&](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 2000}, kW, 500, rect2, 1); });
+        Draw([&](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabLoadTableLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 2000}, kW, 500, rect2, 1); });
     Lines expected = c.expected;
     expected[6] = expected[6].substr(3);
     expected[10] = expected[10].substr(3);
@@ -322,7 +322,7 @@ TEST_F(BaseSlabLoadDiagramsTest, HydrostaticPressureHangsFromTheTopEdge) {
     LastResults().baseSlab.WaterPres[p][0] = 50;
   }
   const PlaneRect rect(0, 0, kDepth, 100);
-  const Lines records = Draw([&](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabLoadListG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 3600}, kW, 500, rect, 1); });
+  const Lines records = Draw([&](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabLoadListLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 3600}, kW, 500, rect, 1); });
   const Lines expected = {
       "L 0800 3600 1200 3600 0 03", "L 1200 3600 1200 3850 0 03", "L 1200 3850 0800 3850 0 03",
       "L 0800 3850 0800 3600 0 03",
@@ -345,7 +345,7 @@ TEST_F(BaseSlabLoadDiagramsTest, BackPressureAndFriction) {
   }
   PlaneRect rect(0, 100, kDepth, 0);
   const Lines backRecords =
-      Draw([&](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 200}, kW, 700, rect, 16, 0); });
+      Draw([&](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabBackPressureLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 200}, kW, 700, rect, 16, 0); });
   const Lines backExpected = Worked::BackPressure();
   EXPECT_EQ(backRecords, backExpected);
   EXPECT_EQ(rect.top, 50);
@@ -353,7 +353,7 @@ TEST_F(BaseSlabLoadDiagramsTest, BackPressureAndFriction) {
 
   const PlaneRect down(0, 0, kDepth, 100);
   const Lines frictionRecords =
-      Draw([&](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabFrictionG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 1000}, kW, 700, down, 16, 0); });
+      Draw([&](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabFrictionLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 1000}, kW, 700, down, 16, 0); });
   const Lines frictionExpected = Worked::Friction();
   EXPECT_EQ(frictionRecords, frictionExpected);
 }
@@ -367,7 +367,7 @@ TEST_F(BaseSlabLoadDiagramsTest, BackPressureAtTheTopEdge) {
   LastResults().baseSlab.BackPres[1][1] = -80;
   PlaneRect rect(0, 100, kDepth, 0);
   const Lines records =
-      Draw([&](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 200}, kW, 700, rect, 32, 1); });
+      Draw([&](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabBackPressureLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 200}, kW, 700, rect, 32, 1); });
   ASSERT_GE(records.size(), 3u);
   EXPECT_EQ(records[0], "L 0800 0760 1200 0760 0 03");
   EXPECT_EQ(records[1], "L 1200 0760 1200 0200 0 03");
@@ -390,7 +390,7 @@ TEST_F(BaseSlabLoadDiagramsTest, LabelTexts) {
   const PlaneRect down(0, 0, kDepth, 140);
   const PlanePoint o{600, 1000};
   auto reaction = [=](std::int32_t key) {
-    return [=](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabReactionG(Session::CurrentCase(), f, o, kW, 500, down, key); };
+    return [=](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabReactionLimitState(Session::CurrentCase(), f, o, kW, 500, down, key); };
   };
   auto trapezoid = [](std::int32_t key) { return [=] { Reaction(key, 140, 70, 0); }; };
   const Case cases[] = {
@@ -404,23 +404,23 @@ TEST_F(BaseSlabLoadDiagramsTest, LabelTexts) {
        {"P1=1200.000 ", "P2=1200.000 ", "P3=1200.000 ", "P4=1200.000 "}, "070"},
       {"limit-state uplift, sign reversed",
        [] {
-         Block().Set荷重揚圧力G(0, 20);
-         Block().Set荷重揚圧力G(1, 1.0);
+         Block().Set限界状態荷重揚圧力(0, 20);
+         Block().Set限界状態荷重揚圧力(1, 1.0);
        },
-       [=](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabUpliftG(Session::CurrentCase(), f, o, kW, 700, down, 16); },
+       [=](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabUpliftLimitState(Session::CurrentCase(), f, o, kW, 700, down, 16); },
        {"Pu1=-16.000 ", "Pu2= -8.000 ", "Pu3=  0.000 "}, "070"},
       {"limit-state uplift of 120",
        [] {
-         Block().Set荷重揚圧力G(0, 150);
-         Block().Set荷重揚圧力G(1, 1.0);
+         Block().Set限界状態荷重揚圧力(0, 150);
+         Block().Set限界状態荷重揚圧力(1, 1.0);
        },
-       [=](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabUpliftG(Session::CurrentCase(), f, o, kW, 700, down, 16); },
+       [=](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabUpliftLimitState(Session::CurrentCase(), f, o, kW, 700, down, 16); },
        {"Pu1=-120.000 ", "Pu2=-60.000 ", "Pu3=  0.000 "}, "070"},
       {"friction",
        [] {
          for (int p = 0; p < 3; ++p) LastResults().baseSlab.Friction[p][1] = 40 - 20 * p;
        },
-       [=](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabFrictionG(Session::CurrentCase(), LastResults(), f, o, kW, 700, down, 32, 1); },
+       [=](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabFrictionLimitState(Session::CurrentCase(), LastResults(), f, o, kW, 700, down, 32, 1); },
        {"Df1= 40.000 ", "Df2= 20.000 ", "Df3=  0.000 "}, "060"},
       {"back pressure of 150 at two sections",
        [] {
@@ -430,7 +430,7 @@ TEST_F(BaseSlabLoadDiagramsTest, LabelTexts) {
        },
        [=](ReportFiles::OutputFile& f) {
          PlaneRect up(0, 140, kDepth, 0);
-         BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(Session::CurrentCase(), LastResults(), f, o, kW, 700, up, 16, 0);
+         BaseSlabLoadDiagrams::DrawBaseSlabBackPressureLimitState(Session::CurrentCase(), LastResults(), f, o, kW, 700, up, 16, 0);
        },
        {"Dv1=  0.000 ", "Dv2=-150.000 "}, "060"},
       {"dead load",
@@ -442,7 +442,7 @@ TEST_F(BaseSlabLoadDiagramsTest, LabelTexts) {
        },
        [=](ReportFiles::OutputFile& f) {
          PlaneRect up(0, 140, kDepth, 0);
-         BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), LastResults(), f, o, kW, 500, up, LastResults().baseSlab.SlabLayers);
+         BaseSlabLoadDiagrams::DrawBaseSlabLoadDLimitState(Session::CurrentCase(), LastResults(), f, o, kW, 500, up, LastResults().baseSlab.SlabLayers);
        },
        {"D1  -45.600 ", "D2  -45.600 ", "D3 -1045.600 "}, "060"},
   };

@@ -36,8 +36,8 @@ class BaseSlabPageTest : public MemberFigureFixture {
   // at y + step.
   static void DesignLoads(ReportFiles::OutputFile& f, double y, double step) {
     const double D = Block().寸法(3), M = ChapterCalls::DesignReach(0);
-    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), LastResults(), f, PlanePoint{1200 - kW, y}, kW, 500, PlaneRect(0, -M, D, M), 16, 0, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), LastResults(), f, PlanePoint{1200 - kW, y + step}, kW, 500, PlaneRect(0, -M, D, M), 16, 0, 1);
+    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{1200 - kW, y}, kW, 500, PlaneRect(0, -M, D, M), 16, 0, 0);
+    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{1200 - kW, y + step}, kW, 500, PlaneRect(0, -M, D, M), 16, 0, 1);
   }
 
   static void EngineColumn(double (*array)[3], std::initializer_list<double> values) {
@@ -124,10 +124,10 @@ TEST_F(BaseSlabPageTest, LimitStateFirstPageWithItsDesignLoads) {
   const Lines records = Draw([](ReportFiles::OutputFile& f) {
     const double D = Block().寸法(3), L = Block().荷重地盤max();
     PlaneRect dead(0, L, D, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 2000}, kW, 500, dead, LastResults().baseSlab.SlabLayers);
-    BaseSlabLoadDiagrams::DrawBaseSlabReactionG(Session::CurrentCase(), f, PlanePoint{600, 2800}, kW, 500, PlaneRect(0, 0, D, L), 16);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadDLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 2000}, kW, 500, dead, LastResults().baseSlab.SlabLayers);
+    BaseSlabLoadDiagrams::DrawBaseSlabReactionLimitState(Session::CurrentCase(), f, PlanePoint{600, 2800}, kW, 500, PlaneRect(0, 0, D, L), 16);
     PlaneRect surcharge(0, L, D, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 3600}, kW, 500, surcharge, 0);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 3600}, kW, 500, surcharge, 0);
     DesignLoads(f, 4400, 800);
   });
   const Lines reaction = {
@@ -177,9 +177,9 @@ TEST_F(BaseSlabPageTest, LimitStateSecondPageWithUplift) {
   DesignCase& bi = Block();
   bi.Set検討パターン(0);
   bi.SetK2007Sw(1);
-  bi.Set揚圧力考慮G(true);
-  bi.Set荷重揚圧力G(0, 20);
-  bi.Set荷重揚圧力G(1, 1.0);
+  bi.Set限界状態揚圧力考慮(true);
+  bi.Set限界状態荷重揚圧力(0, 20);
+  bi.Set限界状態荷重揚圧力(1, 1.0);
   bi.Set底版背面土圧常時(30);
   bi.Set底版前壁摩擦力常時(40);
   Reaction(16, 100, Numerics::NoValue, 4.0);
@@ -196,9 +196,9 @@ TEST_F(BaseSlabPageTest, LimitStateSecondPageWithUplift) {
   const Lines records = Draw([](ReportFiles::OutputFile& f) {
     const double D = Block().寸法(3), L = Block().荷重地盤max();
     PlaneRect back(0, L, D, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 200}, kW, 700, back, 16, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabFrictionG(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 1000}, kW, 700, PlaneRect(0, 0, D, L), 16, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabUpliftG(Session::CurrentCase(), f, PlanePoint{600, 1800}, kW, 700, PlaneRect(0, 0, D, L), 16);
+    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 200}, kW, 700, back, 16, 0);
+    BaseSlabLoadDiagrams::DrawBaseSlabFrictionLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 1000}, kW, 700, PlaneRect(0, 0, D, L), 16, 0);
+    BaseSlabLoadDiagrams::DrawBaseSlabUpliftLimitState(Session::CurrentCase(), f, PlanePoint{600, 1800}, kW, 700, PlaneRect(0, 0, D, L), 16);
     DesignLoads(f, 2600, 1500);
   });
   const Lines uplift = {

@@ -32,7 +32,7 @@ inline void AllowableSlabPage(ReportFiles::OutputFile& f, std::int32_t key, doub
     o.y -= 200;
   }
   o.y += 1000;
-  const double v = std::fabs(bi.底盤上載荷重2007(static_cast<std::int16_t>(bi.検討底盤() + 1), D, key));
+  const double v = std::fabs(bi.底盤上載荷重(static_cast<std::int16_t>(bi.検討底盤() + 1), D, key));
   BaseSlabLoadDiagrams::DrawBaseSlabCombinedLoad(Session::CurrentCase(), f, o, W, 700, PlaneRect(0, -v, D, R - v), key);
 }
 
@@ -56,35 +56,35 @@ inline void LimitStateSlabPages(ReportFiles::OutputFile& f, std::int32_t key, st
   const double D = bi.寸法(3), L = bi.荷重地盤max();
   PlanePoint o{1200 - W, 2000};
   PlaneRect dead(0, L, D, 0);
-  BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), LastResults(), f, o, W, 500, dead, LastResults().baseSlab.SlabLayers);
+  BaseSlabLoadDiagrams::DrawBaseSlabLoadDLimitState(Session::CurrentCase(), LastResults(), f, o, W, 500, dead, LastResults().baseSlab.SlabLayers);
   o.y += 800;
-  BaseSlabLoadDiagrams::DrawBaseSlabReactionG(Session::CurrentCase(), f, o, W, 500, PlaneRect(0, 0, D, L), key);
+  BaseSlabLoadDiagrams::DrawBaseSlabReactionLimitState(Session::CurrentCase(), f, o, W, 500, PlaneRect(0, 0, D, L), key);
   o.y += 800;
   if (bi.GnBaseSlab() != 0) {
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadListG(Session::CurrentCase(), LastResults(), f, o, W, 500, PlaneRect(0, 0, D, L), i);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadListLimitState(Session::CurrentCase(), LastResults(), f, o, W, 500, PlaneRect(0, 0, D, L), i);
   } else {
     PlaneRect surcharge(0, L, D, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(Session::CurrentCase(), LastResults(), f, o, W, 500, surcharge, i);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableLimitState(Session::CurrentCase(), LastResults(), f, o, W, 500, surcharge, i);
   }
   if (bi.K2007Sw() == 1) {
     o.y = 200;
     PlaneRect back(0, L, D, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(Session::CurrentCase(), LastResults(), f, o, W, 700, back, key, i);
+    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureLimitState(Session::CurrentCase(), LastResults(), f, o, W, 700, back, key, i);
     o.y += 800;
-    BaseSlabLoadDiagrams::DrawBaseSlabFrictionG(Session::CurrentCase(), LastResults(), f, o, W, 700, PlaneRect(0, 0, D, L), key, i);
+    BaseSlabLoadDiagrams::DrawBaseSlabFrictionLimitState(Session::CurrentCase(), LastResults(), f, o, W, 700, PlaneRect(0, 0, D, L), key, i);
     o.y += 800;
-    if (bi.揚圧力考慮G() && i == 0) {
-      BaseSlabLoadDiagrams::DrawBaseSlabUpliftG(Session::CurrentCase(), f, o, W, 700, PlaneRect(0, 0, D, L), key);
+    if (bi.限界状態揚圧力考慮() && i == 0) {
+      BaseSlabLoadDiagrams::DrawBaseSlabUpliftLimitState(Session::CurrentCase(), f, o, W, 700, PlaneRect(0, 0, D, L), key);
       o.y += 800;
     }
   } else {
     o.y += 800;
   }
   const double M = DesignReach(i);
-  BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), LastResults(), f, o, W, 500, PlaneRect(0, -M, D, M), key, i, 0);
+  BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, o, W, 500, PlaneRect(0, -M, D, M), key, i, 0);
   if (i == 0) {
     o.y += bi.K2007Sw() == 1 ? (bi.検討底盤() == 1 ? 1500 : 1100) : 800;
-    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), LastResults(), f, o, W, 500, PlaneRect(0, -M, D, M), key, 0, 1);
+    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, o, W, 500, PlaneRect(0, -M, D, M), key, 0, 1);
   }
 }
 

@@ -105,48 +105,48 @@ TEST_F(FootingFigures, ValueLabelsOfBothMethods) {
          LastResults().footing.LoadSelf[0] = -14.4;
          LastResults().footing.LoadSelf[1] = -20;
        },
-       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingLoadDG(LastResults(), f, o, 1000, 700, r, 16); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingLoadDLimitState(LastResults(), f, o, 1000, 700, r, 16); },
        {"D1 -14.400 ", "D2 -20.000 "}},
       {"limit-state reaction, normal case", [&] { SetReaction(16, 85.123, 40, kNone); },
-       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingReactionG(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingReactionLimitState(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
        {"Do1  85.123 ", "Do2  73.842 ", " 40.000 "}},
       {"limit-state reaction, seismic case", [&] { SetReaction(32, 85.123, 40, kNone); },
-       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingReactionG(Session::CurrentCase(), f, o, 1000, 700, r, 32); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingReactionLimitState(Session::CurrentCase(), f, o, 1000, 700, r, 32); },
        {"R'1  85.123 ", "R'2  73.842 ", " 40.000 "}},
       {"limit-state reaction, wave pull-back case", [&] { SetReaction(64, 85.124, 0, 2.0); },
-       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingReactionG(Session::CurrentCase(), f, o, 1000, 700, r, 64); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingReactionLimitState(Session::CurrentCase(), f, o, 1000, 700, r, 64); },
        {"2.000", " 85.124 ", " 42.562 ", "  0.000 "}},
       {"limit-state uplift, sign reversed", [&] {
-         Block().Set荷重揚圧力G(0, 12.345);
-         Block().Set荷重揚圧力G(1, 0);
+         Block().Set限界状態荷重揚圧力(0, 12.345);
+         Block().Set限界状態荷重揚圧力(1, 0);
        },
-       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingUpliftG(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingUpliftLimitState(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
        {"Pu1=-12.345 ", "Pu2= -9.259 "}},
       {"limit-state uplift of 100 or more keeps its minus sign", [&] {
-         Block().Set荷重揚圧力G(0, 120);
-         Block().Set荷重揚圧力G(1, 0);
+         Block().Set限界状態荷重揚圧力(0, 120);
+         Block().Set限界状態荷重揚圧力(1, 0);
        },
-       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingUpliftG(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingUpliftLimitState(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
        {"Pu1=-120.000 ", "Pu2=-90.000 "}},
       {"limit-state uplift in front of its start reads zero", [&] {
-         Block().Set荷重揚圧力G(0, 40);
-         Block().Set荷重揚圧力G(1, 2.0);
+         Block().Set限界状態荷重揚圧力(0, 40);
+         Block().Set限界状態荷重揚圧力(1, 2.0);
        },
-       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingUpliftG(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingUpliftLimitState(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
        {"Pu1=  0.000 ", "Pu2=  0.000 "}},
       {"design load, ultimate", [] {
          LastResults().footing.PosX[1] = 1;
          LastResults().footing.LoadUlt[0][0] = 98.7;
          LastResults().footing.LoadUlt[1][0] = 123.456;
        },
-       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), LastResults(), f, o, 1000, 700, r, 16, 0, 0); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, o, 1000, 700, r, 16, 0, 0); },
        {"Pd1  98.700 ", "Pd2 123.456 "}},
       {"design load, serviceability of the second case", [] {
          LastResults().footing.PosX[1] = 1;
          LastResults().footing.LoadSrv[0][1] = -1000;
          LastResults().footing.LoadSrv[1][1] = 12345;
        },
-       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), LastResults(), f, o, 1000, 700, r, 32, 1, 1); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, o, 1000, 700, r, 32, 1, 1); },
        {"Ps1-1000.000 ", "Ps212345.000 "}},
   };
   for (const Case& c : cases) {
@@ -211,7 +211,7 @@ TEST_F(FootingFigures, DesignLoadArrowsAndAnchors) {
     LastResults().footing.PosX[2] = 0.75;
     for (int p = 0; p < 3; ++p) LastResults().footing.LoadUlt[p][0] = c.v[p];
     const Records r = Diagram([](ReportFiles::OutputFile& f, const PlanePoint& o, PlaneRect& rect) {
-      FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), LastResults(), f, o, 1000, 700, rect, 16, 0, 0);
+      FootingLoadDiagrams::DrawFootingDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, o, 1000, 700, rect, 16, 0, 0);
     });
     ASSERT_GE(r.size(), 4u) << c.name;
     EXPECT_EQ(Records(r.begin() + 4, r.end()), c.records) << c.name;
@@ -263,7 +263,7 @@ TEST_F(FootingFigures, SelfWeightSlidesTheCallersWindow) {
   LastResults().footing.LoadSelf[1] = -7.2;
   for (const Case& c : cases) {
     PlaneRect rect(0, c.top, 4, 0);
-    if (c.limitState) FootingLoadDiagrams::DrawFootingLoadDG(LastResults(), FigureWriter::ComputeOnly(), PlanePoint{0, 0}, 1000, 700, rect, 16);
+    if (c.limitState) FootingLoadDiagrams::DrawFootingLoadDLimitState(LastResults(), FigureWriter::ComputeOnly(), PlanePoint{0, 0}, 1000, 700, rect, 16);
     else FootingLoadDiagrams::DrawFootingSelfWeight(Session::CurrentCase(), FigureWriter::ComputeOnly(), PlanePoint{0, 0}, 1000, 700, rect, 16);
     EXPECT_DOUBLE_EQ(rect.left, c.slid.left) << c.name;
     EXPECT_NEAR(rect.top, c.slid.top, 1e-12) << c.name;

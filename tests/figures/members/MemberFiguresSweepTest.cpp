@@ -72,10 +72,10 @@ class MemberFiguresSweep : public BlockFigureFixture {
     const double starts[] = {0.0, 0.5, 1.0, 3.0};
     b.Set荷重揚圧力(0, p.From(loads));
     b.Set荷重揚圧力(1, p.From(starts));
-    b.Set荷重揚圧力G(0, p.From(loads));
-    b.Set荷重揚圧力G(1, p.From(starts));
+    b.Set限界状態荷重揚圧力(0, p.From(loads));
+    b.Set限界状態荷重揚圧力(1, p.From(starts));
     b.Set揚圧力考慮(p.Next(2) == 1);
-    b.Set揚圧力考慮G(p.Next(2) == 1);
+    b.Set限界状態揚圧力考慮(p.Next(2) == 1);
     b.Set検討パターン(static_cast<std::int16_t>(p.Next(3)));
     b.SetFcgSsw(static_cast<std::int16_t>(p.Next(3)));
     b.Set設計手法(static_cast<std::int16_t>(p.Next(2)));
@@ -122,14 +122,14 @@ class MemberFiguresSweep : public BlockFigureFixture {
       FootingLoadDiagrams::DrawFootingReaction(Session::CurrentCase(), f, o, 1000, 700, rect, key);
       FootingLoadDiagrams::DrawFootingUplift(Session::CurrentCase(), f, o, 1000, 700, rect, key);
       FootingLoadDiagrams::DrawFootingCombinedLoad(Session::CurrentCase(), f, o, 1000, 700, PlaneRect(0, -20, L, m - 20), key);
-      FootingLoadDiagrams::DrawFootingReactionG(Session::CurrentCase(), f, o, 1000, 700, rect, key);
-      FootingLoadDiagrams::DrawFootingUpliftG(Session::CurrentCase(), f, o, 1000, 700, rect, key);
+      FootingLoadDiagrams::DrawFootingReactionLimitState(Session::CurrentCase(), f, o, 1000, 700, rect, key);
+      FootingLoadDiagrams::DrawFootingUpliftLimitState(Session::CurrentCase(), f, o, 1000, 700, rect, key);
       for (std::int16_t c = 0; c < 2; ++c)
-        for (std::int16_t s = 0; s < 2; ++s) FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), LastResults(), f, o, 1000, 700, rect, key, c, s);
+        for (std::int16_t s = 0; s < 2; ++s) FootingLoadDiagrams::DrawFootingDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, o, 1000, 700, rect, key, c, s);
       PlaneRect slid(0, m, L, 0);
       FootingLoadDiagrams::DrawFootingSelfWeight(Session::CurrentCase(), f, o, 1000, 700, slid, key);
       slid = PlaneRect(0, m, L, 0);
-      FootingLoadDiagrams::DrawFootingLoadDG(LastResults(), f, o, 1000, 700, slid, key);
+      FootingLoadDiagrams::DrawFootingLoadDLimitState(LastResults(), f, o, 1000, 700, slid, key);
     }
   }
 

@@ -62,8 +62,8 @@ struct FootingCase {
   std::int16_t shape, ssw, pattern;
   bool consider;
   std::vector<Reaction> reactions;
-  double uplift[2], upliftG[2];
-  bool considerG;
+  double uplift[2], upliftLimitState[2];
+  bool considerLimitState;
   double posX[3], loadSelf[2], loadUlt[3][2], loadSrv[3];
   double room;  // room above the baseline of the combined-load diagram
 };
@@ -103,7 +103,7 @@ class MemberWholeFigureTest : public BlockFigureFixture {
     b.SetFcgSsw(c.ssw);
     b.Set検討パターン(c.pattern);
     b.Set揚圧力考慮(c.consider);
-    b.Set揚圧力考慮G(c.considerG);
+    b.Set限界状態揚圧力考慮(c.considerLimitState);
     for (const Reaction& r : c.reactions) {
       b.Set荷重地盤反力(0, r.key, r.toe);
       b.Set荷重地盤反力(1, r.key, r.end);
@@ -111,7 +111,7 @@ class MemberWholeFigureTest : public BlockFigureFixture {
     }
     for (std::int32_t i = 0; i < 2; ++i) {
       b.Set荷重揚圧力(i, c.uplift[i]);
-      b.Set荷重揚圧力G(i, c.upliftG[i]);
+      b.Set限界状態荷重揚圧力(i, c.upliftLimitState[i]);
     }
     for (int p = 0; p < 3; ++p) {
       LastResults().footing.PosX[p] = c.posX[p];
@@ -168,19 +168,19 @@ TEST_P(FootingPages, RecordByRecord) {
       P.x = P.x + 1000 - w;
       P.y += 1600;
       PlaneRect R(0, m, L, 0);
-      FootingLoadDiagrams::DrawFootingLoadDG(LastResults(), f, P, w, 700, R, key);
+      FootingLoadDiagrams::DrawFootingLoadDLimitState(LastResults(), f, P, w, 700, R, key);
       P.y += 900;
       R = PlaneRect(0, 0, L, m);
-      FootingLoadDiagrams::DrawFootingReactionG(Session::CurrentCase(), f, P, w, 700, R, key);
-      if (c.considerG && j == 0) {
+      FootingLoadDiagrams::DrawFootingReactionLimitState(Session::CurrentCase(), f, P, w, 700, R, key);
+      if (c.considerLimitState && j == 0) {
         P.y += 900;
-        FootingLoadDiagrams::DrawFootingUpliftG(Session::CurrentCase(), f, P, w, 700, R, key);
+        FootingLoadDiagrams::DrawFootingUpliftLimitState(Session::CurrentCase(), f, P, w, 700, R, key);
       }
       P.y += 900;
-      FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), LastResults(), f, P, w, 700, R, key, j, 0);
+      FootingLoadDiagrams::DrawFootingDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, P, w, 700, R, key, j, 0);
       if (j == 0) {
         P.y += 900;
-        FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), LastResults(), f, P, w, 700, R, key, j, 1);
+        FootingLoadDiagrams::DrawFootingDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, P, w, 700, R, key, j, 1);
       }
     });
   }
@@ -354,8 +354,8 @@ class SlabAndWallPages : public MemberWholeFigureTest, public ::testing::WithPar
     }
     b.SetGnBaseSlab(0);
     b.SetK2007Sw(c.consider ? 1 : 0);
-    b.Set揚圧力考慮G(c.consider);
-    for (std::int32_t i = 0; i < 2; ++i) b.Set荷重揚圧力G(i, c.uplift[i]);
+    b.Set限界状態揚圧力考慮(c.consider);
+    for (std::int32_t i = 0; i < 2; ++i) b.Set限界状態荷重揚圧力(i, c.uplift[i]);
     b.Set底版背面土圧常時(c.backEntered);
     b.Set底版前壁摩擦力常時(c.frictionEntered);
     for (int p = 0; p < 4; ++p) {

@@ -91,10 +91,10 @@ TEST_F(LimitStateBarRepaint, OnlyTheMembersGridsAndBoxes) {
   OpenWholeCase();
   ShowPage(5);
   const BarEdit edits[] = {
-      {0, "txtFlexG_Mae(1)", "125", "GAM_mae"},   {1, "txtFlexG_Mae2(1)", "125", "GAM_mae2"},
-      {2, "txtFlexG_Tei(0)", "150", "GAM_tei"},   {3, "txtFlexG_Tei2(0)", "125", "GAM_tei2"},
-      {4, "txtFlexG_Fuc(0)", "150", "GAM_fuc"},   {5, "txtFlexG_FhkS(10)", "22", "GAM_fhk"},
-      {6, "txtFlexG_Nuk(0)", "150", "GAM_nuk"},
+      {0, "txtFlexLimitState_Mae(1)", "125", "GAM_mae"},   {1, "txtFlexLimitState_Mae2(1)", "125", "GAM_mae2"},
+      {2, "txtFlexLimitState_Tei(0)", "150", "GAM_tei"},   {3, "txtFlexLimitState_Tei2(0)", "125", "GAM_tei2"},
+      {4, "txtFlexLimitState_Fuc(0)", "150", "GAM_fuc"},   {5, "txtFlexLimitState_FhkS(10)", "22", "GAM_fhk"},
+      {6, "txtFlexLimitState_Nuk(0)", "150", "GAM_nuk"},
   };
   for (const BarEdit& e : edits) {
     ShowTab(e.tab);

@@ -110,16 +110,16 @@ TEST_F(LimitStateBarCommands, TheCommandsFollowTheBarsAsTheyAreEmptiedAndFilled)
   ShowPage(5);
   ShowTab(2);
   EXPECT_EQ(State(), ExpectedCommands(""));
-  const std::string held = BoxText("txtFlexG_Tei(0)");
+  const std::string held = BoxText("txtFlexLimitState_Tei(0)");
   Walk({
-      {"txtFlexG_Tei(0)", "", "底版(上側) 断面①の鉄筋ピッチが未入力です！"},
-      {"txtFlexG_Tei(3)", held.c_str(), ""},
+      {"txtFlexLimitState_Tei(0)", "", "底版(上側) 断面①の鉄筋ピッチが未入力です！"},
+      {"txtFlexLimitState_Tei(3)", held.c_str(), ""},
   });
   ShowTab(5);
-  const std::string count = BoxText("txtFlexG_Fhk(9)");
+  const std::string count = BoxText("txtFlexLimitState_Fhk(9)");
   Walk({
-      {"txtFlexG_Fhk(9)", "", "扶壁 断面Ａ １段目の本数が未入力です！"},
-      {"txtFlexG_Fhk(0)", count.c_str(), ""},
+      {"txtFlexLimitState_Fhk(9)", "", "扶壁 断面Ａ １段目の本数が未入力です！"},
+      {"txtFlexLimitState_Fhk(0)", count.c_str(), ""},
   });
 }
 
@@ -237,15 +237,15 @@ TEST_F(LimitStateBarShown, ARefusedBarShowsItsTabAndBox) {
              Session::CurrentCase().BaseSlabBarKind1[0][0] = kind1;
              Session::CurrentCase().BaseSlabBarKind2[0][0] = kind2;
            },
-           0, "底版(上側) 断面①の鉄筋種別①が未入力です！", 2, "txtFlexG_TeiS(0)"},
+           0, "底版(上側) 断面①の鉄筋種別①が未入力です！", 2, "txtFlexLimitState_TeiS(0)"},
           {"a counterfort count", [] { Session::CurrentCase().CounterfortBarCount[0][0] = 0; },
            [&] { Session::CurrentCase().CounterfortBarCount[0][0] = count; }, 0, "扶壁 断面Ａ １段目の本数が未入力です！", 5,
-           "txtFlexG_Fhk(0)"},
+           "txtFlexLimitState_Fhk(0)"},
           {"a sea-side pitch", [] { Session::CurrentCase().FrontWallBarPitch[0][1] = 0; }, [&] { Session::CurrentCase().FrontWallBarPitch[0][1] = pitch; }, 6,
-           "前壁(海側) 断面①の鉄筋ピッチが未入力です！", 1, "txtFlexG_Mae2(0)"},
+           "前壁(海側) 断面①の鉄筋ピッチが未入力です！", 1, "txtFlexLimitState_Mae2(0)"},
           {"a pull-out pitch out of range", [] { Session::CurrentCase().JointBarPitch[1] = 20; },
            [&] { Session::CurrentCase().JointBarPitch[1] = pullOut; }, 0,
-           "抜け出し 底版/扶壁の鉄筋ピッチ 20 mm は範囲外です（50～300）。", 6, "txtFlexG_Nuk(2)"},
+           "抜け出し 底版/扶壁の鉄筋ピッチ 20 mm は範囲外です（50～300）。", 6, "txtFlexLimitState_Nuk(2)"},
       },
       *Pages().sstRoot[7]);
 }
@@ -295,7 +295,7 @@ using LimitStateRefusedPitch = RefusedPitch<LimitStatePageFixture>;
 
 TEST_F(AllowableRefusedPitch, KeepsItsMemberTab) { ExpectTabKept(*Pages().sstRoot[5], 0, "txt前壁鉄筋ピッチ(0)", 1); }
 
-TEST_F(LimitStateRefusedPitch, KeepsItsMemberTab) { ExpectTabKept(*Pages().sstRoot[7], 0, "txtFlexG_Mae(0)", 2); }
+TEST_F(LimitStateRefusedPitch, KeepsItsMemberTab) { ExpectTabKept(*Pages().sstRoot[7], 0, "txtFlexLimitState_Mae(0)", 2); }
 
 // A pitch box and a count box refuse exactly the values the input check
 // refuses for their place, both reading one table of ranges: 50 to 300 mm

@@ -61,10 +61,10 @@ class ChoicesKept : public PagesFixture {
     const QString name = box->objectName();
     const QString shown = box->text().trimmed();
     if (barPage) {
-      // Limit-state boxes: txtFlexG_<member>S for the kinds, the
-      // counterfort's txtFlexG_Counterfort for its counts, the others for pitches.
-      const bool kind = name.contains("種別") || QRegularExpression("FlexG_\\w+S2?\\(").match(name).hasMatch();
-      const bool count = name.contains("本数") || name.startsWith("txtFlexG_Fhk(");
+      // Limit-state boxes: txtFlexLimitState_<member>S for the kinds, the
+      // counterfort's txtFlexLimitState_Counterfort for its counts, the others for pitches.
+      const bool kind = name.contains("種別") || QRegularExpression("FlexLimitState_\\w+S2?\\(").match(name).hasMatch();
+      const bool count = name.contains("本数") || name.startsWith("txtFlexLimitState_Fhk(");
       if (kind) return shown == "19" ? "22" : "19";
       if (count) return shown == "3" ? "4" : "3";
       return shown == "150" ? "175" : "150";

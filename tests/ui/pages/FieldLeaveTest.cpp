@@ -45,8 +45,8 @@ TEST_F(FieldLeave, UnderTheLimitStateMethod) {
       {"txtWlim(0)", 0, 1, "0.005", " 0.0050"},
       {"txtWlim(1)", 0, 1, "", "       "},
       // the limit-state negative uplift below the tab sets
-      {"txt荷重揚圧力強度G", 0, 0, "12.5", "  12.500"},
-      {"txt荷重揚圧力距離G", 0, 0, "", "        "},
+      {"txt限界状態荷重揚圧力強度", 0, 0, "12.5", "  12.500"},
+      {"txt限界状態荷重揚圧力距離", 0, 0, "", "        "},
       {"txtGfPu(0)", 0, 0, "1.1", "1.10"},
       // dynamic water: three decimals, no width
       {"txt_dsu(2)", 2, 5, ".2", "0.200"},
@@ -165,7 +165,7 @@ TEST_F(FieldLeave, EnterFollowsThePageOrder) {
       {3, 0, {"txt検討扶壁(0)", "txt検討扶壁(1)"}},
       // The panel below the pages: its check box, the boxes under it, then
       // the factors beside them.
-      {0, 0, {"txt荷重揚圧力強度G", "txt荷重揚圧力距離G", "txtGfPu(0)", "txtGfPu(1)"}},
+      {0, 0, {"txt限界状態荷重揚圧力強度", "txt限界状態荷重揚圧力距離", "txtGfPu(0)", "txtGfPu(1)"}},
   };
   ShowPage(1);
   ClickOption("opt形状種類", 0);

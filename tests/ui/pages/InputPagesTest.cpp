@@ -166,9 +166,9 @@ TEST_F(InputPagesTest, TheRefusalStandsOnTheReinforcementPageTooAndTheBarsInTheK
     EXPECT_EQ(Pages().stbMain->PanelText(1), Pages().conditions->opt設計手法->Value(0) ? refusal : "") << s.what;
   }
   const QString bars = "鉄筋　種別　[D6、D10、D13、D16、D19、D22、D25、D29、D32、D35、D38、D41]";
-  for (const char* box : {"txt前壁鉄筋種別(0)", "txt扶壁鉄筋種別(8)", "txt抜出鉄筋種別(3)", "txtFlexG_MaeS(0)",
-                          "txtFlexG_FhkS(17)", "txtFlexG_NukS(3)"})
+  for (const char* box : {"txt前壁鉄筋種別(0)", "txt扶壁鉄筋種別(8)", "txt抜出鉄筋種別(3)", "txtFlexLimitState_MaeS(0)",
+                          "txtFlexLimitState_FhkS(17)", "txtFlexLimitState_NukS(3)"})
     EXPECT_EQ(W().findChild<TextBox*>(box)->toolTip(), bars) << box;
-  for (const char* box : {"txt前壁鉄筋ピッチ(0)", "txt扶壁鉄筋本数(0)", "txtFlexG_Mae(0)"})
+  for (const char* box : {"txt前壁鉄筋ピッチ(0)", "txt扶壁鉄筋本数(0)", "txtFlexLimitState_Mae(0)"})
     EXPECT_EQ(W().findChild<TextBox*>(box)->toolTip(), "") << box;
 }

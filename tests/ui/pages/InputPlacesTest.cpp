@@ -64,7 +64,7 @@ class InputPlacesTest : public PagesFixture {
     b.Setけん引力(10.0);
     b.Set揚圧力考慮(true);
     b.Set残留水圧考慮(true);
-    b.Set揚圧力考慮G(true);
+    b.Set限界状態揚圧力考慮(true);
     b.Set示方Sw(1);
     b.Set吊筋(2, 1.0);
     b.Set吊筋状態(1);
@@ -117,7 +117,7 @@ class InputPlacesTest : public PagesFixture {
         {pattern != 0, {"荷重土圧", 1, 2}}, {true, {"荷重残留水圧", 1, 1}},
         {pattern != 0, {"荷重残留水圧", 1, 2}}, {pattern == 2, {"荷重引波圧", 0, 1}},
         {true, {"荷重地盤反力", 2, 16}},  {allowable && pattern == 2, {"荷重揚圧力", 1}},
-        {!allowable, {"荷重揚圧力G", 1}}, {true, {"かぶり", 7}},
+        {!allowable, {"限界状態荷重揚圧力", 1}}, {true, {"かぶり", 7}},
         {true, {"かぶり", 9}},            {true, {"検討前壁", 0}},
         {true, {"検討扶壁", 1}},          {true, {"荷重土圧数", 0}},
         {true, {"検討底盤"}},

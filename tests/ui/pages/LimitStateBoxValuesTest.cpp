@@ -40,12 +40,12 @@ struct PitchPlace {
 };
 
 const PitchPlace kPitchPlaces[] = {
-    {0, "txtFlexG_Mae(0)", "txtFlexG_Mae(4)", []() -> double& { return Session::CurrentCase().FrontWallBarPitch[0][0]; }},
-    {1, "txtFlexG_Mae2(4)", "txtFlexG_Mae2(0)", []() -> double& { return Session::CurrentCase().FrontWallBarPitch[0][1]; }},
-    {2, "txtFlexG_Tei(0)", "txtFlexG_Tei(3)", []() -> double& { return Session::CurrentCase().BaseSlabBarPitch[0][0]; }},
-    {3, "txtFlexG_Tei2(3)", "txtFlexG_Tei2(0)", []() -> double& { return Session::CurrentCase().BaseSlabBarPitch[0][1]; }},
-    {4, "txtFlexG_Fuc(1)", "txtFlexG_Fuc(0)", []() -> double& { return Session::CurrentCase().FootingBarPitch; }},
-    {6, "txtFlexG_Nuk(2)", "txtFlexG_Nuk(3)", []() -> double& { return Session::CurrentCase().JointBarPitch[1]; }},
+    {0, "txtFlexLimitState_Mae(0)", "txtFlexLimitState_Mae(4)", []() -> double& { return Session::CurrentCase().FrontWallBarPitch[0][0]; }},
+    {1, "txtFlexLimitState_Mae2(4)", "txtFlexLimitState_Mae2(0)", []() -> double& { return Session::CurrentCase().FrontWallBarPitch[0][1]; }},
+    {2, "txtFlexLimitState_Tei(0)", "txtFlexLimitState_Tei(3)", []() -> double& { return Session::CurrentCase().BaseSlabBarPitch[0][0]; }},
+    {3, "txtFlexLimitState_Tei2(3)", "txtFlexLimitState_Tei2(0)", []() -> double& { return Session::CurrentCase().BaseSlabBarPitch[0][1]; }},
+    {4, "txtFlexLimitState_Fuc(1)", "txtFlexLimitState_Fuc(0)", []() -> double& { return Session::CurrentCase().FootingBarPitch; }},
+    {6, "txtFlexLimitState_Nuk(2)", "txtFlexLimitState_Nuk(3)", []() -> double& { return Session::CurrentCase().JointBarPitch[1]; }},
 };
 
 // A pitch with a fraction (a data file brings it, the input check refuses
@@ -108,10 +108,10 @@ TEST_F(LimitStateBoxValues, ATypedValueNotLeftIsWhatTheCommandsTake) {
     double expected;
   };
   const Typed cases[] = {
-      {0, "txtFlexG_Mae(0)", "txtFlexG_Mae(4)", "175", [] { return Session::CurrentCase().FrontWallBarPitch[0][0]; }, 175},
-      {0, "txtFlexG_MaeS(1)", "txtFlexG_MaeS(9)", "25", [] { return double(Session::CurrentCase().FrontWallBarKind2[0][0]); }, 7},
-      {5, "txtFlexG_Fhk(0)", "txtFlexG_Fhk(9)", "6", [] { return double(Session::CurrentCase().CounterfortBarCount[0][0]); }, 6},
-      {6, "txtFlexG_Nuk(0)", "txtFlexG_Nuk(1)", "225", [] { return Session::CurrentCase().JointBarPitch[0]; }, 225},
+      {0, "txtFlexLimitState_Mae(0)", "txtFlexLimitState_Mae(4)", "175", [] { return Session::CurrentCase().FrontWallBarPitch[0][0]; }, 175},
+      {0, "txtFlexLimitState_MaeS(1)", "txtFlexLimitState_MaeS(9)", "25", [] { return double(Session::CurrentCase().FrontWallBarKind2[0][0]); }, 7},
+      {5, "txtFlexLimitState_Fhk(0)", "txtFlexLimitState_Fhk(9)", "6", [] { return double(Session::CurrentCase().CounterfortBarCount[0][0]); }, 6},
+      {6, "txtFlexLimitState_Nuk(0)", "txtFlexLimitState_Nuk(1)", "225", [] { return Session::CurrentCase().JointBarPitch[0]; }, 225},
   };
   for (const Command& command : commands) {
     for (const Typed& c : cases) {

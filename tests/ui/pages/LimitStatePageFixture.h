@@ -24,7 +24,7 @@ class LimitStatePageFixture : public CaseFileFixture {
     GuiSupport::ProcessEvents();
   }
 
-  PageReinforcementLimitState& Page() { return *Pages().rebarG; }
+  PageReinforcementLimitState& Page() { return *Pages().rebarLimitState; }
   // Whether the window's engine results count as its case's.
   bool WindowResultsCount() { return W().lastRun.Of(B()) != nullptr; }
   TabSet& Tabs() { return *Pages().sstRoot[7]; }

@@ -55,12 +55,12 @@ TEST_F(LimitStatePage, EnteringShowsEveryMember) {
     EXPECT_EQ(Cell("GAM_nuk", 7, c), Nud[c - 1]) << c;
   }
   const char* boxes[][2] = {
-      {"txtFlexG_MaeS(0)", "19"}, {"txtFlexG_MaeS(9)", "22"}, {"txtFlexG_Mae(4)", "150"},
-      {"txtFlexG_MaeS2(6)", "16"}, {"txtFlexG_MaeS2(7)", ""}, {"txtFlexG_Mae2(3)", "200"},
-      {"txtFlexG_TeiS(4)", "19"}, {"txtFlexG_Tei(5)", "125"}, {"txtFlexG_TeiS2(7)", "16"},
-      {"txtFlexG_FucS(2)", "19"}, {"txtFlexG_FucS(3)", ""}, {"txtFlexG_Fuc(1)", "125"},
-      {"txtFlexG_FhkS(17)", ""}, {"txtFlexG_FhkS(12)", "25"}, {"txtFlexG_Fhk(4)", "2"},
-      {"txtFlexG_Fhk(8)", ""}, {"txtFlexG_NukS(1)", "16"}, {"txtFlexG_Nuk(3)", "250"},
+      {"txtFlexLimitState_MaeS(0)", "19"}, {"txtFlexLimitState_MaeS(9)", "22"}, {"txtFlexLimitState_Mae(4)", "150"},
+      {"txtFlexLimitState_MaeS2(6)", "16"}, {"txtFlexLimitState_MaeS2(7)", ""}, {"txtFlexLimitState_Mae2(3)", "200"},
+      {"txtFlexLimitState_TeiS(4)", "19"}, {"txtFlexLimitState_Tei(5)", "125"}, {"txtFlexLimitState_TeiS2(7)", "16"},
+      {"txtFlexLimitState_FucS(2)", "19"}, {"txtFlexLimitState_FucS(3)", ""}, {"txtFlexLimitState_Fuc(1)", "125"},
+      {"txtFlexLimitState_FhkS(17)", ""}, {"txtFlexLimitState_FhkS(12)", "25"}, {"txtFlexLimitState_Fhk(4)", "2"},
+      {"txtFlexLimitState_Fhk(8)", ""}, {"txtFlexLimitState_NukS(1)", "16"}, {"txtFlexLimitState_Nuk(3)", "250"},
   };
   for (const auto& b : boxes) EXPECT_EQ(BoxText(b[0]), b[1]) << b[0];
   // Every position, section and joint is checked: values in every column.
@@ -95,8 +95,8 @@ TEST_F(LimitStatePage, TheGridsStandAtTheirPlaces) {
   EXPECT_DOUBLE_EQ(G("GBS_fuc").Left(), 6000);
   // The first kind box over column 1 of each ultimate grid (to the pixel).
   const std::pair<const char*, const char*> boxes[] = {
-      {"GAM_mae", "txtFlexG_MaeS(0)"}, {"GAM_tei", "txtFlexG_TeiS(0)"}, {"GAM_fuc", "txtFlexG_FucS(0)"},
-      {"GAM_fhk", "txtFlexG_FhkS(0)"}, {"GAM_nuk", "txtFlexG_NukS(0)"}};
+      {"GAM_mae", "txtFlexLimitState_MaeS(0)"}, {"GAM_tei", "txtFlexLimitState_TeiS(0)"}, {"GAM_fuc", "txtFlexLimitState_FucS(0)"},
+      {"GAM_fhk", "txtFlexLimitState_FhkS(0)"}, {"GAM_nuk", "txtFlexLimitState_NukS(0)"}};
   for (const auto& [grid, box] : boxes) {
     FlexGrid& g = G(grid);
     g.SetCol(1);
@@ -142,10 +142,10 @@ TEST_F(LimitStateEditors, CounterfortKindStoredInBothTwinsAndRechecked) {
   ShowTab(5);
   const std::string area = Cell("GAM_fhk", 4, 1);
   Mark();
-  Enter("txtFlexG_FhkS(10)", "22");
+  Enter("txtFlexLimitState_FhkS(10)", "22");
   EXPECT_EQ(Session::CurrentCase().CounterfortBarKind[1][0], 6);
-  EXPECT_EQ(BoxText("txtFlexG_FhkS(1)"), "22");
-  EXPECT_EQ(BoxText("txtFlexG_FhkS(10)"), "22");
+  EXPECT_EQ(BoxText("txtFlexLimitState_FhkS(1)"), "22");
+  EXPECT_EQ(BoxText("txtFlexLimitState_FhkS(10)"), "22");
   EXPECT_TRUE(Rerun("GAM_fhk"));
   EXPECT_FALSE(Rerun("GAM_mae"));
   EXPECT_NE(Cell("GAM_fhk", 4, 1), area) << "D22 instead of D25 in layer 2";
@@ -155,7 +155,7 @@ TEST_F(LimitStateEditors, CounterfortKindStoredInBothTwinsAndRechecked) {
   W().caseChanges.TakeReference(B());
   B().SetPrintFileFlag(true);
   Mark();
-  Enter("txtFlexG_FhkS(1)", "22");
+  Enter("txtFlexLimitState_FhkS(1)", "22");
   EXPECT_FALSE(Rerun("GAM_fhk"));
   ExpectChanged(false);
 }
@@ -168,16 +168,16 @@ TEST_F(LimitStateEditors, AKindTextIsItsBarNumberAndNoOtherTextStoresNoBar) {
   ASSERT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 5);
   Mark();
   for (const char* text : {"D19", " 19", "d19", "D20", "abc"}) {
-    Enter("txtFlexG_MaeS(0)", text);
+    Enter("txtFlexLimitState_MaeS(0)", text);
     EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 5) << text;
-    EXPECT_EQ(BoxText("txtFlexG_MaeS(0)"), "19") << text;
-    EXPECT_EQ(BoxText("txtFlexG_MaeS(8)"), "19") << text;
+    EXPECT_EQ(BoxText("txtFlexLimitState_MaeS(0)"), "19") << text;
+    EXPECT_EQ(BoxText("txtFlexLimitState_MaeS(8)"), "19") << text;
   }
   EXPECT_FALSE(Rerun("GAM_mae"));
   ExpectChanged(false);
-  Enter("txtFlexG_MaeS(8)", "");
+  Enter("txtFlexLimitState_MaeS(8)", "");
   EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 0);
-  EXPECT_EQ(BoxText("txtFlexG_MaeS(0)"), "");
+  EXPECT_EQ(BoxText("txtFlexLimitState_MaeS(0)"), "");
   EXPECT_TRUE(Rerun("GAM_mae"));
   ExpectChanged(true);
 }
@@ -197,27 +197,27 @@ TEST_F(LimitStateEditors, PitchesAndCounts) {
     double (*stored)();
   };
   const Case cases[] = {
-      {0, "txtFlexG_Mae(1)", "125.4", "txtFlexG_Mae(5)", "「125.4」は整数ではありません。\n50～300mmの整数を入力してください。",
+      {0, "txtFlexLimitState_Mae(1)", "125.4", "txtFlexLimitState_Mae(5)", "「125.4」は整数ではありません。\n50～300mmの整数を入力してください。",
        nullptr, [] { return Session::CurrentCase().FrontWallBarPitch[1][0]; }},
-      {0, "txtFlexG_Mae(1)", "125", "txtFlexG_Mae(5)", nullptr, "125", [] { return Session::CurrentCase().FrontWallBarPitch[1][0]; }},
-      {0, "txtFlexG_Mae(5)", "301", "txtFlexG_Mae(1)", "「301」は範囲外です。\n50～300mmの整数を入力してください。",
+      {0, "txtFlexLimitState_Mae(1)", "125", "txtFlexLimitState_Mae(5)", nullptr, "125", [] { return Session::CurrentCase().FrontWallBarPitch[1][0]; }},
+      {0, "txtFlexLimitState_Mae(5)", "301", "txtFlexLimitState_Mae(1)", "「301」は範囲外です。\n50～300mmの整数を入力してください。",
        "125", [] { return Session::CurrentCase().FrontWallBarPitch[1][0]; }},
-      {6, "txtFlexG_Nuk(0)", "125.6", "txtFlexG_Nuk(1)", "「125.6」は整数ではありません。\n50～300mmの整数を入力してください。",
+      {6, "txtFlexLimitState_Nuk(0)", "125.6", "txtFlexLimitState_Nuk(1)", "「125.6」は整数ではありません。\n50～300mmの整数を入力してください。",
        nullptr, [] { return Session::CurrentCase().JointBarPitch[0]; }},
-      {6, "txtFlexG_Nuk(0)", "126", "txtFlexG_Nuk(1)", nullptr, "126", [] { return Session::CurrentCase().JointBarPitch[0]; }},
-      {6, "txtFlexG_Nuk(3)", "20", "txtFlexG_Nuk(2)", "「20」は範囲外です。\n50～300mmの整数を入力してください。",
+      {6, "txtFlexLimitState_Nuk(0)", "126", "txtFlexLimitState_Nuk(1)", nullptr, "126", [] { return Session::CurrentCase().JointBarPitch[0]; }},
+      {6, "txtFlexLimitState_Nuk(3)", "20", "txtFlexLimitState_Nuk(2)", "「20」は範囲外です。\n50～300mmの整数を入力してください。",
        nullptr, [] { return Session::CurrentCase().JointBarPitch[1]; }},
-      {5, "txtFlexG_Fhk(3)", "2.5", "txtFlexG_Fhk(12)", "「2.5」は整数ではありません。\n1～10本の整数を入力してください。",
+      {5, "txtFlexLimitState_Fhk(3)", "2.5", "txtFlexLimitState_Fhk(12)", "「2.5」は整数ではありません。\n1～10本の整数を入力してください。",
        nullptr, [] { return double(Session::CurrentCase().CounterfortBarCount[0][1]); }},
-      {5, "txtFlexG_Fhk(3)", "0", "txtFlexG_Fhk(12)", "「0」は範囲外です。\n1～10本の整数を入力してください。", nullptr,
+      {5, "txtFlexLimitState_Fhk(3)", "0", "txtFlexLimitState_Fhk(12)", "「0」は範囲外です。\n1～10本の整数を入力してください。", nullptr,
        [] { return double(Session::CurrentCase().CounterfortBarCount[0][1]); }},
-      {5, "txtFlexG_Fhk(3)", "11", "txtFlexG_Fhk(12)", "「11」は範囲外です。\n1～10本の整数を入力してください。", nullptr,
+      {5, "txtFlexLimitState_Fhk(3)", "11", "txtFlexLimitState_Fhk(12)", "「11」は範囲外です。\n1～10本の整数を入力してください。", nullptr,
        [] { return double(Session::CurrentCase().CounterfortBarCount[0][1]); }},
-      {5, "txtFlexG_Fhk(3)", "１１", "txtFlexG_Fhk(12)", "「11」は範囲外です。\n1～10本の整数を入力してください。", nullptr,
+      {5, "txtFlexLimitState_Fhk(3)", "１１", "txtFlexLimitState_Fhk(12)", "「11」は範囲外です。\n1～10本の整数を入力してください。", nullptr,
        [] { return double(Session::CurrentCase().CounterfortBarCount[0][1]); }},
-      {5, "txtFlexG_Fhk(3)", "", "txtFlexG_Fhk(12)", nullptr, "", [] { return double(Session::CurrentCase().CounterfortBarCount[0][1]); }},
+      {5, "txtFlexLimitState_Fhk(3)", "", "txtFlexLimitState_Fhk(12)", nullptr, "", [] { return double(Session::CurrentCase().CounterfortBarCount[0][1]); }},
       // A text that is no number is refused: the pitch held stays.
-      {4, "txtFlexG_Fuc(1)", "abc", "txtFlexG_Fuc(0)", "「abc」は数値ではありません。\n数値を入力してください。", "125",
+      {4, "txtFlexLimitState_Fuc(1)", "abc", "txtFlexLimitState_Fuc(0)", "「abc」は数値ではありません。\n数値を入力してください。", "125",
        [] { return Session::CurrentCase().FootingBarPitch; }},
   };
   for (const Case& c : cases) {
@@ -255,8 +255,8 @@ TEST_F(LimitStateEditors, PitchesAndCounts) {
   W().caseChanges.TakeReference(B());
   ShowTab(0);
   Mark();
-  Enter("txtFlexG_Mae(4)", "150");
-  EXPECT_EQ(BoxText("txtFlexG_Mae(0)"), "150");
+  Enter("txtFlexLimitState_Mae(4)", "150");
+  EXPECT_EQ(BoxText("txtFlexLimitState_Mae(0)"), "150");
   EXPECT_FALSE(Rerun("GAM_mae"));
   EXPECT_FALSE(W().caseChanges.Modified(B()));
 }
@@ -269,15 +269,15 @@ TEST_F(LimitStateEditors, ACountOutsideTheFieldsRangeIsRefused) {
   for (const char* typed : {"40000", "-32769", "32767"}) {
     Mark();
     platform->ui.messages.clear();
-    Enter("txtFlexG_Fhk(0)", typed);
+    Enter("txtFlexLimitState_Fhk(0)", typed);
     EXPECT_EQ(Messages().size(), 1u) << typed;
     EXPECT_EQ(Session::CurrentCase().CounterfortBarCount[0][0], 4) << typed;
-    EXPECT_EQ(BoxText("txtFlexG_Fhk(0)"), "4") << typed;
-    EXPECT_EQ(BoxText("txtFlexG_Fhk(9)"), "4") << typed;
+    EXPECT_EQ(BoxText("txtFlexLimitState_Fhk(0)"), "4") << typed;
+    EXPECT_EQ(BoxText("txtFlexLimitState_Fhk(9)"), "4") << typed;
     EXPECT_FALSE(Rerun("GAM_fhk")) << typed;
     ExpectChanged(false);
   }
-  Enter("txtFlexG_Fhk(0)", "10");
+  Enter("txtFlexLimitState_Fhk(0)", "10");
   EXPECT_EQ(Session::CurrentCase().CounterfortBarCount[0][0], 10);
   ExpectChanged(true);
 }
@@ -286,7 +286,7 @@ TEST_F(LimitStateEditors, ACountOutsideTheFieldsRangeIsRefused) {
 // the program goes on, no such number in a cell.
 TEST_F(LimitStateEditors, ACalculationErrorNamesTheMember) {
   W().lastRun.results->frontWall.MdUlt[1][0][0] = std::numeric_limits<double>::quiet_NaN();
-  Enter("txtFlexG_Mae(0)", "175");
+  Enter("txtFlexLimitState_Mae(0)", "175");
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].rfind("前壁の計算ができません。", 0), 0u) << Messages()[0];
   EXPECT_EQ(Session::CurrentCase().FrontWallBarPitch[0][0], 175);
@@ -359,7 +359,7 @@ TEST_F(LimitStatePage, ATabTakenAwayGivesWayToTheFirstTabLeft) {
 TEST_F(LimitStatePage, TheReportAfterABarChangeTakesTheResultsOnScreen) {
   OpenWholeCase();
   ShowPage(5);
-  Enter("txtFlexG_MaeS(1)", "25");
+  Enter("txtFlexLimitState_MaeS(1)", "25");
   ASSERT_EQ(Session::CurrentCase().FrontWallBarKind2[0][0], 7);
   ASSERT_TRUE(WindowResultsCount());
   ASSERT_FALSE(B().PrintFileFlag());
@@ -391,15 +391,15 @@ TEST_F(LimitStatePage, OpeningACaseShowsItsBarChoices) {
   ASSERT_EQ(B().PathName(), other);
   // A fraction (refused by the calculate command) shows as stored, as the
   // refusal quotes it, not as the whole number the calculation rounds it to.
-  const char* boxes[][2] = {{"txtFlexG_Mae2(3)", "225"}, {"txtFlexG_Mae2(7)", "225"}, {"txtFlexG_Fhk(8)", "3"},
-                            {"txtFlexG_Fhk(17)", "3"},   {"txtFlexG_Fhk(1)", "2.5"},  {"txtFlexG_Fhk(10)", "2.5"},
-                            {"txtFlexG_Nuk(2)", "175.5"}, {"txtFlexG_Nuk(3)", "175.5"}};
+  const char* boxes[][2] = {{"txtFlexLimitState_Mae2(3)", "225"}, {"txtFlexLimitState_Mae2(7)", "225"}, {"txtFlexLimitState_Fhk(8)", "3"},
+                            {"txtFlexLimitState_Fhk(17)", "3"},   {"txtFlexLimitState_Fhk(1)", "2.5"},  {"txtFlexLimitState_Fhk(10)", "2.5"},
+                            {"txtFlexLimitState_Nuk(2)", "175.5"}, {"txtFlexLimitState_Nuk(3)", "175.5"}};
   for (const auto& b : boxes) EXPECT_EQ(BoxText(b[0]), b[1]) << b[0];
   // Entered, left with Tab and shown again: still the value stored, and
   // no word said.
   platform->ui.messages.clear();
   ShowPage(5);
-  for (const auto& [tab, box] : {std::pair{5, "txtFlexG_Fhk(1)"}, std::pair{6, "txtFlexG_Nuk(2)"}}) {
+  for (const auto& [tab, box] : {std::pair{5, "txtFlexLimitState_Fhk(1)"}, std::pair{6, "txtFlexLimitState_Nuk(2)"}}) {
     ShowTab(tab);
     Box(box)->setFocus(Qt::MouseFocusReason);
     GuiSupport::ProcessEvents();
@@ -511,10 +511,10 @@ TEST_F(LimitStateEditors, AKindTypedWithItsLetterIsThatKind) {
     const char* shown;
   };
   const Case cases[] = {
-      {0, "txtFlexG_MaeS(1)", "txtFlexG_MaeS(9)", "D16", &Session::CurrentCase().FrontWallBarKind2[0][0], 4, "16"},
-      {4, "txtFlexG_FucS(2)", "txtFlexG_FucS(0)", "Ｄ２２", &Session::CurrentCase().FootingBarKind1, 6, "22"},
-      {5, "txtFlexG_FhkS(0)", "txtFlexG_FhkS(9)", "d13", &Session::CurrentCase().CounterfortBarKind[0][0], 3, "13"},
-      {6, "txtFlexG_NukS(2)", "txtFlexG_NukS(3)", "ｄ２９", &Session::CurrentCase().JointBarKind[1], 8, "29"},
+      {0, "txtFlexLimitState_MaeS(1)", "txtFlexLimitState_MaeS(9)", "D16", &Session::CurrentCase().FrontWallBarKind2[0][0], 4, "16"},
+      {4, "txtFlexLimitState_FucS(2)", "txtFlexLimitState_FucS(0)", "Ｄ２２", &Session::CurrentCase().FootingBarKind1, 6, "22"},
+      {5, "txtFlexLimitState_FhkS(0)", "txtFlexLimitState_FhkS(9)", "d13", &Session::CurrentCase().CounterfortBarKind[0][0], 3, "13"},
+      {6, "txtFlexLimitState_NukS(2)", "txtFlexLimitState_NukS(3)", "ｄ２９", &Session::CurrentCase().JointBarKind[1], 8, "29"},
   };
   for (const Case& c : cases) {
     ShowTab(c.tab);
@@ -536,13 +536,13 @@ TEST_F(LimitStatePage, AKindTheBoxCannotShowStaysUntilABarIsChosen) {
   OpenWholeCase();
   ShowPage(5);
   ASSERT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 13);
-  TextBox* box = Box("txtFlexG_MaeS(0)");
+  TextBox* box = Box("txtFlexLimitState_MaeS(0)");
   EXPECT_EQ(box->text(), "");
-  EXPECT_EQ(BoxText("txtFlexG_MaeS(8)"), "");
+  EXPECT_EQ(BoxText("txtFlexLimitState_MaeS(8)"), "");
   box->setFocus(Qt::MouseFocusReason);
   GuiSupport::ProcessEvents();
   PressEnter(box);
-  ASSERT_EQ(QApplication::focusWidget(), Box("txtFlexG_MaeS(1)"));
+  ASSERT_EQ(QApplication::focusWidget(), Box("txtFlexLimitState_MaeS(1)"));
   EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 13);
   for (int run = 0; run < 2; ++run) {
     platform->ui.messages.clear();
@@ -551,9 +551,9 @@ TEST_F(LimitStatePage, AKindTheBoxCannotShowStaysUntilABarIsChosen) {
     EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 13) << run;
   }
   ShowPage(5);
-  Enter("txtFlexG_MaeS(8)", "19");
+  Enter("txtFlexLimitState_MaeS(8)", "19");
   EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 5);
-  EXPECT_EQ(BoxText("txtFlexG_MaeS(0)"), "19");
+  EXPECT_EQ(BoxText("txtFlexLimitState_MaeS(0)"), "19");
   platform->ui.messages.clear();
   platform->ui.AnswerEveryHangingBar();
   W().mnuCalRun->trigger();
@@ -569,9 +569,9 @@ TEST_F(LimitStateEditors, EnterWalksTheBoxesColumnByColumn) {
     std::vector<const char*> boxes;
   };
   const Walk walks[] = {
-      {0, {"txtFlexG_MaeS(0)", "txtFlexG_MaeS(1)", "txtFlexG_Mae(0)", "txtFlexG_MaeS(2)"}},
-      {5, {"txtFlexG_FhkS(0)", "txtFlexG_Fhk(0)", "txtFlexG_FhkS(1)", "txtFlexG_Fhk(1)", "txtFlexG_FhkS(2)"}},
-      {6, {"txtFlexG_NukS(1)", "txtFlexG_Nuk(1)", "txtFlexG_NukS(2)"}},
+      {0, {"txtFlexLimitState_MaeS(0)", "txtFlexLimitState_MaeS(1)", "txtFlexLimitState_Mae(0)", "txtFlexLimitState_MaeS(2)"}},
+      {5, {"txtFlexLimitState_FhkS(0)", "txtFlexLimitState_Fhk(0)", "txtFlexLimitState_FhkS(1)", "txtFlexLimitState_Fhk(1)", "txtFlexLimitState_FhkS(2)"}},
+      {6, {"txtFlexLimitState_NukS(1)", "txtFlexLimitState_Nuk(1)", "txtFlexLimitState_NukS(2)"}},
   };
   for (const Walk& w : walks) {
     ShowTab(w.tab);

@@ -73,7 +73,7 @@ TEST_F(PageBitmapsShown, EarthPressurePointsByCount) {
 }
 
 TEST_F(PageBitmapsShown, TheOtherLoadTabsShowTheirSketches) {
-  // Tab 5 (dynamic water) has no picture; tab 6 shows picKajyu(5).
+  // Tab 5 (dynamic water) has no picture; tab 6 shows pic荷重(5).
   const std::pair<int, int> tabs[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {6, 5}};
   for (const auto& [tab, n] : tabs) {
     ShowPage(2, tab);

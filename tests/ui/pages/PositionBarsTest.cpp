@@ -46,8 +46,8 @@ struct FrontWallView {
 
 const FrontWallView kAllowable = {{"txt前壁鉄筋種別"}, {"txt前壁鉄筋ピッチ"}, {{"grd鉄筋計算(0)", 8, -1}}};
 const FrontWallView kLimitState = {
-    {"txtFlexG_MaeS", "txtFlexG_MaeS2"},
-    {"txtFlexG_Mae", "txtFlexG_Mae2"},
+    {"txtFlexLimitState_MaeS", "txtFlexLimitState_MaeS2"},
+    {"txtFlexLimitState_Mae", "txtFlexLimitState_Mae2"},
     {{"GAM_mae", 8, 2}, {"GAM_mae2", 8, 2}, {"GBM_mae", 4, 2}, {"GBM_mae2", 4, 2}}};
 
 // A whole case with every position and counterfort section entered, each
@@ -250,7 +250,7 @@ struct CounterfortView {
 };
 const CounterfortView kCounterfortAllowable = {3, "txt扶壁鉄筋種別", "txt扶壁鉄筋本数", 3, {{"grd鉄筋計算(3)", {{1}, {2}, {3}}}}};
 const CounterfortView kCounterfortLimitState = {
-    5, "txtFlexG_FhkS", "txtFlexG_Fhk", 6, {{"GAM_fhk", {{1, 4}, {2, 5}, {3, 6}}}, {"GBM_fhk", {{1}, {2}, {3}}}}};
+    5, "txtFlexLimitState_FhkS", "txtFlexLimitState_Fhk", 6, {{"GAM_fhk", {{1, 4}, {2, 5}, {3, 6}}}, {"GBM_fhk", {{1}, {2}, {3}}}}};
 
 // Parameters: the method, and FGaiSw (the counterfort's loads taken down to
 // the top of the base slab, 0, or to its underside, 1, which carries the

@@ -38,7 +38,7 @@ class ReinforcementPage : public ReinforcementPageFixture {
 TEST_F(ReinforcementPage, TheGridsComeWithTheFirstShowingTheBarsBefore) {
   OpenWholeCase();
   for (FlexGrid* g : Rebar().grd鉄筋計算) EXPECT_EQ(g, nullptr);
-  EXPECT_EQ(Pages().rebarG->GAM_frontWall, nullptr);
+  EXPECT_EQ(Pages().rebarLimitState->GAM_frontWall, nullptr);
   EXPECT_EQ(Text("txt前壁鉄筋種別(0)").toStdString(), "22");
   EXPECT_EQ(Text("txt前壁鉄筋ピッチ(0)").toStdString(), "200");
   EXPECT_EQ(Text("txt抜出鉄筋ピッチ(1)").toStdString(), FormatFixed(NumberOrText(150), "     ####  "));
@@ -48,7 +48,7 @@ TEST_F(ReinforcementPage, TheGridsComeWithTheFirstShowingTheBarsBefore) {
   EXPECT_EQ(B().抜出鉄筋ピッチ(1), 150);
   ShowPage(5);
   for (FlexGrid* g : Rebar().grd鉄筋計算) EXPECT_NE(g, nullptr);
-  EXPECT_EQ(Pages().rebarG->GAM_frontWall, nullptr) << "the limit-state grids wait for their method";
+  EXPECT_EQ(Pages().rebarLimitState->GAM_frontWall, nullptr) << "the limit-state grids wait for their method";
   EXPECT_EQ(Cell(0, 2, 1), "-12.569");
   EXPECT_EQ(Text("txt前壁鉄筋ピッチ(0)").toStdString(), "200");
 }

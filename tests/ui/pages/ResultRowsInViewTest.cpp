@@ -121,7 +121,7 @@ TEST_F(ResultRowsInView, TheLastRowOfEveryGridUnderEveryOption) {
             Session::CurrentCase().Installation().fourthAllowRow = o.fourth ? 1 : 0;
             DataToForm(Pages());
             // The option file's rows are in force from the first layout on.
-            Pages().SetGridTekkin();
+            Pages().LayOutResultGrids();
             const std::string where = std::to_string(size.width()) + "x" + std::to_string(size.height()) +
                                       " method " + std::to_string(method) + " shape " + std::to_string(shape) + " " +
                                       std::to_string(counterforts) + " counterforts, options " +

@@ -26,7 +26,7 @@ const Way kWays[] = {
 };
 
 class AfterCalculate : public ReinforcementPageFixture {};
-class AfterCalculateG : public LimitStatePageFixture {};
+class AfterCalculateLimitState : public LimitStatePageFixture {};
 
 }  // namespace
 
@@ -64,14 +64,14 @@ TEST_F(AfterCalculate, TheGridShowsThePitchOfTheBoxStillBeingEdited) {
 // steel (鉄筋量 0): its ultimate ratio and its serviceability verdicts stay
 // empty, on both load cases' columns, while the positions with bars keep
 // theirs.
-TEST_F(AfterCalculateG, ASectionWithoutBarsShowsNoVerdict) {
+TEST_F(AfterCalculateLimitState, ASectionWithoutBarsShowsNoVerdict) {
   OpenWholeCase();
   ShowPage(5);
   ShowTab(0);
   ASSERT_EQ(Cell("GBM_mae", 7, 1), "OK");
   ASSERT_NE(Cell("GAM_mae", 6, 1), "");
-  Enter("txtFlexG_MaeS(0)", "");
-  Enter("txtFlexG_MaeS(1)", "");
+  Enter("txtFlexLimitState_MaeS(0)", "");
+  Enter("txtFlexLimitState_MaeS(1)", "");
   EXPECT_EQ(Cell("GAM_mae", 4, 1), "0.000") << "鉄筋量";
   for (int col : {1, 5}) EXPECT_EQ(Cell("GAM_mae", 6, col), "") << col;
   for (int row = 7; row < G("GBM_mae").Rows(); ++row) {

@@ -181,7 +181,7 @@ TEST_F(TypedHeld, TheReinforcementPageRefreshesBeforeItsFirstShowing) {
     ASSERT_NE(g, nullptr);
     EXPECT_GT(g->Rows(), 1);
   }
-  PageReinforcementLimitState& g = *Pages().rebarG;
+  PageReinforcementLimitState& g = *Pages().rebarLimitState;
   ASSERT_EQ(g.GAM_frontWall, nullptr);
   ClickOption("opt設計手法", 1);
   g.Refresh();

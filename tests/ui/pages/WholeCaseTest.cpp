@@ -52,8 +52,8 @@ TEST_F(WholeCase, SavedOpenedAndShownAgain) {
   ShowPage(2, 6);
   Fill({{"txt底版前壁摩擦力常時", "3"}, {"txt底版前壁摩擦力地震", "-4"}, {"txt底版背面土圧常時", "6"},
         {"txt底版背面土圧地震", "7"}});
-  Click(Find<CheckBox>("chk負の揚圧考慮G"));
-  Fill({{"txt荷重揚圧力強度G", "8"}, {"txt荷重揚圧力距離G", "1.2"}, {"txtGfPu(0)", "1.2"}, {"txtGfPu(1)", "1"}});
+  Click(Find<CheckBox>("chk限界状態負の揚圧考慮"));
+  Fill({{"txt限界状態荷重揚圧力強度", "8"}, {"txt限界状態荷重揚圧力距離", "1.2"}, {"txtGfPu(0)", "1.2"}, {"txtGfPu(1)", "1"}});
   Click(Find<CheckBox>("chk扶壁二枚単純ばりSw"));
 
   // Then the allowable stress method with the pull-back pattern.

@@ -16,15 +16,15 @@ TEST(PageBitmaps, ShapeFamiliesByTheSelectedShapeType) {
       {-1, "keijyo_1.bmp", "kentou_1.bmp"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(PageBitmaps::KeijyoFileName(c.shape), c.keijyo) << c.shape;
-    EXPECT_EQ(PageBitmaps::KentouFileName(c.shape), c.kentou) << c.shape;
+    EXPECT_EQ(PageBitmaps::形状寸法FileName(c.shape), c.keijyo) << c.shape;
+    EXPECT_EQ(PageBitmaps::検討位置FileName(c.shape), c.kentou) << c.shape;
   }
 }
 
 TEST(PageBitmaps, LayerSketchForCountsTwoToFiveOnly) {
   const std::pair<std::int16_t, const char*> cases[] = {
       {2, "doatu_2.bmp"}, {3, "doatu_3.bmp"}, {5, "doatu_5.bmp"}, {1, "doatu_2.bmp"}, {7, "doatu_2.bmp"}};
-  for (const auto& [n, file] : cases) EXPECT_EQ(PageBitmaps::DoatuFileName(n), file) << n;
+  for (const auto& [n, file] : cases) EXPECT_EQ(PageBitmaps::荷重土圧FileName(n), file) << n;
 }
 
 TEST(PageBitmaps, BlockPictureBySevenBitmaps) {
@@ -56,7 +56,7 @@ TEST(PageBitmaps, HangingBarSketchCode) {
       {0, -1, -1, 1, "TR_161B.BMP"},  // nothing selected: six bars, holes
   };
   for (const Case& c : cases)
-    EXPECT_EQ(PageBitmaps::TuriFileName(c.nfhk, c.count, c.state, c.shape), c.file) << c.file;
+    EXPECT_EQ(PageBitmaps::吊筋FileName(c.nfhk, c.count, c.state, c.shape), c.file) << c.file;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "allowable/BaseSlabCheck.h"
-#include "ui/results/BaseSlabGrid.h"
+#include "ui/results/BaseSlabAllowableGrid.h"
 
 #include "design/DesignCase.h"
 #include "ui/controls/FlexGrid.h"

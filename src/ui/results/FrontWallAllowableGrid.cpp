@@ -1,5 +1,5 @@
 #include "allowable/FrontWallCheck.h"
-#include "ui/results/FrontWallGrid.h"
+#include "ui/results/FrontWallAllowableGrid.h"
 
 #include "base/Numerics.h"
 #include "design/DesignCase.h"

@@ -1,5 +1,5 @@
 #include "allowable/FootingCheck.h"
-#include "ui/results/FootingGrid.h"
+#include "ui/results/FootingAllowableGrid.h"
 
 #include "base/Format.h"
 #include "design/DesignCase.h"

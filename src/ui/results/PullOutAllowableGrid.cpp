@@ -1,5 +1,5 @@
 #include "allowable/PullOutCheck.h"
-#include "ui/results/PullOutGrid.h"
+#include "ui/results/PullOutAllowableGrid.h"
 
 #include "design/DesignCase.h"
 #include "ui/controls/FlexGrid.h"

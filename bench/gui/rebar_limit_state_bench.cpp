@@ -38,7 +38,7 @@ struct MemberBox {
   FlexGrid* (*grid)(PageReinforcementLimitState&);
 };
 
-void LeaveG(benchmark::State& state, const MemberBox& m) {
+void Leave(benchmark::State& state, const MemberBox& m) {
   Platform::FakePlatform fake;
   const std::filesystem::path folder = Session::ProgramFolder;
   ProgramState::ResetProgram();
@@ -50,7 +50,7 @@ void LeaveG(benchmark::State& state, const MemberBox& m) {
   pages.ShowInputPage(5);
   pages.sstRoot[7]->SetTab(m.tab);
   WaitUntilExposed(*w);
-  PageReinforcementLimitState& page = *pages.rebarG;
+  PageReinforcementLimitState& page = *pages.rebarLimitState;
   TextBox* box = m.box(page);
   PaintCounter paints;
   TimeLeaves(state, box, m.a, m.b, m.tab, paints);
@@ -62,27 +62,27 @@ void LeaveG(benchmark::State& state, const MemberBox& m) {
   QApplication::processEvents();
 }
 
-const MemberBox kFrontWall{0, [](PageReinforcementLimitState& p) { return p.txtFlexG_FrontWall[1]; }, "125", "150",
+const MemberBox kFrontWall{0, [](PageReinforcementLimitState& p) { return p.txtFlexLimitState_FrontWall[1]; }, "125", "150",
                            [](PageReinforcementLimitState& p) { return p.GAM_frontWall; }};
-const MemberBox kFrontWallSea{1, [](PageReinforcementLimitState& p) { return p.txtFlexG_FrontWall2[1]; }, "125", "150",
+const MemberBox kFrontWallSea{1, [](PageReinforcementLimitState& p) { return p.txtFlexLimitState_FrontWall2[1]; }, "125", "150",
                               [](PageReinforcementLimitState& p) { return p.GAM_frontWall2; }};
-const MemberBox kBaseSlab{2, [](PageReinforcementLimitState& p) { return p.txtFlexG_BaseSlab[0]; }, "150", "125",
+const MemberBox kBaseSlab{2, [](PageReinforcementLimitState& p) { return p.txtFlexLimitState_BaseSlab[0]; }, "150", "125",
                           [](PageReinforcementLimitState& p) { return p.GAM_baseSlab; }};
-const MemberBox kBaseSlabLower{3, [](PageReinforcementLimitState& p) { return p.txtFlexG_BaseSlab2[0]; }, "125", "150",
+const MemberBox kBaseSlabLower{3, [](PageReinforcementLimitState& p) { return p.txtFlexLimitState_BaseSlab2[0]; }, "125", "150",
                                [](PageReinforcementLimitState& p) { return p.GAM_baseSlab2; }};
-const MemberBox kFooting{4, [](PageReinforcementLimitState& p) { return p.txtFlexG_Footing[0]; }, "150", "125",
+const MemberBox kFooting{4, [](PageReinforcementLimitState& p) { return p.txtFlexLimitState_Footing[0]; }, "150", "125",
                          [](PageReinforcementLimitState& p) { return p.GAM_footing; }};
-const MemberBox kCounterfort{5, [](PageReinforcementLimitState& p) { return p.txtFlexG_CounterfortS[10]; }, "22", "25",
+const MemberBox kCounterfort{5, [](PageReinforcementLimitState& p) { return p.txtFlexLimitState_CounterfortS[10]; }, "22", "25",
                              [](PageReinforcementLimitState& p) { return p.GAM_counterfort; }};
-const MemberBox kPullOut{6, [](PageReinforcementLimitState& p) { return p.txtFlexG_PullOut[0]; }, "150", "200",
+const MemberBox kPullOut{6, [](PageReinforcementLimitState& p) { return p.txtFlexLimitState_PullOut[0]; }, "150", "200",
                          [](PageReinforcementLimitState& p) { return p.GAM_pullOut; }};
 
-BENCHMARK_CAPTURE(LeaveG, LimitStateFrontWall, kFrontWall)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LeaveG, LimitStateFrontWallSea, kFrontWallSea)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LeaveG, LimitStateBaseSlab, kBaseSlab)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LeaveG, LimitStateBaseSlabLower, kBaseSlabLower)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LeaveG, LimitStateFooting, kFooting)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LeaveG, LimitStateCounterfort, kCounterfort)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LeaveG, LimitStatePullOut, kPullOut)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leave, LimitStateFrontWall, kFrontWall)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leave, LimitStateFrontWallSea, kFrontWallSea)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leave, LimitStateBaseSlab, kBaseSlab)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leave, LimitStateBaseSlabLower, kBaseSlabLower)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leave, LimitStateFooting, kFooting)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leave, LimitStateCounterfort, kCounterfort)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leave, LimitStatePullOut, kPullOut)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "allowable/CounterfortCheck.h"
-#include "ui/results/CounterfortGrid.h"
+#include "ui/results/CounterfortAllowableGrid.h"
 
 #include "design/DesignCase.h"
 #include "ui/controls/FlexGrid.h"
