@@ -40,7 +40,8 @@
 #include "base/FileWrite.h"
 #include "base/Numerics.h"
 
-// The path with the blanks at both ends removed.
+// The path with the spaces (0x20) at both ends removed; any other blank
+// stays (TextChars::TrimBlanks trims every blank).
 inline std::string TrimSpaces(const std::string& s) {
   const size_t b = s.find_first_not_of(' ');
   if (b == std::string::npos) return "";
