@@ -202,9 +202,8 @@ class Chapter {
     }
   }
 
-  // Whether the design judged a bar NG (no bar fits, or a thinner one
-  // adopted than required).
-  bool Ng() const { return ng_; }
+  // The bars the design adopted, and whether it judged one NG.
+  const HangingBarResult& Result() const { return result_; }
 
  private:
   // ------------------------------------------------------------ lines
@@ -530,7 +529,7 @@ class Chapter {
     if (reason.empty()) return;
     Line(std::string(ngKey) + "NG");
     Line(std::string(reasonKey) + reason);
-    ng_ = true;
+    result_.ng = true;
   }
 
   void LoadMark(const char* key, const char* otherwise, const char* withOption) {
@@ -579,8 +578,7 @@ class Chapter {
       CapacityPage("前壁側", T, c, phi_);
       Judge("090 ", "092 ", phi_, c.d, true);
     }
-    HangDia[0] = phi_;
-    HangDia[1] = phi_;
+    result_.diameter = {phi_, phi_};
   }
 
   // One "LG_731N2.PFM" page of the capacity check.
@@ -663,8 +661,7 @@ class Chapter {
         Judge("091 ", "093 ", phi2_, c.d, true);
       }
     }
-    HangDia[0] = phi1_;
-    HangDia[1] = phi2_;
+    result_.diameter = {phi1_, phi2_};
   }
 
   // The page of the counterfort pattern by required diameters: Tw, the two
@@ -733,7 +730,7 @@ class Chapter {
       Fixed("012 ", len, "###0.0");
       Fixed("013 ", adopted, "##0");
       LoadMark("14  ", "Ｎ'", "Ｔ");
-      HangEmbed[0] = HangEmbed[1] = adopted;
+      result_.embedment = {adopted, adopted};
     } else if (!Capacity2007()) {
       // Everything is computed before the heading.
       const DesignBond b = Bond();
@@ -756,12 +753,12 @@ class Chapter {
       Fixed("11  ", adopted, "##0");
       PlainLine("20  ", GammaC(), "0.00");
       LoadMark("12  ", "Ｎ'", "Ｔ");
-      HangEmbed[0] = HangEmbed[1] = adopted;
+      result_.embedment = {adopted, adopted};
     } else {
       Line("$0  1行.pfm");
       const DesignBond b = FirstPage2007();
       const double adopted = CheckPage2007("前壁側", Tp_, phi_, b);
-      HangEmbed[0] = HangEmbed[1] = adopted / 10;
+      result_.embedment = {adopted / 10, adopted / 10};
     }
   }
 
@@ -771,8 +768,7 @@ class Chapter {
       const DesignBond b = FirstPage2007();
       const double front = CheckPage2007("前壁側", vf_, phi1_, b);
       const double back = CheckPage2007("扶壁側", vc_, phi2_, b);
-      HangEmbed[0] = front / 10;
-      HangEmbed[1] = back / 10;
+      result_.embedment = {front / 10, back / 10};
       return;
     }
     Line("$M1 必要埋込長");
@@ -810,8 +806,7 @@ class Chapter {
     if (LimitState()) Fixed("013 ", alpha, "0.0");
     Line("015 x" + FormatFixed(t, "#0"));
     if (LimitState()) PlainLine("20  ", GammaC(), "0.00");
-    HangEmbed[0] = adopted1;
-    HangEmbed[1] = adopted2;
+    result_.embedment = {adopted1, adopted2};
   }
 
   DesignBond FirstPage2007() {
@@ -862,7 +857,7 @@ class Chapter {
   double T_ = 0, Tp_ = 0;
   double vf_ = 0, vc_ = 0, tw_ = 0, tc_ = 0;
   double phi_ = 0, phi1_ = 0, phi2_ = 0;
-  bool ng_ = false;
+  HangingBarResult result_;
 };
 
 }  // namespace
@@ -873,24 +868,14 @@ std::optional<double> CentreOfGravity(const DesignCase& bi) {
   return R(sums.moment / sums.volume, 0.001, bi.丸めSw());
 }
 
-void PrintHangingBar(const DesignCase& bi, const LimitStateResults* results) {
-  // The text export of this case never shows another case's bars.
-  Reset();
+HangingBarResult PrintHangingBar(const DesignCase& bi, const LimitStateResults* results) {
   // No lifting height: no hanging bars to design, and no chapter.
-  if (bi.吊筋(2) < 0.001) return;
+  if (bi.吊筋(2) < 0.001) return {};
   ReportFiles::OutputFile file = ReportFiles::OpenOutput(kFile);
   Chapter chapter(file, bi, results);
   chapter.Run();
-  HangNG = chapter.Ng();
   file.Close();
-}
-
-void Reset() {
-  HangNG = false;
-  for (int i = 0; i < 2; ++i) {
-    HangDia[i] = 0;
-    HangEmbed[i] = 0;
-  }
+  return chapter.Result();
 }
 
 }  // namespace HangingBarChapter

@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <optional>
 
-// HangDia and HangEmbed, the adopted diameters and embedment lengths that
-// the text export reads.
 #include "design/HangingBarResults.h"
 
 class DesignCase;
@@ -30,8 +28,10 @@ namespace HangingBarChapter {
 // preselection of none) or a thinner bar adopted than required is judged
 // NG on its diameter page, with the reason (keys "090 "/"092 " for the
 // front-wall bars, "091 "/"093 " for the counterfort bars); where no bar
-// fits the chapter ends there, without embedment. HangNG says whether it
-// judged one NG.
+// fits the chapter ends there, without embedment.
+//
+// Returns the bars the design adopted and whether it judged one NG; none
+// without a lifting height.
 //
 // Throws CalcError naming "PRINT07.PDT" and the quantity when a value the
 // design divides by is 0 (no block volume, a sling without height, a zero
@@ -41,7 +41,7 @@ namespace HangingBarChapter {
 // results: the engine's results, whose design strengths of the hanging
 // bars the limit-state method reads; none under the allowable-stress
 // method.
-void PrintHangingBar(const DesignCase& bi, const LimitStateResults* results);
+HangingBarResult PrintHangingBar(const DesignCase& bi, const LimitStateResults* results);
 
 // The block's centre of gravity (m from the toe, to 0.001) as the chapter
 // finds it: the moments of the block's parts over their volumes, summed
@@ -115,8 +115,5 @@ struct EmbedmentCheck {
   double pd = 0, length = 0, adopted = 0, prd = 0, ratio = 0;
 };
 EmbedmentCheck CheckEmbedment(std::int16_t rule, double p, double phi, double fbod, double alpha, double gf, double gi, double gb);
-
-// Back to the state of a freshly started program.
-void Reset();
 
 }  // namespace HangingBarChapter
