@@ -17,6 +17,7 @@
 #include "limitstate/FrontWall.h"
 #include "limitstate/Counterfort.h"
 #include "base/CalcError.h"
+#include "platform/Platform.h"
 #include "printfile/ReportFiles.h"
 #include "reports/CounterfortTrace.h"
 #include "reports/ConditionsChapter.h"
@@ -64,6 +65,18 @@ const char* const kClearStep = "印刷ファイルの削除";
 const char* const kFolderStep = "印刷フォルダーの確認";
 const char* const kEngineStep = "限界状態設計法の計算";
 
+// The hanging-bar design of the case, with the diameters the engineer
+// adopts: the diameter dialog asks once, preselecting the bars the design
+// proposes, where the design gets that far (not without a lifting height,
+// nor where it fails before; the chapter then ends with its error).
+HangingBarChapter::HangingBarDesign DesignHangingBars(const DesignCase& bi, const LimitStateResults* results) {
+  if (bi.吊筋(2) < 0.001) return {};
+  HangingBarChapter::HangingBarDesign design = HangingBarChapter::Design(bi, results, nullptr);
+  if (!design.Asks()) return design;
+  const Platform::HangingBarDiameters adopted = Platform::Current().ui->HangingBarDialog(design.question);
+  return HangingBarChapter::Design(bi, results, &adopted);
+}
+
 // The chapters in the order they are written; the hanging-bar chapter
 // hands the bars it designed to hangingBars, when given.
 std::vector<Chapter> ChapterOrder(const DesignCase& bi, HangingBarResult* hangingBars = nullptr) {
@@ -87,7 +100,7 @@ std::vector<Chapter> ChapterOrder(const DesignCase& bi, HangingBarResult* hangin
     order.push_back({"第6章 抜け出しの検討", "PRINT06.PDT", OfCase<PullOutChapter::PrintPullOut>});
   }
   order.push_back({"第7章 吊り鉄筋の設計", "PRINT07.PDT", [hangingBars](const DesignCase& bi, const LimitStateResults* results) {
-                     const HangingBarResult designed = HangingBarChapter::PrintHangingBar(bi, results);
+                     const HangingBarResult designed = HangingBarChapter::PrintHangingBar(bi, DesignHangingBars(bi, results));
                      if (hangingBars) *hangingBars = designed;
                    }});
   order.push_back({"第8章 数量計算", "PRINT08.PDT", OfCase<QuantitiesChapter::PrintQuantities>});

@@ -439,6 +439,68 @@ TEST_F(HangingBarChapterTest, ARunWithoutBarsHandsBackNone) {
   EXPECT_FALSE(TestHangingBars().ng);
 }
 
+// ------------------------------------------------------------------ the design apart from its pages
+
+// The design of the worked front-wall example (three bars, allowable
+// stress method: T = 302.37 kN, d = 4.01 cm, τoa = 0.61) by the diameter
+// the engineer adopts: it asks nothing and prints nothing, and without an
+// answer stops at the question with the bar it proposes (42 mm, the first
+// above 40.1). A 20 mm bar: ℓ = 302.37·1000 / (2·3.14·2.0·0.61·100·1.5·1.5)
+// = 175.4 → 180 cm, judged NG. An answer of none where a bar fits, and a
+// concrete without strength (τoa 0), stop the design at their steps with
+// the values found before.
+TEST_F(HangingBarChapterTest, TheDesignIsAValueOfTheCaseAndTheAdoptedDiameter) {
+  using Step = HangingBarChapter::HangingBarDesign::Step;
+  struct Row {
+    const char* what;
+    std::optional<std::int16_t> answer;
+    double sck;  // σck; 0 leaves the concrete without bond strength
+    Step stopped;
+    bool failed;
+    double diameter, embedment;
+    bool ng;
+    const char* cause;
+  };
+  const Row rows[] = {
+      {"no answer yet", std::nullopt, 24, Step::Question, false, 0, 0, false, ""},
+      {"the bar proposed", 42, 24, Step::Done, false, 42, 85, false, ""},
+      {"a thinner bar", 20, 24, Step::Done, false, 20, 180, true, ""},
+      {"none where a bar fits", 0, 24, Step::Adopted, true, 0, 0, false, "鉄筋径の範囲外"},
+      {"no bond strength", 42, 0, Step::Length, true, 42, 0, false, "τoa が 0"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Fresh();
+    WorkedCase(0, 0);
+    Block().Set許容応力度(0, r.sck);
+    const Platform::HangingBarDiameters answer{r.answer.value_or(0), 0};
+    const HangingBarChapter::HangingBarDesign d =
+        HangingBarChapter::Design(Block(), nullptr, r.answer ? &answer : nullptr);
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_FALSE(std::filesystem::exists(PrintPath("PRINT07.PDT")));
+    EXPECT_EQ(d.stopped, r.stopped);
+    EXPECT_EQ(d.Asks(), !r.answer.has_value());
+    EXPECT_DOUBLE_EQ(d.T, 302.37);
+    EXPECT_DOUBLE_EQ(d.d, 4.01);
+    EXPECT_EQ(d.question.form, Platform::HangingBarForm::FrontWall);
+    EXPECT_EQ(d.question.requiredFrontWall, "40.1");
+    EXPECT_EQ(d.question.adoptedFrontWall, 42);
+    EXPECT_EQ(d.result.diameter[0], r.diameter);
+    EXPECT_EQ(d.result.diameter[1], r.diameter);
+    EXPECT_EQ(d.result.embedment[0], r.embedment);
+    EXPECT_EQ(d.result.embedment[1], r.embedment);
+    EXPECT_EQ(d.result.ng, r.ng);
+    ASSERT_EQ(d.failure != nullptr, r.failed);
+    if (!r.failed) continue;
+    try {
+      std::rethrow_exception(d.failure);
+    } catch (const CalcError& e) {
+      EXPECT_EQ(e.FileName(), "PRINT07.PDT");
+      EXPECT_NE(e.Cause().find(r.cause), std::string::npos) << e.Cause();
+    }
+  }
+}
+
 // ------------------------------------------------------------------ change tracking
 
 // A report run with hanging bars leaves the case as it is, run after run:
@@ -603,7 +665,8 @@ TEST_F(HangingBarChapterTest, ADivisionByZeroIsACalculationErrorRaisedBeforeIt) 
     r.change(Block());
     Block().Set吊筋(4, 9.999);
     try {
-      HangingBarChapter::PrintHangingBar(Session::CurrentCase(), &LastResults());
+      HangingBarChapter::PrintHangingBar(Session::CurrentCase(),
+                                         HangingBarChapter::Design(Session::CurrentCase(), &LastResults(), nullptr));
       ADD_FAILURE() << "no error";
     } catch (const CalcError& e) {
       EXPECT_EQ(e.FileName(), "PRINT07.PDT");
