@@ -110,7 +110,7 @@ struct HangingBarDesign {
     Angle2,      // θ2, θ3, θ4
     Loads,       // the loads on the bars
     Required,    // the required diameters
-    Capacity,    // the capacity checks by the table (limit states, 吊筋の照査 by the table)
+    Capacity,    // the capacity checks by the table of the limit-state method (K2007Sw)
     Question,    // the diameters the design proposes for the dialog
     Adopted,     // the adopted diameters checked and judged
     Bond,        // the bond strength of the concrete
