@@ -37,7 +37,7 @@ class CaseFolder {
     c.Set形状種類(0);
     for (int k : {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15}) c.Set寸法(k, 0.5 + 0.25 * k);
     std::string target = DataFile().string();
-    SaveDataFile(c, changes, target, BaseSlabMomentsForTextExport(c, TestLastRun().results.get()));
+    SaveDataFile(c, changes, target, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars()));
   }
   ~CaseFolder() {
     ProgramState::ResetProgram();
@@ -63,7 +63,7 @@ void BM_DataFileLoadAndSave(benchmark::State& state) {
   for (auto _ : state) {
     LoadDataFile(Session::CurrentCase(), folder.changes, path);
     target = path;
-    SaveDataFile(Session::CurrentCase(), folder.changes, target, BaseSlabMomentsForTextExport(Session::CurrentCase(), TestLastRun().results.get()));
+    SaveDataFile(Session::CurrentCase(), folder.changes, target, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars()));
   }
 }
 BENCHMARK(BM_DataFileLoadAndSave)->Unit(benchmark::kMicrosecond);

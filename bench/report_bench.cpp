@@ -119,7 +119,7 @@ void RunAgainstFloor(benchmark::State& state, bool repeat, double limit) {
     // Under the limit-state method the engine runs as after a change.
     DisownResults();
     auto start = Clock::now();
-    if (ReportRun::WriteReport(Session::CurrentCase(), TestLastRun()).has_value()) return state.SkipWithError("the report run failed");
+    if (ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars()).has_value()) return state.SkipWithError("the report run failed");
     const double run = std::chrono::duration<double>(Clock::now() - start).count();
     if (!repeat) EmptyFolder(floor);
     start = Clock::now();

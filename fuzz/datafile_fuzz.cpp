@@ -99,7 +99,7 @@ void SaveReopenSave(const char* what) {
   const auto first = SavedBytes();
   if (!first || CheckedBefore(*first)) return;
   try {
-    DataFileLayout::ExportText(Session::CurrentCase(), BaseSlabMomentsForTextExport(Session::CurrentCase(), nullptr));
+    DataFileLayout::ExportText(Session::CurrentCase(), TextExportValuesOf(Session::CurrentCase(), nullptr, {}));
   } catch (const std::exception&) {
   }
   ProgramState::ResetProgram();

@@ -254,7 +254,7 @@ bool SaveUnder(MainWindow& w, std::string path) {
   // a data file of its own: the file chosen gets no more rights than the
   // file read, as its first 上書き保存 would give it.
   const TextFile::FileLook* last = ReadFromAnotherFile(w) ? &*w.caseLook : nullptr;
-  if (!SaveDataFile(w.Case(), w.caseChanges, path, BaseSlabMomentsForTextExport(w.Case(), w.lastRun.results.get()), folder.IsOpen() ? &folder : nullptr, last, &written))
+  if (!SaveDataFile(w.Case(), w.caseChanges, path, TextExportValuesOf(w.Case(), w.lastRun.results.get(), w.hangingBars), folder.IsOpen() ? &folder : nullptr, last, &written))
     return false;
   w.caseFolder = folder.IsOpen() ? std::move(folder) : FolderOf(path);
   w.SetCaseLook(written);
@@ -439,7 +439,7 @@ bool CmdFileSave(MainWindow& w) {
     TextFile::Folder* into = known ? &w.caseFolder : opened.IsOpen() ? &opened : nullptr;
     TextFile::FileLook writtenLook;
     SaveRefusal refusal;
-    if (!SaveDataFile(c, w.caseChanges, path, BaseSlabMomentsForTextExport(c, w.lastRun.results.get()), into, last ? &*last : nullptr, &writtenLook, &refusal)) {
+    if (!SaveDataFile(c, w.caseChanges, path, TextExportValuesOf(c, w.lastRun.results.get(), w.hangingBars), into, last ? &*last : nullptr, &writtenLook, &refusal)) {
       if (refusal.code != TextFile::OthersNameInStickyFolder()) {
         ShowCannotSave(written, refusal.cause);
         return false;

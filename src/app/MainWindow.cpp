@@ -25,7 +25,6 @@
 #include "datafile/DataFile.h"
 #include "datafile/OptionFile.h"
 #include "design/DesignCase.h"
-#include "design/HangingBarResults.h"
 #include "design/Session.h"
 #include "limitstate/FrontWall.h"
 #include "printfile/ReportFiles.h"
@@ -373,6 +372,8 @@ void MainWindow::mnuCalRun_Click() {
   FormToData(*pages_);
   using Step = ::ReportRun::Outcome::Step;
   const ::ReportRun::Outcome done = ::ReportRun::Calculate(case_, lastRun, ReportRun);
+  // A run that went ahead designed the hanging bars anew, or none.
+  if (done.step == Step::Written || done.step == Step::Failed) hangingBars = done.hangingBars;
   // A hard refusal changed nothing in the case: the pages show it already.
   if (done.step != Step::Refused) DataToForm(*pages_);
   // The reinforcement page in view shows its sections where they now stand.
@@ -414,7 +415,7 @@ void MainWindow::mnuCalRun_Click() {
   // The end of the run, whether the hanging bars were designed or not; a
   // hanging bar judged NG (no bar fits, or a thinner one adopted) said with
   // it.
-  Platform::MsgBox(HangingBarChapter::HangNG ? "計算終了\n吊り鉄筋の判定はNGです（第7章 吊り鉄筋の設計）" : "計算終了",
+  Platform::MsgBox(hangingBars.ng ? "計算終了\n吊り鉄筋の判定はNGです（第7章 吊り鉄筋の設計）" : "計算終了",
                    Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
   // A program that may not write beside itself writes the report into the
   // user's folder: the first report of the session says where it is, and

@@ -66,6 +66,11 @@ class MainWindow : public QMainWindow {
   // the first), counted as the case's while it has not changed since. The
   // text export of a save prints from them.
   LastRun lastRun;
+  // The hanging bars of the last report run the calculate command started,
+  // written or failed (none before the first, and none from a run that
+  // stopped before the hanging-bar chapter completed): the text export of
+  // a save prints them.
+  HangingBarResult hangingBars;
 
   // The name the file dialogs last held: their first folder comes from it.
   std::string dlgFileName;

@@ -12,6 +12,7 @@
 
 #include "base/FileRead.h"
 #include "base/FileWalk.h"
+#include "design/HangingBarResults.h"
 
 // A sibling data file that could not be imported (not readable, too short,
 // a text where a number belongs, tables that do not fit, a design standard
@@ -64,13 +65,21 @@ struct SaveRefusal {
   std::error_code code;
   std::string cause;
 };
+// The values of the calculation that the text export prints beside the
+// case's own inputs (TextExportValuesOf, program/TextExportInputs.h).
+struct TextExportValues {
+  // With one counterfort, the sign of the base-slab moment at each check
+  // section puts that section's bars in the lower face's block (positive)
+  // or the upper face's.
+  std::array<double, 3> baseSlabMoments{};
+  // The diameters and embedment lengths of the hanging bars.
+  HangingBarResult hangingBars;
+};
+
 // A save writes the labelled text export beside the data file
-// (TextExportPath); with one counterfort the sign of the base-slab moment
-// at each check section (baseSlabMoments: BaseSlabMomentsForTextExport,
-// program/TextExportInputs.h) puts that section's bars in the lower face's
-// block (positive) or the upper face's.
+// (TextExportPath), with the values of the calculation given.
 bool SaveDataFile(DesignCase& c, ChangeTracking& changes, std::string& path,
-                  const std::array<double, 3>& baseSlabMoments, const TextFile::Folder* folder = nullptr,
+                  const TextExportValues& exported, const TextFile::Folder* folder = nullptr,
                   const TextFile::FileLook* last = nullptr, TextFile::FileLook* written = nullptr,
                   SaveRefusal* refusal = nullptr);
 

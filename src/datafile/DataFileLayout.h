@@ -56,6 +56,7 @@ class ItemQueue {
 };
 
 struct SaveRefusal;
+struct TextExportValues;
 
 struct DataFileLayout {
   // Version of the files this program writes (3110 + design-standard code
@@ -115,7 +116,7 @@ struct DataFileLayout {
   // and the export beside the data file into the folder the data file's
   // name is in, with no more permission bits than the data file.
   static bool Save(DesignCase& c, ChangeTracking& changes, std::string& aPathName,
-                   const std::array<double, 3>& baseSlabMoments, const TextFile::Folder* folder = nullptr,
+                   const TextExportValues& exported, const TextFile::Folder* folder = nullptr,
                    const TextFile::FileLook* last = nullptr, TextFile::FileLook* written = nullptr,
                    SaveRefusal* refusal = nullptr);
   // Load and Import read the file through its folder
@@ -126,7 +127,7 @@ struct DataFileLayout {
   static void ConvertToSI(DesignCase& c);
   static std::string Import(DesignCase& c, ChangeTracking& changes, const std::string& path,
                             TextFile::ReadPlace* place = nullptr);
-  static void Export(DesignCase& c, const std::string& aPathName, const std::array<double, 3>& baseSlabMoments,
+  static void Export(DesignCase& c, const std::string& aPathName, const TextExportValues& exported,
                      const TextFile::Placement& place = {});
 
   // The same with the file's content in memory: the text Save and Export
@@ -137,7 +138,7 @@ struct DataFileLayout {
   // so long that the file would pass kMaxFileBytes and not open again
   // (std::length_error).
   static std::string FileText(const DesignCase& c);
-  static std::string ExportText(DesignCase& c, const std::array<double, 3>& baseSlabMoments);
+  static std::string ExportText(DesignCase& c, const TextExportValues& exported);
   // What became of the bytes given to LoadBytes: read into the case, or
   // refused, the case unchanged, as no data file (more than kMaxFileBytes,
   // or a head without a version code this program ever wrote), the file of

@@ -140,7 +140,7 @@ std::string DataFileLayout::FileText(const DesignCase& c) {
 }
 
 bool DataFileLayout::Save(DesignCase& c, ChangeTracking& changes, std::string& aPathName,
-                          const std::array<double, 3>& baseSlabMoments, const TextFile::Folder* folder,
+                          const TextExportValues& exported, const TextFile::Folder* folder,
                           const TextFile::FileLook* last, TextFile::FileLook* written, SaveRefusal* refusal) {
   const std::string path = DataFilePathForSave(aPathName);
   std::string text;
@@ -181,7 +181,7 @@ bool DataFileLayout::Save(DesignCase& c, ChangeTracking& changes, std::string& a
   const std::string exportPath = TextExportPath(path);
   try {
     // No more rights than the data file, and its group with them.
-    Export(c, path, baseSlabMoments, {nameFolder.IsOpen() ? &nameFolder : nullptr, rights, &saved});
+    Export(c, path, exported, {nameFolder.IsOpen() ? &nameFolder : nullptr, rights, &saved});
   } catch (const std::exception&) {
     // The case itself is saved: the message says so, below the cause.
     Platform::MsgBox(TextFile::ShownName(exportPath) + " ﾌｧｲﾙに保存できません。\n原因: " +
@@ -193,7 +193,7 @@ bool DataFileLayout::Save(DesignCase& c, ChangeTracking& changes, std::string& a
 }
 
 bool SaveDataFile(DesignCase& c, ChangeTracking& changes, std::string& path,
-                  const std::array<double, 3>& baseSlabMoments, const TextFile::Folder* folder,
+                  const TextExportValues& exported, const TextFile::Folder* folder,
                   const TextFile::FileLook* last, TextFile::FileLook* written, SaveRefusal* refusal) {
-  return DataFileLayout::Save(c, changes, path, baseSlabMoments, folder, last, written, refusal);
+  return DataFileLayout::Save(c, changes, path, exported, folder, last, written, refusal);
 }

@@ -15,7 +15,6 @@
 #include "base/QuotedRecords.h"
 #include "base/TextFile.h"
 #include "base/BarTables.h"
-#include "design/HangingBarResults.h"
 
 std::string TextExportPath(const std::string& aPathName) {
   std::filesystem::path p(aPathName);
@@ -56,7 +55,7 @@ struct BarRow {
 
 }  // namespace
 
-std::string DataFileLayout::ExportText(DesignCase& c, const std::array<double, 3>& baseSlabMoments) {
+std::string DataFileLayout::ExportText(DesignCase& c, const TextExportValues& exported) {
   const DesignCase::ConstFileFields f = std::as_const(c).StoredFields();
   std::string text;
   auto put = [&text](std::string_view s) {
@@ -120,8 +119,9 @@ std::string DataFileLayout::ExportText(DesignCase& c, const std::array<double, 3
            .Text("扶壁側設置高、扶壁側設置幅、吊筋間隔大、小"));
 
   header("吊筋情報-----------------------------------------------------");
-  line(next().Float(HangingBarChapter::HangDia[0]).Float(HangingBarChapter::HangEmbed[0]).Text("前壁側－径、埋込長(cm)"));
-  line(next().Float(HangingBarChapter::HangDia[1]).Float(HangingBarChapter::HangEmbed[1]).Text("扶壁側－径、埋込長(cm)"));
+  const HangingBarResult& bars = exported.hangingBars;
+  line(next().Float(bars.diameter[0]).Float(bars.embedment[0]).Text("前壁側－径、埋込長(cm)"));
+  line(next().Float(bars.diameter[1]).Float(bars.embedment[1]).Text("扶壁側－径、埋込長(cm)"));
 
   // Allowable stresses only under the allowable stress method; the steel
   // names of the method.
@@ -212,7 +212,7 @@ std::string DataFileLayout::ExportText(DesignCase& c, const std::array<double, 3
         row = {Bar(c.BaseSlabBarKind1[i][0]), Bar(c.BaseSlabBarKind2[i][0]), double(WholePitch(c.BaseSlabBarPitch[i][0]))};
       else
         row = {Bar(f.底盤鉄筋種別[i][0]), Bar(f.底盤鉄筋種別[i][1]), f.底盤鉄筋ピッチ[i]};
-      (baseSlabMoments[i] > 0 ? lower : upper)[i] = row;
+      (exported.baseSlabMoments[i] > 0 ? lower : upper)[i] = row;
     }
   }
   rows("底版上側法平", upper, 3);
@@ -253,9 +253,9 @@ std::string DataFileLayout::ExportText(DesignCase& c, const std::array<double, 3
   return text;
 }
 
-void DataFileLayout::Export(DesignCase& c, const std::string& aPathName, const std::array<double, 3>& baseSlabMoments,
+void DataFileLayout::Export(DesignCase& c, const std::string& aPathName, const TextExportValues& exported,
                             const TextFile::Placement& place) {
-  const std::string text = ExportText(c, baseSlabMoments);
+  const std::string text = ExportText(c, exported);
   // The export goes with the data file; nobody chose its name. A link
   // another user put under that name is replaced, never followed.
   TextFile::Writer out(TextExportPath(aPathName), TextFile::WriteMode::AtomicReplacingOthersLinks, place);

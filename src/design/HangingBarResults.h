@@ -1,22 +1,21 @@
-// The results of the hanging-bar design (reports/HangingBarChapter.h) that the text
-// export of the data file writes. They belong to the hanging-bar design,
-// which sets them, but are kept here, as plain data beside the design
-// case, so that the data-file layer reads them without depending on the
-// report chapters above it.
+// What a hanging-bar design (reports/HangingBarDesign.h) adopted, as the
+// text export of the data file and the calculate command's closing message
+// read it. A plain value beside the design case: the report run hands it
+// back and the window keeps it, so that the data-file layer reads it
+// without depending on the report chapters above it.
 #pragma once
 
-namespace HangingBarChapter {
+#include <array>
 
-// The hanging-bar diameter (mm) and embedment length (cm) adopted by the
-// last hanging-bar design, for the text export: [0] the front-wall side,
-// [1] the counterfort side (both the same when the bars sit in the front
-// wall only). Every run of the chapter starts them at 0, also one that
-// designs no bar; a design that completes sets them.
-extern double HangDia[2];
-extern double HangEmbed[2];
-// Whether the last hanging-bar design judged a bar NG: no plain bar of the
-// table fits, or a thinner one was adopted than required (chapter 7 says
-// which and why).
-extern bool HangNG;
-
-}  // namespace HangingBarChapter
+struct HangingBarResult {
+  // The adopted hanging-bar diameter (mm) and embedment length (cm): [0]
+  // the front-wall side, [1] the counterfort side (both the same when the
+  // bars sit in the front wall only). 0 where none was designed: no
+  // lifting height, no plain bar of the table fits (no embedment then), or
+  // no completed design.
+  std::array<double, 2> diameter{};
+  std::array<double, 2> embedment{};
+  // Whether the design judged a bar NG: no plain bar of the table fits, or
+  // a thinner one was adopted than required (chapter 7 says which and why).
+  bool ng = false;
+};

@@ -27,7 +27,7 @@ Outcome Calculate(DesignCase& bi, LastRun& lastRun, const Writer& write) {
     return o;
   }
   bi.SetPrintFileFlag(false);
-  o.failure = write(bi, lastRun);
+  o.failure = write(bi, lastRun, o.hangingBars);
   if (o.failure) {
     bi.SetPrintFileFlag(false);
     o.step = Outcome::Step::Failed;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "limitstate/FrontWall.h"
 #include "limitstate/Counterfort.h"
 #include "base/CalcError.h"
+#include "platform/Platform.h"
 #include "printfile/ReportFiles.h"
 #include "reports/CounterfortTrace.h"
 #include "reports/ConditionsChapter.h"
@@ -39,7 +41,7 @@ namespace {
 
 // A chapter's writer: the case and, under the limit-state method, the
 // engine's results (none under the allowable-stress method).
-using ChapterWriter = void (*)(const DesignCase& bi, const LimitStateResults* results);
+using ChapterWriter = std::function<void(const DesignCase& bi, const LimitStateResults* results)>;
 
 // The writers of the chapters of either method.
 template <void (*Print)(const DesignCase&)>
@@ -63,8 +65,21 @@ const char* const kClearStep = "印刷ファイルの削除";
 const char* const kFolderStep = "印刷フォルダーの確認";
 const char* const kEngineStep = "限界状態設計法の計算";
 
-// The chapters in the order they are written.
-std::vector<Chapter> ChapterOrder(const DesignCase& bi) {
+// The hanging-bar design of the case, with the diameters the engineer
+// adopts: the diameter dialog asks once, preselecting the bars the design
+// proposes, where the design gets that far (not without a lifting height,
+// nor where it fails before; the chapter then ends with its error).
+HangingBarChapter::HangingBarDesign DesignHangingBars(const DesignCase& bi, const LimitStateResults* results) {
+  if (bi.吊筋(2) < 0.001) return {};
+  HangingBarChapter::HangingBarDesign design = HangingBarChapter::Design(bi, results, nullptr);
+  if (!design.Asks()) return design;
+  const Platform::HangingBarDiameters adopted = Platform::Current().ui->HangingBarDialog(design.question);
+  return HangingBarChapter::Design(bi, results, &adopted);
+}
+
+// The chapters in the order they are written; the hanging-bar chapter
+// hands the bars it designed to hangingBars, when given.
+std::vector<Chapter> ChapterOrder(const DesignCase& bi, HangingBarResult* hangingBars = nullptr) {
   const bool limitState = bi.設計手法() != 0;
   const bool withFooting = bi.形状種類() < 2;
   std::vector<Chapter> order;
@@ -84,7 +99,10 @@ std::vector<Chapter> ChapterOrder(const DesignCase& bi) {
                      [](const DesignCase& bi, const LimitStateResults*) { CounterfortChapter::PrintCounterfort(bi); }});
     order.push_back({"第6章 抜け出しの検討", "PRINT06.PDT", OfCase<PullOutChapter::PrintPullOut>});
   }
-  order.push_back({"第7章 吊り鉄筋の設計", "PRINT07.PDT", HangingBarChapter::PrintHangingBar});
+  order.push_back({"第7章 吊り鉄筋の設計", "PRINT07.PDT", [hangingBars](const DesignCase& bi, const LimitStateResults* results) {
+                     const HangingBarResult designed = HangingBarChapter::PrintHangingBar(bi, DesignHangingBars(bi, results));
+                     if (hangingBars) *hangingBars = designed;
+                   }});
   order.push_back({"第8章 数量計算", "PRINT08.PDT", OfCase<QuantitiesChapter::PrintQuantities>});
   order.push_back({"第9章 入力データチェックリスト", "PRINT09.PDT", OfCase<InputListChapter::PrintInputCheck>});
   return order;
@@ -175,8 +193,10 @@ std::string Failure::Message() const {
   return text + "原因: " + cause;
 }
 
-std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun) {
+std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& hangingBars) {
   LastReport().reset();
+  // No bars until the hanging-bar chapter has designed them.
+  hangingBars = {};
   // The print folder is opened once for the whole run, by the clearing;
   // the files of another letter case go once, when the run ends, also
   // when a step fails.
@@ -208,7 +228,7 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun) {
   // The chapters of the limit-state method read the results of the run
   // above or of the reinforcement page's, which count as the case's.
   const LimitStateResults* results = bi.設計手法() != 0 ? lastRun.Of(bi) : nullptr;
-  for (const Chapter& chapter : ChapterOrder(bi)) {
+  for (const Chapter& chapter : ChapterOrder(bi, &hangingBars)) {
     try {
       chapter.write(bi, results);
     } catch (...) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "design/DesignCase.h"
+#include "design/HangingBarResults.h"
 #include "limitstate/LimitStateResults.h"
 
 namespace ReportRun {
@@ -40,7 +41,9 @@ struct Failure {
 // follow: 1; 2 to 6 of the chosen method (4 only for shape types 0 and 1);
 // 7, 8 and 9, each given the case to read and, under the limit-state
 // method, the results in lastRun. Last, PrintFileFlag is set: the run
-// changes nothing else in the case.
+// changes nothing else in the case. hangingBars is given the bars chapter 7
+// designed: none until that chapter completes (none at all without a
+// lifting height, and none after a run that stopped before or in it).
 //
 // Any error of the engine or of a chapter ends the run at once: the files
 // written so far stay, PrintFileFlag stays clear, and the failure is
@@ -48,7 +51,7 @@ struct Failure {
 // a chapter's failure leaves the results of a completed run in lastRun,
 // and the case as it was.
 // Returns nothing when the report was written.
-std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun);
+std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& hangingBars);
 
 // The print description files of the chapters WriteReport writes for the
 // case bi as it stands, in the order they are written (a chapter may still
@@ -86,11 +89,14 @@ struct Outcome {
   bool moved = false;
   // Failed: where and why the run stopped.
   std::optional<Failure> failure;
+  // Written and Failed: the hanging bars the report run designed (none
+  // after a run that stopped before its hanging-bar chapter completed).
+  HangingBarResult hangingBars;
 };
 
 // The report run a calculation ends with: WriteReport, or one a test puts
 // in its place.
-using Writer = std::function<std::optional<Failure>(DesignCase&, LastRun&)>;
+using Writer = std::function<std::optional<Failure>(DesignCase&, LastRun&, HangingBarResult&)>;
 
 // The calculate command below the window, on the design case bi as the
 // pages left it: the input check with messages (a refusal ends it); the entered

@@ -161,7 +161,7 @@ TEST_F(AllowableWholeCase, TheTextExportPlacesBaseSlabBarsByTheMomentSign) {
   ASSERT_GT(BaseSlabCheckItem(bi, 2, 11), 0);
   ASSERT_LT(BaseSlabCheckItem(bi, 3, 11), 0);
   std::string path = (tempDir / "case.VT2").string();
-  SaveDataFile(bi, changes, path, BaseSlabMomentsForTextExport(bi, TestLastRun().results.get()));
+  SaveDataFile(bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
   auto lines = TextFile::ReadLines(tempDir / "case.LDW");
   ASSERT_TRUE(lines);
   const std::vector<std::string> expected = {"\"底版上側法平\"", "0,0,0",     "0,0,0",     "22,0,300",
@@ -183,7 +183,7 @@ class AllowableSectionValues : public WholeCaseFixture {
     const std::filesystem::path folder = tempDir / folderName;
     std::filesystem::create_directories(folder);
     std::string path = (folder / "case.VT2").string();
-    SaveDataFile(Block(), changes, path, BaseSlabMomentsForTextExport(Block(), TestLastRun().results.get()));
+    SaveDataFile(Block(), changes, path, TextExportValuesOf(Block(), TestLastRun().results.get(), TestHangingBars()));
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       std::ifstream in(entry.path(), std::ios::binary);

@@ -48,7 +48,7 @@ class CalculateCommandTest : public MainWindowFixture {
     MainWindowFixture::SetUp();
     ValidCase(Bi());
     DataToForm(Pages());
-    W().ReportRun = [this](DesignCase& bi, LastRun&) -> std::optional<ReportRun::Failure> {
+    W().ReportRun = [this](DesignCase& bi, LastRun&, HangingBarResult&) -> std::optional<ReportRun::Failure> {
       ++runs;
       bi.SetPrintFileFlag();
       return std::nullopt;
@@ -265,7 +265,7 @@ TEST_F(CalculateCommandTest, ANameTheReportCannotPrintIsSaidOnce) {
 }
 
 TEST_F(CalculateCommandTest, AnErrorOfTheRunIsShownOnceAndTheCaseIsKept) {
-  W().ReportRun = [](DesignCase&, LastRun&) { return std::optional<ReportRun::Failure>({"第3章 底版の設計", "PRINT03.PDT", "底版 Ｍ が数でない"}); };
+  W().ReportRun = [](DesignCase&, LastRun&, HangingBarResult&) { return std::optional<ReportRun::Failure>({"第3章 底版の設計", "PRINT03.PDT", "底版 Ｍ が数でない"}); };
   W().mnuCalRun->trigger();
   ASSERT_EQ(Messages(), std::vector<std::string>{
                             "計算・帳票作成を中断しました。\n\n第3章 底版の設計\nファイル: PRINT03.PDT\n原因: 底版 Ｍ が数でない"});
@@ -274,6 +274,45 @@ TEST_F(CalculateCommandTest, AnErrorOfTheRunIsShownOnceAndTheCaseIsKept) {
   EXPECT_FALSE(Bi().PrintFileFlag());
   EXPECT_EQ(Bi().寸法(1), 5.0);
   EXPECT_EQ(platform->ui.busyDepth, 0);
+}
+
+// The window keeps the hanging bars of the last report run, which the text
+// export of a save prints, and says an NG of theirs when the run ends: a
+// report found current keeps them, a failed run designed none.
+TEST_F(CalculateCommandTest, TheWindowKeepsTheHangingBarsOfTheLastRun) {
+  const std::string endNg = "計算終了\n吊り鉄筋の判定はNGです（第7章 吊り鉄筋の設計）";
+  struct Row {
+    const char* what;
+    bool run;        // the case changed: the report is written again
+    bool fail;       // the run stops with a failure
+    bool ng;         // the bars the run designs are judged NG
+    double diameter; // of the counterfort side; 0 for none
+    const char* said;
+  };
+  const Row rows[] = {
+      {"an NG design", true, false, true, 36, "NG"},
+      {"the report current", false, false, false, 36, "計算終了"},
+      {"a design without NG", true, false, false, 22, "計算終了"},
+      {"a failed run", true, true, false, 0, nullptr},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    platform->ui.messages.clear();
+    if (r.run) Bi().SetPrintFileFlag(false);
+    W().ReportRun = [&r](DesignCase& bi, LastRun&, HangingBarResult& bars) -> std::optional<ReportRun::Failure> {
+      if (r.fail) return ReportRun::Failure{"第2章 前壁の設計", "PRINT02.PDT", "前壁 Ｍ が数でない"};
+      bars.diameter = {28, r.diameter};
+      bars.embedment = {50, 90};
+      bars.ng = r.ng;
+      bi.SetPrintFileFlag();
+      return std::nullopt;
+    };
+    W().mnuCalRun->trigger();
+    ASSERT_EQ(Messages().size(), 1u);
+    if (r.said) EXPECT_EQ(Messages()[0], std::string(r.said) == "NG" ? endNg : std::string(r.said));
+    EXPECT_EQ(W().hangingBars.diameter[1], r.diameter);
+    EXPECT_EQ(W().hangingBars.embedment[1], r.diameter == 0 ? 0 : 90);
+  }
 }
 
 // The command with the program's own report run: the report is written into
@@ -403,7 +442,7 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsTheUsersAlone) 
     ValidCase(protectedCase);
     std::string path = (tempDir / "秘密の護岸.VT2").string();
     ChangeTracking changes;
-    ASSERT_TRUE(SaveDataFile(protectedCase, changes, path, BaseSlabMomentsForTextExport(protectedCase, TestLastRun().results.get())));
+    ASSERT_TRUE(SaveDataFile(protectedCase, changes, path, TextExportValuesOf(protectedCase, TestLastRun().results.get(), TestHangingBars())));
     ASSERT_EQ(::chmod(path.c_str(), c.caseRights), 0);
     platform->ui.Answer(Platform::Answer::No);
     Choose(path);
@@ -461,7 +500,7 @@ TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsO
     Colleague::SharedFolder(print, 02755);
     std::string path = (tempDir / "秘密の限界状態.VT2").string();
     ChangeTracking changes;
-    ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, path, BaseSlabMomentsForTextExport(Session::CurrentCase(), TestLastRun().results.get())));
+    ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, path, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars())));
     ASSERT_EQ(::chown(path.c_str(), ::geteuid(), c.hisGroup ? Colleague::kGroup : ::getegid()), 0);
     ASSERT_EQ(::chmod(path.c_str(), rights), 0);
     platform->ui.Answer(Platform::Answer::No);
@@ -718,7 +757,7 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
       platform->ui.AnswerEveryHangingBar();  // the adopted diameters as proposed
       DataToForm(Pages());
       std::string path = (tempDir / "outside.VT2").string();
-      ASSERT_TRUE(SaveDataFile(b, W().caseChanges, path, BaseSlabMomentsForTextExport(b, W().lastRun.results.get())));
+      ASSERT_TRUE(SaveDataFile(b, W().caseChanges, path, TextExportValuesOf(b, W().lastRun.results.get(), W().hangingBars)));
       auto lines = TextFile::ReadLines(path).value();
       std::vector<std::string> items;
       std::stringstream s(lines[r.line - 1]);

@@ -551,7 +551,7 @@ class CalculateWhileEditing : public FocusFixture {
  protected:
   void SetUp() override {
     FocusFixture::SetUp();
-    W().ReportRun = [this](DesignCase&, LastRun&) -> std::optional<ReportRun::Failure> {
+    W().ReportRun = [this](DesignCase&, LastRun&, HangingBarResult&) -> std::optional<ReportRun::Failure> {
       ++runs;
       return std::nullopt;
     };

@@ -139,7 +139,7 @@ TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
   Session::CurrentCase().Set検討パターン(2);
   const std::string first = (tempDir / "first.VT2").string();
   std::string path = first;
-  SaveDataFile(Session::CurrentCase(), changes, path, BaseSlabMomentsForTextExport(Session::CurrentCase(), TestLastRun().results.get()));
+  SaveDataFile(Session::CurrentCase(), changes, path, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars()));
   // The key-32 column of the earth pressure and the two pull-back values
   // are reached through the file only.
   auto lines = ReadLinesOf(first);
@@ -164,7 +164,7 @@ TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
   EXPECT_EQ(Session::CurrentCase().CounterfortBarKind[2][1], 5);
 
   path = (tempDir / "second.VT2").string();
-  SaveDataFile(bi, changes, path, BaseSlabMomentsForTextExport(bi, TestLastRun().results.get()));
+  SaveDataFile(bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
   EXPECT_EQ(ReadBytes(path), bytes);
   EXPECT_TRUE(platform->ui.messages.empty());
 }
@@ -318,7 +318,7 @@ TEST_F(DataFileLoad, AFileEndingAfterLine58TakesTheDefaultsNotTheOpenCase) {
     Session::CurrentCase().CounterfortBarKind[2][0] = 5;
     open.Set検討パターン(2);
     std::string keep = (tempDir / "carried.VT2").string();
-    SaveDataFile(open, changes, keep, BaseSlabMomentsForTextExport(open, TestLastRun().results.get()));
+    SaveDataFile(open, changes, keep, TextExportValuesOf(open, TestLastRun().results.get(), TestHangingBars()));
     auto carried = ReadLinesOf(keep);
     carried[57 - 1] = "\"carried\"";
     carried[58 - 1] = "7";
@@ -345,7 +345,7 @@ TEST_F(DataFileLoad, AFileEndingAfterLine58TakesTheDefaultsNotTheOpenCase) {
     // The two carried pull-back values are those of a new case too.
     c.Set検討パターン(2);
     std::string path = (tempDir / "again.VT2").string();
-    SaveDataFile(c, changes, path, BaseSlabMomentsForTextExport(c, TestLastRun().results.get()));
+    SaveDataFile(c, changes, path, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars()));
     const auto again = ReadLinesOf(path);
     EXPECT_EQ(again[57 - 1], "\"\"");
     EXPECT_EQ(again[58 - 1], "0");
@@ -824,7 +824,7 @@ TEST_F(DataFileLoad, AFileLargerThanAnyDataFileIsNotRead) {
   // item as wide as a number is written; line 2 as it is, to be read.
   Session::CurrentCase().Set検討パターン(2);
   std::string saved = (tempDir / "layout.VT2").string();
-  SaveDataFile(Session::CurrentCase(), changes, saved, BaseSlabMomentsForTextExport(Session::CurrentCase(), TestLastRun().results.get()));
+  SaveDataFile(Session::CurrentCase(), changes, saved, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars()));
   auto lines = ReadLinesOf(saved);
   ASSERT_EQ(lines.size(), DataFileLayout::kLines);
   std::string longText;
@@ -1028,7 +1028,7 @@ TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
     made.Set設計手法(r.method);
     ASSERT_EQ(made.DataCheck(false), 0) << made.Refusal().message;
     std::string path = (tempDir / "fraction.VT2").string();
-    ASSERT_TRUE(SaveDataFile(made, changes, path, BaseSlabMomentsForTextExport(made, TestLastRun().results.get())));
+    ASSERT_TRUE(SaveDataFile(made, changes, path, TextExportValuesOf(made, TestLastRun().results.get(), TestHangingBars())));
     auto lines = ReadLinesOf(path);
     auto items = Split(lines.at(r.line - 1));
     items.at(r.item) = r.value;
@@ -1052,7 +1052,7 @@ TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
     EXPECT_EQ(c.Refusal().input.index2, r.input.index2);
     if (unread) continue;
     std::string again = (tempDir / "again.VT2").string();
-    ASSERT_TRUE(SaveDataFile(c, changes, again, BaseSlabMomentsForTextExport(c, TestLastRun().results.get())));
+    ASSERT_TRUE(SaveDataFile(c, changes, again, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
     EXPECT_EQ(Split(ReadLinesOf(again).at(r.line - 1)).at(r.item), r.value);
   }
 }
@@ -1077,7 +1077,7 @@ TEST_F(DataFileLoad, AFileInUtf8IsReadAsUtf8) {
     EXPECT_EQ(c.形状種類(), 1);
     EXPECT_FALSE(changes.Modified(c));
     std::string saved = (tempDir / "saved.VT2").string();
-    ASSERT_TRUE(SaveDataFile(c, changes, saved, BaseSlabMomentsForTextExport(c, TestLastRun().results.get())));
+    ASSERT_TRUE(SaveDataFile(c, changes, saved, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
     EXPECT_EQ(ReadBytes(saved), TextFile::ToCp932(Text(l)));
     std::filesystem::remove(TextExportPath(saved));
   }

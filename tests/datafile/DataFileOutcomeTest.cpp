@@ -17,7 +17,7 @@ TEST_F(DataFileOutcome, ReadAndWriteTellWhetherTheyHappened) {
   DesignCase& c = Session::CurrentCase();
   c.Set業務名称("元");
   std::string saved = (tempDir / "case").string();
-  ASSERT_TRUE(SaveDataFile(c, changes, saved, BaseSlabMomentsForTextExport(c, TestLastRun().results.get())));
+  ASSERT_TRUE(SaveDataFile(c, changes, saved, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
   EXPECT_EQ(saved, (tempDir / "case.VT2").string()) << "the name written";
   EXPECT_FALSE(changes.Modified(c));
 
@@ -38,7 +38,7 @@ TEST_F(DataFileOutcome, ReadAndWriteTellWhetherTheyHappened) {
 
   c.Set業務名称("新");
   std::string nowhere = (tempDir / "no such folder" / "x.VT2").string();
-  EXPECT_FALSE(SaveDataFile(c, changes, nowhere, BaseSlabMomentsForTextExport(c, TestLastRun().results.get())));
+  EXPECT_FALSE(SaveDataFile(c, changes, nowhere, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
   EXPECT_EQ(c.PathName(), saved);
   EXPECT_TRUE(changes.Modified(c));
   EXPECT_EQ(platform->ui.Texts().back(),

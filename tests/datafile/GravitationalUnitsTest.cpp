@@ -165,7 +165,7 @@ TEST_F(SIConv, AnOldFileIsConvertedAfterReadingWithItsOwnRoundingRule) {
   }
   // The saved file holds the SI values.
   std::string saved = path.string();
-  SaveDataFile(bi, changes, saved, BaseSlabMomentsForTextExport(bi, TestLastRun().results.get()));
+  SaveDataFile(bi, changes, saved, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
   EXPECT_EQ(ReadLinesOf(saved)[22 - 1], "2.5,98.066,68.647,2.5,68.647");
 }
 

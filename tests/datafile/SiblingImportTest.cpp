@@ -130,7 +130,7 @@ TEST_F(SiblingImport, TheSharedMembersAreTakenIntoANewCase) {
   const std::string before = ReadBytes(path);
   bi.Set検討パターン(2);
   std::string data = bi.PathName();
-  SaveDataFile(bi, changes, data, BaseSlabMomentsForTextExport(bi, TestLastRun().results.get()));
+  SaveDataFile(bi, changes, data, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
   const auto lines = ReadLinesOf(data);
   ASSERT_EQ(lines.size(), 168u);
   EXPECT_EQ(lines[57 - 1], "\"memo, 1\"");

@@ -10,7 +10,6 @@
 #include "limitstate/BaseSlab.h"
 #include "limitstate/Footing.h"
 #include "limitstate/Counterfort.h"
-#include "design/HangingBarResults.h"
 #include "support/ProgramFixture.h"
 #include "program/TextExportInputs.h"
 #include "support/TestLastRun.h"
@@ -86,7 +85,7 @@ class TextExport : public ProgramFixture {
  protected:
   std::vector<std::string> Export() {
     std::string path = (tempDir / "case.VT2").string();
-    SaveDataFile(Session::CurrentCase(), changes, path, BaseSlabMomentsForTextExport(Session::CurrentCase(), TestLastRun().results.get()));
+    SaveDataFile(Session::CurrentCase(), changes, path, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars()));
     return ReadLinesOf(tempDir / "case.LDW");
   }
 };
@@ -126,8 +125,8 @@ TEST_F(TextExport, AValueTableOfShapeHangingBarsCoversAndPositions) {
   bi.Set検討扶壁(0, 2.2);
   bi.Set検討扶壁(1, 3.2);
   bi.Setかぶり(9, 18);
-  HangingBarChapter::HangDia[1] = 25;
-  HangingBarChapter::HangEmbed[1] = 60.5;
+  TestHangingBars().diameter[1] = 25;
+  TestHangingBars().embedment[1] = 60.5;
   bi.SetNCounterfort(1);
   bi.Set吊筋数(2);
   const auto l = Export();
@@ -323,7 +322,7 @@ class TextExportAllowableSlab : public AllowableFixture {
     Reaction(16, reaction, reaction);
     Block().Set上載荷重(16, surcharge);
     std::string path = (tempDir / "slab.VT2").string();
-    SaveDataFile(Block(), changes, path, BaseSlabMomentsForTextExport(Block(), TestLastRun().results.get()));
+    SaveDataFile(Block(), changes, path, TextExportValuesOf(Block(), TestLastRun().results.get(), TestHangingBars()));
     const auto l = datafile_test::ReadLinesOf(tempDir / "slab.LDW");
     EXPECT_EQ(l.at(55 - 1), "\"底版上側法平\"");
     EXPECT_EQ(l.at(59 - 1), "\"底版下側法平\"");

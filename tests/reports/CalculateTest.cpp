@@ -89,7 +89,7 @@ TEST_F(CalculateTest, SaysWhichStepEndedIt) {
   MakeValidCase();
   int runs = 0;
   std::optional<ReportRun::Failure> fail;
-  const ReportRun::Writer writer = [&](DesignCase&, LastRun&) -> std::optional<ReportRun::Failure> {
+  const ReportRun::Writer writer = [&](DesignCase&, LastRun&, HangingBarResult&) -> std::optional<ReportRun::Failure> {
     ++runs;
     if (fail) return fail;
     Block().SetPrintFileFlag();

@@ -40,7 +40,7 @@ class CaseDataCheck : public ReportFixture {
     Session::SetProgramFolder(tempDir);
     MakeValidCase(shape);
     std::string path = (tempDir / "case.VT2").string();
-    ASSERT_TRUE(SaveDataFile(Block(), changes, path, BaseSlabMomentsForTextExport(Block(), TestLastRun().results.get())));
+    ASSERT_TRUE(SaveDataFile(Block(), changes, path, TextExportValuesOf(Block(), TestLastRun().results.get(), TestHangingBars())));
     auto lines = ReadLinesOf(path);
     for (const ItemEdit& e : edits) {
       ASSERT_GE(lines.size(), static_cast<std::size_t>(e.line));

@@ -50,7 +50,7 @@ class CaseRule : public ReportFixture {
     if (refusal.empty()) {
       ASSERT_TRUE(valid) << (texts.empty() ? "" : texts.front());
       EXPECT_TRUE(texts.empty()) << texts.front();
-      const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun());
+      const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
       EXPECT_FALSE(failure.has_value()) << failure->Message();
       EXPECT_FALSE(PdtFiles().empty());
       return;
@@ -741,7 +741,7 @@ TEST_F(CaseRule, AnAdoptedDiameterOutsideThePlainBarsStopsTheHangingBarChapter) 
       Make({0, 0, 1, method}, [&](DesignCase& b) { b.Set吊筋Dptn(r.layout); });
       ASSERT_EQ(Block().DataCheck(true), 0);
       platform->ui.AnswerEveryHangingBar(r.answer);
-      const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun());
+      const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
       if (r.cause == nullptr) {
         EXPECT_FALSE(failure.has_value()) << failure->Message();
         continue;

@@ -89,9 +89,9 @@ class CaseSlip : public ReportFixture {
   // written. Texts() are the messages of the check.
   bool Calculate() {
     std::optional<std::vector<std::string>> beforeRun;
-    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), [&](DesignCase& bi, LastRun& lastRun) {
+    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), [&](DesignCase& bi, LastRun& lastRun, HangingBarResult& hangingBars) {
       beforeRun = platform->ui.Texts();
-      return ReportRun::WriteReport(bi, lastRun);
+      return ReportRun::WriteReport(bi, lastRun, hangingBars);
     });
     checkTexts_ = beforeRun ? *beforeRun : platform->ui.Texts();
     EXPECT_FALSE(o.failure.has_value()) << o.failure->Message();

@@ -232,7 +232,7 @@ class CaseSweep : public ReportFixture {
       std::filesystem::remove_all(e.path());
     ReportRun::Reset();
     DisownResults();
-    if (ReportRun::WriteReport(Session::CurrentCase(), TestLastRun()).has_value()) return std::nullopt;
+    if (ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars()).has_value()) return std::nullopt;
     return Report();
   }
   bool Passes() {

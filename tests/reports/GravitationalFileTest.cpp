@@ -213,7 +213,7 @@ class GravitationalFile : public ReportFixture {
   void ExpectFromOldFile(int version) {
     DesignCase& b = Block();
     std::string path = (tempDir / "case.VT2").string();
-    ASSERT_TRUE(SaveDataFile(b, changes, path, BaseSlabMomentsForTextExport(b, TestLastRun().results.get())));
+    ASSERT_TRUE(SaveDataFile(b, changes, path, TextExportValuesOf(b, TestLastRun().results.get(), TestHangingBars())));
     const auto expected = Report();
     if (HasFailure()) return;
     const auto old = tempDir / "case.ZAV";
@@ -309,7 +309,7 @@ TEST_F(GravitationalFile, AHandWrittenVersion201FileGivesTheSICase) {
   AsVersion(b, 201);
 
   std::string path = (tempDir / "case.VT2").string();
-  ASSERT_TRUE(SaveDataFile(b, changes, path, BaseSlabMomentsForTextExport(b, TestLastRun().results.get())));
+  ASSERT_TRUE(SaveDataFile(b, changes, path, TextExportValuesOf(b, TestLastRun().results.get(), TestHangingBars())));
   const auto expected = Report();
   if (HasFailure()) return;
 

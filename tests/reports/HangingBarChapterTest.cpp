@@ -83,11 +83,11 @@ class HangingBarChapterTest : public ReportFixture {
     Block().Set吊筋(3, 3.0);
   }
   Lines_ Run() {
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun());
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
     EXPECT_FALSE(failure.has_value()) << failure->Message();
     return Lines("PRINT07.PDT");
   }
-  std::optional<ReportRun::Failure> RunFailing() { return ReportRun::WriteReport(Session::CurrentCase(), TestLastRun()); }
+  std::optional<ReportRun::Failure> RunFailing() { return ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars()); }
   // A freshly started program in the same folders, the dialog records
   // cleared.
   void Fresh() {
@@ -144,10 +144,10 @@ TEST_F(HangingBarChapterTest, FrontWallPatternWithThreeBarsUnderTheAllowableStre
   EXPECT_EQ(Dialogs()[0].form, Platform::HangingBarForm::FrontWall);
   EXPECT_EQ(Dialogs()[0].requiredFrontWall, "40.1");
   EXPECT_EQ(Dialogs()[0].adoptedFrontWall, 42);
-  EXPECT_EQ(HangingBarChapter::HangDia[0], 42);
-  EXPECT_EQ(HangingBarChapter::HangDia[1], 42);
-  EXPECT_EQ(HangingBarChapter::HangEmbed[0], 85);
-  EXPECT_EQ(HangingBarChapter::HangEmbed[1], 85);
+  EXPECT_EQ(TestHangingBars().diameter[0], 42);
+  EXPECT_EQ(TestHangingBars().diameter[1], 42);
+  EXPECT_EQ(TestHangingBars().embedment[0], 85);
+  EXPECT_EQ(TestHangingBars().embedment[1], 85);
   // The centre of gravity of the page, xG = 1.265, stays out of the case.
   EXPECT_DOUBLE_EQ(*HangingBarChapter::CentreOfGravity(Block()), 1.265);
   EXPECT_DOUBLE_EQ(Block().吊筋(4), 0.0);
@@ -173,8 +173,8 @@ TEST_F(HangingBarChapterTest, FrontWallPatternWithSixBarsUnderLimitStates) {
              "06  0.60", "07   2.8", "08  1.1", "09  108.31", "10   62.2", "11   65", "20  1.30", "12  Ｔ"};
   ExpectLines(Run(), expected);
   EXPECT_EQ(Dialogs().at(0).requiredFrontWall, "27.9");
-  EXPECT_EQ(HangingBarChapter::HangDia[1], 28);
-  EXPECT_EQ(HangingBarChapter::HangEmbed[1], 65);
+  EXPECT_EQ(TestHangingBars().diameter[1], 28);
+  EXPECT_EQ(TestHangingBars().embedment[1], 65);
 }
 
 // Counterfort pattern, three bars, allowable stress method: W = 541.54 ·
@@ -199,10 +199,10 @@ TEST_F(HangingBarChapterTest, CounterfortPatternWithThreeBarsUnderTheAllowableSt
   EXPECT_EQ(Dialogs()[0].requiredCounterfort, "49.7");
   EXPECT_EQ(Dialogs()[0].adoptedFrontWall, 28);
   EXPECT_EQ(Dialogs()[0].adoptedCounterfort, 50);
-  EXPECT_EQ(HangingBarChapter::HangDia[0], 28);
-  EXPECT_EQ(HangingBarChapter::HangDia[1], 50);
-  EXPECT_EQ(HangingBarChapter::HangEmbed[0], 45);
-  EXPECT_EQ(HangingBarChapter::HangEmbed[1], 105);
+  EXPECT_EQ(TestHangingBars().diameter[0], 28);
+  EXPECT_EQ(TestHangingBars().diameter[1], 50);
+  EXPECT_EQ(TestHangingBars().embedment[0], 45);
+  EXPECT_EQ(TestHangingBars().embedment[1], 105);
 }
 
 // Counterfort pattern, four bars, limit states with the capacity check by
@@ -242,10 +242,10 @@ TEST_F(HangingBarChapterTest, CounterfortPatternWithFourBarsAndTheCapacityCheckB
   ASSERT_EQ(Dialogs().size(), 1u);
   EXPECT_EQ(Dialogs()[0].requiredFrontWall, "-----");
   EXPECT_EQ(Dialogs()[0].requiredCounterfort, "-----");
-  EXPECT_EQ(HangingBarChapter::HangDia[0], 28);
-  EXPECT_EQ(HangingBarChapter::HangDia[1], 36);
-  EXPECT_EQ(HangingBarChapter::HangEmbed[0], 50.0);
-  EXPECT_EQ(HangingBarChapter::HangEmbed[1], 90.0);
+  EXPECT_EQ(TestHangingBars().diameter[0], 28);
+  EXPECT_EQ(TestHangingBars().diameter[1], 36);
+  EXPECT_EQ(TestHangingBars().embedment[0], 50.0);
+  EXPECT_EQ(TestHangingBars().embedment[1], 90.0);
 }
 
 // The circled numbers count the listed parts: without the counterfort's
@@ -335,7 +335,7 @@ TEST_F(HangingBarChapterTest, WithoutALiftingHeightThereIsNoChapter) {
     Block().Set吊筋(2, r.h1);
     Block().Set吊筋(4, 9.999);
     changes.TakeReference(Block());
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun());
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
     ASSERT_FALSE(failure.has_value()) << failure->Message();
     EXPECT_EQ(std::filesystem::exists(PrintPath("PRINT07.PDT")), r.chapter);
     // Chapters 8 and 9 follow either way.
@@ -386,8 +386,8 @@ TEST_F(HangingBarChapterTest, TheDiameterTypedIntoTheDialogIsPrintedAndExported)
       if (line.rfind("006 ", 0) == 0 || line.rfind("010 ", 0) == 0 || line.rfind("06  ", 0) == 0)
         diameters.push_back(line);
     EXPECT_EQ(diameters, r.lines);
-    EXPECT_EQ(HangingBarChapter::HangDia[0], 19);
-    EXPECT_EQ(HangingBarChapter::HangDia[1], r.pattern == 0 ? 19 : 16);
+    EXPECT_EQ(TestHangingBars().diameter[0], 19);
+    EXPECT_EQ(TestHangingBars().diameter[1], r.pattern == 0 ? 19 : 16);
     // The diameter the capacity check found stays on its line.
     Lines_ found;
     for (const std::string& line : Section(lines, "$M1 必要鉄筋径"))
@@ -401,7 +401,7 @@ TEST_F(HangingBarChapterTest, EachRunPreselectsAgainFromTheTable) {
   WorkedCase(0, 0);
   platform->ui.AnswerHangingBar(Platform::HangingBarDiameters{55, 0});
   Run();
-  EXPECT_EQ(HangingBarChapter::HangDia[0], 55);
+  EXPECT_EQ(TestHangingBars().diameter[0], 55);
   // The next calculation offers the table diameter again, not 55.
   Run();
   ASSERT_EQ(Dialogs().size(), 2u);
@@ -412,7 +412,7 @@ TEST_F(HangingBarChapterTest, EachRunPreselectsAgainFromTheTable) {
   WorkedCase(0, 1);
   platform->ui.AnswerHangingBar(Platform::HangingBarDiameters{22, 22});
   Run();
-  ASSERT_EQ(HangingBarChapter::HangDia[1], 22);
+  ASSERT_EQ(TestHangingBars().diameter[1], 22);
   WorkedCase(0, 0);
   Run();
   ASSERT_EQ(Dialogs().size(), 4u);
@@ -421,14 +421,83 @@ TEST_F(HangingBarChapterTest, EachRunPreselectsAgainFromTheTable) {
   EXPECT_EQ(Dialogs()[3].adoptedCounterfort, 0);
 }
 
-TEST_F(HangingBarChapterTest, TheProgramResetForgetsTheAdoptedBars) {
+// The bars a report run hands back are its own: a run without a lifting
+// height designs none, and keeps none of the run before.
+TEST_F(HangingBarChapterTest, ARunWithoutBarsHandsBackNone) {
   WorkedCase(0, 1);
+  platform->ui.AnswerHangingBar(Platform::HangingBarDiameters{20, 20});
   Run();
-  ASSERT_NE(HangingBarChapter::HangDia[1], 0);
-  ProgramState::ResetProgram();
+  ASSERT_NE(TestHangingBars().diameter[1], 0);
+  ASSERT_TRUE(TestHangingBars().ng);
+  Block().Set吊筋(2, 0);
+  Run();
+  ASSERT_FALSE(std::filesystem::exists(PrintPath("PRINT07.PDT")));
   for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(HangingBarChapter::HangDia[i], 0);
-    EXPECT_EQ(HangingBarChapter::HangEmbed[i], 0);
+    EXPECT_EQ(TestHangingBars().diameter[i], 0);
+    EXPECT_EQ(TestHangingBars().embedment[i], 0);
+  }
+  EXPECT_FALSE(TestHangingBars().ng);
+}
+
+// ------------------------------------------------------------------ the design apart from its pages
+
+// The design of the worked front-wall example (three bars, allowable
+// stress method: T = 302.37 kN, d = 4.01 cm, τoa = 0.61) by the diameter
+// the engineer adopts: it asks nothing and prints nothing, and without an
+// answer stops at the question with the bar it proposes (42 mm, the first
+// above 40.1). A 20 mm bar: ℓ = 302.37·1000 / (2·3.14·2.0·0.61·100·1.5·1.5)
+// = 175.4 → 180 cm, judged NG. An answer of none where a bar fits, and a
+// concrete without strength (τoa 0), stop the design at their steps with
+// the values found before.
+TEST_F(HangingBarChapterTest, TheDesignIsAValueOfTheCaseAndTheAdoptedDiameter) {
+  using Step = HangingBarChapter::HangingBarDesign::Step;
+  struct Row {
+    const char* what;
+    std::optional<std::int16_t> answer;
+    double sck;  // σck; 0 leaves the concrete without bond strength
+    Step stopped;
+    bool failed;
+    double diameter, embedment;
+    bool ng;
+    const char* cause;
+  };
+  const Row rows[] = {
+      {"no answer yet", std::nullopt, 24, Step::Question, false, 0, 0, false, ""},
+      {"the bar proposed", 42, 24, Step::Done, false, 42, 85, false, ""},
+      {"a thinner bar", 20, 24, Step::Done, false, 20, 180, true, ""},
+      {"none where a bar fits", 0, 24, Step::Adopted, true, 0, 0, false, "鉄筋径の範囲外"},
+      {"no bond strength", 42, 0, Step::Length, true, 42, 0, false, "τoa が 0"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Fresh();
+    WorkedCase(0, 0);
+    Block().Set許容応力度(0, r.sck);
+    const Platform::HangingBarDiameters answer{r.answer.value_or(0), 0};
+    const HangingBarChapter::HangingBarDesign d =
+        HangingBarChapter::Design(Block(), nullptr, r.answer ? &answer : nullptr);
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_FALSE(std::filesystem::exists(PrintPath("PRINT07.PDT")));
+    EXPECT_EQ(d.stopped, r.stopped);
+    EXPECT_EQ(d.Asks(), !r.answer.has_value());
+    EXPECT_DOUBLE_EQ(d.T, 302.37);
+    EXPECT_DOUBLE_EQ(d.d, 4.01);
+    EXPECT_EQ(d.question.form, Platform::HangingBarForm::FrontWall);
+    EXPECT_EQ(d.question.requiredFrontWall, "40.1");
+    EXPECT_EQ(d.question.adoptedFrontWall, 42);
+    EXPECT_EQ(d.result.diameter[0], r.diameter);
+    EXPECT_EQ(d.result.diameter[1], r.diameter);
+    EXPECT_EQ(d.result.embedment[0], r.embedment);
+    EXPECT_EQ(d.result.embedment[1], r.embedment);
+    EXPECT_EQ(d.result.ng, r.ng);
+    ASSERT_EQ(d.failure != nullptr, r.failed);
+    if (!r.failed) continue;
+    try {
+      std::rethrow_exception(d.failure);
+    } catch (const CalcError& e) {
+      EXPECT_EQ(e.FileName(), "PRINT07.PDT");
+      EXPECT_NE(e.Cause().find(r.cause), std::string::npos) << e.Cause();
+    }
   }
 }
 
@@ -463,11 +532,11 @@ TEST_F(HangingBarChapterTest, AReportRunLeavesTheCaseAsItIs) {
 TEST_F(HangingBarChapterTest, TheExportOfACaseWithoutBarsShowsNone) {
   WorkedCase(0, 1);
   Run();
-  ASSERT_EQ(HangingBarChapter::HangDia[1], 50);
+  ASSERT_EQ(TestHangingBars().diameter[1], 50);
   Block().Set吊筋(2, 0);
   Run();
   std::string path = (tempDir / "second.VT2").string();
-  SaveDataFile(Block(), changes, path, BaseSlabMomentsForTextExport(Block(), TestLastRun().results.get()));
+  SaveDataFile(Block(), changes, path, TextExportValuesOf(Block(), TestLastRun().results.get(), TestHangingBars()));
   const auto lines = TextFile::ReadLines(tempDir / "second.LDW");
   ASSERT_TRUE(lines.has_value());
   EXPECT_TRUE(HasLine(*lines, "0,0,\"前壁側－径、埋込長(cm)\""));
@@ -518,10 +587,10 @@ TEST_F(HangingBarChapterTest, NoTableDiameterIsEnoughAndTheReportIsWrittenWhole)
     }
     if (r.k2007 == 0) EXPECT_TRUE(has("092 必要鉄筋径 ", why));
     EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return l == "$M1 必要埋込長"; }));
-    EXPECT_EQ(HangingBarChapter::HangDia[0], 0);
-    EXPECT_EQ(HangingBarChapter::HangEmbed[0], 0);
-    EXPECT_EQ(HangingBarChapter::HangEmbed[1], 0);
-    EXPECT_TRUE(HangingBarChapter::HangNG);
+    EXPECT_EQ(TestHangingBars().diameter[0], 0);
+    EXPECT_EQ(TestHangingBars().embedment[0], 0);
+    EXPECT_EQ(TestHangingBars().embedment[1], 0);
+    EXPECT_TRUE(TestHangingBars().ng);
     EXPECT_TRUE(Block().PrintFileFlag());
     EXPECT_TRUE(std::filesystem::exists(PrintPath("PRINT09.PDT")));
   }
@@ -537,14 +606,14 @@ TEST_F(HangingBarChapterTest, AThinnerBarThanRequiredIsNG) {
   const Lines_ thin = Section(Run(), "$M1 必要鉄筋径");
   ExpectLines(thin, {"$0  VT_731.PFM      VT_731.PZK", "002  80", "003 3.14", "001 302.37", "005  4.01", "006 20",
                      "07  Ｎ", "090 NG", "092 採用鉄筋径 20 mm が必要鉄筋径 40.1 mm より小さい"});
-  EXPECT_TRUE(HangingBarChapter::HangNG);
-  EXPECT_EQ(HangingBarChapter::HangDia[0], 20);
-  EXPECT_GT(HangingBarChapter::HangEmbed[0], 85);
+  EXPECT_TRUE(TestHangingBars().ng);
+  EXPECT_EQ(TestHangingBars().diameter[0], 20);
+  EXPECT_GT(TestHangingBars().embedment[0], 85);
   Fresh();
   WorkedCase(0, 0);
   const Lines_ lines = Run();
   EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("090 ", 0) == 0; }));
-  EXPECT_FALSE(HangingBarChapter::HangNG);
+  EXPECT_FALSE(TestHangingBars().ng);
 }
 
 // A bar with a load and no bond strength has no embedment length: σck 0
@@ -566,7 +635,7 @@ TEST_F(HangingBarChapterTest, NoBondStrengthEndsTheChapter) {
                               "005   0.0", "006   0.0", "007  0.00", "011  4.2"}
                      : Lines_{"$0  VT_732A.PFM", "001  2", "002 0.769", "003 0.0", "004  0.00"};
     EXPECT_EQ(Section(Lines("PRINT07.PDT"), "$M1 必要埋込長"), expected);
-    EXPECT_EQ(HangingBarChapter::HangEmbed[0], 0);
+    EXPECT_EQ(TestHangingBars().embedment[0], 0);
   }
 }
 
@@ -595,17 +664,22 @@ TEST_F(HangingBarChapterTest, ADivisionByZeroIsACalculationErrorRaisedBeforeIt) 
     WorkedCase(0, 0);
     r.change(Block());
     Block().Set吊筋(4, 9.999);
-    HangingBarChapter::HangDia[0] = 42;
     try {
-      HangingBarChapter::PrintHangingBar(Session::CurrentCase(), &LastResults());
+      HangingBarChapter::PrintHangingBar(Session::CurrentCase(),
+                                         HangingBarChapter::Design(Session::CurrentCase(), &LastResults(), nullptr));
       ADD_FAILURE() << "no error";
     } catch (const CalcError& e) {
       EXPECT_EQ(e.FileName(), "PRINT07.PDT");
       EXPECT_NE(e.Cause().find(r.cause), std::string::npos) << e.Cause();
     }
+    // The report run it ends hands back no bars, none of an earlier run.
+    TestHangingBars().diameter[0] = 42;
+    const auto failure = RunFailing();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->file, "PRINT07.PDT");
     // The case keeps what it held.
     EXPECT_DOUBLE_EQ(Block().吊筋(4), 9.999);
-    EXPECT_EQ(HangingBarChapter::HangDia[0], 0);
+    EXPECT_EQ(TestHangingBars().diameter[0], 0);
     for (const std::string& line : Lines("PRINT07.PDT")) {
       EXPECT_EQ(line.find("90.000"), std::string::npos) << line;
     }
@@ -644,8 +718,8 @@ TEST_F(HangingBarChapterTest, EveryArrangementWritesFiniteLines) {
                   for (const std::string& line : Lines(name)) EXPECT_FALSE(HasNonFinite(line)) << name << ": " << line;
                   EXPECT_EQ(Bytes(name).find('?'), std::string::npos) << name;
                 }
-                EXPECT_GT(HangingBarChapter::HangDia[0], 0);
-                EXPECT_GT(HangingBarChapter::HangEmbed[0], 0);
+                EXPECT_GT(TestHangingBars().diameter[0], 0);
+                EXPECT_GT(TestHangingBars().embedment[0], 0);
               }
 }
 
@@ -669,15 +743,15 @@ TEST_F(HangingBarChapterTest, AChapterDoesNotDependOnTheCaseBeforeIt) {
   WorkedCase(0, 0, 0);
   Run();
   const auto afterOther = snapshot();
-  const double dia = HangingBarChapter::HangDia[1], embed = HangingBarChapter::HangEmbed[1];
+  const double dia = TestHangingBars().diameter[1], embed = TestHangingBars().embedment[1];
 
   Fresh();
   std::filesystem::remove_all(Session::PrintFolder);
   WorkedCase(0, 0, 0);
   Run();
   EXPECT_EQ(snapshot(), afterOther);
-  EXPECT_EQ(HangingBarChapter::HangDia[1], dia);
-  EXPECT_EQ(HangingBarChapter::HangEmbed[1], embed);
+  EXPECT_EQ(TestHangingBars().diameter[1], dia);
+  EXPECT_EQ(TestHangingBars().embedment[1], embed);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ class ReportDump : public ReportFixture {
     Block().SetPrintFileFlag(false);
     const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
     EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written) << to << ": " << (o.failure ? o.failure->Message() : "");
+    TestHangingBars() = o.hangingBars;
     std::filesystem::create_directories(to);
     for (const auto& entry : std::filesystem::directory_iterator(Session::PrintFolder))
       if (entry.is_regular_file())
@@ -39,7 +40,7 @@ class ReportDump : public ReportFixture {
     ChangeTracking changes;
     std::string dataFile = (to / "case.VT2").string();
     EXPECT_TRUE(SaveDataFile(Session::CurrentCase(), changes, dataFile,
-                             BaseSlabMomentsForTextExport(Session::CurrentCase(), TestLastRun().results.get())))
+                             TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars())))
         << dataFile;
   }
 };

@@ -33,7 +33,7 @@ class ReportRunTest : public ReportFixture {
     std::ofstream(PrintPath(name)) << "old\r\n";
   }
   void RunOk() {
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun());
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
     ASSERT_FALSE(failure.has_value()) << failure->Message();
   }
 };
@@ -210,7 +210,7 @@ TEST_F(ReportRunTest, AnExistingPrintFileMeetsOneRuleInAndOutsideARun) {
       MakeValidCase({0, 0, 1, 0});
       bool written = true;
       if (inRun) {
-        const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun());
+        const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
         written = !failure.has_value();
         if (failure) {
           EXPECT_EQ(failure->step, "第1章 設計条件");
@@ -342,7 +342,7 @@ TEST_F(ReportRunTest, AFailingChapterNamesItselfItsFileAndTheCause) {
   // A folder where the general drawing should go: it cannot be created,
   // also not for a test running as root.
   std::filesystem::create_directories(PrintPath("VT_108.PZK"));
-  const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun());
+  const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->step, "第1章 設計条件");
   EXPECT_EQ(failure->file, "VT_108.PZK");
@@ -371,7 +371,7 @@ TEST_F(ReportRunTest, ANumberThatCannotBeWrittenEndsTheRunInItsChapter) {
   // chapter is the first to meet it (no hanging bar either).
   Block().Set寸法(0, 1e308);
   Block().Set吊筋(2, 0);
-  const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun());
+  const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->step, "第2章 前壁の設計");
   EXPECT_EQ(failure->file, "PRINT02.PDT");
@@ -436,7 +436,7 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
     ASSERT_EQ(Block().DataCheck(true), 0);
     ASSERT_TRUE(Block().有効());
     if (r.afterCheck) r.spoil();
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun());
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->step, r.step);
     EXPECT_EQ(failure->file, r.file);
@@ -537,7 +537,7 @@ TEST_F(ReportRunTest, APrintFolderSwappedDuringTheDiameterDialogReceivesNothing)
     platform->ui.whileHangingBarDialog = [&] {
       swapped = Colleague::Rename(print, moved) && (link ? Colleague::MakeLink(cases, print) : Colleague::MakeFolder(print));
     };
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun());
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
     platform->ui.whileHangingBarDialog = nullptr;
     ASSERT_TRUE(swapped);
     ASSERT_TRUE(failure.has_value());

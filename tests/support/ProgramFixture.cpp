@@ -42,12 +42,14 @@ void ProgramFixture::SetUp() {
   platform = std::make_unique<Platform::FakePlatform>();
   ProgramState::ResetProgram();
   TestLastRun() = {};
+  TestHangingBars() = {};
   Session::SetProgramFolder(tempDir);
 }
 
 void ProgramFixture::TearDown() {
   ProgramState::ResetProgram();
   TestLastRun() = {};
+  TestHangingBars() = {};
   platform.reset();
   if (InDeathTestChild()) return;
   // A folder a test made read-only is emptied with the rest.

@@ -7,6 +7,11 @@ LastRun& TestLastRun() {
   return lastRun;
 }
 
+HangingBarResult& TestHangingBars() {
+  static HangingBarResult bars;
+  return bars;
+}
+
 LimitStateResults& LastResults() {
   LastRun& lastRun = TestLastRun();
   if (!lastRun.results) lastRun.results = std::make_unique<LimitStateResults>();

@@ -4,10 +4,14 @@
 // program fixture starts and ends each test without any.
 #pragma once
 
+#include "design/HangingBarResults.h"
 #include "limitstate/LimitStateResults.h"
-#include "support/TestLastRun.h"
 
 LastRun& TestLastRun();
+// The hanging bars of the tests' report runs, kept as the main window
+// keeps those of its last report run (MainWindow::hangingBars) and printed
+// by the text export of the tests' saves.
+HangingBarResult& TestHangingBars();
 // The results in TestLastRun, made value-initialised when there are none:
 // what the tests read and what they hand the chapters.
 LimitStateResults& LastResults();

@@ -31,7 +31,7 @@ class CaseFileFixture : public PagesFixture {
     BuildCase();
     wholeCase = (tempDir / "whole.VT2").string();
     ChangeTracking changes;
-    ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, wholeCase, BaseSlabMomentsForTextExport(Session::CurrentCase(), TestLastRun().results.get())));
+    ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, wholeCase, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars())));
     Session::DiscardCurrentCase();
     StartWindow();
     GuiSupport::ShowActive(W());

@@ -583,7 +583,7 @@ TEST_F(LoadPage, ACaseWithAnEmptyCellIsSavedAsItWasOpened) {
     c.Set荷重土圧(6, 16, 7.5);
     c.Set荷重土圧数(0, 4);
     ChangeTracking changes;
-    ASSERT_TRUE(SaveDataFile(c, changes, path, BaseSlabMomentsForTextExport(c, TestLastRun().results.get())));
+    ASSERT_TRUE(SaveDataFile(c, changes, path, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
   }
   const std::string before = datafile_test::ReadBytes(path);
   Choose(path);
