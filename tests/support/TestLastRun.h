@@ -5,7 +5,6 @@
 #pragma once
 
 #include "limitstate/LimitStateResults.h"
-#include "support/TestLastRun.h"
 
 LastRun& TestLastRun();
 // The results in TestLastRun, made value-initialised when there are none:
