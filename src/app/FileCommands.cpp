@@ -269,8 +269,14 @@ bool SaveUnder(MainWindow& w, std::string path) {
   return true;
 }
 
-// The pages show the case again and open on page 0.
-void ShowCaseAgain(MainWindow& w) { w.Pages().ShowNewCase(); }
+// The pages show the case that replaced the one before (new, opened or
+// imported) and open on page 0. The engine's results kept so far were
+// those of the case before, none of this one's: the text export would
+// place the slab bars of this one by their moments.
+void ShowCaseAgain(MainWindow& w) {
+  w.lastRun = {};
+  w.Pages().ShowNewCase();
+}
 
 }  // namespace
 

@@ -63,8 +63,9 @@ class MainWindow : public QMainWindow {
   ::ReportRun::Writer ReportRun;
   // The results of the limit-state engine's last run for the case, beside
   // it: the calculate command's or the reinforcement page's (none before
-  // the first), counted as the case's while it has not changed since. The
-  // text export of a save prints from them.
+  // the first, and none after a new, opened or imported case replaced it),
+  // counted as the case's while it has not changed since. The text export
+  // of a save prints from them.
   LastRun lastRun;
   // The hanging bars of the last report run the calculate command started,
   // written or failed (none before the first, and none from a run that

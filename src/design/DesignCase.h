@@ -1,6 +1,7 @@
 // The design case: every input of the engineer, a few stored results and
 // the flags that say whether the case was edited, passed the input check and
-// still matches the report files. There is one instance, Session::CurrentCase().
+// still matches the report files. The program's case is the one of the
+// session, Session::CurrentCase().
 //
 // Stored inputs are read by a member with the system's name and written by
 // Set plus that name; every such setter goes through AssignIfChanged, which

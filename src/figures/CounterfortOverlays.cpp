@@ -79,13 +79,20 @@ Counterfort Read(const DesignCase& bi) {
   return f;
 }
 
-// A check value of section k in m: the allowable-stress check's item, or
-// the engine's value of the normal case. The lengths and depths drawn do
-// not depend on the section forces: the check is asked without them.
-double Value(const DesignCase& bi, const Counterfort& f, std::int16_t k, std::int32_t item, double engine) {
-  return (f.allowable ? CounterfortCheckItem(bi, CounterfortGridForces::CounterfortGridForces{}, k, item) : engine) /
-         100;
+// A check value of section k in m: the quantity pick takes from the
+// allowable-stress check, or the engine's value of the normal case. The
+// lengths and depths drawn do not depend on the section forces: the check
+// is asked without them.
+using Pick = double (*)(const CounterfortCheckValues&);
+double Value(const DesignCase& bi, const Counterfort& f, std::int16_t k, Pick pick, double engine) {
+  return (f.allowable ? pick(CounterfortCheck(bi, CounterfortGridForces::CounterfortGridForces{}, k)) : engine) / 100;
 }
+// The section square to the back edge: ℓ, measured from the centre line
+// of the front wall, and its d'; the section's h and d.
+double SquareLength(const CounterfortCheckValues& v) { return v.squareSection[0]; }
+double SquareDepth(const CounterfortCheckValues& v) { return v.squareSection[3]; }
+double Height(const CounterfortCheckValues& v) { return v.h; }
+double Depth(const CounterfortCheckValues& v) { return v.d; }
 
 // The bar layers, the centre line of the front wall, its sea face from
 // the top of the footing down to faceBottom and the top of the base slab
@@ -157,8 +164,8 @@ void DrawCounterfortSection(const DesignCase& bi, const LimitStateResults* resul
   const CounterfortResults& engine = EngineArrays(f, results);
   double a[3], d[3];
   for (std::int16_t k = 0; k < 3; ++k) {
-    a[k] = Value(bi, f, k, 21, engine.CounterfortSecGeom[k][0][0]);
-    d[k] = Value(bi, f, k, 9, engine.CounterfortD[k][0]);
+    a[k] = Value(bi, f, k, SquareLength, engine.CounterfortSecGeom[k][0][0]);
+    d[k] = Value(bi, f, k, Depth, engine.CounterfortD[k][0]);
   }
   const double aAlpha = a[f.n - 1] / 2;
   SharedGeometry(Graph, f, 5, 0);
@@ -179,7 +186,7 @@ void DrawCounterfortHeights(const DesignCase& bi, const LimitStateResults* resul
   const Counterfort f = Read(bi);
   const CounterfortResults& engine = EngineArrays(f, results);
   double h[3];
-  for (std::int16_t k = 0; k < 3; ++k) h[k] = Value(bi, f, k, 7, engine.CounterfortH[k][0]);
+  for (std::int16_t k = 0; k < 3; ++k) h[k] = Value(bi, f, k, Height, engine.CounterfortH[k][0]);
   SharedGeometry(Graph, f, 10, 0);
   for (int k = 0; k < f.n && k < 3; ++k) {
     const double Y = f.Level(k);
@@ -195,9 +202,9 @@ void DrawCounterfortDepths(const DesignCase& bi, const LimitStateResults* result
   const CounterfortResults& engine = EngineArrays(f, results);
   double a[3], fk[3], d[3];
   for (std::int16_t k = 0; k < 3; ++k) {
-    a[k] = Value(bi, f, k, 21, engine.CounterfortSecGeom[k][0][0]);
-    fk[k] = Value(bi, f, k, 24, engine.CounterfortSecGeom[k][0][2]);
-    d[k] = Value(bi, f, k, 9, engine.CounterfortD[k][0]);
+    a[k] = Value(bi, f, k, SquareLength, engine.CounterfortSecGeom[k][0][0]);
+    fk[k] = Value(bi, f, k, SquareDepth, engine.CounterfortSecGeom[k][0][2]);
+    d[k] = Value(bi, f, k, Depth, engine.CounterfortD[k][0]);
   }
   const double aAlpha = a[f.n - 1] / 2;
   // The standard layout adds the depth from the middle of the front wall.

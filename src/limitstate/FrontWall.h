@@ -17,8 +17,8 @@ namespace LimitStateFrontWall {
 
 // ---------------------------------------------------------------- the steps
 // Each computes from the design case it is given (the bending check also
-// from the installation's bar-size limit, Session::BarSizeLimit, through
-// SlabSectionChecks), fills its part of results (LimitStateResults.h) and
+// from the installation's bar-size limit the case carries,
+// Installation().barSizeLimit, through SlabSectionChecks), fills its part of results (LimitStateResults.h) and
 // reads the parts the steps before it filled (the design material values
 // of LimitStateMaterial::GenMaterial among them).
 

@@ -536,6 +536,66 @@ TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsO
   fs::remove_all(print);
 }
 
+// The text export of a limit-state case with one counterfort lists the
+// slab's upper bars of each check position under 底版上側法平 or, where the
+// last run's moment there is above 0, under 底版下側法平. A case opened after
+// another one was calculated has had no run of its own: its export is the
+// one a freshly started program writes for it (every moment 0, every row
+// under 底版上側法平), whatever the moments of the case before it were.
+TEST_F(CalculateCommandReportTest, TheExportOfACaseOpenedAfterAnotherWasCalculatedHoldsNoneOfItsMoments) {
+  namespace fs = std::filesystem;
+  Session::SetProgramFolder(tempDir);
+  const fs::path print = tempDir / "print";
+  WholeCaseFooting::Set(1);
+  WholeCaseFooting::SetRealReaction();
+  DesignCase& b = Session::CurrentCase();
+  b.SetNCounterfort(0);  // one counterfort: the export places the slab bars by the moments
+  for (int i = 0; i <= 2; ++i) {
+    b.BaseSlabBarKind1[i][0] = static_cast<std::int16_t>(4 + i);  // D16, D19, D22
+    b.BaseSlabBarKind2[i][0] = 2;                                 // D10
+    b.BaseSlabBarPitch[i][0] = 200;
+  }
+  ChangeTracking changes;
+  b.Set業務名称("先の壁");
+  std::string first = (tempDir / "先の壁.VT2").string();
+  ASSERT_TRUE(SaveDataFile(b, changes, first, {0, 0, 0}));
+  b.Set業務名称("後の壁");
+  std::string second = (tempDir / "後の壁.VT2").string();
+  ASSERT_TRUE(SaveDataFile(b, changes, second, {0, 0, 0}));
+
+  platform->ui.Answer(Platform::Answer::No);
+  Choose(first);
+  W().mnuOpen->trigger();
+  ASSERT_EQ(Session::CurrentCase().業務名称(), "先の壁");
+  Pages().tlbItem->Button(6)->trigger();  // 鉄筋設計: the force stage runs
+  QApplication::processEvents();
+  ASSERT_NE(W().lastRun.Of(Session::CurrentCase()), nullptr);
+  bool upward = false;  // a moment that, left over, would move a row down
+  for (int i = 0; i <= 2; ++i) upward = upward || W().lastRun.results->baseSlab.MdUlt[i][0][0] > 0;
+  ASSERT_TRUE(upward) << "the first case must give the export something to take over";
+
+  platform->ui.Answer(Platform::Answer::No);
+  Choose(second);
+  W().mnuOpen->trigger();
+  ASSERT_EQ(Session::CurrentCase().業務名称(), "後の壁");
+  W().mnuUpdate->trigger();
+  const auto l = TextFile::ReadLines(fs::path(second).replace_extension(".LDW")).value_or(std::vector<std::string>{});
+  ASSERT_GE(l.size(), 62u);
+  ASSERT_EQ(l[55 - 1], "\"底版上側法平\"");
+  EXPECT_EQ(l[56 - 1], "16,10,200");
+  EXPECT_EQ(l[57 - 1], "19,10,200");
+  EXPECT_EQ(l[58 - 1], "22,10,200");
+  ASSERT_EQ(l[59 - 1], "\"底版下側法平\"");
+  EXPECT_EQ(l[60 - 1], "0,0,0");
+  EXPECT_EQ(l[61 - 1], "0,0,0");
+  EXPECT_EQ(l[62 - 1], "0,0,0");
+  for (const std::string& p : {first, second}) {
+    fs::remove(p);
+    fs::remove(fs::path(p).replace_extension(".LDW"));
+  }
+  fs::remove_all(print);
+}
+
 // A home the group may write, with the colleague's link in place of her
 // ~/.local: her print folder cannot be had. Entering 鉄筋設計 on her
 // limit-state case runs the force stage, whose counterfort trace cannot be
