@@ -270,11 +270,13 @@ bool SaveUnder(MainWindow& w, std::string path) {
 }
 
 // The pages show the case that replaced the one before (new, opened or
-// imported) and open on page 0. The engine's results kept so far were
-// those of the case before, none of this one's: the text export would
-// place the slab bars of this one by their moments.
+// imported) and open on page 0. The engine's results and the hanging bars
+// kept so far were those of the case before, none of this one's: the text
+// export would place the slab bars of this one by their moments and list
+// their bars as its own.
 void ShowCaseAgain(MainWindow& w) {
   w.lastRun = {};
+  w.hangingBars = {};
   w.Pages().ShowNewCase();
 }
 

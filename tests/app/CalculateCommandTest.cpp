@@ -315,6 +315,28 @@ TEST_F(CalculateCommandTest, TheWindowKeepsTheHangingBarsOfTheLastRun) {
   }
 }
 
+// A new case has had no run: the hanging bars the window kept of the case
+// before it (which the next save's export would list) go with that case.
+TEST_F(CalculateCommandTest, ANewCaseKeepsNoHangingBarsOfTheOneBefore) {
+  W().ReportRun = [](DesignCase& bi, LastRun&, HangingBarResult& bars) -> std::optional<ReportRun::Failure> {
+    bars.diameter = {28, 36};
+    bars.embedment = {50, 90};
+    bars.ng = true;
+    bi.SetPrintFileFlag();
+    return std::nullopt;
+  };
+  Bi().SetPrintFileFlag(false);
+  W().mnuCalRun->trigger();
+  ASSERT_EQ(W().hangingBars.diameter[1], 36);
+  platform->ui.Answer(Platform::Answer::No);
+  W().mnuNew->trigger();
+  EXPECT_EQ(W().hangingBars.diameter[0], 0);
+  EXPECT_EQ(W().hangingBars.diameter[1], 0);
+  EXPECT_EQ(W().hangingBars.embedment[0], 0);
+  EXPECT_EQ(W().hangingBars.embedment[1], 0);
+  EXPECT_FALSE(W().hangingBars.ng);
+}
+
 // The command with the program's own report run: the report is written into
 // the print folder, and a file that cannot be written is named with its
 // chapter in one message, the report staying out of date.
