@@ -339,6 +339,7 @@ bool PageReinforcementLimitState::Recheck(int member) {
     ShowFailure(kMemberNames[member], e);
     return false;
   } catch (const std::exception& e) {
+    lastRun_.Disown();
     ShowFailure(kMemberNames[member], e);
     return false;
   }
