@@ -409,15 +409,6 @@ class Chapter {
   }
 
   // ------------------------------------------------------------ embedment
-  // γc of the bond strength by the choice 吊筋Gc.
-  double GammaC() const {
-    switch (bi_.吊筋Gc()) {
-      case 0: return bi_.GmC(0, 0);
-      case 1: return bi_.GmC(1, 0);
-      default: return bi_.GmC(0, 1);
-    }
-  }
-
   void FrontWallEmbedment() {
     const std::int16_t t = bi_.吊筋t();
     const double phi = d_.phi, Tp = d_.Tp;
@@ -459,7 +450,7 @@ class Chapter {
       Fixed("09  ", Tp, "##0.00");
       Fixed("10  ", d_.len, "##0.0");
       Fixed("11  ", d_.adopted, "##0");
-      PlainLine("20  ", GammaC(), "0.00");
+      PlainLine("20  ", BondGammaC(bi_), "0.00");
       LoadMark("12  ", "Ｎ'", "Ｔ");
     } else {
       Line("$0  1行.pfm");
@@ -510,7 +501,7 @@ class Chapter {
     Fixed("012 ", d_.adopted2, "##0");
     if (LimitState()) Fixed("013 ", alpha, "0.0");
     Line("015 x" + FormatFixed(t, "#0"));
-    if (LimitState()) PlainLine("20  ", GammaC(), "0.00");
+    if (LimitState()) PlainLine("20  ", BondGammaC(bi_), "0.00");
   }
 
   void FirstPageByTable() {
@@ -523,7 +514,7 @@ class Chapter {
     PlainLine("02  ", b.fct, "#0.0");
     PlainLine("03  ", bi_.Fck(), "0.0");
     PlainLine("04  ", b.fbod, "0.00");
-    PlainLine("20  ", GammaC(), "0.00");
+    PlainLine("20  ", BondGammaC(bi_), "0.00");
     Line("015 x" + FormatFixed(t, "#0"));
   }
 

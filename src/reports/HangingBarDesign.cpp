@@ -180,6 +180,14 @@ bool JudgedNg(double adopted, double required, bool capacity) {
   return adopted == 0 || (capacity && required == 0) || adopted < required - 1E-9;
 }
 
+double BondGammaC(const DesignCase& bi) {
+  switch (bi.吊筋Gc()) {
+    case 0: return bi.GmC(0, 0);
+    case 1: return bi.GmC(1, 0);
+    default: return bi.GmC(0, 1);
+  }
+}
+
 namespace {
 
 using Step = HangingBarDesign::Step;
@@ -451,22 +459,13 @@ class Designer {
     }
   }
 
-  // γc of the bond strength by the choice 吊筋Gc.
-  double GammaC() const {
-    switch (bi_.吊筋Gc()) {
-      case 0: return bi_.GmC(0, 0);
-      case 1: return bi_.GmC(1, 0);
-      default: return bi_.GmC(0, 1);
-    }
-  }
-
   void Bond() {
     const std::int16_t t = bi_.吊筋t();
     if (!LimitState())
       d_.allowableBond = FrontWallPattern() ? FrontWallBond(Rule(), t, bi_.許容応力度(0))
                                             : CounterfortBond(Rule(), t, bi_.許容応力度(0));
     else
-      d_.designBond = LimitStateBond(Rule(), t, bi_.Fck(), GammaC());
+      d_.designBond = LimitStateBond(Rule(), t, bi_.Fck(), BondGammaC(bi_));
   }
 
   // The embedment of the front-wall pattern, or of both kinds of bar of

@@ -98,6 +98,9 @@ EmbedmentCheck CheckEmbedment(std::int16_t rule, double p, double phi, double fb
 // bar thinner than required (mm).
 bool JudgedNg(double adopted, double required, bool capacity);
 
+// γc of the limit-state bond strength, by the choice 吊筋Gc.
+double BondGammaC(const DesignCase& bi);
+
 // Every value chapter 7 prints, in the order the design finds them. The
 // design stops at the first error, keeping the values found before it, so
 // that the chapter prints up to where the design stopped and ends there
