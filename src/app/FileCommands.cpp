@@ -245,8 +245,25 @@ bool ReadFromAnotherFile(MainWindow& w) {
 // found writable before the name was asked for), into the folder looked at
 // now; on success the written path enters the recent list and the
 // caption, and the folder is the case's.
+// Whether the report in the print folder is that of the open case as it
+// stands (calculated since its last change, or read with it from its data
+// file), so that a save of the case unchanged keeps it the case's.
+bool ReportIsTheCases(MainWindow& w) {
+  const DesignCase& c = w.Case();
+  return c.PrintFileFlag() || (w.reportCaseRevision != 0 && w.reportCaseRevision == c.Revision());
+}
+
+// After a save of the case to the file written: the report stays the
+// case's where it was before and printed the name it is saved under.
+void KeepReportOfSavedCase(MainWindow& w, bool reportWasTheCases, const TextFile::FileLook& written) {
+  const DesignCase& c = w.Case();
+  if (reportWasTheCases) ReportRun::KeepCaseFile(written, c.PathName());
+  w.reportCaseRevision = reportWasTheCases && ReportRun::IsReportOf(written, c.PathName()) ? c.Revision() : 0;
+}
+
 bool SaveUnder(MainWindow& w, std::string path) {
   FormToData(w.Pages());
+  const bool reportWasTheCases = ReportIsTheCases(w);
   TextFile::Folder folder = FolderOf(DataFilePathForSave(path));
   TextFile::FileLook written;
   // A case read from another file (a sibling program's, one of the
@@ -258,6 +275,7 @@ bool SaveUnder(MainWindow& w, std::string path) {
     return false;
   w.caseFolder = folder.IsOpen() ? std::move(folder) : FolderOf(path);
   w.SetCaseLook(written);
+  KeepReportOfSavedCase(w, reportWasTheCases, written);
   KeepReadPlace(w, nullptr);
   w.nameHeldByOther.clear();
   w.ShowCaseOwner({});
@@ -383,6 +401,10 @@ void OpenDataFile(MainWindow& w, const std::string& path) {
   // A case that holds values its file could not give counts as changed
   // from the moment it is opened.
   w.caseReadIncomplete = w.caseChanges.Modified(c);
+  // The data file the last report was written for, unchanged, with the
+  // report's files in place: that report is this case's.
+  w.reportCaseRevision =
+      !w.caseReadIncomplete && ReportRun::IsReportOf(place.look, c.PathName()) ? c.Revision() : 0;
   w.caseFolder = std::move(place.folder);
   w.nameHeldByOther.clear();
   w.ShowCaseOwner(OwnerNote(place, true));
@@ -405,6 +427,7 @@ bool CmdFileSave(MainWindow& w) {
   FormToData(w.Pages());
   if (!TextsWritable(w)) return false;
   DesignCase& c = w.Case();
+  const bool reportWasTheCases = ReportIsTheCases(w);
   if (c.PathName() != kUntitled) {
     std::string path = c.PathName();
     // A case read from another file (a sibling program's, one of the
@@ -465,6 +488,7 @@ bool CmdFileSave(MainWindow& w) {
     }
     if (!known) w.caseFolder = opened.IsOpen() ? std::move(opened) : FolderOf(path);
     w.SetCaseLook(writtenLook);
+    KeepReportOfSavedCase(w, reportWasTheCases, writtenLook);
     KeepReadPlace(w, nullptr);
     w.ShowCaseOwner({});
     w.caseFile = path;

@@ -401,6 +401,10 @@ void MainWindow::mnuCalRun_Click() {
     case Step::Written:
       break;
   }
+  // A case calculated as it stands in its data file: a later open of that
+  // file finds this report to be its own.
+  if (caseLook && !caseReadIncomplete && caseFile == case_.PathName() && !caseChanges.Modified(case_))
+    ::ReportRun::KeepCaseFile(*caseLook, case_.PathName());
   // A case name with characters the report cannot print is printed with
   // their codes: said once for each name.
   const std::string& pathName = case_.PathName();

@@ -104,6 +104,12 @@ class MainWindow : public QMainWindow {
   // stage and the report write for the case (the report files, the
   // counterfort trace) no wider than its: whichever command writes them.
   void SetCaseLook(std::optional<TextFile::FileLook> look);
+  // The revision of the open case while it is the case of the report in
+  // the print folder without a calculation of its own: read from, or saved
+  // unchanged to, the data file the last report was written for
+  // (ReportRun::IsReportOf); 0 otherwise. The print command counts that
+  // report as the case's until the case changes.
+  std::uint64_t reportCaseRevision = 0;
   // A symbolic link of another user the open case was read through, and
   // the file it led to, until the engineer saves the case herself: its
   // first save beside that link asks first, naming both. Empty otherwise.

@@ -18,6 +18,14 @@ const char* const kNotCurrent =
     "印刷する帳票は、現在の入力データで計算したものではありません。\n"
     "現在の入力データの帳票は、計算/帳票作成を実行してから印刷してください。";
 
+std::string RefusalMessage(const std::vector<std::string>& causes) {
+  constexpr std::size_t kListed = 20;
+  std::string text = "帳票を印刷できません。";
+  for (std::size_t i = 0; i < causes.size() && i < kListed; ++i) text += "\n" + causes[i];
+  if (causes.size() > kListed) text += "\nほか " + std::to_string(causes.size() - kListed) + " 件";
+  return text + "\n計算/帳票作成を実行してから印刷してください。";
+}
+
 std::string FaultMessage(const std::vector<std::string>& faults) {
   constexpr std::size_t kListed = 20;
   std::string text = "帳票に次の問題があります（該当する箇所に印字しています）。";
@@ -28,7 +36,13 @@ std::string FaultMessage(const std::vector<std::string>& faults) {
 
 void OpenReportPreview(MainWindow& w) {
   const DesignCase& c = w.Case();
-  if (!c.PrintFileFlag() || !ReportRun::ReportInPlace())
+  // Only the files the last calculation wrote, as it wrote them.
+  if (const std::vector<std::string> changes = ReportRun::ChangesSinceRun(); !changes.empty()) {
+    Platform::MsgBox(RefusalMessage(changes), Platform::Buttons::OK, Platform::Icon::Exclamation, Session::AppTitle);
+    return;
+  }
+  const bool current = c.PrintFileFlag() || (w.reportCaseRevision != 0 && w.reportCaseRevision == c.Revision());
+  if (!current)
     Platform::MsgBox(kNotCurrent, Platform::Buttons::OK, Platform::Icon::Information, Session::AppTitle);
 
   // The save dialog starts in the case's folder with the case's name.
@@ -36,14 +50,25 @@ void OpenReportPreview(MainWindow& w) {
   FileCommands::SplitPath(c.PathName(), folder, name);
   const std::string stem = std::filesystem::path(name).stem().string();
   ReportPreview preview(&w, folder, (stem.empty() ? std::string("計算書") : stem) + ".pdf");
+  // The PDF takes no more rights than the case's file.
+  if (w.caseLook) preview.SetPdfRights({w.caseLook->rights, w.caseLook->group});
   preview.setWindowModality(Qt::ApplicationModal);
   preview.show();
   QApplication::processEvents();
-  const ReportLayout::Report report =
-      ReportLayout::LayOut(Session::PrintFolder, ReportPdf::TemplateFolder(), [&](const ReportLayout::Sheet& sheet) {
+  const ReportLayout::Report report = ReportLayout::LayOut(
+      Session::PrintFolder, ReportPdf::TemplateFolder(),
+      [&](const ReportLayout::Sheet& sheet) {
         preview.AddSheet(sheet);
         QApplication::processEvents();
-      });
+      },
+      ReportRun::LastRunFiles());
+  if (!report.refusals.empty()) {
+    preview.hide();
+    Platform::MsgBox(RefusalMessage(report.refusals), Platform::Buttons::OK, Platform::Icon::Exclamation,
+                     Session::AppTitle);
+    w.activateWindow();
+    return;
+  }
   preview.Finish(report);
   if (!report.faults.empty())
     Platform::MsgBox(FaultMessage(report.faults), Platform::Buttons::OK, Platform::Icon::Exclamation,

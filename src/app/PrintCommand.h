@@ -15,15 +15,23 @@ namespace PrintCommand {
 // it all the same.
 extern const char* const kNotCurrent;
 
+// The message that refuses a report: its files are not those the last
+// calculation wrote, or a file or folder it would be read from may be
+// changed by others; each cause on a line of its own.
+std::string RefusalMessage(const std::vector<std::string>& causes);
+
 // The message that names the faults of the layout (each also printed in
 // place on its sheet); at most 20 are listed, then how many more there are.
 std::string FaultMessage(const std::vector<std::string>& faults);
 
-// Opens the preview of the whole report of the print folder (every chapter
-// in chapter order, on the page templates installed with the program),
-// modal over the main window: the first sheet shows while later ones are
-// still laid out. Then the faults of the layout, if any, are said in one
-// message. No outside program is looked for or started.
+// Opens the preview of the whole report of the print folder (exactly the
+// chapters the last calculation wrote, in its method, on the page
+// templates installed with the program), modal over the main window: the
+// first sheet shows while later ones are still laid out. Then the faults
+// of the layout, if any, are said in one message. A report whose files are
+// not those the calculation wrote, or that the layout refuses
+// (ReportLayout::Report::refusals), is not shown: the refusal names each
+// cause. No outside program is looked for or started.
 void OpenReportPreview(MainWindow& w);
 
 }  // namespace PrintCommand

@@ -1,5 +1,8 @@
 #include "app/ReportPdf.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QPageLayout>
@@ -172,8 +175,13 @@ QByteArray Make(const std::vector<ReportLayout::Sheet>& sheets) {
   return bytes;
 }
 
-void Save(const std::filesystem::path& path, const QByteArray& pdf) {
-  TextFile::Writer out(path, TextFile::WriteMode::Atomic);
+void Save(const std::filesystem::path& path, const QByteArray& pdf, const Rights& rights) {
+  const mode_t limit = rights.bits & TextFile::NewFileRights();
+  // Taken as the file last saved under the name, which no file there is:
+  // the PDF takes its rights and group, never those of the file it
+  // replaces.
+  const TextFile::FileLook like{0, 0, limit, rights.group == static_cast<gid_t>(-1) ? ::getegid() : rights.group};
+  TextFile::Writer out(path, TextFile::WriteMode::Atomic, {nullptr, limit, &like});
   out.WriteBytes(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
   out.Close();
 }

@@ -30,11 +30,24 @@ std::string Title(const std::vector<ReportLayout::Sheet>& sheets);
 // The PDF of the sheets: A4 pages, the fonts embedded, the title.
 QByteArray Make(const std::vector<ReportLayout::Sheet>& sheets);
 
+// The most rights a PDF takes: the read and write bits of what it was
+// made from (the case's file; for the command-line tool, the chapter
+// files it read), and that file's group (-1: none known).
+struct Rights {
+  mode_t bits = 0666;
+  gid_t group = static_cast<gid_t>(-1);
+};
+
 // Writes the PDF as a case is saved: a temporary file beside path, born
 // private, flushed and renamed over the old file (which a failure leaves
 // as it was); a symbolic link of another user on the way or under the
-// name is neither followed nor replaced. Throws TextFile::Error.
-void Save(const std::filesystem::path& path, const QByteArray& pdf);
+// name is neither followed nor replaced. The PDF takes no more than
+// rights, and no more than a new file of the process, whatever file it
+// replaces (a file of wider rights that a colleague put under the name
+// gives it none of them); it takes the group of rights where the user can
+// give it that group, else no rights of a group (with no group known: the
+// user's own). Throws TextFile::Error.
+void Save(const std::filesystem::path& path, const QByteArray& pdf, const Rights& rights = {});
 
 // Why the PDF could not be saved, as the engineer is told:
 // "<path> ﾌｧｲﾙに保存できません。\n原因: <cause>".

@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/ReportPainter.h"
 #include "app/ReportPdf.h"
@@ -60,6 +61,16 @@ bool HasPdfExtension(const std::string& path) {
 bool NameTaken(const std::string& path) {
   struct stat st;
   return ::lstat(path.c_str(), &st) == 0;
+}
+
+// The question before a PDF replaces what has its name: the owner named
+// where it is not the user, whose file is then replaced by the user's.
+std::string OverwriteQuestion(const std::string& path, const std::string& name) {
+  std::string text = "既存の [" + TextFile::ShownName(name) + "] に上書きしますか？";
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0 && st.st_uid != ::geteuid())
+    text += "\nこのファイルは " + ReportLayout::UserName(st.st_uid) + " のものです（このユーザーのものではありません）。";
+  return text;
 }
 
 }  // namespace
@@ -264,7 +275,7 @@ void ReportPreview::cmdPdf_Click() {
     folder = p.parent_path().string();
     name = p.filename().string();
     if (!NameTaken(path)) break;
-    const Platform::Answer a = Platform::MsgBox("既存の [" + TextFile::ShownName(name) + "] に上書きしますか？",
+    const Platform::Answer a = Platform::MsgBox(OverwriteQuestion(path, name),
                                                 Platform::Buttons::YesNoCancel, Platform::Icon::Exclamation, "CHECK");
     if (a == Platform::Answer::Yes) break;
     if (a != Platform::Answer::No) return;
@@ -272,7 +283,7 @@ void ReportPreview::cmdPdf_Click() {
   ui.PushBusy();
   const QByteArray pdf = ReportPdf::Make(sheets_);
   try {
-    ReportPdf::Save(path, pdf);
+    ReportPdf::Save(path, pdf, pdfRights_);
   } catch (const std::exception& e) {
     ui.PopBusy();
     Platform::MsgBox(ReportPdf::CannotSave(path, e), Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);

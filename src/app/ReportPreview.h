@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ReportPdf.h"
 #include "printfile/ReportLayout.h"
 
 class QLabel;
@@ -41,6 +42,10 @@ class ReportPreview : public QDialog {
   void cmdPrint_Click();
   void cmdPdf_Click();
 
+  // The most rights a PDF saved from the preview takes: the case's
+  // (ReportPdf::Save).
+  void SetPdfRights(const ReportPdf::Rights& rights) { pdfRights_ = rights; }
+
   QPushButton* cmdPrint = nullptr;
   QPushButton* cmdPdf = nullptr;
   QPushButton* cmdClose = nullptr;
@@ -60,6 +65,7 @@ class ReportPreview : public QDialog {
 
   std::string pdfFolder_;
   std::string pdfName_;
+  ReportPdf::Rights pdfRights_;
   std::vector<ReportLayout::Sheet> sheets_;
   QWidget* pages_ = nullptr;
   QVBoxLayout* pageList_ = nullptr;

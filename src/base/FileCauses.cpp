@@ -137,8 +137,9 @@ std::string CauseText(std::error_code code, const std::filesystem::path& path, O
   if (code == WriteProtected()) return p + " は読み取り専用のファイルのため、上書きできません。";
   if (code == NotRegularFile()) return p + " はファイルではなく、パイプまたはデバイスです。";
   if (code == OthersLink())
-    return p + (run ? " は他のユーザーのシンボリックリンクのため、使えません。"
-                    : " は他のユーザーのシンボリックリンクのため、書き込めません。");
+    return p + (run    ? " は他のユーザーのシンボリックリンクのため、使えません。"
+                : read ? " は他のユーザーのシンボリックリンクのため、読みません。"
+                       : " は他のユーザーのシンボリックリンクのため、書き込めません。");
   if (code == OthersFile()) return p + " は他のユーザーのファイルで、書き込む権限がないため、上書きできません。";
   if (code == OthersNameInStickyFolder())
     return p + " は他のユーザーのものです。このフォルダーはスティッキービットが設定されているため、"

@@ -313,7 +313,7 @@ ReadOutcome ReadThroughFolder(const std::filesystem::path& path, std::size_t max
       std::string().swap(bytes);
     } else {
       place.folder = std::move(folder);
-      place.look = {st.st_dev, st.st_ino, static_cast<mode_t>(st.st_mode & 0777), st.st_gid};
+      place.look = {st.st_dev, st.st_ino, static_cast<mode_t>(st.st_mode & 0777), st.st_gid, st.st_size, st.st_mtim};
       place.owner = st.st_uid;
       place.othersLink = std::move(othersLink);
       place.cp932Name = std::move(cp932Name);

@@ -12,6 +12,7 @@
 
 #include <sys/types.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -52,12 +53,15 @@ class Folder {
 };
 
 // A file as one look found it: which file it is (device and inode), its
-// permission bits and its group (none known: -1).
+// permission bits and its group (none known: -1), its size and when it
+// was last written (where the look knew them).
 struct FileLook {
   dev_t dev = 0;
   ino_t ino = 0;
   mode_t rights = 0;
   gid_t group = static_cast<gid_t>(-1);
+  off_t size = 0;
+  timespec written{};
 };
 
 // Where a walk stopped: the reason (the system's, or OthersLink() for a

@@ -70,26 +70,6 @@ bool NameUnnamed(int fd, int folder, std::string& name) {
 
 std::error_code LastError() { return std::error_code(errno, std::generic_category()); }
 
-// The permission bits of a new file of the process: 0666 less the
-// process's mask, read from the system's account of the process (asking
-// for the mask would change it for a moment).
-mode_t NewFileRights() {
-  mode_t mask = 022;
-  bool known = false;
-  if (auto lines = ReadLines("/proc/self/status", nullptr, 64 * 1024)) {
-    for (const std::string& line : *lines)
-      if (line.rfind("Umask:", 0) == 0) {
-        mask = static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
-        known = true;
-      }
-  }
-  if (!known) {
-    mask = ::umask(022);
-    ::umask(mask);
-  }
-  return 0666 & ~mask;
-}
-
 // The file that a save of name in the open folder start (whose path is
 // shownStart) replaces, as its folder (opened, into folder, its path into
 // shown) and its name there. A symbolic link under the name is looked at
@@ -176,8 +156,10 @@ std::error_code RefusalToReplace(int folder, const std::string& name, bool other
   // anything is written, as his.
   struct stat dir;
   const uid_t me = ::geteuid();
+  // Whatever the name holds but a folder: a file, a link, a named pipe, a
+  // socket or a device node.
   if (me != 0 && old.st_uid != me && ::fstat(folder, &dir) == 0 && (dir.st_mode & S_ISVTX) != 0 &&
-      dir.st_uid != me && (S_ISREG(old.st_mode) || S_ISLNK(old.st_mode)))
+      dir.st_uid != me && !S_ISDIR(old.st_mode))
     return OthersNameInStickyFolder();
   if (S_ISLNK(old.st_mode))
     return othersLinksReplaced || FollowsLinkOf(old.st_uid) ? std::error_code() : OthersLink();
@@ -216,6 +198,27 @@ void RemoveStaleTemporaries(int folder) {
 }
 
 }  // namespace
+
+// The permission bits of a new file of the process: 0666 less the
+// process's mask, read from the system's account of the process (asking
+// for the mask would change it for a moment).
+mode_t NewFileRights() {
+  mode_t mask = 022;
+  bool known = false;
+  if (auto lines = ReadLines("/proc/self/status", nullptr, 64 * 1024)) {
+    for (const std::string& line : *lines)
+      if (line.rfind("Umask:", 0) == 0) {
+        mask = static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+        known = true;
+      }
+  }
+  if (!known) {
+    mask = ::umask(022);
+    ::umask(mask);
+  }
+  return 0666 & ~mask;
+}
+
 
 void SetSyncFunction(SyncFunction sync) { syncFunction = sync; }
 
@@ -450,7 +453,7 @@ void Writer::CloseAtomic() {
     rights_ = (replacing ? old.st_mode & 0777 : NewFileRights()) & Limit(replacing ? &old : nullptr);
     if (lastElsewhere && (::fstat(fd_, &now) != 0 || now.st_gid != last_.group)) rights_ &= ~mode_t{070};
     ok = step(::fchmod(fd_, rights_) == 0);
-    if (ok && ::fstat(fd_, &now) == 0) written_ = {now.st_dev, now.st_ino, rights_, now.st_gid};
+    if (ok && ::fstat(fd_, &now) == 0) written_ = {now.st_dev, now.st_ino, rights_, now.st_gid, now.st_size, now.st_mtim};
   }
   // The old file may have been protected (or taken from this user, or a
   // link of another user put in its place) while the text was written:

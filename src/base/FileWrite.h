@@ -201,6 +201,10 @@ class Writer {
   bool closed_ = false;
 };
 
+// The permission bits of a new file of the process: 0666 less the
+// process's mask (umask).
+mode_t NewFileRights();
+
 // True when folder is a folder in which the user may make new files, as
 // the system answers for the user's effective rights (nothing is written
 // to find out).

@@ -39,7 +39,9 @@ PrintFolderReason OpenPrintBesideTheProgram(const TextFile::Folder& program, Tex
                                             int& error) {
   print = {};
   // mkdir makes nothing where a link (also one that leads nowhere) stands.
-  if (::mkdirat(program.Fd(), "print", 0777) != 0 && errno != EEXIST) {
+  // Made for the user alone, whatever the process's mask allows: the
+  // report files hold every input and result of the case.
+  if (::mkdirat(program.Fd(), "print", 0700) != 0 && errno != EEXIST) {
     error = errno;
     return PrintFolderReason::ProgramFolderNotWritable;
   }
@@ -56,6 +58,17 @@ PrintFolderReason OpenPrintBesideTheProgram(const TextFile::Folder& program, Tex
   if (!S_ISDIR(st.st_mode)) {
     error = ENOTDIR;
     return PrintFolderReason::ProgramFolderNotWritable;
+  }
+  // Kept to the user, as the user's print folder is: a folder the group or
+  // others may enter or write (made so by an older version, or by hand) is
+  // closed to them before a report file goes in, so that nobody else can
+  // read the report, or add, replace or remove a file of it.
+  if ((st.st_mode & 077) != 0) {
+    const int dir = ::openat(opened.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool closed = dir >= 0 && ::fchmod(dir, 0700) == 0;
+    error = closed ? 0 : errno;
+    if (dir >= 0) ::close(dir);
+    if (!closed) return PrintFolderReason::ProgramFolderNotWritable;
   }
   print = std::move(opened);
   return PrintFolderReason::BesideTheProgram;

@@ -211,6 +211,12 @@ void ConfirmRunFolder() {
     throw TextFile::Error("the print folder was replaced", path, TextFile::FolderReplaced(), path);
 }
 
+const TextFile::Folder& OpenedRunFolder() {
+  static const TextFile::Folder none;
+  const auto& pending = Pending();
+  return pending ? pending->folder : none;
+}
+
 std::vector<std::string> MadeInRun() {
   std::vector<std::string> names;
   if (const auto& pending = Pending())

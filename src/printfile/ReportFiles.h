@@ -129,6 +129,10 @@ class LetterCaseCleanup {
 // folder.
 void ConfirmRunFolder();
 
+// The print folder the report run in charge opened: not open outside a
+// run or before its first file.
+const TextFile::Folder& OpenedRunFolder();
+
 // The names of the files the report run in charge has made so far
 // (OpenOutput), each once, as made last in any letter case: its chapters
 // and its figures. Empty outside a run.

@@ -1,6 +1,7 @@
 #include "printfile/ReportLayout.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -131,10 +132,11 @@ bool HasExtensionNoCase(std::string_view name, std::string_view ext) {
 constexpr std::size_t kMostBytes = std::size_t{16} << 20;
 
 // Reads the regular file name of the open folder (never through a link:
-// the report run writes none) whole.
+// the report run writes none) whole; st: the file as it was opened.
 TextFile::ReadOutcome ReadAt(const TextFile::Folder& folder, const std::string& name, std::string& bytes,
-                             std::error_code& why) {
+                             std::error_code& why, struct stat& st) {
   bytes.clear();
+  st = {};
   int fd;
   do fd = ::openat(folder.Fd(), name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
   while (fd < 0 && errno == EINTR);
@@ -143,7 +145,6 @@ TextFile::ReadOutcome ReadAt(const TextFile::Folder& folder, const std::string& 
     return TextFile::ReadOutcome::Failed;
   }
   TextFile::ReadOutcome outcome = TextFile::ReadOutcome::Read;
-  struct stat st {};
   if (::fstat(fd, &st) != 0) {
     why = std::error_code(errno, std::generic_category());
     outcome = TextFile::ReadOutcome::Failed;
@@ -176,11 +177,24 @@ TextFile::ReadOutcome ReadAt(const TextFile::Folder& folder, const std::string& 
   return outcome;
 }
 
+// Why the file name of the open folder could not be opened, as the
+// engineer is told: a symbolic link (which the layout never follows) is
+// called one, not a loop of links.
+std::string ReadCause(const TextFile::Folder& folder, const Path& path, const std::string& name, std::error_code why) {
+  struct stat st {};
+  if (why == std::errc::too_many_symbolic_link_levels &&
+      ::fstatat(folder.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
+    return TextFile::ShownName((path / name).string()) + " はファイルではなく、シンボリックリンクのため、読みません。";
+  return TextFile::CauseText(why, path / name, TextFile::Operation::Read);
+}
+
 // A folder read once: its files by their names in upper case.
 struct FolderFiles {
   TextFile::Folder folder;
   Path path;
   std::map<std::string, std::string> byUpper;
+  // Names that differ only in letter case from a name before them.
+  std::vector<std::pair<std::string, std::string>> sameButCase;
 
   const std::string* Find(std::string_view name) const {
     const auto it = byUpper.find(Upper(name));
@@ -188,12 +202,14 @@ struct FolderFiles {
   }
   // The file's text in UTF-8: from code page 932, as it stands (utf8), or
   // either as its bytes tell (either: a fixed figure of the templates
-  // folder); a cause in Japanese when it cannot be read.
-  std::optional<std::string> Read(const std::string& name, bool utf8, std::string& cause, bool either = false) const {
+  // folder); a cause in Japanese when it cannot be read. st: the file as
+  // it was opened.
+  std::optional<std::string> Read(const std::string& name, bool utf8, std::string& cause, struct stat& st,
+                                  bool either = false) const {
     std::string bytes;
     std::error_code why;
-    if (ReadAt(folder, name, bytes, why) != TextFile::ReadOutcome::Read) {
-      cause = TextFile::CauseText(why, path / name, TextFile::Operation::Read);
+    if (ReadAt(folder, name, bytes, why, st) != TextFile::ReadOutcome::Read) {
+      cause = ReadCause(folder, path, name, why);
       return std::nullopt;
     }
     if (either) return TextFile::FileTextAsUtf8(bytes);
@@ -206,8 +222,20 @@ struct FolderFiles {
 };
 
 void ListFolder(FolderFiles& files, std::error_code& ec) {
-  for (const TextFile::FolderEntry& e : TextFile::ReadFolderAt(files.folder, ec))
-    if (e.kind != TextFile::EntryKind::Folder) files.byUpper.emplace(Upper(e.name), e.name);
+  for (const TextFile::FolderEntry& e : TextFile::ReadFolderAt(files.folder, ec)) {
+    if (e.kind == TextFile::EntryKind::Folder) continue;
+    const auto [at, added] = files.byUpper.emplace(Upper(e.name), e.name);
+    if (!added) files.sameButCase.emplace_back(at->second, e.name);
+  }
+}
+
+// The refusal of a folder holding two names that differ only in letter
+// case: which of them a report meant cannot be told.
+std::string SameButCaseRefusal(const std::string& folderWords, const Path& folder,
+                               const std::pair<std::string, std::string>& names) {
+  return folderWords + "「" + TextFile::ShownName(folder.string()) + "」に、大文字と小文字だけが異なる名前のファイル「" +
+         TextFile::ShownName(names.first) + "」と「" + TextFile::ShownName(names.second) +
+         "」があるため、どちらも読みません。";
 }
 
 // ------------------------------------------------------------ figures
@@ -453,8 +481,9 @@ struct Page {
 
 class Layout {
  public:
-  Layout(const Path& printFolder, const Path& templateFolder, const std::function<void(const Sheet&)>& onSheet)
-      : onSheet_(onSheet) {
+  Layout(const Path& printFolder, const Path& templateFolder, const std::function<void(const Sheet&)>& onSheet,
+         const RunFiles* run)
+      : onSheet_(onSheet), run_(run) {
     prints_.path = printFolder;
     templates_.path = templateFolder;
   }
@@ -479,7 +508,21 @@ class Layout {
     b.height += 1;
   }
 
+  // A refusal: said once; the layout reads no further chapter.
+  void Refuse(const std::string& text) { AddOnce(report_.refusals, text); }
+
   // Reading
+  // The file's text as FolderFiles::Read gives it, when the file may be
+  // read: from the print folder only the user's own file (with run_: only
+  // the file the run wrote, unchanged), from the templates folder only the
+  // installer's or the superuser's that nobody else may write. A file
+  // refused is a refusal, and its cause. st: the file as read.
+  std::optional<std::string> ReadChecked(const FolderFiles& from, const std::string& name, bool utf8,
+                                         std::string& cause, bool either = false, struct stat* seen = nullptr);
+  std::string PrintFileRefusal(const std::string& name, const struct stat& st) const;
+  std::string TemplateRefusal(const std::string& name, const struct stat& st) const;
+  void OpenTemplates();
+  std::vector<std::string> ChapterList();
   const PageTemplate* Template(const std::string& name);
   const Figure* FindFigure(const std::string& name, std::string& fault);
   bool OpenPrintFolder();
@@ -510,6 +553,10 @@ class Layout {
   void ContentsSheets();
 
   const std::function<void(const Sheet&)>& onSheet_;
+  const RunFiles* run_ = nullptr;
+  // The owner of the folder the templates folder is in: the installer.
+  uid_t installer_ = 0;
+  bool firstChapterRead_ = true;
   FolderFiles prints_;
   FolderFiles templates_;
   bool templatesRead_ = false;
@@ -563,7 +610,7 @@ const PageTemplate* Layout::Template(const std::string& name) {
   if (templatesRead_) {
     if (const std::string* file = templates_.Find(StemOf(name) + ".tpl")) {
       std::string cause;
-      if (std::optional<std::string> text = templates_.Read(*file, true, cause)) {
+      if (std::optional<std::string> text = ReadChecked(templates_, *file, true, cause)) {
         t = std::make_unique<PageTemplate>(ParseTemplate(name, *text));
       } else {
         t = std::make_unique<PageTemplate>();
@@ -589,7 +636,7 @@ const Figure* Layout::FindFigure(const std::string& name, std::string& fault) {
     if (file == nullptr) {
       cause = "図ファイル「" + TextFile::ShownName(name) + "」がありません。";
       AddOnce(report_.missingFigures, name);
-    } else if (std::optional<std::string> text = from->Read(*file, false, cause, from == &templates_)) {
+    } else if (std::optional<std::string> text = ReadChecked(*from, *file, false, cause, from == &templates_)) {
       figure = std::make_unique<Figure>(ParseFigure(name, *text));
       cause = figure->fault;
     }
@@ -678,7 +725,7 @@ Block Layout::PageBlock(const Page& page) {
     std::optional<std::string> generated;
     if (const std::string* file = prints_.Find(page.templateName)) {
       std::string cause;
-      std::optional<std::string> text = prints_.Read(*file, false, cause);
+      std::optional<std::string> text = ReadChecked(prints_, *file, false, cause);
       if (text && IsGeneratedPage(*text, page.templateName)) generated = std::move(text);
     }
     const PageTemplate* t = generated ? nullptr : Template(page.templateName);
@@ -962,7 +1009,15 @@ void Layout::Chapter(const std::string& fileName) {
   chapterFile_ = fileName;
   const std::string where = TextFile::ShownName(fileName);
   std::string cause;
-  std::optional<std::string> text = prints_.Read(fileName, false, cause);
+  struct stat st {};
+  std::optional<std::string> text = ReadChecked(prints_, fileName, false, cause, false, &st);
+  if (text) {
+    // The PDF takes no more rights than the chapters it is made of.
+    report_.chapterRights &= static_cast<mode_t>(st.st_mode & 0666);
+    if (firstChapterRead_) report_.chapterGroup = st.st_gid;
+    else if (report_.chapterGroup != st.st_gid) report_.chapterGroup = static_cast<gid_t>(-1);
+    firstChapterRead_ = false;
+  }
   FinishSheet();
   tableHeading_.reset();
   headingMark_.reset();
@@ -1098,7 +1153,126 @@ bool Layout::OpenPrintFolder() {
     FolderFault(TextFile::CauseText(ec, prints_.path, TextFile::Operation::Read));
     return false;
   }
-  return true;
+  for (const auto& names : prints_.sameButCase) Refuse(SameButCaseRefusal("印刷フォルダー", prints_.path, names));
+  if (run_ != nullptr) {
+    for (const std::string& change : ChangesSinceRun(prints_.folder, *run_)) Refuse(change);
+    // Nothing but what the run wrote is read from the print folder.
+    std::map<std::string, std::string> written;
+    for (const RunFile& f : run_->files)
+      if (const std::string* file = prints_.Find(f.name); file != nullptr && *file == f.name)
+        written.emplace(Upper(f.name), f.name);
+    prints_.byUpper = std::move(written);
+  }
+  return report_.refusals.empty();
+}
+
+std::string Layout::PrintFileRefusal(const std::string& name, const struct stat& st) const {
+  const std::string shown = TextFile::ShownName((prints_.path / name).string());
+  if (run_ != nullptr) {
+    const RunFile now{name, true, st.st_dev, st.st_ino, st.st_uid, st.st_size, st.st_mtim};
+    const auto it = std::find_if(run_->files.begin(), run_->files.end(), [&](const RunFile& f) { return f.name == name; });
+    if (it == run_->files.end() || !(*it == now))
+      return shown + " は計算で作成した後で置き換えられたか、書き換えられています（" + UserName(st.st_uid) +
+             " のファイルです）。";
+  } else if (st.st_uid != ::geteuid()) {
+    return shown + " は " + UserName(st.st_uid) + " のファイルで、このユーザーのものではないため、読みません。";
+  }
+  return {};
+}
+
+std::string Layout::TemplateRefusal(const std::string& name, const struct stat& st) const {
+  const std::string shown = TextFile::ShownName((templates_.path / name).string());
+  if (st.st_uid != installer_ && st.st_uid != 0)
+    return shown + " はプログラムをインストールしたユーザー（" + UserName(installer_) + "）のものではなく、" +
+           UserName(st.st_uid) + " のファイルのため、使いません。";
+  if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+    return shown + " はプログラムをインストールしたユーザー以外も書き換えられるファイルのため、使いません。";
+  return {};
+}
+
+std::optional<std::string> Layout::ReadChecked(const FolderFiles& from, const std::string& name, bool utf8,
+                                               std::string& cause, bool either, struct stat* seen) {
+  struct stat st {};
+  std::optional<std::string> text = from.Read(name, utf8, cause, st, either);
+  if (!text) return text;
+  const std::string refusal = &from == &templates_ ? TemplateRefusal(name, st) : PrintFileRefusal(name, st);
+  if (refusal.empty()) {
+    if (seen != nullptr) *seen = st;
+    return text;
+  }
+  Refuse(refusal);
+  cause = refusal;
+  return std::nullopt;
+}
+
+void Layout::OpenTemplates() {
+  std::error_code ec;
+  TextFile::WalkFailure failure;
+  templates_.folder = TextFile::OpenFolder(templates_.path, failure);
+  if (templates_.folder.IsOpen()) ListFolder(templates_, ec);
+  templatesRead_ = templates_.folder.IsOpen() && !ec;
+  const std::string shown = TextFile::ShownName(templates_.path.string());
+  if (!templatesRead_) {
+    FolderFault("テンプレートのフォルダー「" + shown + "」が読めません。");
+    return;
+  }
+  // Only what the installer (or the superuser) alone may change is read:
+  // the folder the templates folder is in (the program's), whose owner is
+  // the installer, may not let others rename the templates folder away,
+  // and the templates folder may not take another's file.
+  const Path program = templates_.path.has_parent_path() ? templates_.path.parent_path() : Path(".");
+  const std::string shownProgram = TextFile::ShownName(program.string());
+  const TextFile::Folder parent = TextFile::OpenFolder(program, failure);
+  struct stat ps {}, ts {};
+  if (!parent.IsOpen() || ::fstat(parent.Fd(), &ps) != 0 || ::fstat(templates_.folder.Fd(), &ts) != 0) {
+    Refuse("テンプレートのフォルダー「" + shown + "」のあるフォルダー「" + shownProgram +
+           "」を確かめられないため、テンプレートを使いません。");
+  } else {
+    installer_ = ps.st_uid;
+    if ((ps.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (ps.st_mode & S_ISVTX) == 0)
+      Refuse("プログラムのフォルダー「" + shownProgram +
+             "」はプログラムをインストールしたユーザー以外も書き換えられるため、そこにあるテンプレートを使いません。");
+    else if (ts.st_uid != installer_ && ts.st_uid != 0)
+      Refuse("テンプレートのフォルダー「" + shown + "」はプログラムをインストールしたユーザー（" + UserName(installer_) +
+             "）のものではなく、" + UserName(ts.st_uid) + " のフォルダーのため、使いません。");
+    else if ((ts.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+      Refuse("テンプレートのフォルダー「" + shown +
+             "」はプログラムをインストールしたユーザー以外も書き換えられるため、使いません。");
+  }
+  for (const auto& names : templates_.sameButCase) Refuse(SameButCaseRefusal("テンプレートのフォルダー", templates_.path, names));
+  if (!report_.refusals.empty()) templatesRead_ = false;
+}
+
+std::vector<std::string> Layout::ChapterList() {
+  std::vector<std::string> chapters;
+  if (run_ != nullptr) {
+    for (const std::string& c : run_->chapters)
+      if (const std::string* file = prints_.Find(c)) chapters.push_back(*file);
+    return chapters;
+  }
+  // A run writes the chapters 2 to 6 of one method: a folder holding files
+  // of both cannot say which report it holds.
+  const std::string* allowable = nullptr;
+  const std::string* limitState = nullptr;
+  for (int n = 1; n <= 9; ++n) {
+    const std::string base = "PRINT0" + std::to_string(n);
+    const std::string* file = nullptr;
+    if (n >= 2 && n <= 6) {
+      file = prints_.Find(base + "G.PDT");
+      if (file != nullptr && limitState == nullptr) limitState = file;
+      const std::string* plain = prints_.Find(base + ".PDT");
+      if (plain != nullptr && allowable == nullptr) allowable = plain;
+    }
+    if (file == nullptr) file = prints_.Find(base + ".PDT");
+    if (file != nullptr) chapters.push_back(*file);
+  }
+  if (allowable != nullptr && limitState != nullptr) {
+    Refuse("印刷フォルダー「" + TextFile::ShownName(prints_.path.string()) + "」に許容応力度法の章のファイル「" +
+           TextFile::ShownName(*allowable) + "」と限界状態設計法の章のファイル「" + TextFile::ShownName(*limitState) +
+           "」があり、どちらの計算書か分からないため、読みません。");
+    chapters.clear();
+  }
+  return chapters;
 }
 
 void Layout::ContentsSheets() {
@@ -1153,28 +1327,16 @@ void Layout::ContentsSheets() {
 }
 
 Report Layout::Run() {
-  {
-    std::error_code ec;
-    TextFile::WalkFailure failure;
-    templates_.folder = TextFile::OpenFolder(templates_.path, failure);
-    if (templates_.folder.IsOpen()) ListFolder(templates_, ec);
-    templatesRead_ = templates_.folder.IsOpen() && !ec;
-    if (!templatesRead_)
-      FolderFault("テンプレートのフォルダー「" + TextFile::ShownName(templates_.path.string()) + "」が読めません。");
-  }
-  if (OpenPrintFolder()) {
-    std::vector<std::string> chapters;
-    for (int n = 1; n <= 9; ++n) {
-      const std::string base = "PRINT0" + std::to_string(n);
-      const std::string* file = nullptr;
-      if (n >= 2 && n <= 6) file = prints_.Find(base + "G.PDT");
-      if (file == nullptr) file = prints_.Find(base + ".PDT");
-      if (file != nullptr) chapters.push_back(*file);
-    }
-    if (chapters.empty())
+  OpenTemplates();
+  if (report_.refusals.empty() && OpenPrintFolder()) {
+    const std::vector<std::string> chapters = ChapterList();
+    if (chapters.empty() && report_.refusals.empty())
       FolderFault("印刷フォルダー「" + TextFile::ShownName(prints_.path.string()) +
             "」に計算書のファイルがありません。計算を実行してから印刷してください。");
-    for (const std::string& c : chapters) Chapter(c);
+    for (const std::string& c : chapters) {
+      if (!report_.refusals.empty()) break;
+      Chapter(c);
+    }
   }
   ContentsSheets();
   return std::move(report_);
@@ -1197,9 +1359,68 @@ Figure ReadFigure(const std::filesystem::path& file) {
 }
 
 Report LayOut(const std::filesystem::path& printFolder, const std::filesystem::path& templateFolder,
-              const std::function<void(const Sheet&)>& onSheet) {
-  Layout layout(printFolder, templateFolder, onSheet);
+              const std::function<void(const Sheet&)>& onSheet, const RunFiles* run) {
+  Layout layout(printFolder, templateFolder, onSheet, run);
   return layout.Run();
+}
+
+std::string UserName(uid_t uid) {
+  std::vector<char> buffer(16384);
+  passwd entry {};
+  passwd* found = nullptr;
+  if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+      found->pw_name != nullptr && *found->pw_name != '\0')
+    return TextFile::ShownName(found->pw_name);
+  return "ユーザー番号 " + std::to_string(uid);
+}
+
+RunFile LookAt(const TextFile::Folder& folder, const std::string& name) {
+  RunFile f;
+  f.name = name;
+  struct stat st {};
+  if (folder.IsOpen() && ::fstatat(folder.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    f.there = true;
+    f.device = st.st_dev;
+    f.inode = st.st_ino;
+    f.owner = st.st_uid;
+    f.size = st.st_size;
+    f.written = st.st_mtim;
+  }
+  return f;
+}
+
+std::vector<std::string> ChangesSinceRun(const TextFile::Folder& folder, const RunFiles& run) {
+  std::vector<std::string> changes;
+  std::set<std::string> written;
+  for (const RunFile& f : run.files) {
+    written.insert(f.name);
+    const RunFile now = LookAt(folder, f.name);
+    const std::string shown = TextFile::ShownName(f.name);
+    if (now == f) continue;
+    if (!now.there)
+      changes.push_back(shown + " は計算で作成した後で削除されています。");
+    else if (!f.there)
+      changes.push_back(shown + " は計算で作成したファイルではありません（" + UserName(now.owner) + " のファイルです）。");
+    else if (now.device != f.device || now.inode != f.inode)
+      changes.push_back(shown + " は計算で作成した後で、別のファイルに置き換えられています（" + UserName(now.owner) +
+                        " のファイルです）。");
+    else
+      changes.push_back(shown + " は計算で作成した後で書き換えられています（" + UserName(now.owner) + " のファイルです）。");
+  }
+  // A file the run did not write that a report could be taken from: a
+  // print description file, or another letter case of a file it wrote.
+  std::set<std::string> writtenUpper;
+  for (const std::string& name : written) writtenUpper.insert(Upper(name));
+  std::error_code ec;
+  for (const TextFile::FolderEntry& e : TextFile::ReadFolderAt(folder, ec)) {
+    if (e.kind == TextFile::EntryKind::Folder || written.count(e.name) != 0) continue;
+    if (!HasExtensionNoCase(e.name, ".PDT") && writtenUpper.count(Upper(e.name)) == 0) continue;
+    const RunFile now = LookAt(folder, e.name);
+    changes.push_back(TextFile::ShownName(e.name) + " は計算で作成したファイルではありません（" +
+                      UserName(now.owner) + " のファイルです）。");
+  }
+  if (ec) changes.push_back(TextFile::CauseText(ec, folder.Path(), TextFile::Operation::Read));
+  return changes;
 }
 
 }  // namespace ReportLayout

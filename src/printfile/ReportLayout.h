@@ -13,10 +13,15 @@
 // one line 4.375 mm.
 #pragma once
 
+#include <sys/types.h>
+
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "base/FileWalk.h"
 
 namespace ReportLayout {
 
@@ -102,6 +107,18 @@ struct Sheet {
 struct Report {
   std::vector<Sheet> sheets;          // the contents sheet first, then every chapter in order
   std::vector<std::string> faults;    // each fault also printed in place on its sheet; Japanese
+  // What the layout refused to read, each with its cause in Japanese: a
+  // file of the print folder that is not the user's, or not the file the
+  // report run wrote; two names of a folder that differ only in letter
+  // case; a template folder or file that someone other than the installer
+  // may change. A report with a refusal is not to be printed or saved:
+  // the layout stops at the first chapter it cannot read as it should.
+  std::vector<std::string> refusals;
+  // The permission bits (read and write) that every chapter file read
+  // has, and their group where all have one group (else -1): the PDF of
+  // the report takes no more than the files it was made of.
+  mode_t chapterRights = 0666;
+  gid_t chapterGroup = static_cast<gid_t>(-1);
   // The same faults by what is missing, each once in the order met (for
   // the test that every page of every chapter has its template):
   std::vector<std::string> missingTemplates;  // template names as the page commands wrote them
@@ -110,13 +127,70 @@ struct Report {
   std::vector<std::string> missingFigures;    // figure names found in neither folder
 };
 
-// Lays out every chapter of the print folder ("PRINT01.PDT" … in chapter
-// order, the limit-state files where the report run wrote them) on the
-// templates of templateFolder. Each finished sheet is handed to onSheet as
-// soon as it is laid out (the preview shows the first while later ones are
-// laid out); the contents sheet, which needs every page number, is handed
-// last but stands first in the result.
+// ------------------------------------------------------------ the run's files
+
+// A file of the print folder as a report run left it: which file has the
+// name (none: there is false), whose it is, its size and when it was last
+// written.
+struct RunFile {
+  std::string name;  // as the run wrote it
+  bool there = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  uid_t owner = 0;
+  off_t size = 0;
+  timespec written{};
+  // The same file, unchanged (a file that is not there is the same as
+  // none).
+  bool operator==(const RunFile& o) const {
+    return there == o.there && (!there || (device == o.device && inode == o.inode && size == o.size &&
+                                           written.tv_sec == o.written.tv_sec &&
+                                           written.tv_nsec == o.written.tv_nsec));
+  }
+};
+
+// The report a run wrote: its chapter files in chapter order, of the
+// method the run used (a chapter that wrote nothing is in it too, not
+// there), and every file it wrote, chapters, figures and page files.
+struct RunFiles {
+  std::vector<std::string> chapters;
+  std::vector<RunFile> files;
+};
+
+// The file name in the open folder as one look finds it (a link is
+// looked at itself, never followed).
+RunFile LookAt(const TextFile::Folder& folder, const std::string& name);
+
+// What is no longer as the run left it in the open print folder: each
+// file it wrote that is now another file, written again or removed, and
+// each file it did not write that could be taken for its report (a print
+// description file "*.pdt", or a name that differs only in letter case
+// from one it wrote); one line for each in Japanese, naming the file and,
+// where there is one, whose it is. Empty when the report is as written.
+std::vector<std::string> ChangesSinceRun(const TextFile::Folder& folder, const RunFiles& run);
+
+// The name of the user uid as a message names it: the login name, or the
+// number where the system knows none.
+std::string UserName(uid_t uid);
+
+// Lays out the report of the print folder on the templates of
+// templateFolder. With run (the files the last report run wrote): exactly
+// its chapters in its order, reading from the print folder only the files
+// it wrote, each only while it is still the file the run wrote (else a
+// refusal); without run (a print folder whose run is not known, as the
+// command-line tool reads one): every chapter file "PRINT01.PDT" …
+// "PRINT09.PDT" in chapter order (the limit-state files of chapters 2 to 6
+// where the folder holds those), refusing a file that is not the user's
+// and a folder that holds chapter files of both methods. Either way the
+// print folder must be the user's and hold no two names that differ only
+// in letter case, and the templates are read only from a folder and files
+// that nobody but the installer (the owner of the folder the templates
+// folder is in) or the superuser may change (Report::refusals). Each
+// finished sheet is handed to onSheet as soon as it is laid out (the
+// preview shows the first while later ones are laid out); the contents
+// sheet, which needs every page number, is handed last but stands first
+// in the result.
 Report LayOut(const std::filesystem::path& printFolder, const std::filesystem::path& templateFolder,
-              const std::function<void(const Sheet&)>& onSheet = {});
+              const std::function<void(const Sheet&)>& onSheet = {}, const RunFiles* run = nullptr);
 
 }  // namespace ReportLayout

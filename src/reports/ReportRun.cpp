@@ -19,6 +19,7 @@
 #include "base/CalcError.h"
 #include "platform/Platform.h"
 #include "printfile/ReportFiles.h"
+#include "printfile/ReportLayout.h"
 #include "reports/CounterfortTrace.h"
 #include "reports/ConditionsChapter.h"
 #include "reports/FrontWallChapter.h"
@@ -110,42 +111,20 @@ std::vector<Chapter> ChapterOrder(const DesignCase& bi, HangingBarResult* hangin
 
 std::string NameOf(const std::filesystem::path& path) { return path.filename().string(); }
 
-// A chapter file as a report run left it: which file has the name (none
-// when the chapter wrote none), its size and when it was last written.
-struct Stamp {
-  bool there = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  timespec written{};
-  bool operator==(const Stamp& o) const {
-    return there == o.there && device == o.device && inode == o.inode && size == o.size &&
-           written.tv_sec == o.written.tv_sec && written.tv_nsec == o.written.tv_nsec;
-  }
-};
-
+// The last report a run wrote: the print folder it went into, its files
+// as the run left them, the name of the case's data file it printed, and
+// the data file that holds exactly the case it was written for, once
+// that is known (KeepCaseFile).
 struct WrittenReport {
   std::filesystem::path folder;
-  std::vector<std::string> files;
-  std::vector<Stamp> stamps;
+  ReportLayout::RunFiles run;
+  std::string caseName;
+  std::optional<TextFile::FileLook> caseFile;
 };
 
 std::optional<WrittenReport>& LastReport() {
   static std::optional<WrittenReport> last;
   return last;
-}
-
-std::vector<Stamp> StampsOf(const std::filesystem::path& folder, const std::vector<std::string>& files) {
-  std::vector<Stamp> stamps;
-  stamps.reserve(files.size());
-  for (const std::string& name : files) {
-    struct stat st;
-    Stamp stamp;
-    if (::lstat((folder / name).c_str(), &st) == 0)
-      stamp = {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
-    stamps.push_back(stamp);
-  }
-  return stamps;
 }
 
 // The failure of the step that threw the current exception; fallbackFile
@@ -248,14 +227,16 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarR
   bi.SetPrintFileFlag();
   // The report is its chapters (also those that wrote nothing this time:
   // one that appears later is not this report's) and every figure the run
-  // wrote.
-  WrittenReport written{Session::PrintFolder, ChapterFiles(bi), {}};
+  // wrote, each as the run left it in the folder it wrote into.
+  WrittenReport written{Session::PrintFolder, {ChapterFiles(bi), {}}, bi.PathName(), std::nullopt};
+  std::vector<std::string> files = written.run.chapters;
   for (std::string& name : ReportFiles::MadeInRun()) {
-    const bool chapter = std::any_of(written.files.begin(), written.files.end(),
+    const bool chapter = std::any_of(files.begin(), files.end(),
                                      [&](const std::string& c) { return TextFile::EqualsNoCase(c, name); });
-    if (!chapter) written.files.push_back(std::move(name));
+    if (!chapter) files.push_back(std::move(name));
   }
-  written.stamps = StampsOf(written.folder, written.files);
+  const TextFile::Folder& folder = ReportFiles::OpenedRunFolder();
+  for (const std::string& name : files) written.run.files.push_back(ReportLayout::LookAt(folder, name));
   LastReport() = std::move(written);
   return std::nullopt;
 }
@@ -266,10 +247,38 @@ std::vector<std::string> ChapterFiles(const DesignCase& bi) {
   return files;
 }
 
-bool ReportInPlace() {
+const ReportLayout::RunFiles* LastRunFiles() {
   const auto& last = LastReport();
-  if (!last) return true;
-  return last->folder == Session::PrintFolder && StampsOf(last->folder, last->files) == last->stamps;
+  return last && last->folder == Session::PrintFolder ? &last->run : nullptr;
+}
+
+std::vector<std::string> ChangesSinceRun() {
+  const auto& last = LastReport();
+  if (!last) return {};
+  const std::string shown = TextFile::ShownName(last->folder.string());
+  if (last->folder != Session::PrintFolder)
+    return {"計算で帳票を作成した印刷フォルダー「" + shown + "」は、現在の印刷フォルダーではありません。"};
+  TextFile::WalkFailure failure;
+  const TextFile::Folder folder = TextFile::OpenFolder(last->folder, failure);
+  if (!folder.IsOpen())
+    return {TextFile::CauseText(failure.code, failure.at.empty() ? last->folder : failure.at, TextFile::Operation::Read)};
+  return ReportLayout::ChangesSinceRun(folder, last->run);
+}
+
+bool ReportInPlace() { return ChangesSinceRun().empty(); }
+
+void KeepCaseFile(const TextFile::FileLook& file, const std::string& pathName) {
+  auto& last = LastReport();
+  if (last && last->caseName == pathName) last->caseFile = file;
+}
+
+bool IsReportOf(const TextFile::FileLook& file, const std::string& pathName) {
+  const auto& last = LastReport();
+  if (!last || !last->caseFile || last->caseName != pathName) return false;
+  const TextFile::FileLook& kept = *last->caseFile;
+  return kept.dev == file.dev && kept.ino == file.ino && kept.size == file.size &&
+         kept.written.tv_sec == file.written.tv_sec && kept.written.tv_nsec == file.written.tv_nsec &&
+         ReportInPlace();
 }
 
 void Reset() { LastReport().reset(); }

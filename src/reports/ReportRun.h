@@ -14,6 +14,8 @@
 #include "design/DesignCase.h"
 #include "design/HangingBarResults.h"
 #include "limitstate/LimitStateResults.h"
+#include "base/FileWalk.h"
+#include "printfile/ReportLayout.h"
 
 namespace ReportRun {
 
@@ -59,15 +61,34 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarR
 // 2).
 std::vector<std::string> ChapterFiles(const DesignCase& bi);
 
-// Whether the files of the last report WriteReport wrote, its chapter
-// files and its figure files, are still the files it wrote, in the print
-// folder it wrote them into: false once one of them is gone, replaced or
-// written again (by another program of the user's that wrote its report
-// into the same folder), a chapter file that it did not write has
-// appeared, or the print folder is another now. True while
-// no report has been written. A report kept as current (PrintFileFlag) is
-// written anew when this is false.
+// What is no longer as the last report WriteReport wrote left it: each of
+// its chapter and figure files that is gone, replaced or written again
+// (by another program of the user's that wrote its report into the same
+// folder, or by anyone the print folder let in), each file it did not
+// write that could be taken for its report (a print description file, a
+// name that differs only in letter case from one it wrote), or the print
+// folder that is another now; one line for each in Japanese, naming the
+// file and whose it is (ReportLayout::ChangesSinceRun). Empty while no
+// report has been written.
+std::vector<std::string> ChangesSinceRun();
+// Whether the last report's files are still in place: no change above. A
+// report kept as current (PrintFileFlag) is written anew when this is
+// false.
 bool ReportInPlace();
+// The files the last report run wrote, in the method it used, when they
+// went into the print folder of now; nothing while no report has been
+// written. The print command lays out exactly these.
+const ReportLayout::RunFiles* LastRunFiles();
+// The data file file (as a look at it found it), named pathName, holds
+// exactly the case the last report was written for: a case calculated
+// unchanged since it was read from or saved to that file, or saved to it
+// unchanged after its calculation. Nothing when the report printed
+// another name.
+void KeepCaseFile(const TextFile::FileLook& file, const std::string& pathName);
+// Whether file, named pathName, is the data file kept above, unchanged
+// (the same file, size and time of writing), and the last report's files
+// are still in place: a case read from it is the report's case.
+bool IsReportOf(const TextFile::FileLook& file, const std::string& pathName);
 // Forgets the last report, as in a newly started program.
 void Reset();
 

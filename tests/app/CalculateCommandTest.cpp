@@ -500,8 +500,9 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsTheUsersAlone) 
 // counterfort trace FUHEKI_K.CSV before any calculation; the calculation
 // then writes the report. Each file takes no more rights than her case
 // (the mask 022 alone would give 0644) and its group, not the folder's:
-// the colleague reads them only where he may read the case, and no file
-// of the print folder is readable by others.
+// each file's group is the case's where it is his; and the print folder,
+// which she had shared with his group (2755), is closed to everyone but
+// her (0700) before the first file goes in, so that he reads none of them.
 TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsOfTheirCase) {
   namespace fs = std::filesystem;
   if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
@@ -536,7 +537,8 @@ TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsO
     const fs::path trace = print / "FUHEKI_K.CSV";
     ASSERT_TRUE(fs::exists(trace)) << "the force stage writes the trace";
     EXPECT_EQ(fs::status(trace).permissions(), fs::perms(rights));
-    EXPECT_EQ(Colleague::CanRead(trace), c.hisGroup);
+    EXPECT_EQ(fs::status(print).permissions(), fs::perms(0700));
+    EXPECT_FALSE(Colleague::CanRead(trace));
     platform->ui.AnswerEveryHangingBar();
     W().mnuCalRun->trigger();
     ASSERT_FALSE(Messages().empty());
@@ -549,7 +551,12 @@ TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsO
       EXPECT_EQ(e.status().permissions(), fs::perms(rights)) << e.path();
     }
     EXPECT_GT(files, 2) << "the trace, the print descriptions and the chapters";
-    for (const fs::path& f : {trace, print / "PRINT01.PDT"}) EXPECT_EQ(Colleague::CanRead(f), c.hisGroup) << f;
+    for (const fs::path& f : {trace, print / "PRINT01.PDT"}) {
+      EXPECT_FALSE(Colleague::CanRead(f)) << f;
+      struct stat st {};
+      ASSERT_EQ(::stat(f.c_str(), &st), 0);
+      if (c.hisGroup) EXPECT_EQ(st.st_gid, Colleague::kGroup) << f;
+    }
     platform->ui.messages.clear();
     fs::remove(path);
     fs::remove(fs::path(path).replace_extension(".LDW"));

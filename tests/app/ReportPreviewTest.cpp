@@ -46,8 +46,10 @@ class ReportPreviewTest : public MainWindowFixture {
 
   // Gives the print command; act runs on the preview once its layout is
   // done (then the preview is closed, unless act did). Whether a sheet
-  // was shown while later ones were still being laid out is kept.
-  void Print(const std::function<void(ReportPreview&)>& act) {
+  // was shown while later ones were still being laid out is kept. shown:
+  // whether the preview is to come to its end (a refused report never
+  // does).
+  void Print(const std::function<void(ReportPreview&)>& act, bool shown = true) {
     acted = false;
     shownWhileLayingOut = 0;
     QTimer poll;
@@ -68,7 +70,7 @@ class ReportPreviewTest : public MainWindowFixture {
     poll.start();
     W().mnuPrint->trigger();
     poll.stop();
-    EXPECT_TRUE(acted) << "the preview was shown";
+    EXPECT_EQ(acted, shown) << "the preview was shown";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
 
@@ -130,20 +132,19 @@ TEST_F(ReportPreviewTest, AReportThatIsNotTheCasesIsSaidToBeSoAndShown) {
   EXPECT_EQ(shown, Expected().sheets.size());
 }
 
-// A figure file gone since the calculation: the report is laid out all
-// the same, and the command's message names the fault (after saying that
-// the report's files are no longer those the calculation wrote).
-TEST_F(ReportPreviewTest, FaultsOfTheLayoutAreSaidInTheCommandsMessage) {
+// A figure file gone since the calculation: the report is not laid out,
+// and the command's one message names the file.
+TEST_F(ReportPreviewTest, AReportWithAFileGoneSinceTheCalculationIsRefusedNamingIt) {
   Calculate();
   fs::remove(Session::PrintFolder / "VT_108.PZK");
-  std::size_t shown = 0;
-  Print([&](ReportPreview& p) { shown = p.Sheets().size(); });
-  ASSERT_EQ(Messages().size(), 2u);
-  EXPECT_EQ(Messages()[0], PrintCommand::kNotCurrent);
-  EXPECT_EQ(Messages()[1].rfind("帳票に次の問題があります（該当する箇所に印字しています）。\n", 0), 0u) << Messages()[1];
-  EXPECT_NE(Messages()[1].find("VT_108.PZK"), std::string::npos) << Messages()[1];
-  EXPECT_EQ(platform->ui.messages[1].icon, Platform::Icon::Exclamation);
-  EXPECT_GT(shown, 3u);
+  bool shown = false;
+  Print([&](ReportPreview&) { shown = true; }, false);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0],
+            "帳票を印刷できません。\nVT_108.PZK は計算で作成した後で削除されています。\n"
+            "計算/帳票作成を実行してから印刷してください。");
+  EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::Exclamation);
+  EXPECT_FALSE(shown);
 }
 
 TEST_F(ReportPreviewTest, FaultMessageListsTwentyAndCountsTheRest) {

@@ -3,7 +3,10 @@
 // Writes the report that the calculate command left in a print folder as a
 // PDF, laid out and painted as the program's preview and printout are, so
 // that an office can archive its reports in batch. The page templates are
-// those of the folder "templates" beside this program.
+// those of the folder "templates" beside this program, read only where
+// nobody but the installer (or the superuser) may change them; from the
+// print folder only the user's own files are read. The PDF takes no more
+// rights than the chapter files it was made of.
 //
 // Exit codes (any message on standard error, in Japanese; nothing else is
 // written anywhere but the PDF):
@@ -14,6 +17,10 @@
 //   3  the PDF is written, with faults of the report printed in place on
 //      its pages (a template or figure missing, a print folder empty or
 //      missing...): each fault is said
+//   4  the report is refused and nothing is written: a file of the print
+//      folder that is not the user's, two names that differ only in
+//      letter case, chapter files of both methods, a template folder or
+//      file that others may change; each file refused and why is said
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -45,9 +52,18 @@ int main(int argc, char** argv) {
   const std::filesystem::path printFolder(argv[1]), output(argv[2]);
   try {
     const ReportLayout::Report report = ReportLayout::LayOut(printFolder, ReportPdf::TemplateFolder());
+    if (!report.refusals.empty()) {
+      Say("帳票を作成できません。");
+      for (const std::string& refusal : report.refusals) Say("原因: " + refusal);
+      return 4;
+    }
     const QByteArray pdf = ReportPdf::Make(report.sheets);
+    // No more rights than the chapters read, and their group where they
+    // have one (else no rights of a group).
+    ReportPdf::Rights rights{report.chapterRights, report.chapterGroup};
+    if (rights.group == static_cast<gid_t>(-1)) rights.bits &= ~mode_t{070};
     try {
-      ReportPdf::Save(output, pdf);
+      ReportPdf::Save(output, pdf, rights);
     } catch (const std::exception& e) {
       Say(ReportPdf::CannotSave(output, e));
       return 1;
