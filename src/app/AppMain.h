@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 class MainWindow;
 
@@ -27,7 +28,25 @@ std::filesystem::path UpdaterPath();
 // for the end with exit code 3).
 std::unique_ptr<MainWindow> Main();
 
-// The whole program as main() runs it: the display check, the locale and
+// Why the program may not start from programFolder, or nothing when it
+// may. Qt looks for its plug-ins beside the program too, and loads some
+// (the platform, its theme, the input method) while the application object
+// is made, before the program can say where to look: a program folder in
+// which someone other than its owner (the installer) or the superuser may
+// make a folder or file (a folder the group or others may write, with the
+// sticky bit too), or a plug-in folder of Qt's there ("platforms",
+// "imageformats" ...) that is a link or folder of another user or that
+// others may write, could run another user's code as the engineer.
+std::string PluginFolderRefusal(const std::filesystem::path& programFolder);
+
+// From now on Qt loads plug-ins only from its own installed plug-in
+// folder, never from the program's folder (the images, styles, icon
+// engines and print support it loads on first use).
+void UseQtsOwnPlugins();
+
+// The whole program as main() runs it: the display check, the check of the
+// program folder's plug-ins (PluginFolderRefusal: the cause said on
+// standard error, exit code 1), the locale and
 // the user's home, the application with Qt's Japanese texts and the Qt
 // services, the program folder, Main() and the event loop. Returns the
 // program's exit code.

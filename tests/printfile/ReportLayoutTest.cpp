@@ -5,11 +5,13 @@
 #include "printfile/ReportLayout.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -573,6 +575,227 @@ TEST_F(ReportLayoutTest, AnotherUsersLinkToAPrintFolderIsNotFollowed) {
   ASSERT_EQ(r.faults.size(), 1u);
   EXPECT_NE(r.faults[0].find("link"), std::string::npos) << r.faults[0];
   EXPECT_EQ(Where(r, "頁").sheet, -1);
+}
+
+// ------------------------------------------------------------ whose files
+
+// The login name of uid, for the expected texts ("nobody" for the
+// colleague of the tests).
+std::string LoginOf(uid_t uid) {
+  const passwd* p = ::getpwuid(uid);
+  return p ? p->pw_name : std::to_string(uid);
+}
+
+// The colleague's file (the user "nobody") at path, with the text of a
+// chapter that prints her own value.
+void HerChapter(const fs::path& path) {
+  std::ofstream(path, std::ios::binary) << TextFile::ToCp932("第2章\r\n" + kStamp + "\r\n$1  P.PFM\r\n01  999.9\r\n");
+  ASSERT_EQ(::lchown(path.c_str(), 65534, 65534), 0);
+}
+
+// The report a run wrote, an allowable-stress one (chapters 1 and 2, no
+// chapter 4, a figure), laid out with that run's files: what the run
+// wrote is laid out; any file added, replaced, written again or removed
+// since is refused, named with whose file it is, and no chapter is laid
+// out.
+TEST_F(ReportLayoutTest, WithTheRunsFilesOnlyTheyAreLaidOutAndAnyChangeIsRefusedByName) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give files to another user";
+  const std::string me = LoginOf(::geteuid());
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> refusals;  // each a part of one refusal, in order
+  };
+  const Case cases[] = {
+      {"nothing changed", [] {}, {}},
+      {"her limit-state chapter 2 added",
+       [&] { HerChapter(print / "PRINT02G.PDT"); },
+       {"PRINT02G.PDT は計算で作成したファイルではありません（nobody のファイルです）。"}},
+      {"her chapter 4 where the run wrote none",
+       [&] { HerChapter(print / "PRINT04.PDT"); },
+       {"PRINT04.PDT は計算で作成したファイルではありません（nobody のファイルです）。"}},
+      {"her chapter 2 under another letter case",
+       [&] { HerChapter(print / "pRINT02.PDT"); },
+       {"に、大文字と小文字だけが異なる名前のファイル「", "pRINT02.PDT は計算で作成したファイルではありません（nobody のファイルです）。"}},
+      {"chapter 2 replaced by hers",
+       [&] {
+         HerChapter(print / "hers");
+         fs::rename(print / "hers", print / "PRINT02.PDT");
+       },
+       {"PRINT02.PDT は計算で作成した後で、別のファイルに置き換えられています（nobody のファイルです）。"}},
+      {"chapter 1 written again in place",
+       [&] { std::ofstream(print / "PRINT01.PDT", std::ios::binary | std::ios::app) << "01  1\r\n"; },
+       {"PRINT01.PDT は計算で作成した後で書き換えられています（" + me + " のファイルです）。"}},
+      {"the figure removed", [&] { fs::remove(print / "FIG.PZK"); }, {"FIG.PZK は計算で作成した後で削除されています。"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(print);
+    fs::create_directories(print);
+    WriteTemplate("P.tpl", "|値 {01}\n");
+    WriteChapter("PRINT01.PDT", "第1章", {"$1  P.PFM", "01  1.5"});
+    WriteChapter("PRINT02.PDT", "第2章", {"$1  P.PFM     FIG.PZK", "01  2.5"});
+    WritePrint("FIG.PZK", {"図", "10 05", "L 0000 0000 1000 0500 0 01"});
+    // A figure of an earlier run, which this run's chapters do not name.
+    WritePrint("OLD.PZK", {"図", "10 05", "L 0000 0000 1000 0500 0 01"});
+    ReportLayout::RunFiles run{{"PRINT01.PDT", "PRINT02.PDT", "PRINT04.PDT"}, {}};
+    {
+      TextFile::WalkFailure failure;
+      const TextFile::Folder folder = TextFile::OpenFolder(print, failure);
+      for (const char* name : {"PRINT01.PDT", "PRINT02.PDT", "PRINT04.PDT", "FIG.PZK"})
+        run.files.push_back(ReportLayout::LookAt(folder, name));
+    }
+    c.change();
+    const Report r = ReportLayout::LayOut(print, templates, {}, &run);
+    ASSERT_EQ(r.refusals.size(), c.refusals.size()) << (r.refusals.empty() ? "" : r.refusals.front());
+    for (std::size_t i = 0; i < c.refusals.size(); ++i)
+      EXPECT_NE(r.refusals[i].find(c.refusals[i]), std::string::npos) << r.refusals[i];
+    EXPECT_EQ(Where(r, "999.9").sheet, -1);
+    if (c.refusals.empty()) {
+      EXPECT_TRUE(r.faults.empty()) << r.faults.front();
+      EXPECT_EQ(Where(r, "1.5").sheet, 1);
+      EXPECT_EQ(Where(r, "2.5").sheet, 2);
+      ASSERT_EQ(r.sheets.size(), 3u);
+      EXPECT_EQ(r.sheets[2].figures.size(), 1u);
+    } else {
+      EXPECT_EQ(r.sheets.size(), 1u) << "no chapter laid out";
+    }
+    TextFile::WalkFailure failure;
+    EXPECT_EQ(ReportLayout::ChangesSinceRun(TextFile::OpenFolder(print, failure), run).empty(), c.refusals.empty());
+  }
+}
+
+// A print folder whose run is not known (the command-line tool's): only
+// the user's own files are read, one method's chapters, no two names that
+// differ only in letter case; a link is called one. The PDF's rights are
+// those all chapters read have.
+TEST_F(ReportLayoutTest, WithoutTheRunOnlyTheUsersOwnFilesOfOneMethodAreRead) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give files to another user";
+  const std::string shownPrint = print.string();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::string refusal;  // a part of the one refusal; empty: none
+    std::string fault;    // a part of a fault; empty: none
+  };
+  const Case cases[] = {
+      {"her chapter 3", [&] { HerChapter(print / "PRINT03.PDT"); },
+       shownPrint + "/PRINT03.PDT は nobody のファイルで、このユーザーのものではないため、読みません。", ""},
+      {"her limit-state chapter 2 beside his", [&] { HerChapter(print / "PRINT02G.PDT"); },
+       "に許容応力度法の章のファイル「PRINT02.PDT」と限界状態設計法の章のファイル「PRINT02G.PDT」があり、どちらの計算書か分からないため、読みません。", ""},
+      {"his chapter 2 under two letter cases",
+       [&] { fs::copy_file(print / "PRINT02.PDT", print / "print02.PDT"); },
+       "に、大文字と小文字だけが異なる名前のファイル「", ""},
+      {"chapter 1 a link of his own",
+       [&] {
+         fs::rename(print / "PRINT01.PDT", tempDir / "elsewhere.PDT");
+         fs::create_symlink(tempDir / "elsewhere.PDT", print / "PRINT01.PDT");
+       },
+       "", shownPrint + "/PRINT01.PDT はファイルではなく、シンボリックリンクのため、読みません。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(print);
+    fs::create_directories(print);
+    fs::remove(tempDir / "elsewhere.PDT");
+    WriteTemplate("P.tpl", "|値 {01}\n");
+    WriteChapter("PRINT01.PDT", "第1章", {"$1  P.PFM", "01  1.5"});
+    WriteChapter("PRINT02.PDT", "第2章", {"$1  P.PFM", "01  2.5"});
+    ASSERT_EQ(::chmod((print / "PRINT01.PDT").c_str(), 0640), 0);
+    ASSERT_EQ(::chmod((print / "PRINT02.PDT").c_str(), 0604), 0);
+    c.change();
+    const Report r = Lay();
+    if (c.refusal.empty()) {
+      EXPECT_TRUE(r.refusals.empty()) << r.refusals.front();
+    } else {
+      ASSERT_EQ(r.refusals.size(), 1u);
+      EXPECT_NE(r.refusals[0].find(c.refusal), std::string::npos) << r.refusals[0];
+      EXPECT_EQ(Where(r, "999.9").sheet, -1);
+    }
+    if (!c.fault.empty()) {
+      EXPECT_TRUE(HasFault(r, c.fault)) << (r.faults.empty() ? "no fault" : r.faults.front());
+      // Chapter 2 alone read: its rights.
+      EXPECT_EQ(r.chapterRights, 0604u);
+    }
+  }
+  // Both chapters read: the rights both have.
+  fs::remove_all(print);
+  fs::create_directories(print);
+  WriteChapter("PRINT01.PDT", "第1章", {"$1  P.PFM", "01  1.5"});
+  WriteChapter("PRINT02.PDT", "第2章", {"$1  P.PFM", "01  2.5"});
+  ASSERT_EQ(::chmod((print / "PRINT01.PDT").c_str(), 0640), 0);
+  ASSERT_EQ(::chmod((print / "PRINT02.PDT").c_str(), 0604), 0);
+  const Report r = Lay();
+  EXPECT_TRUE(r.refusals.empty());
+  EXPECT_EQ(r.chapterRights, 0600u);
+  EXPECT_EQ(r.chapterGroup, ::getegid());
+}
+
+// Templates and fixed figures are read only where nobody but the
+// installer (the owner of the folder the templates folder is in) or the
+// superuser may change them; anything else is refused with its cause.
+TEST_F(ReportLayoutTest, TemplatesAreReadOnlyFromWhatTheInstallerAloneMayChange) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give files to another user";
+  const fs::path program = tempDir / "program";
+  templates = program / "templates";
+  const std::string shownProgram = program.string(), shownTemplates = templates.string();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::string refusal;  // a part of the refusal; empty: none
+  };
+  const Case cases[] = {
+      {"as installed", [] {}, ""},
+      {"a program folder with the sticky bit", [&] { fs::permissions(program, fs::perms(01777)); }, ""},
+      {"a program folder the group may write", [&] { fs::permissions(program, fs::perms(02775)); },
+       "プログラムのフォルダー「" + shownProgram +
+           "」はプログラムをインストールしたユーザー以外も書き換えられるため、そこにあるテンプレートを使いません。"},
+      {"a templates folder the group may write", [&] { fs::permissions(templates, fs::perms(0775)); },
+       "テンプレートのフォルダー「" + shownTemplates + "」はプログラムをインストールしたユーザー以外も書き換えられるため、使いません。"},
+      {"a templates folder with the sticky bit others may write", [&] { fs::permissions(templates, fs::perms(01777)); },
+       "テンプレートのフォルダー「" + shownTemplates + "」はプログラムをインストールしたユーザー以外も書き換えられるため、使いません。"},
+      {"her templates folder", [&] { ASSERT_EQ(::chown(templates.c_str(), 65534, 65534), 0); },
+       "テンプレートのフォルダー「" + shownTemplates + "」はプログラムをインストールしたユーザー（" + LoginOf(::geteuid()) +
+           "）のものではなく、nobody のフォルダーのため、使いません。"},
+      {"her template", [&] { ASSERT_EQ(::chown((templates / "P.tpl").c_str(), 65534, 65534), 0); },
+       shownTemplates + "/P.tpl はプログラムをインストールしたユーザー（" + LoginOf(::geteuid()) +
+           "）のものではなく、nobody のファイルのため、使いません。"},
+      {"a template the group may write", [&] { fs::permissions(templates / "P.tpl", fs::perms(0664)); },
+       shownTemplates + "/P.tpl はプログラムをインストールしたユーザー以外も書き換えられるファイルのため、使いません。"},
+      {"her fixed figure", [&] { ASSERT_EQ(::chown((templates / "FIX.PZK").c_str(), 65534, 65534), 0); },
+       shownTemplates + "/FIX.PZK はプログラムをインストールしたユーザー（"},
+      {"a template under another letter case", [&] { WriteTemplate("p.TPL", "|偽 {01}\n"); },
+       "テンプレートのフォルダー「" + shownTemplates + "」に、大文字と小文字だけが異なる名前のファイル「"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(program);
+    fs::create_directories(templates);
+    fs::permissions(program, fs::perms(0755));
+    fs::permissions(templates, fs::perms(0755));
+    WriteTemplate("P.tpl", "|値 {01}\n");
+    std::ofstream(templates / "FIX.PZK", std::ios::binary) << "図\r\n10 05\r\nL 0000 0000 1000 0500 0 01\r\n";
+    WriteChapter("PRINT01.PDT", "第1章", {"$1  P.PFM     FIX.PZK", "01  1.5"});
+    c.change();
+    const Report r = Lay();
+    if (c.refusal.empty()) {
+      EXPECT_TRUE(r.refusals.empty()) << r.refusals.front();
+      EXPECT_TRUE(r.faults.empty()) << r.faults.front();
+      EXPECT_EQ(Where(r, "1.5").sheet, 1);
+    } else {
+      ASSERT_FALSE(r.refusals.empty());
+      EXPECT_NE(r.refusals[0].find(c.refusal), std::string::npos) << r.refusals[0];
+    }
+  }
+  // A link in the templates folder (the installer's own) is called a link.
+  fs::remove(templates / "p.TPL");
+  fs::remove(templates / "P.tpl");
+  fs::create_symlink(tempDir / "P.tpl", templates / "P.tpl");
+  std::ofstream(tempDir / "P.tpl") << "|値 {01}\n";
+  const Report r = Lay();
+  EXPECT_TRUE(HasFault(r, shownTemplates + "/P.tpl はファイルではなく、シンボリックリンクのため、読みません。"))
+      << (r.faults.empty() ? "no fault" : r.faults.front());
+  fs::remove_all(program);
 }
 
 // ------------------------------------------------------------ figures
