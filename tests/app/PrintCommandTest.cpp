@@ -1,0 +1,255 @@
+// The print command against a colleague, and the currency of a report
+// across a save and a reopening: the report laid out is exactly the one
+// the last calculation wrote, any other file in its print folder is
+// refused by name and owner; the PDF takes the rights of its case whatever
+// file it replaces; a case reopened from the file its report was written
+// for finds that report current.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "app/MainWindowFixture.h"
+#include "app/PrintCommand.h"
+#include "app/ReportPreview.h"
+#include "base/TextFile.h"
+#include "datafile/ChangeTracking.h"
+#include "datafile/DataFile.h"
+#include "design/Session.h"
+#include "program/TextExportInputs.h"
+#include "support/Colleague.h"
+#include "support/TestLastRun.h"
+#include "support/ValidCase.h"
+#include "limitstate/WholeCaseFooting.h"
+#include "ui/pages/PageTransfer.h"
+
+namespace print_command_test {
+
+namespace fs = std::filesystem;
+
+class PrintCommandTest : public MainWindowFixture {
+ protected:
+  void TearDown() override {
+    ::umask(outerMask);
+    MainWindowFixture::TearDown();
+  }
+  // The open case calculated: its report in the print folder.
+  void Calculate() {
+    platform->ui.AnswerEveryHangingBar();
+    W().mnuCalRun->trigger();
+    ASSERT_EQ(Messages(), std::vector<std::string>{"計算終了"});
+    platform->ui.messages.clear();
+  }
+  // A whole limit-state case saved as path with Save As, given rights,
+  // and opened as the engineer opens it.
+  void SaveAndOpen(const fs::path& path, mode_t rights = 0644) {
+    WholeCaseFooting::Set(1);
+    WholeCaseFooting::SetRealReaction();
+    DataToForm(Pages());
+    Choose(path.string());
+    W().mnuCreateNewFile->trigger();
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_EQ(::chmod(path.c_str(), rights), 0);
+    Open(path);
+  }
+  void Open(const fs::path& path) {
+    // The case in the window, changed, is not saved.
+    if (W().caseChanges.Modified(Session::CurrentCase())) platform->ui.Answer(Platform::Answer::No);
+    Choose(path.string());
+    W().mnuOpen->trigger();
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_EQ(Session::CurrentCase().PathName(), path.string());
+  }
+  // Gives the print command; act runs on the preview once its layout is
+  // done, and the preview is closed. Whether it was shown.
+  bool Print(const std::function<void(ReportPreview&)>& act = {}) {
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* preview = qobject_cast<ReportPreview*>(QApplication::activeModalWidget());
+      if (!preview || !preview->Finished()) return;
+      poll.stop();
+      shown = true;
+      if (act) act(*preview);
+      preview->reject();
+    });
+    poll.start();
+    W().mnuPrint->trigger();
+    poll.stop();
+    return shown;
+  }
+
+  const mode_t outerMask = ::umask(022);
+};
+
+// What a colleague could do in a print folder the group may write, done to
+// the report of a calculation: the folder beside the program is closed to
+// her before the report is written, and whatever file is added, replaced
+// or written again in it since (by anyone) makes the print command refuse
+// the report, naming each file and whose it is; the preview is not shown.
+TEST_F(PrintCommandTest, AReportWhoseFilesAreNotTheCalculationsIsRefusedNamingEachFileAndItsOwner) {
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path print = Session::PrintFolder;
+  ASSERT_EQ(print, tempDir / "print");
+  // Her chapter: her heading and her value.
+  const auto hers = [](const fs::path& path) {
+    std::ofstream(path, std::ios::binary) << TextFile::ToCp932("第2章 前壁の設計\r\n  26  05  13  09  07  05        岸壁A\r\n$M0 彼女の章\r\n");
+    Colleague::Give(path);
+  };
+  const std::string refused = "帳票を印刷できません。\n";
+  const std::string again = "\n計算/帳票作成を実行してから印刷してください。";
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::string message;  // empty: none, the preview shown
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, ""},
+      {"her limit-state chapter 2 beside the allowable-stress report", [&] { hers(print / "PRINT02G.PDT"); },
+       refused + "PRINT02G.PDT は計算で作成したファイルではありません（nobody のファイルです）。" + again},
+      {"her chapter 2 under another letter case", [&] { hers(print / "pRINT02.PDT"); },
+       refused + "pRINT02.PDT は計算で作成したファイルではありません（nobody のファイルです）。" + again},
+      {"chapter 3 replaced by hers",
+       [&] {
+         hers(print / "hers");
+         fs::rename(print / "hers", print / "PRINT03.PDT");
+       },
+       refused + "PRINT03.PDT は計算で作成した後で、別のファイルに置き換えられています（nobody のファイルです）。" + again},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(print);
+    // An earlier version left the folder open to the group (2775).
+    Colleague::SharedFolder(print, 02775);
+    ValidCase(Session::CurrentCase());
+    DataToForm(Pages());
+    Session::CurrentCase().SetPrintFileFlag(false);
+    Calculate();
+    ASSERT_TRUE(fs::exists(print / "PRINT02.PDT")) << "an allowable-stress report";
+    EXPECT_EQ(fs::status(print).permissions(), fs::perms(0700));
+    EXPECT_NE(Colleague::Run({"touch", (print / "PRINT02G.PDT").string()}), 0) << "she adds a file";
+    EXPECT_FALSE(fs::exists(print / "PRINT02G.PDT"));
+    c.change();
+    const bool shown = Print();
+    EXPECT_EQ(shown, c.message.empty());
+    if (c.message.empty()) {
+      EXPECT_TRUE(Messages().empty()) << Messages().front();
+    } else {
+      ASSERT_EQ(Messages().size(), 1u);
+      EXPECT_EQ(Messages()[0], c.message);
+      EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::Exclamation);
+    }
+    platform->ui.messages.clear();
+  }
+}
+
+// Her empty 0666 file where PDF保存 saves the PDF of his case kept at 0600
+// (or 0640 to his own group), in a folder the group shares: the question
+// says the file is hers; the PDF that replaces it is his, with no more
+// rights than his case, so that she can neither read nor rewrite it.
+TEST_F(PrintCommandTest, ThePdfTakesTheRightsOfItsCaseWhateverFileItReplaces) {
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path shared = tempDir / "shared";
+  Colleague::SharedFolder(shared, 02770);
+  for (const mode_t rights : {mode_t{0600}, mode_t{0640}}) {
+    SCOPED_TRACE(std::to_string(rights));
+    fs::remove(tempDir / "p5.VT2");
+    SaveAndOpen(tempDir / "p5.VT2", rights);
+    Calculate();
+    const fs::path pdf = shared / "p5.pdf";
+    fs::remove(pdf);
+    std::ofstream(pdf) << "";
+    ASSERT_EQ(::chmod(pdf.c_str(), 0666), 0);
+    Colleague::Give(pdf);
+    const bool shown = Print([&](ReportPreview& p) {
+      Choose(pdf.string());
+      platform->ui.Answer(Platform::Answer::Yes);
+      p.cmdPdf->click();
+    });
+    EXPECT_TRUE(shown);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(), "既存の [p5.pdf] に上書きしますか？\nこのファイルは nobody のものです（このユーザーのものではありません）。");
+    struct stat st {};
+    ASSERT_EQ(::stat(pdf.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, rights);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    EXPECT_EQ(st.st_gid, ::getegid()) << "the case's group, not the folder's";
+    EXPECT_GT(st.st_size, 0);
+    EXPECT_FALSE(Colleague::CanRead(pdf));
+    EXPECT_NE(Colleague::Run({"dd", "if=/dev/null", "of=" + pdf.string(), "conv=notrunc", "status=none"}), 0);
+    platform->ui.messages.clear();
+  }
+}
+
+// A case whose report was written from its data file, reopened, finds the
+// report current (no "not current" text) while that file and the report's
+// files are as they were; a file changed since, or a case changed since,
+// is told the report is not its own.
+TEST_F(PrintCommandTest, AReopenedCaseFindsTheReportOfItsFileCurrent) {
+  const fs::path file = tempDir / "岸壁B.VT2";
+  struct Case {
+    const char* what;
+    std::function<void()> before;  // from the case opened to its calculated report
+    std::function<void()> after;   // after the report, before the case is opened again
+    bool current;
+  };
+  const auto rewriteInPlace = [&] {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  const Case cases[] = {
+      {"calculated as opened", [] {}, [] {}, true},
+      {"calculated, then saved under its name",
+       [&] {
+         Session::CurrentCase().Set丸めSw(Session::CurrentCase().丸めSw() == 1 ? 0 : 1);
+         DataToForm(Pages());
+       },
+       [&] { W().mnuUpdate->trigger(); },
+       true},
+      {"the file written again since", [] {}, rewriteInPlace, false},
+      {"a report file removed since", [] {}, [] { fs::remove(Session::PrintFolder / "PRINT01.PDT"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(file);
+    SaveAndOpen(file);
+    c.before();
+    Calculate();
+    c.after();
+    platform->ui.messages.clear();
+    ASSERT_FALSE(W().caseChanges.Modified(Session::CurrentCase()));
+    W().mnuNew->trigger();
+    Open(file);
+    Print();
+    if (c.current) {
+      EXPECT_TRUE(Messages().empty()) << Messages().front();
+    } else {
+      ASSERT_FALSE(Messages().empty());
+      EXPECT_TRUE(Messages()[0] == PrintCommand::kNotCurrent || Messages()[0].starts_with("帳票を印刷できません。"))
+          << Messages()[0];
+    }
+    // Changed after the reopening: not current.
+    platform->ui.messages.clear();
+    if (c.current) {
+      Session::CurrentCase().Set丸めSw(Session::CurrentCase().丸めSw() == 1 ? 0 : 1);
+      DataToForm(Pages());
+      Print();
+      ASSERT_FALSE(Messages().empty());
+      EXPECT_EQ(Messages()[0], PrintCommand::kNotCurrent);
+    }
+    platform->ui.messages.clear();
+  }
+}
+
+}  // namespace print_command_test
