@@ -10,6 +10,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/PdfReading.h"
@@ -370,6 +371,119 @@ TEST_F(ReportPdfTest, TheToolNeverWritesThroughAColleaguesLink) {
   std::ifstream in(target);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "theirs");
+}
+
+// The tool as a colleague would have it read: it reads only the user's
+// own files of one method, and templates only where nobody but the
+// installer may change them; anything else is refused (exit code 4), the
+// file and why said, and no PDF is written. The tool runs here as a copy
+// installed with its templates in a program folder of the test's.
+TEST_F(ReportPdfTest, TheToolRefusesWhatIsNotTheUsersOrNotTheInstallersAndSaysWhy) {
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  WriteReport({0, 0, 1, 0});
+  const fs::path print = Session::PrintFolder;
+  const fs::path program = tempDir / "program", templates = program / "templates";
+  const fs::path tool = program / "vantor2-pdf";
+  const fs::path pdf = tempDir / "out.pdf";
+  const auto hers = [&](const fs::path& path) {
+    fs::copy_file(print / "PRINT01.PDT", path, fs::copy_options::overwrite_existing);
+    Colleague::Give(path);
+  };
+  const std::string refused = "帳票を作成できません。\n原因: ";
+  struct Case {
+    const char* what;
+    std::function<void()> change, undo;
+    std::string said;  // the start of standard error; empty: the PDF written
+  };
+  const Case cases[] = {
+      {"as written", [] {}, [] {}, ""},
+      {"her chapter 3 in his print folder",
+       [&] {
+         fs::rename(print / "PRINT03.PDT", tempDir / "PRINT03.PDT");
+         hers(print / "PRINT03.PDT");
+       },
+       [&] { fs::rename(tempDir / "PRINT03.PDT", print / "PRINT03.PDT"); },
+       refused + (print / "PRINT03.PDT").string() + " は nobody のファイルで、このユーザーのものではないため、読みません。\n"},
+      {"her limit-state chapter 2 beside his", [&] { hers(print / "PRINT02G.PDT"); },
+       [&] { fs::remove(print / "PRINT02G.PDT"); },
+       refused + "印刷フォルダー「" + print.string() +
+           "」に許容応力度法の章のファイル「PRINT02.PDT」と限界状態設計法の章のファイル「PRINT02G.PDT」があり、どちらの計算書か分からないため、読みません。\n"},
+      {"his chapter 2 under a second letter case", [&] { fs::copy_file(print / "PRINT02.PDT", print / "pRINT02.PDT"); },
+       [&] { fs::remove(print / "pRINT02.PDT"); }, refused + "印刷フォルダー「" + print.string() + "」に、大文字と小文字だけが異なる名前のファイル「"},
+      {"a program folder the group may write", [&] { fs::permissions(program, fs::perms(02775)); },
+       [&] { fs::permissions(program, fs::perms(0755)); },
+       refused + "プログラムのフォルダー「" + program.string() +
+           "」はプログラムをインストールしたユーザー以外も書き換えられるため、そこにあるテンプレートを使いません。\n"},
+      {"her template beside root's under another letter case, in a sticky templates folder",
+       [&] {
+         fs::permissions(templates, fs::perms(01777));
+         fs::copy_file(templates / "VT_241A.tpl", templates / "vT_241a.tpl");
+         Colleague::Give(templates / "vT_241a.tpl");
+       },
+       [&] {
+         fs::remove(templates / "vT_241a.tpl");
+         fs::permissions(templates, fs::perms(0755));
+       },
+       refused + "テンプレートのフォルダー「" + templates.string() + "」はプログラムをインストールしたユーザー以外も書き換えられるため、使いません。\n"},
+      {"her template beside root's under another letter case",
+       [&] {
+         fs::copy_file(templates / "VT_241A.tpl", templates / "vT_241a.tpl");
+         Colleague::Give(templates / "vT_241a.tpl");
+       },
+       [&] { fs::remove(templates / "vT_241a.tpl"); },
+       refused + "テンプレートのフォルダー「" + templates.string() + "」に、大文字と小文字だけが異なる名前のファイル「"},
+  };
+  fs::create_directories(program);
+  fs::permissions(program, fs::perms(0755));
+  fs::copy_file(VANTOR_PDF_TOOL, tool);
+  fs::copy(ReportPdf::TemplateFolder(), templates, fs::copy_options::recursive);
+  fs::permissions(templates, fs::perms(0755));
+  ASSERT_TRUE(fs::exists(templates / "VT_241A.tpl"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    const PdfReading::Run run = PdfReading::Start(tool.string(), {print.string(), pdf.string()});
+    c.undo();
+    if (c.said.empty()) {
+      EXPECT_EQ(run.exit, 0) << run.err;
+      EXPECT_TRUE(fs::exists(pdf));
+    } else {
+      EXPECT_EQ(run.exit, 4);
+      EXPECT_EQ(run.err.rfind(c.said, 0), 0u) << run.err;
+      EXPECT_FALSE(fs::exists(pdf));
+    }
+    EXPECT_EQ(run.out, "");
+    fs::remove(pdf);
+  }
+  fs::remove_all(program);
+}
+
+// The tool, which does not know the case, gives the PDF no more rights
+// than the chapter files it read (0640 here, with the mask 022), and
+// their group: her empty 0666 file under the PDF's name in the group's
+// folder is replaced by his file, which she can neither read nor write.
+TEST_F(ReportPdfTest, TheToolsPdfTakesNoMoreRightsThanTheChaptersItRead) {
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const mode_t outer = ::umask(022);
+  WriteReport({0, 0, 1, 0});
+  for (const auto& e : fs::directory_iterator(Session::PrintFolder))
+    if (Upper(e.path().extension().string()) == ".PDT") fs::permissions(e.path(), fs::perms(0640));
+  const fs::path shared = tempDir / "archive";
+  Colleague::SharedFolder(shared, 02770);
+  const fs::path pdf = shared / "p5.pdf";
+  std::ofstream(pdf) << "";
+  ASSERT_EQ(::chmod(pdf.c_str(), 0666), 0);
+  Colleague::Give(pdf);
+  const PdfReading::Run run = Tool({Session::PrintFolder.string(), pdf.string()});
+  ::umask(outer);
+  EXPECT_EQ(run.exit, 0) << run.err;
+  struct stat st {};
+  ASSERT_EQ(::stat(pdf.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(st.st_uid, ::geteuid());
+  EXPECT_EQ(st.st_gid, ::getegid());
+  EXPECT_GT(st.st_size, 0);
+  EXPECT_FALSE(Colleague::CanRead(pdf));
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "app/AppMain.h"
@@ -18,6 +20,7 @@
 #include "design/DesignCase.h"
 #include "design/Session.h"
 #include "platform/qt/QtPlatform.h"
+#include "support/Colleague.h"
 #include "support/NormalUser.h"
 #include "ui/GuiSupport.h"
 
@@ -294,4 +297,85 @@ TEST_F(StartupTest, TheWindowIsCentredAtEightHundredBySixHundred) {
   EXPECT_EQ(W().size(), QSize(800, 600));
   EXPECT_EQ(W().x(), screen.left() + (screen.width() - 800) / 2);
   EXPECT_EQ(W().y(), screen.top() + (screen.height() - 600) / 2);
+}
+
+// Qt's plug-ins come from Qt's own installed folder alone once the
+// application stands: never from the program's folder.
+TEST_F(StartupTest, QtPluginsAreLoadedOnlyFromQtsOwnFolder) {
+  const QStringList before = QCoreApplication::libraryPaths();
+  AppMain::UseQtsOwnPlugins();
+  const QStringList after = QCoreApplication::libraryPaths();
+  QCoreApplication::setLibraryPaths(before);
+  EXPECT_EQ(after, QStringList{QLibraryInfo::path(QLibraryInfo::PluginsPath)});
+  EXPECT_FALSE(after.contains(QCoreApplication::applicationDirPath()));
+}
+
+// A program folder where someone other than the installer may put a Qt
+// plug-in (a folder the group may write, with the sticky bit too, or a
+// plug-in folder there that is a colleague's or that others may write):
+// the program does not start, and says why.
+TEST_F(StartupTest, AProgramFolderWhereOthersMayPutAPluginIsRefusedWithTheCause) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path program = tempDir / "program";
+  const std::string shown = program.string();
+  const std::string ask = "\nシステム管理者に、プログラムのフォルダーとその中のフォルダーを所有者だけが書き込めるようにするよう依頼してください。";
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::string refusal;  // empty: the program starts
+  };
+  const Case cases[] = {
+      {"the installer's own", [] {}, ""},
+      {"with the installer's plug-in folder", [&] { fs::create_directory(program / "imageformats"); }, ""},
+      {"a folder the group may write", [&] { fs::permissions(program, fs::perms(02775)); },
+       "プログラムのフォルダー「" + shown +
+           "」は所有者以外も書き込めるため、起動しません（他のユーザーが置いた Qt のプラグインを読み込むおそれがあります）。" + ask},
+      {"a folder with the sticky bit", [&] { fs::permissions(program, fs::perms(01777)); },
+       "プログラムのフォルダー「" + shown +
+           "」は所有者以外も書き込めるため、起動しません（他のユーザーが置いた Qt のプラグインを読み込むおそれがあります）。" + ask},
+      {"a plug-in folder others may write",
+       [&] {
+         fs::create_directory(program / "imageformats");
+         fs::permissions(program / "imageformats", fs::perms(0777));
+       },
+       shown + "/imageformats は所有者以外も書き込めるため、起動しません（Qt のプラグインのフォルダーです）。" + ask},
+      {"her plug-in folder",
+       [&] {
+         fs::create_directory(program / "platformthemes");
+         Colleague::Give(program / "platformthemes");
+       },
+       shown + "/platformthemes はプログラムのフォルダーの所有者のものではないため、起動しません（Qt のプラグインのフォルダーです）。" + ask},
+      {"her link as a plug-in folder", [&] { Colleague::Link(tempDir, program / "platforms"); },
+       shown + "/platforms は他のユーザーのシンボリックリンクのため、起動しません（Qt のプラグインのフォルダーです）。" + ask},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(program);
+    fs::create_directory(program);
+    fs::permissions(program, fs::perms(0755));
+    c.change();
+    EXPECT_EQ(AppMain::PluginFolderRefusal(program), c.refusal);
+  }
+  // The program itself, in a folder the group may write, with her image
+  // plug-in planted beside it: it ends before Qt is started, saying why.
+  fs::remove_all(program);
+  Colleague::SharedFolder(program, 02775);
+  fs::copy_file(VANTOR_PROGRAM, program / "vantor2");
+  fs::create_directory(program / "imageformats");
+  std::ofstream(program / "imageformats" / "libevilbmp.so") << "not a program of the engineer's";
+  Colleague::Give(program / "imageformats" / "libevilbmp.so");
+  Colleague::Give(program / "imageformats");
+  QProcess started;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  started.setProcessEnvironment(env);
+  started.start(QString::fromStdString((program / "vantor2").string()), {});
+  ASSERT_TRUE(started.waitForFinished(60000));
+  EXPECT_EQ(started.exitCode(), 1);
+  EXPECT_EQ(QString::fromUtf8(started.readAllStandardError()).toStdString(),
+            "vantor2: プログラムのフォルダー「" + shown +
+                "」は所有者以外も書き込めるため、起動しません（他のユーザーが置いた Qt のプラグインを読み込むおそれがあります）。" +
+                ask + "\n");
+  fs::remove_all(program);
 }
