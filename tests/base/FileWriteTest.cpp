@@ -556,6 +556,55 @@ TEST_F(TextFileTest, AtomicWriteNeverFollowsALinkOfAnotherUser) {
 // link to the engineer's own case folder in its place) is never followed,
 // by any writer: each refuses, naming that link, and nothing reaches the
 // folder the link leads to.
+// In a folder the group shares with the sticky bit (3770, the
+// superuser's), whatever the colleague holds under the name a save is to
+// take, her file or her named pipe, is said to be hers, which
+// only she may replace there: the engineer (a user of the group, not the
+// superuser, who may rename over anything) writes nothing.
+TEST_F(TextFileTest, AtomicWriteSaysANameOfAnotherUserInAStickyFolderIsHersWhateverItHolds) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  passwd engineer{};
+  engineer.pw_uid = 4242;
+  engineer.pw_gid = Colleague::kGroup;
+  if (!NormalUser::CanBecome(engineer, tempDir)) GTEST_SKIP() << "the engineer cannot reach the test folder";
+  const fs::path shared = tempDir / "sticky";
+  Colleague::SharedFolder(shared, 03770);
+  const fs::path name = shared / "p5.pdf";
+  const std::string expected =
+      name.string() + " は他のユーザーのものです。このフォルダーはスティッキービットが設定されているため、"
+                      "その名前のファイルを置き換えられるのは所有者だけです。";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } names[] = {
+      {"her file", [&] { std::ofstream(name) << "hers"; }},
+      {"her named pipe", [&] { ASSERT_EQ(::mkfifo(name.c_str(), 0666), 0); }},
+  };
+  for (const auto& n : names) {
+    SCOPED_TRACE(n.what);
+    fs::remove(name);
+    n.make();
+    Colleague::Give(name);
+    const int code = NormalUser::RunInChild([&]() -> int {
+      if (!NormalUser::Become(engineer)) return 2;
+      NormalUser::ChildChecks check;
+      try {
+        TextFile::Writer out(name, TextFile::WriteMode::Atomic);
+        out.Line("mine");
+        out.Close();
+        check(false, "written");
+      } catch (const TextFile::Error& e) {
+        check(e.code == TextFile::OthersNameInStickyFolder(), "reason: " + e.code.message());
+        check(TextFile::CauseText(e) == expected, "cause: " + TextFile::CauseText(e));
+      }
+      return check.ExitCode();
+    });
+    EXPECT_EQ(code, 0);
+  }
+  fs::remove(name);
+}
+
 TEST_F(TextFileTest, EveryWriterRefusesALinkOfAnotherUserInTheFolderPart) {
   namespace fs = std::filesystem;
   if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
