@@ -573,7 +573,8 @@ TEST_F(ReportLayoutTest, AnotherUsersLinkToAPrintFolderIsNotFollowed) {
   const Report r = ReportLayout::LayOut(link, templates);
   ASSERT_EQ(r.sheets.size(), 1u);
   ASSERT_EQ(r.faults.size(), 1u);
-  EXPECT_NE(r.faults[0].find("link"), std::string::npos) << r.faults[0];
+  // Her link is called hers, and not read through (nothing is written).
+  EXPECT_EQ(r.faults[0], link.string() + " は他のユーザーのシンボリックリンクのため、読みません。");
   EXPECT_EQ(Where(r, "頁").sheet, -1);
 }
 
