@@ -18,20 +18,23 @@ const char* const kNotCurrent =
     "印刷する帳票は、現在の入力データで計算したものではありません。\n"
     "現在の入力データの帳票は、計算/帳票作成を実行してから印刷してください。";
 
-std::string RefusalMessage(const std::vector<std::string>& causes) {
+namespace {
+// text, then each line of lines on its own, at most 20, then how many more
+// there are.
+std::string Listed(std::string text, const std::vector<std::string>& lines) {
   constexpr std::size_t kListed = 20;
-  std::string text = "帳票を印刷できません。";
-  for (std::size_t i = 0; i < causes.size() && i < kListed; ++i) text += "\n" + causes[i];
-  if (causes.size() > kListed) text += "\nほか " + std::to_string(causes.size() - kListed) + " 件";
-  return text + "\n計算/帳票作成を実行してから印刷してください。";
+  for (std::size_t i = 0; i < lines.size() && i < kListed; ++i) text += "\n" + lines[i];
+  if (lines.size() > kListed) text += "\nほか " + std::to_string(lines.size() - kListed) + " 件";
+  return text;
+}
+}  // namespace
+
+std::string RefusalMessage(const std::vector<std::string>& causes) {
+  return Listed("帳票を印刷できません。", causes) + "\n計算/帳票作成を実行してから印刷してください。";
 }
 
 std::string FaultMessage(const std::vector<std::string>& faults) {
-  constexpr std::size_t kListed = 20;
-  std::string text = "帳票に次の問題があります（該当する箇所に印字しています）。";
-  for (std::size_t i = 0; i < faults.size() && i < kListed; ++i) text += "\n" + faults[i];
-  if (faults.size() > kListed) text += "\nほか " + std::to_string(faults.size() - kListed) + " 件";
-  return text;
+  return Listed("帳票に次の問題があります（該当する箇所に印字しています）。", faults);
 }
 
 void OpenReportPreview(MainWindow& w) {
