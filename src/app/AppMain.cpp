@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "app/ChildProcess.h"
+#include "app/ReportPdf.h"
 #include "app/Updater.h"
 #include "app/DisplayCheck.h"
 #include "app/MainWindow.h"
@@ -150,6 +151,8 @@ int RunProgram(int& argc, char** argv) {
   QtPlatform::UseUserHome();
   GuardedApplication app(argc, argv);
   UseQtsOwnPlugins();
+  // The folder the report's templates are read from, held from the start.
+  ReportPdf::ProgramFolderOpen();
   // Qt takes the user's locale; numbers in files always use "." whatever it is.
   std::setlocale(LC_NUMERIC, "C");
   // Qt's own parts of the dialogs in Japanese, as the rest of the program.

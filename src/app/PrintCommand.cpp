@@ -64,7 +64,7 @@ void OpenReportPreview(MainWindow& w) {
         preview.AddSheet(sheet);
         QApplication::processEvents();
       },
-      ReportRun::LastRunFiles());
+      ReportRun::LastRunFiles(), &ReportPdf::ProgramFolderOpen());
   if (!report.refusals.empty()) {
     preview.hide();
     Platform::MsgBox(RefusalMessage(report.refusals), Platform::Buttons::OK, Platform::Icon::Exclamation,

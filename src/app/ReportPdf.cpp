@@ -25,6 +25,14 @@ std::filesystem::path TemplateFolder() {
   return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "templates";
 }
 
+const TextFile::Folder& ProgramFolderOpen() {
+  static const TextFile::Folder folder = [] {
+    TextFile::WalkFailure failure;
+    return TextFile::OpenFolder(TemplateFolder().parent_path(), failure);
+  }();
+  return folder;
+}
+
 void PaintSheets(QPagedPaintDevice& device, const std::vector<ReportLayout::Sheet>& sheets) {
   device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
   QPainter painter(&device);

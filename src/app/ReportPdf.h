@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/FileWalk.h"
 #include "printfile/ReportLayout.h"
 
 class QPagedPaintDevice;
@@ -17,6 +18,12 @@ namespace ReportPdf {
 // program: "templates" beside the running program (the program, the PDF
 // tool and the test programs alike).
 std::filesystem::path TemplateFolder();
+// The folder of the running program, the one TemplateFolder() is in, as
+// it was opened on the first call (the start of the program: RunProgram
+// and the PDF tool call it first thing); the layout opens the templates
+// from it, whatever folder has taken its path since. Not open where it
+// could not be opened.
+const TextFile::Folder& ProgramFolderOpen();
 
 // Paints each sheet on a page of its own: A4 portrait, no margins of the
 // device's (the sheet's own margins are the layout's). The device must be

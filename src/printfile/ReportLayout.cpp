@@ -482,8 +482,8 @@ struct Page {
 class Layout {
  public:
   Layout(const Path& printFolder, const Path& templateFolder, const std::function<void(const Sheet&)>& onSheet,
-         const RunFiles* run)
-      : onSheet_(onSheet), run_(run) {
+         const RunFiles* run, const TextFile::Folder* programFolder)
+      : onSheet_(onSheet), run_(run), programFolder_(programFolder) {
     prints_.path = printFolder;
     templates_.path = templateFolder;
   }
@@ -554,6 +554,9 @@ class Layout {
 
   const std::function<void(const Sheet&)>& onSheet_;
   const RunFiles* run_ = nullptr;
+  // The folder the templates folder is in, held open by the caller (or
+  // none).
+  const TextFile::Folder* programFolder_ = nullptr;
   // The owner of the folder the templates folder is in: the installer.
   uid_t installer_ = 0;
   bool firstChapterRead_ = true;
@@ -1208,7 +1211,16 @@ std::optional<std::string> Layout::ReadChecked(const FolderFiles& from, const st
 void Layout::OpenTemplates() {
   std::error_code ec;
   TextFile::WalkFailure failure;
-  templates_.folder = TextFile::OpenFolder(templates_.path, failure);
+  // The templates folder is opened from the folder it is in (the
+  // program's), the one held since the start where there is one: what is
+  // checked below is what is read, whatever is renamed meanwhile.
+  const Path program = templates_.path.has_parent_path() ? templates_.path.parent_path() : Path(".");
+  const std::string shownProgram = TextFile::ShownName(program.string());
+  const TextFile::Folder parent = programFolder_ != nullptr && programFolder_->IsOpen()
+                                      ? programFolder_->Copy()
+                                      : TextFile::OpenFolder(program, failure);
+  if (parent.IsOpen())
+    templates_.folder = TextFile::OpenFolderAt(parent.Fd(), program, templates_.path.filename(), failure);
   if (templates_.folder.IsOpen()) ListFolder(templates_, ec);
   templatesRead_ = templates_.folder.IsOpen() && !ec;
   const std::string shown = TextFile::ShownName(templates_.path.string());
@@ -1220,11 +1232,8 @@ void Layout::OpenTemplates() {
   // the folder the templates folder is in (the program's), whose owner is
   // the installer, may not let others rename the templates folder away,
   // and the templates folder may not take another's file.
-  const Path program = templates_.path.has_parent_path() ? templates_.path.parent_path() : Path(".");
-  const std::string shownProgram = TextFile::ShownName(program.string());
-  const TextFile::Folder parent = TextFile::OpenFolder(program, failure);
   struct stat ps {}, ts {};
-  if (!parent.IsOpen() || ::fstat(parent.Fd(), &ps) != 0 || ::fstat(templates_.folder.Fd(), &ts) != 0) {
+  if (::fstat(parent.Fd(), &ps) != 0 || ::fstat(templates_.folder.Fd(), &ts) != 0) {
     Refuse("テンプレートのフォルダー「" + shown + "」のあるフォルダー「" + shownProgram +
            "」を確かめられないため、テンプレートを使いません。");
   } else {
@@ -1359,8 +1368,9 @@ Figure ReadFigure(const std::filesystem::path& file) {
 }
 
 Report LayOut(const std::filesystem::path& printFolder, const std::filesystem::path& templateFolder,
-              const std::function<void(const Sheet&)>& onSheet, const RunFiles* run) {
-  Layout layout(printFolder, templateFolder, onSheet, run);
+              const std::function<void(const Sheet&)>& onSheet, const RunFiles* run,
+              const TextFile::Folder* programFolder) {
+  Layout layout(printFolder, templateFolder, onSheet, run, programFolder);
   return layout.Run();
 }
 

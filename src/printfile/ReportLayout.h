@@ -190,7 +190,15 @@ std::string UserName(uid_t uid);
 // preview shows the first while later ones are laid out); the contents
 // sheet, which needs every page number, is handed last but stands first
 // in the result.
+//
+// programFolder: the folder templateFolder is in (the program's), held
+// open since the program started; the templates folder is then opened
+// from it, and its owner is the installer, whatever folder has taken its
+// path since (in a folder a group may write, a member may rename the
+// program's folder and put hers in its place). Without it, that folder is
+// opened by its path once, and the templates folder from it.
 Report LayOut(const std::filesystem::path& printFolder, const std::filesystem::path& templateFolder,
-              const std::function<void(const Sheet&)>& onSheet = {}, const RunFiles* run = nullptr);
+              const std::function<void(const Sheet&)>& onSheet = {}, const RunFiles* run = nullptr,
+              const TextFile::Folder* programFolder = nullptr);
 
 }  // namespace ReportLayout

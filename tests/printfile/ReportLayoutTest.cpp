@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/TextFile.h"
+#include "support/Colleague.h"
 #include "support/ProgramFixture.h"
 
 namespace fs = std::filesystem;
@@ -797,6 +798,46 @@ TEST_F(ReportLayoutTest, TemplatesAreReadOnlyFromWhatTheInstallerAloneMayChange)
   EXPECT_TRUE(HasFault(r, shownTemplates + "/P.tpl はファイルではなく、シンボリックリンクのため、読みません。"))
       << (r.faults.empty() ? "no fault" : r.faults.front());
   fs::remove_all(program);
+}
+
+// The engineer's own installation in a folder his group may write: the
+// program folder itself is his alone, but a colleague may rename it within
+// the group's folder and put a folder of hers, with her templates, under
+// its name while the program runs. The templates are read from the program
+// folder the program opened at its start, never from the one that has its
+// path now.
+TEST_F(ReportLayoutTest, TemplatesComeFromTheProgramFolderOpenedAtTheStartNotFromOneSwappedInItsPlace) {
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path group = tempDir / "group";
+  Colleague::SharedFolder(group, 02775);
+  const fs::path program = group / "program";
+  templates = program / "templates";
+  fs::create_directories(templates);
+  fs::permissions(program, fs::perms(0755));
+  fs::permissions(templates, fs::perms(0755));
+  WriteTemplate("P.tpl", "|値 {01}\n");
+  WriteChapter("PRINT01.PDT", "第1章", {"$1  P.PFM", "01  1.5"});
+  // Her templates, ready to be copied as hers.
+  const fs::path hers = tempDir / "hers";
+  fs::create_directories(hers);
+  std::ofstream(hers / "P.tpl", std::ios::binary) << "|OK(COLLEAGUE-TPL) {01}\n";
+  fs::permissions(hers, fs::perms(0755));
+  TextFile::WalkFailure failure;
+  const TextFile::Folder opened = TextFile::OpenFolder(program, failure);
+  ASSERT_TRUE(opened.IsOpen());
+  // She swaps the program folder for hers (a rename within the group's
+  // folder needs no right on the program folder).
+  ASSERT_TRUE(Colleague::Rename(program, group / "old"));
+  ASSERT_TRUE(Colleague::MakeFolder(program));
+  ASSERT_EQ(Colleague::Run({"cp", "-R", hers.string(), templates.string()}), 0);
+  ASSERT_EQ(fs::status(templates / "P.tpl").type(), fs::file_type::regular);
+  const Report r = ReportLayout::LayOut(print, templates, {}, nullptr, &opened);
+  EXPECT_TRUE(r.refusals.empty()) << r.refusals.front();
+  EXPECT_TRUE(r.faults.empty()) << r.faults.front();
+  EXPECT_EQ(Where(r, "値").sheet, 1) << "the installer's template";
+  EXPECT_EQ(Where(r, "OK(COLLEAGUE-TPL)").sheet, -1) << "her template";
+  fs::remove_all(group);
+  fs::remove_all(hers);
 }
 
 // ------------------------------------------------------------ figures
