@@ -412,8 +412,23 @@ TEST_F(ReportPdfTest, TheToolRefusesWhatIsNotTheUsersOrNotTheInstallersAndSaysWh
        [&] { fs::remove(print / "pRINT02.PDT"); }, refused + "印刷フォルダー「" + print.string() + "」に、大文字と小文字だけが異なる名前のファイル「"},
       {"a program folder the group may write", [&] { fs::permissions(program, fs::perms(02775)); },
        [&] { fs::permissions(program, fs::perms(0755)); },
+       // Refused before its templates are looked at, as the program is.
        refused + "プログラムのフォルダー「" + program.string() +
-           "」はプログラムをインストールしたユーザー以外も書き換えられるため、そこにあるテンプレートを使いません。\n"},
+           "」は所有者以外も書き込めるため、起動しません（他のユーザーが置いた Qt のプラグインを読み込むおそれがあります）。\n"},
+      {"her image plug-in beside the tool, in a program folder with the sticky bit",
+       [&] {
+         fs::permissions(program, fs::perms(01777));
+         fs::create_directory(program / "imageformats");
+         std::ofstream(program / "imageformats" / "libevilbmp.so") << "not a program of the engineer's";
+         Colleague::Give(program / "imageformats" / "libevilbmp.so");
+         Colleague::Give(program / "imageformats");
+       },
+       [&] {
+         fs::remove_all(program / "imageformats");
+         fs::permissions(program, fs::perms(0755));
+       },
+       refused + "プログラムのフォルダー「" + program.string() +
+           "」は所有者以外も書き込めるため、起動しません（他のユーザーが置いた Qt のプラグインを読み込むおそれがあります）。\n"},
       {"her template beside root's under another letter case, in a sticky templates folder",
        [&] {
          fs::permissions(templates, fs::perms(01777));

@@ -20,13 +20,18 @@
 //   4  the report is refused and nothing is written: a file of the print
 //      folder that is not the user's, two names that differ only in
 //      letter case, chapter files of both methods, a template folder or
-//      file that others may change; each file refused and why is said
+//      file that others may change, a folder of the tool's where others
+//      could put a Qt plug-in (as the program refuses to start there);
+//      each file refused and why is said
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
+#include "app/AppMain.h"
 #include "app/ReportPdf.h"
 #include "printfile/ReportLayout.h"
 
@@ -44,14 +49,29 @@ int main(int argc, char** argv) {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   if (platform == nullptr || *platform == '\0') ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   qInstallMessageHandler(Quiet);
+  // Qt looks for its plug-ins beside the tool too: never from a folder
+  // where someone else could have put one (before the application object,
+  // which loads the first of them).
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (const std::string refusal = ec ? std::string() : AppMain::PluginFolderRefusal(self.parent_path());
+      !refusal.empty()) {
+    Say("帳票を作成できません。");
+    Say("原因: " + refusal);
+    return 4;
+  }
   QGuiApplication app(argc, argv);
+  AppMain::UseQtsOwnPlugins();
+  // The folder the templates are read from, held from now on.
+  ReportPdf::ProgramFolderOpen();
   if (argc != 3) {
     Say("使い方: vantor2-pdf 帳票フォルダー 出力ファイル.pdf");
     return 2;
   }
   const std::filesystem::path printFolder(argv[1]), output(argv[2]);
   try {
-    const ReportLayout::Report report = ReportLayout::LayOut(printFolder, ReportPdf::TemplateFolder());
+    const ReportLayout::Report report = ReportLayout::LayOut(printFolder, ReportPdf::TemplateFolder(), {}, nullptr,
+                                                             &ReportPdf::ProgramFolderOpen());
     if (!report.refusals.empty()) {
       Say("帳票を作成できません。");
       for (const std::string& refusal : report.refusals) Say("原因: " + refusal);
