@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QFileDialog>
@@ -179,8 +181,19 @@ TEST_F(StartupTest, TheBuildAndTheInstallationPutAnEmptyDataFolderBesideTheProgr
   namespace fs = std::filesystem;
   EXPECT_TRUE(fs::is_directory(fs::path(VANTOR_BINARY_DIR) / "DATA"));
   const fs::path prefix = tempDir / "installed";
+  // Installed under the mask 002 of a group's folder: the folders made are
+  // the installer's alone all the same (the program does not start from a
+  // folder others may write).
+  const mode_t outerMask = ::umask(002);
   const auto failure = Install(prefix);
+  ::umask(outerMask);
   ASSERT_FALSE(failure) << *failure;
+  for (const fs::path& folder : {prefix, prefix / "images", prefix / "templates", prefix / "DATA"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(folder.c_str(), &st), 0) << folder;
+    EXPECT_EQ(st.st_mode & 0777, 0755u) << folder;
+  }
+  EXPECT_EQ(AppMain::PluginFolderRefusal(prefix), "");
   EXPECT_TRUE(fs::is_regular_file(prefix / "vantor2"));
   EXPECT_TRUE(fs::is_regular_file(prefix / "SYSVER.DAT"));
   EXPECT_TRUE(fs::is_regular_file(prefix / "images" / "VTLK_1.bmp"));
