@@ -1,5 +1,7 @@
 #include "app/PrintCommand.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
 
 #include "app/FileCommands.h"
@@ -53,8 +55,17 @@ void OpenReportPreview(MainWindow& w) {
   FileCommands::SplitPath(c.PathName(), folder, name);
   const std::string stem = std::filesystem::path(name).stem().string();
   ReportPreview preview(&w, folder, (stem.empty() ? std::string("計算書") : stem) + ".pdf");
-  // The PDF takes no more rights than the case's file.
-  if (w.caseLook) preview.SetPdfRights({w.caseLook->rights, w.caseLook->group});
+  // The PDF takes no more rights than the case's file: as it was read or
+  // saved, and as it is now where it is still that file (a case the
+  // engineer has protected since).
+  if (w.caseLook) {
+    ReportPdf::Rights rights{w.caseLook->rights, w.caseLook->group};
+    struct stat now {};
+    if (!w.caseFile.empty() && ::stat(w.caseFile.c_str(), &now) == 0 && now.st_dev == w.caseLook->dev &&
+        now.st_ino == w.caseLook->ino)
+      rights.bits &= static_cast<mode_t>(now.st_mode & 0777);
+    preview.SetPdfRights(rights);
+  }
   preview.setWindowModality(Qt::ApplicationModal);
   preview.show();
   QApplication::processEvents();

@@ -190,6 +190,27 @@ TEST_F(PrintCommandTest, ThePdfTakesTheRightsOfItsCaseWhateverFileItReplaces) {
   }
 }
 
+// A case the engineer protects (chmod 600) while it is open, after its
+// calculation: its PDF is saved with no more rights than the case's file
+// has now.
+TEST_F(PrintCommandTest, ThePdfTakesNoMoreThanTheRightsTheCaseHasWhenItIsSaved) {
+  const fs::path file = tempDir / "p6.VT2";
+  SaveAndOpen(file, 0644);
+  Calculate();
+  ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+  const fs::path pdf = tempDir / "p6.pdf";
+  const bool shown = Print([&](ReportPreview& p) {
+    Choose(pdf.string());
+    p.cmdPdf->click();
+  });
+  EXPECT_TRUE(shown);
+  struct stat st {};
+  ASSERT_EQ(::stat(pdf.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  fs::remove(pdf);
+  fs::remove(file);
+}
+
 // A case whose report was written from its data file, reopened, finds the
 // report current (no "not current" text) while that file and the report's
 // files are as they were; a file changed since, or a case changed since,
