@@ -1,6 +1,7 @@
 #include "app/PrintCommand.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 
@@ -58,13 +59,13 @@ void OpenReportPreview(MainWindow& w) {
   // The PDF takes no more rights than the case's file: as it was read or
   // saved, and as it is now where it is still that file (a case the
   // engineer has protected since).
+  ReportPdf::Rights rights;
   if (w.caseLook) {
-    ReportPdf::Rights rights{w.caseLook->rights, w.caseLook->group};
+    rights = {w.caseLook->rights, w.caseLook->group};
     struct stat now {};
     if (!w.caseFile.empty() && ::stat(w.caseFile.c_str(), &now) == 0 && now.st_dev == w.caseLook->dev &&
         now.st_ino == w.caseLook->ino)
       rights.bits &= static_cast<mode_t>(now.st_mode & 0777);
-    preview.SetPdfRights(rights);
   }
   preview.setWindowModality(Qt::ApplicationModal);
   preview.show();
@@ -83,6 +84,13 @@ void OpenReportPreview(MainWindow& w) {
     w.activateWindow();
     return;
   }
+  // Nor more than the report's files it is made of, and their group: the
+  // report may be another case's (one not current), which the open case's
+  // rights do not protect.
+  rights.bits &= report.chapterRights;
+  if (report.chapterGroup != (rights.group == static_cast<gid_t>(-1) ? ::getegid() : rights.group))
+    rights.bits &= ~mode_t{070};
+  preview.SetPdfRights(rights);
   preview.Finish(report);
   if (!report.faults.empty())
     Platform::MsgBox(FaultMessage(report.faults), Platform::Buttons::OK, Platform::Icon::Exclamation,

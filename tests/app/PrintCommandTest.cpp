@@ -211,6 +211,32 @@ TEST_F(PrintCommandTest, ThePdfTakesNoMoreThanTheRightsTheCaseHasWhenItIsSaved) 
   fs::remove(file);
 }
 
+// The report in the print folder is that of a protected case (0600), and
+// another case, open to the group (0644), is open when it is printed (the
+// report "not current"): the PDF, which holds the protected case's
+// results, takes no more rights than the report's files, whatever the
+// open case's.
+TEST_F(PrintCommandTest, ThePdfOfAnotherCasesReportTakesNoMoreThanThatReportsFiles) {
+  const fs::path protectedCase = tempDir / "p7.VT2", open = tempDir / "p8.VT2";
+  SaveAndOpen(protectedCase, 0600);
+  Calculate();
+  SaveAndOpen(open, 0644);
+  const fs::path pdf = tempDir / "p8.pdf";
+  const bool shown = Print([&](ReportPreview& p) {
+    Choose(pdf.string());
+    p.cmdPdf->click();
+  });
+  EXPECT_TRUE(shown);
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().front(), PrintCommand::kNotCurrent);
+  struct stat st {};
+  ASSERT_EQ(::stat(pdf.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  fs::remove(pdf);
+  fs::remove(protectedCase);
+  fs::remove(open);
+}
+
 // A case whose report was written from its data file, reopened, finds the
 // report current (no "not current" text) while that file and the report's
 // files are as they were; a file changed since, or a case changed since,
