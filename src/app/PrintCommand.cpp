@@ -32,8 +32,11 @@ std::string Listed(std::string text, const std::vector<std::string>& lines) {
 }
 }  // namespace
 
-std::string RefusalMessage(const std::vector<std::string>& causes) {
-  return Listed("帳票を印刷できません。", causes) + "\n計算/帳票作成を実行してから印刷してください。";
+std::string RefusalMessage(const std::vector<std::string>& causes, bool templates) {
+  return Listed("帳票を印刷できません。", causes) +
+         (templates ? "\nシステム管理者に、テンプレートのフォルダーとそのファイルをプログラムをインストールしたユーザーだけが"
+                      "書き換えられるようにするよう依頼してください。"
+                    : "\n計算/帳票作成を実行してから印刷してください。");
 }
 
 std::string FaultMessage(const std::vector<std::string>& faults) {
@@ -79,7 +82,7 @@ void OpenReportPreview(MainWindow& w) {
       ReportRun::LastRunFiles(), &ReportPdf::ProgramFolderOpen());
   if (!report.refusals.empty()) {
     preview.hide();
-    Platform::MsgBox(RefusalMessage(report.refusals), Platform::Buttons::OK, Platform::Icon::Exclamation,
+    Platform::MsgBox(RefusalMessage(report.refusals, report.templatesRefused), Platform::Buttons::OK, Platform::Icon::Exclamation,
                      Session::AppTitle);
     w.activateWindow();
     return;

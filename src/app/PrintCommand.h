@@ -17,8 +17,10 @@ extern const char* const kNotCurrent;
 
 // The message that refuses a report: its files are not those the last
 // calculation wrote, or a file or folder it would be read from may be
-// changed by others; each cause on a line of its own.
-std::string RefusalMessage(const std::vector<std::string>& causes);
+// changed by others; each cause on a line of its own. Then what mends it:
+// a new calculation, or, for the installation's templates (templates),
+// the administrator.
+std::string RefusalMessage(const std::vector<std::string>& causes, bool templates = false);
 
 // The message that names the faults of the layout (each also printed in
 // place on its sheet); at most 20 are listed, then how many more there are.

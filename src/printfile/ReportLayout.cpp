@@ -510,6 +510,11 @@ class Layout {
 
   // A refusal: said once; the layout reads no further chapter.
   void Refuse(const std::string& text) { AddOnce(report_.refusals, text); }
+  // A refusal of the installation's templates or fixed figures.
+  void RefuseTemplates(const std::string& text) {
+    report_.templatesRefused = true;
+    Refuse(text);
+  }
 
   // Reading
   // The file's text as FolderFiles::Read gives it, when the file may be
@@ -1203,7 +1208,10 @@ std::optional<std::string> Layout::ReadChecked(const FolderFiles& from, const st
     if (seen != nullptr) *seen = st;
     return text;
   }
-  Refuse(refusal);
+  if (&from == &templates_)
+    RefuseTemplates(refusal);
+  else
+    Refuse(refusal);
   cause = refusal;
   return std::nullopt;
 }
@@ -1234,21 +1242,21 @@ void Layout::OpenTemplates() {
   // and the templates folder may not take another's file.
   struct stat ps {}, ts {};
   if (::fstat(parent.Fd(), &ps) != 0 || ::fstat(templates_.folder.Fd(), &ts) != 0) {
-    Refuse("テンプレートのフォルダー「" + shown + "」のあるフォルダー「" + shownProgram +
+    RefuseTemplates("テンプレートのフォルダー「" + shown + "」のあるフォルダー「" + shownProgram +
            "」を確かめられないため、テンプレートを使いません。");
   } else {
     installer_ = ps.st_uid;
     if ((ps.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (ps.st_mode & S_ISVTX) == 0)
-      Refuse("プログラムのフォルダー「" + shownProgram +
+      RefuseTemplates("プログラムのフォルダー「" + shownProgram +
              "」はプログラムをインストールしたユーザー以外も書き換えられるため、そこにあるテンプレートを使いません。");
     else if (ts.st_uid != installer_ && ts.st_uid != 0)
-      Refuse("テンプレートのフォルダー「" + shown + "」はプログラムをインストールしたユーザー（" + UserName(installer_) +
+      RefuseTemplates("テンプレートのフォルダー「" + shown + "」はプログラムをインストールしたユーザー（" + UserName(installer_) +
              "）のものではなく、" + UserName(ts.st_uid) + " のフォルダーのため、使いません。");
     else if ((ts.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-      Refuse("テンプレートのフォルダー「" + shown +
+      RefuseTemplates("テンプレートのフォルダー「" + shown +
              "」はプログラムをインストールしたユーザー以外も書き換えられるため、使いません。");
   }
-  for (const auto& names : templates_.sameButCase) Refuse(SameButCaseRefusal("テンプレートのフォルダー", templates_.path, names));
+  for (const auto& names : templates_.sameButCase) RefuseTemplates(SameButCaseRefusal("テンプレートのフォルダー", templates_.path, names));
   if (!report_.refusals.empty()) templatesRead_ = false;
 }
 

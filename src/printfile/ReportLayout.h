@@ -114,6 +114,10 @@ struct Report {
   // may change. A report with a refusal is not to be printed or saved:
   // the layout stops at the first chapter it cannot read as it should.
   std::vector<std::string> refusals;
+  // Whether one of them is a refusal of the installation's templates or
+  // fixed figures (which a new calculation does not mend; the
+  // administrator does).
+  bool templatesRefused = false;
   // The permission bits (read and write) that every chapter file read
   // has, and their group where all have one group (else -1): the PDF of
   // the report takes no more than the files it was made of.

@@ -650,6 +650,7 @@ TEST_F(ReportLayoutTest, WithTheRunsFilesOnlyTheyAreLaidOutAndAnyChangeIsRefused
     c.change();
     const Report r = ReportLayout::LayOut(print, templates, {}, &run);
     ASSERT_EQ(r.refusals.size(), c.refusals.size()) << (r.refusals.empty() ? "" : r.refusals.front());
+    EXPECT_FALSE(r.templatesRefused) << "a new calculation mends it";
     for (std::size_t i = 0; i < c.refusals.size(); ++i)
       EXPECT_NE(r.refusals[i].find(c.refusals[i]), std::string::npos) << r.refusals[i];
     EXPECT_EQ(Where(r, "999.9").sheet, -1);
@@ -787,6 +788,7 @@ TEST_F(ReportLayoutTest, TemplatesAreReadOnlyFromWhatTheInstallerAloneMayChange)
     } else {
       ASSERT_FALSE(r.refusals.empty());
       EXPECT_NE(r.refusals[0].find(c.refusal), std::string::npos) << r.refusals[0];
+      EXPECT_TRUE(r.templatesRefused) << "the administrator mends it, not a new calculation";
     }
   }
   // A link in the templates folder (the installer's own) is called a link.
