@@ -87,6 +87,11 @@ class Items {
     if (std::string fault = DataFileLayout::TextItemFault(in_, s, true, where); !fault.empty()) throw ImportError(fault);
     return s;
   }
+  // In the lined form, the item read last (the first of a line of n items)
+  // may not end its line: the rest of the line's items follow on it.
+  void SharesItsLine(const char* name, std::size_t n) {
+    if (lined_ && in_.LastClosedByLineEnd()) ItemsOnLine(name, n);
+  }
   bool AtEnd() { return in_.AtEnd(); }
   // After AtEnd() said false: what stands after the last item.
   [[noreturn]] void Extra() {
@@ -311,7 +316,7 @@ std::string DataFileLayout::ImportText(DesignCase& live, ChangeTracking& changes
     f.揚圧力考慮 = uplift != 0;
     if (uplift != 0) in.Point("揚圧力", f.荷重揚圧力[0], f.荷重揚圧力[1]);
     f.残留水圧考慮 = in.Integer("残留水圧考慮") != 0;
-    in.Integer("整数の項目");  // not used here
+    in.Integer("整数");  // not used here
     f.引波予備文字 = in.Text();
     f.引波予備数値 = in.Number();
 
@@ -321,7 +326,10 @@ std::string DataFileLayout::ImportText(DesignCase& live, ChangeTracking& changes
     if (!in.AtEnd()) {
       // The count and the spacing share their line.
       counterforts = in.Integer("扶壁の数", false);
-      if (counterforts != 1) spacing = in.Number();
+      if (counterforts != 1) {
+        in.SharesItsLine("扶壁の数と間隔", 2);
+        spacing = in.Number();
+      }
       // Nothing follows the last item: a line too many is no later item.
       if (!in.AtEnd()) in.Extra();
     }

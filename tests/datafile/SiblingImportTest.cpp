@@ -338,6 +338,14 @@ TEST_F(SiblingImport, AFailedImportLeavesTheOpenCaseAsItWas) {
        "18 行目には土圧の点の項目が 2 個あるはずですが、3 個あります（「1,5,6」）。"},
       {"the last line twice", [](SiblingFile& f) { f.counterforts = "2,3\r\n2,3"; },
        "37 行目に、最後の項目の後の余分なデータ「2,3」があります。"},
+      // A count of counterforts other than one shares its line with the
+      // spacing: the carried number's line twice (0) is no count of none.
+      {"the carried number's line twice before one counterfort",
+       [](SiblingFile& f) { f.spare = "\"memo, 1\"\r\n0\r\n0"; f.counterforts = "1"; },
+       "36 行目には扶壁の数と間隔の項目が 2 個あるはずですが、1 個しかありません（「0」）。"},
+      {"the pull-back count's line twice before a point of uplift",
+       [](SiblingFile& f) { f.pullBack = "0\r\n0"; f.uplift = "1\r\n12,1"; },
+       "30 行目には整数の項目が 1 個あるはずですが、2 個あります（「12,1」）。"},
       // A text item is its quoted text only, without a control character.
       {"a letter after the carried text", [](SiblingFile& f) { f.spare = "\"memo\"x\r\n2.5"; },
        "34 行目 1 番目の文字列「\"memo\"」の閉じる「\"」の後に、余分な文字「x」があります。"},
