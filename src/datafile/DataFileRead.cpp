@@ -663,7 +663,10 @@ std::vector<std::string> OutOfRange(const DesignCase& c, const DesignCase& fresh
     };
     std::vector<Candidate> candidates;
     const double first = doubles ? 1e7 : 20000;
-    for (const ReadNumber& n : read) {
+    // The last read first: a field the layout writes twice (f'ck) holds
+    // what its later line says, and is named after that line.
+    for (auto back = read.rbegin(); back != read.rend(); ++back) {
+      const ReadNumber& n = *back;
       // Only a field of the case itself has its place in the probe.
       const auto* field = static_cast<const char*>(n.field);
       if (n.isDouble != doubles || field < from || field >= from + sizeof fresh) continue;

@@ -753,3 +753,30 @@ TEST_F(DataFileValueRanges, ValuesTheInputCheckRefusesAreNamedWithTheirLineWhenO
 }
 
 }  // namespace
+
+namespace {
+
+using namespace datafile_test;
+
+class DataFileValueLines : public ProgramFixture {};
+
+// The layout writes f'ck twice (lines 65 and 70) and the case holds what
+// the later line says: a value out of range there is named on line 70,
+// where it stands, never on line 65, which holds a good value.
+TEST_F(DataFileValueLines, AValueWrittenTwiceIsNamedOnTheLineTheCaseTookItFrom) {
+  auto l = FreshCaseLines();
+  l[64 - 1] = "1";  // the limit-state method checks f'ck
+  std::swap(l[69 - 1], l[70 - 1]);  // f'ck 235, the steel's 24
+  ASSERT_EQ(l[70 - 1], "235");
+  DataFileLayout::LoadNotes notes;
+  ASSERT_EQ(DataFileLayout::LoadBytes(Session::CurrentCase(), changes, "case.VT2", TextFile::ToCp932(CrLfText(l)), {},
+                                      &notes),
+            DataFileLayout::LoadResult::Read)
+      << notes.cause;
+  EXPECT_NE(std::find(notes.outOfRange.begin(), notes.outOfRange.end(),
+                      "70 行目: 設計基準強度f'ck 235.0 N/mm2 は範囲外です（10～150）。"),
+            notes.outOfRange.end());
+  for (const auto& n : notes.outOfRange) EXPECT_FALSE(n.starts_with("65 行目")) << n;
+}
+
+}  // namespace
