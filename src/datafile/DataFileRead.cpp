@@ -727,6 +727,26 @@ std::string OutOfRangeText(const std::string& path, const std::vector<std::strin
   return text;
 }
 
+// Whether bytes begin as a data file in UTF-16 (little-endian or not)
+// without its mark: a character below 0x80, and the first line end (CR or
+// LF) followed by another such character, each of two bytes, one of them
+// zero. No character of two bytes of code page 932 or UTF-8 holds a zero
+// byte, so a file of either never reads so.
+bool Utf16Lines(std::string_view bytes, bool little) {
+  auto ascii = [&](std::size_t k) {
+    const auto a = static_cast<unsigned char>(bytes[k + (little ? 0 : 1)]);
+    return bytes[k + (little ? 1 : 0)] == 0 && a != 0 && a < 0x80;
+  };
+  if (bytes.size() < 4 || !ascii(0)) return false;
+  for (std::size_t k = 2; k + 3 < bytes.size(); k += 2) {
+    const char low = bytes[k + (little ? 0 : 1)];
+    if (bytes[k + (little ? 1 : 0)] != 0 || (low != '\r' && low != '\n')) continue;
+    if (low == '\r' && ascii(k + 2) && bytes[k + (little ? 2 : 3)] == '\n') k += 2;
+    return ascii(k + 2);
+  }
+  return false;
+}
+
 // The question of a file that reads both ways.
 std::string ReadingQuestion(const std::string& path, const DataFileLayout::TwoReadings& two) {
   return TextFile::ShownName(path) + " は、UTF-8 としてもシフトJIS（コードページ 932）としても読めるファイルです。\n" +
@@ -876,8 +896,12 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
   }
   // Without its mark, UTF-16 of a data file's characters (all of them
   // below 0x80 but the texts') holds a zero byte beside each of them.
+  // A Japanese title has no such zero byte: there the file begins with a
+  // character below 0x80 (its opening quote) and its first line ends in
+  // UTF-16 before the version code's first character.
   if (bytes.size() >= 4 && ((bytes[0] != 0 && bytes[1] == 0 && bytes[2] != 0 && bytes[3] == 0) ||
-                            (bytes[0] == 0 && bytes[1] != 0 && bytes[2] == 0 && bytes[3] != 0))) {
+                            (bytes[0] == 0 && bytes[1] != 0 && bytes[2] == 0 && bytes[3] != 0) ||
+                            Utf16Lines(bytes, true) || Utf16Lines(bytes, false))) {
     said.cause = "ファイルが UTF-16 の文字コード（バイトオーダーマークなし）で保存されています。";
     return LoadResult::NotDataFile;
   }

@@ -576,12 +576,35 @@ TEST_F(DataFileTextItems, AHeadThatIsNotOpenedNamesItsCauseAndLine) {
     }
     return out;
   };
+  // The same of every line, the Japanese title 「無題業務名称」 too: after
+  // the opening quote, characters of no zero byte.
+  auto wholeUtf16 = [&text](bool little) {
+    std::string out;
+    for (std::size_t k = 0; k < text.size();) {
+      const auto b = static_cast<unsigned char>(text[k]);
+      unsigned u = b;
+      std::size_t n = 1;
+      if (b >= 0xE0) {
+        u = (b & 0x0Fu) << 12 | (static_cast<unsigned char>(text[k + 1]) & 0x3Fu) << 6 |
+            (static_cast<unsigned char>(text[k + 2]) & 0x3Fu);
+        n = 3;
+      }
+      k += n;
+      const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+      out += little ? std::string{low, high} : std::string{high, low};
+    }
+    return out;
+  };
   const struct {
     const char* what;
     std::string bytes;
     Result result;
     std::string cause;
   } rows[] = {
+      {"UTF-16 without its mark, a Japanese title, little-endian", wholeUtf16(true), Result::NotDataFile,
+       "ファイルが UTF-16 の文字コード（バイトオーダーマークなし）で保存されています。"},
+      {"UTF-16 without its mark, a Japanese title, big-endian", wholeUtf16(false), Result::NotDataFile,
+       "ファイルが UTF-16 の文字コード（バイトオーダーマークなし）で保存されています。"},
       {"a byte-order mark before line 2",
        TextFile::ToCp932(CrLfText({clean[0]})) + "\xEF\xBB\xBF" + TextFile::ToCp932(CrLfText({clean.begin() + 1, clean.end()})),
        Result::Damaged, "2 行目 1 番目の項目の前に、UTF-8 のバイトオーダーマーク（BOM）が紛れ込んでいます。"},
