@@ -185,6 +185,25 @@ std::string NumberText(double v) {
   return text;
 }
 
+void JoinDoubledCarriageReturns(std::string& text) {
+  if (text.find("\r\r") == std::string::npos) return;
+  std::size_t out = 0;
+  for (std::size_t in = 0; in < text.size();) {
+    if (text[in] == '\r') {
+      std::size_t run = in;
+      while (run < text.size() && text[run] == '\r') ++run;
+      // CRs before a line feed: one CR, then the line feed is copied.
+      if (run < text.size() && text[run] == '\n') {
+        text[out++] = '\r';
+        in = run;
+        continue;
+      }
+    }
+    text[out++] = text[in++];
+  }
+  text.resize(out);
+}
+
 void Record::Sep() {
   if (!first_) line_ += ',';
   first_ = false;
@@ -314,10 +333,17 @@ bool Reader::NextItem(std::string_view& item, bool& quoted) {
       }
       break;
     }
-    // Anything up to the separator after the closing quote is dropped.
+    // Anything up to the separator after the closing quote is no part of
+    // the text: it is kept aside for the caller to refuse.
+    const size_t closed = pos_;
     pos_ = SeparatorAt(pos_);
+    size_t first = closed, last = std::max(closed, std::min(pos_, tailStart_));
+    while (first < last && TextChars::IsBlankByte(s_[first])) ++first;
+    while (last > first && TextChars::IsBlankByte(s_[last - 1])) --last;
+    lastAfterQuote_ = std::string_view(s_).substr(first, last - first);
     item = quoted_;
   } else {
+    lastAfterQuote_ = {};
     const size_t end = std::min(SeparatorAt(pos_), tailStart_);
     size_t last = end;
     while (last > pos_ && TextChars::IsBlankByte(s_[last - 1])) --last;

@@ -11,7 +11,9 @@
 // unquoted one are skipped (the blanks below 0x80 of TextChars::IsBlank: the reader reads the bytes
 // of a file as they stand, in code page 932 or UTF-8); a quoted text runs
 // to the closing quote (a doubled quote reads as one), an unquoted one to
-// the next comma or line end.
+// the next comma or line end. What stands between a closing quote and the
+// next comma or line end is no part of the text: LastAfterQuote() tells it,
+// for the caller to refuse.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +31,10 @@ namespace QuotedRecords {
 // every text written reads back. Throws std::domain_error on NaN or
 // infinity.
 std::string NumberText(double v);
+
+// Every run of carriage returns before a line feed made one CR LF: a file
+// put through a CR LF conversion twice (CR CR LF) has the line ends it had.
+void JoinDoubledCarriageReturns(std::string& text);
 // The same text appended to out (nothing appended when it throws).
 void AppendNumberText(std::string& out, double v);
 
@@ -94,6 +100,10 @@ class Reader {
   Place LastPlace() const { return lastPlace_; }
   std::string_view LastItem() const { return lastItem_; }
   bool LastQuoted() const { return lastQuoted_; }
+  // What stood between the closing quote of the last item read (a quoted
+  // one) and the comma or line end after it, blanks at both ends left out:
+  // "4\"5\"" of "\"SD3\"4\"5\"", "" when nothing but blanks stood there.
+  std::string_view LastAfterQuote() const { return lastAfterQuote_; }
   // After a read that found nothing left: the line where the items run
   // out, the line after the last item's when a line end closed it, else
   // the last item's own (1 when there was none).
@@ -138,6 +148,7 @@ class Reader {
   Place lastPlace_;
   std::string_view lastItem_;
   bool lastQuoted_ = false;
+  std::string_view lastAfterQuote_;
   std::string quoted_;
 };
 

@@ -39,6 +39,7 @@
 #include "base/FileRead.h"
 #include "base/FileWrite.h"
 #include "base/Numerics.h"
+#include "base/QuotedRecords.h"
 
 // The path with the spaces (0x20) at both ends removed; any other blank
 // stays (TextChars::TrimBlanks trims every blank).
@@ -177,6 +178,12 @@ struct DataFileLayout {
   struct LoadNotes {
     std::string cause;
     std::string unwritable;
+    // The values of the case read that the input check's ranges refuse
+    // (DesignCase::InputRanges), each as the check says it, after the
+    // line of the file that holds it where that is found: "13 行目: 無筋
+    // コンクリートの単位体積重量 92.60 kN/m3 は範囲外です（15～35）。". A
+    // value not entered is none.
+    std::vector<std::string> outOfRange;
   };
   // A file that reads both as UTF-8 and as code page 932, Japanese either
   // way (TextFile::FileCoding::Either): the first line that reads
@@ -199,6 +206,21 @@ struct DataFileLayout {
                               const ChooseUtf8& chooseUtf8 = {});
   static std::string ImportText(DesignCase& c, ChangeTracking& changes, const std::string& path,
                                 const std::string& content);
+
+  // What makes the text item in read last (its bytes as they stood, quotes
+  // removed: text) no text of a file this program reads, "" when it is one.
+  // A text item is its quoted text and nothing else (a doubled quote in it
+  // is one quote), or a text of no quote at all as a spreadsheet leaves it:
+  // a byte-order mark before it, anything else before its opening quote
+  // (the item unquoted, a quote in it) or after its closing quote, a
+  // control character in it (NUL, tab, DEL …) and more characters than
+  // kLongestText are each damage. The cause begins with where ("7 行目 1
+  // 番目の") and shows what stands there; utf8: how the bytes read.
+  static std::string TextItemFault(const QuotedRecords::Reader& in, std::string_view text, bool utf8,
+                                   const std::string& where);
+  // The part of it that looks at the text alone (a control character, the
+  // length), for a text that is no item (the title line of a sibling file).
+  static std::string TextContentFault(std::string_view text, bool utf8, bool quoted, const std::string& where);
 
   // The design-standard code and file version the reader takes from the
   // version code of line 2.

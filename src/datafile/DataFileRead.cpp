@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -58,6 +59,35 @@ bool EndsInComma(std::string_view line) {
 // "16 行目 3 番目の項目「abc」"
 std::string ItemText(const Place& place, std::string_view held) {
   return std::to_string(place.line) + " 行目 " + std::to_string(place.item) + " 番目の項目「" + std::string(held) + "」";
+}
+
+// "16 行目 3 番目の": where an item stands, as a cause begins.
+std::string ItemWhere(const Place& place) {
+  return std::to_string(place.line) + " 行目 " + std::to_string(place.item) + " 番目の";
+}
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// The cause of an item that begins with the UTF-8 byte-order mark (pasted
+// from another file), "" for any other.
+std::string MarkFault(std::string_view item, bool quoted, const std::string& where) {
+  if (quoted || !item.starts_with(kUtf8Mark)) return {};
+  return where + "項目の前に、UTF-8 のバイトオーダーマーク（BOM）が紛れ込んでいます。";
+}
+
+// The first control character of a text (a byte below 0x20 or DEL: no
+// byte of a character of two or more bytes is one, in code page 932 or in
+// UTF-8), as a cause names it; "" when there is none.
+std::string ControlIn(std::string_view bytes) {
+  for (const char b : bytes) {
+    const auto u = static_cast<unsigned char>(b);
+    if (u == 0) return "NUL";
+    if (u < 0x20 || u == 0x7F) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      return std::string("0x") + kHex[u >> 4] + kHex[u & 15];
+    }
+  }
+  return {};
 }
 
 // The cause of a file that ends before its last item: the line where the
@@ -122,6 +152,23 @@ struct Unread {
   }
 };
 
+// A text of a file read as code page 932 whose bytes read as UTF-8: its
+// line, the field it went into (converted from code page 932) and its
+// bytes.
+struct MixedText {
+  std::size_t line;
+  std::string* field;
+  std::string bytes;
+};
+
+// A number or integer read from the file: where it stood and the field
+// it went into.
+struct ReadNumber {
+  Place place;
+  const void* field;
+  bool isDouble;
+};
+
 // Reads the items one after the other, and checks the lines: every
 // version's writer put each line of the layout on a line of its own, so
 // each line of the file from line 3 on holds the items of its line of the
@@ -142,10 +189,21 @@ class ReadIO {
   // they stand: a comma, a quote, a blank or a line end is never a byte of
   // a character of two or more bytes in either, so each item holds the
   // same characters as in the converted text.
+  // A text that is no whole text item (TextItemFault) stops the reading.
+  // In a file read as code page 932, a text whose bytes read as UTF-8 (an
+  // editor's line pasted in) is converted from code page 932 and noted
+  // (Mixed()), for the engineer to choose its reading.
   bool Text(std::string& s) {
     if (!Begin()) return false;
     std::string bytes;
     if (!in_.ReadText(bytes) || !After()) return false;
+    if (std::string fault = DataFileLayout::TextItemFault(in_, bytes, utf8_, ItemWhere(in_.LastPlace()));
+        !fault.empty()) {
+      Stop(std::move(fault));
+      return false;
+    }
+    if (!utf8_ && TextFile::CodingOf(bytes) != TextFile::FileCoding::Cp932)
+      mixed_.push_back({in_.LastPlace().line, &s, bytes});
     s = utf8_ ? std::move(bytes) : TextFile::FromCp932(bytes);
     return true;
   }
@@ -156,6 +214,7 @@ class ReadIO {
     if (!After()) return false;
     if (read) {
       i = v;
+      read_.push_back({in_.LastPlace(), &i, false});
       return true;
     }
     return Note(Unread::Kind::Integer, &i, [&](Unread& u) { u.integer = i; });
@@ -167,6 +226,7 @@ class ReadIO {
     if (!After()) return false;
     if (read) {
       d = v;
+      read_.push_back({in_.LastPlace(), &d, true});
       return true;
     }
     return Note(Unread::Kind::Number, &d, [&](Unread& u) { u.number = d; });
@@ -181,6 +241,7 @@ class ReadIO {
     if (!After()) return false;
     if (read) {
       d = v;
+      read_.push_back({in_.LastPlace(), &d, true});
       return true;
     }
     return Note(Unread::Kind::Number, &d, [&](Unread& u) { u.number = d; });
@@ -216,11 +277,19 @@ class ReadIO {
       const std::size_t number = in_.LastEndLine();
       const std::string_view line = in_.LineText(number);
       const std::size_t held = ItemsOnLine(line);
-      if (EndsInComma(line) && held == lineItems_ + 1)
+      if (EndsInComma(line) && held == lineItems_ + 1) {
         Stop(std::to_string(number) + " 行目の最後の項目の後に、余分な「,」があります。");
-      else
+      } else {
         Stop(std::to_string(number) + " 行目には項目が " + std::to_string(lineItems_) + " 個あるはずですが、" +
              std::to_string(held) + " 個あります（「" + ShownLine(line, utf8_) + "」）。");
+        countLine_ = number;
+      }
+    }
+    // The items of the layout's line, on the file's line of the same
+    // number while the lines are in step.
+    if (!stopped_ && lineItems_ > 0) {
+      if (layout_.size() <= nextLine_) layout_.resize(nextLine_ + 1, 0);
+      layout_[nextLine_] = lineItems_;
     }
     lineItems_ = 0;
   }
@@ -228,8 +297,27 @@ class ReadIO {
   bool AtEnd() { return stopped_ || in_.AtEnd(); }
   bool PullBackLines(std::int16_t pattern) { return pattern == 2 && !AtEnd(); }
   std::vector<Unread>& Unreadable() { return unread_; }
+  std::vector<MixedText>& Mixed() { return mixed_; }
+  // The numbers and integers read, each with its place and field.
+  const std::vector<ReadNumber>& ReadNumbers() const { return read_; }
   // Why the lines of the file do not match the layout ("" when they do).
   const std::string& LineCause() const { return lineCause_; }
+  // The line named for holding more or fewer items than its line of the
+  // layout (0: none).
+  std::size_t CountLine() const { return countLine_; }
+  // The lines before line k (found out of step) that may be a line read
+  // twice, the last first: a line equal to the line before it, the lines
+  // after it up to line k each holding the items of the layout's line
+  // before them (the lines one place off from the copy on).
+  std::vector<std::size_t> CopiesBefore(std::size_t k) const {
+    std::vector<std::size_t> copies;
+    if (k < 5 || k - 1 >= layout_.size()) return copies;
+    for (std::size_t j = k - 1; j >= 4; --j) {
+      if (layout_[j] == 0 || ItemsOnLine(in_.LineText(j + 1)) != layout_[j]) break;
+      if (in_.LineText(j) == in_.LineText(j - 1)) copies.push_back(j);
+    }
+    return copies;
+  }
 
  private:
   void Stop(std::string cause) {
@@ -261,6 +349,7 @@ class ReadIO {
       // to come: the cause is written once End() has counted them.
       stopped_ = true;
       fewerOnLine_ = in_.LastEndLine();
+      countLine_ = fewerOnLine_;
       lineCause_ = std::to_string(fewerOnLine_) + " 行目の項目が足りません。";
       ++lineItems_;
       return false;
@@ -290,6 +379,10 @@ class ReadIO {
            ShownLine(in_.LineText(lastEndLine_), utf8_) + "」）。");
       return false;
     }
+    if (std::string cause = MarkFault(in_.LastItem(), in_.LastQuoted(), ItemWhere(in_.LastPlace())); !cause.empty()) {
+      Stop(std::move(cause));
+      return false;
+    }
     if (!in_.LastQuoted() || in_.LastPlace().line == in_.LastEndLine()) return true;
     std::string_view begun = in_.LastItem();
     begun = begun.substr(0, begun.find_first_of("\r\n"));
@@ -311,6 +404,8 @@ class ReadIO {
   std::int16_t version_;
   bool utf8_;
   std::vector<Unread> unread_;
+  std::vector<MixedText> mixed_;
+  std::vector<ReadNumber> read_;
   // The line checks: whether the next item is the first after the head,
   // the items of the layout's line read (or counted) so far, the line of
   // the file its first item belongs on, the line the item before ended
@@ -323,12 +418,20 @@ class ReadIO {
   bool stopped_ = false;
   std::string lineCause_;
   std::size_t fewerOnLine_ = 0;
+  // The line named for holding more or fewer items than its line of the
+  // layout (0: none), and the items of each line of the layout read in
+  // step (by line; 0 where none was).
+  std::size_t countLine_ = 0;
+  std::vector<std::size_t> layout_;
 };
 
 // The head of a data file: the job title, then the version code,
 // 検討パターン, 残留水圧考慮 and 揚圧力考慮.
 struct Head {
   std::string title;
+  // The title's bytes when they read as UTF-8 in a file read as code page
+  // 932 (empty otherwise).
+  std::string titleBytes;
   std::int16_t code = 0;
   std::int16_t pattern = 0;
   bool residualWater = false;
@@ -357,6 +460,13 @@ DataFileLayout::LoadResult ReadHead(QuotedRecords::Reader& in, bool utf8, Head& 
   Head h;
   std::string title;
   if (!in.ReadText(title)) return Result::NotDataFile;
+  const bool titleQuoted = in.LastQuoted();
+  // What is wrong with the title as a text item, said once the version
+  // code shows a data file.
+  const std::string titleFault = DataFileLayout::TextItemFault(in, title, utf8, "1 行目の業務名称の");
+  // A title in UTF-8 in a file read as code page 932: its bytes are kept
+  // for the engineer to choose its reading.
+  if (!utf8 && TextFile::CodingOf(title) != TextFile::FileCoding::Cp932) h.titleBytes = title;
   // A quoted title that runs over the end of line 1: its closing quote
   // left out (the rest of the file then reads as no data file), or a
   // title a mail program broke over two lines.
@@ -380,6 +490,23 @@ DataFileLayout::LoadResult ReadHead(QuotedRecords::Reader& in, bool utf8, Head& 
     else if (quoted && IsWholeNumber(code) && QuotedRecords::Reader(code).ReadInt16(quotedCode) &&
              DataFileLayout::IsKnownVersionCode(quotedCode))
       cause = std::to_string(in.LastPlace().line) + " 行目の版番号「\"" + code + "\"」が、「\"」で囲まれています。";
+    else if (!quoted && code.starts_with(kUtf8Mark) && IsWholeNumber(code.substr(kUtf8Mark.size())) &&
+             QuotedRecords::Reader(code.substr(kUtf8Mark.size())).ReadInt16(quotedCode) &&
+             DataFileLayout::IsKnownVersionCode(quotedCode)) {
+      // The version line of a data file, a byte-order mark pasted before it.
+      cause = MarkFault(code, false, ItemWhere(in.LastPlace()));
+      return Result::Damaged;
+    } else if (titleQuoted && in.LastPlace().line == 2 && in.LastPlace().item == 1 && in.LineText(1) == in.LineText(2))
+      cause = "2 行目は、1 行目の業務名称の行と同じです（同じ行が 2 度あります）。";
+    else if (!titleQuoted && in.LastPlace().line == 1 && !code.empty())
+      cause = "1 行目の業務名称が「\"」で囲まれていないため、業務名称の中の「,」で項目が分かれています（「" +
+              ShownLine(in.LineText(1), utf8) + "」）。";
+    else if (double number = 0; titleQuoted && !quoted && in.LastPlace().line == 2 && in.LastPlace().item == 1 &&
+                                QuotedRecords::Reader(code).ReadDouble(number) && number != std::trunc(number) &&
+                                !(number >= 1 && number < 32768 &&
+                                  DataFileLayout::IsKnownVersionCode(static_cast<int>(std::lround(number)))))
+      cause = "2 行目に版番号がなく、「" + ShownLine(in.LineText(2), utf8) +
+              "」があります（版番号の行が消えているかもしれません）。";
     return Result::NotDataFile;
   }
   if (DataFileLayout::VersionOfCode(h.code) > DataFileLayout::kVersion) return Result::LaterVersion;
@@ -390,6 +517,10 @@ DataFileLayout::LoadResult ReadHead(QuotedRecords::Reader& in, bool utf8, Head& 
   if (titleRunsOn) {
     cause = "1 行目の業務名称が行末を越えて " + std::to_string(titleEnds) +
             " 行目に続いています（メールなどで折り返されたものと思われます）。業務名称を 1 行にしてから開いてください。";
+    return Result::Damaged;
+  }
+  if (!titleFault.empty()) {
+    cause = titleFault;
     return Result::Damaged;
   }
   auto isBool = [](const std::string& item) { return item == "#TRUE#" || item == "#FALSE#" || IsWholeNumber(item); };
@@ -448,6 +579,174 @@ DataFileLayout::TwoReadings TwoWays(std::string_view bytes) {
   return {};
 }
 
+// The bytes without line `line` (1 for the first; a line ends at CR LF,
+// LF or CR alone).
+std::string WithoutLine(const std::string& bytes, std::size_t line) {
+  std::size_t begin = 0;
+  for (std::size_t n = 1; n < line && begin < bytes.size(); ++n) {
+    const std::size_t end = std::min(bytes.find_first_of("\r\n", begin), bytes.size());
+    begin = end + (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n' ? 2 : 1);
+  }
+  if (begin >= bytes.size()) return bytes;
+  std::size_t end = std::min(bytes.find_first_of("\r\n", begin), bytes.size());
+  end += end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n' ? 2 : 1;
+  return bytes.substr(0, begin) + bytes.substr(std::min(end, bytes.size()));
+}
+
+// Whether the lines of a data file (its mark left out) match the layout of
+// its version, from its head to its end, each item readable.
+bool LinesInStep(std::string bytes, bool utf8) {
+  QuotedRecords::Reader in(std::move(bytes));
+  Head head;
+  std::string cause;
+  if (ReadHead(in, utf8, head, cause) != DataFileLayout::LoadResult::Read) return false;
+  DesignCase fresh;
+  const DesignCase::FileFields fields = fresh.StoredFields();
+  fields.検討パターン = head.pattern;
+  fields.残留水圧考慮 = head.residualWater;
+  fields.揚圧力考慮 = head.uplift;
+  fields.設計基準仕様 = DataFileLayout::StandardOfCode(head.code);
+  ReadIO io(in, DataFileLayout::VersionOfCode(head.code), utf8);
+  DataFileLayout::Body(io, fields);
+  return io.LineCause().empty() && io.Unreadable().empty() && !in.RanOut() && !in.LastClosedByComma() && in.AtEnd();
+}
+
+// The cause naming a line read twice: the first of the copies (CopiesBefore)
+// without which the file's lines match its layout; "" when none does.
+std::string CopyNamed(const std::string& bytes, bool utf8, const std::vector<std::size_t>& copies) {
+  constexpr std::size_t kMostTried = 8;
+  for (std::size_t k = 0; k < copies.size() && k < kMostTried; ++k) {
+    if (!LinesInStep(WithoutLine(bytes, copies[k]), utf8)) continue;
+    const std::size_t named = copies[k];
+    const QuotedRecords::Reader lines(bytes);
+    return std::to_string(named) + " 行目は、" + std::to_string(named - 1) + " 行目と同じ行がもう一度書かれた余分な行です（「" +
+           ShownLine(lines.LineText(named), utf8) + "」）。";
+  }
+  return {};
+}
+
+// The values of the case read that the input check's ranges refuse, each
+// after the line of the file that holds it: the numbers read into the
+// fields of fresh, looked for at the same place in c (the case as opened,
+// in SI). Of the numbers that hold a refused value, the one a range row
+// holds is found on a copy of c, each such number set to a value of its
+// own: the row then holds that value (the numbers first, the integers in a
+// second round, so that a switch set aside leaves the rows of the numbers
+// as they are). A value not entered is none, and so are the bars' pitches
+// and counts.
+std::vector<std::string> OutOfRange(const DesignCase& c, const DesignCase& fresh, const std::vector<ReadNumber>& read) {
+  struct Refused {
+    DesignCase::BoundedInput row;
+    std::string message;
+    std::size_t line = 0;
+  };
+  std::vector<Refused> refused;
+  for (DesignCase::BoundedInput& r : c.InputRanges()) {
+    // A pitch or count of 0 is a bar place not yet filled in (the check
+    // names a section without its bars in its own words): the bars' rows
+    // are left to the check.
+    if (r.value == Numerics::NoValue || r.bar) continue;
+    CheckRefusal refusal = DesignCase::RangeRefusal(r);
+    if (!refusal.message.empty()) refused.push_back({std::move(r), std::move(refusal.message)});
+  }
+  if (refused.empty()) return {};
+  DesignCase probe = c;
+  const auto* from = reinterpret_cast<const char*>(&fresh);
+  auto* to = reinterpret_cast<char*>(&probe);
+  for (const bool doubles : {true, false}) {
+    // The numbers (or integers) of a refused value, each with the value it
+    // stood for and the line it stood on.
+    struct Candidate {
+      char* at;
+      double was;
+      std::size_t line;
+    };
+    std::vector<Candidate> candidates;
+    const double first = doubles ? 1e7 : 20000;
+    // The last read first: a field the layout writes twice (f'ck) holds
+    // what its later line says, and is named after that line.
+    for (auto back = read.rbegin(); back != read.rend(); ++back) {
+      const ReadNumber& n = *back;
+      // Only a field of the case itself has its place in the probe.
+      const auto* field = static_cast<const char*>(n.field);
+      if (n.isDouble != doubles || field < from || field >= from + sizeof fresh) continue;
+      char* at = to + (field - from);
+      double value;
+      std::int16_t whole = 0;
+      if (doubles) {
+        std::memcpy(&value, at, sizeof value);
+      } else {
+        std::memcpy(&whole, at, sizeof whole);
+        value = whole;
+      }
+      if (std::none_of(refused.begin(), refused.end(), [&](const Refused& r) { return r.line == 0 && r.row.value == value; }))
+        continue;
+      if (!doubles && candidates.size() >= 10000) break;
+      const double mark = first + static_cast<double>(candidates.size());
+      candidates.push_back({at, value, n.place.line});
+      if (doubles) {
+        std::memcpy(at, &mark, sizeof mark);
+      } else {
+        const auto m = static_cast<std::int16_t>(mark);
+        std::memcpy(at, &m, sizeof m);
+      }
+    }
+    if (candidates.empty()) continue;
+    for (const DesignCase::BoundedInput& p : probe.InputRanges()) {
+      const double k = p.value - first;
+      if (!(k >= 0 && k < static_cast<double>(candidates.size()) && k == std::floor(k))) continue;
+      for (Refused& r : refused)
+        if (r.line == 0 && p.name == r.row.name && p.input.member == r.row.input.member &&
+            p.input.index1 == r.row.input.index1 && p.input.index2 == r.row.input.index2)
+          r.line = candidates[static_cast<std::size_t>(k)].line;
+    }
+    for (const Candidate& k : candidates) {
+      if (doubles) {
+        std::memcpy(k.at, &k.was, sizeof k.was);
+      } else {
+        const auto was = static_cast<std::int16_t>(k.was);
+        std::memcpy(k.at, &was, sizeof was);
+      }
+    }
+  }
+  std::vector<std::string> notes;
+  for (const Refused& r : refused)
+    notes.push_back((r.line ? std::to_string(r.line) + " 行目: " : std::string()) + r.message);
+  return notes;
+}
+
+// The message of a case opened with values the input check refuses: the
+// first ten, and how many more.
+std::string OutOfRangeText(const std::string& path, const std::vector<std::string>& notes) {
+  std::string text = TextFile::ShownName(path) +
+                     " には、入力できる範囲の外の値があります（行が入れ替わったり、数字が書き換わったりしたのかもしれません）。";
+  constexpr std::size_t kShown = 10;
+  for (std::size_t k = 0; k < notes.size() && k < kShown; ++k) text += "\n" + notes[k];
+  if (notes.size() > kShown) text += "\n（ほか " + std::to_string(notes.size() - kShown) + " 項目）";
+  text += "\n計算の前に、これらの値を確かめてください。";
+  return text;
+}
+
+// Whether bytes begin as a data file in UTF-16 (little-endian or not)
+// without its mark: a character below 0x80, and the first line end (CR or
+// LF) followed by another such character, each of two bytes, one of them
+// zero. No character of two bytes of code page 932 or UTF-8 holds a zero
+// byte, so a file of either never reads so.
+bool Utf16Lines(std::string_view bytes, bool little) {
+  auto ascii = [&](std::size_t k) {
+    const auto a = static_cast<unsigned char>(bytes[k + (little ? 0 : 1)]);
+    return bytes[k + (little ? 1 : 0)] == 0 && a != 0 && a < 0x80;
+  };
+  if (bytes.size() < 4 || !ascii(0)) return false;
+  for (std::size_t k = 2; k + 3 < bytes.size(); k += 2) {
+    const char low = bytes[k + (little ? 0 : 1)];
+    if (bytes[k + (little ? 1 : 0)] != 0 || (low != '\r' && low != '\n')) continue;
+    if (low == '\r' && ascii(k + 2) && bytes[k + (little ? 2 : 3)] == '\n') k += 2;
+    return ascii(k + 2);
+  }
+  return false;
+}
+
 // The question of a file that reads both ways.
 std::string ReadingQuestion(const std::string& path, const DataFileLayout::TwoReadings& two) {
   return TextFile::ShownName(path) + " は、UTF-8 としてもシフトJIS（コードページ 932）としても読めるファイルです。\n" +
@@ -493,6 +792,35 @@ std::string UnreadQuestion(const std::string& path, const std::vector<DataFileLa
 }
 
 }  // namespace
+
+std::string DataFileLayout::TextItemFault(const QuotedRecords::Reader& in, std::string_view text, bool utf8,
+                                          const std::string& where) {
+  const bool quoted = in.LastQuoted();
+  if (std::string cause = MarkFault(text, quoted, where); !cause.empty()) return cause;
+  if (!quoted) {
+    const std::size_t quote = text.find('"');
+    if (quote != std::string_view::npos)
+      return where + "文字列の開く「\"」の前に、余分な文字「" + Shown(text.substr(0, quote), utf8) + "」があります（「" +
+             Shown(text, utf8, false, 48) + "」）。";
+  }
+  if (!in.LastAfterQuote().empty())
+    return where + "文字列「" + Shown(text, utf8, true) + "」の閉じる「\"」の後に、余分な文字「" +
+           Shown(in.LastAfterQuote(), utf8) + "」があります。";
+  return TextContentFault(text, utf8, quoted, where);
+}
+
+std::string DataFileLayout::TextContentFault(std::string_view text, bool utf8, bool quoted, const std::string& where) {
+  if (const std::string control = ControlIn(text); !control.empty())
+    return where + "文字列に、制御文字（" + control + "）が含まれています（「" + Shown(text, utf8, quoted) + "」）。";
+  // No more characters than bytes: a shorter text is within the limit.
+  if (text.size() > kLongestText) {
+    const std::size_t count = TextChars::Count(utf8 ? std::string(text) : TextFile::FromCp932(text));
+    if (count > kLongestText)
+      return where + "文字列は " + std::to_string(count) + " 文字あり、文字列の上限の " + std::to_string(kLongestText) +
+             " 文字を超えています。";
+  }
+  return {};
+}
 
 bool DataFileLayout::IsKnownVersionCode(int code) {
   if (code < std::numeric_limits<std::int16_t>::min() || code > std::numeric_limits<std::int16_t>::max())
@@ -546,6 +874,9 @@ bool DataFileLayout::Load(DesignCase& c, ChangeTracking& changes, const std::str
     return false;
   }
   ShowNotInCp932(path, notes.unwritable);
+  if (!notes.outOfRange.empty())
+    Platform::MsgBox(OutOfRangeText(path, notes.outOfRange), Platform::Buttons::OK, Platform::Icon::Exclamation,
+                     Session::AppTitle);
   if (place) *place = std::move(read_place);
   return true;
 }
@@ -563,6 +894,20 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
     said.cause = "ファイルが UTF-16 の文字コードで保存されています。";
     return LoadResult::NotDataFile;
   }
+  // Without its mark, UTF-16 of a data file's characters (all of them
+  // below 0x80 but the texts') holds a zero byte beside each of them.
+  // A Japanese title has no such zero byte: there the file begins with a
+  // character below 0x80 (its opening quote) and its first line ends in
+  // UTF-16 before the version code's first character.
+  if (bytes.size() >= 4 && ((bytes[0] != 0 && bytes[1] == 0 && bytes[2] != 0 && bytes[3] == 0) ||
+                            (bytes[0] == 0 && bytes[1] != 0 && bytes[2] == 0 && bytes[3] != 0) ||
+                            Utf16Lines(bytes, true) || Utf16Lines(bytes, false))) {
+    said.cause = "ファイルが UTF-16 の文字コード（バイトオーダーマークなし）で保存されています。";
+    return LoadResult::NotDataFile;
+  }
+  // A file put through a CR LF conversion twice (CR CR LF) has the line
+  // ends it had.
+  QuotedRecords::JoinDoubledCarriageReturns(bytes);
   // A file an editor saved in UTF-8 is read as UTF-8, its byte-order mark
   // left out; any other as code page 932. A file that reads both ways is
   // read with its texts as they stand, and they are converted from code
@@ -576,6 +921,8 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
   // Nothing is read unless the file begins as a data file does. The bytes
   // are held once, by the reader; only the texts are converted, item by
   // item.
+  // The bytes as read, for a damaged file to be read again without a line.
+  const std::string lines = bytes;
   QuotedRecords::Reader in(std::move(bytes));
   Head head;
   if (const LoadResult result = ReadHead(in, utf8, head, said.cause); result != LoadResult::Read) return result;
@@ -619,11 +966,13 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
   // and bytes of zero; its line end may be missing. A comma after it or
   // anything else (another line) means a damaged file.
   if (!io.LineCause().empty()) {
-    said.cause = io.LineCause();
+    said.cause = CopyNamed(lines, utf8, io.CopiesBefore(io.CountLine()));
+    if (said.cause.empty()) said.cause = io.LineCause();
     return LoadResult::Damaged;
   }
   if (in.RanOut()) {
-    said.cause = EndsEarly(in) + firstUnread;
+    said.cause = CopyNamed(lines, utf8, io.CopiesBefore(in.MissingFromLine()));
+    if (said.cause.empty()) said.cause = EndsEarly(in) + firstUnread;
     return LoadResult::Damaged;
   }
   if (in.LastClosedByComma()) {
@@ -632,9 +981,28 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
   }
   if (!in.AtEnd()) {
     const std::string_view rest = in.RestOfLine();
-    said.cause = std::to_string(in.RestLine()) + " 行目に、最後の項目の後の余分なデータ「" + Shown(rest, utf8) + "」があります。" +
-                 firstUnread;
+    const std::size_t restLine = in.RestLine();
+    said.cause = CopyNamed(lines, utf8, io.CopiesBefore(restLine));
+    if (said.cause.empty())
+      said.cause = std::to_string(restLine) + " 行目に、最後の項目の後の余分なデータ「" + Shown(rest, utf8) + "」があります。" +
+                   firstUnread;
     return LoadResult::Damaged;
+  }
+  // Texts in UTF-8 in a file read as code page 932 (an editor's line
+  // pasted into a file of this program, or the reverse): each line of them
+  // is shown both ways and its texts read the way the engineer chooses;
+  // with nobody to choose, as code page 932, as the rest of the file (and
+  // as a file that reads both ways).
+  std::vector<MixedText>& mixed = io.Mixed();
+  if (!head.titleBytes.empty()) mixed.insert(mixed.begin(), {1, &freshFields.業務名称, head.titleBytes});
+  if (!chooseUtf8) mixed.clear();
+  for (std::size_t k = 0; k < mixed.size();) {
+    const std::size_t line = mixed[k].line;
+    const std::string_view text = in.LineText(line);
+    const TwoReadings twoOfLine{line, Shown(text, true, false, 40), Shown(text, false, false, 40)};
+    const bool asUtf8 = chooseUtf8(twoOfLine);
+    for (; k < mixed.size() && mixed[k].line == line; ++k)
+      if (asUtf8) *mixed[k].field = std::move(mixed[k].bytes);
   }
   if (either && !(chooseUtf8 && chooseUtf8(two))) {
     utf8 = false;
@@ -671,7 +1039,8 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
     changes.TakeReference(c);
   else
     changes.DropReference(c);
-  if (utf8) {
+  said.outOfRange = OutOfRange(c, fresh, io.ReadNumbers());
+  if (utf8 || !mixed.empty()) {
     const DesignCase::FileFields opened = c.StoredFields();
     said.unwritable = Unwritable({&opened.業務名称, &opened.鉄筋Type[0], &opened.鉄筋Type[1], &opened.STnm[0], &opened.STnm[1],
                                   &opened.引波予備文字});

@@ -644,6 +644,9 @@ class DesignCase {
   // range that the case reads (by its method, pattern, shape, switches and
   // options); the check refuses a value outside it.
   std::vector<BoundedInput> InputRanges() const;
+  // What the check says of the input r against its range, as RangeFault
+  // says it: an empty message when it is within it.
+  static CheckRefusal RangeRefusal(const BoundedInput& r) { return RangeFault({r}, r.bar); }
   // The loads against the block's own physics (LoadBounds.cpp):
   // each load intensity the case reads with the bounds the case itself
   // gives it (an earth pressure against the vertical stress at its point,

@@ -285,4 +285,46 @@ TEST(QuotedRecordsReader, ItemsKnowTheirPlaceAndTheTailIsNoItem) {
   EXPECT_EQ(more.RestOfLine(), "\x1A" "3");
 }
 
+// What stands between a closing quote and the comma or line end after it
+// is no part of the text: the reader tells it, blanks at both ends left
+// out, for the caller to refuse; a doubled quote inside is one quote. An
+// unquoted item keeps any quote in it as it stands.
+TEST(QuotedRecordsReader, WhatStandsAfterAClosingQuoteIsToldApart) {
+  QuotedRecords::Reader in("\"SD3\"4\"5\",\"SS\"\"400\" ,\"a\" x y \r\nx\"b\",\"c\"\t\x1A\0");
+  const struct {
+    const char* text;
+    bool quoted;
+    const char* after;
+  } expected[] = {{"SD3", true, "4\"5\""}, {"SS\"400", true, ""}, {"a", true, "x y"}, {"x\"b\"", false, ""}, {"c", true, ""}};
+  std::string t;
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.text);
+    ASSERT_TRUE(in.ReadText(t));
+    EXPECT_EQ(t, e.text);
+    EXPECT_EQ(in.LastQuoted(), e.quoted);
+    EXPECT_EQ(in.LastAfterQuote(), e.after);
+  }
+  EXPECT_TRUE(in.AtEnd());
+}
+
+// A run of CRs before a LF is one CR LF (a file put through a CR LF
+// conversion twice); a CR alone and a LF alone stay as they are.
+TEST(QuotedRecordsReader, CarriageReturnsBeforeALineFeedAreOneLineEnd) {
+  const struct {
+    const char* in;
+    const char* out;
+  } rows[] = {
+      {"a\r\r\nb\r\r\n", "a\r\nb\r\n"},
+      {"a\r\r\r\nb", "a\r\nb"},
+      {"a\r\nb\rc\nd\r\r", "a\r\nb\rc\nd\r\r"},
+      {"\r\r\n", "\r\n"},
+      {"", ""},
+  };
+  for (const auto& r : rows) {
+    std::string text = r.in;
+    QuotedRecords::JoinDoubledCarriageReturns(text);
+    EXPECT_EQ(text, r.out) << r.in;
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 // as written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "datafile/DataFileTestSupport.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
+#include "program/ProgramState.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -62,7 +64,8 @@ class DataFileDamage : public ProgramFixture {
 // numbers of the 166-line file); else it is refused as damaged, the cause
 // beginning with the first line whose number of items differs, or, all
 // lines matching, the first line missing (a file cut short) or the first
-// line beyond the layout. Line 1 and 2 are the head: without line 1 the
+// line beyond the layout; a line duplicated whose damage shows on the line
+// right after its copy names the copy. Line 1 and 2 are the head: without line 1 the
 // version line is read as the title, and its second item (a version code)
 // is followed by a Boolean where 検討パターン belongs (damaged, line 1);
 // without line 2, or with line 1 twice, there is no version code (no data
@@ -126,8 +129,27 @@ TEST_F(DataFileDamage, EveryLineDuplicatedOrDeletedInEveryVersionIsRefusedOnTheL
         std::string cause;
         const Result got = Read(TextFile::ToCp932(CrLfText(edited)), cause);
         EXPECT_EQ(got, expected) << cause;
-        if (expected == Result::Damaged) {
+        // A line named as a copy of the line before it is one, and taken
+        // out it leaves a file that reads (where runs of equal lines follow
+        // the copy, another line of them may be the one named: each
+        // explains the damage as well).
+        const bool copyNamed = cause.find(" 行目と同じ行がもう一度書かれた余分な行です") != std::string::npos;
+        if (expected == Result::Damaged && copyNamed) {
+          EXPECT_TRUE(duplicate) << cause;
+          const std::size_t named = std::stoul(cause);
+          ASSERT_TRUE(named >= 2 && named <= edited.size()) << cause;
+          EXPECT_EQ(edited[named - 1], edited[named - 2]) << cause;
+          auto restored = edited;
+          restored.erase(restored.begin() + static_cast<long>(named - 1));
+          std::string again;
+          EXPECT_EQ(Read(TextFile::ToCp932(CrLfText(restored)), again), Result::Read) << cause << " / " << again;
+        } else if (expected == Result::Damaged) {
+          // The damage shows on the line after a copy: that copy is named.
+          EXPECT_FALSE(duplicate && line == n + 2) << "the copy on line " << n + 1 << " is not named: " << cause;
           EXPECT_EQ(cause.rfind(std::to_string(line) + " 行目", 0), 0u) << "expected line " << line << ": " << cause;
+        } else if (expected == Result::NotDataFile) {
+          // Line 2 deleted or line 1 twice: the cause names line 2.
+          EXPECT_EQ(cause.rfind("2 行目", 0), 0u) << cause;
         }
       }
     }
@@ -161,7 +183,7 @@ TEST_F(DataFileDamage, EachDamageIsNamedOnItsLineWithWhatStandsThere) {
       {"the second steel grade without its closing quote", v311, 7, "\"SD345\",\"SS400", Result::Damaged,
        "7 行目の「\"SS400」で始まる文字列は、閉じる「\"」がないまま行末を越えています。"},
       {"the first steel grade without its closing quote", v199, 7, "\"SD345,\"SS400\"", Result::Damaged,
-       "7 行目には項目が 2 個あるはずですが、1 個しかありません（「\"SD345,\"SS400\"」）。"},
+       "7 行目 1 番目の文字列「\"SD345,\"」の閉じる「\"」の後に、余分な文字「SS400\"」があります。"},
       {"an empty line", v100, 21, "", Result::Damaged, "21 行目に項目がありません（空の行です）。"},
       {"a line of blanks", v311, 40, " \t ", Result::Damaged, "40 行目に項目がありません（空の行です）。"},
       {"a count left out of a line of two", v311, 21, "4", Result::Damaged,
@@ -395,6 +417,389 @@ TEST_F(DataFileDamage, ATractionAFileInTonnesDoesNotHoldStaysBlank) {
     ASSERT_EQ(Read(TextFile::ToCp932(CrLfText(l)), cause), Result::Read) << cause;
     EXPECT_EQ(Session::CurrentCase().けん引力(), r.traction);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace datafile_test;
+using Result = DataFileLayout::LoadResult;
+
+// The versions the damage classes below are tried in: every version's
+// layout, the short files of the old ones among them.
+struct VersionOfFile {
+  int version;
+  int code;
+  std::size_t cut;  // lines kept (0: all)
+};
+constexpr VersionOfFile kEveryVersion[] = {
+    {100, 1, 56},    {100, 1001, 0},  {150, 1500, 58}, {199, 1990, 0},  {200, 2000, 0},  {201, 2010, 0},
+    {202, 2021, 0},  {299, 2991, 0},  {300, 3000, 0},  {301, 3010, 0},  {302, 3020, 0},  {303, 3030, 0},
+    {304, 3040, 0},  {305, 3050, 0},  {306, 3060, 0},  {307, 3070, 0},  {308, 3080, 0},  {309, 3091, 0},
+    {310, 3100, 0},  {311, 3110, 0},
+};
+
+std::vector<std::string> LinesOf(const VersionOfFile& v) {
+  auto l = OlderFile(DamageCaseLines(), v.version, v.code);
+  if (v.cut) l.resize(v.cut);
+  return l;
+}
+
+std::string VersionTitle(const VersionOfFile& v) { return std::to_string(v.version) + "/" + std::to_string(v.code); }
+
+class DataFileTextItems : public ProgramFixture {
+ protected:
+  Result Read(const std::string& bytes, std::string& cause, const DataFileLayout::ChooseUtf8& choose = {}) {
+    DataFileLayout::LoadNotes notes;
+    const Result r = DataFileLayout::LoadBytes(Session::CurrentCase(), changes, "case.VT2", bytes, {}, &notes, choose);
+    cause = notes.cause;
+    return r;
+  }
+};
+
+// A text item is its quoted text and nothing else: whatever stands before
+// its opening quote or after its closing one (a quote typed in a grade, a
+// word after the title, a byte-order mark pasted before a text), a control
+// character inside it and more characters than an input box holds are
+// damage, refused in every version naming the line, the item and what
+// stands there; a doubled quote inside stays one quote. "@BOM@" and
+// "@NUL@" stand for bytes put in after the conversion to code page 932.
+TEST_F(DataFileTextItems, ATextItemIsItsQuotedTextAndNothingElseInEveryVersion) {
+  const std::string longTitle = "\"" + [] {
+    std::string t;
+    for (int k = 0; k < 40000; ++k) t += "あ";
+    return t;
+  }() + "\"";
+  const std::string longestTitle = "\"" + std::string(32767, 'A') + "\"";
+  const struct {
+    const char* what;
+    int line;
+    std::string to;
+    std::string cause;  // "": the file reads
+  } rows[] = {
+      {"a quote and a digit typed into the grade", 7, "\"SD3\"4\"5\",\"SS400\"",
+       "7 行目 1 番目の文字列「\"SD3\"」の閉じる「\"」の後に、余分な文字「4\"5\"」があります。"},
+      {"a letter after the closing quote", 7, "\"SD345\"x,\"SS400\"",
+       "7 行目 1 番目の文字列「\"SD345\"」の閉じる「\"」の後に、余分な文字「x」があります。"},
+      {"a letter before the opening quote", 7, "\"SD345\",x\"SS400\"",
+       "7 行目 2 番目の文字列の開く「\"」の前に、余分な文字「x」があります（「x\"SS400\"」）。"},
+      {"a byte-order mark pasted before a text", 7, "\"SD345\",@BOM@\"SS400\"",
+       "7 行目 2 番目の項目の前に、UTF-8 のバイトオーダーマーク（BOM）が紛れ込んでいます。"},
+      {"a byte-order mark pasted before a number", 8, "@BOM@10,5,0",
+       "8 行目 1 番目の項目の前に、UTF-8 のバイトオーダーマーク（BOM）が紛れ込んでいます。"},
+      {"a NUL inside a text", 7, "\"SD@NUL@345\",\"SS400\"",
+       "7 行目 1 番目の文字列に、制御文字（NUL）が含まれています（「\"SD?345\"」）。"},
+      {"a tab inside a text", 7, "\"SD345\",\"SS\t400\"",
+       "7 行目 2 番目の文字列に、制御文字（0x09）が含まれています（「\"SS?400\"」）。"},
+      {"a word after the title", 1, "\"○○港\" 岸壁 L型",
+       "1 行目の業務名称の文字列「\"○○港\"」の閉じる「\"」の後に、余分な文字「岸壁 L型」があります。"},
+      // An earlier writer put a quote inside the title as it was.
+      {"a quote inside the title", 1, "\"5\" wall\"",
+       "1 行目の業務名称の文字列「\"5\"」の閉じる「\"」の後に、余分な文字「wall\"」があります。"},
+      {"a letter before the title", 1, "x\"護岸\"",
+       "1 行目の業務名称の文字列の開く「\"」の前に、余分な文字「x」があります（「x\"護岸\"」）。"},
+      {"a title of 40000 characters", 1, longTitle,
+       "1 行目の業務名称の文字列は 40000 文字あり、文字列の上限の 32767 文字を超えています。"},
+      {"a grade of 40000 characters", 7, longTitle + ",\"SS400\"",
+       "7 行目 1 番目の文字列は 40000 文字あり、文字列の上限の 32767 文字を超えています。"},
+      {"a title of 32767 characters", 1, longestTitle, ""},
+      {"a doubled quote inside a grade", 7, "\"SD345\",\"SS\"\"400\"", ""},
+      {"blanks around the quotes", 7, " \"SD345\" , \"SS400\" ", ""},
+  };
+  for (const auto& v : kEveryVersion) {
+    for (const auto& r : rows) {
+      SCOPED_TRACE(VersionTitle(v) + ": " + r.what);
+      auto l = LinesOf(v);
+      l[r.line - 1] = r.to;
+      std::string bytes = TextFile::ToCp932(CrLfText(l));
+      for (const auto& [mark, raw] : {std::pair<std::string, std::string>{"@BOM@", "\xEF\xBB\xBF"}, {"@NUL@", std::string(1, '\0')}})
+        for (std::size_t at; (at = bytes.find(mark)) != std::string::npos;) bytes.replace(at, mark.size(), raw);
+      std::string cause;
+      const Result got = Read(bytes, cause);
+      if (r.cause.empty()) {
+        ASSERT_EQ(got, Result::Read) << cause;
+        if (r.line == 1) {
+          EXPECT_EQ(Session::CurrentCase().業務名称(), longestTitle.substr(1, 32767));
+        }
+        if (r.line == 7) {
+          EXPECT_EQ(Session::CurrentCase().鉄筋Type(0), "SD345");
+          EXPECT_EQ(Session::CurrentCase().鉄筋Type(1), r.to.find("\"\"") != std::string::npos ? "SS\"400" : "SS400");
+        }
+      } else {
+        EXPECT_EQ(got, Result::Damaged);
+        EXPECT_EQ(cause, r.cause);
+      }
+    }
+  }
+}
+
+// A file put through a CR LF conversion twice (CR CR LF line ends) loses
+// nothing: every version reads as with CR LF, item for item.
+TEST_F(DataFileTextItems, CrCrLfLineEndsReadAsOneLineEnd) {
+  for (const auto& v : kEveryVersion) {
+    SCOPED_TRACE(VersionTitle(v));
+    auto l = LinesOf(v);
+    l[0] = "\"護岸 断面A\"";
+    const std::string once = TextFile::ToCp932(CrLfText(l));
+    std::string cause;
+    ASSERT_EQ(Read(once, cause), Result::Read) << cause;
+    const std::string expected = DataFileLayout::FileText(Session::CurrentCase());
+    std::string twice;
+    for (char b : once) twice += b == '\r' ? std::string("\r\r") : std::string(1, b);
+    ProgramState::ResetProgram();
+    ASSERT_EQ(Read(twice, cause), Result::Read) << cause;
+    EXPECT_EQ(DataFileLayout::FileText(Session::CurrentCase()), expected);
+    EXPECT_EQ(Session::CurrentCase().業務名称(), "護岸 断面A");
+  }
+}
+
+// The head of a file that is not opened says why, naming the line: a
+// byte-order mark pasted before line 2, line 2 deleted, line 1 twice, a
+// file in UTF-16 without its mark, a title a spreadsheet left unquoted
+// with a comma in it.
+TEST_F(DataFileTextItems, AHeadThatIsNotOpenedNamesItsCauseAndLine) {
+  const auto clean = DamageCaseLines();
+  const std::string text = CrLfText(clean);
+  auto without2 = clean;
+  without2.erase(without2.begin() + 1);
+  auto twice1 = clean;
+  twice1.insert(twice1.begin(), clean[0]);
+  auto commaTitle = clean;
+  commaTitle[0] = "護岸改良, ケース1";
+  // UTF-16 of the ASCII lines without a mark.
+  auto utf16 = [&text](bool little) {
+    std::string out;
+    for (char b : text) {
+      if (static_cast<unsigned char>(b) >= 0x80) continue;
+      out += little ? std::string{b, '\0'} : std::string{'\0', b};
+    }
+    return out;
+  };
+  // The same of every line, the Japanese title 「無題業務名称」 too: after
+  // the opening quote, characters of no zero byte.
+  auto wholeUtf16 = [&text](bool little) {
+    std::string out;
+    for (std::size_t k = 0; k < text.size();) {
+      const auto b = static_cast<unsigned char>(text[k]);
+      unsigned u = b;
+      std::size_t n = 1;
+      if (b >= 0xE0) {
+        u = (b & 0x0Fu) << 12 | (static_cast<unsigned char>(text[k + 1]) & 0x3Fu) << 6 |
+            (static_cast<unsigned char>(text[k + 2]) & 0x3Fu);
+        n = 3;
+      }
+      k += n;
+      const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+      out += little ? std::string{low, high} : std::string{high, low};
+    }
+    return out;
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+    Result result;
+    std::string cause;
+  } rows[] = {
+      {"UTF-16 without its mark, a Japanese title, little-endian", wholeUtf16(true), Result::NotDataFile,
+       "ファイルが UTF-16 の文字コード（バイトオーダーマークなし）で保存されています。"},
+      {"UTF-16 without its mark, a Japanese title, big-endian", wholeUtf16(false), Result::NotDataFile,
+       "ファイルが UTF-16 の文字コード（バイトオーダーマークなし）で保存されています。"},
+      {"a byte-order mark before line 2",
+       TextFile::ToCp932(CrLfText({clean[0]})) + "\xEF\xBB\xBF" + TextFile::ToCp932(CrLfText({clean.begin() + 1, clean.end()})),
+       Result::Damaged, "2 行目 1 番目の項目の前に、UTF-8 のバイトオーダーマーク（BOM）が紛れ込んでいます。"},
+      {"line 2 deleted", TextFile::ToCp932(CrLfText(without2)), Result::NotDataFile,
+       "2 行目に版番号がなく、「1E-10,1E-10,1E-10」があります（版番号の行が消えているかもしれません）。"},
+      {"line 1 twice", TextFile::ToCp932(CrLfText(twice1)), Result::NotDataFile,
+       "2 行目は、1 行目の業務名称の行と同じです（同じ行が 2 度あります）。"},
+      {"UTF-16 without its mark, little-endian", utf16(true), Result::NotDataFile,
+       "ファイルが UTF-16 の文字コード（バイトオーダーマークなし）で保存されています。"},
+      {"UTF-16 without its mark, big-endian", utf16(false), Result::NotDataFile,
+       "ファイルが UTF-16 の文字コード（バイトオーダーマークなし）で保存されています。"},
+      {"an unquoted title holding a comma", TextFile::ToCp932(CrLfText(commaTitle)), Result::NotDataFile,
+       "1 行目の業務名称が「\"」で囲まれていないため、業務名称の中の「,」で項目が分かれています（「護岸改良, ケース1」）。"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    std::string cause;
+    EXPECT_EQ(Read(r.bytes, cause), r.result);
+    EXPECT_EQ(cause, r.cause);
+  }
+  // An unquoted title without a comma (a spreadsheet's) still reads.
+  auto plain = clean;
+  plain[0] = "護岸改良 ケース1";
+  std::string cause;
+  ASSERT_EQ(Read(TextFile::ToCp932(CrLfText(plain)), cause), Result::Read) << cause;
+  EXPECT_EQ(Session::CurrentCase().業務名称(), "護岸改良 ケース1");
+}
+
+// Lines in different encodings: a text that reads as UTF-8 in a file read
+// as code page 932 (a UTF-8 title before code page 932 lines, or a UTF-8
+// grade among them, with the file's UTF-8 mark or without) brings the
+// two-readings question for its line; the engineer's answer reads that
+// line's texts, the rest of the file stays code page 932. With nobody to
+// ask, the line is read as code page 932 too.
+TEST_F(DataFileTextItems, ATextInUtf8AmongCodePage932LinesIsAskedAbout) {
+  const struct {
+    const char* what;
+    int line;          // the line written in UTF-8
+    std::string to;    // its text
+    std::string other; // line 1 or 7 in code page 932
+  } rows[] = {
+      {"a UTF-8 title", 1, "\"断面A 護岸\"", "\"ＳＤ３４５\",\"SS400\""},
+      {"a UTF-8 grade", 7, "\"鉄筋Ｄ\",\"SS400\"", "\"既設護岸 補強\""},
+  };
+  for (const auto& v : kEveryVersion) {
+    for (const auto& r : rows) {
+      for (const bool marked : {false, true}) {
+        SCOPED_TRACE(VersionTitle(v) + ": " + r.what + (marked ? ", marked" : ""));
+        auto l = LinesOf(v);
+        const int otherLine = r.line == 1 ? 7 : 1;
+        l[otherLine - 1] = r.other;
+        l[r.line - 1] = "@UTF8@";
+        std::string bytes = (marked ? "\xEF\xBB\xBF" : "") + TextFile::ToCp932(CrLfText(l));
+        bytes.replace(bytes.find("@UTF8@"), 6, r.to);
+        for (const bool answer : {true, false}) {
+          std::vector<DataFileLayout::TwoReadings> asked;
+          const DataFileLayout::ChooseUtf8 choose = [&](const DataFileLayout::TwoReadings& two) {
+            asked.push_back(two);
+            return answer;
+          };
+          std::string cause;
+          ASSERT_EQ(Read(bytes, cause, choose), Result::Read) << cause;
+          ASSERT_EQ(asked.size(), 1u);
+          EXPECT_EQ(asked[0].line, static_cast<std::size_t>(r.line));
+          EXPECT_EQ(asked[0].utf8, r.to);
+          EXPECT_EQ(asked[0].cp932, TextFile::FromCp932(r.to));
+          const DesignCase& c = Session::CurrentCase();
+          const std::string title = r.line == 1 ? (answer ? "断面A 護岸" : TextFile::FromCp932("断面A 護岸")) : "既設護岸 補強";
+          const std::string grade = r.line == 7 ? (answer ? "鉄筋Ｄ" : TextFile::FromCp932("鉄筋Ｄ")) : "ＳＤ３４５";
+          EXPECT_EQ(c.業務名称(), title);
+          EXPECT_EQ(c.鉄筋Type(0), grade);
+          EXPECT_EQ(c.鉄筋Type(1), "SS400");
+        }
+        // Nobody to ask: code page 932, as the rest of the file.
+        std::string cause;
+        ASSERT_EQ(Read(bytes, cause), Result::Read) << cause;
+        EXPECT_EQ(Session::CurrentCase().業務名称(), r.line == 1 ? TextFile::FromCp932("断面A 護岸") : "既設護岸 補強");
+      }
+    }
+  }
+}
+
+// A line read twice is named as the extra line where the damage shows on
+// the line after it, as at the end of a version-150 or 199 file of 58
+// lines: the copy of line 57 stands before the file's last line, that of
+// line 58 after it.
+TEST_F(DataFileTextItems, ALineReadTwiceAtTheEndOfAnOldFileIsNamed) {
+  for (const auto& v : {VersionOfFile{150, 1500, 58}, VersionOfFile{199, 1990, 58}, VersionOfFile{199, 1991, 58}}) {
+    for (const int n : {57, 58}) {
+      SCOPED_TRACE(VersionTitle(v) + ", line " + std::to_string(n) + " twice");
+      auto l = LinesOf(v);
+      l[57 - 1] = "2";
+      l[58 - 1] = "0.3";
+      l.insert(l.begin() + n, l[n - 1]);
+      std::string cause;
+      EXPECT_EQ(Read(TextFile::ToCp932(CrLfText(l)), cause), Result::Damaged);
+      EXPECT_EQ(cause, n == 57 ? "58 行目は、57 行目と同じ行がもう一度書かれた余分な行です（「2」）。"
+                               : "59 行目は、58 行目と同じ行がもう一度書かれた余分な行です（「0.3」）。");
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace datafile_test;
+
+class DataFileValueRanges : public ProgramFixture {};
+
+// What no line count sees (two neighbouring lines of as many items
+// swapped, a digit typed over) shows when the file is opened: each value
+// the input check's ranges refuse is named with its line, in the check's
+// own words, in one message after the case is opened (a value not entered
+// is none). The clean file says nothing.
+TEST_F(DataFileValueRanges, ValuesTheInputCheckRefusesAreNamedWithTheirLineWhenOpened) {
+  auto clean = DamageCaseLines();
+  clean[16 - 1] = "5,8.5,4";
+  auto swapped = clean;
+  std::swap(swapped[13 - 1], swapped[16 - 1]);
+  auto typedOver = clean;
+  typedOver[13 - 1] = "92.6,24,10.1";
+  const struct {
+    const char* what;
+    std::vector<std::string> lines;
+    std::vector<std::string> named;
+  } rows[] = {
+      {"the clean file", clean, {}},
+      {"lines 13 and 16 swapped", swapped,
+       {"13 行目: 無筋コンクリートの単位体積重量 5.00 kN/m3 は範囲外です（15～35）。",
+        "13 行目: 鉄筋コンクリートの単位体積重量 8.50 kN/m3 は範囲外です（15～35）。",
+        "13 行目: 海水の単位体積重量 4.00 kN/m3 は範囲外です（9～12）。"}},
+      {"a digit typed over", typedOver, {"13 行目: 無筋コンクリートの単位体積重量 92.60 kN/m3 は範囲外です（15～35）。"}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    DataFileLayout::LoadNotes notes;
+    ASSERT_EQ(DataFileLayout::LoadBytes(Session::CurrentCase(), changes, "case.VT2", TextFile::ToCp932(CrLfText(r.lines)),
+                                        {}, &notes),
+              DataFileLayout::LoadResult::Read)
+        << notes.cause;
+    for (const auto& n : r.named) {
+      EXPECT_NE(std::find(notes.outOfRange.begin(), notes.outOfRange.end(), n), notes.outOfRange.end()) << n;
+    }
+    for (const auto& n : notes.outOfRange) {
+      EXPECT_NE(n.find(" 行目: "), std::string::npos) << n;
+    }
+    if (r.named.empty()) {
+      EXPECT_TRUE(notes.outOfRange.empty());
+    }
+
+    // The open command says it once the case is open.
+    const auto path = tempDir / "case.VT2";
+    WriteBytes(path, TextFile::ToCp932(CrLfText(r.lines)));
+    platform->ui.messages.clear();
+    ASSERT_TRUE(LoadDataFile(Session::CurrentCase(), changes, path.string()));
+    if (r.named.empty()) {
+      EXPECT_TRUE(platform->ui.messages.empty());
+      continue;
+    }
+    ASSERT_EQ(platform->ui.messages.size(), 1u);
+    const auto& m = platform->ui.messages[0];
+    EXPECT_EQ(m.text.rfind(path.string() + " には、入力できる範囲の外の値があります（行が入れ替わったり、数字が書き換わったりしたのかもしれません）。\n", 0), 0u) << m.text;
+    EXPECT_NE(m.text.find("\n" + r.named[0] + "\n"), std::string::npos) << m.text;
+    EXPECT_TRUE(m.text.ends_with("\n計算の前に、これらの値を確かめてください。")) << m.text;
+    EXPECT_EQ(m.icon, Platform::Icon::Exclamation);
+    EXPECT_EQ(m.buttons, Platform::Buttons::OK);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace datafile_test;
+
+class DataFileValueLines : public ProgramFixture {};
+
+// The layout writes f'ck twice (lines 65 and 70) and the case holds what
+// the later line says: a value out of range there is named on line 70,
+// where it stands, never on line 65, which holds a good value.
+TEST_F(DataFileValueLines, AValueWrittenTwiceIsNamedOnTheLineTheCaseTookItFrom) {
+  auto l = FreshCaseLines();
+  l[64 - 1] = "1";  // the limit-state method checks f'ck
+  std::swap(l[69 - 1], l[70 - 1]);  // f'ck 235, the steel's 24
+  ASSERT_EQ(l[70 - 1], "235");
+  DataFileLayout::LoadNotes notes;
+  ASSERT_EQ(DataFileLayout::LoadBytes(Session::CurrentCase(), changes, "case.VT2", TextFile::ToCp932(CrLfText(l)), {},
+                                      &notes),
+            DataFileLayout::LoadResult::Read)
+      << notes.cause;
+  EXPECT_NE(std::find(notes.outOfRange.begin(), notes.outOfRange.end(),
+                      "70 行目: 設計基準強度f'ck 235.0 N/mm2 は範囲外です（10～150）。"),
+            notes.outOfRange.end());
+  for (const auto& n : notes.outOfRange) EXPECT_FALSE(n.starts_with("65 行目")) << n;
 }
 
 }  // namespace

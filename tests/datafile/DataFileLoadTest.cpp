@@ -26,6 +26,17 @@
 
 namespace {
 
+// The messages shown but the note of values out of their ranges, which
+// the open adds where a fixture's values (SI values read as tonnes, a
+// fresh case's empty bar places) fall outside them.
+std::vector<std::string> WithoutRangeNote(const std::vector<std::string>& texts) {
+  std::vector<std::string> kept;
+  for (const auto& t : texts)
+    if (t.find(" には、入力できる範囲の外の値があります") == std::string::npos) kept.push_back(t);
+  return kept;
+}
+
+
 using namespace datafile_test;
 constexpr double NV = Numerics::NoValue;
 
@@ -166,7 +177,7 @@ TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
   path = (tempDir / "second.VT2").string();
   SaveDataFile(bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
   EXPECT_EQ(ReadBytes(path), bytes);
-  EXPECT_TRUE(platform->ui.messages.empty());
+  EXPECT_TRUE(WithoutRangeNote(platform->ui.Texts()).empty());
 }
 
 TEST_F(DataFileLoad, TheVersionCodeGivesTheStandardAndTheVersion) {
@@ -268,7 +279,11 @@ TEST_F(DataFileLoad, EachVersionGateReadsItsItemsOrGivesItsDefaults) {
       ProgramState::ResetProgram();
       const auto path = Write("gate.VT2", OlderFile(MarkedLines(), version, version * 10));
       g.check(Load(path), version == g.version);
-      EXPECT_TRUE(platform->ui.messages.empty());
+      // Nothing is asked or refused; the values of this file in SI, read
+      // as tonnes where the version says so, may fall out of their ranges,
+      // which the open names.
+      for (const auto& m : platform->ui.messages)
+        EXPECT_NE(m.text.find(" には、入力できる範囲の外の値があります"), std::string::npos) << m.text;
     }
   }
 }
@@ -703,7 +718,7 @@ TEST_F(DataFileLoad, EachItemThatCannotBeReadIsNamedInEveryVersion) {
     Session::CurrentCase().FrontWallBarPitch[0][0] = 125;
     platform->ui.Answer(Platform::Answer::Yes);
     EXPECT_TRUE(LoadDataFile(c, changes, path));
-    EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{Question(path, {r.shown})});
+    EXPECT_EQ(WithoutRangeNote(platform->ui.Texts()), std::vector<std::string>{Question(path, {r.shown})});
     EXPECT_EQ(c.業務名称(), "無題業務名称");
     EXPECT_EQ(c.形状種類() == 1, std::string(r.shown).rfind("15 行目", 0) != 0) << "the rest is read";
     EXPECT_TRUE(changes.Modified(c));
@@ -768,7 +783,7 @@ TEST_F(DataFileLoad, ATailAnEditorLeftIsNoDamage) {
       DesignCase& c = OpenCase();
       WriteBytes(path, bytes);
       EXPECT_TRUE(LoadDataFile(c, changes, path.string()));
-      EXPECT_TRUE(platform->ui.messages.empty());
+      EXPECT_TRUE(WithoutRangeNote(platform->ui.Texts()).empty());
       EXPECT_EQ(c.形状種類(), 1);
       EXPECT_FALSE(changes.Modified(c));
       EXPECT_EQ(DataFileLayout::FileText(c), expected);
@@ -790,7 +805,7 @@ TEST_F(DataFileLoad, AVersion199CaseGivesTheSeismicProfileItsCount) {
   const auto file = OlderFile(l, 199, 1990);
   ASSERT_EQ(file[21 - 1], "6");
   DesignCase& c = Load(Write("v199.VT2", file));
-  EXPECT_TRUE(platform->ui.messages.empty());
+  EXPECT_TRUE(WithoutRangeNote(platform->ui.Texts()).empty());
   EXPECT_EQ(c.荷重土圧数(0), 6);
   EXPECT_EQ(c.荷重土圧数(1), 6);
   const double levels[] = {3, 2, 1, 0, -1, -2};
@@ -851,16 +866,18 @@ TEST_F(DataFileLoad, AFileLargerThanAnyDataFileIsNotRead) {
   DesignCase& bi = OpenCase();
   platform->ui.Answer(Platform::Answer::Yes);
   EXPECT_TRUE(LoadDataFile(bi, changes, widest.string()));
-  EXPECT_EQ(platform->ui.messages.size(), 1u);
+  EXPECT_EQ(WithoutRangeNote(platform->ui.Texts()).size(), 1u);
   EXPECT_EQ(TextFile::Cp932Length(bi.業務名称()), static_cast<int>(2 * DataFileLayout::kLongestText));
 
-  // The title lengthened to the bound and one byte beyond.
+  // The file lengthened to the bound and one byte beyond (with blanks
+  // after its last line, which a file may carry: its texts are as long as
+  // a text may be).
   const std::string notData = " ﾃﾞｰﾀﾌｧｲﾙではないため開けません。";
   for (size_t size : {DataFileLayout::kMaxFileBytes, DataFileLayout::kMaxFileBytes + 1}) {
     SCOPED_TRACE(size);
     DesignCase& open = OpenCase();
     const auto path = tempDir / "large.VT2";
-    WriteBytes(path, "\"" + std::string(size - bytes.size(), 'a') + bytes.substr(1));
+    WriteBytes(path, bytes + std::string(size - bytes.size(), ' '));
     ASSERT_EQ(std::filesystem::file_size(path), size);
     if (size == DataFileLayout::kMaxFileBytes) platform->ui.Answer(Platform::Answer::Yes);
     const bool read = LoadDataFile(open, changes, path.string());
@@ -868,7 +885,7 @@ TEST_F(DataFileLoad, AFileLargerThanAnyDataFileIsNotRead) {
     if (!read) {
       EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{path.string() + notData});
     }
-    EXPECT_EQ(open.業務名称(), read ? std::string(size - bytes.size(), 'a') + longText : "open case");
+    EXPECT_EQ(open.業務名称(), read ? longText : "open case");
   }
 
   // 2 GiB: a whole data file, then bytes of zero.
@@ -919,7 +936,7 @@ TEST_F(DataFileLoad, ATitleCutInsideACharacterOpensWithTheRestOfTheCase) {
     const auto path = tempDir / "cut.VT2";
     WriteBytes(path, c.line1 + TextFile::ToCp932(Text(l)));
     EXPECT_TRUE(LoadDataFile(bi, changes, path.string()));
-    EXPECT_TRUE(platform->ui.messages.empty());
+    EXPECT_TRUE(WithoutRangeNote(platform->ui.Texts()).empty());
     EXPECT_EQ(bi.業務名称(), c.title);
     EXPECT_EQ(bi.検討パターン(), 1);
     EXPECT_EQ(bi.形状種類(), 1) << "the items after the title are read";
@@ -976,9 +993,6 @@ TEST_F(DataFileLoad, EveryVersionLineOfAKnownVersionOpens) {
          return Text(l);
        }(),
        0, "無題業務名称"},
-      // An earlier writer put a quote inside the title as it was; what
-      // follows it on line 1 is lost, as it always was.
-      {"a quote inside the title", WithHead("\"5\" wall\"", "3110,1,#FALSE#,#FALSE#"), 0, "5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -986,7 +1000,7 @@ TEST_F(DataFileLoad, EveryVersionLineOfAKnownVersionOpens) {
     const auto path = tempDir / "known.VT2";
     WriteBytes(path, TextFile::ToCp932(c.bytes));
     EXPECT_TRUE(LoadDataFile(bi, changes, path.string()));
-    EXPECT_TRUE(platform->ui.messages.empty());
+    EXPECT_TRUE(WithoutRangeNote(platform->ui.Texts()).empty());
     EXPECT_EQ(bi.業務名称(), c.title);
     EXPECT_EQ(bi.設計基準仕様(), c.standard);
     EXPECT_EQ(bi.検討パターン(), 1);
@@ -1071,7 +1085,7 @@ TEST_F(DataFileLoad, AFileInUtf8IsReadAsUtf8) {
     const auto path = tempDir / "utf8.VT2";
     WriteBytes(path, mark + Text(l));
     EXPECT_TRUE(LoadDataFile(c, changes, path.string()));
-    EXPECT_TRUE(platform->ui.messages.empty());
+    EXPECT_TRUE(WithoutRangeNote(platform->ui.Texts()).empty());
     EXPECT_EQ(c.業務名称(), "岸壁 第1案");
     EXPECT_EQ(c.STnm(0), "ＳＤ３４５");
     EXPECT_EQ(c.形状種類(), 1);
@@ -1108,7 +1122,7 @@ TEST_F(DataFileLoad, HalfWidthKanaThatLookLikeUtf8AreReadAsCodePage932) {
   const auto path = tempDir / "kana.VT2";
   WriteBytes(path, bytes);
   EXPECT_TRUE(LoadDataFile(c, changes, path.string()));
-  EXPECT_TRUE(platform->ui.messages.empty());
+  EXPECT_TRUE(WithoutRangeNote(platform->ui.Texts()).empty());
   EXPECT_EQ(c.業務名称(), "ﾃｽ ﾅｼ");
 
   // Half-width katakana around a hiragana can form a valid three-byte
@@ -1121,7 +1135,7 @@ TEST_F(DataFileLoad, HalfWidthKanaThatLookLikeUtf8AreReadAsCodePage932) {
   DesignCase& again = OpenCase();
   WriteBytes(path, TextFile::ToCp932(Text(l)));
   EXPECT_TRUE(LoadDataFile(again, changes, path.string()));
-  EXPECT_TRUE(platform->ui.messages.empty());
+  EXPECT_TRUE(WithoutRangeNote(platform->ui.Texts()).empty());
   EXPECT_EQ(again.業務名称(), title);
 
   // A level-2 kanji and a half-width katakana form a valid three-byte

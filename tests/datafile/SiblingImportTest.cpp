@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "datafile/DataFile.h"
+#include "datafile/DataFileLayout.h"
 #include "datafile/DataFileTestSupport.h"
 #include "design/DesignCase.h"
 #include "base/Numerics.h"
@@ -317,10 +318,43 @@ TEST_F(SiblingImport, AFailedImportLeavesTheOpenCaseAsItWas) {
        "13 行目 1 番目の項目: 土圧の点の数 -53 が負の数です。"},
       {"a negative count in the second case", [](SiblingFile& f) { f.earth2 = "-1"; },
        "17 行目 1 番目の項目: 土圧の点の数 -1 が負の数です。"},
-      // The pairs run on over the rest of the file, up to the carried text
-      // (now on line 31).
+      // The pairs would run on over the rest of the file: the second pair
+      // finds the next count's line.
       {"a huge count", [](SiblingFile& f) { f.water1 = "32767\r\n0,0"; },
-       "31 行目 1 番目の項目「\"memo, 1\"」は数値として読めません。"},
+       "20 行目には残留水圧の点の項目が 2 個あるはずですが、1 個しかありません（「0」）。"},
+      // A line too many or too few around a count, or a count that is no
+      // whole number, is refused where it shows, never read shifted.
+      {"a pull-back point line deleted", [](SiblingFile& f) { f.pullBack = "2\r\n3.5,0"; },
+       "29 行目には引波圧の点の項目が 2 個あるはずですが、1 個しかありません（「1」）。"},
+      {"a pull-back point line twice", [](SiblingFile& f) { f.pullBack = "2\r\n3.5,0\r\n-5,15\r\n-5,15"; },
+       "30 行目には揚圧力考慮の項目が 1 個あるはずですが、2 個あります（「-5,15」）。"},
+      {"a count that is no whole number", [](SiblingFile& f) { f.pullBack = "0.3\r\n3.5,0"; },
+       "27 行目 1 番目の項目「0.3」は、引波圧の点の数として読めません（整数ではありません）。"},
+      {"the uplift switch's line deleted", [](SiblingFile& f) { f.uplift = "12.5,1"; },
+       "30 行目 1 番目の項目「12.5」は、揚圧力考慮として読めません（整数ではありません）。"},
+      {"an earth-pressure point of two numbers", [](SiblingFile& f) { f.earth1 = "3\r\n3.5,0\r\n0,12,14\r\n0,20,22"; },
+       "14 行目には土圧の点の項目が 3 個あるはずですが、2 個しかありません（「3.5,0」）。"},
+      {"an earth-pressure point of four numbers", [](SiblingFile& f) { f.earth2 = "1\r\n1,5,6"; },
+       "18 行目には土圧の点の項目が 2 個あるはずですが、3 個あります（「1,5,6」）。"},
+      {"the last line twice", [](SiblingFile& f) { f.counterforts = "2,3\r\n2,3"; },
+       "37 行目に、最後の項目の後の余分なデータ「2,3」があります。"},
+      // A count of counterforts other than one shares its line with the
+      // spacing: the carried number's line twice (0) is no count of none.
+      {"the carried number's line twice before one counterfort",
+       [](SiblingFile& f) { f.spare = "\"memo, 1\"\r\n0\r\n0"; f.counterforts = "1"; },
+       "36 行目には扶壁の数と間隔の項目が 2 個あるはずですが、1 個しかありません（「0」）。"},
+      {"the pull-back count's line twice before a point of uplift",
+       [](SiblingFile& f) { f.pullBack = "0\r\n0"; f.uplift = "1\r\n12,1"; },
+       "30 行目には整数の項目が 1 個あるはずですが、2 個あります（「12,1」）。"},
+      // A text item is its quoted text only, without a control character.
+      {"a letter after the carried text", [](SiblingFile& f) { f.spare = "\"memo\"x\r\n2.5"; },
+       "34 行目 1 番目の文字列「\"memo\"」の閉じる「\"」の後に、余分な文字「x」があります。"},
+      {"a letter before the carried text", [](SiblingFile& f) { f.spare = "x\"memo\"\r\n2.5"; },
+       "34 行目 1 番目の文字列の開く「\"」の前に、余分な文字「x」があります（「x\"memo\"」）。"},
+      {"a NUL in the carried text", [](SiblingFile& f) { f.spare = std::string("\"me\0mo\"\r\n2.5", 12); },
+       "34 行目 1 番目の文字列に、制御文字（NUL）が含まれています（「\"me?mo\"」）。"},
+      {"a tab in the title", [](SiblingFile& f) { f.title = "\"岸壁\tA\""; },
+       "1 行目の業務名称の文字列に、制御文字（0x09）が含まれています（「\"岸壁?A\"」）。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -348,6 +382,36 @@ TEST_F(SiblingImport, AFailedImportLeavesTheOpenCaseAsItWas) {
   DesignCase& bi = Session::CurrentCase();
   EXPECT_THROW(ImportSiblingFile(bi, changes, (tempDir / "missing.RQ2").string()), ImportError);
   EXPECT_EQ(bi.PathName(), "/work/open.VT2");
+}
+
+// The import reads the items whatever their lines: a file whose standard
+// shares its line (all items after the title on one line) imports as the
+// file of a line for each count and point, and so does a file put through
+// a CR LF conversion twice (CR CR LF line ends).
+TEST_F(SiblingImport, ItemsOnOneLineAndCrCrLfLineEndsImportAlike) {
+  const SiblingFile f;
+  DesignCase& bi = Session::CurrentCase();
+  ImportSiblingFile(bi, changes, Write(f));
+  const std::string expected = DataFileLayout::FileText(bi);
+  std::string oneLine = f.title + "\r\n";
+  {
+    auto lines = f.Lines();
+    std::string rest;
+    for (std::size_t k = 1; k < lines.size(); ++k) rest += (k > 1 ? "," : "") + lines[k];
+    for (std::size_t at; (at = rest.find("\r\n")) != std::string::npos;) rest.replace(at, 2, ",");
+    oneLine += rest + "\r\n";
+  }
+  std::string doubled;
+  for (const auto& line : f.Lines()) doubled += line + "\r\n";
+  for (std::size_t at = 0; (at = doubled.find("\r\n", at)) != std::string::npos; at += 3) doubled.replace(at, 2, "\r\r\n");
+  for (const std::string& text : {oneLine, doubled}) {
+    ProgramState::ResetProgram();
+    const auto path = tempDir / "A.RQ2";
+    WriteBytes(path, TextFile::ToCp932(text));
+    DesignCase& again = Session::CurrentCase();
+    ImportSiblingFile(again, changes, path.string());
+    EXPECT_EQ(DataFileLayout::FileText(again), expected);
+  }
 }
 
 TEST_F(SiblingImport, TheDataPathTakesTheDataFileExtensionInAnyLetterCase) {
