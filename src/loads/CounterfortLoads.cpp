@@ -177,7 +177,12 @@ CaseFaces BuildFaces(const DesignCase& designCase, LoadFaceList& list, std::int3
     if (pullBack && B < bi.荷重引波圧(0, LoadCase::kLevel1)) {
       v.pullBack = true;
       v.pullBackTop = bi.荷重引波圧2(T);
-      v.pullBackBottom = bi.荷重引波圧2(B + 0.0001);
+      // The profile is continuous and every kink of it is a level of the
+      // series: the value at the bottom is the profile's at B, the same
+      // value the interval below starts with (taken 0.0001 m above B it
+      // would read 5.049 where the next interval reads 5.050, and 15.149
+      // at the last point entered as 15.150).
+      v.pullBackBottom = bi.荷重引波圧2(B);
       if (v.loads) v.pullBackFaces = PairOf(v.pullBackTop, v.pullBackBottom);
       c.areaFaces += AddPair(list, v.pullBackFaces, v.pullBackTop, v.pullBackBottom, T, B, kPullBack);
     }

@@ -139,6 +139,8 @@ class Chapter {
       Reach(Step::Angle2);
       Fixed("009 ", d_.th2, "#0.000");
       Fixed("010 ", d_.c3, "#0.000");
+      // The lifting height θ3 divides by: the input h1.
+      Fixed("014 ", bi_.吊筋(2), "#0.000");
       Fixed("013 ", d_.th3, "#0.000");
       FinishLiftingFigure(fig, {{2800, 2500, 875, 120}});
     }
