@@ -116,6 +116,11 @@ TEST_F(BaseSlabChapterTest, TwoSectionsPullBackWithUplift) {
   // both sections (61.050 and 31.050 at ①, 46.050 at ②) bend its lower
   // face into tension.
   EXPECT_TRUE(Contains(lines, "010 《 引張側 断面① 下側、断面② 下側 》"));
+  // A normal-case reaction of 20 under the normal load 63.950: its net
+  // -43.950 governs at ① against the pull-back's 31.050 (the upper face in
+  // tension), the pull-back's 46.050 at ② (the lower face).
+  Reaction(16, 20, 20);
+  EXPECT_TRUE(Contains(Write(), "010 《 引張側 断面① 上側、断面② 下側 》"));
 }
 
 // The load pages name the slab's concrete as they weigh it, on both cases'
