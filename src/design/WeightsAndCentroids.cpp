@@ -181,7 +181,9 @@ DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
         part.volumeText = "1/2x" + F3(Q5) + "x" + F3(Sh) + "x" + F3(Q13) + "x2";
         part.volume = 2.0 * (0.5 * Q5 * Sh * Q13);
         part.position = Q5 / 3.0 + Q24 + 0.5 * Q13 * std::tan(th1);
-        part.positionText = F3(Q24) + Plus(Q5) + "/3" + Plus(0.5 * Q13 * std::tan(th1));
+        // The two lengths that do not depend on the haunch taken as one, so
+        // that the text keeps to its column.
+        part.positionText = F3(Q24 + 0.5 * Q13 * std::tan(th1)) + "+1/3x" + F3(Q5);
         break;
       case 8:
         part.volumeText = "1/3x" + F3(Sh) + "x" + F3(Sh) + "x" + F3(Q20) + "x2";
