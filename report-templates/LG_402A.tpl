@@ -1,6 +1,8 @@
 # footing design loads, normal case; the figure (section, loads, reaction, design loads) at the left
 # 15 the self-weight's formula, naming the concrete as it is weighed: 水中単位体積重量 below R.W.L,
 # 単位体積重量 above it (dry)
+# 50/51 (52/53) the design load at h/2 from the root as its formula and its value with
+# its unit ("= -12.345 kN/m$U2$Z"), written only where the shear is checked there.
 |{01________}
 @figure 1 2
 |                             ・自重  D = {15}
@@ -13,12 +15,12 @@
 |                               Pd1 = {20} × ({13____}) + {21} × {22____} = {23____} kN/m$U2$Z
 |                               Pd2 = {20} × ({14____}) + {21} × {24____} = {25____} kN/m$U2$Z
 |                               {50________________________________________}
-|                                   {51________} kN/m$U2$Z
+|                                   {51________}
 |                             ・設計荷重(使用)  Ps = γ1・D + γ2・R
 |                               γ1 = {26}  γ2 = {27}
 |                               Ps1 = {28____}   Ps2 = {29____} kN/m$U2$Z
 |                               {52________________________________________}
-|                                   {53________} kN/m$U2$Z
+|                                   {53________}
 |
 |
 |

@@ -3,7 +3,7 @@
 # 16-32) and x 550-1930 over lines 9/10 (columns 16-42), each over a fraction.
 # 07 the symbol of the bar tension (Ｎ or Ｐ), 01 that tension (kN), 02 π (3.14), 03 fvyd
 # (N/mm2), 04 γb, 05 d (cm), 06 the adopted diameter φ (mm).
-# 090 "NG" beside the adopted diameter when it is judged NG (none fits, or thinner than required),
+# 090 the verdict beside the adopted diameter ("≧ 47.6 mm OK", "＜ 47.6 mm NG", or "NG" where none fits),
 # 092 the reason below it (free text, up to some 83 columns).
 @figure 5 1
 |    吊筋（丸鋼）の必要径

@@ -5,7 +5,7 @@
 # sign of fvyd = fyd / √3 over the "3" in column 61 of line 11.
 # 01 Tw, 07 Tc (kN), 02 fyd, 03 fvyd (N/mm2), 04/05 d of the front-wall bars by fyd and by
 # fvyd, 08/09 those of the counterfort bars (cm), 11 γb, 006 φ1, 010 φ2 adopted (mm).
-# 090/091 "NG" beside φ1/φ2 when that bar is judged NG (none fits, or thinner than required),
+# 090/091 the verdict beside φ1/φ2 ("≧ 47.6 mm OK", "＜ 47.6 mm NG", or "NG" where none fits),
 # 092/093 the reason below it (free text, up to some 83 columns).
 @figure 3 1
 |    吊筋（丸鋼）の必要径：引張りとせん断のそれぞれについて求め、大きい方をとる

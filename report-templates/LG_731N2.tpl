@@ -2,9 +2,11 @@
 # tension per bar T (kN), 02 the strength of the capacity (fyd, or fvyd with two decimals;
 # N/mm2), 20 the diameter found (mm), 21 γf, 22 Pd (kN), 23 γb, 24 T1d (kN), 25 the ratio
 # γi・Pd / T1d, 11 γi, 006 the adopted diameter (mm).
-# The front-wall page judges its bar under 090 (NG) and 092 (the reason), the counterfort page under
-# 091 and 093: "NG" beside φ, the reason (free text, up to some 72 columns) below it; a page
-# writes one pair or none, so the fields of the other stay at their least width.
+# The front-wall page judges its bar under 090 (the verdict) and 092 (the reason of an NG), the
+# counterfort page under 091 and 093: the verdict beside φ ("≧ 32 mm OK" against the diameter
+# found, "＜ 32 mm NG", or "NG" where no bar's capacity suffices), the reason (free text, up to
+# some 72 columns) below it; a page writes one side's keys only, so the fields of the other stay
+# at their least width.
 |    {30__}の吊筋
 |        吊筋１本当りの引張力    T                   ＝ {01__} kN
 |        設計荷重                Pd  ＝ γf・T ＝ {21} × {01__}            ＝ {22__} kN

@@ -3,10 +3,10 @@
 # (drawn down to about line 44, left of column 43) and the radical sign of the θ3 formula:
 # its top bar runs at x 2800-3675, y 2380 (columns 57-73 of line 20), over c1² + a1².
 # 001 ΣV・x, 002 ΣV, 003 xG; 004 a1, 005 v1 (the height of the lifting point above the
-# front-wall bars), 006 θ1; 007 a2, 008 v2, 009 θ2; 010 c1, 013 θ3. Lengths m, angles degrees.
+# front-wall bars), 006 θ1; 007 a2, 008 v2, 009 θ2; 010 c1, 014 h, 013 θ3. Lengths m, angles degrees.
 # The θ3 value lines stand one column left of the others so that the radical's hook clears
 # the bracket of tan-1(.
-# θ3 divides by the lifting height h, which this page has no key for (the figure shows it).
+# θ3 divides by the lifting height h (014, the input h1, as the figure shows it).
 @figure 1 1
 |
 |                                            重心位置
@@ -26,8 +26,8 @@
 |                                            前壁側吊筋へ（斜め方向）
 |                                            θ3 ＝ tan$U-1$Z( √(c1$U2$Z + a1$U2$Z) / h )
 |                                               c1 ：前壁側吊筋の間隔の1/2
-|                                               h  ：吊り高さ（図による）
-|                                              ＝tan$U-1$Z(  {010_}$U2$Z + {004_}$U2$Z/ h )
+|                                               h  ：吊り高さ
+|                                              ＝tan$U-1$Z(  {010_}$U2$Z + {004_}$U2$Z/ {014_} )
 |                                              ＝ {013_}°
 |
 |

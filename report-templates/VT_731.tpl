@@ -3,7 +3,7 @@
 # x 550-1950 over lines 9/10 (columns 16-43), each over a fraction.
 # 07 the symbol of the bar tension (Ｎ, or Ｐ with the hanging-bar option), 001 that tension
 # (kN), 002 τa (N/mm2), 003 π (3.14), 005 d (cm), 006 the adopted diameter φ (mm).
-# 090 "NG" beside the adopted diameter when it is judged NG (none fits, or thinner than required),
+# 090 the verdict beside the adopted diameter ("≧ 47.6 mm OK", "＜ 47.6 mm NG", or "NG" where none fits),
 # 092 the reason below it (free text, up to some 83 columns).
 @figure 5 1
 |    吊筋（丸鋼）の必要径

@@ -4,7 +4,7 @@
 # over lines 26/27 (radicands in columns 22-43 and 50-71, brackets at columns 19 and 73).
 # 001 Tw, 007 Tc (kN), 002 τa, 003 σsa (N/mm2), 004/005 d of the front-wall bars by τa and
 # by σsa, 008/009 those of the counterfort bars (cm), 006 φ1, 010 φ2 adopted (mm).
-# 090/091 "NG" beside φ1/φ2 when that bar is judged NG (none fits, or thinner than required),
+# 090/091 the verdict beside φ1/φ2 ("≧ 47.6 mm OK", "＜ 47.6 mm NG", or "NG" where none fits),
 # 092/093 the reason below it (free text, up to some 83 columns).
 @figure 3 1
 |    吊筋（丸鋼）の必要径：せん断と引張りのそれぞれについて求め、大きい方をとる

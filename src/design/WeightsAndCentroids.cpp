@@ -23,6 +23,8 @@ struct BlockPart {
 std::string F2(double v) { return FormatVar(v, "#0.00").Text(); }
 std::string F3(double v) { return FormatVar(v, "#0.000").Text(); }
 std::string F0(double v) { return FormatVar(v, "0").Text(); }
+// A term added to or taken from what stands before it: "+1.234", "-0.567".
+std::string Plus(double v) { return v < 0 ? "-" + F3(-v) : "+" + F3(v); }
 
 }  // namespace
 
@@ -129,7 +131,9 @@ DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
     }
   } else {
     // Inclined front wall: fourteen parts, one counterfort with its two
-    // sides; the position texts stay empty.
+    // sides. Each position text writes the distance out of lengths of the
+    // section (products of a length and an angle taken as one length), so
+    // that its terms give the distance printed beside it.
     const double th1 = 寸法2(1);
     const double Q3 = 寸法2(3), Q4 = 寸法2(4), Q5 = 寸法2(5), Q6 = 寸法2(6), Q7 = 寸法2(7);
     const double Q13 = 寸法2(13), Q14 = 寸法2(14), Q16 = 寸法2(16), Q17 = 寸法2(17);
@@ -141,67 +145,83 @@ DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
         part.volumeText = F3(Tz) + "x" + F3(Q14) + "x" + F3(B);
         part.volume = Tz * Q14 * B;
         part.position = (Lh + Q3) / 2.0;
+        part.positionText = "(" + F3(Lh) + Plus(Q3) + ")/2";
         break;
       case 2:
         part.volumeText = "1/2x" + F3(Tz) + "x" + F3(Q17) + "x" + F3(B);
         part.volume = 0.5 * Tz * Q17 * B;
         part.position = (3.0 * Lh + Q3 - Q4) / 3.0;
+        part.positionText = F3(Lh) + "+1/3x" + F3(Q3 - Q4);
         break;
       case 3:
         part.volumeText = F3(Ltot) + "x" + F3(Tt) + "x" + F3(B);
         part.volume = Ltot * Tt * B;
         part.position = Ltot / 2.0;
+        part.positionText = "1/2x" + F3(Ltot);
         break;
       case 4:
         part.volumeText = "1/2x" + F3(Sh) + "x" + F3(Q20) + "x" + F3(Tf);
         part.volume = 0.5 * Sh * Q20 * Tf;
         part.position = (2.0 * Q23 + Q22 - Q5) / 3.0;
+        part.positionText = "(" + F3(2.0 * Q23) + Plus(Q22 - Q5) + ")/3";
         break;
       case 5:
         part.volumeText = "1/2x" + F3(Q7) + "x" + F3(Q13) + "x" + F3(Tf);
         part.volume = 0.5 * Q7 * Q13 * Tf;
         part.position = (2.0 * Q26 + Q24) / 3.0;
+        part.positionText = "(2x" + F3(Q26) + Plus(Q24) + ")/3";
         break;
       case 6:
         part.volumeText = F3(Q6) + "x" + F3(Q13) + "x" + F3(Tf);
         part.volume = Q6 * Q13 * Tf;
         part.position = (Q26 + Ltot) / 2.0;
+        part.positionText = "(" + F3(Q26) + Plus(Ltot) + ")/2";
         break;
       case 7:
         part.volumeText = "1/2x" + F3(Q5) + "x" + F3(Sh) + "x" + F3(Q13) + "x2";
         part.volume = 2.0 * (0.5 * Q5 * Sh * Q13);
         part.position = Q5 / 3.0 + Q24 + 0.5 * Q13 * std::tan(th1);
+        // The two lengths that do not depend on the haunch taken as one, so
+        // that the text keeps to its column.
+        part.positionText = F3(Q24 + 0.5 * Q13 * std::tan(th1)) + "+1/3x" + F3(Q5);
         break;
       case 8:
         part.volumeText = "1/3x" + F3(Sh) + "x" + F3(Sh) + "x" + F3(Q20) + "x2";
         part.volume = 2.0 * (Sh * Sh * Q20 / 3.0);
         part.position = Q23 - 3.0 / 4.0 * Sh * std::cos(th1) - 3.0 / 8.0 * Q20 * std::sin(th1);
+        part.positionText =
+            F3(Q23) + Plus(-3.0 / 4.0 * Sh * std::cos(th1)) + Plus(-3.0 / 8.0 * Q20 * std::sin(th1));
         break;
       case 9:
         part.volumeText = "1/2x" + F3(Q16) + "x" + F3(Sh) + "^2 x2";
         part.volume = 2.0 * (0.5 * Sh * Sh * Q16);
         part.position = Q25 + Q20 + Q16 / 2.0;
+        part.positionText = F3(Q25 + Q20) + "+1/2x" + F3(Q16);
         break;
       case 10:
         part.volumeText = "1/3x" + F3(Q20) + "x" + F3(Sh) + "^2 x2";
         part.volume = 2.0 * (Sh * Sh * Q20 / 3.0);
         part.position = Q25 + 5.0 / 8.0 * Q20;
+        part.positionText = F3(Q25) + "+5/8x" + F3(Q20);
         break;
       case 11:
         part.volumeText = "1/2x" + F3(Q5) + "x" + F3(Q19) + "x" + F3(Sh);
         part.volume = 0.5 * Q5 * Q19 * Sh;
         part.position = Q24 + (Q20 + Q5) / 3.0;
+        part.positionText = F3(Q24) + "+1/3x" + F3(Q20 + Q5);
         break;
       case 12:
         part.volumeText = "1/3x" + F3(Q5) + "x" + F3(Sh) + "^2 x2";
         part.volume = 2.0 * (Sh * Sh * Q5 / 3.0);
         part.position = Q24 + 5.0 / 8.0 * Q5 + 3.0 / 8.0 * Sh * std::tan(th1);
+        part.positionText = F3(Q24 + 3.0 / 8.0 * Sh * std::tan(th1)) + "+5/8x" + F3(Q5);
         break;
       case 13:
         if (Hv > Tt) {
           part.volumeText = "1/2x" + F3(Q24) + "x" + F3(Hv - Tt) + "x" + F3(B);
           part.volume = 0.5 * Q24 * (Hv - Tt) * B;
           part.position = Q24 / 3.0;
+          part.positionText = "1/3x" + F3(Q24);
         }
         break;
       case 14:
@@ -210,6 +230,7 @@ DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
           part.volumeText = "1/2x" + F3(tzh) + "x" + F3(Hv - Tt) + "x" + F3(B);
           part.volume = 0.5 * tzh * (Hv - Tt) * B;
           part.position = (tzh + Q24) / 3.0;
+          part.positionText = "(" + F3(tzh) + Plus(Q24) + ")/3";
         }
         break;
       default:

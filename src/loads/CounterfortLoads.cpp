@@ -177,7 +177,16 @@ CaseFaces BuildFaces(const DesignCase& designCase, LoadFaceList& list, std::int3
     if (pullBack && B < bi.荷重引波圧(0, LoadCase::kLevel1)) {
       v.pullBack = true;
       v.pullBackTop = bi.荷重引波圧2(T);
-      v.pullBackBottom = bi.荷重引波圧2(B + 0.0001);
+      // Every point of the profile is a level of the series: the value at
+      // the bottom is the profile's at B, the same value the interval below
+      // starts with (taken 0.0001 m above B it would read 5.049 where the
+      // next interval reads 5.050, and 15.149 at the last point entered as
+      // 15.150). Where two points share the level B (a step, which the input
+      // allows) the profile at B is the value below the step: the interval
+      // ends with the value just above it, as the earth pressure does.
+      const double atBottom = bi.荷重引波圧2(B);
+      const double aboveBottom = bi.荷重引波圧2(B + 0.00000001);
+      v.pullBackBottom = std::fabs(aboveBottom - atBottom) <= 0.001001 ? atBottom : aboveBottom;
       if (v.loads) v.pullBackFaces = PairOf(v.pullBackTop, v.pullBackBottom);
       c.areaFaces += AddPair(list, v.pullBackFaces, v.pullBackTop, v.pullBackBottom, T, B, kPullBack);
     }

@@ -88,8 +88,8 @@ struct Interval {
   FacePair residualFaces = FacePair::kNone;
 
   // Wave pull-back pressure (the pull-back case), where the bottom lies
-  // below the pressure's first point; the bottom value is taken 0.0001 m
-  // above the bottom.
+  // below the pressure's first point; the values at the top and at the
+  // bottom, the latter the one the interval below starts with.
   bool pullBack = false;
   double pullBackTop = 0;
   double pullBackBottom = 0;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/Plane.h"
 #include "base/Format.h"
@@ -56,15 +57,17 @@ void FormulaLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t
     ++m;
   };
   for (std::int16_t n = 0; n <= bi.検討底盤() + 1; ++n) {
+    const double q = layers.DeadLoad[n][i];
     if (bi.形状種類() == 2 && bi.検討底盤() == 1 && n == 1) {
       Line("q2 = (q1 + q3) / 2");
     } else {
+      std::vector<std::string> terms;
       for (std::int16_t layer = 0; layer < SlabSoilLayers::EarthLayerCount(bi); ++layer) {
         if (layer == 0) {
           std::string text = "q" + std::to_string(n + 1) + " = ";
           if (bi.形状種類() == 2 && n == 0) text += slabPart;
           else text += ReportFiles::FixedText(f, bi.上載荷重(key), "##0.000") + " + " + slabPart;
-          Line(text);
+          terms.push_back(text);
         }
         auto Part = [&](int part) {
           const double h = layers.LayerHeight[n][layer][part];
@@ -74,11 +77,12 @@ void FormulaLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t
         };
         const std::string above = Part(1);
         const std::string below = Part(0);
-        if (!above.empty() || !below.empty()) Line("   " + above + below);
+        if (!above.empty() || !below.empty()) terms.push_back("   " + above + below);
       }
+      if (q < 0) SignTheSum(terms);
+      for (const std::string& t : terms) Line(t);
     }
-    WriteLine(f, TwoDigitText(m) + "  " + "   = " +
-                     ReportFiles::PlainText(f, layers.DeadLoad[n][i], "###0.000") + "   (kN/m$U2$Z)");
+    WriteLine(f, TwoDigitText(m) + "  " + "   = " + ReportFiles::PlainText(f, q, "###0.000") + "   (kN/m$U2$Z)");
     m += 2;
   }
 }
@@ -174,6 +178,18 @@ void DrawLoadPage(const DesignCase& bi, std::int16_t i, std::int32_t key, const 
 }
 
 std::string TwoDigitText(int n) { return n > 9 ? std::to_string(n) : "0" + std::to_string(n); }
+
+void SignTheSum(std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  const std::size_t eq = lines.front().find(" = ");
+  if (eq == std::string::npos) return;
+  // The sign and the bracket before the first term, its leading blanks
+  // (a right-aligned surcharge) dropped.
+  std::string& first = lines.front();
+  const std::size_t term = first.find_first_not_of(' ', eq + 3);
+  first.replace(eq + 3, (term == std::string::npos ? first.size() : term) - (eq + 3), "-(");
+  lines.back() += ")";
+}
 
 void PrintBaseSlab(const DesignCase& bi) {
   ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT03.PDT", "底版の設計", "底版の設計");

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/Plane.h"
 #include "base/Format.h"
@@ -52,6 +53,7 @@ void BreakdownLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16
     if (bi.形状種類() == 2 && bi.検討底盤() == 1 && p == 1) {
       Line("D2 = (D1 + D3) / 2");
     } else {
+      std::vector<std::string> terms;
       for (std::int16_t j = 0; j < SlabSoilLayers::EarthLayerCount(bi); ++j) {
         std::string text = j == 0 ? "D" + std::to_string(p + 1) + " = " + slab : "   ";
         bool parts = j == 0;
@@ -61,8 +63,11 @@ void BreakdownLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16
           text += " + " + PlainText(f, h, "#0.000") + "x" + PlainText(f, layers.LayerGamma[p][j][part], "#0.00");
           parts = true;
         }
-        if (parts) Line(text);
+        if (parts) terms.push_back(text);
       }
+      // D acts downwards: its printed value is negative.
+      if (layers.DeadLoad[p][i] < 0) BaseSlabChapter::SignTheSum(terms);
+      for (const std::string& t : terms) Line(t);
     }
     Line("   = " + PlainText(f, layers.DeadLoad[p][i], "###0.000"));
     ++n;

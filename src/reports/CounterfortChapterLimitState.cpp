@@ -54,7 +54,8 @@ bool DynamicWater(const DesignCase& bi, const LimitStateResults& results, std::i
   return i == 1 && bi.検討パターン() == 1 && bi.DsSw() == 1 && results.counterforts.CounterfortPdw[s] > 0.001;
 }
 
-void DynamicWaterRow(const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t s) {
+void DynamicWaterRow(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
+                     std::int16_t s) {
   WriteLine(f, "$0  LG_510B.PFM");
   WriteLine(f, "01  Ｐdw");
   WriteLine(f, "02      ");
@@ -65,6 +66,14 @@ void DynamicWaterRow(const LimitStateResults& results, ReportFiles::OutputFile& 
   PrintPlainLine(f, 7, "###0.000", results.counterforts.CounterfortHdw[s]);
   PrintPlainLine(f, 8, "###0.000", results.counterforts.CounterfortDwGy[s]);
   PrintPlainLine(f, 9, "#####0.000", results.counterforts.CounterfortMdw[s]);
+  // Pdw worked out under its row: the depth of section s below the check
+  // water level.
+  WriteLine(f, "$0  LG_510H.PFM");
+  PrintPlainLine(f, 1, "0.000", bi.DsKh());
+  PrintPlainLine(f, 2, "#0.00", bi.単重(2));
+  PrintPlainLine(f, 3, "##0.000", bi.DsHH());
+  PrintPlainLine(f, 4, "##0.000", bi.DsLv() - CounterfortLoads::Sections(bi).level[s]);
+  PrintPlainLine(f, 5, "##0.000", results.counterforts.CounterfortPdw[s]);
 }
 
 // The block of section Ｃ (s 2) or Ｂ (s 1): the sums of the faces above it
@@ -72,7 +81,7 @@ void DynamicWaterRow(const LimitStateResults& results, ReportFiles::OutputFile& 
 void SectionBlock(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t a,
                   std::int16_t i, std::int16_t s) {
   if (DynamicWater(bi, results, i, s)) {
-    DynamicWaterRow(results, f, s);
+    DynamicWaterRow(bi, results, f, s);
     WriteLine(f, "$0  LG_510G.PFM");
     PrintPlainLine(f, 7, "###0.000", results.counterforts.CounterfortS[a][i][s]);
     PrintPlainLine(f, 8, "#####0.000", results.counterforts.CounterfortM[a][i][s]);
@@ -124,7 +133,7 @@ void LoadTable(const DesignCase& bi, const LimitStateResults& results, ReportFil
     PrintPlainLine(f, 9, "#####0.000", Col(D::kCoefM));
     SectionsAfter(bi, results, f, a, i, r);
   }
-  if (DynamicWater(bi, results, i, 0)) DynamicWaterRow(results, f, 0);
+  if (DynamicWater(bi, results, i, 0)) DynamicWaterRow(bi, results, f, 0);
   WriteLine(f, "$0  LG_510D.PFM");
   PrintPlainLine(f, 1, "###0.000", results.counterforts.CounterfortS[a][i][0]);
   PrintPlainLine(f, 2, "#####0.000", results.counterforts.CounterfortM[a][i][0]);

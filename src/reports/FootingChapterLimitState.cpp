@@ -120,11 +120,13 @@ void LoadCase(const DesignCase& bi, const LimitStateResults& results, ReportFile
   if (bi.FcgSsw() == 1) {
     WriteLine(f,
               "50  " + SectionFormula(results, f, "Pd3", results.footing.LoadUlt[0][j], results.footing.LoadUlt[1][j]));
-    WriteLine(f, "51  = " + PlainText(f, results.footing.LoadUlt[2][j], "###0.000"));
+    // The unit goes with the value: without the check at h/2 the line
+    // stays empty, not a unit alone.
+    WriteLine(f, "51  = " + PlainText(f, results.footing.LoadUlt[2][j], "###0.000") + " kN/m$U2$Z");
     if (j == 0) {
       WriteLine(
           f, "52  " + SectionFormula(results, f, "Ps3", results.footing.LoadSrv[0][0], results.footing.LoadSrv[1][0]));
-      WriteLine(f, "53  = " + PlainText(f, results.footing.LoadSrv[2][0], "###0.000"));
+      WriteLine(f, "53  = " + PlainText(f, results.footing.LoadSrv[2][0], "###0.000") + " kN/m$U2$Z");
     }
   }
   LoadFigure(bi, results, fig, j, key);

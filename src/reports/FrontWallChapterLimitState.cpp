@@ -124,7 +124,8 @@ void DesignLoadPages(const DesignCase& bi, const LimitStateResults& results, Rep
   const bool pullBack = i == 1 && bi.検討パターン() == 2;
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;
-    WriteLine(f, dynamic ? "$0  LG_206D.PFM" : "$0  LG_206A.PFM");
+    // Each case's line holds the terms it adds up, and no empty slot.
+    WriteLine(f, dynamic ? "$0  LG_206D.PFM" : pullBack ? "$0  LG_206B.PFM" : "$0  LG_206A.PFM");
     WriteLine(f, "01  " + PositionName(k));
     PrintFixedLine(f, "02  ", "0.00", bi.GfD(state, i));
     PrintFixedLine(f, "03  ", "0.00", bi.GfS(state, i));
@@ -134,7 +135,7 @@ void DesignLoadPages(const DesignCase& bi, const LimitStateResults& results, Rep
     PrintFixedLine(f, "06  ", "##0.000", results.frontWall.FrontWallLoad[state == 0 ? 2 : 3][k][i]);
     if (pullBack) {
       PrintFixedLine(f, "09  ", "##0.000", bi.荷重引波圧2(FrontWallSectionLevel(bi, k)));
-    } else if (state == 0) {
+    } else if (dynamic) {
       PrintFixedLine(f, "07  ", "0.00", bi.GfDs(0, i));
       PrintFixedLine(f, "08  ", "##0.000", results.frontWall.FrontWallLevelLoads[5][k]);
     }

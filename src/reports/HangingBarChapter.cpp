@@ -139,6 +139,8 @@ class Chapter {
       Reach(Step::Angle2);
       Fixed("009 ", d_.th2, "#0.000");
       Fixed("010 ", d_.c3, "#0.000");
+      // The lifting height θ3 divides by: the input h1.
+      Fixed("014 ", bi_.吊筋(2), "#0.000");
       Fixed("013 ", d_.th3, "#0.000");
       FinishLiftingFigure(fig, {{2800, 2500, 875, 120}});
     }
@@ -248,25 +250,29 @@ class Chapter {
 
   // The judgment of one bar's adopted diameter (mm) against the one the
   // design requires (mm; for the capacity check the least bar whose
-  // capacity suffices, 0 where none does): NG where no plain bar of the
-  // table fits (none adopted, the chapter then ends) or a thinner bar is
-  // adopted, with the reason; nothing for a bar that fits. ngKey holds
-  // "NG", reasonKey the reason.
+  // capacity suffices, 0 where none does). ngKey holds the verdict beside
+  // the adopted diameter: the diameter it is compared with and "OK" for a
+  // bar that fits (「≧ 47.6 mm OK」), 「＜ 47.6 mm NG」 for a thinner one,
+  // "NG" alone where there is nothing to compare with (no plain bar of
+  // the table fits, none adopted and the chapter then ends; or no bar's
+  // capacity suffices). An NG has its reason under reasonKey.
   void Judge(const char* ngKey, const char* reasonKey, double adopted, double required, bool capacity) {
     const std::string most = std::to_string(BarTables::kMostHangingBarDiameter);
     const std::string requiredText = capacity ? Plain(required, "0") : Plain(required, "0.0");
-    std::string reason;
+    std::string reason, verdict = "NG";
     if (adopted == 0)
       reason = capacity ? "設計引張耐力を満たす吊鉄筋がないため、埋込長は計算しません（最大 " + most + " mm）"
                         : "必要鉄筋径 " + requiredText + " mm に適合する吊鉄筋がないため、埋込長は計算しません（最大 " +
                               most + " mm）";
     else if (capacity && required == 0)
       reason = "採用鉄筋径 " + Plain(adopted, "0") + " mm では設計引張耐力を満たしません";
-    else if (adopted < required - 1E-9)
+    else if (adopted < required - 1E-9) {
       reason = "採用鉄筋径 " + Plain(adopted, "0") + " mm が必要鉄筋径 " + requiredText + " mm より小さい";
-    if (reason.empty()) return;
-    Line(std::string(ngKey) + "NG");
-    Line(std::string(reasonKey) + reason);
+      verdict = "＜ " + requiredText + " mm NG";
+    } else
+      verdict = "≧ " + requiredText + " mm OK";
+    Line(std::string(ngKey) + verdict);
+    if (!reason.empty()) Line(std::string(reasonKey) + reason);
   }
 
   void LoadMark(const char* key, const char* otherwise, const char* withOption) {

@@ -55,8 +55,12 @@ void WritePage901(const DesignCase& bi) {
   } else {
     p.Line(L("  ◎検討パターン") + "常時+引き波時");
     p.Line(L("  ◎残留水圧（引き波時）") + Choice(!bi.残留水圧考慮(), "考慮しない", "考慮する"));
-    p.Line(L("  ◎負の揚圧力（引き波時）") + Choice(!bi.揚圧力考慮(), "考慮しない", "考慮する"));
+    // The allowable method's uplift acts in the pull-back case only.
+    if (bi.設計手法() == 0) p.Line(L("  ◎負の揚圧力（引き波時）") + Choice(!bi.揚圧力考慮(), "考慮しない", "考慮する"));
   }
+  // The limit-state method's uplift (負の揚圧力(限界)) acts in the normal
+  // case, whatever the pattern.
+  if (bi.設計手法() != 0) p.Line(L("  ◎負の揚圧力（常時）") + Choice(!bi.限界状態揚圧力考慮(), "考慮しない", "考慮する"));
   p.Line(L("  ◎丸めの方法　") + Choice(bi.丸めSw() == 0, "四捨五入", "五捨五入"));
   p.Line("");
   p.Line("  ◎形状寸法");
@@ -113,7 +117,7 @@ void WritePage901_2(const DesignCase& bi) {
     p.Line("");
     p.Line("  ◎ひび割れ幅Wlimに使用する係数");
     p.Line(L("     下(外)筋") + F(bi.Wlim(0), "#0.0000"));
-    p.Line(L("     下(内)筋") + F(bi.Wlim(1), "#0.0000"));
+    p.Line(L("     上(内)筋") + F(bi.Wlim(1), "#0.0000"));
   }
   p.Line("");
   p.Line("  ◎上載荷重 (kN/m$U2$Z)");
@@ -183,14 +187,24 @@ void WriteChlorideBlock(Page& p, const DesignCase& bi) {
   p.Line("     び割れの影響を表す定数     D0(cm$U2$Z/年)         " + F(bi.D0(), "###0.000"));
 }
 
+// The heading of a factor table: its label (26 columns), then ultimate
+// normal, the ultimate second case under its name (引き波時 or 地震時) and,
+// unless withoutServiceability, serviceability, which stays in its column.
+std::string FactorHeading(const DesignCase& bi, const char* label, bool withoutServiceability = false) {
+  const bool pullBack = bi.検討パターン() == 2;
+  std::string line = std::string(label) + "終局(常時)   終局(" + bi.第二ケース名() + ")";
+  if (!withoutServiceability) line += pullBack ? "   使用限界" : "     使用限界";
+  return line;
+}
+
 void WriteSafetyFactors(Page& p, const DesignCase& bi) {
   p.Line("【設計条件３】");
   p.Line("  ◎安全係数");
-  p.Line("   ◇荷重係数 γm          終局(常時)   終局(地震時)     使用限界");
+  p.Line(FactorHeading(bi, "   ◇材料係数 γm          "));
   p.Line("    コンクリート          " + FactorRow(bi, &DesignCase::GmC));
   p.Line("    鉄  筋                " + FactorRow(bi, &DesignCase::GmS));
   p.Line("");
-  p.Line("   ◇荷重係数 γf          終局(常時)   終局(地震時)     使用限界");
+  p.Line(FactorHeading(bi, "   ◇荷重係数 γf          "));
   p.Line("    土  圧                " + FactorRow(bi, &DesignCase::GfD));
   p.Line("    残留水圧              " + FactorRow(bi, &DesignCase::GfS));
   p.Line("    自  重                " + FactorRow(bi, &DesignCase::GfJ));
@@ -203,15 +217,19 @@ void WriteSafetyFactors(Page& p, const DesignCase& bi) {
   p.Line("    静水圧                " + FactorRow(bi, &DesignCase::GfF));
   p.Line("    背面土圧              " + FactorRow(bi, &DesignCase::GfDv));
   p.Line("    前壁摩擦力            " + FactorRow(bi, &DesignCase::GfDf));
+  // The negative uplift of the limit-state method: normal case only.
+  if (bi.限界状態揚圧力考慮())
+    p.Line("    負の揚圧力            " + Spc(1) + F(bi.GfPu(0, 0), "######0.00") + Spc(9) + Spc(4) + Spc(13) +
+           F(bi.GfPu(1, 0), "####0.00"));
   p.Line("");
-  p.Line("   ◇部材係数 γb          終局(常時)   終局(地震時)     使用限界");
+  p.Line(FactorHeading(bi, "   ◇部材係数 γb          "));
   p.Line("    曲げ･軸方向耐力       " + FactorRow(bi, &DesignCase::GbA));
   p.Line("    軸方向圧縮力          " + Spc(1) + F(bi.GbB(0), "######0.00") + Spc(9) + "----" + Spc(13) +
          F(bi.GbB(1), "####0.00"));
   p.Line("    せん断耐力            " + FactorRow(bi, &DesignCase::GbC));
   p.Line(std::string("    終局限界/地震時のγb    ") + Choice(bi.SwGb() == 0, "底版/フーチングで有効", "全部材で有効"));
   p.Line("");
-  p.Line("   ◇構造物係数 γi        終局(常時)   終局(地震時)");
+  p.Line(FactorHeading(bi, "   ◇構造物係数 γi        ", true));
   p.Line("                          " + Spc(1) + F(bi.GiA(0, 0), "######0.00") + Spc(9) +
          F(bi.GiA(0, 1), "######0.00"));
   if (bi.示方Sw() == 1) WriteChlorideBlock(p, bi);
@@ -307,6 +325,15 @@ void ReactionRows(Page& p, const DesignCase& bi, std::int32_t key, bool withSeis
   }
 }
 
+// The negative uplift: its intensity and where it starts.
+void UpliftRows(Page& p, const char* heading, double intensity, double distance) {
+  p.Line("");
+  p.Line("");
+  p.Line(heading);
+  p.Line("   ◇揚圧力強度        (kN/m$U2$Z)       " + F(intensity, "###0.000"));
+  p.Line("   ◇ﾌｰﾁﾝｸﾞからの距離      (m)       " + F(distance, "###0.000"));
+}
+
 void WritePage903(const DesignCase& bi) {
   const std::int16_t pattern = bi.検討パターン();
   const char* secondCase = pattern == 1 ? "   ◇地震時" : "   ◇引き波時";
@@ -361,12 +388,11 @@ void WritePage903(const DesignCase& bi) {
     p.Line("           No        標  高      波圧強度");
     for (std::int16_t i = 0; i < 3; ++i)
       p.Line(Spc(12) + F(i + 1, "0") + Spc(6) + W8(bi.荷重引波圧(i, LoadCase::kLevel1)) + Spc(6) + W8(bi.荷重引波圧(i, LoadCase::kIntensity1)));
-    p.Line("");
-    p.Line("");
-    p.Line("  ◎負の揚圧力");
-    p.Line("   ◇揚圧力強度        (kN/m$U2$Z)       " + F(bi.荷重揚圧力(0), "###0.000"));
-    p.Line("   ◇ﾌｰﾁﾝｸﾞからの距離      (m)       " + F(bi.荷重揚圧力(1), "###0.000"));
+    if (bi.設計手法() == 0) UpliftRows(p, "  ◎負の揚圧力", bi.荷重揚圧力(0), bi.荷重揚圧力(1));
   }
+  // The limit-state method's own uplift input, where it is applied.
+  if (bi.設計手法() != 0 && bi.限界状態揚圧力考慮())
+    UpliftRows(p, "  ◎負の揚圧力（常時）", bi.限界状態荷重揚圧力(0), bi.限界状態荷重揚圧力(1));
   if (pattern == 1 && bi.DsSw() == 1) {
     p.Line("");
     p.Line("");

@@ -119,12 +119,10 @@ void MomentHeading(const DesignCase& bi, ReportFiles::OutputFile& f, const Membe
   const std::string figure = page + ".PZK";
   if (bi.NCounterfort() != 0) {
     const std::string letter = bi.扶壁二枚単純ばりSw() == 1 ? "C" : "B";
-    if (m.slab && second) WriteLine(f, "00  上側");
     // The base slab's page opens a new sheet when no comparison came before.
     const std::string command = (m.slab && !second) ? "$1  " : "$0  ";
     WriteLine(f, command + page + letter + ".PFM     " + figure);
   } else {
-    if (m.slab && second) WriteLine(f, "00  下側");
     WriteLine(f, (second ? "$0  " : "$1  ") + page + ".PFM      " + figure);
   }
 }
@@ -218,11 +216,27 @@ void VerdictLines(const DesignCase& bi, ReportFiles::OutputFile& f, int base, co
   WriteStressVerdicts(bi, f, base + 23, base + 27, {v.M, v.As, v.sigmaS, v.sigmaC, v.tau, v.tauO}, fourth);
 }
 
+// The base slab over one counterfort is checked on one page, each section
+// on its face in tension (a cantilever either side of the counterfort: the
+// lower face under an upward load, M > 0, the upper face otherwise, whose
+// cover d' the check takes): the page names that face section by section.
+std::string TensionFaces(const DesignCase& bi, const Member& m) {
+  std::string text = "《 引張側";
+  const char* separator = " ";
+  for (const Column& col : m.columns) {
+    const bool lower = Values(bi, m, col.no).face[0].M > 0;
+    text += separator + SectionLine(col.c).substr(4) + (lower ? " 下側" : " 上側");
+    separator = "、";
+  }
+  return text + " 》";
+}
+
 void StressPage(const DesignCase& bi, ReportFiles::OutputFile& f, const Member& m, std::int16_t face) {
   const bool fourth = bi.Installation().fourthAllowRow == 1;
   WriteLine(f, std::string(fourth ? "$1  VT_240" : "$1  VT_241") + PageLetter(bi, m) + ".PFM");
   if (face == 1) WriteLine(f, m.slab ? "010 《 下 側 》" : "010 《 海 側 》");
   else if (bi.NCounterfort() != 0) WriteLine(f, m.slab ? "010 《 上 側 》" : "010 《 陸 側 》");
+  else if (m.slab) WriteLine(f, "010 " + TensionFaces(bi, m));
   PrintFixedLine(f, "001 ", "   ##0.0  ", bi.許容応力度(4));
   PrintFixedLine(f, "002 ", "   ##0.0  ", bi.許容応力度(1));
   PrintFixedLine(f, "003 ", "  ##0.00  ", bi.許容応力度(2));

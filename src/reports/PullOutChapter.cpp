@@ -61,7 +61,10 @@ void PrintPullOut(const DesignCase& bi) {
     for (const auto& row : rows) PrintFixedLine(f, Key3(base + row.offset), row.mask, v.*row.value);
     WriteLine(f, Key3(base + 15) + BarText(bi.抜出鉄筋種別(k, 0), bi.抜出鉄筋種別(k, 1)));
     PrintFixedLine(f, Key3(base + 16), "   ####0", bi.抜出鉄筋ピッチ(k));
-    WriteLine(f, Key3(base + 21) + Sign(bi.許容応力度(4), v.sigmaS, v.As, v.tension));
+    const std::string sign = Sign(bi.許容応力度(4), v.sigmaS, v.As, v.tension);
+    WriteLine(f, Key3(base + 21) + sign);
+    // The verdict: within the allowable stress (＜ or ＝) it holds.
+    WriteLine(f, Key3(base + 23) + (sign == "＞" ? "NG" : "OK"));
     // A joint without bars that has a tension to carry says so beside its
     // bar area.
     if (v.As == 0 && v.tension > 0) WriteLine(f, Key3(base + 22) + "鉄筋なし");

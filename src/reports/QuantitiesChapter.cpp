@@ -219,13 +219,14 @@ void WriteFormwork(ReportFiles::OutputFile& f, const Dimensions& d) {
   }
   items.push_back({"扶壁(背面)", F2(d.Tf) + " x " + F2(d.Cb) + twice, d.Tf * d.Cb * nF});
   {
+    // The slope length as the square root of the bracket, written as the
+    // power 0.5 as the haunches' √2 is (no radical sign is drawn over it:
+    // with the power it would read as a root taken twice).
     const std::string first = " (" + FormatVar(d.Lc, " 0.00").Text() + "$U2$Z + " + F2(d.Hc) + "$U2$Z)$U0.5$Z";
     const std::string second = " x " + F2(d.Tf) + twice;
     Formwork item{"扶壁(背面:傾斜)", first + second,
                   std::sqrt(std::pow(d.Lc, 2) + std::pow(d.Hc, 2)) * d.Tf * nF};
     item.page = "$0  VT_803D.PFM";
-    item.figure = "VT_803D.PZK";
-    item.signWidth = 50 * (static_cast<int>(first.size()) - 8) - 50;
     // The two pieces share the formula field; eight more blanks follow.
     item.line = first.size() + second.size() <= kFormulaWidth ? PadFormula(first + second) + "        "
                                                               : first + second;

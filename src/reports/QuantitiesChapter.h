@@ -5,8 +5,8 @@ class DesignCase;
 
 namespace QuantitiesChapter {
 
-// Writes "PRINT08.PDT" with the figures "VT_803B1.PZK" to "VT_803B5.PZK"
-// and "VT_803D.PZK"; writes nothing for shape type 2.
+// Writes "PRINT08.PDT" with the figures "VT_803B1.PZK" to "VT_803B5.PZK";
+// writes nothing for shape type 2.
 void PrintQuantities(const DesignCase& bi);
 
 }  // namespace QuantitiesChapter

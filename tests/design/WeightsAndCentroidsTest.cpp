@@ -162,7 +162,34 @@ TEST_F(AllowableGravity, InclinedFrontWallParts) {
     EXPECT_NEAR(Num(r.no, 3), r.x, 1e-12) << r.no;
     EXPECT_NEAR(Num(r.no, 4), r.vx, 1e-12) << r.no;
   }
-  for (std::int16_t no = 1; no <= 14; ++no) EXPECT_EQ(Text(no, 2), "") << no;
+  // The distance of each centroid written out of the lengths above, so
+  // that its terms give the distance (to the rounding of the terms): ψ the
+  // face's angle from the vertical, tan ψ = 1/3, sin ψ = 0.316228, cos ψ =
+  // 0.948683.
+  const struct {
+    std::int16_t no;
+    const char* text;  // and what its terms give
+  } positions[] = {
+      {1, "(1.000+0.474)/2"},      // (Lh + Q3) / 2 = 0.737
+      {2, "1.000+1/3x0.422"},      // Lh + (Q3 - Q4) / 3 = 1.141
+      {3, "1/2x4.000"},            // 2.000
+      {4, "(3.518+1.158)/3"},      // (2·Q23 + Q22 - Q5) / 3 = 1.559
+      {5, "(2x1.443+0.027)/3"},    // (2·Q26 + Q24) / 3 = 0.971
+      {6, "(1.443+4.000)/2"},      // (Q26 + L) / 2 = 2.721
+      {7, "0.735+1/3x0.316"},      // (Q24 + Q13 / 2 · tan ψ) + Q5 / 3 = 0.840
+      {8, "1.759-0.213-0.012"},    // Q23 - 3/4·Sh·cos ψ - 3/8·Q20·sin ψ = 1.534
+      {9, "0.900+1/2x3.100"},      // Q25 + Q20 + Q16 / 2 = 2.450
+      {10, "0.800+5/8x0.100"},     // Q25 + 5/8·Q20 = 0.863
+      {11, "0.027+1/3x0.416"},     // Q24 + (Q20 + Q5) / 3 = 0.166
+      {12, "0.065+5/8x0.316"},     // Q24 + 3/8·Sh·tan ψ + 5/8·Q5 = 0.262
+      {13, "1/3x0.027"},           // 0.009
+      {14, "(0.527+0.027)/3"},     // 0.185
+  };
+  for (const auto& p : positions) EXPECT_EQ(Text(p.no, 2), p.text) << p.no;
+  // The table prints the text in the 18 columns left of the rule before
+  // the distance (a 19th would run under the rule): with lengths of one
+  // digit before the point, every text keeps to them.
+  for (std::int16_t no = 1; no <= 14; ++no) EXPECT_LE(Text(no, 2).size(), 18u) << no << ": " << Text(no, 2);
   // A vertical part no higher than the slab: parts 13 and 14 vanish.
   bi.Set寸法(11, 0.5);
   EXPECT_EQ(Text(13, 0), "");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "allowable/CounterfortFixture.h"
 #include "loads/LoadFaces.h"
+#include "base/Rounding.h"
 
 namespace {
 
@@ -104,6 +106,64 @@ TEST_F(CounterfortFaces, PullBackFacesFollowTheirDiagram) {
       before = list.Tp(i);
     }
   }
+}
+
+// One point, one pull-back pressure: a steep profile (0 at -0.6 to 15.15
+// at -1.5, 16.833 per metre; 15.15 below) gives the
+// interval ending at a level the value the next interval starts with, and
+// the last point its entered value, 15.150 (0.0001 m higher it would read
+// 15.148).
+TEST_F(CounterfortFaces, PullBackIntervalsMeetOnOneValue) {
+  DesignCase& bi = Block();
+  bi.Set検討パターン(2);
+  bi.Set荷重引波圧(1, 128, 15.15);
+  bi.Set荷重引波圧(2, 128, 15.15);
+  const CounterfortLoads::CaseFaces faces = CounterfortLoads::BuildFaces(bi, list, 1);
+  int pulled = 0;
+  for (std::size_t i = 0; i < faces.intervals.size(); ++i) {
+    const auto& v = faces.intervals[i];
+    if (!v.pullBack) continue;
+    ++pulled;
+    SCOPED_TRACE(v.bottom);
+    // The profile at the bottom level itself: 15.15 · (-0.6 - B) / 0.9
+    // down to -1.5, 15.15 below.
+    const double expected = v.bottom <= -1.5 ? 15.15 : RoundToUnit(15.15 * (-0.6 - v.bottom) / 0.9, 0.001, 0, 0);
+    EXPECT_NEAR(v.pullBackBottom, expected, 1e-9);
+    if (i + 1 < faces.intervals.size() && faces.intervals[i + 1].pullBack) {
+      EXPECT_EQ(faces.intervals[i + 1].pullBackTop, v.pullBackBottom);
+    }
+  }
+  EXPECT_GE(pulled, 2);
+}
+
+// A step in the pull-back pressure (two points entered at one level, which
+// the input allows): the interval above the step ends with the value above
+// it, the interval below starts with the value below it, as the profile's
+// figure draws them. Here 0 at -0.6 to 15.15 at -1.5, then 5.0 from -1.5
+// down.
+TEST_F(CounterfortFaces, PullBackStepKeepsEachSideItsValue) {
+  DesignCase& bi = Block();
+  bi.Set検討パターン(2);
+  bi.Set荷重引波圧(1, 1, -1.5);
+  bi.Set荷重引波圧(1, 128, 15.15);
+  bi.Set荷重引波圧(2, 1, -1.5);
+  bi.Set荷重引波圧(2, 128, 5.0);
+  const CounterfortLoads::CaseFaces faces = CounterfortLoads::BuildFaces(bi, list, 1);
+  int above = 0, below = 0;
+  for (const auto& v : faces.intervals) {
+    if (!v.pullBack) continue;
+    SCOPED_TRACE(v.bottom);
+    if (std::fabs(v.bottom - -1.5) < 1e-9) {
+      ++above;
+      EXPECT_NEAR(v.pullBackBottom, 15.15, 1e-9);
+    }
+    if (std::fabs(v.top - -1.5) < 1e-9) {
+      ++below;
+      EXPECT_NEAR(v.pullBackTop, 5.0, 1e-9);
+    }
+  }
+  EXPECT_EQ(above, 1);
+  EXPECT_EQ(below, 1);
 }
 
 // A jump of the earth pressure at a layer boundary: the interval above ends

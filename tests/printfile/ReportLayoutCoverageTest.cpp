@@ -75,7 +75,8 @@ class ReportLayoutCoverage : public ReportFixture {
         const std::string rest = l.substr(4);
         page = TextFile::UpperAscii(rest.substr(0, rest.find(' ')));
       } else if (l.size() > 4 && l.compare(0, 2, "09") == 0 && l[2] >= '0' && l[2] <= '3' && l[3] == ' ') {
-        gaps.hangingBarNG.insert(page + " " + l.substr(0, 3));
+        // 090/091 carry the verdict of every bar; only an NG counts here.
+        if (l[2] >= '2' || l.ends_with("NG")) gaps.hangingBarNG.insert(page + " " + l.substr(0, 3));
       }
     }
     const ReportLayout::Report r = ReportLayout::LayOut(Session::PrintFolder, InstalledTemplates());

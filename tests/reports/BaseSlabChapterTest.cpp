@@ -95,7 +95,7 @@ TEST_F(BaseSlabChapterTest, TwoSectionsPullBackWithUplift) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "032    7.500"), 1);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "033    0.000"), 1);
   // Formula blocks q1 (keys 60 to 62) and q2 (64 to 66) only.
-  EXPECT_TRUE(Contains(lines, "64  q2 =   0.000 + 0.50x13.90"));
+  EXPECT_TRUE(Contains(lines, "64  q2 = -(0.000 + 0.50x13.90"));
   EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("68  ", 0) == 0; }));
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "027    0.000"), 2);
   // Net load of the pull-back pass: 100 - 53.95 - uplift (surcharge 0).
@@ -105,11 +105,22 @@ TEST_F(BaseSlabChapterTest, TwoSectionsPullBackWithUplift) {
   const std::vector<std::string> second = Between(lines, "$0  VT_314.PFM", "$0  VT_312.PFM");
   ExpectLines(std::vector<std::string>(second.begin() + 1, second.begin() + 6),
               {"001 断面①", "002   61.050", "003 ＞", "004   31.050", "005   31.050"});
-  // One counterfort after a comparison: the lower face and "$0".
+  // One counterfort after a comparison: "$0", and no face standing alone
+  // above the heading.
   ExpectLines(Between(lines, "$0  2行.pfm", "$0  VT_320.PFM"),
-              {"$0  2行.pfm", "$M1 曲げモーメント及びせん断力", "00  下側", "$0  VT_315.PFM      VT_315.PZK"});
+              {"$0  2行.pfm", "$M1 曲げモーメント及びせん断力", "$0  VT_315.PFM      VT_315.PZK"});
   EXPECT_TRUE(Contains(lines, "$1  VT_241B.PFM"));
   EXPECT_FALSE(Contains(lines, "010 《 上 側 》"));
+  // The one stress page names the face in tension of each section: the
+  // slab cantilevers from the counterfort, and the upward net loads of
+  // both sections (61.050 and 31.050 at ①, 46.050 at ②) bend its lower
+  // face into tension.
+  EXPECT_TRUE(Contains(lines, "010 《 引張側 断面① 下側、断面② 下側 》"));
+  // A normal-case reaction of 20 under the normal load 63.950: its net
+  // -43.950 governs at ① against the pull-back's 31.050 (the upper face in
+  // tension), the pull-back's 46.050 at ② (the lower face).
+  Reaction(16, 20, 20);
+  EXPECT_TRUE(Contains(Write(), "010 《 引張側 断面① 上側、断面② 下側 》"));
 }
 
 // The load pages name the slab's concrete as they weigh it, on both cases'
@@ -271,8 +282,10 @@ TEST_F(BaseSlabChapterTest, InclinedWallFormulaLines) {
   const std::vector<std::string> lines = Write();
   ExpectLines(Between(lines, "009  0.000", "021   12.000"),
               {"009  0.000", "010 24.00", "012 鉄筋コンクリート", "011  0.50", "020  1.500", "022  1.500", "024  1.500",
-               "60  q1 = 0.50x24.00", "61     = -12.000   (kN/m$U2$Z)", "63  q2 = (q1 + q3) / 2",
-               "64     = -30.500   (kN/m$U2$Z)", "66  q3 =  10.000 + 0.50x24.00", "67      + 1.500x18.00",
+               // -(0.50 x 24.00) = -12.000; -(10.000 + 12.000 + 27.000) = -49.000;
+               // q2 the mean of the two, -30.500.
+               "60  q1 = -(0.50x24.00)", "61     = -12.000   (kN/m$U2$Z)", "63  q2 = (q1 + q3) / 2",
+               "64     = -30.500   (kN/m$U2$Z)", "66  q3 = -(10.000 + 0.50x24.00", "67      + 1.500x18.00)",
                "68     = -49.000   (kN/m$U2$Z)"});
   ExpectLines(After3(lines, "021   12.000"), {"023   30.500", "025   49.000", "026   88.000"});
 }

@@ -176,8 +176,11 @@ TEST_F(CounterfortChapterTest, SeismicCaseWithDynamicWater) {
   const std::vector<std::string> second = Between(lines, "$1  VT_502.PFM      VT_502b.PZK", "$1  VT_520.PFM");
   ASSERT_FALSE(second.empty());
   EXPECT_EQ(second[1], "001 ｂ）地震時");
-  ExpectLines(After(second, "001 Ｐdw", 13),
-              {"002         0.866 x  5.000", "003    4.330", "004    0.240", "005    1.039", "$0  VT_516.PFM",
+  ExpectLines(After(second, "001 Ｐdw", 19),
+              {"002         0.866 x  5.000", "003    4.330", "004    0.240", "005    1.039",
+               // Pdw worked out: kh, γw, H, y and the result.
+               "$0  VT_517.PFM", "001  0.100", "002 10.10", "003  10.000", "004   0.600", "005   0.866",
+               "$0  VT_516.PFM",
                "007   17.830", "008    3.739", "000 Ｃ ", "001   13.500", "003    2.700", "002    0.200",
                "005    1.400", "006   18.900"});
   // Every section of the case has its dynamic-water row; Ａ's comes
@@ -186,7 +189,7 @@ TEST_F(CounterfortChapterTest, SeismicCaseWithDynamicWater) {
   EXPECT_EQ(std::count(second.begin(), second.end(), "$0  VT_516.PFM"), 2);
   const auto a = std::find(second.begin(), second.end(), "$0  VT_513.PFM");
   ASSERT_NE(a, second.end());
-  EXPECT_EQ(*(a - 5), "001 Ｐdw");
+  EXPECT_EQ(*(a - 11), "001 Ｐdw");
   EXPECT_NEAR(Shear(1, 0), 17.83, 1e-9);
   EXPECT_NEAR(Moment(1, 0), 3.739, 1e-9);
 

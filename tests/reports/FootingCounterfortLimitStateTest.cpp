@@ -96,8 +96,8 @@ TEST_F(FootingCounterfortLimitState, FootingDesignLoadsOfTheNormalCase) {
                "15  -(鉄筋コンクリートの水中単位体積重量) × 厚さ", "11  0.50", "12  0.70", "13  -6.950", "14  -9.730", "20  0.90", "21  1.10", "22  120.000",
                "23  125.745", "24  90.000", "25  90.243", "26  1.00", "27  1.00", "28  113.050", "29  74.270",
                "40  60.000", "41  120.000", "42  0.000", "43  1.00", "44  90.000", "75  1.00", "76  1.00",
-               "70  0.000", "71  -6.000", "50  Pd3 = (125.745-90.243)/1.000x0.35+90.243", "51  = 104.444",
-               "52  Ps3 = (113.050-74.270)/1.000x0.35+74.270", "53  = 89.782"});
+               "70  0.000", "71  -6.000", "50  Pd3 = (125.745-90.243)/1.000x0.35+90.243", "51  = 104.444 kN/m$U2$Z",
+               "52  Ps3 = (113.050-74.270)/1.000x0.35+74.270", "53  = 89.782 kN/m$U2$Z"});
   // The second case: no serviceability, uplift or Ps3 lines; its title and
   // its figure's caption by the pattern.
   const std::vector<std::string> second = Between(lines, "$1  LG_402B.PFM      LG_402B.PZK", "$M1 設計断面力");
@@ -778,15 +778,17 @@ TEST_F(CounterfortLoadTables, DynamicWaterRows) {
   std::vector<std::string> lines = Chapter();
   const std::vector<std::string> second = Between(lines, "$1  LG_502.PFM      LG_502B.PZK", "$M1 扶壁の有効高さ");
   const std::vector<std::string> b = Between(second, "01  Ｐdw", "00  Ｂ ");
-  ASSERT_EQ(b.size(), 12u);
+  ASSERT_EQ(b.size(), 18u);
   EXPECT_EQ(b[1], "02      ");
   EXPECT_EQ(b[2].substr(b[2].size() - 3), " x ");
   EXPECT_EQ(b[5], "06  ");
-  EXPECT_EQ(b[9], "$0  LG_510G.PFM");
+  EXPECT_EQ(b[9], "$0  LG_510H.PFM");
+  EXPECT_EQ(b[15], "$0  LG_510G.PFM");
   // Ａ: the row before its page, no LG_510G page.
   const std::vector<std::string> a = Between(Between(second, "00  Ｂ ", ""), "01  Ｐdw", "$M1");
-  ASSERT_GE(a.size(), 10u);
-  EXPECT_EQ(a[9], "$0  LG_510D.PFM");
+  ASSERT_GE(a.size(), 16u);
+  EXPECT_EQ(a[9], "$0  LG_510H.PFM");
+  EXPECT_EQ(a[15], "$0  LG_510D.PFM");
   EXPECT_FALSE(Contains(Between(lines, "$0  LG_502.PFM      LG_502A.PZK", "$1  LG_502.PFM      LG_502B.PZK"),
                         "01  Ｐdw"));
   bi.Set検討パターン(2);

@@ -61,10 +61,11 @@ const Lines_ kParts = {
 };
 
 // Three bars: θ1 = atan(1.065 / 1.500), θ2 = atan(1.185 / 3.500),
-// θ3 = atan(√(1.000² + 1.065²) / 1.500).
+// θ3 = atan(√(1.000² + 1.065²) / 1.500), the lifting height h1 1.500
+// printed in it.
 const Lines_ kThreeBars = {"$1  VT_720.PFM      VT_720.pzk", "001  24.768", "002  19.585", "003  1.265",
                            "004  1.065", "005  1.500", "006 35.375", "007  1.185", "008  3.500", "009 18.705",
-                           "010  1.000", "013 44.243"};
+                           "010  1.000", "014  1.500", "013 44.243"};
 
 // Four or six bars: θ2 = atan(1.735 / 6.000), θ4 = atan(√(1.735² + 1.2²) / 6.000).
 const Lines_ kFourOrSixBars = {"$1  VT_720B.PFM     VT_720.PZK", "001  24.768", "002  19.585", "003  1.265",
@@ -136,7 +137,7 @@ TEST_F(HangingBarChapterTest, FrontWallPatternWithThreeBarsUnderTheAllowableStre
              "005  4.00", "006  4.00", "007  3.00", "008   48.00", "009  541.54", "010 44.243", "011 302.37",
              "012 1.20", "013   3", "014 302.37",
              "$M1 必要鉄筋径", "$0  VT_731.PFM      VT_731.PZK", "002  80", "003 3.14", "001 302.37", "005  4.01",
-             "006 42", "07  Ｎ",
+             "006 42", "07  Ｎ", "090 ≧ 40.1 mm OK",
              "$M1 必要埋込長", "$0  VT_732.PFM", "001 1.203", "002 0.7", "003 0.000195", "004  2", "044 × 2",
              "005  24.0", "006  18.4", "007  0.61", "011  4.2", "010   302.37", "012   83.5", "013  85", "14  Ｎ'"};
   ExpectLines(Run(), expected);
@@ -168,7 +169,7 @@ TEST_F(HangingBarChapterTest, FrontWallPatternWithSixBarsUnderLimitStates) {
              "005  4.00", "006  4.00", "007  3.00", "008   48.00", "009  541.54", "010 44.243", "011 151.19",
              "012 1.20", "013   6", "014 108.31",
              "$M1 必要鉄筋径", "$0  LG_731.PFM      LG_731.PZK", "01  151.19", "02  3.14", "03  135.7", "04  1.1",
-             "05    2.79", "06  28", "07  Ｐ",
+             "05    2.79", "06  28", "07  Ｐ", "090 ≧ 27.9 mm OK",
              "$M1 必要埋込長", "$0  LG_732.PFM", "01   2 ", "02  x2 ", "03  x2$U2$Z", "04  24.0", "05  18.4",
              "06  0.60", "07   2.8", "08  1.1", "09  108.31", "10   62.2", "11   65", "20  1.30", "12  Ｔ"};
   ExpectLines(Run(), expected);
@@ -190,6 +191,8 @@ TEST_F(HangingBarChapterTest, CounterfortPatternWithThreeBarsUnderTheAllowableSt
              "012 18.705", "013 464.56", "014 440.02", "015 104.92", "016 44.243", "017 146.46",
              "$M1 必要鉄筋径", "$0  VT_731A.PFM     VT_731A.PZK", "001 146.46", "002  80", "003 140", "004  2.79",
              "005  2.11", "007 464.56", "008  4.97", "009  3.75", "006  28", "010  50",
+             // 28 mm against the larger 27.9 mm, 50 mm against 49.7 mm.
+             "090 ≧ 27.9 mm OK", "091 ≧ 49.7 mm OK",
              "$M1 必要埋込長", "$0  VT_732A.PFM", "001  2", "002 0.769", "003 0.8", "004  0.92", "005 104.92",
              "006  2.8", "007  43.2", "008  45", "009 440.02", "010  5.0", "011 101.5", "012 105", "015 x 2"};
   ExpectLines(Run(), expected);
@@ -233,7 +236,9 @@ TEST_F(HangingBarChapterTest, CounterfortPatternWithFourBarsAndTheCapacityCheckB
              "012 16.128", "013 230.65", "014 188.07", "015  94.04", "016 44.243", "017 131.27", "018 480.70",
              "019 461.78", "020 230.89", "021 19.371", "022 244.74",
              "$M1 必要鉄筋径", "$0  LG_731N1_2.PFM", "03  135.7", "04   1.98", "05   2.60", "08   2.70", "09   3.56"} +
-      page("前壁側", "131.27", "28", "151.82", "0.86") + page("扶壁側", "244.74", "36", "250.97", "0.98") +
+      // Each adopted bar against the least one whose capacity suffices.
+      page("前壁側", "131.27", "28", "151.82", "0.86") + Lines_{"090 ≧ 28 mm OK"} +
+      page("扶壁側", "244.74", "36", "250.97", "0.98") + Lines_{"091 ≧ 36 mm OK"} +
       Lines_{"$M1 必要埋込長", "$0  LG_732N1.PFM", "01   2", "02  18.4", "03  24.0", "04  0.78", "20  1.00",
              "015 x 2"} +
       check("前壁側", " 457", " 94.04", "28", "102.87", "0.91", " 500") +
@@ -599,20 +604,22 @@ TEST_F(HangingBarChapterTest, NoTableDiameterIsEnoughAndTheReportIsWrittenWhole)
 // A thinner bar than required, adopted in the dialog, is kept (the
 // engineer's choice) and judged NG with both diameters: 20 mm where the
 // worked front-wall example requires 40.1 mm (d = 4.01 cm); the embedment
-// is found for the bar adopted. The diameter required, 42 mm, is no NG.
+// is found for the bar adopted. The bar the design chooses, 42 mm, is
+// judged OK against the 40.1 mm it is compared with.
 TEST_F(HangingBarChapterTest, AThinnerBarThanRequiredIsNG) {
   WorkedCase(0, 0);
   platform->ui.AnswerHangingBar(Platform::HangingBarDiameters{20, 0});
   const Lines_ thin = Section(Run(), "$M1 必要鉄筋径");
   ExpectLines(thin, {"$0  VT_731.PFM      VT_731.PZK", "002  80", "003 3.14", "001 302.37", "005  4.01", "006 20",
-                     "07  Ｎ", "090 NG", "092 採用鉄筋径 20 mm が必要鉄筋径 40.1 mm より小さい"});
+                     "07  Ｎ", "090 ＜ 40.1 mm NG", "092 採用鉄筋径 20 mm が必要鉄筋径 40.1 mm より小さい"});
   EXPECT_TRUE(TestHangingBars().ng);
   EXPECT_EQ(TestHangingBars().diameter[0], 20);
   EXPECT_GT(TestHangingBars().embedment[0], 85);
   Fresh();
   WorkedCase(0, 0);
-  const Lines_ lines = Run();
-  EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("090 ", 0) == 0; }));
+  const Lines_ fits = Section(Run(), "$M1 必要鉄筋径");
+  ExpectLines(fits, {"$0  VT_731.PFM      VT_731.PZK", "002  80", "003 3.14", "001 302.37", "005  4.01", "006 42",
+                     "07  Ｎ", "090 ≧ 40.1 mm OK"});
   EXPECT_FALSE(TestHangingBars().ng);
 }
 

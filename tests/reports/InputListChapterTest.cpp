@@ -46,7 +46,8 @@ TEST_F(InputListChapterTest, PageLengthsByPatternAndMethod) {
   };
   const Row rows[] = {
       {{0, 0, 0, 0}, 0, 21, 55, "20"},
-      {{0, 0, 1, 1}, 0, 22, 57, "65"},
+      // Limit states: one line more, whether their uplift is applied.
+      {{0, 0, 1, 1}, 0, 23, 57, "65"},
       {{0, 0, 2, 1}, 1, 23, 58, "65"},
   };
   for (const Row& r : rows) {
@@ -189,6 +190,79 @@ TEST_F(InputListChapterTest, BlankFarReactionPrintsBlank) {
       EXPECT_EQ(LineStarting(Lines("VT_903.PFM"), "           p2      "),
                 "           p2         0.000" + (pattern == 1 ? Blanks(6 + 8) : ""));
     }
+}
+
+// The list states the inputs of the method the case is designed with,
+// under their names: limit states apply their own negative uplift (normal
+// case, any pattern) and never the allowable method's pull-back uplift;
+// the factor tables name the second case as designed, the material factors
+// as such, and Wlim's second factor is that of the upper (inner) bars.
+TEST_F(InputListChapterTest, TheUpliftAndFactorsOfTheMethodUsed) {
+  const std::string uplift = "   ◇揚圧力強度        (kN/m$U2$Z)       ";
+  const std::string distance = "   ◇ﾌｰﾁﾝｸﾞからの距離      (m)       ";
+  auto endsWith = [](const std::string& line, const std::string& tail) {
+    return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  // Limit states, pull-back pattern, 10.1 kN/m2 from 0.775 m; the allowable
+  // switch is off and its intensity 0.
+  MakeValidCase({0, 0, 2, 1});
+  Block().Set揚圧力考慮(false);
+  Block().Set荷重揚圧力(0, 0);
+  Block().Set限界状態揚圧力考慮(true);
+  Block().Set限界状態荷重揚圧力(0, 10.1);
+  Block().Set限界状態荷重揚圧力(1, 0.775);
+  Block().SetGfPu(0, 0, 1.1);
+  Block().SetGfPu(1, 0, 1.0);
+  Write();
+  auto page1 = Lines("VT_901.PFM");
+  EXPECT_TRUE(endsWith(LineStarting(page1, "  ◎負の揚圧力（常時）"), "考慮する"));
+  EXPECT_EQ(LineStarting(page1, "  ◎負の揚圧力（引き波時）"), "");
+  const auto page1b = Lines("VT_901_2.PFM");
+  EXPECT_NE(LineStarting(page1b, "     上(内)筋"), "");
+  EXPECT_EQ(LineStarting(page1b, "     下(内)筋"), "");
+  auto page2 = Lines("VT_902.PFM");
+  EXPECT_TRUE(HasLine(page2, "   ◇材料係数 γm          終局(常時)   終局(引き波時)   使用限界"));
+  EXPECT_TRUE(HasLine(page2, "   ◇荷重係数 γf          終局(常時)   終局(引き波時)   使用限界"));
+  EXPECT_TRUE(HasLine(page2, "   ◇部材係数 γb          終局(常時)   終局(引き波時)   使用限界"));
+  EXPECT_TRUE(HasLine(page2, "   ◇構造物係数 γi        終局(常時)   終局(引き波時)"));
+  // γf of the uplift in the columns of the normal case, as the traction's.
+  EXPECT_EQ(LineStarting(page2, "    負の揚圧力"), "    負の揚圧力            " + Blanks(1) + "1.10" + Blanks(26) + "1.00");
+  auto page3 = Lines("VT_903.PFM");
+  const auto limit = LinesAfter(page3, "  ◎負の揚圧力（常時）");
+  ASSERT_GE(limit.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(limit.begin(), limit.begin() + 5),
+            (std::vector<std::string>{uplift + "10.100", distance + "0.775", "", "", "  ◎前壁摩擦力他"}));
+  EXPECT_FALSE(HasLine(page3, "  ◎負の揚圧力"));
+
+  // Limit states, seismic pattern, the uplift not applied: said so, and
+  // neither its values nor its factor are listed.
+  MakeValidCase({0, 0, 1, 1});
+  Block().Set限界状態揚圧力考慮(false);
+  Write();
+  page1 = Lines("VT_901.PFM");
+  EXPECT_TRUE(endsWith(LineStarting(page1, "  ◎負の揚圧力（常時）"), "考慮しない"));
+  page2 = Lines("VT_902.PFM");
+  EXPECT_TRUE(HasLine(page2, "   ◇材料係数 γm          終局(常時)   終局(地震時)     使用限界"));
+  EXPECT_EQ(LineStarting(page2, "    負の揚圧力"), "");
+  EXPECT_EQ(LineStarting(Lines("VT_903.PFM"), "  ◎負の揚圧力"), "");
+
+  // The allowable method lists its pull-back uplift, and no other.
+  MakeValidCase({0, 0, 2, 0});
+  Block().Set揚圧力考慮(true);
+  Block().Set荷重揚圧力(0, 5.0);
+  Block().Set荷重揚圧力(1, 0.5);
+  Block().Set限界状態揚圧力考慮(true);
+  Block().Set限界状態荷重揚圧力(0, 10.1);
+  Write();
+  page1 = Lines("VT_901.PFM");
+  EXPECT_TRUE(endsWith(LineStarting(page1, "  ◎負の揚圧力（引き波時）"), "考慮する"));
+  EXPECT_EQ(LineStarting(page1, "  ◎負の揚圧力（常時）"), "");
+  page3 = Lines("VT_903.PFM");
+  const auto allowable = LinesAfter(page3, "  ◎負の揚圧力");
+  ASSERT_GE(allowable.size(), 2u);
+  EXPECT_EQ(allowable[0], uplift + "5.000");
+  EXPECT_EQ(allowable[1], distance + "0.500");
+  EXPECT_EQ(LineStarting(page3, "  ◎負の揚圧力（常時）"), "");
 }
 
 TEST_F(InputListChapterTest, CheckPositionsAndHangingBars) {

@@ -164,8 +164,7 @@ inline std::vector<Line> FrontWallChapterTest(bool seismic, double psi) {
   Add({"$0  LG_205A.PFM", "00  終局限界状態"});
   for (int i = 0; i <= 3; ++i)
     Add({"$0  LG_206A.PFM", "01  P" + kCircled[i], "02  1.10", "03  1.10",
-         "04  " + F(4 * depth[i], 3, 7), "05  " + F(2 * depth[i], 3, 7), "06  " + F(wv[0][i], 3, 7), "07  1.00",
-         "08  " + F(pdw[i], 3, 7)});
+         "04  " + F(4 * depth[i], 3, 7), "05  " + F(2 * depth[i], 3, 7), "06  " + F(wv[0][i], 3, 7)});
   InclinedPages(0);
   Add({"$0  LG_205A.PFM", "00  使用限界状態"});
   for (int i = 0; i <= 3; ++i)
@@ -193,7 +192,7 @@ inline std::vector<Line> FrontWallChapterTest(bool seismic, double psi) {
     // (none entered), so Pd = 6·depth.
     Add({"$0  LG_205A.PFM", "00  終局限界状態"});
     for (int i = 0; i <= 3; ++i)
-      Add({"$0  LG_206A.PFM", "01  P" + kCircled[i], "02  1.00", "03  1.00", "04  " + F(6 * depth[i], 3, 7),
+      Add({"$0  LG_206B.PFM", "01  P" + kCircled[i], "02  1.00", "03  1.00", "04  " + F(6 * depth[i], 3, 7),
            "05    0.000", "06  " + F(wv[1][i], 3, 7), "09    0.000"});
     InclinedPages(1);
   }
@@ -361,8 +360,9 @@ inline std::vector<Line> BaseSlabDesignLoadLines(const SlabLoads& L, bool k2007)
   auto uplift = [&](double at) { return L.Uplift(at); };
   auto Breakdown = [&] {
     for (int p = 0; p <= 2; ++p) {
-      std::string text = "D" + std::to_string(p + 1) + " = 0.50x24.00 + 4.500x20.00";
-      if (inclined && p == 0) text = "D1 = 0.50x24.00";
+      // D acts downwards: -(0.50 x 24.00 + 4.500 x 20.00) = -102.000.
+      std::string text = "D" + std::to_string(p + 1) + " = -(0.50x24.00 + 4.500x20.00)";
+      if (inclined && p == 0) text = "D1 = -(0.50x24.00)";
       if (inclined && p == 1) text = "D2 = (D1 + D3) / 2";
       Add({K(2 + 3 * p) + text, K(3 + 3 * p) + "   = " + P3(dead[p])});
     }
@@ -553,7 +553,9 @@ inline std::vector<Line> CounterfortChapterTest(bool seismic, bool inclined, int
     }
     auto DwRow = [&](int k) {
       Add({"$0  LG_510B.PFM", "01  Ｐdw", "02      ", "03  " + F3(Pdw[k]) + " x ", "04  1.00 x", "05  2.000", "06  ",
-           "07  " + F3(Hdw[k]), "08  " + F3(Gy[k]), "09  " + F3(Mdw[k])});
+           "07  " + F3(Hdw[k]), "08  " + F3(Gy[k]), "09  " + F3(Mdw[k]),
+           // Pdw worked out under its row: kh, γw, H, the depth and Pdw.
+           "$0  LG_510H.PFM", "01  0.120", "02  10.10", "03  4.000", "04  " + F3(depth[k]), "05  " + F3(Pdw[k])});
     };
     double sumS = 0, sumM = 0, carry = 0;
     auto Section = [&](int k, double below) {

@@ -49,30 +49,40 @@ TEST_F(PullOutChapterTest, BarTextKeepsTheEnteredOrder) {
   }
 }
 
-// The sign of the bar stress against σsa; a joint without bars that has to
-// carry a tension does not pass and is said to be without bars.
-TEST_F(PullOutChapterTest, RelationSign) {
+// The sign of the bar stress against σsa and its verdict (σs 56.9 here):
+// within σsa, equal included, it holds; beyond it, or a joint without bars
+// that has to carry a tension, does not, and the latter is said to be
+// without bars.
+TEST_F(PullOutChapterTest, RelationSignAndVerdict) {
   DesignCase& bi = Block();
-  // σs 56.9 compared as the check returns it.
+  auto expectJudged = [&](const std::vector<std::string>& lines, const char* sign, const char* verdict) {
+    EXPECT_EQ(Line(lines, "021 "), std::string("021 ") + sign);
+    EXPECT_EQ(Line(lines, "023 "), std::string("023 ") + verdict);
+  };
+  // σs compared as the check returns it.
   bi.Set許容応力度(4, PullOutCheckItem(bi, 0, 8));
-  EXPECT_EQ(Line(Write(), "021 "), "021 ＝");
+  expectJudged(Write(), "＝", "OK");
   bi.Set許容応力度(4, 56.8);
-  EXPECT_EQ(Line(Write(), "021 "), "021 ＞");
+  expectJudged(Write(), "＞", "NG");
   bi.Set許容応力度(4, 196);
+  expectJudged(Write(), "＜", "OK");
 
   bi.Set抜出鉄筋ピッチ(0, 0);
   std::vector<std::string> lines = Write();
   EXPECT_EQ(Line(lines, "019 "), "019     0.00");
   EXPECT_EQ(Line(lines, "020 "), "020    0.0");
-  EXPECT_EQ(Line(lines, "021 "), "021 ＞");
+  expectJudged(lines, "＞", "NG");
   // ... and says so beside its bar area.
   EXPECT_EQ(Line(lines, "022 "), "022 鉄筋なし");
+  // The base slab's joint is judged on its own.
+  EXPECT_EQ(Line(lines, "041 "), "041 ＜");
+  EXPECT_EQ(Line(lines, "043 "), "043 OK");
 
   // No front-wall position, so no load on the joint: nothing to carry.
   for (std::int16_t k = 0; k <= 3; ++k) bi.Set検討前壁(k, Numerics::NoValue);
   lines = Write();
   EXPECT_EQ(Line(lines, "013 "), "013    0.000");
-  EXPECT_EQ(Line(lines, "021 "), "021 ＜");
+  expectJudged(lines, "＜", "OK");
   EXPECT_EQ(Line(lines, "022 "), "<none>");
   // Bars at their pitch again: nothing missing to say.
   bi.Set抜出鉄筋ピッチ(0, 250);

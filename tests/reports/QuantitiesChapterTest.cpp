@@ -82,9 +82,9 @@ TEST_F(QuantitiesChapterTest, FormworkAndPlanAreaOfTheWorkedBlock) {
   const auto plan = LinesAfter(lines, "$0  VT_804.PFM");
   EXPECT_EQ(plan, (std::vector<std::string>{"01  4.00 x 4.00" + std::string(35, ' '), "02    16.000"}));
 
-  const auto root = Lines("VT_803D.PZK");
-  ASSERT_EQ(root.size(), 6u);
-  EXPECT_EQ(root.back(), "L 1395 -0005 2550 -0005 0 3");
+  // The slope's square root is its power 0.5 alone: no radical sign is
+  // drawn over it as well.
+  EXPECT_FALSE(std::filesystem::exists(PrintPath("VT_803D.PZK")));
   EXPECT_EQ(Lines("VT_803B1.PZK"),
             (std::vector<std::string>{"重心位置", "45 01", "L 1350 0070 1365 0065 0 3", "L 1365 0065 1380 0100 0 3",
                                       "L 1380 0100 1395 -0005 0 3", "L 1395 -0005 1450 -0005 0 3"}));

@@ -470,7 +470,7 @@ TEST_F(ReportRunTest, EveryShapeCounterfortPatternAndMethodWritesFiniteFiles) {
                                                "VT_901_2.PFM", "VT_902.PFM", "VT_903.PFM", "VT_904.PFM"};
           if (shape != 2)
             for (const char* name : {"PRINT08.PDT", "VT_803B1.PZK", "VT_803B2.PZK", "VT_803B3.PZK",
-                                     "VT_803B4.PZK", "VT_803D.PZK"})
+                                     "VT_803B4.PZK"})
               expected.push_back(name);
           if (shape == 1) expected.push_back("VT_803B5.PZK");
           for (const std::string& name : expected) {

@@ -69,8 +69,10 @@ TEST_F(SlabChaptersLimitState, FrontWallDesignLoadsOfTheNormalCase) {
                "$0  LG_204.PFM", "01  PE2 ＝ ", "02   2.500", "03   29.999", "04   12.000", "05   0.500",
                "06   12.000", "07   15.600", "$0  LG_205A.PFM", "00  終局限界状態"});
   ExpectLines(Between(lines, "$0  LG_206A.PFM", "01  P②"),
+              // 1.10 x 16.000 + 1.20 x 8.000 = 27.200, with no dynamic water
+              // "for reference" where it does not act.
               {"$0  LG_206A.PFM", "01  P①", "02  1.10", "03  1.20", "04   16.000", "05    8.000", "06   27.200",
-               "07  1.00", "08    4.242", "$0  LG_206A.PFM"});
+               "$0  LG_206A.PFM"});
   EXPECT_FALSE(Contains(lines, "$1  VT_202.PFM      VT_202B.PZK"));
   EXPECT_FALSE(Contains(lines, "$0  LG_207.PFM"));
   ChapterTest::ExpectFigureHeads({{"VT_202A.PZK", "前壁の設計 設計荷重 常時", "45 18"}});
@@ -121,6 +123,8 @@ TEST_F(SlabChaptersLimitState, DynamicWaterOnlyInTheSeismicCase) {
       // (key 09) and no dynamic water (keys 07 and 08).
       const std::vector<std::string> second = Between(lines, "$1  VT_202.PFM      VT_202B.PZK", "$M1 設計断面力");
       EXPECT_EQ(second.back().substr(0, 4), "09  ");
+      EXPECT_TRUE(Contains(second, "$0  LG_206B.PFM"));
+      EXPECT_FALSE(Contains(second, "$0  LG_206A.PFM"));
       for (const std::string& l : Between(second, "$0  LG_205A.PFM", ""))
         EXPECT_TRUE(l.substr(0, 4) != "07  " && l.substr(0, 4) != "08  ") << l;
     }
@@ -527,8 +531,9 @@ TEST_F(SlabChaptersLimitState, BaseSlabLoadBreakdown) {
   const std::vector<std::string> lines = BaseSlab();
   ExpectLines(Between(lines, "$0  LG_3022A.PFM    LG_302A.PZK", "21  0.90"),
               {"$0  LG_3022A.PFM    LG_302A.PZK", "001 a) 常  時", "050 W=  10.000",
-               "02  D1 = 0.50x13.90 + 1.500x18.00", "03      + 0.500x17.00 + 2.000x19.00", "04     = -80.450",
-               "06  D2 = 0.50x13.90 + 1.500x18.00", "07     = -33.950"});
+               // -(6.950 + 27.000 + 8.500 + 38.000) = -80.450; -(6.950 + 27.000) = -33.950
+               "02  D1 = -(0.50x13.90 + 1.500x18.00", "03      + 0.500x17.00 + 2.000x19.00)", "04     = -80.450",
+               "06  D2 = -(0.50x13.90 + 1.500x18.00)", "07     = -33.950"});
 }
 
 // The inclined front wall with three sections: position ② is the mean of

@@ -86,9 +86,9 @@ inline std::vector<std::string> PullOut() {
   return {"抜け出しの検討", ChapterTest::StampLine(), "$M0 抜け出しに対する検討", "$1  1行.pfm",
           "$0  VT_602.PFM", "001    196.0",
           "011   39.279", "012    2.300", "013   90.342", "014     4.61", "017        2",
-          "018        8", "019    15.88", "020   56.9", "015 D16  D13", "016      250", "021 ＜",
+          "018        8", "019    15.88", "020   56.9", "015 D16  D13", "016      250", "021 ＜", "023 OK",
           "031   19.300", "032    2.300", "033   44.390", "034     2.26", "037        2",
-          "038       13", "039    16.47", "040   27.0", "035 D13", "036      150", "041 ＜"};
+          "038       13", "039    16.47", "040   27.0", "035 D13", "036      150", "041 ＜", "043 OK"};
 }
 
 // The opening and design-load pages of "PRINT04.PDT" with a footing 1.0
@@ -117,14 +117,17 @@ struct SlabPass {
 inline std::vector<std::string> SlabPassLines(const SlabPass& p) {
   const std::string layers = std::string("   ") + " + 1.500x18.00" + " + 2.000x10.00";
   const std::string slab = " + 0.50x13.90";
+  const std::string surcharge = p.w.substr(p.w.find_first_not_of(' '));
   std::vector<std::string> l = {"050 W=" + p.w};
   for (std::size_t k = 0; k < 4; ++k) l.push_back("00" + std::to_string(2 + k) + " " + p.reactions[k]);
   const std::vector<std::string> rest = {
       "006 " + p.w.substr(1), "007 18.00", "008 10.00", "009  2.000", "010 13.90", "012 鉄筋コンクリート（水中）", "011  0.50", "020  1.500",
       "022  1.500", "024  1.500",
-      "60  q1 = " + p.w.substr(1) + slab, "61  " + layers, "62     = -" + p.q + "   (kN/m$U2$Z)",
-      "64  q2 = " + p.w.substr(1) + slab, "65  " + layers, "66     = -" + p.q + "   (kN/m$U2$Z)",
-      "68  q3 = " + p.w.substr(1) + slab, "69  " + layers, "70     = -" + p.q + "   (kN/m$U2$Z)",
+      // q acts downwards: its terms stand in brackets after the sign,
+      // -(10.000 + 0.50 x 13.90 + 1.500 x 18.00 + 2.000 x 10.00) = -63.950.
+      "60  q1 = -(" + surcharge + slab, "61  " + layers + ")", "62     = -" + p.q + "   (kN/m$U2$Z)",
+      "64  q2 = -(" + surcharge + slab, "65  " + layers + ")", "66     = -" + p.q + "   (kN/m$U2$Z)",
+      "68  q3 = -(" + surcharge + slab, "69  " + layers + ")", "70     = -" + p.q + "   (kN/m$U2$Z)",
       "021   " + p.q, "023   " + p.q, "025   " + p.q, "026 " + p.net[0], "027 " + p.net[1], "028 " + p.net[2]};
   l.insert(l.end(), rest.begin(), rest.end());
   return l;
@@ -149,7 +152,7 @@ inline std::vector<std::string> BaseSlab(const SlabPass& normal, const SlabPass&
   add(SlabPassLines(seismic));
   add({"$1  VT_310.PFM"});
   add(s.comparison);
-  add({"$0  VT_312.PFM", "$0  2行.pfm", "$M1 曲げモーメント及びせん断力", "00  上側", "$0  VT_315B.PFM     VT_315.PZK",
+  add({"$0  VT_312.PFM", "$0  2行.pfm", "$M1 曲げモーメント及びせん断力", "$0  VT_315B.PFM     VT_315.PZK",
        "$0  VT_320B.PFM", "$H  VT_320B.PFM"});
   add(s.moments);
   add({"$H", "$1  VT_331.PFM      VT_330.PZK", "$1  VT_241C.PFM", "010 《 上 側 》"});

@@ -105,8 +105,8 @@ TEST_P(WholeCaseFootingShapes, FootingChapterTest) {
        "24  " + F3(react[0][1]), "25  " + F3(ult[1][0]), "26  1.00", "27  1.00", "28  " + F3(srv[0]),
        "29  " + F3(srv[1]), "40  90.000", "41  150.000", "42  1.000", "43  1.00", "44  " + F3(react[0][1]), "75  1.00",
        "76  1.00", "70  0.000", "71  -6.000", "50  Pd3 = (" + F3(ult[0][0]) + "-" + F3(ult[1][0]) + pd3 + F3(ult[1][0]),
-       "51  = " + F3(ult[2][0]), "52  Ps3 = (" + F3(srv[0]) + "-" + F3(srv[1]) + pd3 + F3(srv[1]),
-       "53  = " + F3(srv[2])});
+       "51  = " + F3(ult[2][0]) + " kN/m$U2$Z", "52  Ps3 = (" + F3(srv[0]) + "-" + F3(srv[1]) + pd3 + F3(srv[1]),
+       "53  = " + F3(srv[2]) + " kN/m$U2$Z"});
   // The reaction of the second case: 200 to nothing over 2.5 m, or 120 to 40.
   Add({"$1  LG_402B.PFM      LG_402B.PZK", seismic ? "01  b) 地震時" : "01  b) 引き波時", "10  13.90",
        "15  -(鉄筋コンクリートの水中単位体積重量) × 厚さ", "11  0.60",
@@ -114,7 +114,7 @@ TEST_P(WholeCaseFootingShapes, FootingChapterTest) {
        "23  " + F3(ult[0][1]), "24  " + F3(react[1][1]), "25  " + F3(ult[1][1]), seismic ? "40  0.000" : "40  40.000",
        seismic ? "41  200.000" : "41  120.000", seismic ? "42  2.500" : "42  0.000", "43  1.00",
        "44  " + F3(react[1][1]), "50  Pd3 = (" + F3(ult[0][1]) + "-" + F3(ult[1][1]) + pd3 + F3(ult[1][1]),
-       "51  = " + F3(ult[2][1])});
+       "51  = " + F3(ult[2][1]) + " kN/m$U2$Z"});
   // ---- section forces
   Add({"$M1 設計断面力", "$1  LG_420.PFM      LG_420.PZK", "01  p3)",
        "02  せん断力の照査位置は、外壁面よりｈ／２の位置で行う", "03  Ｌ'", "$0  LG_421A.PFM", "00  終局",

@@ -68,9 +68,13 @@ class WholeCaseShapeFixture : public WholeCaseFixture {
       add({"$0  VT_511.PFM", std::string("001  ") + no, std::string("002  1/2 x ") + pp + " x " + height + " x 2.300",
            std::string("003 ") + h, std::string("004 ") + y, std::string("005 ") + m});
     };
-    auto water = [&](const char* pdw, const char* h, const char* gy, const char* m) {
+    // The row of the dynamic water down to a section y below the check
+    // water level, then Pdw = 7/12 x kh 0.1 x γw 10.1 x √(H 10) x y^1.5
+    // worked out under it.
+    auto water = [&](const char* pdw, const char* h, const char* gy, const char* m, const char* y) {
       add({"$0  VT_511.PFM", "001 Ｐdw", std::string("002       ") + pdw + " x  2.300", std::string("003 ") + h,
-           std::string("004 ") + gy, std::string("005 ") + m});
+           std::string("004 ") + gy, std::string("005 ") + m, "$0  VT_517.PFM", "001  0.100", "002 10.10",
+           "003  10.000", std::string("004 ") + y, std::string("005 ") + pdw});
     };
     // normal case
     face(" 1", " 0.000", " 1.500", "   0.000", "   1.000", "   0.000");
@@ -91,20 +95,20 @@ class WholeCaseShapeFixture : public WholeCaseFixture {
     add({"$1  VT_502.PFM      VT_502b.PZK", "001 ｂ）地震時", "$0  VT_510.PFM"});
     face(" 1", " 5.000", " 1.500", "   8.625", "   1.000", "   8.625");
     face(" 2", "26.000", " 1.500", "  44.850", "   0.500", "  22.425");
-    water("  1.863", "   4.285", "   0.400", "   1.714");
+    water("  1.863", "   4.285", "   0.400", "   1.714", "  1.000");
     add({"$0  VT_516.PFM", "007   57.760", "008   32.764", "000 Ｃ ", "001   53.475", "003   31.050",
          "002    0.581", "005    1.581", "006   84.544"});
     face(" 3", "26.000", " 1.000", "  29.900", "   0.667", "  19.943");
     face(" 4", "40.000", " 1.000", "  46.000", "   0.333", "  15.318");
     face(" 5", " 5.000", " 1.000", "   5.750", "   0.333", "   1.915");
-    water("  5.270", "  12.121", "   0.800", "   9.697");
+    water("  5.270", "  12.121", "   0.800", "   9.697", "  2.000");
     add({"$0  VT_516.PFM", "007  147.246", "008  131.417", "000 Ｂ ", "001  135.125", "003  121.720",
          "002    0.901", "005    1.901", "006  256.873"});
     face(" 6", "40.000", " 1.000", "  46.000", "   0.667", "  30.682");
     face(" 7", "54.000", " 1.000", "  62.100", "   0.333", "  20.679");
     face(" 8", " 5.000", " 1.000", "   5.750", "   0.667", "   3.835");
     face(" 9", "10.000", " 1.000", "  11.500", "   0.333", "   3.830");
-    water("  9.681", "  22.266", "   1.200", "  26.719");
+    water("  9.681", "  22.266", "   1.200", "  26.719", "  3.000");
     add({"$0  VT_513.PFM", "001  282.741", "002  342.618", "$H"});
     // comparison: the seismic moments over 1.5
     add({"$1  VT_520.PFM", "001  常  時 ",

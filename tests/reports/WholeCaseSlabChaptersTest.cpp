@@ -83,13 +83,13 @@ TEST_F(WholeCaseOwnChanges, PullBackDesignLoadsOfTheFrontWallAddUp) {
       ChapterTest::Between(ChapterTest::Between(ChapterTest::Lines("PRINT02G.PDT"), "$1  VT_202.PFM      VT_202B.PZK", "$M1 設計断面力"),
               "$0  LG_205A.PFM");
   ChapterTest::ExpectLines(second, {"$0  LG_205A.PFM", "00  終局限界状態",
-                                    "$0  LG_206A.PFM", "01  P①", "02  1.00", "03  1.00", "04   24.000", "05    4.000",
+                                    "$0  LG_206B.PFM", "01  P①", "02  1.00", "03  1.00", "04   24.000", "05    4.000",
                                     "06   42.000", "09   14.000",
-                                    "$0  LG_206A.PFM", "01  P②", "02  1.00", "03  1.00", "04   18.000", "05    3.000",
+                                    "$0  LG_206B.PFM", "01  P②", "02  1.00", "03  1.00", "04   18.000", "05    3.000",
                                     "06   33.000", "09   12.000",
-                                    "$0  LG_206A.PFM", "01  P③", "02  1.00", "03  1.00", "04   12.000", "05    2.000",
+                                    "$0  LG_206B.PFM", "01  P③", "02  1.00", "03  1.00", "04   12.000", "05    2.000",
                                     "06   24.000", "09   10.000",
-                                    "$0  LG_206A.PFM", "01  P④", "02  1.00", "03  1.00", "04    6.000", "05    1.000",
+                                    "$0  LG_206B.PFM", "01  P④", "02  1.00", "03  1.00", "04    6.000", "05    1.000",
                                     "06   12.000", "09    5.000"});
 }
 INSTANTIATE_TEST_SUITE_P(PatternsAndShapes, WholeCaseFrontWalls,
@@ -164,9 +164,10 @@ TEST_F(WholeCaseOwnChanges, ASlabAboveTheWaterWeighsDry) {
     const std::vector<std::string> lines = ChapterTest::Lines("PRINT03G.PDT");
     const std::vector<std::string> pass0 =
         ChapterTest::Between(lines, "001 a) 常  時", "21  0.90");
-    ChapterTest::ExpectLines(pass0, {"001 a) 常  時", "050 W=  10.000", "02  D1 = 0.50x24.00 + 4.500x18.00",
-                                     "03     = -93.000", "05  D2 = 0.50x24.00 + 4.500x18.00", "06     = -93.000",
-                                     "08  D3 = 0.50x24.00 + 4.500x18.00", "09     = -93.000"});
+    // -(0.50 x 24.00 + 4.500 x 18.00) = -93.000
+    ChapterTest::ExpectLines(pass0, {"001 a) 常  時", "050 W=  10.000", "02  D1 = -(0.50x24.00 + 4.500x18.00)",
+                                     "03     = -93.000", "05  D2 = -(0.50x24.00 + 4.500x18.00)", "06     = -93.000",
+                                     "08  D3 = -(0.50x24.00 + 4.500x18.00)", "09     = -93.000"});
     if (gn == 1) {
       EXPECT_TRUE(ChapterTest::Contains(lines, "61  0.000"));
       EXPECT_TRUE(ChapterTest::Contains(lines, "62  0.000"));

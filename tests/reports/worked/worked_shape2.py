@@ -336,12 +336,14 @@ def chapter3(three=True):
                   plain(BELOW, "#0.000") + "x" + plain(GAMMA_SUB, "#0.00"))
         q = [load_from_above(n, key, three) for n in range(count)]
         total = lambda m, v: f"{m}     = " + plain(v, "###0.000") + "   (kN/m$U2$Z)"
-        heel = fixed(SURCHARGE[key], "##0.000") + " + " + slab
-        out += ["60  q1 = " + slab, total(61, q[0])]
+        # q acts downwards: the sum of its terms in brackets after the sign
+        heel = "-(" + fixed(SURCHARGE[key], "##0.000").lstrip() + " + " + slab
+        out += ["60  q1 = -(" + slab + ")", total(61, q[0])]
         if three:
-            out += ["63  q2 = (q1 + q3) / 2", total(64, q[1]), "66  q3 = " + heel, "67  " + layers, total(68, q[2])]
+            out += ["63  q2 = (q1 + q3) / 2", total(64, q[1]), "66  q3 = " + heel, "67  " + layers + ")",
+                    total(68, q[2])]
         else:
-            out += ["63  q2 = " + heel, "64  " + layers, total(65, q[1])]
+            out += ["63  q2 = " + heel, "64  " + layers + ")", total(65, q[1])]
         out += ["021 " + fixed(abs(q[0]), L), "023 " + fixed(abs(q[1]), L), "025 " + fixed(abs(q[-1]), L)]
         nets = [s["x"] for s in bs]
         nets = [net(n, x, key, three) for n, x in enumerate(nets)]
@@ -352,7 +354,7 @@ def chapter3(three=True):
     for n, s in enumerate(bs):
         out += ["$0  VT_311.PFM", "001 断面" + CIRCLED[n], "002 " + fixed(s["q0"], L),
                 "003 " + sign(abs(s["q0"]), abs(s["q2"])), "004 " + fixed(s["q1"], L), "005 " + fixed(s["q2"], L)]
-    out += ["$0  VT_312.PFM", "$0  2行.pfm", "$M1 曲げモーメント及びせん断力", "00  上側",
+    out += ["$0  VT_312.PFM", "$0  2行.pfm", "$M1 曲げモーメント及びせん断力",
             "$0  VT_315B.PFM     VT_315.PZK", "$0  VT_320B.PFM", "$H  VT_320B.PFM"]
     for n, s in enumerate(bs):
         out += moment_block("$0  VT_321B.PFM", n, s["w"], s["faces"])
@@ -385,7 +387,8 @@ def chapter6(fw, bs):
         out += [key(11) + fixed(p, " ##0.000"), key(12) + fixed(width, " ##0.000"), key(13) + fixed(T, " ##0.000"),
                 key(14) + fixed(req, " ###0.00"), key(17) + fixed(2, "     ##0"), key(18) + fixed(count, "     ##0"),
                 key(19) + fixed(As, " ###0.00"), key(20) + fixed(ss, "###0.0"), key(15) + text,
-                key(16) + fixed(pitch, "   ####0"), key(21) + ("＜" if ss < SIGMA["sa"] else "＞" if ss > SIGMA["sa"] else "＝")]
+                key(16) + fixed(pitch, "   ####0"), key(21) + ("＜" if ss < SIGMA["sa"] else "＞" if ss > SIGMA["sa"] else "＝"),
+                key(23) + ("NG" if ss > SIGMA["sa"] else "OK")]
     return out
 
 
@@ -462,8 +465,12 @@ def counterfort_case(j, key):
 
     def water_row(level):
         pdw, hdw, gy, mdw = dousui(level)
+        # the row, then Pdw worked out under it
         return ["$0  VT_511.PFM", "001 Ｐdw", "002       " + fixed(pdw, "##0.000") + " x " + fixed(BB, "#0.000"),
-                "003 " + fixed(hdw, L), "004 " + fixed(gy, L), "005 " + fixed(mdw, L)], hdw, mdw
+                "003 " + fixed(hdw, L), "004 " + fixed(gy, L), "005 " + fixed(mdw, L),
+                "$0  VT_517.PFM", "001 " + fixed(KH, "#0.000"), "002 " + fixed(GAMMA_W, "#0.00"),
+                "003 " + fixed(HH, "##0.000"), "004 " + fixed(DSLV - level, "##0.000"),
+                "005 " + fixed(pdw, "##0.000")], hdw, mdw
 
     for i, f in enumerate(fs):
         out += ["$0  VT_511.PFM", f"001  {i + 1:2d}", "002 " + f["text"], "003 " + fixed(f["h"], L),
