@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ReportLayout {
@@ -109,6 +110,23 @@ struct Report {
   std::vector<std::string> widenedFields;    // "VT_202.PFM 05": a value wider than its field moved what follows it
   std::vector<std::string> missingFigures;    // figure names found in neither folder
 };
+
+// The largest chapter that is laid out, in page commands ("$0", "$1")
+// and in lines. The longest chapter of a real report (the limit-state base
+// slab of two counterforts checked at three sections, every option on)
+// writes some LONGEST_PAGES page commands in LONGEST_LINES lines; these
+// bounds stand far above it. A chapter beyond them (a print folder anyone
+// could have written) is refused before it is laid out, with its cause on
+// a sheet of its own: laid out, tens of thousands of pages would keep the
+// preview and the tool busy for minutes.
+inline constexpr std::size_t kMostChapterPages = 5000;
+inline constexpr std::size_t kMostChapterLines = 50000;
+
+// The faults of a page template's text (docs/report-templates.md): each
+// damaged line and each brace text meant as a field that is none
+// ("{0l}"), with its line number and text; empty for a whole template.
+// name is the template's name as the faults show it.
+std::vector<std::string> TemplateFaults(const std::string& name, std::string_view text);
 
 // Lays out every chapter of the print folder ("PRINT01.PDT" … in chapter
 // order, the limit-state files where the report run wrote them) on the

@@ -1,0 +1,225 @@
+// Every field of every page template holds the largest value the input
+// check lets through: the report of the largest and heaviest block the
+// check accepts, in every shape, with one and two counterforts, under
+// every pattern and both methods, is laid out on the installed templates
+// with no value wider than its field (nor any other fault).
+//
+// The block: 15 m high, wide and deep (the check's bound of a precast
+// block), its slab, wall and footing just under half its height thick,
+// its counterforts 1.5 m; the heaviest unit weights and the largest
+// surcharge; every load intensity, the residual water, the pull-back
+// pressure, the negative uplift and the ground reaction as large as the
+// check lets them be against this block (each found by the check itself),
+// the largest traction and the dynamic water at its largest depth and
+// seismic coefficient.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "base/TextFile.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/DesignMaterial.h"
+#include "printfile/ReportLayout.h"
+#include "reports/ReportFixture.h"
+#include "reports/ReportRun.h"
+#include "support/TestLastRun.h"
+
+namespace largest_block_layout {
+
+std::filesystem::path InstalledTemplates() {
+  std::error_code ec;
+  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "templates";
+}
+
+class LargestBlockLayout : public ReportFixture {
+ protected:
+  bool Passes() { return Block().Check().refusal.message.empty(); }
+
+  // Raises a value set by set from low (which passes) towards high, to the
+  // largest the check accepts (within a thousandth of the span); leaves it
+  // set there.
+  void Raise(const std::function<void(double)>& set, double low, double high) {
+    set(high);
+    if (Passes()) return;
+    for (int i = 0; i < 30; ++i) {
+      const double mid = (low + high) / 2;
+      set(mid);
+      (Passes() ? low : high) = mid;
+    }
+    set(low);
+  }
+
+  void MakeLargestCase(const CaseShape& c) {
+    MakeValidCase(c);
+    DesignCase& b = Block();
+    const double H = 15.0, B = 15.0, L = 15.0, thick = 7.49;
+    b.Set寸法(0, B);
+    b.Set寸法(1, H);
+    b.Set寸法(4, L);
+    b.Set寸法(2, thick);  // Tt
+    b.Set寸法(5, thick);  // Tz
+    b.Set寸法(7, 7.5);    // footing length: longer, it would move the centre of gravity off the hanging bars
+    b.Set寸法(8, thick);  // footing thickness
+    b.Set寸法(9, 7.0);    // footing haunch
+    b.Set寸法(10, 3.7);   // inclined wall's run, at most half its inclined height
+    b.Set寸法(11, 7.6);   // inclined wall's vertical part
+    b.Set寸法(12, 1.5);   // Tf
+    b.Set寸法(13, 4.5);   // Sh, within the two counterforts' clear spacing
+    b.Set寸法(14, 7.51);  // counterfort top length L - Tz
+    b.Set寸法(15, 7.51);  // counterfort back height H - Tt
+    b.Set寸法(16, 11.0);  // two counterforts: Bb + 2 Ba = B
+    b.Set寸法(17, 2.0);
+    // Crown and fill at +1.5, the base 15 m below.
+    b.Set形状標高(0, 1.5);
+    b.Set形状標高(1, 1.5);
+    b.Set形状標高(3, 1.5 - H);
+    // The heaviest weights: concrete, sea water, each backfill layer wet,
+    // submerged and saturated.
+    b.Set単重(0, 35.0);
+    b.Set単重(1, 35.0);
+    b.Set単重(2, 12.0);
+    for (int layer = 0; layer < 3; ++layer) {
+      b.Set単重(3 + 3 * layer, 30.0);
+      b.Set単重(4 + 3 * layer, 20.0);
+      b.Set単重(5 + 3 * layer, 30.0);
+    }
+    // The tides far apart: the residual water's head 10 m.
+    b.Set潮位(0, 1.5);
+    b.Set潮位(2, 1.5);
+    b.Set潮位(1, -8.5);
+    for (std::int32_t key : {16, 32, 64}) b.Set上載荷重(key, 80.0);
+    // The dynamic water, the negative uplift and the residual water of
+    // the pull-back case, read from here on.
+    b.SetDsSw(1);
+    b.SetDsLv(1.5);
+    b.SetDsHH(25.0);
+    b.SetDsKh(0.5);
+    b.Set揚圧力考慮(true);
+    b.Set限界状態揚圧力考慮(true);
+    b.Set残留水圧考慮(true);
+    b.Set荷重揚圧力(1, 0.0);
+    b.Set限界状態荷重揚圧力(1, 0.0);
+    // The hanging bars spread over the block, hung from the highest hook.
+    b.Set吊筋(0, 5.0);
+    b.Set吊筋(1, 10.0);
+    b.Set吊筋(2, 10.0);
+    b.Set吊筋(3, 5.0);
+    // A ground reaction the block's load bears out, while the loads are
+    // raised (raised itself below).
+    for (std::int32_t key : {16, 32, 64}) {
+      b.Set荷重地盤反力(0, key, 400.0);
+      b.Set荷重地盤反力(1, key, 400.0);
+    }
+    // The earth pressure's points at the fill, half-way down and at the
+    // base, each raised to its bound.
+    const double level[4] = {1.5, -6.0, -6.0, 1.5 - H};
+    for (std::int16_t i = 0; i < 4; ++i)
+      for (std::int32_t key : {1, 2}) b.Set荷重土圧(i, key, level[i]);
+    const double start[4] = {20.0, 60.0, 60.0, 100.0};
+    for (std::int16_t i = 0; i < 4; ++i)
+      for (std::int32_t key : {16, 64}) b.Set荷重土圧(i, key, start[i]);
+    for (std::int16_t i = 0; i < 4; ++i)
+      for (std::int32_t key : {16, 64}) Raise([&](double v) { b.Set荷重土圧(i, key, v); }, start[i], 1000.0);
+    // The residual water from R.W.L (0 there) to L.W.L and below.
+    for (std::int32_t key : {1, 2}) {
+      b.Set荷重残留水圧(0, key, 1.5);
+      b.Set荷重残留水圧(1, key, -8.5);
+    }
+    for (std::int32_t key : {128, 256}) {
+      b.Set荷重残留水圧(0, key, 0.0);
+      Raise([&](double v) { b.Set荷重残留水圧(1, key, v); }, 100.0, 500.0);
+    }
+    // The pull-back pressure from the crown down to the base.
+    const double pullLevel[3] = {1.5, 0.0, 1.5 - H};
+    for (std::int16_t i = 0; i < 3; ++i) b.Set荷重引波圧(i, 1, pullLevel[i]);
+    Raise([&](double v) {
+      b.Set荷重引波圧(1, 128, v);
+      b.Set荷重引波圧(2, 128, v);
+    }, 8.0, 500.0);
+    // A uniform ground reaction of each case, as large as the block's load
+    // lets it be.
+    for (std::int32_t key : {16, 32, 64})
+      Raise([&](double v) {
+        b.Set荷重地盤反力(0, key, v);
+        b.Set荷重地盤反力(1, key, v);
+      }, 400.0, 1000.0);
+    b.Setけん引力(2000.0);
+    b.Setけん引位置(1.5);
+    Raise([&](double v) { b.Set荷重揚圧力(0, v); }, 0.0, 1000.0);
+    Raise([&](double v) { b.Set限界状態荷重揚圧力(0, v); }, 0.0, 1000.0);
+
+    platform->ui.messages.clear();
+    ASSERT_EQ(b.DataCheck(true), 0) << b.Check().refusal.message;
+    ASSERT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
+    changes.TakeReference(b);
+    LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
+  }
+};
+
+// The switches that choose pages with other values: the hanging bars'
+// layouts (four, six with holes, front wall and counterfort), the older
+// standard, the option file's and the case's switches of the members'
+// pages. Each is set on the largest block after it passes the check.
+struct Variant {
+  const char* name;
+  std::function<void(DesignCase&)> set;
+};
+const Variant kVariants[] = {
+    {"plain", [](DesignCase&) {}},
+    {"four hanging bars", [](DesignCase& b) { b.Set吊筋数(1); }},
+    {"hanging bars front wall and counterfort", [](DesignCase& b) { b.Set吊筋Dptn(1); }},
+    {"six hanging bars, holes", [](DesignCase& b) { b.Set吊筋数(2); b.Set吊筋状態(1); b.Set吊筋Dptn(1); }},
+    {"K2007Sw 0 示方Sw 0, front wall and counterfort bars",
+     [](DesignCase& b) { b.SetK2007Sw(0); b.Set示方Sw(0); b.Set吊筋Dptn(1); }},
+    {"設計基準仕様 CounterfortOption",
+     [](DesignCase& b) { b.Set設計基準仕様(1); b.Installation().counterfortOption = 1; }},
+    {"FourthAllowRow HangingBarOption FcgSsw",
+     [](DesignCase& b) { b.Installation().fourthAllowRow = 1; b.Installation().hangingBarOption = 1; b.SetFcgSsw(1); }},
+    {"FGaiSw CounterfortDsw BaseSlabSt SwGb",
+     [](DesignCase& b) { b.SetFGaiSw(1); b.SetCounterfortDsw(1); b.SetBaseSlabSt(1); b.SetSwGb(1); }},
+    {"GnBaseSlab 検討底盤 SdGsw 扶壁二枚単純ばりSw",
+     [](DesignCase& b) { b.SetGnBaseSlab(1); b.Set検討底盤(1); b.SetSdGsw(1); b.Set扶壁二枚単純ばりSw(1); }},
+};
+
+TEST_F(LargestBlockLayout, EveryValueOfTheLargestBlockTheCheckAcceptsFitsItsField) {
+  std::map<std::string, std::string> faults;  // each fault, the first case that met it
+  int runs = 0;
+  for (const Variant& v : kVariants)
+    for (std::int16_t shape = 0; shape <= 3; ++shape)
+      for (std::int16_t nfhk = 0; nfhk <= 1; ++nfhk)
+        for (std::int16_t pattern : {0, 1, 2})
+          for (std::int16_t method : {0, 1}) {
+            const std::string label = std::string(v.name) + " shape " + std::to_string(shape) + " nfhk " +
+                                      std::to_string(nfhk) + " pattern " + std::to_string(pattern) + " method " +
+                                      std::to_string(method);
+            Block().Installation() = InstallationOptions{};
+            Block().SetSdGsw(0);
+            Block().FileNew();
+            MakeLargestCase({shape, nfhk, pattern, method});
+            if (HasFatalFailure()) return;
+            v.set(Block());
+            DisownResults();
+            Block().SetPrintFileFlag(false);
+            const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
+            if (o.step != ReportRun::Outcome::Step::Written) {
+              faults.emplace("not written (" + label + "): " + (o.failure ? o.failure->Message() : std::string()), label);
+              continue;
+            }
+            ++runs;
+            const ReportLayout::Report r = ReportLayout::LayOut(Session::PrintFolder, InstalledTemplates());
+            for (const std::string& f : r.faults) faults.emplace(f, label);
+          }
+  Block().Installation() = InstallationOptions{};
+  Block().SetSdGsw(0);
+  std::ostringstream message;
+  for (const auto& [f, label] : faults) message << "  " << f << " (" << label << ")\n";
+  EXPECT_EQ(runs, 48 * static_cast<int>(std::size(kVariants)));
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << message.str();
+}
+
+}  // namespace largest_block_layout
