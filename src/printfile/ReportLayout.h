@@ -112,10 +112,10 @@ struct Report {
 };
 
 // The largest chapter that is laid out, in page commands ("$0", "$1")
-// and in lines. The longest chapter of a real report (the limit-state base
-// slab of two counterforts checked at three sections, every option on)
-// writes some LONGEST_PAGES page commands in LONGEST_LINES lines; these
-// bounds stand far above it. A chapter beyond them (a print folder anyone
+// and in lines. The longest chapter of the tested reports (the
+// limit-state front wall of the inclined wall, seismic) writes 96 page
+// commands in 987 lines; more check positions and options add a few times
+// that at most. These bounds stand some fifty times above it. A chapter beyond them (a print folder anyone
 // could have written) is refused before it is laid out, with its cause on
 // a sheet of its own: laid out, tens of thousands of pages would keep the
 // preview and the tool busy for minutes.

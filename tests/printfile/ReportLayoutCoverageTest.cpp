@@ -7,10 +7,13 @@
 // file and of the design standard that chooses pages, and with hanging bars
 // judged NG), each laid out on the templates installed beside the test
 // program. One message lists all that is missing, and every other fault of
-// the layout.
+// the layout; so is every damaged line of an installed template (each read
+// before the runs) and every installed template that no chapter writes.
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -55,8 +58,25 @@ struct Gaps {
   // The hanging bars' NG keys met, as "TEMPLATE KEY" (the name in upper
   // case): the cases must reach each of them.
   std::set<std::string> hangingBarNG;
+  // The templates the chapters' page commands name, by their names in
+  // upper case without the extension.
+  std::set<std::string> written;
   int runs = 0;
 };
+
+// Every installed template by its name in upper case without the
+// extension, each with its faults (empty for a whole one).
+std::map<std::string, std::vector<std::string>> InstalledTemplateFaults() {
+  std::map<std::string, std::vector<std::string>> all;
+  for (const auto& entry : std::filesystem::directory_iterator(InstalledTemplates())) {
+    const std::filesystem::path& file = entry.path();
+    if (!TextFile::EqualsNoCase(file.extension().string(), ".tpl")) continue;
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    all[TextFile::UpperAscii(file.stem().string())] = ReportLayout::TemplateFaults(file.filename().string(), text);
+  }
+  return all;
+}
 
 class ReportLayoutCoverage : public ReportFixture {
  protected:
@@ -69,6 +89,15 @@ class ReportLayoutCoverage : public ReportFixture {
       return;
     }
     ++gaps.runs;
+    for (const std::string& file : PdtFiles())
+      for (const std::string& l : Lines(file))
+        if (l.size() > 3 && (l.starts_with("$0 ") || l.starts_with("$1 "))) {
+          std::istringstream words(l.substr(2));
+          std::string name;
+          words >> name;
+          const std::string upper = TextFile::UpperAscii(name);
+          if (!upper.ends_with(".PZK")) gaps.written.insert(upper.substr(0, upper.rfind('.')));
+        }
     std::string page;
     for (const std::string& l : Lines("PRINT07.PDT")) {
       if (l.starts_with("$0  ") || l.starts_with("$1  ")) {
@@ -217,6 +246,14 @@ TEST_F(ReportLayoutCoverage, EveryPageOfEveryChapterHasItsTemplateAndEveryKeyIts
   // The worked examples as their chapters were worked out, the reaction
   // of the one with a footing more than twice its load.
   const ReactionBoundAside reactionBoundAside;
+  // Every installed template is read first: a damaged line of one that
+  // the cases below do not reach is found all the same.
+  const std::map<std::string, std::vector<std::string>> installed = InstalledTemplateFaults();
+  ASSERT_FALSE(installed.empty()) << InstalledTemplates();
+  std::string damaged;
+  for (const auto& [name, faults] : installed)
+    for (const std::string& f : faults) damaged += "  " + f + "\n";
+  EXPECT_TRUE(damaged.empty()) << "damaged template lines:\n" << damaged;
   Gaps gaps;
   for (const WholeCases::Row& row : WholeCases::kRows) {
     for (std::int16_t pattern : {0, 1, 2})
@@ -279,6 +316,12 @@ TEST_F(ReportLayoutCoverage, EveryPageOfEveryChapterHasItsTemplateAndEveryKeyIts
     for (const auto& [f, seen] : gaps.otherFaults)
       message << "  " << f << " (" << seen.second << " cases; first: " << seen.first << ")\n";
   }
+  // A template no chapter writes: a page left behind when a chapter
+  // changed, or a chapter's page no case reaches.
+  std::string unused;
+  for (const auto& [name, faults] : installed)
+    if (gaps.written.count(name) == 0) unused += " " + name + ".tpl";
+  if (!unused.empty()) message << "templates no chapter writes:" << unused << "\n";
   if (!gaps.commandTexts.empty()) {
     message << "texts on a sheet with a page command's \"$\":";
     for (const std::string& t : gaps.commandTexts) message << " [" << t << "]";
