@@ -36,6 +36,14 @@ std::filesystem::path InstalledTemplates() {
   return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "templates";
 }
 
+// The columns a text takes on the sheet: its code page 932 bytes, the
+// superscript markup taking none.
+int Columns(std::string text) {
+  for (const char* markup : {"$U", "$Z"})
+    for (std::size_t at; (at = text.find(markup)) != std::string::npos;) text.erase(at, 2);
+  return TextFile::Cp932Length(text);
+}
+
 class LargestBlockLayout : public ReportFixture {
  protected:
   bool Passes() { return Block().Check().refusal.message.empty(); }
@@ -213,6 +221,12 @@ TEST_F(LargestBlockLayout, EveryValueOfTheLargestBlockTheCheckAcceptsFitsItsFiel
             ++runs;
             const ReportLayout::Report r = ReportLayout::LayOut(Session::PrintFolder, InstalledTemplates());
             for (const std::string& f : r.faults) faults.emplace(f, label);
+            // A value at the end of its line moves nothing, but stays
+            // within the body's right edge all the same.
+            for (const ReportLayout::Sheet& sheet : r.sheets)
+              for (const ReportLayout::Text& t : sheet.texts)
+                if (t.col + Columns(t.text) > ReportLayout::kColumns)
+                  faults.emplace("past the right edge (" + sheet.chapterTitle + "): " + t.text, label);
           }
   Block().Installation() = InstallationOptions{};
   Block().SetSdGsw(0);
