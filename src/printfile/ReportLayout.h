@@ -112,15 +112,15 @@ struct Report {
 };
 
 // The largest chapter that is laid out, in page commands ("$0", "$1")
-// and in lines. The longest chapter of the tested reports (the
-// limit-state front wall of the inclined wall, seismic) writes 96 page
-// commands in 987 lines; more check positions and options add a few times
-// that at most. These bounds stand some fifty times above it. A chapter beyond them (a print folder anyone
+// and in lines. The longest chapters of the tested reports, over every
+// shape, pattern, method, option and count of check positions, write 102
+// page commands in 1086 lines (the limit-state front wall checked at four
+// heights); these bounds stand some twenty times above them. A chapter beyond them (a print folder anyone
 // could have written) is refused before it is laid out, with its cause on
 // a sheet of its own: laid out, tens of thousands of pages would keep the
 // preview and the tool busy for minutes.
-inline constexpr std::size_t kMostChapterPages = 5000;
-inline constexpr std::size_t kMostChapterLines = 50000;
+inline constexpr std::size_t kMostChapterPages = 2000;
+inline constexpr std::size_t kMostChapterLines = 20000;
 
 // The faults of a page template's text (docs/report-templates.md): each
 // damaged line and each brace text meant as a field that is none

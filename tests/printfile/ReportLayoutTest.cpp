@@ -609,15 +609,15 @@ TEST_F(ReportLayoutTest, AChapterBeyondAnyReportsSizeIsRefusedBeforeItIsLaidOut)
   WriteChapter("PRINT03.PDT", "底版の設計", lines);
   WriteChapter("PRINT01.PDT", "設計条件", {"$1  P.PFM", "01  一"});
   const Report r = Lay();
-  const std::string pageFault = "PRINT02.PDT はページ 5001 枚・5003 行あり、計算書の章として大きすぎるため割り付けません（1 章はページ 5000 枚・50000 行まで）。";
-  const std::string lineFault = "PRINT03.PDT はページ 1 枚・50003 行あり、計算書の章として大きすぎるため割り付けません（1 章はページ 5000 枚・50000 行まで）。";
+  const std::string pageFault = "PRINT02.PDT はページ 2001 枚・2003 行あり、計算書の章として大きすぎるため割り付けません（1 章はページ 2000 枚・20000 行まで）。";
+  const std::string lineFault = "PRINT03.PDT はページ 1 枚・20003 行あり、計算書の章として大きすぎるため割り付けません（1 章はページ 2000 枚・20000 行まで）。";
   EXPECT_EQ(r.faults, (std::vector<std::string>{pageFault, lineFault}));
   // The contents sheet, the first chapter's sheet, and a sheet of each
   // refused chapter with its title and its fault alone.
   ASSERT_EQ(r.sheets.size(), 4u);
   EXPECT_EQ(Where(r, "一").sheet, 1);
   EXPECT_EQ(r.sheets[2].chapterTitle, "前壁の設計");
-  EXPECT_TRUE(FaultPrinted(r, "PRINT02.PDT はページ 5001 枚"));
+  EXPECT_TRUE(FaultPrinted(r, "PRINT02.PDT はページ 2001 枚"));
   EXPECT_EQ(r.sheets[3].chapterTitle, "底版の設計");
   for (std::size_t i = 2; i <= 3; ++i)
     for (const Text& t : r.sheets[i].texts) EXPECT_EQ(t.style, Text::Style::Fault) << t.text;
