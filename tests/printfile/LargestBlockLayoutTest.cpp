@@ -6,7 +6,8 @@
 //
 // The block: 15 m high, wide and deep (the check's bound of a precast
 // block), its slab, wall and footing just under half its height thick,
-// its counterforts 1.5 m; the heaviest unit weights and the largest
+// its counterforts 1.5 m (the heaviest block), and again with every member
+// 0.4 m thick (the most stressed); the heaviest unit weights and the largest
 // surcharge; every load intensity, the residual water, the pull-back
 // pressure, the negative uplift and the ground reaction as large as the
 // check lets them be against this block (each found by the check itself),
@@ -62,10 +63,13 @@ class LargestBlockLayout : public ReportFixture {
     set(low);
   }
 
-  void MakeLargestCase(const CaseShape& c) {
+  // thin: the members 0.4 m thick (the counterforts too), which the
+  // largest loads stress the most; else as thick as the check lets them
+  // be, the heaviest block.
+  void MakeLargestCase(const CaseShape& c, bool thin) {
     MakeValidCase(c);
     DesignCase& b = Block();
-    const double H = 15.0, B = 15.0, L = 15.0, thick = 7.49;
+    const double H = 15.0, B = 15.0, L = 15.0, thick = thin ? 0.4 : 7.49;
     b.Set寸法(0, B);
     b.Set寸法(1, H);
     b.Set寸法(4, L);
@@ -73,13 +77,13 @@ class LargestBlockLayout : public ReportFixture {
     b.Set寸法(5, thick);  // Tz
     b.Set寸法(7, 7.5);    // footing length: longer, it would move the centre of gravity off the hanging bars
     b.Set寸法(8, thick);  // footing thickness
-    b.Set寸法(9, 7.0);    // footing haunch
+    b.Set寸法(9, thin ? 0.2 : 7.0);  // footing haunch
     b.Set寸法(10, 3.7);   // inclined wall's run, at most half its inclined height
     b.Set寸法(11, 7.6);   // inclined wall's vertical part
-    b.Set寸法(12, 1.5);   // Tf
-    b.Set寸法(13, 4.5);   // Sh, within the two counterforts' clear spacing
-    b.Set寸法(14, 7.51);  // counterfort top length L - Tz
-    b.Set寸法(15, 7.51);  // counterfort back height H - Tt
+    b.Set寸法(12, thin ? 0.4 : 1.5);  // Tf
+    b.Set寸法(13, thin ? 0.2 : 4.5);  // Sh, within the two counterforts' clear spacing
+    b.Set寸法(14, L - thick);         // counterfort top length
+    b.Set寸法(15, H - thick);         // counterfort back height
     b.Set寸法(16, 11.0);  // two counterforts: Bb + 2 Ba = B
     b.Set寸法(17, 2.0);
     // Crown and fill at +1.5, the base 15 m below.
@@ -197,18 +201,19 @@ const Variant kVariants[] = {
 TEST_F(LargestBlockLayout, EveryValueOfTheLargestBlockTheCheckAcceptsFitsItsField) {
   std::map<std::string, std::string> faults;  // each fault, the first case that met it
   int runs = 0;
+  for (const bool thin : {false, true})
   for (const Variant& v : kVariants)
     for (std::int16_t shape = 0; shape <= 3; ++shape)
       for (std::int16_t nfhk = 0; nfhk <= 1; ++nfhk)
         for (std::int16_t pattern : {0, 1, 2})
           for (std::int16_t method : {0, 1}) {
-            const std::string label = std::string(v.name) + " shape " + std::to_string(shape) + " nfhk " +
+            const std::string label = std::string(thin ? "thin members, " : "") + v.name + " shape " + std::to_string(shape) + " nfhk " +
                                       std::to_string(nfhk) + " pattern " + std::to_string(pattern) + " method " +
                                       std::to_string(method);
             Block().Installation() = InstallationOptions{};
             Block().SetSdGsw(0);
             Block().FileNew();
-            MakeLargestCase({shape, nfhk, pattern, method});
+            MakeLargestCase({shape, nfhk, pattern, method}, thin);
             if (HasFatalFailure()) return;
             v.set(Block());
             DisownResults();
@@ -232,7 +237,7 @@ TEST_F(LargestBlockLayout, EveryValueOfTheLargestBlockTheCheckAcceptsFitsItsFiel
   Block().SetSdGsw(0);
   std::ostringstream message;
   for (const auto& [f, label] : faults) message << "  " << f << " (" << label << ")\n";
-  EXPECT_EQ(runs, 48 * static_cast<int>(std::size(kVariants)));
+  EXPECT_EQ(runs, 2 * 48 * static_cast<int>(std::size(kVariants)));
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << message.str();
 }
 
