@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -180,12 +179,15 @@ class LargestBlockLayout : public ReportFixture {
 struct Variant {
   const char* name;
   std::function<void(DesignCase&)> set;
+  // Only the hanging bars' pages change: their forces grow with the
+  // block's weight, so the thin members add nothing.
+  bool hangingBarsOnly = false;
 };
 const Variant kVariants[] = {
     {"plain", [](DesignCase&) {}},
-    {"four hanging bars", [](DesignCase& b) { b.Set吊筋数(1); }},
-    {"hanging bars front wall and counterfort", [](DesignCase& b) { b.Set吊筋Dptn(1); }},
-    {"six hanging bars, holes", [](DesignCase& b) { b.Set吊筋数(2); b.Set吊筋状態(1); b.Set吊筋Dptn(1); }},
+    {"four hanging bars", [](DesignCase& b) { b.Set吊筋数(1); }, true},
+    {"hanging bars front wall and counterfort", [](DesignCase& b) { b.Set吊筋Dptn(1); }, true},
+    {"six hanging bars, holes", [](DesignCase& b) { b.Set吊筋数(2); b.Set吊筋状態(1); b.Set吊筋Dptn(1); }, true},
     {"K2007Sw 0 示方Sw 0, front wall and counterfort bars",
      [](DesignCase& b) { b.SetK2007Sw(0); b.Set示方Sw(0); b.Set吊筋Dptn(1); }},
     {"設計基準仕様 CounterfortOption",
@@ -198,46 +200,58 @@ const Variant kVariants[] = {
      [](DesignCase& b) { b.SetGnBaseSlab(1); b.Set検討底盤(1); b.SetSdGsw(1); b.Set扶壁二枚単純ばりSw(1); }},
 };
 
+// Calculates the case, lays out its report and adds every fault of the
+// layout, and every text past the body's right edge (a value at the end of
+// its line moves nothing, but must stay on the sheet all the same), to
+// faults with the case's label. Returns false when the report was not
+// written (said in faults too).
+bool LayOutAndFindFaults(const std::string& label, std::map<std::string, std::string>& faults) {
+  DisownResults();
+  Session::CurrentCase().SetPrintFileFlag(false);
+  const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
+  if (o.step != ReportRun::Outcome::Step::Written) {
+    faults.emplace("not written (" + label + "): " + (o.failure ? o.failure->Message() : std::string()), label);
+    return false;
+  }
+  const ReportLayout::Report r = ReportLayout::LayOut(Session::PrintFolder, InstalledTemplates());
+  for (const std::string& f : r.faults) faults.emplace(f, label);
+  for (const ReportLayout::Sheet& sheet : r.sheets)
+    for (const ReportLayout::Text& t : sheet.texts)
+      if (t.col + Columns(t.text) > ReportLayout::kColumns)
+        faults.emplace("past the right edge (" + sheet.chapterTitle + "): " + t.text, label);
+  return true;
+}
+
 TEST_F(LargestBlockLayout, EveryValueOfTheLargestBlockTheCheckAcceptsFitsItsField) {
   std::map<std::string, std::string> faults;  // each fault, the first case that met it
-  int runs = 0;
+  int runs = 0, written = 0;
   for (const bool thin : {false, true})
-  for (const Variant& v : kVariants)
-    for (std::int16_t shape = 0; shape <= 3; ++shape)
-      for (std::int16_t nfhk = 0; nfhk <= 1; ++nfhk)
-        for (std::int16_t pattern : {0, 1, 2})
-          for (std::int16_t method : {0, 1}) {
-            const std::string label = std::string(thin ? "thin members, " : "") + v.name + " shape " + std::to_string(shape) + " nfhk " +
-                                      std::to_string(nfhk) + " pattern " + std::to_string(pattern) + " method " +
-                                      std::to_string(method);
-            Block().Installation() = InstallationOptions{};
-            Block().SetSdGsw(0);
-            Block().FileNew();
-            MakeLargestCase({shape, nfhk, pattern, method}, thin);
-            if (HasFatalFailure()) return;
-            v.set(Block());
-            DisownResults();
-            Block().SetPrintFileFlag(false);
-            const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
-            if (o.step != ReportRun::Outcome::Step::Written) {
-              faults.emplace("not written (" + label + "): " + (o.failure ? o.failure->Message() : std::string()), label);
-              continue;
+    for (const Variant& v : kVariants) {
+      if (thin && v.hangingBarsOnly) continue;
+      for (std::int16_t shape = 0; shape <= 3; ++shape)
+        for (std::int16_t nfhk = 0; nfhk <= 1; ++nfhk)
+          for (std::int16_t pattern : {0, 1, 2})
+            for (std::int16_t method : {0, 1}) {
+              Block().Installation() = InstallationOptions{};
+              Block().SetSdGsw(0);
+              Block().FileNew();
+              MakeLargestCase({shape, nfhk, pattern, method}, thin);
+              if (HasFatalFailure()) return;
+              v.set(Block());
+              ++runs;
+              written += LayOutAndFindFaults(std::string(thin ? "thin members, " : "") + v.name + " shape " +
+                                                 std::to_string(shape) + " nfhk " + std::to_string(nfhk) +
+                                                 " pattern " + std::to_string(pattern) + " method " +
+                                                 std::to_string(method),
+                                             faults);
             }
-            ++runs;
-            const ReportLayout::Report r = ReportLayout::LayOut(Session::PrintFolder, InstalledTemplates());
-            for (const std::string& f : r.faults) faults.emplace(f, label);
-            // A value at the end of its line moves nothing, but stays
-            // within the body's right edge all the same.
-            for (const ReportLayout::Sheet& sheet : r.sheets)
-              for (const ReportLayout::Text& t : sheet.texts)
-                if (t.col + Columns(t.text) > ReportLayout::kColumns)
-                  faults.emplace("past the right edge (" + sheet.chapterTitle + "): " + t.text, label);
-          }
+    }
   Block().Installation() = InstallationOptions{};
   Block().SetSdGsw(0);
   std::ostringstream message;
   for (const auto& [f, label] : faults) message << "  " << f << " (" << label << ")\n";
-  EXPECT_EQ(runs, 2 * 48 * static_cast<int>(std::size(kVariants)));
+  EXPECT_EQ(written, runs);
+  EXPECT_EQ(runs, 48 * 15);
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << message.str();
 }
 
