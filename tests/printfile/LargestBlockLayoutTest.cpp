@@ -12,11 +12,15 @@
 // pressure, the negative uplift and the ground reaction as large as the
 // check lets them be against this block (each found by the check itself),
 // the largest traction and the dynamic water at its largest depth and
-// seismic coefficient.
+// seismic coefficient. The hanging bars in every layout, under both
+// standards, with the dialog's preselection and with its largest diameter
+// typed (80 mm: the embedment pages are written too). The factors of the
+// design keep the case's values.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -24,6 +28,7 @@
 #include "design/DesignCase.h"
 #include "design/Session.h"
 #include "limitstate/DesignMaterial.h"
+#include "platform/Platform.h"
 #include "printfile/ReportLayout.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
@@ -182,12 +187,24 @@ struct Variant {
   // Only the hanging bars' pages change: their forces grow with the
   // block's weight, so the thin members add nothing.
   bool hangingBarsOnly = false;
+  // The diameters typed in the hanging-bar dialog; without, its
+  // preselection (no bar fits the largest block's forces, and the
+  // embedment pages are left out).
+  std::optional<Platform::HangingBarDiameters> diameters = std::nullopt;
 };
+// The largest diameter the dialog takes: the embedment pages are written.
+constexpr Platform::HangingBarDiameters k80{80, 80};
 const Variant kVariants[] = {
     {"plain", [](DesignCase&) {}},
     {"four hanging bars", [](DesignCase& b) { b.Set吊筋数(1); }, true},
     {"hanging bars front wall and counterfort", [](DesignCase& b) { b.Set吊筋Dptn(1); }, true},
     {"six hanging bars, holes", [](DesignCase& b) { b.Set吊筋数(2); b.Set吊筋状態(1); b.Set吊筋Dptn(1); }, true},
+    {"80 mm bars", [](DesignCase&) {}, true, k80},
+    {"80 mm, four bars", [](DesignCase& b) { b.Set吊筋数(1); }, true, k80},
+    {"80 mm, front wall and counterfort", [](DesignCase& b) { b.Set吊筋Dptn(1); }, true, k80},
+    {"80 mm, six bars, holes", [](DesignCase& b) { b.Set吊筋数(2); b.Set吊筋状態(1); b.Set吊筋Dptn(1); }, true, k80},
+    {"80 mm, K2007Sw 0 示方Sw 0, front wall and counterfort",
+     [](DesignCase& b) { b.SetK2007Sw(0); b.Set示方Sw(0); b.Set吊筋Dptn(1); }, true, k80},
     {"K2007Sw 0 示方Sw 0, front wall and counterfort bars",
      [](DesignCase& b) { b.SetK2007Sw(0); b.Set示方Sw(0); b.Set吊筋Dptn(1); }},
     {"設計基準仕様 CounterfortOption",
@@ -238,6 +255,7 @@ TEST_F(LargestBlockLayout, EveryValueOfTheLargestBlockTheCheckAcceptsFitsItsFiel
               MakeLargestCase({shape, nfhk, pattern, method}, thin);
               if (HasFatalFailure()) return;
               v.set(Block());
+              platform->ui.AnswerEveryHangingBar(v.diameters);
               ++runs;
               written += LayOutAndFindFaults(std::string(thin ? "thin members, " : "") + v.name + " shape " +
                                                  std::to_string(shape) + " nfhk " + std::to_string(nfhk) +
@@ -251,7 +269,7 @@ TEST_F(LargestBlockLayout, EveryValueOfTheLargestBlockTheCheckAcceptsFitsItsFiel
   std::ostringstream message;
   for (const auto& [f, label] : faults) message << "  " << f << " (" << label << ")\n";
   EXPECT_EQ(written, runs);
-  EXPECT_EQ(runs, 48 * 15);
+  EXPECT_EQ(runs, 48 * 20);
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << message.str();
 }
 
