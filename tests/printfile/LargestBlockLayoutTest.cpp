@@ -14,8 +14,9 @@
 // the largest traction and the dynamic water at its largest depth and
 // seismic coefficient. The hanging bars in every layout, under both
 // standards, with the dialog's preselection and with its largest diameter
-// typed (80 mm: the embedment pages are written too). The factors of the
-// design keep the case's values.
+// typed (80 mm: the embedment pages are written too), and with their
+// largest factors. The factors of the members' design keep the case's
+// values.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -192,6 +193,13 @@ struct Variant {
   // embedment pages are left out).
   std::optional<Platform::HangingBarDiameters> diameters = std::nullopt;
 };
+// The hanging bars' factors at the top of their ranges.
+void HeaviestHangingBars(DesignCase& b) {
+  b.Set吊筋k(5);
+  b.Set吊筋Gb(5);
+  b.Set吊筋γf(5);
+  b.Set吊筋γi(5);
+}
 // The largest diameter the dialog takes: the embedment pages are written.
 constexpr Platform::HangingBarDiameters k80{80, 80};
 const Variant kVariants[] = {
@@ -205,6 +213,17 @@ const Variant kVariants[] = {
     {"80 mm, six bars, holes", [](DesignCase& b) { b.Set吊筋数(2); b.Set吊筋状態(1); b.Set吊筋Dptn(1); }, true, k80},
     {"80 mm, K2007Sw 0 示方Sw 0, front wall and counterfort",
      [](DesignCase& b) { b.SetK2007Sw(0); b.Set示方Sw(0); b.Set吊筋Dptn(1); }, true, k80},
+    // The hanging bars' largest factors (the uneven load k, γb, γf, γi).
+    {"largest factors, 80 mm", [](DesignCase& b) { HeaviestHangingBars(b); }, true, k80},
+    {"largest factors, 80 mm, four bars", [](DesignCase& b) { HeaviestHangingBars(b); b.Set吊筋数(1); }, true, k80},
+    {"largest factors, 80 mm, K2007Sw 0 示方Sw 0",
+     [](DesignCase& b) { HeaviestHangingBars(b); b.SetK2007Sw(0); b.Set示方Sw(0); }, true, k80},
+    {"largest factors, 80 mm, front wall and counterfort",
+     [](DesignCase& b) { HeaviestHangingBars(b); b.Set吊筋Dptn(1); }, true, k80},
+    {"largest factors, 80 mm, K2007Sw 0 示方Sw 0, front wall and counterfort",
+     [](DesignCase& b) { HeaviestHangingBars(b); b.SetK2007Sw(0); b.Set示方Sw(0); b.Set吊筋Dptn(1); }, true, k80},
+    {"largest factors, 80 mm, six bars, holes",
+     [](DesignCase& b) { HeaviestHangingBars(b); b.Set吊筋数(2); b.Set吊筋状態(1); b.Set吊筋Dptn(1); }, true, k80},
     {"K2007Sw 0 示方Sw 0, front wall and counterfort bars",
      [](DesignCase& b) { b.SetK2007Sw(0); b.Set示方Sw(0); b.Set吊筋Dptn(1); }},
     {"設計基準仕様 CounterfortOption",
@@ -269,7 +288,7 @@ TEST_F(LargestBlockLayout, EveryValueOfTheLargestBlockTheCheckAcceptsFitsItsFiel
   std::ostringstream message;
   for (const auto& [f, label] : faults) message << "  " << f << " (" << label << ")\n";
   EXPECT_EQ(written, runs);
-  EXPECT_EQ(runs, 48 * 20);
+  EXPECT_EQ(runs, 48 * 26);
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << message.str();
 }
 
