@@ -122,10 +122,6 @@ class ReportLayoutCoverage : public ReportFixture {
     for (const std::string& f : r.faults) {
       const bool named = (f.starts_with("テンプレート「") || f.starts_with("図ファイル「")) &&
                          f.find("がありません") != std::string::npos;
-      // A value wider than its field is the value's (the variants that
-      // force a hanging bar to fail ask for loads no block carries), said
-      // on its page; the layout's own test holds it.
-      if (f.find("が欄の幅を超え") != std::string::npos) continue;
       if (named) continue;
       auto& seen = gaps.otherFaults[f];
       if (seen.second++ == 0) seen.first = label;
