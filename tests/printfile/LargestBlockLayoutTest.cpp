@@ -201,10 +201,24 @@ void HeaviestHangingBars(DesignCase& b) {
   b.Set吊筋γf(5);
   b.Set吊筋γi(5);
 }
+// Every level moved by the same height: the block set on another quay.
+void ShiftLevels(DesignCase& b, double by) {
+  for (std::int32_t i : {0, 1, 3}) b.Set形状標高(i, b.形状標高(i) + by);
+  for (std::int32_t i : {0, 1, 2}) b.Set潮位(i, b.潮位(i) + by);
+  b.SetDsLv(b.DsLv() + by);
+  b.Setけん引位置(b.けん引位置() + by);
+  for (std::int16_t i = 0; i < 4; ++i)
+    for (std::int32_t key : {1, 2}) b.Set荷重土圧(i, key, b.荷重土圧(i, key) + by);
+  for (std::int16_t i = 0; i < 2; ++i)
+    for (std::int32_t key : {1, 2}) b.Set荷重残留水圧(i, key, b.荷重残留水圧(i, key) + by);
+  for (std::int16_t i = 0; i < 3; ++i) b.Set荷重引波圧(i, 1, b.荷重引波圧(i, 1) + by);
+}
 // The largest diameter the dialog takes: the embedment pages are written.
 constexpr Platform::HangingBarDiameters k80{80, 80};
 const Variant kVariants[] = {
     {"plain", [](DesignCase&) {}},
+    // The block on a quay of -20 m: its base there, the crown at -5 m.
+    {"a -20 m quay", [](DesignCase& b) { ShiftLevels(b, -6.5); }},
     {"four hanging bars", [](DesignCase& b) { b.Set吊筋数(1); }, true},
     {"hanging bars front wall and counterfort", [](DesignCase& b) { b.Set吊筋Dptn(1); }, true},
     {"six hanging bars, holes", [](DesignCase& b) { b.Set吊筋数(2); b.Set吊筋状態(1); b.Set吊筋Dptn(1); }, true},
