@@ -341,4 +341,43 @@ TEST_F(ReportLayoutCoverage, EveryPageOfEveryChapterHasItsTemplateAndEveryKeyIts
   EXPECT_TRUE(unreached.empty()) << "hanging-bar NG keys no case reached:" << unreached;
 }
 
+// The two hanging bars' pages print the front wall's bar and the
+// counterfort's with one formula: the second bar's lines, its keys and
+// names aside, are column for column the first's, so that each numerator
+// stands over its fraction bar as the other's does.
+TEST(HangingBarTemplates, TheCounterfortBarsFormulaIsLaidOutAsTheFrontWalls) {
+  // A line with every key's digits, and the bar's number and name, made
+  // alike.
+  auto plain = [](std::string line) {
+    for (std::size_t at = 0; (at = line.find('{', at)) != std::string::npos; ++at)
+      for (std::size_t i = at + 1; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) line[i] = '#';
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"d1", "d#"}, {"d2", "d#"}, {"φ1", "φ#"},
+                                   {"φ2", "φ#"}, {"(1) 前壁側吊筋      Tw", "(#) #"}, {"(2) 扶壁側吊筋      Tc", "(#) #"}})
+      for (std::size_t at; (at = line.find(from)) != std::string::npos;) line.replace(at, from.size(), to);
+    return line;
+  };
+  for (const char* name : {"VT_731A.tpl", "LG_731A.tpl"}) {
+    std::ifstream in(InstalledTemplates() / name);
+    ASSERT_TRUE(in) << name;
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    // Each bar's block: from its heading to the line of its adopted size's
+    // remark.
+    auto block = [&](const std::string& heading) {
+      std::vector<std::string> b;
+      bool in = false;
+      for (const std::string& l : lines) {
+        in = in || l.find(heading) != std::string::npos;
+        if (!in) continue;
+        b.push_back(plain(l));
+        if (l.find("{09") != std::string::npos && l.find("_____________") != std::string::npos) break;
+      }
+      return b;
+    };
+    const std::vector<std::string> front = block("(1) 前壁側吊筋"), counterfort = block("(2) 扶壁側吊筋");
+    ASSERT_GE(front.size(), 5u) << name;
+    EXPECT_EQ(front, counterfort) << name;
+  }
+}
+
 }  // namespace report_layout_coverage
