@@ -180,7 +180,7 @@ run_sharded() {
 }
 echo "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 # The sweeps that lay out some two thousand whole reports to prove every key
-# has its template field, and some nine hundred of the largest block to
+# has its template field, and some thousand of the largest block to
 # prove every field holds its value, check the templates, which are data:
 # they run in the ordinary build below. The layout code itself runs under
 # the sanitizers in its own tests and in the PDF tests of whole reports.
