@@ -13,5 +13,5 @@
 |
 |    （参考）必要径
 |        fvyd ＝ fyd / √3 ＝ {03_} N/mm$U2$Z
-|        前壁側吊筋      fyd による d ＝ {04_} cm    fvyd による d ＝ {05_} cm
-|        扶壁側吊筋      fyd による d ＝ {08_} cm    fvyd による d ＝ {09_} cm
+|        前壁側吊筋      fyd による d ＝ {04__} cm   fvyd による d ＝ {05__} cm
+|        扶壁側吊筋      fyd による d ＝ {08__} cm   fvyd による d ＝ {09__} cm

@@ -1,7 +1,7 @@
 # One row of the moment table (front wall, two counterforts): 001 section, 002 design
 # load p, 003 overhang a, 004 counterfort spacing L, 005/006 M and S of the land side,
 # 007/008 M and S of the sea side.
-|   {001_}  {002___}   {003___}   {004___}   {005___}   {006___}   {007___}   {008___}
+|   {001_}  {002___}   {003___}   {004___}   {005____}  {006____}  {007___}   {008___}
 @hline 2 3 87
 @vline 3 1 1
 @vline 11 1 1

@@ -1,5 +1,5 @@
 # The sums of the parts table: 002 the block volume ΣV (m3), 004 ΣV・x (m4)
-|                合    計                   {002_}                                {004___}
+|                合    計                   {002___}                              {004___}
 @hline 1 5 90
 @hline 2 5 90
 @vline 5 1 1

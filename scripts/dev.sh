@@ -179,11 +179,12 @@ run_sharded() {
   return "$failed"
 }
 echo "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-# The sweep that lays out some two thousand whole reports to prove every key
-# has its template field checks the templates, which are data: it runs in
-# the ordinary build below. The layout code itself runs under the
-# sanitizers in its own tests and in the PDF tests of whole reports.
-run_sharded "$sanitize/core_tests" --gtest_brief=1 --gtest_filter=-ReportLayoutCoverage.*
+# The sweeps that lay out some two thousand whole reports to prove every key
+# has its template field, and some thousand of the largest block to
+# prove every field holds its value, check the templates, which are data:
+# they run in the ordinary build below. The layout code itself runs under
+# the sanitizers in its own tests and in the PDF tests of whole reports.
+run_sharded "$sanitize/core_tests" --gtest_brief=1 --gtest_filter=-ReportLayoutCoverage.*:LargestBlockLayout.*
 echo "window tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 run_sharded "$sanitize/gui_tests" --gtest_brief=1 --gtest_filter=-Screenshot.*:LaptopScreen.*
 xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \

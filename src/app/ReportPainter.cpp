@@ -348,11 +348,12 @@ void PaintSheet(QPainter& p, const ReportLayout::Sheet& sheet) {
     p.drawLine(QPointF(left + r.col1 * kColumn, top + r.line1 * kLine),
                QPointF(left + r.col2 * kColumn, top + r.line2 * kLine));
   for (const RL::FigureBox& box : sheet.figures) {
-    // The layout may print a figure's fault as a text at its place: then
-    // it is not printed twice.
+    // The layout may print a figure's fault as a text at its place (its
+    // first line, when it wraps, begins it): then it is not printed twice.
     const bool said = !box.figure.fault.empty() &&
                       std::any_of(sheet.texts.begin(), sheet.texts.end(), [&](const RL::Text& t) {
-                        return t.style == RL::Text::Style::Fault && t.line == box.line && t.text == box.figure.fault;
+                        return t.style == RL::Text::Style::Fault && t.line == box.line && !t.text.empty() &&
+                               box.figure.fault.starts_with(t.text);
                       });
     PaintFigureUnits(p, box.figure, QPointF(left + box.col * kColumn, top + box.line * kLine), said);
   }

@@ -47,6 +47,12 @@ constexpr double kLeastBarRoom = 2.0;
 // block; no precast block comes near them.
 constexpr double kMostDepthPerHeight = 3.0;
 constexpr double kMostWidthPerSize = 3.0;
+// No height, width along the wall or depth of a precast L-block exceeds
+// this (m): the block is cast, lifted by a crane and set whole. The
+// largest real block of the tests stands 10.5 m high on a -7.5 m quay
+// (8.0 m wide, 6.0 m deep, 110.5 m3, some 270 t); the report's page
+// fields hold every value of a block at this bound.
+constexpr double kMostBlockSize = 15.0;
 // A front wall is far thinner than the block is high: one at least this
 // share of the height is the wall typed wrongly rather than the depth set
 // against it.
@@ -377,6 +383,13 @@ CheckRefusal DesignCase::DimensionFault() const {
                 " m が全高さH・奥行長Lに対して大きすぎます！（" + Text(kMostWidthPerSize) + "×全高さH・奥行長Lの大きい方 = " +
                 Metres(kMostWidthPerSize * std::max(H, L)) + " m 以下）",
             {"寸法", 0}};
+  // The block's size itself, once no slip above has named a dimension.
+  const std::pair<double, std::int32_t> sizes[] = {{H, 1}, {B, 0}, {L, 4}};
+  for (const auto& [v, item] : sizes)
+    if (!(v <= kMostBlockSize + kInputTolerance))
+      return {std::string(DimensionName(item)) + " " + PastBoundText(v, "#0.000", 0, kMostBlockSize) +
+                  " m が大きすぎます！（プレキャストブロックの寸法は " + Text(kMostBlockSize) + " m 以下）",
+              {"寸法", item}};
 
   // A length refused against the one that holds it: its value and the
   // bound (below: strictly less, else at most).
@@ -396,6 +409,12 @@ CheckRefusal DesignCase::DimensionFault() const {
   // rises above it; the front wall stands on the base slab and leaves the
   // slab behind it for the counterfort.
   if (!(Tt < H)) return {within("底版厚Tt", Tt, "全高さH", H, true), {"寸法", heightWrong ? 1 : 2}};
+  // The base slab is a slab, as the front wall and the footing are.
+  if (!(Tt < kMostWallPerHeight * H))
+    return {"底版厚Tt " + PastBoundText(Tt, "#0.000", 0, std::nextafter(kMostWallPerHeight * H, -HUGE_VAL)) +
+                " m が全高さHに対して大きすぎます！（全高さH×" + Plain(kMostWallPerHeight) + " = " +
+                Metres(kMostWallPerHeight * H) + " m 未満）",
+            {"寸法", heightWrong ? 1 : 2}};
   if (!(Tz < L)) {
     // A wall of a real thickness: the depth is the one typed wrongly, and
     // named.

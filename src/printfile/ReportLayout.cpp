@@ -85,6 +85,50 @@ void EmitRuns(std::string_view s, double col, double line, Text::Style style, st
   flush(s.size());
 }
 
+// A text cut into lines of at most width columns, between characters
+// (never inside a superscript), so that a long fault stays within the
+// sheet's margins.
+std::vector<std::string> WrapColumns(std::string_view s, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  int columns = 0;
+  bool superscript = false;
+  for (std::size_t i = 0; i < s.size();) {
+    if (s[i] == '$' && i + 1 < s.size() && (s[i + 1] == 'U' || s[i + 1] == 'Z')) {
+      superscript = s[i + 1] == 'U';
+      line.append(s.substr(i, 2));
+      i += 2;
+      continue;
+    }
+    const auto lead = static_cast<unsigned char>(s[i]);
+    std::size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    n = std::min(n, s.size() - i);
+    const std::string_view ch = s.substr(i, n);
+    const int w = std::max(1, TextFile::Cp932Length(ch));
+    if (columns + w > width && columns > 0 && !superscript) {
+      lines.push_back(std::move(line));
+      line.clear();
+      columns = 0;
+    }
+    line.append(ch);
+    columns += w;
+    i += n;
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+// A fault's text from column col of line on, wrapped at the body's right
+// edge; returns the lines it takes.
+int EmitFault(std::string_view s, double col, double line, std::vector<Text>& out) {
+  const int width = std::max(20, kColumns - static_cast<int>(std::ceil(col)));
+  const double from = kColumns - col < 20 ? std::max(0.0, kColumns - 20.0) : col;
+  const std::vector<std::string> lines = WrapColumns(s, width);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    EmitRuns(lines[i], from, line + static_cast<double>(i), Text::Style::Fault, out);
+  return static_cast<int>(lines.size());
+}
+
 std::string Upper(std::string_view s) { return TextFile::UpperAscii(s); }
 
 std::string_view TrimRight(std::string_view s) {
@@ -323,7 +367,7 @@ struct PageTemplate {
   std::vector<Rule> rules;
   int lineCount = 0;  // @lines
   std::set<std::string> keys;
-  std::string fault;  // a damaged line of the template
+  std::vector<std::string> faults;  // every damaged line of the template, or why it could not be read
 };
 
 // A field marker at s[i]: "{" digits "_"* "}"; its length (0 when none).
@@ -338,7 +382,37 @@ std::size_t FieldAt(std::string_view s, std::size_t i, std::string& key) {
   return j + 1 - i;
 }
 
-std::vector<Segment> ParsePageLine(std::string_view s, std::set<std::string>& keys) {
+// A brace text at s[i] that is meant as a field and is none: between "{"
+// and "}" only letters, digits, "_" and blanks, a digit or "_" among them
+// ("{0l}", "{01 }", "{_}", "{O1}"), or "{" and a digit with no "}" after
+// it on the line ("{01_"). A formula in braces ("{4c+0.7(cs-φ)}",
+// "{1 - erf(…)}") holds other signs and is plain text. Returns the brace
+// text, empty when none.
+std::string_view BrokenFieldAt(std::string_view s, std::size_t i) {
+  if (s[i] != '{') return {};
+  const std::size_t close = s.find('}', i + 1);
+  if (close == std::string_view::npos) {
+    if (i + 1 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '9') {
+      std::size_t j = i + 1;
+      while (j < s.size() && ((s[j] >= '0' && s[j] <= '9') || s[j] == '_')) ++j;
+      return s.substr(i, j - i);
+    }
+    return {};
+  }
+  const std::string_view inner = s.substr(i + 1, close - i - 1);
+  bool digitOrRule = false;
+  for (const char c : inner) {
+    const bool digit = c >= '0' && c <= '9';
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (!digit && !letter && c != '_' && c != ' ') return {};
+    digitOrRule = digitOrRule || digit || c == '_';
+  }
+  return digitOrRule ? s.substr(i, close + 1 - i) : std::string_view();
+}
+
+// The line's fields and fixed texts; a brace text meant as a field that is
+// none goes into broken (and stays on the line as text).
+std::vector<Segment> ParsePageLine(std::string_view s, std::set<std::string>& keys, std::string& broken) {
   std::vector<Segment> segments;
   std::string literal;
   std::string key;
@@ -350,6 +424,7 @@ std::vector<Segment> ParsePageLine(std::string_view s, std::set<std::string>& ke
       keys.insert(key);
       i += n;
     } else {
+      if (broken.empty()) broken = BrokenFieldAt(s, i);
       literal += s[i++];
     }
   }
@@ -360,12 +435,14 @@ std::vector<Segment> ParsePageLine(std::string_view s, std::set<std::string>& ke
 PageTemplate ParseTemplate(const std::string& name, std::string_view text) {
   PageTemplate t;
   const std::vector<std::string> lines = TextFile::SplitLines(text);
+  const std::string shown = "テンプレート「" + TextFile::ShownName(name) + "」の ";
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
     bool ok = true;
+    std::string broken;
     if (line.empty() || line[0] == '#') {
     } else if (line[0] == '|') {
-      t.lines.push_back(ParsePageLine(line.substr(1), t.keys));
+      t.lines.push_back(ParsePageLine(line.substr(1), t.keys, broken));
     } else if (line[0] == '@') {
       const std::vector<std::string_view> w = Words(line);
       double a = 0, b = 0, c = 0;
@@ -389,8 +466,14 @@ PageTemplate ParseTemplate(const std::string& name, std::string_view text) {
     } else if (!TrimRight(line).empty()) {
       ok = false;
     }
-    if (!ok && t.fault.empty())
-      t.fault = "テンプレート「" + TextFile::ShownName(name) + "」の " + std::to_string(i + 1) + " 行目が壊れています。";
+    // Each damaged line is said with its text, so that whoever mends the
+    // template finds it.
+    const std::string number = std::to_string(i + 1) + " 行目";
+    if (!ok)
+      t.faults.push_back(shown + number + "が壊れています：「" + std::string(TrimRight(line)) + "」");
+    else if (!broken.empty())
+      t.faults.push_back(shown + number + "の「" + broken + "」は欄になっていません（欄は「{」、キーの数字、「_」、「}」）：「" +
+                         std::string(TrimRight(line)) + "」");
   }
   return t;
 }
@@ -503,10 +586,7 @@ class Layout {
   static void AddOnce(std::vector<std::string>& list, const std::string& item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
   }
-  static void FaultLine(Block& b, const std::string& text) {
-    EmitRuns(text, 0, b.height, Text::Style::Fault, b.texts);
-    b.height += 1;
-  }
+  static void FaultLine(Block& b, const std::string& text) { b.height += EmitFault(text, 0, b.height, b.texts); }
 
   // A refusal: said once; the layout reads no further chapter.
   void Refuse(const std::string& text) { AddOnce(report_.refusals, text); }
@@ -622,7 +702,7 @@ const PageTemplate* Layout::Template(const std::string& name) {
         t = std::make_unique<PageTemplate>(ParseTemplate(name, *text));
       } else {
         t = std::make_unique<PageTemplate>();
-        t->fault = cause;
+        t->faults.push_back(cause);
       }
     }
   }
@@ -669,8 +749,7 @@ void Layout::PlaceFigure(Block& b, double col, double line, const std::string& n
   }
   if (!fault.empty()) {
     Fault(fault);
-    EmitRuns(fault, col, line, Text::Style::Fault, b.texts);
-    b.height = std::max(b.height, std::ceil(line + 1));
+    b.height = std::max(b.height, std::ceil(line + EmitFault(fault, col, line, b.texts)));
   }
 }
 
@@ -743,11 +822,15 @@ Block Layout::PageBlock(const Page& page) {
         const double top = b.height;
         PlaceFigure(b, 0, top, page.figureName, true);
       }
-    } else if (t == nullptr || (!t->fault.empty() && t->lines.empty() && t->lineCount == 0 && t->figures.empty())) {
-      const std::string text = t == nullptr ? "テンプレート「" + shownTemplate + "」がありません（" + where + "）。" : t->fault;
+    } else if (t == nullptr || (!t->faults.empty() && t->lines.empty() && t->lineCount == 0 && t->figures.empty())) {
+      const std::vector<std::string> texts =
+          t == nullptr ? std::vector<std::string>{"テンプレート「" + shownTemplate + "」がありません（" + where + "）。"}
+                       : t->faults;
       if (t == nullptr) AddOnce(report_.missingTemplates, page.templateName);
-      Fault(text);
-      FaultLine(b, text);
+      for (const std::string& text : texts) {
+        Fault(text);
+        FaultLine(b, text);
+      }
       // Nothing the chapter wrote is left off: the values as written.
       for (const ValueLine& v : page.values) {
         EmitRuns(v.key + (v.key.size() == 2 ? "  " : " ") + v.value, 0, b.height, Text::Style::Body, b.texts);
@@ -756,9 +839,9 @@ Block Layout::PageBlock(const Page& page) {
       valuesShown = true;
       if (!page.figureName.empty()) PlaceFigure(b, 0, b.height, page.figureName, true);
     } else {
-      if (!t->fault.empty()) {
-        Fault(t->fault);
-        FaultLine(b, t->fault);
+      for (const std::string& fault : t->faults) {
+        Fault(fault);
+        FaultLine(b, fault);
       }
       const double top = b.height;
       std::map<std::string, const std::string*> values;
@@ -1055,6 +1138,21 @@ void Layout::Chapter(const std::string& fileName) {
     firstCase_ = caseName_;
     firstDate_ = date_;
   }
+  // A chapter far beyond any report's size (a print folder anyone could
+  // have written) is refused before it is laid out: laying it out would
+  // keep the preview and the tool busy for minutes.
+  std::size_t pageCommands = 0;
+  for (const std::string& l : lines)
+    if (l.size() >= 2 && l[0] == '$' && (l[1] == '0' || l[1] == '1')) ++pageCommands;
+  if (pageCommands > kMostChapterPages || lines.size() > kMostChapterLines) {
+    const std::string f = where + " はページ " + std::to_string(pageCommands) + " 枚・" + std::to_string(lines.size()) +
+                          " 行あり、計算書の章として大きすぎるため割り付けません（1 章はページ " +
+                          std::to_string(kMostChapterPages) + " 枚・" + std::to_string(kMostChapterLines) + " 行まで）。";
+    Fault(f);
+    LooseFault(f);
+    FinishSheet();
+    return;
+  }
   if (!stamped) LooseFault(damaged(2));
 
   std::optional<Page> page;
@@ -1310,12 +1408,12 @@ void Layout::ContentsSheets() {
   y = 2;
   // What kept the report from being read has no other place.
   for (const std::string& f : folderFaults_) {
-    if (y + 1 > kLines) {
+    const double lines = static_cast<double>(WrapColumns(f, kColumns).size());
+    if (y + lines > kLines && y > 0) {
       start();
       y = 0;
     }
-    EmitRuns(f, 0, y, Text::Style::Fault, sheets.back().texts);
-    y += 1;
+    y += EmitFault(f, 0, y, sheets.back().texts);
   }
   if (!folderFaults_.empty()) y += 1;
   for (std::size_t i = 0; i < contents_.size(); ++i) {
@@ -1373,6 +1471,10 @@ Figure ReadFigure(const std::filesystem::path& file) {
     return f;
   }
   return ParseFigure(name, TextFile::FromCp932(bytes));
+}
+
+std::vector<std::string> TemplateFaults(const std::string& name, std::string_view text) {
+  return ParseTemplate(name, text).faults;
 }
 
 Report LayOut(const std::filesystem::path& printFolder, const std::filesystem::path& templateFolder,

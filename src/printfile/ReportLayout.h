@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/FileWalk.h"
@@ -130,6 +131,23 @@ struct Report {
   std::vector<std::string> widenedFields;    // "VT_202.PFM 05": a value wider than its field moved what follows it
   std::vector<std::string> missingFigures;    // figure names found in neither folder
 };
+
+// The largest chapter that is laid out, in page commands ("$0", "$1")
+// and in lines. The longest chapters of the tested reports, over every
+// shape, pattern, method, option and count of check positions, write 102
+// page commands in 1086 lines (the limit-state front wall checked at four
+// heights); these bounds stand some twenty times above them. A chapter beyond them (a print folder anyone
+// could have written) is refused before it is laid out, with its cause on
+// a sheet of its own: laid out, tens of thousands of pages would keep the
+// preview and the tool busy for minutes.
+inline constexpr std::size_t kMostChapterPages = 2000;
+inline constexpr std::size_t kMostChapterLines = 20000;
+
+// The faults of a page template's text (docs/report-templates.md): each
+// damaged line and each brace text meant as a field that is none
+// ("{0l}"), with its line number and text; empty for a whole template.
+// name is the template's name as the faults show it.
+std::vector<std::string> TemplateFaults(const std::string& name, std::string_view text);
 
 // ------------------------------------------------------------ the run's files
 

@@ -251,8 +251,9 @@ TEST(ReportPainter, FaultsArePrintedInRedAndAFigureThatCouldNotBeReadShowsItsBox
 }
 
 // Where the sheet prints a figure's fault as a text of its own (here put
-// to the right of the box, at the box's line), the box does not print it
-// a second time: its first line, inside the outline, stays clear of red.
+// to the right of the box, at the box's line, whole or the first of its
+// wrapped lines), the box does not print it a second time: its first
+// line, inside the outline, stays clear of red.
 TEST(ReportPainter, AFiguresFaultIsNotPrintedTwiceWhereTheSheetPrintsIt) {
   RL::Figure missing;
   missing.name = "VT_999A.PZK";
@@ -266,6 +267,15 @@ TEST(ReportPainter, AFiguresFaultIsNotPrintedTwiceWhereTheSheetPrintsIt) {
   const int left = static_cast<int>(RL::kLeftMarginMm * 4), top = static_cast<int>((RL::kTopMarginMm + 10 * RL::kLineMm) * 4);
   const QRect firstLine(left + 7, top + 3, static_cast<int>(16 * RL::kColumnMm * 4), static_cast<int>(RL::kLineMm * 4) - 4);
   EXPECT_GT(RedPixels(DrawSheet(sheet), firstLine), 20) << "printed in the box when the sheet does not";
+  // A fault the layout wrapped: its first line at the box's line begins it.
+  RL::Sheet wrapped = sheet;
+  wrapped.texts.push_back({50, 10, "図ファイル「VT_999A.PZK」が", RL::Text::Style::Fault});
+  wrapped.texts.push_back({0, 11, "ありません。", RL::Text::Style::Fault});
+  EXPECT_EQ(RedPixels(DrawSheet(wrapped), firstLine), 0);
+  // A red text at that line that is no part of the fault does not say it.
+  RL::Sheet other = sheet;
+  other.texts.push_back({50, 10, "別の問題", RL::Text::Style::Fault});
+  EXPECT_GT(RedPixels(DrawSheet(other), firstLine), 20);
   sheet.texts.push_back({50, 10, missing.fault, RL::Text::Style::Fault});
   EXPECT_EQ(RedPixels(DrawSheet(sheet), firstLine), 0);
 }

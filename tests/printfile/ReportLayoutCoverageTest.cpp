@@ -7,10 +7,13 @@
 // file and of the design standard that chooses pages, and with hanging bars
 // judged NG), each laid out on the templates installed beside the test
 // program. One message lists all that is missing, and every other fault of
-// the layout.
+// the layout; so is every damaged line of an installed template (each read
+// before the runs) and every installed template that no chapter writes.
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -55,8 +58,25 @@ struct Gaps {
   // The hanging bars' NG keys met, as "TEMPLATE KEY" (the name in upper
   // case): the cases must reach each of them.
   std::set<std::string> hangingBarNG;
+  // The templates the chapters' page commands name, by their names in
+  // upper case without the extension.
+  std::set<std::string> written;
   int runs = 0;
 };
+
+// Every installed template by its name in upper case without the
+// extension, each with its faults (empty for a whole one).
+std::map<std::string, std::vector<std::string>> InstalledTemplateFaults() {
+  std::map<std::string, std::vector<std::string>> all;
+  for (const auto& entry : std::filesystem::directory_iterator(InstalledTemplates())) {
+    const std::filesystem::path& file = entry.path();
+    if (!TextFile::EqualsNoCase(file.extension().string(), ".tpl")) continue;
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    all[TextFile::UpperAscii(file.stem().string())] = ReportLayout::TemplateFaults(file.filename().string(), text);
+  }
+  return all;
+}
 
 class ReportLayoutCoverage : public ReportFixture {
  protected:
@@ -69,6 +89,15 @@ class ReportLayoutCoverage : public ReportFixture {
       return;
     }
     ++gaps.runs;
+    for (const std::string& file : PdtFiles())
+      for (const std::string& l : Lines(file))
+        if (l.size() > 3 && (l.starts_with("$0 ") || l.starts_with("$1 "))) {
+          std::istringstream words(l.substr(2));
+          std::string name;
+          words >> name;
+          const std::string upper = TextFile::UpperAscii(name);
+          if (!upper.ends_with(".PZK")) gaps.written.insert(upper.substr(0, upper.rfind('.')));
+        }
     std::string page;
     for (const std::string& l : Lines("PRINT07.PDT")) {
       if (l.starts_with("$0  ") || l.starts_with("$1  ")) {
@@ -94,10 +123,6 @@ class ReportLayoutCoverage : public ReportFixture {
     for (const std::string& f : r.faults) {
       const bool named = (f.starts_with("テンプレート「") || f.starts_with("図ファイル「")) &&
                          f.find("がありません") != std::string::npos;
-      // A value wider than its field is the value's (the variants that
-      // force a hanging bar to fail ask for loads no block carries), said
-      // on its page; the layout's own test holds it.
-      if (f.find("が欄の幅を超え") != std::string::npos) continue;
       if (named) continue;
       auto& seen = gaps.otherFaults[f];
       if (seen.second++ == 0) seen.first = label;
@@ -218,6 +243,14 @@ TEST_F(ReportLayoutCoverage, EveryPageOfEveryChapterHasItsTemplateAndEveryKeyIts
   // The worked examples as their chapters were worked out, the reaction
   // of the one with a footing more than twice its load.
   const ReactionBoundAside reactionBoundAside;
+  // Every installed template is read first: a damaged line of one that
+  // the cases below do not reach is found all the same.
+  const std::map<std::string, std::vector<std::string>> installed = InstalledTemplateFaults();
+  ASSERT_FALSE(installed.empty()) << InstalledTemplates();
+  std::string damaged;
+  for (const auto& [name, faults] : installed)
+    for (const std::string& f : faults) damaged += "  " + f + "\n";
+  EXPECT_TRUE(damaged.empty()) << "damaged template lines:\n" << damaged;
   Gaps gaps;
   for (const WholeCases::Row& row : WholeCases::kRows) {
     for (std::int16_t pattern : {0, 1, 2})
@@ -280,6 +313,12 @@ TEST_F(ReportLayoutCoverage, EveryPageOfEveryChapterHasItsTemplateAndEveryKeyIts
     for (const auto& [f, seen] : gaps.otherFaults)
       message << "  " << f << " (" << seen.second << " cases; first: " << seen.first << ")\n";
   }
+  // A template no chapter writes: a page left behind when a chapter
+  // changed, or a chapter's page no case reaches.
+  std::string unused;
+  for (const auto& [name, faults] : installed)
+    if (gaps.written.count(name) == 0) unused += " " + name + ".tpl";
+  if (!unused.empty()) message << "templates no chapter writes:" << unused << "\n";
   if (!gaps.commandTexts.empty()) {
     message << "texts on a sheet with a page command's \"$\":";
     for (const std::string& t : gaps.commandTexts) message << " [" << t << "]";
@@ -301,6 +340,45 @@ TEST_F(ReportLayoutCoverage, EveryPageOfEveryChapterHasItsTemplateAndEveryKeyIts
   for (const std::string& k : ng)
     if (gaps.hangingBarNG.count(k) == 0) unreached += " " + k;
   EXPECT_TRUE(unreached.empty()) << "hanging-bar NG keys no case reached:" << unreached;
+}
+
+// The two hanging bars' pages print the front wall's bar and the
+// counterfort's with one formula: the second bar's lines, its keys and
+// names aside, are column for column the first's, so that each numerator
+// stands over its fraction bar as the other's does.
+TEST(HangingBarTemplates, TheCounterfortBarsFormulaIsLaidOutAsTheFrontWalls) {
+  // A line with every key's digits, and the bar's number and name, made
+  // alike.
+  auto plain = [](std::string line) {
+    for (std::size_t at = 0; (at = line.find('{', at)) != std::string::npos; ++at)
+      for (std::size_t i = at + 1; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) line[i] = '#';
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"d1", "d#"}, {"d2", "d#"}, {"φ1", "φ#"},
+                                   {"φ2", "φ#"}, {"(1) 前壁側吊筋      Tw", "(#) #"}, {"(2) 扶壁側吊筋      Tc", "(#) #"}})
+      for (std::size_t at; (at = line.find(from)) != std::string::npos;) line.replace(at, from.size(), to);
+    return line;
+  };
+  for (const char* name : {"VT_731A.tpl", "LG_731A.tpl"}) {
+    std::ifstream in(InstalledTemplates() / name);
+    ASSERT_TRUE(in) << name;
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    // Each bar's block: from its heading to the line of its adopted size's
+    // remark.
+    auto block = [&](const std::string& heading) {
+      std::vector<std::string> b;
+      bool in = false;
+      for (const std::string& l : lines) {
+        in = in || l.find(heading) != std::string::npos;
+        if (!in) continue;
+        b.push_back(plain(l));
+        if (l.find("{09") != std::string::npos && l.find("_____________") != std::string::npos) break;
+      }
+      return b;
+    };
+    const std::vector<std::string> front = block("(1) 前壁側吊筋"), counterfort = block("(2) 扶壁側吊筋");
+    ASSERT_GE(front.size(), 5u) << name;
+    EXPECT_EQ(front, counterfort) << name;
+  }
 }
 
 }  // namespace report_layout_coverage

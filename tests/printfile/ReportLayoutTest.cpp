@@ -141,17 +141,19 @@ TEST_F(ReportLayoutTest, ValuesStandAtTheirFieldsAndAWiderValueWidensTheLineAndI
   EXPECT_EQ(r.faults, said);
   EXPECT_EQ(r.widenedFields, (std::vector<std::string>{"T1.PFM 01", "T1.PFM 02"}));
   // In place: in red below the second page, before the third (a text is
-  // placed in runs between its blanks).
+  // placed in runs between its blanks), each on two lines: 117 and 111
+  // columns, wider than the body's 96.
   for (std::size_t i = 0; i < said.size(); ++i) {
     const std::string head = said[i].substr(0, said[i].find("の値"));
     bool found = false;
     for (const Text& t : s.texts)
-      if (t.text.starts_with(head) && t.style == Text::Style::Fault && t.line == 6 + static_cast<double>(i)) found = true;
+      if (t.text.starts_with(head) && t.style == Text::Style::Fault && t.line == 6 + 2 * static_cast<double>(i))
+        found = true;
     EXPECT_TRUE(found) << said[i];
   }
   const Text* third = Find(s, "12345.678");
   ASSERT_NE(third, nullptr);
-  EXPECT_EQ(third->line, 8);
+  EXPECT_EQ(third->line, 10);
 }
 
 TEST_F(ReportLayoutTest, SuperscriptsStayForThePainterAndTakeNoColumns) {
@@ -527,10 +529,101 @@ TEST_F(ReportLayoutTest, DamagedLinesAreSaidAndNeverPrintedAsCommands) {
   const Report r = Lay();
   EXPECT_TRUE(HasFault(r, "Q.PFM")) << (r.faults.empty() ? "" : r.faults.front());
   EXPECT_TRUE(HasFault(r, "BIG.PZK"));
-  EXPECT_EQ(Where(r, "良い行").line, 1);  // below the template's fault line
+  // Below the template's fault lines: lines 2, 3, 5, 6 and 7 (its fault
+  // of 120 columns on two lines).
+  EXPECT_EQ(Where(r, "良い行").line, 6);
   EXPECT_EQ(Where(r, "{").sheet, 1);
   EXPECT_EQ(Where(r, "値").col, 2);       // "{ " takes columns 0 and 1
-  EXPECT_EQ(Where(r, "{_} {01_").col, 7);  // no fields: plain text
+  EXPECT_EQ(Where(r, "{_} {01_").col, 7);  // no fields: still on the line as text
+}
+
+TEST_F(ReportLayoutTest, EveryDamagedLineOfATemplateIsSaidWithItsText) {
+  // Each line below is damaged; the formulas in braces are plain text.
+  const std::string text =
+      "# a comment\n"
+      "|  w = k·{4c+0.7(cs-φ)}·(σse/Es)   Cd = {1 - erf(c)}  {01}\n"
+      "@lines x\n"
+      "|  D = {0l} kN\n"
+      "悪い行\n"
+      "|  {02 } {O3} {__} {4_5}\n"
+      "|  σ = {03_\n"
+      "@hline 2 1 10\n"
+      "@unknown 1\n";
+  const std::vector<std::string> faults = ReportLayout::TemplateFaults("T.PFM", text);
+  const std::vector<std::string> expected = {
+      "テンプレート「T.PFM」の 3 行目が壊れています：「@lines x」",
+      "テンプレート「T.PFM」の 4 行目の「{0l}」は欄になっていません（欄は「{」、キーの数字、「_」、「}」）：「|  D = {0l} kN」",
+      "テンプレート「T.PFM」の 5 行目が壊れています：「悪い行」",
+      "テンプレート「T.PFM」の 6 行目の「{02 }」は欄になっていません（欄は「{」、キーの数字、「_」、「}」）：「|  {02 } {O3} {__} {4_5}」",
+      "テンプレート「T.PFM」の 7 行目の「{03_」は欄になっていません（欄は「{」、キーの数字、「_」、「}」）：「|  σ = {03_」",
+      "テンプレート「T.PFM」の 9 行目が壊れています：「@unknown 1」",
+  };
+  EXPECT_EQ(faults, expected);
+  // Each brace text meant as a field is one on its own.
+  for (const char* broken : {"{0l}", "{01 }", "{ 01}", "{O1}", "{_}", "{1a}", "{01_", "{1_2}"})
+    EXPECT_EQ(ReportLayout::TemplateFaults("T.PFM", std::string("|x ") + broken + " y\n").size(), 1u) << broken;
+  for (const char* plain : {"{4c+0.7(cs-φ)}", "{1 - erf(c / (2·√(Dd·T)))}", "{ab}", "{}", "{", "}", "{01}", "{01___}"})
+    EXPECT_TRUE(ReportLayout::TemplateFaults("T.PFM", std::string("|x ") + plain + " y\n").empty()) << plain;
+
+  // On the sheet: every fault at the top of the page, then the page.
+  WriteTemplate("T.tpl", text);
+  WriteChapter("PRINT01.PDT", "設計条件", {"$1  T.PFM", "01  7.5"});
+  const Report r = Lay();
+  for (const std::string& f : expected) EXPECT_TRUE(HasFault(r, f)) << f;
+  EXPECT_EQ(Where(r, "7.5").sheet, 1);
+  EXPECT_GE(Where(r, "7.5").line, 6);
+  EXPECT_EQ(Where(r, "D = {0l} kN").sheet, 1);
+}
+
+TEST_F(ReportLayoutTest, AFaultLongerThanTheBodyWrapsWithinTheMargins) {
+  // A value far wider than its field, followed by a unit: its fault names
+  // the value and runs past 96 columns.
+  WriteTemplate("W.tpl", "|  V = {01} m3\n|次の行\n");
+  const std::string value(70, '9');
+  WriteChapter("PRINT01.PDT", "設計条件", {"$1  W.PFM", "01  " + value});
+  const Report r = Lay();
+  ASSERT_EQ(r.widenedFields, std::vector<std::string>{"W.PFM 01"});
+  int faultLines = 0;
+  std::string joined;
+  for (const Sheet& s : r.sheets)
+    for (const Text& t : s.texts) {
+      if (t.style != Text::Style::Fault) continue;
+      ++faultLines;
+      joined += t.text;
+      // Every piece ends within the body's 96 columns.
+      EXPECT_LE(t.col + TextFile::Cp932Length(t.text), ReportLayout::kColumns) << t.text;
+    }
+  EXPECT_GE(faultLines, 2);
+  EXPECT_EQ(joined, r.faults.at(0));
+  // The page's lines stand above it, its second line right below the first.
+  EXPECT_EQ(Where(r, "次の行").line, 1);
+}
+
+TEST_F(ReportLayoutTest, AChapterBeyondAnyReportsSizeIsRefusedBeforeItIsLaidOut) {
+  WriteTemplate("P.tpl", "|頁 {01}\n");
+  // One page command more than the bound, in a chapter of its own; the
+  // other chapters are laid out.
+  std::vector<std::string> pages;
+  for (std::size_t i = 0; i <= ReportLayout::kMostChapterPages; ++i) pages.push_back("$1  P.PFM");
+  WriteChapter("PRINT02.PDT", "前壁の設計", pages);
+  // Lines: the bound's worth of value lines under one page.
+  std::vector<std::string> lines = {"$1  P.PFM"};
+  for (std::size_t i = 0; i < ReportLayout::kMostChapterLines; ++i) lines.push_back("01  1");
+  WriteChapter("PRINT03.PDT", "底版の設計", lines);
+  WriteChapter("PRINT01.PDT", "設計条件", {"$1  P.PFM", "01  一"});
+  const Report r = Lay();
+  const std::string pageFault = "PRINT02.PDT はページ 2001 枚・2003 行あり、計算書の章として大きすぎるため割り付けません（1 章はページ 2000 枚・20000 行まで）。";
+  const std::string lineFault = "PRINT03.PDT はページ 1 枚・20003 行あり、計算書の章として大きすぎるため割り付けません（1 章はページ 2000 枚・20000 行まで）。";
+  EXPECT_EQ(r.faults, (std::vector<std::string>{pageFault, lineFault}));
+  // The contents sheet, the first chapter's sheet, and a sheet of each
+  // refused chapter with its title and its fault alone.
+  ASSERT_EQ(r.sheets.size(), 4u);
+  EXPECT_EQ(Where(r, "一").sheet, 1);
+  EXPECT_EQ(r.sheets[2].chapterTitle, "前壁の設計");
+  EXPECT_TRUE(FaultPrinted(r, "PRINT02.PDT はページ 2001 枚"));
+  EXPECT_EQ(r.sheets[3].chapterTitle, "底版の設計");
+  for (std::size_t i = 2; i <= 3; ++i)
+    for (const Text& t : r.sheets[i].texts) EXPECT_EQ(t.style, Text::Style::Fault) << t.text;
 }
 
 TEST_F(ReportLayoutTest, AFolderWithoutAReportIsSaid) {
@@ -548,7 +641,11 @@ TEST_F(ReportLayoutTest, AFolderWithoutAReportIsSaid) {
     EXPECT_EQ(r.sheets[0].number, 0);
     ASSERT_EQ(r.faults.size(), 1u) << c.name;
     EXPECT_NE(r.faults[0].find(c.said), std::string::npos) << r.faults[0];
-    EXPECT_TRUE(FaultPrinted(r, r.faults[0])) << c.name;
+    // Wrapped within the body: its lines joined are the fault.
+    std::string printed;
+    for (const Text& t : r.sheets[0].texts)
+      if (t.style == Text::Style::Fault) printed += t.text;
+    EXPECT_EQ(printed, r.faults[0]) << c.name;
   }
 }
 

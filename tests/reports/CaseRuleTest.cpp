@@ -267,6 +267,12 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
        },
        "奥行長L 24.000 m が全高さHに対して大きすぎます！（3×全高さH = 13.500 m 以下）", {"寸法", 4}},
       {"the low block", {0, 0, 1}, lowBlock, "", {}},
+      // A precast block is 15 m at most every way; its base slab, as its
+      // wall and its footing, thinner than half its height.
+      {"a block higher than any precast one", {0, 0, 1}, [](DesignCase& b) { b.Set寸法(1, 16.0); },
+       "全高さH 16.000 m が大きすぎます！（プレキャストブロックの寸法は 15 m 以下）", {"寸法", 1}},
+      {"a base slab half the block's height", {0, 0, 1}, [](DesignCase& b) { b.Set寸法(2, 2.5); },
+       "底版厚Tt 2.500 m が全高さHに対して大きすぎます！（全高さH×0.5 = 2.500 m 未満）", {"寸法", 2}},
       {"the width ten times over, one counterfort", {0, 0, 1},
        [&](DesignCase& b) {
          narrowBlock(b);

@@ -1,0 +1,323 @@
+// Every field of every page template holds the largest value the input
+// check lets through: the report of the largest and heaviest block the
+// check accepts, in every shape, with one and two counterforts, under
+// every pattern and both methods, is laid out on the installed templates
+// with no value wider than its field (nor any other fault).
+//
+// The block: 15 m high, wide and deep (the check's bound of a precast
+// block), its slab, wall and footing just under half its height thick,
+// its counterforts 1.5 m (the heaviest block), and again with every member
+// 0.4 m thick (the most stressed); the heaviest unit weights and the largest
+// surcharge; every load intensity, the residual water, the pull-back
+// pressure, the negative uplift and the ground reaction as large as the
+// check lets them be against this block (each found by the check itself),
+// the largest traction and the dynamic water at its largest depth and
+// seismic coefficient. The hanging bars in every layout, under both
+// standards, with the dialog's preselection and with its largest diameter
+// typed (80 mm: the embedment pages are written too), and with their
+// largest factors. The factors of the members' design keep the case's
+// values.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "base/TextFile.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/DesignMaterial.h"
+#include "platform/Platform.h"
+#include "printfile/ReportLayout.h"
+#include "reports/ReportFixture.h"
+#include "reports/ReportRun.h"
+#include "support/TestLastRun.h"
+
+namespace largest_block_layout {
+
+std::filesystem::path InstalledTemplates() {
+  std::error_code ec;
+  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "templates";
+}
+
+// The columns a text takes on the sheet: its code page 932 bytes, the
+// superscript markup taking none.
+int Columns(std::string text) {
+  for (const char* markup : {"$U", "$Z"})
+    for (std::size_t at; (at = text.find(markup)) != std::string::npos;) text.erase(at, 2);
+  return TextFile::Cp932Length(text);
+}
+
+class LargestBlockLayout : public ReportFixture {
+ protected:
+  bool Passes() { return Block().Check().refusal.message.empty(); }
+
+  // Raises a value set by set from low (which passes) towards high, to the
+  // largest the check accepts (within 1/16384 of the span); leaves it
+  // set there.
+  void Raise(const std::function<void(double)>& set, double low, double high) {
+    set(high);
+    if (Passes()) return;
+    for (int i = 0; i < 14; ++i) {
+      const double mid = (low + high) / 2;
+      set(mid);
+      (Passes() ? low : high) = mid;
+    }
+    set(low);
+  }
+
+  // thin: the members 0.4 m thick (the counterforts too), which the
+  // largest loads stress the most; else as thick as the check lets them
+  // be, the heaviest block.
+  void MakeLargestCase(const CaseShape& c, bool thin) {
+    MakeValidCase(c);
+    DesignCase& b = Block();
+    const double H = 15.0, B = 15.0, L = 15.0, thick = thin ? 0.4 : 7.49;
+    b.Set寸法(0, B);
+    b.Set寸法(1, H);
+    b.Set寸法(4, L);
+    b.Set寸法(2, thick);  // Tt
+    b.Set寸法(5, thick);  // Tz
+    b.Set寸法(7, 7.5);    // footing length: longer, it would move the centre of gravity off the hanging bars
+    b.Set寸法(8, thick);  // footing thickness
+    b.Set寸法(9, thin ? 0.2 : 7.0);  // footing haunch
+    b.Set寸法(10, 3.7);   // inclined wall's run, at most half its inclined height
+    b.Set寸法(11, 7.6);   // inclined wall's vertical part
+    b.Set寸法(12, thin ? 0.4 : 1.5);  // Tf
+    b.Set寸法(13, thin ? 0.2 : 4.5);  // Sh, within the two counterforts' clear spacing
+    b.Set寸法(14, L - thick);         // counterfort top length
+    b.Set寸法(15, H - thick);         // counterfort back height
+    b.Set寸法(16, 11.0);  // two counterforts: Bb + 2 Ba = B
+    b.Set寸法(17, 2.0);
+    // Crown and fill at +1.5, the base 15 m below.
+    b.Set形状標高(0, 1.5);
+    b.Set形状標高(1, 1.5);
+    b.Set形状標高(3, 1.5 - H);
+    // The heaviest weights: concrete, sea water, each backfill layer wet,
+    // submerged and saturated.
+    b.Set単重(0, 35.0);
+    b.Set単重(1, 35.0);
+    b.Set単重(2, 12.0);
+    for (int layer = 0; layer < 3; ++layer) {
+      b.Set単重(3 + 3 * layer, 30.0);
+      b.Set単重(4 + 3 * layer, 20.0);
+      b.Set単重(5 + 3 * layer, 30.0);
+    }
+    // The tides far apart: the residual water's head 10 m.
+    b.Set潮位(0, 1.5);
+    b.Set潮位(2, 1.5);
+    b.Set潮位(1, -8.5);
+    for (std::int32_t key : {16, 32, 64}) b.Set上載荷重(key, 80.0);
+    // The dynamic water, the negative uplift and the residual water of
+    // the pull-back case, read from here on.
+    b.SetDsSw(1);
+    b.SetDsLv(1.5);
+    b.SetDsHH(25.0);
+    b.SetDsKh(0.5);
+    b.Set揚圧力考慮(true);
+    b.Set限界状態揚圧力考慮(true);
+    b.Set残留水圧考慮(true);
+    b.Set荷重揚圧力(1, 0.0);
+    b.Set限界状態荷重揚圧力(1, 0.0);
+    // The hanging bars spread over the block, hung from the highest hook.
+    b.Set吊筋(0, 5.0);
+    b.Set吊筋(1, 10.0);
+    b.Set吊筋(2, 10.0);
+    b.Set吊筋(3, 5.0);
+    // A ground reaction the block's load bears out, while the loads are
+    // raised (raised itself below).
+    for (std::int32_t key : {16, 32, 64}) {
+      b.Set荷重地盤反力(0, key, 400.0);
+      b.Set荷重地盤反力(1, key, 400.0);
+    }
+    // The earth pressure's points at the fill, half-way down and at the
+    // base, each raised to its bound.
+    const double level[4] = {1.5, -6.0, -6.0, 1.5 - H};
+    for (std::int16_t i = 0; i < 4; ++i)
+      for (std::int32_t key : {1, 2}) b.Set荷重土圧(i, key, level[i]);
+    const double start[4] = {20.0, 60.0, 60.0, 100.0};
+    for (std::int16_t i = 0; i < 4; ++i)
+      for (std::int32_t key : {16, 64}) b.Set荷重土圧(i, key, start[i]);
+    for (std::int16_t i = 0; i < 4; ++i)
+      for (std::int32_t key : {16, 64}) Raise([&](double v) { b.Set荷重土圧(i, key, v); }, start[i], 1000.0);
+    // The residual water from R.W.L (0 there) to L.W.L and below.
+    for (std::int32_t key : {1, 2}) {
+      b.Set荷重残留水圧(0, key, 1.5);
+      b.Set荷重残留水圧(1, key, -8.5);
+    }
+    for (std::int32_t key : {128, 256}) {
+      b.Set荷重残留水圧(0, key, 0.0);
+      Raise([&](double v) { b.Set荷重残留水圧(1, key, v); }, 100.0, 500.0);
+    }
+    // The pull-back pressure from the crown down to the base.
+    const double pullLevel[3] = {1.5, 0.0, 1.5 - H};
+    for (std::int16_t i = 0; i < 3; ++i) b.Set荷重引波圧(i, 1, pullLevel[i]);
+    Raise([&](double v) {
+      b.Set荷重引波圧(1, 128, v);
+      b.Set荷重引波圧(2, 128, v);
+    }, 8.0, 500.0);
+    // A uniform ground reaction of each case, as large as the block's load
+    // lets it be.
+    for (std::int32_t key : {16, 32, 64})
+      Raise([&](double v) {
+        b.Set荷重地盤反力(0, key, v);
+        b.Set荷重地盤反力(1, key, v);
+      }, 400.0, 1000.0);
+    b.Setけん引力(2000.0);
+    b.Setけん引位置(1.5);
+    Raise([&](double v) { b.Set荷重揚圧力(0, v); }, 0.0, 1000.0);
+    Raise([&](double v) { b.Set限界状態荷重揚圧力(0, v); }, 0.0, 1000.0);
+
+    platform->ui.messages.clear();
+    ASSERT_EQ(b.DataCheck(true), 0) << b.Check().refusal.message;
+    ASSERT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
+    changes.TakeReference(b);
+    LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
+  }
+};
+
+// The switches that choose pages with other values: the hanging bars'
+// layouts (four, six with holes, front wall and counterfort), the older
+// standard, the option file's and the case's switches of the members'
+// pages. Each is set on the largest block after it passes the check.
+struct Variant {
+  const char* name;
+  std::function<void(DesignCase&)> set;
+  // Only the hanging bars' pages change: their forces grow with the
+  // block's weight, whatever the loads, so the thin members and the other
+  // patterns add nothing.
+  bool hangingBarsOnly = false;
+  // The diameters typed in the hanging-bar dialog; without, its
+  // preselection (no bar fits the largest block's forces, and the
+  // embedment pages are left out).
+  std::optional<Platform::HangingBarDiameters> diameters = std::nullopt;
+};
+// The hanging bars' factors at the top of their ranges.
+void HeaviestHangingBars(DesignCase& b) {
+  b.Set吊筋k(5);
+  b.Set吊筋Gb(5);
+  b.Set吊筋γf(5);
+  b.Set吊筋γi(5);
+}
+// Every level moved by the same height: the block set on another quay.
+void ShiftLevels(DesignCase& b, double by) {
+  for (std::int32_t i : {0, 1, 3}) b.Set形状標高(i, b.形状標高(i) + by);
+  for (std::int32_t i : {0, 1, 2}) b.Set潮位(i, b.潮位(i) + by);
+  b.SetDsLv(b.DsLv() + by);
+  b.Setけん引位置(b.けん引位置() + by);
+  for (std::int16_t i = 0; i < 4; ++i)
+    for (std::int32_t key : {1, 2}) b.Set荷重土圧(i, key, b.荷重土圧(i, key) + by);
+  for (std::int16_t i = 0; i < 2; ++i)
+    for (std::int32_t key : {1, 2}) b.Set荷重残留水圧(i, key, b.荷重残留水圧(i, key) + by);
+  for (std::int16_t i = 0; i < 3; ++i) b.Set荷重引波圧(i, 1, b.荷重引波圧(i, 1) + by);
+}
+// The largest diameter the dialog takes: the embedment pages are written.
+constexpr Platform::HangingBarDiameters k80{80, 80};
+const Variant kVariants[] = {
+    {"plain", [](DesignCase&) {}},
+    // The block on a quay of -20 m: its base there, the crown at -5 m.
+    {"a -20 m quay", [](DesignCase& b) { ShiftLevels(b, -6.5); }},
+    {"four hanging bars", [](DesignCase& b) { b.Set吊筋数(1); }, true},
+    {"hanging bars front wall and counterfort", [](DesignCase& b) { b.Set吊筋Dptn(1); }, true},
+    {"six hanging bars, holes", [](DesignCase& b) { b.Set吊筋数(2); b.Set吊筋状態(1); b.Set吊筋Dptn(1); }, true},
+    {"80 mm bars", [](DesignCase&) {}, true, k80},
+    {"80 mm, four bars", [](DesignCase& b) { b.Set吊筋数(1); }, true, k80},
+    {"80 mm, front wall and counterfort", [](DesignCase& b) { b.Set吊筋Dptn(1); }, true, k80},
+    {"80 mm, six bars, holes", [](DesignCase& b) { b.Set吊筋数(2); b.Set吊筋状態(1); b.Set吊筋Dptn(1); }, true, k80},
+    {"80 mm, K2007Sw 0 示方Sw 0, front wall and counterfort",
+     [](DesignCase& b) { b.SetK2007Sw(0); b.Set示方Sw(0); b.Set吊筋Dptn(1); }, true, k80},
+    // The hanging bars' largest factors (the uneven load k, γb, γf, γi).
+    {"largest factors, 80 mm", [](DesignCase& b) { HeaviestHangingBars(b); }, true, k80},
+    {"largest factors, 80 mm, four bars", [](DesignCase& b) { HeaviestHangingBars(b); b.Set吊筋数(1); }, true, k80},
+    {"largest factors, 80 mm, K2007Sw 0 示方Sw 0",
+     [](DesignCase& b) { HeaviestHangingBars(b); b.SetK2007Sw(0); b.Set示方Sw(0); }, true, k80},
+    {"largest factors, 80 mm, front wall and counterfort",
+     [](DesignCase& b) { HeaviestHangingBars(b); b.Set吊筋Dptn(1); }, true, k80},
+    {"largest factors, 80 mm, K2007Sw 0 示方Sw 0, front wall and counterfort",
+     [](DesignCase& b) { HeaviestHangingBars(b); b.SetK2007Sw(0); b.Set示方Sw(0); b.Set吊筋Dptn(1); }, true, k80},
+    {"largest factors, 80 mm, six bars, holes",
+     [](DesignCase& b) { HeaviestHangingBars(b); b.Set吊筋数(2); b.Set吊筋状態(1); b.Set吊筋Dptn(1); }, true, k80},
+    // The newer standard's capacity check, its bars' yield strength in
+    // tension or in shear.
+    {"K2007Sw 1, front wall and counterfort", [](DesignCase& b) { b.SetK2007Sw(1); b.Set吊筋Dptn(1); }, true},
+    {"K2007Sw 1, 80 mm, front wall and counterfort", [](DesignCase& b) { b.SetK2007Sw(1); b.Set吊筋Dptn(1); }, true,
+     k80},
+    {"K2007Sw 1 吊筋降伏強度Sw 1, 80 mm", [](DesignCase& b) { b.SetK2007Sw(1); b.Set吊筋降伏強度Sw(1); }, true, k80},
+    {"K2007Sw 1, largest factors, 80 mm",
+     [](DesignCase& b) { HeaviestHangingBars(b); b.SetK2007Sw(1); }, true, k80},
+    {"K2007Sw 1 吊筋降伏強度Sw 1, largest factors, 80 mm, front wall and counterfort",
+     [](DesignCase& b) { HeaviestHangingBars(b); b.SetK2007Sw(1); b.Set吊筋降伏強度Sw(1); b.Set吊筋Dptn(1); }, true, k80},
+    {"K2007Sw 1, largest factors, 80 mm, six bars, holes",
+     [](DesignCase& b) { HeaviestHangingBars(b); b.SetK2007Sw(1); b.Set吊筋数(2); b.Set吊筋状態(1); b.Set吊筋Dptn(1); },
+     true, k80},
+    {"K2007Sw 0 示方Sw 0, front wall and counterfort bars",
+     [](DesignCase& b) { b.SetK2007Sw(0); b.Set示方Sw(0); b.Set吊筋Dptn(1); }},
+    {"設計基準仕様 CounterfortOption",
+     [](DesignCase& b) { b.Set設計基準仕様(1); b.Installation().counterfortOption = 1; }},
+    {"FourthAllowRow HangingBarOption FcgSsw",
+     [](DesignCase& b) { b.Installation().fourthAllowRow = 1; b.Installation().hangingBarOption = 1; b.SetFcgSsw(1); }},
+    {"FGaiSw CounterfortDsw BaseSlabSt SwGb",
+     [](DesignCase& b) { b.SetFGaiSw(1); b.SetCounterfortDsw(1); b.SetBaseSlabSt(1); b.SetSwGb(1); }},
+    {"GnBaseSlab 検討底盤 SdGsw 扶壁二枚単純ばりSw",
+     [](DesignCase& b) { b.SetGnBaseSlab(1); b.Set検討底盤(1); b.SetSdGsw(1); b.Set扶壁二枚単純ばりSw(1); }},
+};
+
+// Calculates the case, lays out its report and adds every fault of the
+// layout, and every text past the body's right edge (a value at the end of
+// its line moves nothing, but must stay on the sheet all the same), to
+// faults with the case's label. Returns false when the report was not
+// written (said in faults too).
+bool LayOutAndFindFaults(const std::string& label, std::map<std::string, std::string>& faults) {
+  DisownResults();
+  Session::CurrentCase().SetPrintFileFlag(false);
+  const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
+  if (o.step != ReportRun::Outcome::Step::Written) {
+    faults.emplace("not written (" + label + "): " + (o.failure ? o.failure->Message() : std::string()), label);
+    return false;
+  }
+  const ReportLayout::Report r = ReportLayout::LayOut(Session::PrintFolder, InstalledTemplates());
+  for (const std::string& f : r.faults) faults.emplace(f, label);
+  for (const ReportLayout::Sheet& sheet : r.sheets)
+    for (const ReportLayout::Text& t : sheet.texts)
+      if (t.col + Columns(t.text) > ReportLayout::kColumns)
+        faults.emplace("past the right edge (" + sheet.chapterTitle + "): " + t.text, label);
+  return true;
+}
+
+TEST_F(LargestBlockLayout, EveryValueOfTheLargestBlockTheCheckAcceptsFitsItsField) {
+  std::map<std::string, std::string> faults;  // each fault, the first case that met it
+  int runs = 0, written = 0;
+  for (const bool thin : {false, true})
+    for (const Variant& v : kVariants) {
+      if (thin && v.hangingBarsOnly) continue;
+      for (std::int16_t shape = 0; shape <= 3; ++shape)
+        for (std::int16_t nfhk = 0; nfhk <= 1; ++nfhk)
+          for (std::int16_t pattern : {0, 1, 2})
+            for (std::int16_t method : {0, 1}) {
+              if (v.hangingBarsOnly && pattern != 0) continue;
+              Block().Installation() = InstallationOptions{};
+              Block().SetSdGsw(0);
+              Block().FileNew();
+              MakeLargestCase({shape, nfhk, pattern, method}, thin);
+              if (HasFatalFailure()) return;
+              v.set(Block());
+              platform->ui.AnswerEveryHangingBar(v.diameters);
+              ++runs;
+              written += LayOutAndFindFaults(std::string(thin ? "thin members, " : "") + v.name + " shape " +
+                                                 std::to_string(shape) + " nfhk " + std::to_string(nfhk) +
+                                                 " pattern " + std::to_string(pattern) + " method " +
+                                                 std::to_string(method),
+                                             faults);
+            }
+    }
+  Block().Installation() = InstallationOptions{};
+  Block().SetSdGsw(0);
+  std::ostringstream message;
+  for (const auto& [f, label] : faults) message << "  " << f << " (" << label << ")\n";
+  EXPECT_EQ(written, runs);
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << message.str();
+}
+
+}  // namespace largest_block_layout
