@@ -1,7 +1,7 @@
 # ultimate bending check of 1 check position column(s); keys 20p+k, 99 = case
 |    {99_____}
 |                                           断面①
-|    設計曲げモーメント Md      (kN・m)  {00_______}
+|    設計曲げモーメント Md      (kN・m)  {00________}
 |    部材幅 b                      (cm)  {01_______}
 |    部材厚 h                      (cm)  {02_______}
 |    かぶり d'                     (cm)  {03_______}

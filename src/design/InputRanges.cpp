@@ -50,10 +50,17 @@ const char* FactorCellName(int state, int loadCase) {
   return state == 1 ? "使用限界" : "疲労限界";
 }
 
-// The range of every partial and structure factor and of the factors of
-// the hanging bars: a factor of the design lies near 1.
+// The range of the factors of the hanging bars and of the chloride
+// check's safety factor: a factor of the design lies near 1.
 constexpr double kLeastFactor = 0.3;
 constexpr double kMostFactor = 5.0;
+// The members' partial factors (material, load, member) and the structure
+// factor: the port standards set them between 1.0 and 1.3 (γc 1.3, γb up
+// to 1.3, γf up to 1.2, γi 1.0 to 1.2), a cautious design rarely beyond
+// 1.5. Twice a design's load or strength is no factor of a real design,
+// only a slip of the keyboard, and a report of such a block would outgrow
+// its page's fields.
+constexpr double kMostMemberFactor = 2.0;
 constexpr const char* kFactorMask = "#0.00";
 
 // Levels and lengths in the messages of the relations, m.
@@ -158,10 +165,10 @@ CheckRefusal DesignCase::FactorFault(const FactorCellRef& cell) {
   // entered, 0 or negative is named as such.
   if (Blank(cell.value)) return {name + "が未入力です！", input};
   if (!(cell.value > 0)) return {name + "が0または負です！", input};
-  if (!(cell.value >= kLeastFactor && cell.value <= kMostFactor))
-    return {name + " " + PastBoundText(cell.value, kFactorMask, kLeastFactor, kMostFactor) + " は範囲外です（" +
+  if (!(cell.value >= kLeastFactor && cell.value <= kMostMemberFactor))
+    return {name + " " + PastBoundText(cell.value, kFactorMask, kLeastFactor, kMostMemberFactor) + " は範囲外です（" +
                 BoundText(kLeastFactor) + "～" +
-                BoundText(kMostFactor) + "）。",
+                BoundText(kMostMemberFactor) + "）。",
             input};
   return {};
 }

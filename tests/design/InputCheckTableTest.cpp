@@ -166,7 +166,7 @@ std::string RangeTable() {
         }
       for (const CheckTableAccess::Row& r : CheckTableAccess::Ranges(b))
         add(r.name, r.unit, Bound(r.low) + "～" + Bound(r.high), method);
-      // The factors of the limit-state page, named by table: "… は範囲外です（0.3～5）。"
+      // The factors of the limit-state page, named by table: "… は範囲外です（0.3～2）。"
       if (method == 1)
         for (const std::string& text : CheckTableAccess::FactorRefusals(b)) {
           const std::size_t open = text.rfind("（"), close = text.rfind("）");

@@ -16,7 +16,7 @@
 // standards, with the dialog's preselection and with its largest diameter
 // typed (80 mm: the embedment pages are written too), and with their
 // largest factors. The factors of the members' design keep the case's
-// values.
+// values, and again all at the top of their range.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -201,6 +201,21 @@ void HeaviestHangingBars(DesignCase& b) {
   b.Set吊筋γf(5);
   b.Set吊筋γi(5);
 }
+// Every material, load and member factor of the members' design and the
+// structure factor at the top of the range the check lets through.
+void LargestMemberFactors(DesignCase& b) {
+  constexpr double most = 2.0;
+  for (std::int32_t i = 0; i <= 2; ++i) {
+    for (std::int32_t j = 0; j <= 1; ++j) {
+      for (auto set : {&DesignCase::SetGmC, &DesignCase::SetGmS, &DesignCase::SetGfD, &DesignCase::SetGfS,
+                       &DesignCase::SetGfJ, &DesignCase::SetGfH, &DesignCase::SetGfW, &DesignCase::SetGfK,
+                       &DesignCase::SetGfDs, &DesignCase::SetGfF, &DesignCase::SetGfDv, &DesignCase::SetGfDf,
+                       &DesignCase::SetGfPu, &DesignCase::SetGbA, &DesignCase::SetGbC, &DesignCase::SetGiA})
+        (b.*set)(i, j, most);
+    }
+    b.SetGbB(i, most);
+  }
+}
 // Every level moved by the same height: the block set on another quay.
 void ShiftLevels(DesignCase& b, double by) {
   for (std::int32_t i : {0, 1, 3}) b.Set形状標高(i, b.形状標高(i) + by);
@@ -254,6 +269,17 @@ const Variant kVariants[] = {
      true, k80},
     {"K2007Sw 0 示方Sw 0, front wall and counterfort bars",
      [](DesignCase& b) { b.SetK2007Sw(0); b.Set示方Sw(0); b.Set吊筋Dptn(1); }},
+    // The members' factors at their largest, alone and with the members'
+    // other pages.
+    {"members' factors at their largest", [](DesignCase& b) { LargestMemberFactors(b); }},
+    {"members' factors at their largest, K2007Sw 0 示方Sw 0",
+     [](DesignCase& b) { LargestMemberFactors(b); b.SetK2007Sw(0); b.Set示方Sw(0); }},
+    {"members' factors at their largest, FourthAllowRow FGaiSw CounterfortDsw BaseSlabSt SwGb",
+     [](DesignCase& b) {
+       LargestMemberFactors(b);
+       b.Installation().fourthAllowRow = 1;
+       b.SetFGaiSw(1); b.SetCounterfortDsw(1); b.SetBaseSlabSt(1); b.SetSwGb(1);
+     }},
     {"設計基準仕様 CounterfortOption",
      [](DesignCase& b) { b.Set設計基準仕様(1); b.Installation().counterfortOption = 1; }},
     {"FourthAllowRow HangingBarOption FcgSsw",
