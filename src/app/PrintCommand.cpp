@@ -1,6 +1,7 @@
 #include "app/PrintCommand.h"
 
 #include <QApplication>
+#include <filesystem>
 
 #include "app/FileCommands.h"
 #include "app/MainWindow.h"
@@ -26,24 +27,38 @@ std::string FaultMessage(const std::vector<std::string>& faults) {
   return text;
 }
 
+void PdfStart(MainWindow& w, std::string& folder, std::string& name) {
+  const std::string& path = w.Case().PathName();
+  FileCommands::SplitPath(path, folder, name);
+  if (!folder.empty()) {
+    name = std::filesystem::path(name).stem().string() + ".pdf";
+    return;
+  }
+  name = "計算書.pdf";
+  const std::string kept = Platform::Current().settings->Get(Session::AppName, "Preview", "PdfFolder", "");
+  std::error_code ec;
+  folder = !kept.empty() && std::filesystem::is_directory(kept, ec) ? kept : FileCommands::LastDialogFolder(w);
+}
+
 void OpenReportPreview(MainWindow& w) {
   const DesignCase& c = w.Case();
   if (!c.PrintFileFlag() || !ReportRun::ReportInPlace())
     Platform::MsgBox(kNotCurrent, Platform::Buttons::OK, Platform::Icon::Information, Session::AppTitle);
 
-  // The save dialog starts in the case's folder with the case's name.
   std::string folder, name;
-  FileCommands::SplitPath(c.PathName(), folder, name);
-  const std::string stem = std::filesystem::path(name).stem().string();
-  ReportPreview preview(&w, folder, (stem.empty() ? std::string("計算書") : stem) + ".pdf");
+  PdfStart(w, folder, name);
+  ReportPreview preview(&w, folder, name);
   preview.setWindowModality(Qt::ApplicationModal);
   preview.show();
   QApplication::processEvents();
-  const ReportLayout::Report report =
-      ReportLayout::LayOut(Session::PrintFolder, ReportPdf::TemplateFolder(), [&](const ReportLayout::Sheet& sheet) {
-        preview.AddSheet(sheet);
-        QApplication::processEvents();
-      });
+  const ReportLayout::Report report = ReportLayout::LayOut(
+      Session::PrintFolder, ReportPdf::TemplateFolder(),
+      [&](const ReportLayout::Sheet& sheet) { preview.AddSheet(sheet); }, [&] { return preview.KeepLayingOut(); });
+  // Closed while it was laid out: nothing more to show or say.
+  if (report.stopped) {
+    w.activateWindow();
+    return;
+  }
   preview.Finish(report);
   if (!report.faults.empty())
     Platform::MsgBox(FaultMessage(report.faults), Platform::Buttons::OK, Platform::Icon::Exclamation,

@@ -19,11 +19,18 @@ extern const char* const kNotCurrent;
 // place on its sheet); at most 20 are listed, then how many more there are.
 std::string FaultMessage(const std::vector<std::string>& faults);
 
+// Where PDF保存 starts and the name it proposes: the case's folder and its
+// name with ".pdf"; for a case never saved, "計算書.pdf" in the folder the
+// last PDF was saved to (kept in the settings), or else in the folder the
+// file dialogs last used.
+void PdfStart(MainWindow& w, std::string& folder, std::string& name);
+
 // Opens the preview of the whole report of the print folder (every chapter
 // in chapter order, on the page templates installed with the program),
 // modal over the main window: the first sheet shows while later ones are
-// still laid out. Then the faults of the layout, if any, are said in one
-// message. No outside program is looked for or started.
+// still laid out, and closing it (Esc) stops the layout there. Then the
+// faults of a layout that ran to its end, if any, are said in one message.
+// No outside program is looked for or started.
 void OpenReportPreview(MainWindow& w);
 
 }  // namespace PrintCommand
