@@ -55,10 +55,11 @@ class ReportPreviewTest : public MainWindowFixture {
     platform->ui.messages.clear();
   }
 
-  // Gives the print command; act runs on the preview once its layout is
-  // done (then the preview is closed, unless act did). Whether a sheet
-  // was shown while later ones were still being laid out is kept.
-  void Print(const std::function<void(ReportPreview&)>& act) {
+  // Gives the print command (or command, the keys that give it); act runs
+  // on the preview once its layout is done (then the preview is closed,
+  // unless act did). Whether a sheet was shown while later ones were
+  // still being laid out is kept.
+  void Print(const std::function<void(ReportPreview&)>& act, const std::function<void()>& command = {}) {
     acted = false;
     shownWhileLayingOut = 0;
     QTimer poll;
@@ -77,7 +78,8 @@ class ReportPreviewTest : public MainWindowFixture {
       if (preview->isVisible()) preview->reject();
     });
     poll.start();
-    W().mnuPrint->trigger();
+    if (command) command();
+    else W().mnuPrint->trigger();
     poll.stop();
     EXPECT_TRUE(acted) << "the preview was shown";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -466,28 +468,22 @@ TEST_F(ReportPreviewTest, ThePdfOfACaseNeverSavedIsProposedInTheLastFolderUsed) 
 TEST_F(ReportPreviewTest, CtrlPOpensThePreviewAndThenThePrintDialog) {
   Calculate();
   bool dialogShown = false;
-  QTimer poll;
-  poll.setInterval(0);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* preview = qobject_cast<ReportPreview*>(QApplication::activeModalWidget());
-    if (!preview || !preview->Finished()) return;
-    poll.stop();
-    QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-      dialogShown = dialog != nullptr;
-      if (dialog) {
-        EXPECT_EQ(dialog->minPage(), 1);
-        EXPECT_EQ(dialog->maxPage(), preview->Sheets().back().number) << "the pages the feet number";
-        EXPECT_TRUE(dialog->testOption(QAbstractPrintDialog::PrintCurrentPage));
-        dialog->reject();
-      }
-    });
-    QTest::keyClick(preview->scroll, Qt::Key_P, Qt::ControlModifier);
-    preview->reject();
-  });
-  poll.start();
-  QTest::keyClick(&W(), Qt::Key_P, Qt::ControlModifier);
-  poll.stop();
+  const auto ctrlP = [](QWidget* w) { QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier); };
+  Print(
+      [&](ReportPreview& p) {
+        QTimer::singleShot(0, [&] {
+          auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+          dialogShown = dialog != nullptr;
+          if (dialog) {
+            EXPECT_EQ(dialog->minPage(), 1);
+            EXPECT_EQ(dialog->maxPage(), p.Sheets().back().number) << "the pages the feet number";
+            EXPECT_TRUE(dialog->testOption(QAbstractPrintDialog::PrintCurrentPage));
+            dialog->reject();
+          }
+        });
+        ctrlP(p.scroll);
+      },
+      [&] { ctrlP(&W()); });
   EXPECT_TRUE(dialogShown);
 }
 

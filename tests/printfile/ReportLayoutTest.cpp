@@ -64,6 +64,22 @@ const Text* Find(const Sheet& sheet, std::string_view text) {
   return nullptr;
 }
 
+// The headings stand in the contents in this order, each with its page
+// number at the right edge.
+void ExpectEntries(const Sheet& contents, const std::vector<std::pair<const char*, const char*>>& entries) {
+  double last = -1;
+  for (const auto& [heading, page] : entries) {
+    const Text* t = Find(contents, heading);
+    ASSERT_NE(t, nullptr) << heading;
+    EXPECT_GT(t->line, last) << heading;
+    last = t->line;
+    bool numbered = false;
+    for (const Text& n : contents.texts)
+      if (n.line == t->line && n.text == page && n.col == ReportLayout::kColumns - 1) numbered = true;
+    EXPECT_TRUE(numbered) << heading << " on page " << page;
+  }
+}
+
 // The sheet (after the contents sheet) that holds text, and the text.
 struct Found {
   int sheet = -1;
@@ -305,19 +321,9 @@ TEST_F(ReportLayoutTest, TheContentsSheetComesFirstWithEveryHeadingsPageNumber) 
   EXPECT_EQ(r.sheets[3].chapterTitle, "底版の設計");
   const Sheet& contents = r.sheets[0];
   EXPECT_EQ(contents.caseName, "岸壁A");
-  const std::pair<const char*, const char*> entries[] = {
+  const std::vector<std::pair<const char*, const char*>> entries = {
       {"設計条件", "1"}, {"形状寸法", "1"}, {"潮位", "2"}, {"底版の設計", "3"}, {"設計荷重", "4"}};
-  double last = -1;
-  for (const auto& [heading, page] : entries) {
-    const Text* t = Find(contents, heading);
-    ASSERT_NE(t, nullptr) << heading;
-    EXPECT_GT(t->line, last) << heading;
-    last = t->line;
-    bool numbered = false;
-    for (const Text& n : contents.texts)
-      if (n.line == t->line && n.text == page && n.col == ReportLayout::kColumns - 1) numbered = true;
-    EXPECT_TRUE(numbered) << heading << " on page " << page;
-  }
+  ExpectEntries(contents, entries);
   // A chapter heading stands at the left edge, a section heading indented.
   EXPECT_LT(Find(contents, "設計条件")->col, Find(contents, "形状寸法")->col);
 }
@@ -333,19 +339,9 @@ TEST_F(ReportLayoutTest, AChapterWithoutAHeadingStandsInTheContentsUnderItsTitle
   ASSERT_EQ(r.sheets.size(), 5u);
   const Sheet& contents = r.sheets[0];
   // 数量計算 on sheet 1, the list from sheet 3, its section on sheet 4.
-  const std::pair<const char*, const char*> entries[] = {
+  const std::vector<std::pair<const char*, const char*>> entries = {
       {"数量計算", "1"}, {"入力データチェックリスト", "3"}, {"寸法", "4"}};
-  double last = -1;
-  for (const auto& [heading, page] : entries) {
-    const Text* t = Find(contents, heading);
-    ASSERT_NE(t, nullptr) << heading;
-    EXPECT_GT(t->line, last) << heading;
-    last = t->line;
-    bool numbered = false;
-    for (const Text& n : contents.texts)
-      if (n.line == t->line && n.text == page && n.col == ReportLayout::kColumns - 1) numbered = true;
-    EXPECT_TRUE(numbered) << heading << " on page " << page;
-  }
+  ExpectEntries(contents, entries);
   // A chapter's entry, as 数量計算's: at the left edge, in the heading style.
   EXPECT_EQ(Find(contents, "入力データチェックリスト")->col, Find(contents, "数量計算")->col);
   EXPECT_EQ(Find(contents, "入力データチェックリスト")->style, Find(contents, "数量計算")->style);
