@@ -87,6 +87,8 @@ class ReportPreview : public QDialog {
 
   void cmdPrint_Click();
   void cmdPdf_Click();
+  // Closing keeps the window's size and the scale in the settings.
+  void done(int result) override;
 
   QPushButton* cmdPrint = nullptr;
   QPushButton* cmdPdf = nullptr;
@@ -103,7 +105,6 @@ class ReportPreview : public QDialog {
   bool eventFilter(QObject* watched, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void showEvent(QShowEvent* e) override;
-  void done(int result) override;
 
  private:
   // The keys of the preview: true when e was one of them.
