@@ -689,6 +689,19 @@ void ReportPreview::cmdPrint_Click() {
     if (take) chosen.push_back(s);
   }
   if (chosen.empty()) return;
+  // 逆順 and the copies as the dialog says; the copies are made here only
+  // where the printer makes none of its own (a PDF file): as sets when
+  // collated, page by page when not.
+  if (printer.pageOrder() == QPrinter::LastPageFirst) std::reverse(chosen.begin(), chosen.end());
+  if (const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount(); copies > 1) {
+    std::vector<ReportLayout::Sheet> copied;
+    copied.reserve(chosen.size() * static_cast<std::size_t>(copies));
+    if (printer.collateCopies())
+      for (int k = 0; k < copies; ++k) copied.insert(copied.end(), chosen.begin(), chosen.end());
+    else
+      for (const ReportLayout::Sheet& s : chosen) copied.insert(copied.end(), static_cast<std::size_t>(copies), s);
+    chosen = std::move(copied);
+  }
   Platform::Current().ui->PushBusy();
   ReportPdf::PaintSheetsOnPaper(printer, chosen);
   Platform::Current().ui->PopBusy();

@@ -633,6 +633,53 @@ TEST_F(ReportPreviewTest, PrintingPrintsThePagesAndThePaperTheDialogSays) {
   EXPECT_TRUE(inkLeftOf(65));
 }
 
+// Copies and the order the print dialog says: where the printer makes no
+// copies of its own (a PDF file), two copies of pages 3 to 4 are printed
+// as sets when collated and page by page when not, and 逆順 prints the
+// last page first.
+TEST_F(ReportPreviewTest, PrintingMakesTheCopiesInTheOrderTheDialogSays) {
+  Calculate();
+  struct Case {
+    bool collate;
+    bool reverse;
+    std::vector<int> feet;
+  };
+  const Case cases[] = {
+      {true, false, {3, 4, 3, 4}},
+      {false, false, {3, 3, 4, 4}},
+      {true, true, {4, 3, 4, 3}},
+      {false, true, {4, 4, 3, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.collate ? "collated" : "not collated") + (c.reverse ? ", reversed" : ""));
+    const fs::path printed = tempDir / "copies.pdf";
+    bool multiple = true;
+    Print([&](ReportPreview& p) {
+      QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        QPrinter* printer = dialog->printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromStdString(printed.string()));
+        printer->setPrintRange(QPrinter::PageRange);
+        printer->setFromTo(3, 4);
+        printer->setCopyCount(2);
+        printer->setCollateCopies(c.collate);
+        printer->setPageOrder(c.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+        multiple = printer->supportsMultipleCopies();
+        dialog->done(QDialog::Accepted);
+      });
+      p.cmdPrint->click();
+    });
+    ASSERT_FALSE(multiple) << "a PDF file has no copies of its own";
+    const auto pages = PdfReading::PageTexts(printed, true);
+    ASSERT_EQ(pages.size(), c.feet.size());
+    for (std::size_t i = 0; i < pages.size(); ++i)
+      EXPECT_NE(pages[i].find(ReportPainter::PageNumberText(c.feet[i])), std::string::npos) << i << ": " << pages[i];
+    fs::remove(printed);
+  }
+}
+
 // Where the A4 sheet stands on the paper the printer has: worked out from
 // the paper's size less its margins (mm).
 TEST(SheetOnPaper, TheSheetFitsThePaperLessItsMarginsCentred) {
