@@ -186,11 +186,11 @@ echo "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 # the sanitizers in its own tests and in the PDF tests of whole reports.
 run_sharded "$sanitize/core_tests" --gtest_brief=1 --gtest_filter=-ReportLayoutCoverage.*:LargestBlockLayout.*
 echo "window tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-run_sharded "$sanitize/gui_tests" --gtest_brief=1 --gtest_filter=-Screenshot.*:LaptopScreen.*
+run_sharded "$sanitize/gui_tests" --gtest_brief=1 --gtest_filter=-Screenshot.*:LaptopScreen.*:LaptopScreenPreview.*
 xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
   "$sanitize/gui_tests" --gtest_brief=1 --gtest_filter=Screenshot.*
 xvfb-run -a -s "-screen 0 1366x768x24" env QT_QPA_PLATFORM=xcb \
-  "$sanitize/gui_tests" --gtest_brief=1 --gtest_filter=LaptopScreen.*:LongMessage.*
+  "$sanitize/gui_tests" --gtest_brief=1 --gtest_filter=LaptopScreen.*:LaptopScreenPreview.*:LongMessage.*
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 ctest --test-dir "$build" --output-on-failure -j "$jobs"

@@ -513,4 +513,6 @@ bool CmdFileSaveAs(MainWindow& w) {
   return path && SaveUnder(w, *path);
 }
 
+std::string LastDialogFolder(const MainWindow& w) { return DialogFolder(w.dlgFileName); }
+
 }  // namespace FileCommands

@@ -30,4 +30,9 @@ void OpenDataFile(MainWindow& w, const std::string& path);
 bool CmdFileSave(MainWindow& w);
 bool CmdFileSaveAs(MainWindow& w);
 
+// The folder the file dialogs start in: that of the name they last held,
+// or, when they held none, "DATA" under the program folder where the user
+// may create files there (none otherwise: the user's own folder).
+std::string LastDialogFolder(const MainWindow& w);
+
 }  // namespace FileCommands

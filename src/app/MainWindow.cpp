@@ -87,6 +87,7 @@ void MainWindow::BuildMenus() {
   mnuCreateNewFile = mnuFile->addAction("名前を付けて保存(&A)...");
   mnuFile->addSeparator();
   mnuPrint = mnuFile->addAction("帳票印刷(&P)...");
+  mnuPrint->setShortcut(QKeySequence::Print);
   mnuFile->addSeparator();
   mnuEnd = mnuFile->addAction("終了(&X)");
   mnuEnd->setShortcut(QKeySequence("Ctrl+X"));

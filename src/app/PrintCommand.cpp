@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <filesystem>
 
 #include "app/FileCommands.h"
 #include "app/MainWindow.h"
@@ -43,6 +44,19 @@ std::string FaultMessage(const std::vector<std::string>& faults) {
   return Listed("帳票に次の問題があります（該当する箇所に印字しています）。", faults);
 }
 
+void PdfStart(MainWindow& w, std::string& folder, std::string& name) {
+  const std::string& path = w.Case().PathName();
+  FileCommands::SplitPath(path, folder, name);
+  if (!folder.empty()) {
+    name = std::filesystem::path(name).stem().string() + ".pdf";
+    return;
+  }
+  name = "計算書.pdf";
+  const std::string kept = Platform::Current().settings->Get(Session::AppName, "Preview", "PdfFolder", "");
+  std::error_code ec;
+  folder = !kept.empty() && std::filesystem::is_directory(kept, ec) ? kept : FileCommands::LastDialogFolder(w);
+}
+
 void OpenReportPreview(MainWindow& w) {
   const DesignCase& c = w.Case();
   // Only the files the last calculation wrote, as it wrote them.
@@ -54,11 +68,9 @@ void OpenReportPreview(MainWindow& w) {
   if (!current)
     Platform::MsgBox(kNotCurrent, Platform::Buttons::OK, Platform::Icon::Information, Session::AppTitle);
 
-  // The save dialog starts in the case's folder with the case's name.
   std::string folder, name;
-  FileCommands::SplitPath(c.PathName(), folder, name);
-  const std::string stem = std::filesystem::path(name).stem().string();
-  ReportPreview preview(&w, folder, (stem.empty() ? std::string("計算書") : stem) + ".pdf");
+  PdfStart(w, folder, name);
+  ReportPreview preview(&w, folder, name);
   // The PDF takes no more rights than the case's file: as it was read or
   // saved, and as it is now where it is still that file (a case the
   // engineer has protected since).
@@ -75,15 +87,17 @@ void OpenReportPreview(MainWindow& w) {
   QApplication::processEvents();
   const ReportLayout::Report report = ReportLayout::LayOut(
       Session::PrintFolder, ReportPdf::TemplateFolder(),
-      [&](const ReportLayout::Sheet& sheet) {
-        preview.AddSheet(sheet);
-        QApplication::processEvents();
-      },
-      ReportRun::LastRunFiles(), &ReportPdf::ProgramFolderOpen());
+      [&](const ReportLayout::Sheet& sheet) { preview.AddSheet(sheet); }, ReportRun::LastRunFiles(),
+      &ReportPdf::ProgramFolderOpen(), [&] { return preview.KeepLayingOut(); });
   if (!report.refusals.empty()) {
     preview.hide();
     Platform::MsgBox(RefusalMessage(report.refusals, report.templatesRefused), Platform::Buttons::OK, Platform::Icon::Exclamation,
                      Session::AppTitle);
+    w.activateWindow();
+    return;
+  }
+  // Closed while it was laid out: nothing more to show or say.
+  if (report.stopped) {
     w.activateWindow();
     return;
   }

@@ -9,9 +9,11 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRectF>
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QString>
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -37,6 +39,37 @@ void PaintSheets(QPagedPaintDevice& device, const std::vector<ReportLayout::Shee
   device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
   QPainter painter(&device);
   painter.setTransform(ReportPainter::SheetTransform(device));
+  bool first = true;
+  for (const ReportLayout::Sheet& sheet : sheets) {
+    if (!first) device.newPage();
+    first = false;
+    ReportPainter::PaintSheet(painter, sheet);
+  }
+  painter.end();
+}
+
+QRectF SheetOnPaper(const QPageLayout& layout) {
+  const QRectF paper = layout.fullRect(QPageLayout::Millimeter);
+  const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
+  // The room the margins leave, from the painter's origin.
+  const QRectF room = layout.mode() == QPageLayout::FullPageMode
+                          ? QRectF(QPointF(0, 0), paper.size()).marginsRemoved(margins)
+                          : QRectF(QPointF(0, 0), paper.marginsRemoved(margins).size());
+  if (room.width() <= 0 || room.height() <= 0) return QRectF(room.topLeft(), QSizeF(0, 0));
+  const double scale =
+      std::min(room.width() / ReportLayout::kSheetWidthMm, room.height() / ReportLayout::kSheetHeightMm);
+  const QSizeF size(ReportLayout::kSheetWidthMm * scale, ReportLayout::kSheetHeightMm * scale);
+  return QRectF(room.left() + (room.width() - size.width()) / 2, room.top() + (room.height() - size.height()) / 2,
+                size.width(), size.height());
+}
+
+void PaintSheetsOnPaper(QPagedPaintDevice& device, const std::vector<ReportLayout::Sheet>& sheets) {
+  const QRectF at = SheetOnPaper(device.pageLayout());
+  QPainter painter(&device);
+  QTransform t = ReportPainter::SheetTransform(device);
+  t.translate(at.left(), at.top());
+  t.scale(at.width() / ReportLayout::kSheetWidthMm, at.height() / ReportLayout::kSheetHeightMm);
+  painter.setTransform(t);
   bool first = true;
   for (const ReportLayout::Sheet& sheet : sheets) {
     if (!first) device.newPage();

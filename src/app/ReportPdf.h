@@ -10,7 +10,9 @@
 #include "base/FileWalk.h"
 #include "printfile/ReportLayout.h"
 
+class QPageLayout;
 class QPagedPaintDevice;
+class QRectF;
 
 namespace ReportPdf {
 
@@ -29,6 +31,19 @@ const TextFile::Folder& ProgramFolderOpen();
 // device's (the sheet's own margins are the layout's). The device must be
 // new (no page painted on it yet).
 void PaintSheets(QPagedPaintDevice& device, const std::vector<ReportLayout::Sheet>& sheets);
+
+// Where the A4 sheet stands on a page of the layout, in millimetres from
+// the painter's origin on that page (the paper's corner in full-page mode,
+// the margins' corner otherwise): as large as fits the paper less its
+// margins, never distorted, centred there. A4 portrait without margins
+// takes the sheet at its own size; A3 enlarges it, Letter or margins
+// shrink it.
+QRectF SheetOnPaper(const QPageLayout& layout);
+
+// Paints each sheet on a page of its own as the device's page layout says
+// (a printer after its dialog: the paper, orientation and margins chosen
+// there), each where SheetOnPaper puts it. The device must be new.
+void PaintSheetsOnPaper(QPagedPaintDevice& device, const std::vector<ReportLayout::Sheet>& sheets);
 
 // The report's title as the PDF carries it: "計算書" and the case's name
 // (of the first sheet that names one).

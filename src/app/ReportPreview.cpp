@@ -1,19 +1,30 @@
 #include "app/ReportPreview.h"
 
+#include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
-#include <QGuiApplication>
-#include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStatusBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,32 +35,207 @@
 #include "design/Session.h"
 #include "platform/Platform.h"
 
-namespace {
+namespace ReportPreviewDetail {
 
-// The sheet on the screen: 3 pixels to the millimetre.
-constexpr double kPixelsPerMm = 3.0;
+namespace RL = ReportLayout;
+
+// Between the sheets and around them (pixels).
 constexpr int kGap = 12;
+// The frame around the sheets that shows the focus.
+constexpr int kFocusFrame = 3;
+// The scales the zoom keys step through (percent of the real size).
+constexpr double kZoomSteps[] = {25, 33, 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250, 300, 400};
+constexpr double kLeastZoom = 25;
+constexpr double kMostZoom = 400;
 
-class SheetView : public QWidget {
+// The sheets one under the other, each drawn by the report's painter at the
+// scale chosen; only the sheets in view are drawn, so a report of any
+// length scrolls as one of a few sheets.
+class SheetArea : public QAbstractScrollArea {
  public:
-  SheetView(ReportLayout::Sheet sheet, QWidget* parent) : QWidget(parent), sheet_(std::move(sheet)) {
-    setFixedSize(static_cast<int>(ReportLayout::kSheetWidthMm * kPixelsPerMm),
-                 static_cast<int>(ReportLayout::kSheetHeightMm * kPixelsPerMm));
+  SheetArea(const std::vector<RL::Sheet>& sheets, QWidget* parent) : QAbstractScrollArea(parent), sheets_(sheets) {
+    setObjectName("sheets");
+    setFrameStyle(QFrame::NoFrame);
+    setViewportMargins(kFocusFrame, kFocusFrame, kFocusFrame, kFocusFrame);
+    viewport()->setBackgroundRole(QPalette::Dark);
+    viewport()->setAutoFillBackground(true);
+    // Always there, so that fitting the width never makes it come and go.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFocusPolicy(Qt::StrongFocus);
+  }
+
+  std::function<void()> moved;    // the view moved
+  std::function<void()> resized;  // the view took another size
+  std::function<void(int steps, QPoint at)> wheelZoom;
+
+  double Ppm() const { return ppm_; }
+  int SheetWidth() const { return std::max(1, static_cast<int>(std::floor(RL::kSheetWidthMm * ppm_ + 1e-6))); }
+  int SheetHeight() const { return std::max(1, static_cast<int>(std::floor(RL::kSheetHeightMm * ppm_ + 1e-6))); }
+  int Stride() const { return SheetHeight() + kGap; }
+  int Count() const { return static_cast<int>(sheets_.size()); }
+  // Sheet i's band: from the gap above it to the gap above the next.
+  int BandTop(int i) const { return i * Stride(); }
+  int Top() const { return verticalScrollBar()->value(); }
+  int ViewHeight() const { return viewport()->height(); }
+  int ContentWidth() const { return SheetWidth() + 2 * kGap; }
+  int ContentHeight() const { return Count() * Stride() + kGap; }
+  // The sheets' left edge in the view.
+  int SheetLeft() const {
+    const int vw = viewport()->width();
+    return ContentWidth() <= vw ? (vw - SheetWidth()) / 2 : kGap - horizontalScrollBar()->value();
+  }
+  // The sheet at the top of the view (its band, with a gap's tolerance).
+  int SheetAtTop() const {
+    if (Count() == 0) return 0;
+    return std::clamp((Top() + 2 * kGap) / Stride(), 0, Count() - 1);
+  }
+
+  void UpdateBars() {
+    const int vw = viewport()->width(), vh = viewport()->height();
+    const int line = std::max(1, static_cast<int>(std::lround(RL::kLineMm * ppm_)));
+    QScrollBar* v = verticalScrollBar();
+    v->setRange(0, std::max(0, ContentHeight() - vh));
+    v->setPageStep(std::max(1, vh));
+    v->setSingleStep(line);
+    QScrollBar* h = horizontalScrollBar();
+    h->setRange(0, std::max(0, ContentWidth() - vw));
+    h->setPageStep(std::max(1, vw));
+    h->setSingleStep(line);
+  }
+
+  void SheetsChanged() {
+    UpdateBars();
+    viewport()->update();
+  }
+
+  // Takes the scale ppm (pixels per millimetre), the point of the sheets
+  // at anchor (in the view) staying where it is.
+  void SetPpm(double ppm, QPoint anchor) {
+    if (Count() == 0) {
+      ppm_ = ppm;
+      UpdateBars();
+      return;
+    }
+    const double y = Top() + anchor.y();
+    const int i = std::clamp(static_cast<int>(y) / Stride(), 0, Count() - 1);
+    const double fy = (y - BandTop(i)) / Stride();
+    const double fx = (anchor.x() - SheetLeft()) / static_cast<double>(SheetWidth());
+    ppm_ = ppm;
+    UpdateBars();
+    verticalScrollBar()->setValue(static_cast<int>(std::lround(BandTop(i) + fy * Stride() - anchor.y())));
+    if (ContentWidth() > viewport()->width())
+      horizontalScrollBar()->setValue(static_cast<int>(std::lround(kGap + fx * SheetWidth() - anchor.x())));
+    viewport()->update();
+  }
+
+  void GoTo(int y) { verticalScrollBar()->setValue(y); }
+
+  // A screen down, less two lines read again, but never past the sheet's
+  // foot; from the foot, the next sheet's top.
+  void PageDown() {
+    if (Count() == 0) return;
+    const int y = Top(), h = ViewHeight(), i = SheetAtTop();
+    const int lastScreen = BandTop(i + 1) + kGap - h;  // the sheet's foot at the view's foot
+    if (y < lastScreen - 1) GoTo(std::min(y + h - Overlap(), lastScreen));
+    else if (i + 1 < Count()) GoTo(BandTop(i + 1));
+    else GoTo(verticalScrollBar()->maximum());
+  }
+
+  // A screen up, but never past the sheet's top; from the top, the
+  // previous sheet's last screen.
+  void PageUp() {
+    if (Count() == 0) return;
+    const int y = Top(), h = ViewHeight(), i = SheetAtTop();
+    if (y > BandTop(i) + 1) GoTo(std::max(y - h + Overlap(), BandTop(i)));
+    else if (i > 0) GoTo(std::max(BandTop(i - 1), BandTop(i) + kGap - h));
+    else GoTo(0);
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.setPen(Qt::darkGray);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    p.scale(kPixelsPerMm, kPixelsPerMm);
-    ReportPainter::PaintSheet(p, sheet_);
+  void paintEvent(QPaintEvent* e) override {
+    QPainter p(viewport());
+    const QRect r = e->rect();
+    const int top = Top(), left = SheetLeft(), w = SheetWidth(), h = SheetHeight();
+    if (Count() == 0) return;
+    const int first = std::clamp((top + r.top()) / Stride(), 0, Count() - 1);
+    const int last = std::clamp((top + r.bottom()) / Stride(), 0, Count() - 1);
+    for (int i = first; i <= last; ++i) {
+      const QRect sheet(left, BandTop(i) + kGap - top, w, h);
+      if (!sheet.intersects(r)) continue;
+      p.fillRect(sheet, Qt::white);
+      p.setPen(Qt::darkGray);
+      p.drawRect(sheet.adjusted(0, 0, -1, -1));
+      p.save();
+      p.setClipRect(sheet.intersected(r));
+      p.translate(sheet.topLeft());
+      p.scale(w / RL::kSheetWidthMm, h / RL::kSheetHeightMm);
+      ReportPainter::PaintSheet(p, sheets_[static_cast<std::size_t>(i)]);
+      p.restore();
+    }
+  }
+
+  bool viewportEvent(QEvent* e) override {
+    const bool handled = QAbstractScrollArea::viewportEvent(e);
+    if (e->type() == QEvent::Resize) {
+      UpdateBars();
+      if (resized) resized();
+    }
+    return handled;
+  }
+
+  void scrollContentsBy(int, int) override {
+    viewport()->update();
+    if (moved) moved();
+  }
+
+  void wheelEvent(QWheelEvent* e) override {
+    if (!(e->modifiers() & Qt::ControlModifier)) {
+      QAbstractScrollArea::wheelEvent(e);
+      return;
+    }
+    // A notch is 120; a touchpad gives less at a time.
+    wheelAngle_ += e->angleDelta().y();
+    const int steps = wheelAngle_ / 120;
+    wheelAngle_ -= steps * 120;
+    if (steps != 0 && wheelZoom) wheelZoom(steps, viewport()->mapFrom(this, e->position().toPoint()));
+    e->accept();
+  }
+
+  // The frame around the sheets: the selection colour while they have the
+  // focus (the keys page through them), the window's otherwise.
+  bool event(QEvent* e) override {
+    const bool handled = QAbstractScrollArea::event(e);
+    if (e->type() == QEvent::Paint) {
+      QPainter p(this);
+      const QColor c = hasFocus() ? palette().color(QPalette::Highlight) : palette().color(QPalette::Mid);
+      QRegion ring(viewport()->geometry().adjusted(-kFocusFrame, -kFocusFrame, kFocusFrame, kFocusFrame));
+      ring -= QRegion(viewport()->geometry());
+      p.setClipRegion(ring);
+      p.fillRect(rect(), c);
+    } else if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+      update();
+    }
+    return handled;
   }
 
  private:
-  ReportLayout::Sheet sheet_;
+  int Overlap() const {
+    return std::min(ViewHeight() / 4, static_cast<int>(std::lround(2 * RL::kLineMm * ppm_)));
+  }
+
+  const std::vector<RL::Sheet>& sheets_;
+  double ppm_ = 3.0;
+  int wheelAngle_ = 0;
 };
+
+}  // namespace ReportPreviewDetail
+
+namespace {
+
+using ReportPreviewDetail::kGap;
+using ReportPreviewDetail::SheetArea;
+
+const char* const kSettings = "Preview";
 
 bool HasPdfExtension(const std::string& path) {
   const std::string ext = std::filesystem::path(path).extension().string();
@@ -73,34 +259,74 @@ std::string OverwriteQuestion(const std::string& path, const std::string& name) 
   return text;
 }
 
+std::string Setting(const char* key) {
+  return Platform::Current().settings->Get(Session::AppName, kSettings, key, "");
+}
+void KeepSetting(const char* key, const std::string& value) {
+  Platform::Current().settings->Save(Session::AppName, kSettings, key, value);
+}
+
 }  // namespace
 
 ReportPreview::ReportPreview(QWidget* parent, std::string pdfFolder, std::string pdfName)
     : QDialog(parent), pdfFolder_(std::move(pdfFolder)), pdfName_(std::move(pdfName)) {
   setWindowTitle("帳票印刷");
   auto* top = new QVBoxLayout(this);
+  top->setContentsMargins(6, 6, 6, 0);
   auto* bar = new QHBoxLayout;
   cmdPrint = new QPushButton("印刷(&P)...", this);
   cmdPdf = new QPushButton("PDF保存(&S)...", this);
   cmdClose = new QPushButton("閉じる", this);
-  lblPage = new QLabel(this);
+  cboChapter = new QComboBox(this);
+  cboChapter->setObjectName("cboChapter");
+  cboChapter->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cboChapter->setMinimumContentsLength(8);
+  cboChapter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  txtPage = new QLineEdit(this);
+  txtPage->setObjectName("txtPage");
+  txtPage->setMaximumWidth(txtPage->fontMetrics().horizontalAdvance(QStringLiteral("目次00")) + 12);
+  txtPage->setAlignment(Qt::AlignRight);
+  lblLastPage = new QLabel(this);
+  // Widths that the texts shown never change.
+  lblLastPage->setMinimumWidth(lblLastPage->fontMetrics().horizontalAdvance(QStringLiteral("/ 00000")));
+  cboZoom = new QComboBox(this);
+  cboZoom->setObjectName("cboZoom");
+  cboZoom->addItem("ページ全体", -2);
+  cboZoom->addItem("幅に合わせる", -1);
+  for (const double step : ReportPreviewDetail::kZoomSteps)
+    cboZoom->addItem(QString("%1%").arg(static_cast<int>(step)), step);
+  auto* lblChapter = new QLabel("章(&C):", this);
+  lblChapter->setBuddy(cboChapter);
+  auto* lblGo = new QLabel("ページ(&G):", this);
+  lblGo->setBuddy(txtPage);
+  auto* lblZoom = new QLabel("倍率(&Z):", this);
+  lblZoom->setBuddy(cboZoom);
   bar->addWidget(cmdPrint);
   bar->addWidget(cmdPdf);
-  bar->addStretch(1);
-  bar->addWidget(lblPage);
-  bar->addStretch(1);
+  bar->addSpacing(8);
+  bar->addWidget(lblChapter);
+  bar->addWidget(cboChapter, 1);
+  bar->addSpacing(8);
+  bar->addWidget(lblGo);
+  bar->addWidget(txtPage);
+  bar->addWidget(lblLastPage);
+  bar->addSpacing(8);
+  bar->addWidget(lblZoom);
+  bar->addWidget(cboZoom);
+  bar->addSpacing(8);
   bar->addWidget(cmdClose);
   top->addLayout(bar);
-  scroll = new QScrollArea(this);
-  scroll->setBackgroundRole(QPalette::Dark);
-  scroll->setAlignment(Qt::AlignHCenter);
-  pages_ = new QWidget;
-  pageList_ = new QVBoxLayout(pages_);
-  pageList_->setSpacing(kGap);
-  pageList_->setContentsMargins(kGap, kGap, kGap, kGap);
-  scroll->setWidget(pages_);
-  scroll->setWidgetResizable(false);
-  top->addWidget(scroll, 1);
+  area_ = new SheetArea(sheets_, this);
+  scroll = area_;
+  top->addWidget(area_, 1);
+  status = new QStatusBar(this);
+  status->setSizeGripEnabled(false);
+  lblPage = new QLabel(this);
+  lblPage->setMinimumWidth(
+      lblPage->fontMetrics().horizontalAdvance(QStringLiteral("00000 ページ（00000 / 00000 枚）  レイアウト中...")));
+  status->addPermanentWidget(lblPage);
+  top->addWidget(status);
+
   cmdPrint->setEnabled(false);
   cmdPdf->setEnabled(false);
   cmdPrint->setAutoDefault(false);
@@ -109,92 +335,279 @@ ReportPreview::ReportPreview(QWidget* parent, std::string pdfFolder, std::string
   connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
   connect(cmdPdf, &QPushButton::clicked, this, [this] { cmdPdf_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-  connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ShowPageNumber(); });
-  scroll->installEventFilter(this);
-  scroll->viewport()->installEventFilter(this);
-  const int width = static_cast<int>(ReportLayout::kSheetWidthMm * kPixelsPerMm) + 2 * kGap + 40;
-  // As high as a sheet at this scale, within the screen.
-  int height = 960;
-  if (const QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen())
-    height = std::min(height, s->availableGeometry().height() - 40);
-  resize(width, height);
-  lblPage->setText("レイアウト中...");
+  connect(cboChapter, &QComboBox::activated, this, [this](int i) { ShowPage(cboChapter->itemData(i).toInt()); });
+  connect(txtPage, &QLineEdit::returnPressed, this, [this] { GoToTypedPage(); });
+  connect(cboZoom, &QComboBox::activated, this, [this](int i) {
+    const double v = cboZoom->itemData(i).toDouble();
+    if (v == -2) SetFit(Fit::Page);
+    else if (v == -1) SetFit(Fit::Width);
+    else SetZoom(v);
+  });
+  area_->moved = [this] { ShowPosition(); };
+  area_->resized = [this] { ApplyFit(); };
+  area_->wheelZoom = [this](int steps, QPoint at) { ZoomBy(steps, at); };
+  area_->installEventFilter(this);
+  area_->viewport()->installEventFilter(this);
+
+  // The keys of the whole window, wherever the cursor is.
+  const auto key = [this](const QList<QKeySequence>& keys, const std::function<void()>& what) {
+    auto* a = new QAction(this);
+    a->setShortcuts(keys);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, what);
+    addAction(a);
+  };
+  key({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus),
+       QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Semicolon),
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Semicolon)},
+      [this] { ZoomIn(); });
+  key({QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Minus)},
+      [this] { ZoomOut(); });
+  key({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetFit(Fit::Page); });
+  key({QKeySequence(Qt::CTRL | Qt::Key_1)}, [this] { SetZoom(100); });
+  key({QKeySequence(Qt::CTRL | Qt::Key_2)}, [this] { SetFit(Fit::Width); });
+  key({QKeySequence(Qt::CTRL | Qt::Key_G)}, [this] {
+    txtPage->setFocus(Qt::ShortcutFocusReason);
+    txtPage->selectAll();
+  });
+  key({QKeySequence::Print}, [this] {
+    if (cmdPrint->isEnabled()) cmdPrint_Click();
+  });
+
+  // The size and the scale kept from the last time; the first time, the
+  // screen's useful size, the sheets as wide as the window.
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  int w = 0, h = 0;
+  const bool sized = std::sscanf(Setting("Size").c_str(), "%d %d", &w, &h) == 2 && w > 0 && h > 0;
+  if (sized) resize(std::min(w, avail.width()), std::min(h, avail.height()));
+  else resize(avail.size());
+  if (!sized || Setting("Maximized") == "1") setWindowState(windowState() | Qt::WindowMaximized);
+  const std::string zoom = Setting("Zoom");
+  if (zoom == "page") {
+    fit_ = Fit::Page;
+  } else if (zoom.empty() || zoom == "width") {
+    fit_ = Fit::Width;
+  } else {
+    fit_ = Fit::None;
+    const double percent = std::atof(zoom.c_str());
+    area_->SetPpm(std::clamp(percent > 0 ? percent : 100, ReportPreviewDetail::kLeastZoom,
+                             ReportPreviewDetail::kMostZoom) *
+                      logicalDpiX() / 25.4 / 100,
+                  QPoint());
+  }
+  ApplyFit();
+  ShowZoom();
+  clock_.start();
+  ShowPosition();
+}
+
+ReportPreview::~ReportPreview() { KeepSettings(); }
+
+void ReportPreview::KeepSettings() {
+  if (settingsKept_) return;
+  settingsKept_ = true;
+  const bool maximized = isMaximized();
+  KeepSetting("Maximized", maximized ? "1" : "0");
+  const QSize size = maximized ? normalGeometry().size() : this->size();
+  if (size.isValid() && !size.isEmpty())
+    KeepSetting("Size", std::to_string(size.width()) + " " + std::to_string(size.height()));
+  KeepSetting("Zoom", fit_ == Fit::Page    ? std::string("page")
+                      : fit_ == Fit::Width ? std::string("width")
+                                           : std::to_string(static_cast<int>(std::lround(Zoom()))));
+}
+
+void ReportPreview::done(int result) {
+  KeepSettings();
+  QDialog::done(result);
 }
 
 void ReportPreview::AddSheet(const ReportLayout::Sheet& sheet) {
-  const bool contents = sheet.number == 0;
-  auto* view = new SheetView(sheet, pages_);
-  if (contents) {
-    sheets_.insert(sheets_.begin(), sheet);
-    pageList_->insertWidget(0, view);
+  const int stride = area_->Stride();
+  if (sheet.number == 0) {
+    sheets_.insert(sheets_.begin() + static_cast<std::ptrdiff_t>(contentsAdded_++), sheet);
+    area_->SheetsChanged();
     // The sheet the engineer reads stays in view.
-    QScrollBar* bar = scroll->verticalScrollBar();
-    if (const int at = bar->value(); at > 0) {
-      pages_->adjustSize();
-      bar->setValue(at + view->height() + kGap);
-    }
+    if (const int at = area_->Top(); at > 0) area_->GoTo(at + stride);
   } else {
+    const bool chapter = sheets_.empty() || sheets_.back().chapterTitle != sheet.chapterTitle;
     sheets_.push_back(sheet);
-    pageList_->addWidget(view);
+    area_->SheetsChanged();
+    if (chapter) FillChapters();
   }
-  view->show();
-  pages_->adjustSize();
-  ShowPageNumber();
+  ShowPosition();
+}
+
+bool ReportPreview::KeepLayingOut() {
+  if (!isVisible()) return false;
+  // The first sheet shows at once; otherwise the window takes its events
+  // every few hundredths of a second (the keys, Esc above all).
+  const qint64 now = clock_.elapsed();
+  if ((!pumpedWithSheets_ && !sheets_.empty()) || now - lastPump_ >= 30) {
+    lastPump_ = now;
+    pumpedWithSheets_ = !sheets_.empty();
+    QApplication::processEvents();
+  }
+  return isVisible();
 }
 
 void ReportPreview::Finish(const ReportLayout::Report& report) {
   const int shown = CurrentSheet();
+  const int top = area_->Top();
   // The report's own order stands (the views follow it, should the sheets
   // handed over have been others).
   bool same = report.sheets.size() == sheets_.size();
   for (std::size_t i = 0; same && i < sheets_.size(); ++i) same = report.sheets[i].number == sheets_[i].number;
   if (!same) {
-    while (QLayoutItem* item = pageList_->takeAt(0)) {
-      delete item->widget();
-      delete item;
-    }
-    sheets_.clear();
-    for (const ReportLayout::Sheet& sheet : report.sheets) {
-      auto* view = new SheetView(sheet, pages_);
-      sheets_.push_back(sheet);
-      pageList_->addWidget(view);
-      view->show();
-    }
-    pages_->adjustSize();
+    sheets_ = report.sheets;
+    area_->SheetsChanged();
+    ShowSheet(std::min(shown, static_cast<int>(sheets_.size()) - 1));
+  } else {
+    area_->GoTo(top);
   }
   finished_ = true;
   cmdPrint->setEnabled(!sheets_.empty());
   cmdPdf->setEnabled(!sheets_.empty());
-  ShowSheet(std::min(shown, static_cast<int>(sheets_.size()) - 1));
-  ShowPageNumber();
+  FillChapters();
+  ShowPosition();
 }
 
-QWidget* ReportPreview::PageWidget(int index) const {
-  QLayoutItem* item = pageList_->itemAt(index);
-  return item ? item->widget() : nullptr;
-}
-
-int ReportPreview::CurrentSheet() const {
-  const int y = scroll->verticalScrollBar()->value();
-  int current = 0;
-  for (int i = 0; i < pageList_->count(); ++i) {
-    QWidget* w = PageWidget(i);
-    if (w && w->y() <= y + kGap) current = i;
-  }
-  return current;
-}
+int ReportPreview::CurrentSheet() const { return area_->SheetAtTop(); }
 
 void ReportPreview::ShowSheet(int index) {
-  if (index < 0 || index >= pageList_->count()) return;
-  pageList_->activate();
-  pages_->adjustSize();
-  if (QWidget* w = PageWidget(index)) scroll->verticalScrollBar()->setValue(w->y() - kGap);
-  ShowPageNumber();
+  if (index < 0 || index >= area_->Count()) return;
+  area_->GoTo(area_->BandTop(index));
+  ShowPosition();
 }
 
-void ReportPreview::ShowPageNumber() {
+bool ReportPreview::ShowPage(int number) {
+  for (std::size_t i = 0; i < sheets_.size(); ++i)
+    if (sheets_[i].number == number) {
+      ShowSheet(static_cast<int>(i));
+      return true;
+    }
+  return false;
+}
+
+int ReportPreview::ViewTop() const { return area_->Top(); }
+int ReportPreview::ViewHeight() const { return area_->ViewHeight(); }
+int ReportPreview::SheetTop(int index) const { return area_->BandTop(index) + kGap; }
+int ReportPreview::SheetHeight() const { return area_->SheetHeight(); }
+
+void ReportPreview::PageDown() {
+  area_->PageDown();
+  ShowPosition();
+}
+
+void ReportPreview::PageUp() {
+  area_->PageUp();
+  ShowPosition();
+}
+
+double ReportPreview::Zoom() const { return area_->Ppm() * 25.4 / logicalDpiX() * 100; }
+
+double ReportPreview::FitScale(Fit fit) const {
+  const QWidget* v = area_->viewport();
+  const double byWidth = (v->width() - 2 * kGap) / ReportLayout::kSheetWidthMm;
+  const double byHeight = (v->height() - 2 * kGap) / ReportLayout::kSheetHeightMm;
+  const double ppm = fit == Fit::Page ? std::min(byWidth, byHeight) : byWidth;
+  const double least = ReportPreviewDetail::kLeastZoom * logicalDpiX() / 25.4 / 100;
+  return std::max(ppm, least);
+}
+
+void ReportPreview::ApplyFit() {
+  if (fit_ == Fit::None) return;
+  const double ppm = FitScale(fit_);
+  if (std::fabs(ppm - area_->Ppm()) < 1e-9) return;
+  if (fit_ == Fit::Page) {
+    // The sheet at the top shown whole.
+    const int sheet = CurrentSheet();
+    area_->SetPpm(ppm, QPoint());
+    if (!sheets_.empty()) area_->GoTo(area_->BandTop(sheet));
+  } else {
+    area_->SetPpm(ppm, QPoint(area_->viewport()->width() / 2, 0));
+  }
+  ShowPosition();
+}
+
+void ReportPreview::SetZoom(double percent) {
+  percent = std::clamp(percent, ReportPreviewDetail::kLeastZoom, ReportPreviewDetail::kMostZoom);
+  fit_ = Fit::None;
+  const QWidget* v = area_->viewport();
+  area_->SetPpm(percent * logicalDpiX() / 25.4 / 100, QPoint(v->width() / 2, v->height() / 2));
+  ShowZoom();
+  ShowPosition();
+}
+
+void ReportPreview::SetFit(Fit fit) {
+  fit_ = fit;
+  ApplyFit();
+  ShowZoom();
+}
+
+void ReportPreview::ZoomBy(int steps, QPoint anchor) {
+  double percent = Zoom();
+  for (; steps > 0; --steps) {
+    const double* next = std::find_if(std::begin(ReportPreviewDetail::kZoomSteps),
+                                      std::end(ReportPreviewDetail::kZoomSteps),
+                                      [&](double s) { return s > percent * 1.001; });
+    percent = next == std::end(ReportPreviewDetail::kZoomSteps) ? ReportPreviewDetail::kMostZoom : *next;
+  }
+  for (; steps < 0; ++steps) {
+    double lower = ReportPreviewDetail::kLeastZoom;
+    for (const double s : ReportPreviewDetail::kZoomSteps)
+      if (s < percent * 0.999) lower = s;
+    percent = lower;
+  }
+  fit_ = Fit::None;
+  area_->SetPpm(percent * logicalDpiX() / 25.4 / 100, anchor);
+  ShowZoom();
+  ShowPosition();
+}
+
+void ReportPreview::ZoomIn() {
+  const QWidget* v = area_->viewport();
+  ZoomBy(1, QPoint(v->width() / 2, v->height() / 2));
+}
+
+void ReportPreview::ZoomOut() {
+  const QWidget* v = area_->viewport();
+  ZoomBy(-1, QPoint(v->width() / 2, v->height() / 2));
+}
+
+void ReportPreview::ShowZoom() {
+  int index = -1;
+  if (fit_ == Fit::Page) index = cboZoom->findData(-2);
+  else if (fit_ == Fit::Width) index = cboZoom->findData(-1);
+  else
+    for (int i = 2; i < cboZoom->count(); ++i)
+      if (std::fabs(cboZoom->itemData(i).toDouble() - Zoom()) < 0.5) index = i;
+  cboZoom->setCurrentIndex(index);
+}
+
+void ReportPreview::FillChapters() {
+  const QSignalBlocker quiet(cboChapter);
+  cboChapter->clear();
+  std::string title;
+  bool contents = false, first = true;
+  for (const ReportLayout::Sheet& s : sheets_) {
+    if (s.number == 0) {
+      if (!contents) cboChapter->addItem("目次", 0);
+      contents = true;
+      continue;
+    }
+    if (!first && s.chapterTitle == title) continue;
+    first = false;
+    title = s.chapterTitle;
+    cboChapter->addItem(QString("%1（%2 ページ）").arg(QString::fromStdString(title)).arg(s.number), s.number);
+  }
+}
+
+void ReportPreview::ShowPosition() {
   if (sheets_.empty()) {
     lblPage->setText(finished_ ? "帳票がありません" : "レイアウト中...");
+    lblLastPage->clear();
+    if (!txtPage->hasFocus()) txtPage->clear();
     return;
   }
   const int i = std::min(CurrentSheet(), static_cast<int>(sheets_.size()) - 1);
@@ -203,56 +616,105 @@ void ReportPreview::ShowPageNumber() {
   text += QString("（%1 / %2 枚）").arg(i + 1).arg(sheets_.size());
   if (!finished_) text += "  レイアウト中...";
   lblPage->setText(text);
+  lblLastPage->setText(QString("/ %1").arg(sheets_.back().number));
+  if (!txtPage->hasFocus()) txtPage->setText(s.number == 0 ? QString("目次") : QString::number(s.number));
+  // The chapter of the sheet shown.
+  const QSignalBlocker quiet(cboChapter);
+  int chapter = -1;
+  for (int k = 0; k < cboChapter->count(); ++k)
+    if (cboChapter->itemData(k).toInt() <= s.number) chapter = k;
+  cboChapter->setCurrentIndex(chapter);
 }
 
-bool ReportPreview::PageKey(int key) {
-  const int last = static_cast<int>(sheets_.size()) - 1;
-  switch (key) {
-    case Qt::Key_PageDown: ShowSheet(std::min(CurrentSheet() + 1, last)); return true;
-    case Qt::Key_PageUp: ShowSheet(std::max(CurrentSheet() - 1, 0)); return true;
+void ReportPreview::GoToTypedPage() {
+  // Digits as typed, full-width ones too.
+  const QString typed = txtPage->text().normalized(QString::NormalizationForm_KC).trimmed();
+  bool number = false;
+  const int page = typed == "目次" ? 0 : typed.toInt(&number);
+  if ((number || typed == "目次") && ShowPage(page)) {
+    status->clearMessage();
+    area_->setFocus(Qt::OtherFocusReason);
+    ShowPosition();
+    return;
+  }
+  status->showMessage(QString("ページ「%1」はありません（1 〜 %2 ページ）。")
+                          .arg(txtPage->text())
+                          .arg(sheets_.empty() ? 0 : sheets_.back().number));
+  txtPage->selectAll();
+}
+
+bool ReportPreview::PreviewKey(QKeyEvent* e) {
+  const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::KeypadModifier | Qt::ControlModifier);
+  if (mods != Qt::NoModifier) return false;
+  switch (e->key()) {
+    case Qt::Key_PageDown: PageDown(); return true;
+    case Qt::Key_PageUp: PageUp(); return true;
     case Qt::Key_Home: ShowSheet(0); return true;
-    case Qt::Key_End: ShowSheet(last); return true;
+    case Qt::Key_End: ShowSheet(static_cast<int>(sheets_.size()) - 1); return true;
     default: return false;
   }
 }
 
 // The scroll area would take the page keys as a screen's height.
 bool ReportPreview::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::KeyPress && PageKey(static_cast<QKeyEvent*>(e)->key())) return true;
+  if (e->type() == QEvent::KeyPress && PreviewKey(static_cast<QKeyEvent*>(e))) return true;
   return QDialog::eventFilter(watched, e);
 }
 
 // The page keys also where a button has the focus.
 void ReportPreview::keyPressEvent(QKeyEvent* e) {
-  if (!PageKey(e->key())) QDialog::keyPressEvent(e);
+  if (!PreviewKey(e)) QDialog::keyPressEvent(e);
 }
 
 void ReportPreview::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  scroll->setFocus(Qt::OtherFocusReason);
+  area_->setFocus(Qt::OtherFocusReason);
 }
 
 void ReportPreview::cmdPrint_Click() {
   if (sheets_.empty()) return;
   QPrinter printer(QPrinter::HighResolution);
+  // The sheet's own margins are the layout's: A4 without margins prints it
+  // at its size; the paper, orientation and margins chosen in the dialog
+  // fit it there.
   printer.setFullPage(true);
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
   printer.setDocName(QString::fromStdString(ReportPdf::Title(sheets_)));
-  printer.setFromTo(1, static_cast<int>(sheets_.size()));
+  // The dialog's pages are the numbers the sheets' feet print; the
+  // contents sheet, which prints none, goes with all pages or as the page
+  // shown.
+  const int lastPage = std::max(1, sheets_.back().number);
+  printer.setFromTo(1, lastPage);
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle("印刷");
-  dialog.setMinMax(1, static_cast<int>(sheets_.size()));
+  dialog.setMinMax(1, lastPage);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, true);
   if (dialog.exec() != QDialog::Accepted) return;
-  // The sheets chosen (the dialog's pages are the sheets in order, the
-  // contents sheet first).
-  std::size_t from = 0, to = sheets_.size();
-  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-    from = static_cast<std::size_t>(printer.fromPage() - 1);
-    to = std::min(to, static_cast<std::size_t>(std::max(printer.toPage(), printer.fromPage())));
+  std::vector<ReportLayout::Sheet> chosen;
+  const int current = CurrentSheet();
+  for (std::size_t i = 0; i < sheets_.size(); ++i) {
+    const ReportLayout::Sheet& s = sheets_[i];
+    bool take = true;
+    if (printer.printRange() == QPrinter::PageRange) take = s.number > 0 && printer.pageRanges().contains(s.number);
+    else if (printer.printRange() == QPrinter::CurrentPage) take = static_cast<int>(i) == current;
+    if (take) chosen.push_back(s);
   }
-  const std::vector<ReportLayout::Sheet> chosen(sheets_.begin() + static_cast<std::ptrdiff_t>(from),
-                                                sheets_.begin() + static_cast<std::ptrdiff_t>(to));
+  if (chosen.empty()) return;
+  // 逆順 and the copies as the dialog says; the copies are made here only
+  // where the printer makes none of its own (a PDF file): as sets when
+  // collated, page by page when not.
+  if (printer.pageOrder() == QPrinter::LastPageFirst) std::reverse(chosen.begin(), chosen.end());
+  if (const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount(); copies > 1) {
+    std::vector<ReportLayout::Sheet> copied;
+    copied.reserve(chosen.size() * static_cast<std::size_t>(copies));
+    if (printer.collateCopies())
+      for (int k = 0; k < copies; ++k) copied.insert(copied.end(), chosen.begin(), chosen.end());
+    else
+      for (const ReportLayout::Sheet& s : chosen) copied.insert(copied.end(), static_cast<std::size_t>(copies), s);
+    chosen = std::move(copied);
+  }
   Platform::Current().ui->PushBusy();
-  ReportPdf::PaintSheets(printer, chosen);
+  ReportPdf::PaintSheetsOnPaper(printer, chosen);
   Platform::Current().ui->PopBusy();
 }
 
@@ -292,4 +754,7 @@ void ReportPreview::cmdPdf_Click() {
   ui.PopBusy();
   pdfFolder_ = folder;
   pdfName_ = name;
+  // The next PDF of a case never saved starts here.
+  KeepSetting("PdfFolder", folder);
+  status->showMessage(QString::fromStdString("PDFを保存しました: " + TextFile::ShownName(path)));
 }

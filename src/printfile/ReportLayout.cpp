@@ -565,8 +565,8 @@ struct Page {
 class Layout {
  public:
   Layout(const Path& printFolder, const Path& templateFolder, const std::function<void(const Sheet&)>& onSheet,
-         const RunFiles* run, const TextFile::Folder* programFolder)
-      : onSheet_(onSheet), run_(run), programFolder_(programFolder) {
+         const RunFiles* run, const TextFile::Folder* programFolder, const std::function<bool()>& keepGoing)
+      : onSheet_(onSheet), keepGoing_(keepGoing), run_(run), programFolder_(programFolder) {
     prints_.path = printFolder;
     templates_.path = templateFolder;
   }
@@ -637,7 +637,14 @@ class Layout {
   void Heading(bool chapter, const std::string& text);
   void ContentsSheets();
 
+  // Asked as the layout goes; false stops it.
+  bool Stopped() {
+    if (!report_.stopped && keepGoing_ && !keepGoing_()) report_.stopped = true;
+    return report_.stopped;
+  }
+
   const std::function<void(const Sheet&)>& onSheet_;
+  const std::function<bool()>& keepGoing_;
   const RunFiles* run_ = nullptr;
   // The folder the templates folder is in, held open by the caller (or
   // none).
@@ -1153,6 +1160,9 @@ void Layout::Chapter(const std::string& fileName) {
     FinishSheet();
     return;
   }
+  // Where the chapter's entries of the contents begin, and its first page.
+  const std::size_t firstEntry = contents_.size();
+  const int firstPage = nextNumber_;
   if (!stamped) LooseFault(damaged(2));
 
   std::optional<Page> page;
@@ -1169,6 +1179,7 @@ void Layout::Chapter(const std::string& fileName) {
     else LooseFault(damaged(lineNo));
   };
   for (std::size_t i = 2; i < lines.size(); ++i) {
+    if (Stopped()) return;
     const std::string_view line = lines[i];
     const std::size_t lineNo = i + 1;
     if (TrimRight(line).empty()) continue;
@@ -1232,6 +1243,13 @@ void Layout::Chapter(const std::string& fileName) {
   flush();
   // Headings with no page after them still stand at the chapter's end.
   if (!pending_.empty()) Place(Page(), true);
+  // A chapter without a heading of its own (the input check list) is
+  // found in the contents by its title.
+  const bool headed = std::any_of(contents_.begin() + static_cast<std::ptrdiff_t>(firstEntry), contents_.end(),
+                                  [](const ContentsEntry& e) { return e.chapter; });
+  if (!headed && nextNumber_ > firstPage && !chapterTitle_.empty())
+    contents_.insert(contents_.begin() + static_cast<std::ptrdiff_t>(firstEntry),
+                     ContentsEntry{true, chapterTitle_, firstPage});
   FinishSheet();
 }
 
@@ -1449,9 +1467,14 @@ Report Layout::Run() {
       FolderFault("印刷フォルダー「" + TextFile::ShownName(prints_.path.string()) +
             "」に計算書のファイルがありません。計算を実行してから印刷してください。");
     for (const std::string& c : chapters) {
-      if (!report_.refusals.empty()) break;
+      if (!report_.refusals.empty() || Stopped()) break;
       Chapter(c);
     }
+  }
+  // Nobody waits for a stopped layout's contents.
+  if (Stopped()) {
+    FinishSheet();
+    return std::move(report_);
   }
   ContentsSheets();
   return std::move(report_);
@@ -1479,8 +1502,8 @@ std::vector<std::string> TemplateFaults(const std::string& name, std::string_vie
 
 Report LayOut(const std::filesystem::path& printFolder, const std::filesystem::path& templateFolder,
               const std::function<void(const Sheet&)>& onSheet, const RunFiles* run,
-              const TextFile::Folder* programFolder) {
-  Layout layout(printFolder, templateFolder, onSheet, run, programFolder);
+              const TextFile::Folder* programFolder, const std::function<bool()>& keepGoing) {
+  Layout layout(printFolder, templateFolder, onSheet, run, programFolder, keepGoing);
   return layout.Run();
 }
 

@@ -130,6 +130,9 @@ struct Report {
   std::vector<std::string> keysWithoutField;  // "VT_202.PFM 05": template name, blank, key
   std::vector<std::string> widenedFields;    // "VT_202.PFM 05": a value wider than its field moved what follows it
   std::vector<std::string> missingFigures;    // figure names found in neither folder
+  // The layout was stopped (keepGoing said no): the sheets are those laid
+  // out until then, without the contents sheet.
+  bool stopped = false;
 };
 
 // The largest chapter that is laid out, in page commands ("$0", "$1")
@@ -211,7 +214,10 @@ std::string UserName(uid_t uid);
 // finished sheet is handed to onSheet as soon as it is laid out (the
 // preview shows the first while later ones are laid out); the contents
 // sheet, which needs every page number, is handed last but stands first
-// in the result.
+// in the result. A chapter that heads no chapter heading of its own
+// ("$M0") stands in the contents under its title line. keepGoing, when
+// given, is asked before each line of a chapter file is taken: once it
+// says no, the layout ends there (Report::stopped).
 //
 // programFolder: the folder templateFolder is in (the program's), held
 // open since the program started; the templates folder is then opened
@@ -221,6 +227,6 @@ std::string UserName(uid_t uid);
 // opened by its path once, and the templates folder from it.
 Report LayOut(const std::filesystem::path& printFolder, const std::filesystem::path& templateFolder,
               const std::function<void(const Sheet&)>& onSheet = {}, const RunFiles* run = nullptr,
-              const TextFile::Folder* programFolder = nullptr);
+              const TextFile::Folder* programFolder = nullptr, const std::function<bool()>& keepGoing = {});
 
 }  // namespace ReportLayout

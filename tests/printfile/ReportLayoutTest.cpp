@@ -67,6 +67,22 @@ const Text* Find(const Sheet& sheet, std::string_view text) {
   return nullptr;
 }
 
+// The headings stand in the contents in this order, each with its page
+// number at the right edge.
+void ExpectEntries(const Sheet& contents, const std::vector<std::pair<const char*, const char*>>& entries) {
+  double last = -1;
+  for (const auto& [heading, page] : entries) {
+    const Text* t = Find(contents, heading);
+    ASSERT_NE(t, nullptr) << heading;
+    EXPECT_GT(t->line, last) << heading;
+    last = t->line;
+    bool numbered = false;
+    for (const Text& n : contents.texts)
+      if (n.line == t->line && n.text == page && n.col == ReportLayout::kColumns - 1) numbered = true;
+    EXPECT_TRUE(numbered) << heading << " on page " << page;
+  }
+}
+
 // The sheet (after the contents sheet) that holds text, and the text.
 struct Found {
   int sheet = -1;
@@ -310,21 +326,65 @@ TEST_F(ReportLayoutTest, TheContentsSheetComesFirstWithEveryHeadingsPageNumber) 
   EXPECT_EQ(r.sheets[3].chapterTitle, "底版の設計");
   const Sheet& contents = r.sheets[0];
   EXPECT_EQ(contents.caseName, "岸壁A");
-  const std::pair<const char*, const char*> entries[] = {
+  const std::vector<std::pair<const char*, const char*>> entries = {
       {"設計条件", "1"}, {"形状寸法", "1"}, {"潮位", "2"}, {"底版の設計", "3"}, {"設計荷重", "4"}};
-  double last = -1;
-  for (const auto& [heading, page] : entries) {
-    const Text* t = Find(contents, heading);
-    ASSERT_NE(t, nullptr) << heading;
-    EXPECT_GT(t->line, last) << heading;
-    last = t->line;
-    bool numbered = false;
-    for (const Text& n : contents.texts)
-      if (n.line == t->line && n.text == page && n.col == ReportLayout::kColumns - 1) numbered = true;
-    EXPECT_TRUE(numbered) << heading << " on page " << page;
-  }
+  ExpectEntries(contents, entries);
   // A chapter heading stands at the left edge, a section heading indented.
   EXPECT_LT(Find(contents, "設計条件")->col, Find(contents, "形状寸法")->col);
+}
+
+// The input check list writes no chapter heading: the contents find it
+// all the same, under its title line, at its first sheet, between the
+// chapters around it.
+TEST_F(ReportLayoutTest, AChapterWithoutAHeadingStandsInTheContentsUnderItsTitle) {
+  WriteTemplate("P.tpl", "|頁\n");
+  WriteChapter("PRINT08.PDT", "数量計算", {"$M0 数量計算", "$1  P.PFM", "$1  P.PFM"});
+  WriteChapter("PRINT09.PDT", "入力データチェックリスト", {"$1  P.PFM", "$M1 寸法", "$1  P.PFM"});
+  const Report r = Lay();
+  ASSERT_EQ(r.sheets.size(), 5u);
+  const Sheet& contents = r.sheets[0];
+  // 数量計算 on sheet 1, the list from sheet 3, its section on sheet 4.
+  const std::vector<std::pair<const char*, const char*>> entries = {
+      {"数量計算", "1"}, {"入力データチェックリスト", "3"}, {"寸法", "4"}};
+  ExpectEntries(contents, entries);
+  // A chapter's entry, as 数量計算's: at the left edge, in the heading style.
+  EXPECT_EQ(Find(contents, "入力データチェックリスト")->col, Find(contents, "数量計算")->col);
+  EXPECT_EQ(Find(contents, "入力データチェックリスト")->style, Find(contents, "数量計算")->style);
+  // No heading is printed on its sheet: the chapter's pages are as written.
+  EXPECT_EQ(Where(r, "入力データチェックリスト").sheet, -1);
+}
+
+// Asked to stop, the layout ends at once with the sheets laid out so far,
+// each handed on, and no contents sheet.
+TEST_F(ReportLayoutTest, ALayoutAskedToStopEndsWithTheSheetsLaidOutSoFar) {
+  WriteTemplate("P.tpl", "|頁\n");
+  std::vector<std::string> body = {"$M0 長い章"};
+  for (int i = 0; i < 40; ++i) body.push_back("$1  P.PFM");
+  WriteChapter("PRINT01.PDT", "長い章", body);
+  WriteChapter("PRINT02.PDT", "次の章", {"$M0 次の章", "$1  P.PFM"});
+  std::vector<int> handed;
+  bool saidNo = false;
+  int askedAfterNo = 0;
+  const Report r = ReportLayout::LayOut(
+      print, templates, [&](const Sheet& s) { handed.push_back(s.number); }, nullptr, nullptr,
+      [&] {
+        if (saidNo) ++askedAfterNo;
+        saidNo = handed.size() >= 3;
+        return !saidNo;
+      });
+  EXPECT_TRUE(r.stopped);
+  // Sheets 1 to 3 were done when it was asked to stop; the fourth, begun,
+  // is handed on as it stands.
+  EXPECT_EQ(handed, (std::vector<int>{1, 2, 3, 4}));
+  ASSERT_EQ(r.sheets.size(), handed.size());
+  for (std::size_t i = 0; i < handed.size(); ++i) EXPECT_EQ(r.sheets[i].number, handed[i]);
+  EXPECT_EQ(Where(r, "次の章").sheet, -1);
+  EXPECT_EQ(askedAfterNo, 0) << "not asked again once it said no";
+  // Never stopped: the whole report and its contents.
+  const Report whole = ReportLayout::LayOut(print, templates, {}, nullptr, nullptr, [] { return true; });
+  EXPECT_FALSE(whole.stopped);
+  EXPECT_EQ(whole.sheets.size(), 1u + 40u + 1u);
+  EXPECT_EQ(whole.sheets[0].number, 0);
 }
 
 TEST_F(ReportLayoutTest, ChaptersInOrderWithTheLimitStateFilesWhereWritten) {
