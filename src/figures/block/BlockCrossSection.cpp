@@ -122,7 +122,15 @@ void CounterfortSectionMarks(FigureWriter& g, const DesignCase& bi, std::int32_t
     first = false;
     PlanePoint anchor;
     g.GraphPoint(PlanePoint{frontX, (lower + upper) / 2}, anchor);
-    g.TextG(mark, PlanePoint{anchor.x - 80, anchor.y}, 6, 0, g.FontSize(), false);
+    // Where the dimensions beside the face are in the way (no footing in
+    // front of the wall), a text height higher or lower, or right of the
+    // face.
+    const double s = g.FontSize();
+    const FigureWriter::TextPlace places[] = {{PlanePoint{anchor.x - 80, anchor.y}, 6},
+                                              {PlanePoint{anchor.x - 80, anchor.y - s}, 6},
+                                              {PlanePoint{anchor.x - 80, anchor.y + s}, 6},
+                                              {PlanePoint{anchor.x + 80, anchor.y}, 2}};
+    g.TextClearG(mark, places, 0, g.FontSize(), false);
   };
   const std::int16_t n = bi.検討扶壁数();
   range(slabY, n < 2 ? topY : level0, "(Ａ)");

@@ -22,6 +22,10 @@ class DesignCase;
 
 namespace SectionOverlays {
 
+// A level's text stands on its line, or, where a text written before is in
+// the way (a level close by), hangs under it, or stands a text height higher
+// or lower (FigureWriter::TextClearG).
+//
 // The residual water level (R.W.L.): a line 5.5 text sizes long, the level
 // followed by "RWL" underlined on it, and the water-level mark half a text
 // size beyond its outer end. The mark is written only when the graph
@@ -41,7 +45,9 @@ void DrawSurcharge(FigureWriter& graph, const PlanePoint& p1, const PlanePoint& 
 // vertical through the hook from 10 % to 80 % of the way down to the crest
 // (crestY), arrows from the vertical to the slings to the front and rear
 // lifting points at 0.7 hookHeight from the hook, and the labels "θ1",
-// "θ2", "θ3" and, with rearLabel, "θ4".
+// "θ2" (hanging from the arrows' common end, 25 figure units to the left and
+// to the right of it, so that they do not run together), "θ3" and, with
+// rearLabel, "θ4".
 void DrawLiftingAngles(FigureWriter& graph, const PlanePoint& hook, const PlanePoint& front, const PlanePoint& rear,
                        double crestY, double hookHeight, bool rearLabel);
 

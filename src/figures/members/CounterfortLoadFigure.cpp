@@ -1,6 +1,7 @@
 #include "figures/members/CounterfortLoadFigure.h"
 
 #include <span>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -89,20 +90,29 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
     g.TextG("P=" + Trim(VarText(bi.けん引力(), fmtLoad)), P, 1, 0, fs, false);
   }
 
+  // A level's text stands on its line, or hangs under it where the level
+  // above took that place.
   for (double L : levels) {
     PlanePoint P;
     g.GraphPoint(Wall(L), P);
-    g.TextG(FormatFixed(L, fmtLevel), PlanePoint{P.x - 380, P.y}, 1, 0, fs, true);
+    const PlanePoint at{P.x - 380, P.y};
+    const FigureWriter::TextPlace places[] = {{at, 1}, {at, 3}};
+    g.TextClearG(FormatFixed(L, fmtLevel), places, 0, fs, true);
   }
 
   // ---- the diagrams, interval by interval from the top, each face
-  // numbered at the centre of its corners in the order the faces were added
+  // numbered in the order the faces were added. The numbers are set once
+  // every intensity stands, each at the centre of its face's corners or,
+  // where a text is in the way, nearer one of the corners.
+  struct FaceNumber {
+    std::int16_t number;
+    std::vector<PlanePoint> corners;
+  };
+  std::vector<FaceNumber> faceNumbers;
   std::int16_t number = 0;
   auto Number = [&](std::span<const PlanePoint> corners) {
     ++number;
-    PlanePoint centre;
-    Numerics::CenterPoint(corners, static_cast<std::int16_t>(corners.size()), centre);
-    g.MaruNumD(number, centre, g.FontSize());
+    faceNumbers.push_back({number, std::vector<PlanePoint>(corners.begin(), corners.end())});
   };
   const bool residualUnderPullBack = bi.残留水圧考慮();
   for (std::size_t i = 0; i < faces.intervals.size(); ++i) {
@@ -174,6 +184,25 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
         Number(outline);
       }
     }
+  }
+
+  for (const FaceNumber& f : faceNumbers) {
+    PlanePoint centre;
+    Numerics::CenterPoint(f.corners, static_cast<std::int16_t>(f.corners.size()), centre);
+    if (f.number > 20) {
+      g.MaruNumD(f.number, centre, g.FontSize());
+      continue;
+    }
+    PlanePoint c;
+    g.GraphPoint(centre, c);
+    std::vector<FigureWriter::TextPlace> places{{c, 0}};
+    for (const double share : {0.35, 0.6})
+      for (const PlanePoint& corner : f.corners) {
+        PlanePoint k;
+        g.GraphPoint(corner, k);
+        places.push_back({PlanePoint{c.x + share * (k.x - c.x), c.y + share * (k.y - c.y)}, 0});
+      }
+    g.TextClearG(MaruNum(f.number), places, 0, g.FontSize(), false);
   }
 
   // ---- dynamic water pressure of the seismic case, at each section
