@@ -309,7 +309,7 @@ bool FigureWriter::TextTaken(std::string_view vStr, const PlanePoint& vPoint, st
     PlanePoint p;
     Numerics::RotatePoint(p, ink[i], vPoint, vRotate);
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
-    if (i == 0) box = Taken{p.x, p.y, p.x, p.y};
+    if (i == 0) box = Taken{p.x, p.y, p.x, p.y, std::string(vStr)};
     box.left = std::min(box.left, p.x);
     box.right = std::max(box.right, p.x);
     box.top = std::min(box.top, p.y);
@@ -320,9 +320,9 @@ bool FigureWriter::TextTaken(std::string_view vStr, const PlanePoint& vPoint, st
 
 bool FigureWriter::Clear(const Taken& b) const {
   for (const Taken& t : Places()) {
-    // The same place again (a text written twice where it stands, two
-    // check levels at one height) reads as one.
-    if (std::fabs(b.left - t.left) < kTouch && std::fabs(b.right - t.right) < kTouch &&
+    // The same text again in the same place (written twice where it
+    // stands, two check levels at one height) reads as one.
+    if (b.text == t.text && std::fabs(b.left - t.left) < kTouch && std::fabs(b.right - t.right) < kTouch &&
         std::fabs(b.top - t.top) < kTouch && std::fabs(b.bottom - t.bottom) < kTouch)
       continue;
     if (b.left < t.right - kTouch && t.left < b.right - kTouch && b.top < t.bottom - kTouch &&
@@ -424,7 +424,7 @@ double FigureWriter::MeasureH(const PlanePoint& pos1, const PlanePoint& pos2, st
   const PlanePoint m{xd, (p1.y + p2.y) / 2};
   LineYaG(d1, d2, Numerics::PointDistance(d1, d2) > kArrowThreshold ? 2 : 3);
 
-  if (Writes()) Places().push_back(Taken{xd, d1.y, xd, d2.y});
+  if (Writes()) Places().push_back(Taken{xd, d1.y, xd, d2.y, {}});
 
   // The text reads upwards: its line runs from d2 to d1, and the side of
   // its box's bottom edge is to the right of the dimension line.
@@ -478,7 +478,7 @@ double FigureWriter::MeasureW(const PlanePoint& pos1, const PlanePoint& pos2, st
   const PlanePoint m{(p1.x + p2.x) / 2, yd};
   LineYaG(d1, d2, Numerics::PointDistance(d1, d2) > kArrowThreshold ? 2 : 3);
 
-  if (Writes()) Places().push_back(Taken{d1.x, yd, d2.x, yd});
+  if (Writes()) Places().push_back(Taken{d1.x, yd, d2.x, yd, {}});
 
   PlanePoint at;
   std::int32_t vPosType = 0;

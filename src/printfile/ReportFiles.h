@@ -68,6 +68,7 @@ class OutputFile {
   // figure file shares them (FigureWriter::TextClears).
   struct FigurePlace {
     double left = 0, top = 0, right = 0, bottom = 0;
+    std::string text;  // the text that took it; empty for a line
   };
   std::vector<FigurePlace>& FigurePlaces() { return figurePlaces_; }
 

@@ -177,8 +177,8 @@ void BaseSlabOverlay(FigureWriter& g, const DesignCase& bi, const Section& s, co
                            {s.frontX + bi.寸法(5), s.topY - 0.2}};
   g.PolylineD(crown, 5, false, 0, 5);
   SectionOverlays::DrawSurcharge(g, crownFront, fillEnd);
-  g.TextD(FormatFixed(bi.形状標高(0), bi.fmt潮位()), PlanePoint{0, crownH}, 7, 0, g.FontSize(), true, -50);
-  g.TextD(FormatFixed(bi.形状標高(1), bi.fmt潮位()), fillEnd, 1, 0, g.FontSize(), true, 50);
+  SectionOverlays::DrawGroundLevelText(g, FormatFixed(bi.形状標高(0), bi.fmt潮位()), PlanePoint{0, crownH}, true);
+  SectionOverlays::DrawGroundLevelText(g, FormatFixed(bi.形状標高(1), bi.fmt潮位()), fillEnd, false);
   g.LineD(PlanePoint{0, waterH}, waterEnd, 0, 1);
 
   const std::string m = bi.fmt寸法2();

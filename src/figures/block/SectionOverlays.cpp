@@ -85,6 +85,17 @@ void DrawLevelText(const DesignCase& bi, FigureWriter& graph, double edgeX, std:
   }
 }
 
+void DrawGroundLevelText(FigureWriter& graph, const std::string& text, const PlanePoint& at, bool leftOfPoint) {
+  PlanePoint p;
+  graph.GraphPoint(at, p);
+  p.x += leftOfPoint ? -50 : 50;
+  const std::int16_t s = graph.FontSize();
+  const std::int32_t on = leftOfPoint ? 7 : 1, under = leftOfPoint ? 5 : 3;
+  const FigureWriter::TextPlace places[] = {
+      {p, on}, {p, under}, {PlanePoint{p.x, p.y - s}, on}, {PlanePoint{p.x, p.y + s}, under}};
+  graph.TextClearG(text, places, 0, s, true);
+}
+
 void DrawSurcharge(FigureWriter& graph, const PlanePoint& p1, const PlanePoint& p2) {
   PlanePoint band[4];
   graph.GraphPoint(p1, band[0]);

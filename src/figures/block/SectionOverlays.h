@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/Plane.h"
 #include "printfile/FigureWriter.h"
@@ -36,6 +37,12 @@ void DrawLevelMarks(const DesignCase& bi, FigureWriter& graph, double edgeX, std
 // The elevations of the four check positions of the front wall, entered or
 // not (a blank position stands on the top of the base slab).
 void DrawLevelText(const DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance);
+// A ground elevation (the crown, the fill) underlined at the data point,
+// 50 figure units left of it ending there (leftOfPoint) or right of it
+// starting there: standing on its line, or, where a text written before
+// is in the way (R.W.L or the block's top at the same height), hanging
+// under it, or a text height higher or lower.
+void DrawGroundLevelText(FigureWriter& graph, const std::string& text, const PlanePoint& at, bool leftOfPoint);
 // The surcharge on the ground line p1 (left) to p2: a band 100 figure units
 // high and arrows 70 long every 50 figure units, from 25 inside its left
 // end up to 25 inside its right end.

@@ -31,7 +31,8 @@ class PieceNumbers {
   PieceNumbers(FigureWriter& g, const DesignCase& bi) : g_(g), bi_(bi) {}
 
   // Where a text is in the way (a dimension of a small piece), the number
-  // moves by a little more than its size to a side that is free.
+  // moves by a little more than its size, or twice that, to a side that is
+  // free.
   void Piece(std::int16_t part, const PlanePoint& at, std::int32_t anchor) {
     if (!(bi_.comp重心(part, 1).Number() > 0)) return;
     constexpr std::int16_t kSize = 50;
@@ -39,9 +40,10 @@ class PieceNumbers {
     PlanePoint p;
     g_.GraphPoint(at, p);
     std::vector<FigureWriter::TextPlace> places{{p, anchor}};
-    for (const auto& [dx, dy] : {std::pair{0.0, -kStep}, {0.0, kStep}, {-kStep, 0.0}, {kStep, 0.0},
-                                 {-kStep, -kStep}, {kStep, -kStep}, {-kStep, kStep}, {kStep, kStep}})
-      places.push_back({PlanePoint{p.x + dx, p.y + dy}, anchor});
+    for (const double k : {1.0, 2.0})
+      for (const auto& [dx, dy] : {std::pair{0.0, -1.0}, {0.0, 1.0}, {-1.0, 0.0}, {1.0, 0.0},
+                                   {-1.0, -1.0}, {1.0, -1.0}, {-1.0, 1.0}, {1.0, 1.0}})
+        places.push_back({PlanePoint{p.x + k * kStep * dx, p.y + k * kStep * dy}, anchor});
     g_.TextClearG(MaruNum(n_), places, 0, kSize, false);
     ++n_;
   }

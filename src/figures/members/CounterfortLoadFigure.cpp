@@ -103,7 +103,8 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
   // ---- the diagrams, interval by interval from the top, each face
   // numbered in the order the faces were added. The numbers are set once
   // every intensity stands, each at the centre of its face's corners or,
-  // where a text is in the way, nearer one of the corners.
+  // where a text is in the way, nearer one of the corners, or beside a face
+  // too small for it.
   struct FaceNumber {
     std::int16_t number;
     std::vector<PlanePoint> corners;
@@ -202,6 +203,8 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
         g.GraphPoint(corner, k);
         places.push_back({PlanePoint{c.x + share * (k.x - c.x), c.y + share * (k.y - c.y)}, 0});
       }
+    // A face too small for its number: beside it, to the right.
+    for (const double k : {1.2, 2.4, 3.6, 4.8, 6.0}) places.push_back({PlanePoint{c.x + k * g.FontSize(), c.y}, 0});
     g.TextClearG(MaruNum(f.number), places, 0, g.FontSize(), false);
   }
 

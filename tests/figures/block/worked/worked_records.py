@@ -138,7 +138,7 @@ class Graph:
 
     def clear(self, box):
         for t in self.places():
-            if all(abs(box[i] - t[i]) < 0.5 for i in range(4)):
+            if box[4] == t[4] and all(abs(box[i] - t[i]) < 0.5 for i in range(4)):
                 continue
             if box[0] < t[2] - 0.5 and t[0] < box[2] - 0.5 and box[1] < t[3] - 0.5 and t[1] < box[3] - 0.5:
                 return False
@@ -216,7 +216,7 @@ class Graph:
         e1, e2 = (x, min(a[1], b[1])), (x, max(a[1], b[1]))
         self.arrowg(e1, e2, 2 if e2[1] - e1[1] > 70 else 3)
         m = (x, (a[1] + b[1]) / 2)
-        self.places().append((x, e1[1], x, e2[1]))
+        self.places().append((x, e1[1], x, e2[1], None))
         place = {1: (e1, 7), 2: (m, 8), 3: (e2, 1), 5: (e2, 3), 6: (m, 4), 7: (e1, 5)}.get(pos)
         if place:
             self.measure_text(trim(label), place, e2, e1, 90.0, size)
@@ -232,7 +232,7 @@ class Graph:
         e1, e2 = (min(a[0], b[0]), y), (max(a[0], b[0]), y)
         self.arrowg(e1, e2, 2 if e2[0] - e1[0] > 70 else 3)
         m = ((a[0] + b[0]) / 2, y)
-        self.places().append((e1[0], y, e2[0], y))
+        self.places().append((e1[0], y, e2[0], y, None))
         place = {1: (e1, 5), 3: (e1, 7), 4: (m, 8), 7: (e2, 3), 8: (m, 4)}.get(pos)
         if place:
             self.measure_text(trim(label), place, e1, e2, 0.0, size)
@@ -292,7 +292,7 @@ def ink_box(s, p, anchor, rot, size):
     x1, x2 = corner[0] + lead * h / 2 - 0.15 * h, corner[0] + (lead + cells) * h / 2 + 0.15 * h
     y1, y2 = corner[1] - 0.1 * h, corner[1] - h + 0.1 * h
     pts = [turn(q, p, rot) for q in ((x1, y1), (x2, y1), (x2, y2), (x1, y2))]
-    return (min(q[0] for q in pts), min(q[1] for q in pts), max(q[0] for q in pts), max(q[1] for q in pts))
+    return (min(q[0] for q in pts), min(q[1] for q in pts), max(q[0] for q in pts), max(q[1] for q in pts), s)
 
 
 def turn(p, c, deg):
@@ -552,6 +552,14 @@ def level_places(x, y, size):
     return [((x, y), 1), ((x, y), 3), ((x, y - size), 1), ((x, y + size), 3)]
 
 
+def ground_text(g, text, at, left):
+    x, y = g.fig(at)
+    x += -50 if left else 50
+    on, under = (7, 5) if left else (1, 3)
+    g.text_clear(text, [((x, y), on), ((x, y), under), ((x, y - g.font), on), ((x, y + g.font), under)],
+                 0.0, g.font, True)
+
+
 def water_level(g, c, edge_x, side, clear):
     left, right = slot(g, edge_x, side, clear)
     y = g.fig((edge_x, c.rwl - c.base))[1]
@@ -641,8 +649,8 @@ def section_vertical(g, c, rect, adjust, flags, scales):
         g.poly([wallTopFront, crownFront, (frontX + 0.5, crownH),
                 (frontX + 0.5 + (crownH - topY + 0.2) * 0.3, topY - 0.2), (frontX + d(5), topY - 0.2)], False, 0, 5)
         surcharge(g, crownFront, fillEnd)
-        g.text(fixed(c.crown, "+##0.000"), (0, crownH), 7, 0.0, g.font, True, -50)
-        g.text(fixed(c.fill, "+##0.000"), fillEnd, 1, 0.0, g.font, True, 50)
+        ground_text(g, fixed(c.crown, "+##0.000"), (0, crownH), True)
+        ground_text(g, fixed(c.fill, "+##0.000"), fillEnd, False)
         g.line((0, waterH), waterEnd, 0, 1)
         if c.layers >= 2:
             T = c.layer_heights()
@@ -686,7 +694,8 @@ def numbers(g, c, pieces):
         if volume > 0:
             # A text in the way moves the number 60 units to a free side.
             q = g.fig(pt)
-            steps = [(0, -60), (0, 60), (-60, 0), (60, 0), (-60, -60), (60, -60), (-60, 60), (60, 60)]
+            unit = [(0, -1), (0, 1), (-1, 0), (1, 0), (-1, -1), (1, -1), (-1, 1), (1, 1)]
+            steps = [(k * 60 * dx, k * 60 * dy) for k in (1, 2) for dx, dy in unit]
             places = [(q, anchor)] + [((q[0] + dx, q[1] + dy), anchor) for dx, dy in steps]
             g.text_clear("①②③④⑤⑥⑦⑧⑨⑩⑪⑫⑬⑭"[n - 1], places, 0.0, 50)
             n += 1
@@ -991,7 +1000,7 @@ def section_inclined(g, c, rect, adjust, flags, scales):
         g.poly([(L, c.dim(20)), (L, Hc), (Lz + 3 * Tz, Hc), (Lz + Tz, Hc + Tz), (Lz, Hc + Tz), (Lz, Hc)], False, 0, 5)
         g.arc((Lz, H), (0, (H + Hc) / 2), (Lz, Hc), 5)
         surcharge(g, ((L + q(23)) / 2, Hc), (L, Hc))
-        g.text(fixed(c.crown, "+##0.000"), (0, Hc), 7, 0.0, g.font, True, -50)
+        ground_text(g, fixed(c.crown, "+##0.000"), (0, Hc), True)
         g.line((0, Hw), (L, Hw), 0, 1)
         if c.layers >= 2:
             T = c.layer_heights()

@@ -1070,7 +1070,7 @@ def mae_load(out, wl, case):
     for i, z in enumerate(wl.levels()):
         p = e(z)
         at = g.fig((p, z - Z0))
-        g.text_clear(f"PE{i + 1}=" + F(p) + "  ", [(at, 7), (at, 5)], 0.0, 70)
+        g.text_clear(f"PE{i + 1}=" + F(p) + "  ", [(at, 7), (at, 5), (at, 1), (at, 3)], 0.0, 70)
         g.arrow((p, z - Z0), (0, z - Z0), 1)
     bands = list(earth)
     if runs:
