@@ -227,7 +227,27 @@ TEST_F(FigureTextClearanceReports, NoTwoTextsOfAnyFigureOfTheWholeCasesPrintOver
           Run("report fixture shape " + std::to_string(shape) + " nfhk " + std::to_string(nfhk) + " pattern " +
               std::to_string(pattern) + " method " + std::to_string(method));
         }
-  EXPECT_EQ(runs_, 96);
+  // A block as tall and wide as real quays take (8 m by 8 m, 6 m deep, the
+  // counterforts 5 m apart): at the general drawing's smaller scale its
+  // haunches and counterforts are narrower than their texts. (The
+  // inclined wall's own dimensions do not fit this block.)
+  for (std::int16_t shape : {0, 1, 3})
+    for (std::int16_t nfhk = 0; nfhk <= 1; ++nfhk)
+      for (std::int16_t pattern : {0, 1, 2})
+        for (std::int16_t method : {0, 1}) {
+          Block().FileNew();
+          MakeValidCase({shape, nfhk, pattern, method});
+          DesignCase& b = Block();
+          b.Set寸法(0, 8.0);
+          b.Set寸法(1, 8.0);
+          b.Set寸法(4, 6.0);
+          b.Set寸法(16, 5.0);
+          b.Set寸法(17, 1.5);
+          b.Set形状標高(3, -6.5);  // the top stays at the crown
+          Run("8 m block shape " + std::to_string(shape) + " nfhk " + std::to_string(nfhk) + " pattern " +
+              std::to_string(pattern) + " method " + std::to_string(method));
+        }
+  EXPECT_EQ(runs_, 132);
   EXPECT_EQ(pairs_, 0) << crowded_.size() << " crowded pairs of texts:\n" << Listing();
 }
 

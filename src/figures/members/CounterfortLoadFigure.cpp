@@ -129,9 +129,20 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
       const double pB = v.earthBottom;
       const PlanePoint outline[4] = {{pT, Tp}, {pB, Bp}, {0, Bp}, {0, Tp}};
       g.PolylineD(outline, 4, true, 0, 1);
-      g.TextD(" " + Trim(FormatFixed(pT, fmtLoad)), PlanePoint{0, Tp}, 3, 0, kTextSize, false, 0);
-      if (v.earthJump || i + 1 == faces.intervals.size())
-        g.TextD(" " + Trim(FormatFixed(pB, fmtLoad)), PlanePoint{0, Bp}, 1, 0, kTextSize, false, 0);
+      // At the wall, under the top and on the bottom; where an interval is
+      // too short for both (or a text above is in the way), at the outer
+      // corner instead.
+      PlanePoint wallTop, wallBottom, outerTop, outerBottom;
+      g.GraphPoint(PlanePoint{0, Tp}, wallTop);
+      g.GraphPoint(PlanePoint{0, Bp}, wallBottom);
+      g.GraphPoint(PlanePoint{pT, Tp}, outerTop);
+      g.GraphPoint(PlanePoint{pB, Bp}, outerBottom);
+      const FigureWriter::TextPlace topPlaces[] = {{wallTop, 3}, {outerTop, 3}, {outerTop, 1}};
+      g.TextClearG(" " + Trim(FormatFixed(pT, fmtLoad)), topPlaces, 0, kTextSize, false);
+      if (v.earthJump || i + 1 == faces.intervals.size()) {
+        const FigureWriter::TextPlace bottomPlaces[] = {{wallBottom, 1}, {outerBottom, 1}, {outerBottom, 3}};
+        g.TextClearG(" " + Trim(FormatFixed(pB, fmtLoad)), bottomPlaces, 0, kTextSize, false);
+      }
       if (v.earthFaces == FacePair::kTwoTriangles) {
         g.LineD(PlanePoint{pT, Tp}, PlanePoint{0, Bp}, 3, 1);
         const PlanePoint upper[3] = {{pT, Tp}, {0, Bp}, {0, Tp}};
@@ -149,7 +160,11 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
       const double eB = v.earthAtBottom;
       const PlanePoint outline[4] = {{eT, Tp}, {eT + wT, Tp}, {eB + wB, Bp}, {eB, Bp}};
       g.PolylineD(outline, 4, false, 0, 1);
-      g.TextD(FormatFixed(wB, fmtLoad), PlanePoint{eB, Bp}, 1, 0, kTextSize, false, 0);
+      PlanePoint inner, outer;
+      g.GraphPoint(PlanePoint{eB, Bp}, inner);
+      g.GraphPoint(PlanePoint{eB + wB, Bp}, outer);
+      const FigureWriter::TextPlace places[] = {{inner, 1}, {inner, 3}, {outer, 1}, {outer, 3}};
+      g.TextClearG(FormatFixed(wB, fmtLoad), places, 0, kTextSize, false);
       if (v.residualFaces == FacePair::kTwoTriangles) {
         g.LineD(PlanePoint{eB, Bp}, PlanePoint{eT + wT, Tp}, 3, 1);
         const PlanePoint upper[3] = {{eT, Tp}, {eT + wT, Tp}, {eB, Bp}};
@@ -172,7 +187,11 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
       const double bB = Residual(B) + bi.荷重土圧2(B + 0.0001, key);
       const PlanePoint outline[4] = {{bT + qT, Tp}, {bB + qB, Bp}, {bB, Bp}, {bT, Tp}};
       g.PolylineD(outline, 4, true, 0, 1);
-      g.TextD(FormatFixed(qB, fmtLoad), PlanePoint{bB, Bp}, 1, 0, kTextSize, false, 0);
+      PlanePoint inner, outer;
+      g.GraphPoint(PlanePoint{bB, Bp}, inner);
+      g.GraphPoint(PlanePoint{bB + qB, Bp}, outer);
+      const FigureWriter::TextPlace places[] = {{inner, 1}, {inner, 3}, {outer, 1}, {outer, 3}};
+      g.TextClearG(FormatFixed(qB, fmtLoad), places, 0, kTextSize, false);
       if (v.pullBackFaces == FacePair::kTwoTriangles) {
         g.LineD(PlanePoint{bT + qT, Tp}, PlanePoint{bB, Bp}, 3, 1);
         const PlanePoint upper[3] = {{bT + qT, Tp}, {bB, Bp}, {bT, Tp}};

@@ -116,9 +116,12 @@ TEST_F(CounterfortFigure, DimensionsLevelsIntensitiesAndNumbersOfTheNormalCase) 
   EXPECT_TRUE(HasLine(lines, "L 0620 1550 0900 1550 0 01"));
 
   // Earth pressure at the top of every interval (70 below the level) and
-  // at the bottom of the last one.
+  // at the bottom of the last one. Under -0.6 the traction's P=20.000
+  // (x 1000 to 1280, y 1280 to 1350) takes the place at the wall and under
+  // the outer corner: 6.000 stands on the level at the outer corner, 6 kN/m2
+  // (250 units) from the wall.
   const char* const earth[][2] = {
-      {"K 1000 1170 070 070 000 1", " 0.000"},  {"K 1000 1320 070 070 000 1", " 6.000"},
+      {"K 1000 1170 070 070 000 1", " 0.000"},  {"K 1250 1250 070 070 000 1", " 6.000"},
       {"K 1000 1545 070 070 000 1", " 15.000"}, {"K 1000 1620 070 070 000 1", " 18.000"},
       {"K 1000 1770 070 070 000 1", " 24.000"}, {"K 1000 1920 070 070 000 1", " 30.000"},
       {"K 1000 2000 070 070 000 1", " 36.000"},
