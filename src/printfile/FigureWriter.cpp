@@ -241,6 +241,8 @@ void FigureWriter::TextG(std::string_view vStr, const PlanePoint& vPoint, std::i
       .Literal(" 1")
       .WriteTo(Output());
   ReportFiles::WriteLine(Output(), vStr);
+  Taken box;
+  if (TextTaken(vStr, vPoint, vPosType, vRotate, TxtSize, box)) Places().push_back(box);
   if (UnderLine) {
     PlanePoint end, lineStart, lineEnd;
     end.xy(corner.x + w, corner.y);
@@ -248,6 +250,112 @@ void FigureWriter::TextG(std::string_view vStr, const PlanePoint& vPoint, std::i
     Numerics::RotatePoint(lineEnd, end, vPoint, vRotate);
     LineG(lineStart, lineEnd, 0, 1);
   }
+}
+
+// ---------------------------------------------------------------- keeping labels apart
+
+namespace {
+// The half-width cells before the first inked character of a text and the
+// cells it inks: leading and trailing blanks ink nothing, the superscript
+// markup "$U" "$Z" takes no cell and a superscript 0.6 of one.
+void InkCells(std::string_view s, double& lead, double& cells) {
+  std::string plain, raised;
+  bool up = false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '$' && i + 1 < s.size() && (s[i + 1] == 'U' || s[i + 1] == 'Z')) {
+      up = s[i + 1] == 'U';
+      ++i;
+      continue;
+    }
+    (up ? raised : plain) += s[i];
+  }
+  const std::size_t first = plain.find_first_not_of(' ');
+  const std::size_t last = plain.find_last_not_of(' ');
+  lead = first == std::string::npos ? 0 : static_cast<double>(first);
+  cells = first == std::string::npos ? 0 : LenAnsi(std::string_view(plain).substr(first, last - first + 1));
+  cells += 0.6 * LenAnsi(raised);
+}
+
+// Two places closer than this (figure units) do not meet.
+constexpr double kTouch = 0.5;
+}  // namespace
+
+bool FigureWriter::TextTaken(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
+                             std::int16_t TxtSize, Taken& box) {
+  double lead = 0, cells = 0;
+  InkCells(vStr, lead, cells);
+  if (cells <= 0 || TxtSize <= 0) return false;
+  // The box as TextG places it, then the part a reader takes for the text.
+  const double h = TxtSize;
+  const double w = static_cast<std::int32_t>(LenAnsi(vStr)) * static_cast<std::int32_t>(TxtSize) / 2.0;
+  const double x = vPoint.x, y = vPoint.y;
+  PlanePoint corner;
+  switch (vPosType) {
+    case 0: corner.xy(x - w / 2, y + h / 2); break;
+    case 2: corner.xy(x, y + h / 2); break;
+    case 3: corner.xy(x, y + h); break;
+    case 4: corner.xy(x - w / 2, y + h); break;
+    case 5: corner.xy(x - w, y + h); break;
+    case 6: corner.xy(x - w, y + h / 2); break;
+    case 7: corner.xy(x - w, y); break;
+    case 8: corner.xy(x - w / 2, y); break;
+    default: corner.xy(x, y); break;
+  }
+  const double stretch = 0.15 * h, trim = 0.1 * h;
+  const double x1 = corner.x + lead * h / 2 - stretch, x2 = corner.x + (lead + cells) * h / 2 + stretch;
+  const double y1 = corner.y - trim, y2 = corner.y - h + trim;
+  const PlanePoint ink[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+  for (int i = 0; i < 4; ++i) {
+    PlanePoint p;
+    Numerics::RotatePoint(p, ink[i], vPoint, vRotate);
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+    if (i == 0) box = Taken{p.x, p.y, p.x, p.y, std::string(vStr)};
+    box.left = std::min(box.left, p.x);
+    box.right = std::max(box.right, p.x);
+    box.top = std::min(box.top, p.y);
+    box.bottom = std::max(box.bottom, p.y);
+  }
+  return true;
+}
+
+bool FigureWriter::Clear(const Taken& b) const {
+  for (const Taken& t : Places()) {
+    // The same text again in the same place (written twice where it
+    // stands, two check levels at one height) reads as one.
+    if (b.text == t.text && std::fabs(b.left - t.left) < kTouch && std::fabs(b.right - t.right) < kTouch &&
+        std::fabs(b.top - t.top) < kTouch && std::fabs(b.bottom - t.bottom) < kTouch)
+      continue;
+    if (b.left < t.right - kTouch && t.left < b.right - kTouch && b.top < t.bottom - kTouch &&
+        t.top < b.bottom - kTouch)
+      return false;
+  }
+  return true;
+}
+
+bool FigureWriter::TextClears(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
+                              std::int16_t TxtSize) const {
+  Taken box;
+  return !TextTaken(vStr, vPoint, vPosType, vRotate, TxtSize, box) || Clear(box);
+}
+
+void FigureWriter::ReserveText(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
+                               std::int16_t TxtSize) {
+  if (!Writes()) return;
+  Taken box;
+  if (TextTaken(vStr, vPoint, vPosType, vRotate, TxtSize, box)) Places().push_back(box);
+}
+
+std::size_t FigureWriter::TextClearG(std::string_view vStr, std::span<const TextPlace> places, double vRotate,
+                                     std::int16_t TxtSize, bool UnderLine) {
+  if (places.empty()) return 0;
+  std::size_t chosen = 0;
+  for (std::size_t i = 0; i < places.size(); ++i)
+    if (TextClears(vStr, places[i].at, places[i].posType, vRotate, TxtSize)) {
+      chosen = i;
+      break;
+    }
+  TextG(vStr, places[chosen].at, places[chosen].posType, vRotate, TxtSize, UnderLine);
+  return chosen;
 }
 
 void FigureWriter::CircleD(const PlanePoint& CenterPoint, double Radius, std::int16_t vLineWidth) {
@@ -316,16 +424,22 @@ double FigureWriter::MeasureH(const PlanePoint& pos1, const PlanePoint& pos2, st
   const PlanePoint m{xd, (p1.y + p2.y) / 2};
   LineYaG(d1, d2, Numerics::PointDistance(d1, d2) > kArrowThreshold ? 2 : 3);
 
-  const std::string text = Trimmed(MeasStr);
+  if (Writes()) Places().push_back(Taken{xd, d1.y, xd, d2.y, {}});
+
+  // The text reads upwards: its line runs from d2 to d1, and the side of
+  // its box's bottom edge is to the right of the dimension line.
+  PlanePoint at;
+  std::int32_t boxPoint = 0;
   switch (PosType) {
-    case 1: TextG(text, d1, 7, 90.0, TxtSize, false); break;
-    case 2: TextG(text, m, 8, 90.0, TxtSize, false); break;
-    case 3: TextG(text, d2, 1, 90.0, TxtSize, false); break;
-    case 5: TextG(text, d2, 3, 90.0, TxtSize, false); break;
-    case 6: TextG(text, m, 4, 90.0, TxtSize, false); break;
-    case 7: TextG(text, d1, 5, 90.0, TxtSize, false); break;
-    default: break;
+    case 1: at = d1; boxPoint = 7; break;
+    case 2: at = m; boxPoint = 8; break;
+    case 3: at = d2; boxPoint = 1; break;
+    case 5: at = d2; boxPoint = 3; break;
+    case 6: at = m; boxPoint = 4; break;
+    case 7: at = d1; boxPoint = 5; break;
+    default: return b;
   }
+  MeasureText(Trimmed(MeasStr), TextPlace{at, boxPoint}, d2, d1, 90.0, TxtSize);
   return b;
 }
 
@@ -364,10 +478,50 @@ double FigureWriter::MeasureW(const PlanePoint& pos1, const PlanePoint& pos2, st
   const PlanePoint m{(p1.x + p2.x) / 2, yd};
   LineYaG(d1, d2, Numerics::PointDistance(d1, d2) > kArrowThreshold ? 2 : 3);
 
+  if (Writes()) Places().push_back(Taken{d1.x, yd, d2.x, yd, {}});
+
   PlanePoint at;
   std::int32_t vPosType = 0;
-  if (WidthTextPlace(PosType, d1, d2, m, at, vPosType)) TextG(Trimmed(MeasStr), at, vPosType, 0.0, TxtSize, false);
+  if (WidthTextPlace(PosType, d1, d2, m, at, vPosType))
+    MeasureText(Trimmed(MeasStr), TextPlace{at, vPosType}, d1, d2, 0.0, TxtSize);
   return b;
+}
+
+void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, const PlanePoint& start,
+                               const PlanePoint& end, double rotate, std::int16_t TxtSize) {
+  if (!Writes()) return;
+  // The box points of a text set on the dimension line: a centred text
+  // (8 on side A, the side of the box's top edge; 4 on side B), a text
+  // beyond the end (1 on side A, 3 on side B) or before the start (7, 5),
+  // the text's line running from start to end.
+  const bool sideA = asked.posType == 8 || asked.posType == 1 || asked.posType == 7;
+  const double len = std::hypot(end.x - start.x, end.y - start.y);
+  const PlanePoint along = len > 0 ? PlanePoint{(end.x - start.x) / len, (end.y - start.y) / len}
+                                   : (rotate == 0 ? PlanePoint{1, 0} : PlanePoint{0, -1});
+  // Side A lies a quarter turn counterclockwise (on the page) from along.
+  const PlanePoint toA{along.y, -along.x};
+  const PlanePoint m{(start.x + end.x) / 2, (start.y + end.y) / 2};
+  const double gap = TxtSize / 2.0;
+  const PlanePoint beyond{end.x + along.x * gap, end.y + along.y * gap};
+  const PlanePoint before{start.x - along.x * gap, start.y - along.y * gap};
+  const double out = sideA ? 1.0 : -1.0;
+  const PlanePoint further1{m.x + toA.x * out * TxtSize, m.y + toA.y * out * TxtSize};
+  const PlanePoint further2{m.x + toA.x * out * 2 * TxtSize, m.y + toA.y * out * 2 * TxtSize};
+  const std::int32_t centre = sideA ? 8 : 4, centreOther = sideA ? 4 : 8;
+  const TextPlace places[] = {
+      asked,
+      {m, centre},
+      {m, centreOther},
+      {further1, centre},
+      {further2, centre},
+      {beyond, sideA ? 1 : 3},
+      {before, sideA ? 7 : 5},
+      {beyond, sideA ? 3 : 1},
+      {before, sideA ? 5 : 7},
+  };
+  const std::size_t taken = TextClearG(text, places, rotate, TxtSize, false);
+  // A text set further out hangs on a leader from the middle of its line.
+  if (taken == 3 || taken == 4) LineG(m, places[taken].at, 0, 1);
 }
 
 void FigureWriter::MeasureO(const PlanePoint& pos1, const PlanePoint& pos2, std::int16_t len1, std::string_view MeasStr,
@@ -395,5 +549,9 @@ void FigureWriter::MeasureO(const PlanePoint& pos1, const PlanePoint& pos2, std:
 
   PlanePoint at;
   std::int32_t vPosType = 0;
-  if (WidthTextPlace(PosType, d[0], d[1], m, at, vPosType)) TextG(Trimmed(MeasStr), at, vPosType, theta, 70, false);
+  if (!WidthTextPlace(PosType, d[0], d[1], m, at, vPosType)) return;
+  // The text's line runs the way the turned text reads.
+  const double a = theta * Numerics::PI / 180;
+  const bool forwards = (d[1].x - d[0].x) * std::cos(a) - (d[1].y - d[0].y) * std::sin(a) >= 0;
+  MeasureText(Trimmed(MeasStr), TextPlace{at, vPosType}, forwards ? d[0] : d[1], forwards ? d[1] : d[0], theta, 70);
 }

@@ -26,8 +26,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Plane.h"
 #include "base/Numerics.h"
@@ -92,6 +94,31 @@ class FigureWriter : public GraphFrame {
   // width 1) along the box's lower edge.
   void TextG(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType = 1,
              double vRotate = 0, std::int16_t TxtSize = 70, bool UnderLine = false);
+
+  // Keeping labels apart. The output file remembers where the texts and
+  // the dimension lines of the Measure operations of its figure lie, written
+  // by this writer or another one drawing into the same file (figure units; what a
+  // reader takes as a text's place: its box less a tenth of its size at
+  // the top and the bottom, stretched by 0.15 of its size at both ends of
+  // its line, so that two texts on one line keep a third of a character
+  // between them).
+  struct TextPlace {
+    PlanePoint at;
+    std::int32_t posType = 1;
+  };
+  // Whether the text, placed as TextG would place it, keeps clear of every
+  // text and dimension line written before by this writer.
+  bool TextClears(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
+                  std::int16_t TxtSize) const;
+  // Takes the place of a text that is written later (TextG at the same
+  // place then finds it its own), so that what is drawn before it keeps
+  // clear of it; writes nothing.
+  void ReserveText(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
+                   std::int16_t TxtSize);
+  // TextG at the first of the places that keeps clear (the first place when
+  // none does); returns the index of the place taken.
+  std::size_t TextClearG(std::string_view vStr, std::span<const TextPlace> places, double vRotate = 0,
+                         std::int16_t TxtSize = 70, bool UnderLine = false);
   // The radius scales by the geometric mean of the two scales.
   void CircleD(const PlanePoint& CenterPoint, double Radius, std::int16_t vLineWidth = 1);
   void CircleG(const PlanePoint& CenterPoint, double Radius, std::int16_t vLineWidth = 1);
@@ -104,6 +131,13 @@ class FigureWriter : public GraphFrame {
   // dimension line as an arrow, then the trimmed text. MeasureH dimensions
   // a height (len1 < 0: left of the points), MeasureW a width (len1 > 0:
   // above), MeasureO the true distance (dimension line on the upper side).
+  // The text of each stands where PosType says when it
+  // keeps clear there (TextClears); otherwise, in this order, at the middle
+  // on the other side of the dimension line, one or two text lines further
+  // out from the middle on a leader, or beyond either end of the dimension
+  // line on either side; where none keeps clear, where PosType says. So a
+  // chain of short dimensions staggers its texts instead of running them
+  // together.
   // MeasureH and MeasureW return the base the dimension line was set off
   // from; pass it as PosX/PosY to chain dimensions on one base. MeasureO
   // writes its text 70 high, turned with the line.
@@ -117,6 +151,20 @@ class FigureWriter : public GraphFrame {
  private:
   bool Writes() const { return out_ == nullptr || !out_->ComputeOnly(); }
   [[noreturn]] static void ThrowNoOutput();
+
+  // What a reader takes as the place of a text or a line (see TextClears),
+  // as the box around it in figure units.
+  using Taken = ReportFiles::OutputFile::FigurePlace;
+  static bool TextTaken(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
+                        std::int16_t TxtSize, Taken& box);
+  bool Clear(const Taken& box) const;
+  // The text of a dimension line at the first of its places that keeps
+  // clear, the place asked first; the text's line runs from start to end
+  // (turned by rotate). A text set further out hangs on a leader.
+  void MeasureText(std::string_view text, const TextPlace& asked, const PlanePoint& start, const PlanePoint& end,
+                   double rotate, std::int16_t TxtSize);
+  // The places taken on the figure of the output file.
+  std::vector<Taken>& Places() const { return Output().FigurePlaces(); }
 
   ReportFiles::OutputFile* out_ = nullptr;
   std::int16_t fontSize_ = 70;

@@ -63,6 +63,15 @@ class OutputFile {
   // scales and points and write no record. Stateless, shared by all.
   static OutputFile& ComputeOnlyOutput();
 
+  // A place a text or a dimension line took on a figure (figure units),
+  // which later labels keep clear of: every writer that draws into one
+  // figure file shares them (FigureWriter::TextClears).
+  struct FigurePlace {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    std::string text;  // the text that took it; empty for a line
+  };
+  std::vector<FigurePlace>& FigurePlaces() { return figurePlaces_; }
+
  private:
   friend OutputFile OpenOutput(std::string_view fileName);
 
@@ -71,6 +80,7 @@ class OutputFile {
   std::unique_ptr<TextFile::Writer> writer_;
   std::string name_ = "出力ファイル";
   bool computeOnly_ = false;
+  std::vector<FigurePlace> figurePlaces_;
 };
 
 // Opens the print folder's file fileName for output under a free number:

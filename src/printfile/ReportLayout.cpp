@@ -17,6 +17,7 @@
 #include <system_error>
 #include <utility>
 
+#include "base/TextChars.h"
 #include "base/TextFile.h"
 
 namespace ReportLayout {
@@ -636,6 +637,7 @@ class Layout {
   }
   void Heading(bool chapter, const std::string& text);
   void ContentsSheets();
+  std::vector<std::pair<std::string, std::string>> WorkNamed() const;
 
   // Asked as the layout goes; false stops it.
   bool Stopped() {
@@ -664,6 +666,7 @@ class Layout {
   // The chapter being laid out
   std::string chapterFile_;
   std::string chapterTitle_, caseName_, date_;
+  bool chapterHeadingMet_ = false;
   bool firstChapter_ = true;
   std::string firstCase_, firstDate_;
 
@@ -1137,6 +1140,7 @@ void Layout::Chapter(const std::string& fileName) {
     return f;
   };
   chapterTitle_ = lines.empty() ? std::string() : std::string(TrimRight(lines[0]));
+  chapterHeadingMet_ = false;
   caseName_.clear();
   date_.clear();
   const bool stamped = lines.size() >= 2 && ParseStamp(lines[1], date_, caseName_);
@@ -1206,6 +1210,14 @@ void Layout::Chapter(const std::string& fileName) {
         // heading: the page stays open.
         const bool chapter = line[2] == '0';
         std::string heading(TrimRight(line.substr(4)));
+        // The running head says what the chapter's heading says (the title
+        // line may name the chapter more shortly: "抜け出しの検討" for
+        // "抜け出しに対する検討").
+        if (chapter && !chapterHeadingMet_ && !heading.empty()) {
+          chapterHeadingMet_ = true;
+          chapterTitle_ = heading;
+          if (sheet_) sheet_->chapterTitle = heading;
+        }
         if (page) page->headingsAfter.emplace_back(chapter, std::move(heading));
         else Heading(chapter, heading);
       } else if (command == "$H" && line.size() > 2 && line[2] == ' ' && !TrimRight(line.substr(2)).empty()) {
@@ -1408,6 +1420,45 @@ std::vector<std::string> Layout::ChapterList() {
   return chapters;
 }
 
+// The work the report belongs to, for the first sheet: what the input
+// check list's first page (generated into the print folder) names it, by
+// its label: the job title within its brackets, the other values after
+// their labels.
+std::vector<std::pair<std::string, std::string>> Layout::WorkNamed() const {
+  std::vector<std::pair<std::string, std::string>> named;
+  std::string cause;
+  const std::string* file = prints_.Find("VT_901.PFM");
+  struct stat st {};
+  std::optional<std::string> text = file != nullptr ? prints_.Read(*file, false, cause, st) : std::nullopt;
+  // Only as the run wrote it (a page of the report, read again when its
+  // chapter is laid out, where a change is refused by name).
+  if (text && !PrintFileRefusal(*file, st).empty()) text.reset();
+  if (!text) return named;
+  const std::vector<std::string> lines = TextFile::SplitLines(*text);
+  const auto after = [&](std::string_view label) -> std::optional<std::string> {
+    for (const std::string& l : lines) {
+      const std::size_t at = l.find(label);
+      if (at == std::string::npos) continue;
+      std::string_view rest = std::string_view(l).substr(at + label.size());
+      if (label == "◎業務名称") {
+        const std::size_t open = rest.find('['), close = rest.rfind(']');
+        if (open != std::string_view::npos && close != std::string_view::npos && close > open)
+          rest = rest.substr(open + 1, close - open - 1);
+      }
+      return std::string(TextChars::TrimBlanks(rest));
+    }
+    return std::nullopt;
+  };
+  if (auto v = after("◎業務名称")) named.emplace_back("業務名称", *v);
+  if (auto v = after("◎設計基準")) {
+    std::string standard = *v;
+    if (auto adopted = after("◇採用する基準"); adopted && !adopted->empty()) standard += "（" + *adopted + "）";
+    named.emplace_back("設計基準", standard);
+  }
+  if (auto v = after("◎設計手法")) named.emplace_back("設計手法", *v);
+  return named;
+}
+
 void Layout::ContentsSheets() {
   std::vector<Sheet> sheets;
   auto start = [&] {
@@ -1420,10 +1471,24 @@ void Layout::ContentsSheets() {
   };
   start();
   double y = 0;
+  // The work as an office files it: the job, the case file (the stamp
+  // line's data title), the standard and the method, the date.
+  {
+    std::vector<std::pair<std::string, std::string>> work = WorkNamed();
+    const auto at = work.begin() + (work.empty() ? 0 : 1);
+    work.insert(at, {"データファイル", firstCase_.empty() ? std::string("（未保存）") : firstCase_});
+    work.emplace_back("作成日", firstDate_);
+    for (const auto& [label, value] : work) {
+      EmitRuns(label, 0, y, Text::Style::Body, sheets.back().texts);
+      if (!value.empty()) EmitRuns(value, 16, y, Text::Style::Body, sheets.back().texts);
+      y += 1;
+    }
+    y += 1;
+  }
   const std::string title = "目　　次";
   sheets.back().texts.push_back(
-      Text{std::floor((kColumns - Columns(title)) / 2.0), 0, title, Text::Style::ChapterHeading});
-  y = 2;
+      Text{std::floor((kColumns - Columns(title)) / 2.0), y, title, Text::Style::ChapterHeading});
+  y += 2;
   // What kept the report from being read has no other place.
   for (const std::string& f : folderFaults_) {
     const double lines = static_cast<double>(WrapColumns(f, kColumns).size());
@@ -1448,7 +1513,8 @@ void Layout::ContentsSheets() {
     EmitRuns(e.text, col, y, e.chapter ? Text::Style::SectionHeading : Text::Style::Body, texts);
     const std::string number = std::to_string(e.page);
     const int end = kColumns - static_cast<int>(number.size());
-    const int from = static_cast<int>(col) + Columns(e.text) + 2;
+    // The leader starts two columns after the heading's last character.
+    const int from = static_cast<int>(col) + Columns(TextChars::TrimBlanks(e.text)) + 2;
     if (end - 2 > from) texts.push_back(Text{static_cast<double>(from), y, std::string(static_cast<std::size_t>(end - 1 - from), '.'), Text::Style::Body});
     texts.push_back(Text{static_cast<double>(end), y, number, Text::Style::Body});
     y += 1;

@@ -97,7 +97,7 @@ struct FigureBox {
 
 struct Sheet {
   int number = 0;             // running through the whole report; 0 for the contents sheet
-  std::string chapterTitle;   // the chapter file's title line
+  std::string chapterTitle;   // the running head: the chapter's "$M0" heading, else its title line
   std::string caseName;       // from the stamp line (empty for a case never saved)
   std::string date;           // from the stamp line, "yyyy/mm/dd hh:mm"
   std::vector<Text> texts;

@@ -355,6 +355,59 @@ TEST_F(FigureWriterRecords, MeasureWWorkedExamplesAndTextPlaces) {
   }
 }
 
+TEST_F(FigureWriterRecords, AChainOfShortDimensionsStaggersItsTexts) {
+  // Three widths on one line 100 above y 700: 1.000 over 100 units, 0.500
+  // over 50 and 2.000 over 100, each text 175 wide (5 characters of 35).
+  // The first stands centred above its line (x 162.5 to 337.5); the second
+  // would meet it there and goes under the line; the third meets the first
+  // above and the second below, and stands one text line further up on a
+  // leader from the middle of its line.
+  EXPECT_EQ(Draw(
+                [&](FigureWriter& g) {
+                  g.MeasureW(PlanePoint{200, 700}, PlanePoint{300, 700}, 100, "1.000");
+                  g.MeasureW(PlanePoint{300, 700}, PlanePoint{350, 700}, 100, "0.500");
+                  g.MeasureW(PlanePoint{350, 700}, PlanePoint{450, 700}, 100, "2.000");
+                },
+                Identity),
+            (Lines{"L 0200 0680 0200 0580 0 01", "L 0300 0680 0300 0580 0 01", "Y 0200 0600 0300 0600 30 20 2",
+                   "K 0163 0600 070 070 000 1", "1.000",
+                   "L 0300 0680 0300 0580 0 01", "L 0350 0680 0350 0580 0 01", "L 0300 0600 0350 0600 0 1",
+                   "K 0238 0670 070 070 000 1", "0.500",
+                   "L 0350 0680 0350 0580 0 01", "L 0450 0680 0450 0580 0 01", "Y 0350 0600 0450 0600 30 20 2",
+                   "K 0313 0530 070 070 000 1", "2.000", "L 0400 0600 0400 0530 0 01"}));
+
+  // A text another writer drew into the same figure counts as well: a
+  // label where the width's text would stand sends it under its line.
+  EXPECT_EQ(Draw(
+                [&](FigureWriter& g) {
+                  FigureWriter other;
+                  other.SetOutput(g.Output());
+                  Identity(other);
+                  other.TextG("+1.000", PlanePoint{200, 600}, 1);
+                  g.MeasureW(PlanePoint{200, 700}, PlanePoint{400, 700}, 100, "AB");
+                },
+                Identity),
+            (Lines{"K 0200 0600 070 070 000 1", "+1.000", "L 0200 0680 0200 0580 0 01", "L 0400 0680 0400 0580 0 01",
+                   "Y 0200 0600 0400 0600 30 20 2", "K 0265 0670 070 070 000 1", "AB"}));
+}
+
+TEST_F(FigureWriterRecords, TextClearGTakesTheFirstFreePlaceOrElseTheFirst) {
+  const FigureWriter::TextPlace places[] = {{PlanePoint{100, 100}, 1}, {PlanePoint{100, 100}, 3}};
+  EXPECT_EQ(Draw(
+                [&](FigureWriter& g) {
+                  EXPECT_EQ(g.TextClearG("-3.500", places), 0u);  // nothing in the way
+                  EXPECT_EQ(g.TextClearG("+0.400RWL", places), 1u);  // under the line
+                  EXPECT_EQ(g.TextClearG("X", places), 0u);  // both taken: the first
+                  // Blanks ink nothing: they are never in the way.
+                  EXPECT_TRUE(g.TextClears("1", PlanePoint{340, 100}, 1, 0, 70));
+                  EXPECT_FALSE(g.TextClears("   1", PlanePoint{200, 100}, 1, 0, 70));
+                  EXPECT_TRUE(g.TextClears("        1", PlanePoint{200, 100}, 1, 0, 70));
+                },
+                Identity),
+            (Lines{"K 0100 0100 070 070 000 1", "-3.500", "K 0100 0170 070 070 000 1", "+0.400RWL",
+                   "K 0100 0100 070 070 000 1", "X"}));
+}
+
 TEST_F(FigureWriterRecords, MeasureWArrowTypeByLength) {
   struct Case {
     double x2;

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <string_view>
 #include <vector>
 
@@ -385,6 +386,83 @@ TEST_F(ReportLayoutTest, ALayoutAskedToStopEndsWithTheSheetsLaidOutSoFar) {
   EXPECT_FALSE(whole.stopped);
   EXPECT_EQ(whole.sheets.size(), 1u + 40u + 1u);
   EXPECT_EQ(whole.sheets[0].number, 0);
+}
+
+TEST_F(ReportLayoutTest, TheRunningHeadSaysWhatTheChapterHeadingAndTheContentsSay) {
+  WriteTemplate("P.tpl", "|頁\n");
+  // The pull-out chapter's file is titled more shortly than its heading;
+  // the input check list has no heading of its own.
+  WriteChapter("PRINT06.PDT", "抜け出しの検討", {"$M0 抜け出しに対する検討", "$1  P.PFM", "$1  P.PFM"});
+  WriteChapter("PRINT07.PDT", "吊り鉄筋の設計", {"$1  1行.PFM", "$M0 吊り鉄筋の計算", "$M1 必要鉄筋径", "$0  P.PFM"});
+  WriteChapter("PRINT09.PDT", "入力データチェックリスト", {"$1  P.PFM"});
+  WriteTemplate("1行.tpl", "@lines 1\n");
+  const Report r = Lay();
+  std::vector<std::string> heads;
+  for (const Sheet& s : r.sheets)
+    if (s.number != 0) heads.push_back(s.chapterTitle);
+  const std::vector<std::string> expected = {"抜け出しに対する検討", "抜け出しに対する検討", "吊り鉄筋の計算",
+                                             "入力データチェックリスト"};
+  EXPECT_EQ(heads, expected);
+  ASSERT_NE(Find(r.sheets[0], "抜け出しに対する検討"), nullptr);
+  ASSERT_NE(Find(r.sheets[0], "吊り鉄筋の計算"), nullptr);
+}
+
+TEST_F(ReportLayoutTest, TheFirstSheetNamesTheWorkAndTheLeaderDotsFollowEachHeadingAlike) {
+  WriteTemplate("P.tpl", "|頁\n");
+  WriteChapter("PRINT01.PDT", "設計条件", {"$M0 設計条件", "$1  P.PFM", "$M1 形状寸法", "$0  P.PFM"});
+  WriteChapter("PRINT08.PDT", "数量計算", {"$M0 数量計算", "$1  P.PFM"});
+  // The input check list's first page, as chapter 9 generates it.
+  WritePrint("VT_901.PFM", {"VT_901.PFM", "22", "【設計条件１】", "  ◎業務名称  [○○港岸壁改良工事]", "",
+                            "  ◎設計基準                   港湾基準", "  ◎設計手法                   限界状態設計法",
+                            "   ◇採用する基準              H19基準を採用"});
+  WriteChapter("PRINT09.PDT", "入力データチェックリスト", {"$1  VT_901.PFM"});
+  const Report r = Lay();
+  const Sheet& first = r.sheets[0];
+  ASSERT_EQ(first.number, 0);
+  // label, value, line: one line each from the top, the value at column 16.
+  const std::tuple<const char*, const char*, double> work[] = {
+      {"業務名称", "○○港岸壁改良工事", 0},
+      {"データファイル", "岸壁A", 1},
+      {"設計基準", "港湾基準（H19基準を採用）", 2},
+      {"設計手法", "限界状態設計法", 3},
+      {"作成日", "2026/05/13 09:07", 4},
+  };
+  for (const auto& [label, value, line] : work) {
+    const Text* l = Find(first, label);
+    const Text* v = Find(first, value);
+    ASSERT_NE(l, nullptr) << label;
+    ASSERT_NE(v, nullptr) << value;
+    EXPECT_EQ(std::make_pair(l->line, l->col), std::make_pair(line, 0.0)) << label;
+    EXPECT_EQ(std::make_pair(v->line, v->col), std::make_pair(line, 16.0)) << value;
+  }
+  // The contents below the work: every heading's dots two columns after
+  // its last character, whatever its length.
+  const Text* title = Find(first, "目　　次");
+  ASSERT_NE(title, nullptr);
+  EXPECT_GT(title->line, 4);
+  for (const auto& [heading, col, columns] : {std::tuple{"設計条件", 0.0, 8}, {"形状寸法", 4.0, 8}, {"数量計算", 0.0, 8},
+                                              {"入力データチェックリスト", 0.0, 24}}) {
+    const Text* h = Find(first, heading);
+    if (std::string_view(heading) == "入力データチェックリスト" && h == nullptr) continue;  // a chapter without a heading
+    ASSERT_NE(h, nullptr) << heading;
+    EXPECT_EQ(h->col, col) << heading;
+    bool dotted = false;
+    for (const Text& t : first.texts)
+      if (t.line == h->line && !t.text.empty() && t.text.find_first_not_of('.') == std::string::npos)
+        dotted = t.col == col + columns + 2;
+    EXPECT_TRUE(dotted) << heading;
+  }
+}
+
+TEST_F(ReportLayoutTest, AReportWithoutTheInputCheckListNamesWhatItKnows) {
+  WriteTemplate("P.tpl", "|頁\n");
+  WriteChapter("PRINT01.PDT", "設計条件", {"$M0 設計条件", "$1  P.PFM"});
+  const Report r = Lay();
+  const Sheet& first = r.sheets[0];
+  EXPECT_EQ(Find(first, "業務名称"), nullptr);
+  ASSERT_NE(Find(first, "データファイル"), nullptr);
+  EXPECT_EQ(Find(first, "データファイル")->line, 0);
+  ASSERT_NE(Find(first, "2026/05/13 09:07"), nullptr);
 }
 
 TEST_F(ReportLayoutTest, ChaptersInOrderWithTheLimitStateFilesWhereWritten) {

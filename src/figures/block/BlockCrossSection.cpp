@@ -122,7 +122,15 @@ void CounterfortSectionMarks(FigureWriter& g, const DesignCase& bi, std::int32_t
     first = false;
     PlanePoint anchor;
     g.GraphPoint(PlanePoint{frontX, (lower + upper) / 2}, anchor);
-    g.TextG(mark, PlanePoint{anchor.x - 80, anchor.y}, 6, 0, g.FontSize(), false);
+    // Where the dimensions beside the face are in the way (no footing in
+    // front of the wall), a text height higher or lower, or right of the
+    // face.
+    const double s = g.FontSize();
+    const FigureWriter::TextPlace places[] = {{PlanePoint{anchor.x - 80, anchor.y}, 6},
+                                              {PlanePoint{anchor.x - 80, anchor.y - s}, 6},
+                                              {PlanePoint{anchor.x - 80, anchor.y + s}, 6},
+                                              {PlanePoint{anchor.x + 80, anchor.y}, 2}};
+    g.TextClearG(mark, places, 0, g.FontSize(), false);
   };
   const std::int16_t n = bi.検討扶壁数();
   range(slabY, n < 2 ? topY : level0, "(Ａ)");
@@ -169,8 +177,8 @@ void BaseSlabOverlay(FigureWriter& g, const DesignCase& bi, const Section& s, co
                            {s.frontX + bi.寸法(5), s.topY - 0.2}};
   g.PolylineD(crown, 5, false, 0, 5);
   SectionOverlays::DrawSurcharge(g, crownFront, fillEnd);
-  g.TextD(FormatFixed(bi.形状標高(0), bi.fmt潮位()), PlanePoint{0, crownH}, 7, 0, g.FontSize(), true, -50);
-  g.TextD(FormatFixed(bi.形状標高(1), bi.fmt潮位()), fillEnd, 1, 0, g.FontSize(), true, 50);
+  SectionOverlays::DrawGroundLevelText(g, FormatFixed(bi.形状標高(0), bi.fmt潮位()), PlanePoint{0, crownH}, true);
+  SectionOverlays::DrawGroundLevelText(g, FormatFixed(bi.形状標高(1), bi.fmt潮位()), fillEnd, false);
   g.LineD(PlanePoint{0, waterH}, waterEnd, 0, 1);
 
   const std::string m = bi.fmt寸法2();

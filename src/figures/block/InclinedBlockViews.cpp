@@ -80,7 +80,7 @@ void SectionBaseSlab(FigureWriter& g, const DesignCase& bi, const SlabLayerLoads
   g.PolylineD(crown, 6, false, 0, 5);
   g.CircularD(PlanePoint{Lz, H}, PlanePoint{0, (H + Hc) / 2}, PlanePoint{Lz, Hc}, 5);
   SectionOverlays::DrawSurcharge(g, PlanePoint{(L + Xg) / 2, Hc}, PlanePoint{L, Hc});
-  g.TextD(FormatFixed(bi.形状標高(0), bi.fmt潮位()), PlanePoint{0, Hc}, 7, 0, g.FontSize(), true, -50);
+  SectionOverlays::DrawGroundLevelText(g, FormatFixed(bi.形状標高(0), bi.fmt潮位()), PlanePoint{0, Hc}, true);
   g.LineD(PlanePoint{0, Hw}, PlanePoint{L, Hw}, 0, 1);
 
   const std::string m = bi.fmt寸法2(), w = bi.fmt寸法();

@@ -1,5 +1,6 @@
 #include "figures/block/SectionOverlays.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -39,12 +40,20 @@ Slot LevelSlot(const FigureWriter& graph, double edgeX, std::int32_t side, std::
   return s;
 }
 
+// The places of a level's text at the left end of its line, first
+// standing on the line: where a text written before is in the way (another
+// level close by), hanging under the line, then a text height higher or
+// lower.
+std::array<FigureWriter::TextPlace, 4> LevelTextPlaces(double x, double y, std::int16_t size) {
+  return {{{PlanePoint{x, y}, 1}, {PlanePoint{x, y}, 3}, {PlanePoint{x, y - size}, 1}, {PlanePoint{x, y + size}, 3}}};
+}
+
 // One level line at the data height h with its text standing on it.
 void LevelLine(FigureWriter& graph, const Slot& slot, double edgeX, double h, const std::string& text) {
   PlanePoint p;
   graph.GraphPoint(PlanePoint{edgeX, h}, p);
   graph.LineG(PlanePoint{slot.left, p.y}, PlanePoint{slot.right, p.y}, 0, 2);
-  graph.TextG(text, PlanePoint{slot.left, p.y}, 1, 0, graph.FontSize(), false);
+  graph.TextClearG(text, LevelTextPlaces(slot.left, p.y, graph.FontSize()), 0, graph.FontSize(), false);
 }
 
 }  // namespace
@@ -57,7 +66,7 @@ void DrawResidualWaterLevel(const DesignCase& bi, FigureWriter& graph, double ed
   // The line is as long as its eleven-character label.
   slot.left -= 1.5 * s;
   graph.LineG(PlanePoint{slot.left, p.y}, PlanePoint{slot.right, p.y}, 0, 2);
-  graph.TextG(FormatFixed(bi.潮位(2), bi.fmt潮位()) + "RWL", PlanePoint{slot.left, p.y}, 1, 0, s, true);
+  graph.TextClearG(FormatFixed(bi.潮位(2), bi.fmt潮位()) + "RWL", LevelTextPlaces(slot.left, p.y, s), 0, s, true);
   if (!graph.Output().ComputeOnly())
     FigureSymbols::DrawWaterMark(graph.Output(), PlanePoint{slot.left - s / 2.0, p.y}, 1);
 }
@@ -74,6 +83,17 @@ void DrawLevelText(const DesignCase& bi, FigureWriter& graph, double edgeX, std:
     LevelLine(graph, slot, edgeX, bi.寸法(2) + bi.検討前壁(i),
               FormatFixed(bi.検討前壁(i) + bi.据付高() + bi.寸法(2), bi.fmt標高()));
   }
+}
+
+void DrawGroundLevelText(FigureWriter& graph, const std::string& text, const PlanePoint& at, bool leftOfPoint) {
+  PlanePoint p;
+  graph.GraphPoint(at, p);
+  p.x += leftOfPoint ? -50 : 50;
+  const std::int16_t s = graph.FontSize();
+  const std::int32_t on = leftOfPoint ? 7 : 1, under = leftOfPoint ? 5 : 3;
+  const FigureWriter::TextPlace places[] = {
+      {p, on}, {p, under}, {PlanePoint{p.x, p.y - s}, on}, {PlanePoint{p.x, p.y + s}, under}};
+  graph.TextClearG(text, places, 0, s, true);
 }
 
 void DrawSurcharge(FigureWriter& graph, const PlanePoint& p1, const PlanePoint& p2) {
@@ -104,6 +124,10 @@ void DrawSurcharge(FigureWriter& graph, const PlanePoint& p1, const PlanePoint& 
   }
 }
 
+namespace {
+constexpr double kAngleLabelGap = 25;
+}  // namespace
+
 void DrawLiftingAngles(FigureWriter& graph, const PlanePoint& hook, const PlanePoint& front, const PlanePoint& rear,
                        double crestY, double hookHeight, bool rearLabel) {
   const PlanePoint crest{hook.x, crestY};
@@ -119,8 +143,10 @@ void DrawLiftingAngles(FigureWriter& graph, const PlanePoint& hook, const PlaneP
   Numerics::PointByLength(hook, rear, r, toRear);
   graph.LineYaD(vertical, toFront, 2);
   graph.LineYaD(vertical, toRear, 2);
-  graph.TextD("θ1", vertical, 5, 0, 70, false, 0);
-  graph.TextD("θ2", vertical, 3, 0, 70, false, 0);
+  // θ1 and θ2 hang from the foot of the vertical on either side of it,
+  // apart by more than a character so that they do not read as one word.
+  graph.TextD("θ1", vertical, 5, 0, 70, false, -kAngleLabelGap);
+  graph.TextD("θ2", vertical, 3, 0, 70, false, kAngleLabelGap);
   graph.TextD("θ3", toFront, 7, 0, 70, false, 0);
   if (rearLabel) graph.TextD("θ4", toRear, 1, 0, 70, false, 0);
 }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/Plane.h"
 #include "printfile/FigureWriter.h"
@@ -22,6 +23,10 @@ class DesignCase;
 
 namespace SectionOverlays {
 
+// A level's text stands on its line, or, where a text written before is in
+// the way (a level close by), hangs under it, or stands a text height higher
+// or lower (FigureWriter::TextClearG).
+//
 // The residual water level (R.W.L.): a line 5.5 text sizes long, the level
 // followed by "RWL" underlined on it, and the water-level mark half a text
 // size beyond its outer end. The mark is written only when the graph
@@ -32,6 +37,12 @@ void DrawLevelMarks(const DesignCase& bi, FigureWriter& graph, double edgeX, std
 // The elevations of the four check positions of the front wall, entered or
 // not (a blank position stands on the top of the base slab).
 void DrawLevelText(const DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance);
+// A ground elevation (the crown, the fill) underlined at the data point,
+// 50 figure units left of it ending there (leftOfPoint) or right of it
+// starting there: standing on its line, or, where a text written before
+// is in the way (R.W.L or the block's top at the same height), hanging
+// under it, or a text height higher or lower.
+void DrawGroundLevelText(FigureWriter& graph, const std::string& text, const PlanePoint& at, bool leftOfPoint);
 // The surcharge on the ground line p1 (left) to p2: a band 100 figure units
 // high and arrows 70 long every 50 figure units, from 25 inside its left
 // end up to 25 inside its right end.
@@ -41,7 +52,9 @@ void DrawSurcharge(FigureWriter& graph, const PlanePoint& p1, const PlanePoint& 
 // vertical through the hook from 10 % to 80 % of the way down to the crest
 // (crestY), arrows from the vertical to the slings to the front and rear
 // lifting points at 0.7 hookHeight from the hook, and the labels "θ1",
-// "θ2", "θ3" and, with rearLabel, "θ4".
+// "θ2" (hanging from the arrows' common end, 25 figure units to the left and
+// to the right of it, so that they do not run together), "θ3" and, with
+// rearLabel, "θ4".
 void DrawLiftingAngles(FigureWriter& graph, const PlanePoint& hook, const PlanePoint& front, const PlanePoint& rear,
                        double crestY, double hookHeight, bool rearLabel);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Format.h"
@@ -29,9 +30,21 @@ class PieceNumbers {
  public:
   PieceNumbers(FigureWriter& g, const DesignCase& bi) : g_(g), bi_(bi) {}
 
+  // Where a text is in the way (a dimension of a small piece), the number
+  // moves by a little more than its size, or twice that, to a side that is
+  // free.
   void Piece(std::int16_t part, const PlanePoint& at, std::int32_t anchor) {
     if (!(bi_.comp重心(part, 1).Number() > 0)) return;
-    g_.TextD(MaruNum(n_), at, anchor, 0, 50, false, 0);
+    constexpr std::int16_t kSize = 50;
+    constexpr double kStep = 1.2 * kSize;
+    PlanePoint p;
+    g_.GraphPoint(at, p);
+    std::vector<FigureWriter::TextPlace> places{{p, anchor}};
+    for (const double k : {1.0, 2.0})
+      for (const auto& [dx, dy] : {std::pair{0.0, -1.0}, {0.0, 1.0}, {-1.0, 0.0}, {1.0, 0.0},
+                                   {-1.0, -1.0}, {1.0, -1.0}, {-1.0, 1.0}, {1.0, 1.0}})
+        places.push_back({PlanePoint{p.x + k * kStep * dx, p.y + k * kStep * dy}, anchor});
+    g_.TextClearG(MaruNum(n_), places, 0, kSize, false);
     ++n_;
   }
 

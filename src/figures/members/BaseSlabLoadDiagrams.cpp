@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 #include <string_view>
 
 #include "base/Format.h"
@@ -60,10 +62,17 @@ PlanePoint Mapped(const FigureWriter& g, double x, double y) {
   return p;
 }
 
-// A vertical value label, read upward, underlined along its arrow.
+// A vertical value label, read upward, underlined along its arrow; where a
+// label next to it is in the way, on the other side of its arrow (the
+// underline then on the arrow's side no more, so none).
 void Label(FigureWriter& g, const std::string& text, const PlanePoint& at, std::int32_t posType,
            std::int16_t size) {
-  g.TextG(text, at, posType, 90.0, size, true);
+  const std::int32_t mirrored = posType == 7 ? 5 : posType == 1 ? 3 : posType;
+  if (mirrored == posType || g.TextClears(text, at, posType, 90.0, size) ||
+      !g.TextClears(text, at, mirrored, 90.0, size))
+    g.TextG(text, at, posType, 90.0, size, true);
+  else
+    g.TextG(text, at, mirrored, 90.0, size, false);
 }
 
 // Where a load that runs straight from q1 to qb over the length L crosses
@@ -109,6 +118,11 @@ void AxisArrow(FigureWriter& g, const PlanePoint& at, double v, const std::strin
   const PlanePoint from{at.x, v > 0 ? g.GraphRect.bottom : g.GraphRect.top};
   g.LineYaG(from, at, 0);
   Label(g, text, at, v > 0 ? 7 : 1, size);
+}
+
+// The place AxisArrow's label takes, reserved before the widths are drawn.
+void ReserveAxisLabel(FigureWriter& g, const PlanePoint& at, double v, const std::string& text, std::int16_t size) {
+  g.ReserveText(text, at, v > 0 ? 7 : 1, 90.0, size);
 }
 
 // The ground reaction of both methods; label(i, r) gives the text of the
@@ -303,16 +317,22 @@ void DrawBaseSlabCombinedLoad(const DesignCase& bi, ReportFiles::OutputFile& Out
   const double c3 = c(HeelPosition(bi), x3);
   const PlanePoint P[5] = {{x1, 0}, {x3, 0}, {x3, c3}, {xb, cb}, {x1, c1}};
   g.PolylineD(P, 5, true, 0, 3);
-  const double w0 = CrossingWidth(c1, cb, xb - x1);
-  if (CrossesInside(w0, xb - x1)) WidthChain(g, x1, w0, xb, x3, triangular, -400);
-  else SingleWidth(g, x1, xb, -300);
-
+  // The widths keep clear of the labels along the arrows, written after
+  // them.
   const int first = s.count == 2 ? 4 : 5;
+  std::vector<std::pair<PlanePoint, double>> arrows;
+  std::vector<std::string> labels;
   for (std::int16_t i = 1; i <= s.count; ++i) {
     const double xk = s.x[s.Index(i)];
     const double v = c(static_cast<std::int16_t>(i - 1), xk);
-    AxisArrow(g, Mapped(g, xk, 0), v, "P" + Number(i + first - 1) + "=" + Field(v, kWideLoadMask), 60);
+    arrows.emplace_back(Mapped(g, xk, 0), v);
+    labels.push_back("P" + Number(i + first - 1) + "=" + Field(v, kWideLoadMask));
+    ReserveAxisLabel(g, arrows.back().first, v, labels.back(), 60);
   }
+  const double w0 = CrossingWidth(c1, cb, xb - x1);
+  if (CrossesInside(w0, xb - x1)) WidthChain(g, x1, w0, xb, x3, triangular, -400);
+  else SingleWidth(g, x1, xb, -300);
+  for (std::size_t i = 0; i < arrows.size(); ++i) AxisArrow(g, arrows[i].first, arrows[i].second, labels[i], 60);
 }
 
 void DrawBaseSlabDesignLoadLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
@@ -337,11 +357,14 @@ void DrawBaseSlabDesignLoadLimitState(const DesignCase& bi, const LimitStateResu
   g.PolylineD(P, 5, true, 0, 3);
   // The engine's first position X(0) is the first section x1, where the
   // chain starts.
+  // The widths keep clear of the labels along the arrows, written after
+  // them.
+  const char* prefix = LimitState == 0 ? "Pd" : "Ps";
+  for (std::int16_t p = 0; p <= n; ++p)
+    ReserveAxisLabel(g, Mapped(g, X[p], 0), q(p), prefix + Number(p + 1) + Field(q(p), kWideLoadMask), 50);
   const double w0 = CrossingWidth(q(0), qb, xb - X[0]);
   if (CrossesInside(w0, xb - X[0])) WidthChain(g, x1, w0, xb, x3, triangular, -300);
   else SingleWidth(g, X[0], xb, -300);
-
-  const char* prefix = LimitState == 0 ? "Pd" : "Ps";
   for (std::int16_t p = 0; p <= n; ++p) {
     const double v = q(p);
     AxisArrow(g, Mapped(g, X[p], 0), v, prefix + Number(p + 1) + Field(v, kWideLoadMask), 50);

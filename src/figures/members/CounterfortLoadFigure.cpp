@@ -1,6 +1,7 @@
 #include "figures/members/CounterfortLoadFigure.h"
 
 #include <span>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -89,20 +90,30 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
     g.TextG("P=" + Trim(VarText(bi.けん引力(), fmtLoad)), P, 1, 0, fs, false);
   }
 
+  // A level's text stands on its line, or hangs under it where the level
+  // above took that place.
   for (double L : levels) {
     PlanePoint P;
     g.GraphPoint(Wall(L), P);
-    g.TextG(FormatFixed(L, fmtLevel), PlanePoint{P.x - 380, P.y}, 1, 0, fs, true);
+    const PlanePoint at{P.x - 380, P.y};
+    const FigureWriter::TextPlace places[] = {{at, 1}, {at, 3}};
+    g.TextClearG(FormatFixed(L, fmtLevel), places, 0, fs, true);
   }
 
   // ---- the diagrams, interval by interval from the top, each face
-  // numbered at the centre of its corners in the order the faces were added
+  // numbered in the order the faces were added. The numbers are set once
+  // every intensity stands, each at the centre of its face's corners or,
+  // where a text is in the way, nearer one of the corners, or beside a face
+  // too small for it.
+  struct FaceNumber {
+    std::int16_t number;
+    std::vector<PlanePoint> corners;
+  };
+  std::vector<FaceNumber> faceNumbers;
   std::int16_t number = 0;
   auto Number = [&](std::span<const PlanePoint> corners) {
     ++number;
-    PlanePoint centre;
-    Numerics::CenterPoint(corners, static_cast<std::int16_t>(corners.size()), centre);
-    g.MaruNumD(number, centre, g.FontSize());
+    faceNumbers.push_back({number, std::vector<PlanePoint>(corners.begin(), corners.end())});
   };
   const bool residualUnderPullBack = bi.残留水圧考慮();
   for (std::size_t i = 0; i < faces.intervals.size(); ++i) {
@@ -118,9 +129,20 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
       const double pB = v.earthBottom;
       const PlanePoint outline[4] = {{pT, Tp}, {pB, Bp}, {0, Bp}, {0, Tp}};
       g.PolylineD(outline, 4, true, 0, 1);
-      g.TextD(" " + Trim(FormatFixed(pT, fmtLoad)), PlanePoint{0, Tp}, 3, 0, kTextSize, false, 0);
-      if (v.earthJump || i + 1 == faces.intervals.size())
-        g.TextD(" " + Trim(FormatFixed(pB, fmtLoad)), PlanePoint{0, Bp}, 1, 0, kTextSize, false, 0);
+      // At the wall, under the top and on the bottom; where an interval is
+      // too short for both (or a text above is in the way), at the outer
+      // corner instead.
+      PlanePoint wallTop, wallBottom, outerTop, outerBottom;
+      g.GraphPoint(PlanePoint{0, Tp}, wallTop);
+      g.GraphPoint(PlanePoint{0, Bp}, wallBottom);
+      g.GraphPoint(PlanePoint{pT, Tp}, outerTop);
+      g.GraphPoint(PlanePoint{pB, Bp}, outerBottom);
+      const FigureWriter::TextPlace topPlaces[] = {{wallTop, 3}, {outerTop, 3}, {outerTop, 1}};
+      g.TextClearG(" " + Trim(FormatFixed(pT, fmtLoad)), topPlaces, 0, kTextSize, false);
+      if (v.earthJump || i + 1 == faces.intervals.size()) {
+        const FigureWriter::TextPlace bottomPlaces[] = {{wallBottom, 1}, {outerBottom, 1}, {outerBottom, 3}};
+        g.TextClearG(" " + Trim(FormatFixed(pB, fmtLoad)), bottomPlaces, 0, kTextSize, false);
+      }
       if (v.earthFaces == FacePair::kTwoTriangles) {
         g.LineD(PlanePoint{pT, Tp}, PlanePoint{0, Bp}, 3, 1);
         const PlanePoint upper[3] = {{pT, Tp}, {0, Bp}, {0, Tp}};
@@ -138,7 +160,11 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
       const double eB = v.earthAtBottom;
       const PlanePoint outline[4] = {{eT, Tp}, {eT + wT, Tp}, {eB + wB, Bp}, {eB, Bp}};
       g.PolylineD(outline, 4, false, 0, 1);
-      g.TextD(FormatFixed(wB, fmtLoad), PlanePoint{eB, Bp}, 1, 0, kTextSize, false, 0);
+      PlanePoint inner, outer;
+      g.GraphPoint(PlanePoint{eB, Bp}, inner);
+      g.GraphPoint(PlanePoint{eB + wB, Bp}, outer);
+      const FigureWriter::TextPlace places[] = {{inner, 1}, {inner, 3}, {outer, 1}, {outer, 3}};
+      g.TextClearG(FormatFixed(wB, fmtLoad), places, 0, kTextSize, false);
       if (v.residualFaces == FacePair::kTwoTriangles) {
         g.LineD(PlanePoint{eB, Bp}, PlanePoint{eT + wT, Tp}, 3, 1);
         const PlanePoint upper[3] = {{eT, Tp}, {eT + wT, Tp}, {eB, Bp}};
@@ -161,7 +187,11 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
       const double bB = Residual(B) + bi.荷重土圧2(B + 0.0001, key);
       const PlanePoint outline[4] = {{bT + qT, Tp}, {bB + qB, Bp}, {bB, Bp}, {bT, Tp}};
       g.PolylineD(outline, 4, true, 0, 1);
-      g.TextD(FormatFixed(qB, fmtLoad), PlanePoint{bB, Bp}, 1, 0, kTextSize, false, 0);
+      PlanePoint inner, outer;
+      g.GraphPoint(PlanePoint{bB, Bp}, inner);
+      g.GraphPoint(PlanePoint{bB + qB, Bp}, outer);
+      const FigureWriter::TextPlace places[] = {{inner, 1}, {inner, 3}, {outer, 1}, {outer, 3}};
+      g.TextClearG(FormatFixed(qB, fmtLoad), places, 0, kTextSize, false);
       if (v.pullBackFaces == FacePair::kTwoTriangles) {
         g.LineD(PlanePoint{bT + qT, Tp}, PlanePoint{bB, Bp}, 3, 1);
         const PlanePoint upper[3] = {{bT + qT, Tp}, {bB, Bp}, {bT, Tp}};
@@ -174,6 +204,27 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
         Number(outline);
       }
     }
+  }
+
+  for (const FaceNumber& f : faceNumbers) {
+    PlanePoint centre;
+    Numerics::CenterPoint(f.corners, static_cast<std::int16_t>(f.corners.size()), centre);
+    if (f.number > 20) {
+      g.MaruNumD(f.number, centre, g.FontSize());
+      continue;
+    }
+    PlanePoint c;
+    g.GraphPoint(centre, c);
+    std::vector<FigureWriter::TextPlace> places{{c, 0}};
+    for (const double share : {0.35, 0.6})
+      for (const PlanePoint& corner : f.corners) {
+        PlanePoint k;
+        g.GraphPoint(corner, k);
+        places.push_back({PlanePoint{c.x + share * (k.x - c.x), c.y + share * (k.y - c.y)}, 0});
+      }
+    // A face too small for its number: beside it, to the right.
+    for (const double k : {1.2, 2.4, 3.6, 4.8, 6.0}) places.push_back({PlanePoint{c.x + k * g.FontSize(), c.y}, 0});
+    g.TextClearG(MaruNum(f.number), places, 0, g.FontSize(), false);
   }
 
   // ---- dynamic water pressure of the seismic case, at each section

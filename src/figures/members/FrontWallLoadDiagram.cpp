@@ -130,7 +130,11 @@ class LoadDiagram {
   void EarthMarks() {
     ForEachCheck([&](std::int16_t i, double z) {
       const double p = e(z);
-      g_.TextD("PE" + FigureLabels::Number(i + 1) + "=" + Value(p) + "  ", At(p, z), 7, 0, kSize, false, 0);
+      // Above its arrow, or under it where an intensity is in the way, or
+      // else beyond the arrow's head, above or under its line.
+      const PlanePoint at = Mapped(At(p, z));
+      const FigureWriter::TextPlace places[] = {{at, 7}, {at, 5}, {at, 1}, {at, 3}};
+      g_.TextClearG("PE" + FigureLabels::Number(i + 1) + "=" + Value(p) + "  ", places, 0, kSize, false);
       g_.LineYaD(At(p, z), At(0, z), 1);
     });
   }

@@ -71,9 +71,13 @@ TEST_F(SectionOverlaysTest, CheckLevelsOfTheFrontWallEnteredOrNot) {
     Frame(g, f);
     SectionOverlays::DrawLevelText(Session::CurrentCase(), g, 5, 10, 0);
   });
-  // Slab top 0.5 above the underside at -1.25; a blank position stands on it.
+  // Slab top 0.5 above the underside at -1.25; a blank position stands on it
+  // (written twice in one place, it reads as one). +0.250 lies 25 units
+  // above 0.000: standing on its line or hanging under it, it would print
+  // over 0.000 (its glyphs from 7 to 63 units above 875), so it stands a
+  // text height higher, on y 780.
   const Records expected = {"L 1550 0875 1830 0875 0 02", "K 1550 0875 070 070 000 1", "   0.000",
-                            "L 1550 0850 1830 0850 0 02", "K 1550 0850 070 070 000 1", "  +0.250",
+                            "L 1550 0850 1830 0850 0 02", "K 1550 0780 070 070 000 1", "  +0.250",
                             "L 1550 0950 1830 0950 0 02", "K 1550 0950 070 070 000 1", "  -0.750",
                             "L 1550 0950 1830 0950 0 02", "K 1550 0950 070 070 000 1", "  -0.750"};
   EXPECT_EQ(r, expected);

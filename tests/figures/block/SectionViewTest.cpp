@@ -231,11 +231,15 @@ TEST_F(SectionViewTest, HangingBarsHoleAndAngles) {
 }
 
 // The weight pieces carry the row numbers of the hanging-bar chapter's
-// table: a piece without volume gets none and the numbers run on.
+// table: a piece without volume gets none and the numbers run on. A number
+// whose label point a dimension's text takes moves 60 figure units (a
+// little more than its size) to a free side: ① of the first case down off
+// the slab's dimension, ② of the inclined wall to the left.
 TEST_F(SectionViewTest, WeightPieceNumbersFollowTheTableRows) {
   struct Piece {
     double x, y;  // label point, m
     int anchor;
+    double moveX = 0, moveY = 0;  // figure units, y down
   };
   struct Case {
     const char* name;
@@ -246,13 +250,13 @@ TEST_F(SectionViewTest, WeightPieceNumbersFollowTheTableRows) {
   };
   const Case cases[] = {
       {"footing, no haunch", 0, 0.0, 0.2, 375,
-       {{2.5, 0.25, 0}, {1.2, 1.5, 0}, {1.65, 1.75, 0}, {2.6, 4.0 / 3, 0}, {2.95, 0.75, 0},
+       {{2.5, 0.25, 0, 0, 60}, {1.2, 1.5, 0}, {1.65, 1.75, 0}, {2.6, 4.0 / 3, 0}, {2.95, 0.75, 0},
         {0.5, 0.25, 0}, {2.0 / 3, 1.1 / 3, 0}}},
       {"level footing without footing haunch", 1, 0.2, 0.0, 375,
        {{2.5, 0.25, 0}, {1.2, 1.5, 0}, {1.65, 1.75, 0}, {2.6, 4.0 / 3, 0}, {2.95, 0.75, 0},
         {4.6 / 3, 6.5 / 3, 0}, {3.35, 0.6, 0}, {4.4 / 3, 1.7 / 3, 5}, {1.6, 0.7, 1}, {0.5, 0.25, 0}}},
       {"inclined front wall, no haunch", 2, 0.0, 0.2, 500,
-       {{0.4397367, 2.1867545, 0}, {0.5, 2.9367545, 3}, {1.5, 0.25, 0}, {0.6157501, 1.2911696, 0},
+       {{0.4397367, 2.1867545, 0}, {0.5, 2.9367545, 3, -60, 0}, {1.5, 0.25, 0}, {0.6157501, 1.2911696, 0},
         {1.9397367, 1.6867545, 0}, {0.0294346, 0.8333333, 0}, {0.1699802, 1.1666667, 0}}},
   };
   const std::vector<std::string> circled = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩", "⑪"};
@@ -284,8 +288,8 @@ TEST_F(SectionViewTest, WeightPieceNumbersFollowTheTableRows) {
       const Piece& p = c.pieces[n];
       const double dx = p.anchor == 0 ? 25 : p.anchor == 5 ? 50 : 0;
       const double dy = p.anchor == 0 ? 25 : p.anchor == 1 ? 0 : 50;
-      EXPECT_NEAR((at[n][0] + dx - 1000) / c.scale, p.x, 0.003) << c.name << " " << circled[n];
-      EXPECT_NEAR((2100 - (at[n][1] - dy)) / c.scale, p.y, 0.003) << c.name << " " << circled[n];
+      EXPECT_NEAR((at[n][0] + dx - p.moveX - 1000) / c.scale, p.x, 0.003) << c.name << " " << circled[n];
+      EXPECT_NEAR((2100 - (at[n][1] - dy - p.moveY)) / c.scale, p.y, 0.003) << c.name << " " << circled[n];
     }
   }
 }

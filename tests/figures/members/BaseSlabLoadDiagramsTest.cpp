@@ -150,13 +150,15 @@ TEST_F(BaseSlabLoadDiagramsTest, CombinedLoadWidths) {
   const Case cases[] = {
       // Triangle 160 at the toe to 0 at 4.0: 20 at the first section, -80
       // at the acting width, the crossing 0.4 from the first section; three
-      // widths, the middle text below its line, the first too short for
-      // arrowheads.
+      // widths, the first too short for arrowheads. The label P5, written
+      // after them, hangs from the axis down to 4910 left of x 800: 0.400
+      // above its line would touch it and goes under the line, so 1.600
+      // (asked under its line) stands above it.
       {"triangle crossing", 160, Numerics::NoValue, 4.0,
        {"L 0800 4570 0800 4970 0 01", "L 0840 4570 0840 4970 0 01", "L 0800 4950 0840 4950 0 1",
-        "K 0745 4950 060 060 000 1", "0.400",
+        "K 0745 5010 060 060 000 1", "0.400",
         "L 0840 4570 0840 4970 0 01", "L 1000 4570 1000 4970 0 01", "Y 0840 4950 1000 4950 30 20 2",
-        "K 0845 5010 060 060 000 1", "1.600",
+        "K 0845 4950 060 060 000 1", "1.600",
         "L 1000 4570 1000 4970 0 01", "L 1200 4570 1200 4970 0 01", "Y 1000 4950 1200 4950 30 20 2",
         "K 1025 4950 060 060 000 1", "2.000"}},
       // Loads that keep their sign: one width up to the acting width, 300

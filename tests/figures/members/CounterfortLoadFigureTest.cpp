@@ -103,7 +103,11 @@ TEST_F(CounterfortFigure, DimensionsLevelsIntensitiesAndNumbersOfTheNormalCase) 
   // traction force down to that level.
   EXPECT_EQ(TextsAt(lines, "K 0400 "), Lines({"6.000"}));
   EXPECT_EQ(TextsAt(lines, "K 0500 "), Lines({"3.600"}));
-  EXPECT_EQ(TextsAt(lines, "K 0600 "), Lines({"0.300", "0.600", "0.600", "0.600", "0.500"}));
+  // The intervals are 75 and 150 units high, their texts 175 long: each
+  // text that would run into the one before stands on the other side of
+  // the line (its box from 600 to 670).
+  EXPECT_EQ(TextsAt(lines, "K 0600 "), Lines({"0.300", "0.600"}));
+  EXPECT_EQ(TextsAt(lines, "K 0670 "), Lines({"0.600", "0.600", "0.500"}));
 
   // Level marks 380 left of the wall line, underlined (8 bytes x 35).
   EXPECT_EQ(TextsAt(lines, "K 0620 "),
@@ -112,9 +116,12 @@ TEST_F(CounterfortFigure, DimensionsLevelsIntensitiesAndNumbersOfTheNormalCase) 
   EXPECT_TRUE(HasLine(lines, "L 0620 1550 0900 1550 0 01"));
 
   // Earth pressure at the top of every interval (70 below the level) and
-  // at the bottom of the last one.
+  // at the bottom of the last one. Under -0.6 the traction's P=20.000
+  // (x 1000 to 1280, y 1280 to 1350) takes the place at the wall and under
+  // the outer corner: 6.000 stands on the level at the outer corner, 6 kN/m2
+  // (250 units) from the wall.
   const char* const earth[][2] = {
-      {"K 1000 1170 070 070 000 1", " 0.000"},  {"K 1000 1320 070 070 000 1", " 6.000"},
+      {"K 1000 1170 070 070 000 1", " 0.000"},  {"K 1250 1250 070 070 000 1", " 6.000"},
       {"K 1000 1545 070 070 000 1", " 15.000"}, {"K 1000 1620 070 070 000 1", " 18.000"},
       {"K 1000 1770 070 070 000 1", " 24.000"}, {"K 1000 1920 070 070 000 1", " 30.000"},
       {"K 1000 2000 070 070 000 1", " 36.000"},
@@ -132,13 +139,15 @@ TEST_F(CounterfortFigure, DimensionsLevelsIntensitiesAndNumbersOfTheNormalCase) 
   EXPECT_TRUE(Has(lines, "K 2500 2000 070 070 000 1", "   9.000"));
 
   // Circled numbers at the centres of their faces (centred: 35 left, 35
-  // down): ① (0, 3.4), ② (2, 3.2), ⑦ residual (18, 1.9), ⑩ (21, 1.6),
-  // ⑪ (26, 1.4) in data units.
-  EXPECT_TRUE(Has(lines, "K 0965 1185 070 070 000 1", MaruNum(1)));
-  EXPECT_TRUE(Has(lines, "K 1048 1235 070 070 000 1", MaruNum(2)));
+  // down): ⑦ residual (18, 1.9), ⑩ (21, 1.6) in data units. Where an
+  // intensity stands at the centre, the number moves 0.35 or 0.6 of the
+  // way towards a corner of its face: ① from (0, 3.4) 0.6 of the way down
+  // to (0, 3.0), ② and ⑪ towards their faces' corners.
+  EXPECT_TRUE(Has(lines, "K 0965 1245 070 070 000 1", MaruNum(1)));
+  EXPECT_TRUE(Has(lines, "K 1107 1253 070 070 000 1", MaruNum(2)));
   EXPECT_TRUE(Has(lines, "K 1715 1560 070 070 000 1", MaruNum(7)));
   EXPECT_TRUE(Has(lines, "K 1840 1635 070 070 000 1", MaruNum(10)));
-  EXPECT_TRUE(Has(lines, "K 2048 1685 070 070 000 1", MaruNum(11)));
+  EXPECT_TRUE(Has(lines, "K 1975 1650 070 070 000 1", MaruNum(11)));
 }
 
 // Traction inside an interval below the residual water level splits that
@@ -149,7 +158,11 @@ TEST_F(CounterfortFigure, TractionSplitsTheIntervalDimension) {
   LoadFaceList list;
   std::int16_t areaFaces = 0;
   const Lines lines = Draw(0, list, areaFaces);
-  EXPECT_EQ(TextsAt(lines, "K 0600 "), Lines({"0.300", "0.200", "0.400", "0.600", "0.600"}));
+  // Both sides of the line, the texts staggered as in the normal case.
+  Lines both = TextsAt(lines, "K 0600 ");
+  for (const std::string& t : TextsAt(lines, "K 0670 ")) both.push_back(t);
+  std::sort(both.begin(), both.end());
+  EXPECT_EQ(both, Lines({"0.200", "0.300", "0.400", "0.600", "0.600"}));
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Y 1000 1600 0700 1600 30 20 1"), lines.end());
 }
 

@@ -258,8 +258,11 @@ TEST_F(CounterfortOverlay, SectionRangesAndMarks) {
        {"0.500", "0.000", "(Ａ)", "1.800", "(Ｂ)", "0.700", "(Ｃ)"},
        {"K 0780 2535 070 070 000 1", "K 0780 1635 070 070 000 1", "K 0780 0385 070 070 000 1"},
        {"Y -0100 0700 -0100 2500 30 20 2", "Y -0100 0000 -0100 0700 30 20 2"}},
-      {"no footing: the marks right of the column", 3, {kNone, kNone}, {"0.500", "2.500", "(Ａ)"},
-       {"K -0220 1285 070 070 000 1"}, {"Y -0100 0000 -0100 2500 30 20 2"}},
+      // Without a footing the column of dimensions stands where the mark
+      // would, 80 left of the front face, at every height: the mark goes
+      // 80 right of the face, into the wall.
+      {"no footing: the marks right of the face", 3, {kNone, kNone}, {"0.500", "2.500", "(Ａ)"},
+       {"K 0080 1285 070 070 000 1"}, {"Y -0100 0000 -0100 2500 30 20 2"}},
   };
   for (const Case& c : cases) {
     SetCounterfort(1.1, c.shape);

@@ -121,8 +121,64 @@ class Graph:
         r = turn(corner, p, rot)
         self.out.append(f"K {field(r[0], 4)} {field(r[1], 4)} {size:03d} {size:03d} {field(rot, 3)} 1")
         self.out.append(s)
+        box = ink_box(s, p, anchor, rot, size)
+        if box:
+            self.places().append(box)
         if under:
             self.lineg(turn(corner, p, rot), turn((corner[0] + w, corner[1]), p, rot), 0, 1)
+
+    # ---- labels kept apart: the places taken on the figure file, shared
+    # by every view drawn into it
+    def places(self):
+        entry = PLACES.get(id(self.out))
+        if entry is None or entry[0] is not self.out:
+            entry = (self.out, [])
+            PLACES[id(self.out)] = entry
+        return entry[1]
+
+    def clear(self, box):
+        for t in self.places():
+            if box[4] == t[4] and all(abs(box[i] - t[i]) < 0.5 for i in range(4)):
+                continue
+            if box[0] < t[2] - 0.5 and t[0] < box[2] - 0.5 and box[1] < t[3] - 0.5 and t[1] < box[3] - 0.5:
+                return False
+        return True
+
+    def clears(self, s, p, anchor, rot, size):
+        box = ink_box(s, p, anchor, rot, size)
+        return box is None or self.clear(box)
+
+    def text_clear(self, s, places, rot=0.0, size=70, under=False):
+        chosen = 0
+        for i, (p, anchor) in enumerate(places):
+            if self.clears(s, p, anchor, rot, size):
+                chosen = i
+                break
+        self.textg(s, places[chosen][0], places[chosen][1], rot, size, under)
+        return chosen
+
+    def measure_text(self, s, asked, start, end, rot, size):
+        side_a = asked[1] in (8, 1, 7)
+        length = math.hypot(end[0] - start[0], end[1] - start[1])
+        if length > 0:
+            along = ((end[0] - start[0]) / length, (end[1] - start[1]) / length)
+        else:
+            along = (1.0, 0.0) if rot == 0 else (0.0, -1.0)
+        to_a = (along[1], -along[0])
+        m = ((start[0] + end[0]) / 2, (start[1] + end[1]) / 2)
+        gap = size / 2
+        beyond = (end[0] + along[0] * gap, end[1] + along[1] * gap)
+        before = (start[0] - along[0] * gap, start[1] - along[1] * gap)
+        out = 1.0 if side_a else -1.0
+        f1 = (m[0] + to_a[0] * out * size, m[1] + to_a[1] * out * size)
+        f2 = (m[0] + to_a[0] * out * 2 * size, m[1] + to_a[1] * out * 2 * size)
+        centre, other = (8, 4) if side_a else (4, 8)
+        places = [asked, (m, centre), (m, other), (f1, centre), (f2, centre),
+                  (beyond, 1 if side_a else 3), (before, 7 if side_a else 5),
+                  (beyond, 3 if side_a else 1), (before, 5 if side_a else 7)]
+        taken = self.text_clear(s, places, rot, size)
+        if taken in (3, 4):
+            self.lineg(m, places[taken][0], 0, 1)
 
     # records in data units
     def line(self, a, b, t=0, w=1):
@@ -160,9 +216,10 @@ class Graph:
         e1, e2 = (x, min(a[1], b[1])), (x, max(a[1], b[1]))
         self.arrowg(e1, e2, 2 if e2[1] - e1[1] > 70 else 3)
         m = (x, (a[1] + b[1]) / 2)
+        self.places().append((x, e1[1], x, e2[1], None))
         place = {1: (e1, 7), 2: (m, 8), 3: (e2, 1), 5: (e2, 3), 6: (m, 4), 7: (e1, 5)}.get(pos)
         if place:
-            self.textg(trim(label), place[0], place[1], 90.0, size)
+            self.measure_text(trim(label), place, e2, e1, 90.0, size)
         return base
 
     def width(self, p1, p2, len1, label, pos, posy=NONE, size=70):
@@ -175,9 +232,10 @@ class Graph:
         e1, e2 = (min(a[0], b[0]), y), (max(a[0], b[0]), y)
         self.arrowg(e1, e2, 2 if e2[0] - e1[0] > 70 else 3)
         m = ((a[0] + b[0]) / 2, y)
+        self.places().append((e1[0], y, e2[0], y, None))
         place = {1: (e1, 5), 3: (e1, 7), 4: (m, 8), 7: (e2, 3), 8: (m, 4)}.get(pos)
         if place:
-            self.textg(trim(label), place[0], place[1], 0.0, size)
+            self.measure_text(trim(label), place, e1, e2, 0.0, size)
         return base
 
     def oblique(self, p1, p2, len1, label, pos):
@@ -195,7 +253,46 @@ class Graph:
         m = ((d1[0] + d2[0]) / 2, (d1[1] + d2[1]) / 2)
         place = {1: (d1, 5), 3: (d1, 7), 4: (m, 8), 7: (d2, 3), 8: (m, 4)}.get(pos)
         if place:
-            self.textg(trim(label), place[0], place[1], ang, 70)
+            a = PI * ang / 180
+            forwards = (d2[0] - d1[0]) * math.cos(a) - (d2[1] - d1[1]) * math.sin(a) >= 0
+            self.measure_text(trim(label), place, d1 if forwards else d2, d2 if forwards else d1, ang, 70)
+
+
+# The places taken on each figure file (by the identity of its record list).
+PLACES = {}
+
+
+def ink_box(s, p, anchor, rot, size):
+    """What a reader takes for a text's place: its box less a tenth of its
+    size at the top and the bottom, 0.15 of its size longer at both ends of
+    its line, as the bounding box after the turn; None for blanks only."""
+    plain, raised, up, i = "", "", False, 0
+    while i < len(s):
+        if s[i] == "$" and i + 1 < len(s) and s[i + 1] in "UZ":
+            up = s[i + 1] == "U"
+            i += 2
+            continue
+        if up:
+            raised += s[i]
+        else:
+            plain += s[i]
+        i += 1
+    inked = plain.strip(" ")
+    if not inked and not raised:
+        return None
+    lead = len(plain) - len(plain.lstrip(" ")) if inked else 0
+    cells = bytes932(inked) + 0.6 * bytes932(raised)
+    if cells <= 0 or size <= 0:
+        return None
+    w = bytes932(s) * size / 2
+    h = size
+    x, y = p
+    corner = {0: (x - w / 2, y + h / 2), 2: (x, y + h / 2), 3: (x, y + h), 4: (x - w / 2, y + h),
+              5: (x - w, y + h), 6: (x - w, y + h / 2), 7: (x - w, y), 8: (x - w / 2, y)}.get(anchor, (x, y))
+    x1, x2 = corner[0] + lead * h / 2 - 0.15 * h, corner[0] + (lead + cells) * h / 2 + 0.15 * h
+    y1, y2 = corner[1] - 0.1 * h, corner[1] - h + 0.1 * h
+    pts = [turn(q, p, rot) for q in ((x1, y1), (x2, y1), (x2, y2), (x1, y2))]
+    return (min(q[0] for q in pts), min(q[1] for q in pts), max(q[0] for q in pts), max(q[1] for q in pts), s)
 
 
 def turn(p, c, deg):
@@ -436,7 +533,7 @@ def slot(g, edge_x, side, clear):
 def level(g, sl, edge_x, h, text):
     y = g.fig((edge_x, h))[1]
     g.lineg((sl[0], y), (sl[1], y), 0, 2)
-    g.textg(text, (sl[0], y), 1, 0.0, g.font)
+    g.text_clear(text, level_places(sl[0], y, g.font), 0.0, g.font)
 
 
 def level_marks(g, c, edge_x, side, clear):
@@ -451,12 +548,24 @@ def level_text(g, c, edge_x, side, clear):
         level(g, sl, edge_x, c.Tt + c.checks[i], fixed(c.checks[i] + c.base + c.Tt, "+##0.000"))
 
 
+def level_places(x, y, size):
+    return [((x, y), 1), ((x, y), 3), ((x, y - size), 1), ((x, y + size), 3)]
+
+
+def ground_text(g, text, at, left):
+    x, y = g.fig(at)
+    x += -50 if left else 50
+    on, under = (7, 5) if left else (1, 3)
+    g.text_clear(text, [((x, y), on), ((x, y), under), ((x, y - g.font), on), ((x, y + g.font), under)],
+                 0.0, g.font, True)
+
+
 def water_level(g, c, edge_x, side, clear):
     left, right = slot(g, edge_x, side, clear)
     y = g.fig((edge_x, c.rwl - c.base))[1]
     left -= 1.5 * g.font
     g.lineg((left, y), (right, y), 0, 2)
-    g.textg(fixed(c.rwl, "+##0.000") + "RWL", (left, y), 1, 0.0, g.font, True)
+    g.text_clear(fixed(c.rwl, "+##0.000") + "RWL", level_places(left, y, g.font), 0.0, g.font, True)
     water_mark(g.out, (left - g.font / 2, y))
 
 
@@ -540,8 +649,8 @@ def section_vertical(g, c, rect, adjust, flags, scales):
         g.poly([wallTopFront, crownFront, (frontX + 0.5, crownH),
                 (frontX + 0.5 + (crownH - topY + 0.2) * 0.3, topY - 0.2), (frontX + d(5), topY - 0.2)], False, 0, 5)
         surcharge(g, crownFront, fillEnd)
-        g.text(fixed(c.crown, "+##0.000"), (0, crownH), 7, 0.0, g.font, True, -50)
-        g.text(fixed(c.fill, "+##0.000"), fillEnd, 1, 0.0, g.font, True, 50)
+        ground_text(g, fixed(c.crown, "+##0.000"), (0, crownH), True)
+        ground_text(g, fixed(c.fill, "+##0.000"), fillEnd, False)
         g.line((0, waterH), waterEnd, 0, 1)
         if c.layers >= 2:
             T = c.layer_heights()
@@ -583,7 +692,12 @@ def numbers(g, c, pieces):
     n = 1
     for (volume, _), (pt, anchor) in zip(c.parts(), pieces):
         if volume > 0:
-            g.text("①②③④⑤⑥⑦⑧⑨⑩⑪⑫⑬⑭"[n - 1], pt, anchor, 0.0, 50)
+            # A text in the way moves the number 60 units to a free side.
+            q = g.fig(pt)
+            unit = [(0, -1), (0, 1), (-1, 0), (1, 0), (-1, -1), (1, -1), (-1, 1), (1, 1)]
+            steps = [(k * 60 * dx, k * 60 * dy) for k in (1, 2) for dx, dy in unit]
+            places = [(q, anchor)] + [((q[0] + dx, q[1] + dy), anchor) for dx, dy in steps]
+            g.text_clear("①②③④⑤⑥⑦⑧⑨⑩⑪⑫⑬⑭"[n - 1], places, 0.0, 50)
             n += 1
 
 
@@ -641,8 +755,8 @@ def angles(g, c, hook, front, rear, top, fourth):
     v, f, b = by_length(hook, (j(4), 0), r), by_length(hook, front, r), by_length(hook, rear, r)
     g.arrow(v, f, 2)
     g.arrow(v, b, 2)
-    g.text("θ1", v, 5)
-    g.text("θ2", v, 3)
+    g.text("θ1", v, 5, offx=-25)
+    g.text("θ2", v, 3, offx=25)
     g.text("θ3", f, 7)
     if fourth and c.bars != 0:
         g.text("θ4", b, 1)
@@ -886,7 +1000,7 @@ def section_inclined(g, c, rect, adjust, flags, scales):
         g.poly([(L, c.dim(20)), (L, Hc), (Lz + 3 * Tz, Hc), (Lz + Tz, Hc + Tz), (Lz, Hc + Tz), (Lz, Hc)], False, 0, 5)
         g.arc((Lz, H), (0, (H + Hc) / 2), (Lz, Hc), 5)
         surcharge(g, ((L + q(23)) / 2, Hc), (L, Hc))
-        g.text(fixed(c.crown, "+##0.000"), (0, Hc), 7, 0.0, g.font, True, -50)
+        ground_text(g, fixed(c.crown, "+##0.000"), (0, Hc), True)
         g.line((0, Hw), (L, Hw), 0, 1)
         if c.layers >= 2:
             T = c.layer_heights()

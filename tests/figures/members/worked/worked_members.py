@@ -643,6 +643,17 @@ class Slab(Footing):
         return r3(self.reaction(x, key) - abs(self.upper(np_, x, key)) - up)
 
 
+def slab_label(g, text, p, anchor, size):
+    """A vertical base-slab label along its arrow, underlined; where a
+    label beside it is in the way, on the other side of its arrow and not
+    underlined."""
+    mirrored = {7: 5, 1: 3}.get(anchor, anchor)
+    if mirrored == anchor or g.clears(text, p, anchor, 90.0, size) or not g.clears(text, p, mirrored, 90.0, size):
+        g.textg(text, p, anchor, 90.0, size, True)
+    else:
+        g.textg(text, p, mirrored, 90.0, size, False)
+
+
 def tei_reaction(g, s, key, limit):
     xs = s.xs()
     x0, x3 = xs[0], xs[3]
@@ -660,9 +671,9 @@ def tei_reaction(g, s, key, limit):
         value = masked(s.reaction(xs[k], key), "##0.000 ")
         if limit:
             prefix = {16: f"Do{i} ", 32: f"R'{i} "}.get(key, "") if i >= 1 else ""
-            g.textg(prefix + value, (px, top), 7, 90.0, 60, True)
+            slab_label(g, prefix + value, (px, top), 7, 60)
         else:
-            g.textg(f"P{i + 1}=" + value, (px, top), 7, 90.0, 70, True)
+            slab_label(g, f"P{i + 1}=" + value, (px, top), 7, 70)
 
 
 def tei_surcharge(out, s, origin, w, key):
@@ -678,7 +689,7 @@ def tei_surcharge(out, s, origin, w, key):
         p = g.fig((xs[j], 0))
         g.arrowg((p[0], p[1] - 100), p, 0)
         v = abs(s.upper(i - 1, xs[j], key))
-        g.textg(f"q{i}=" + masked(v, "##0.000 "), p, 1, 90.0, 70, True)
+        slab_label(g, f"q{i}=" + masked(v, "##0.000 "), p, 1, 70)
 
 
 def tei_uplift(g, s, pair, label):
@@ -689,7 +700,7 @@ def tei_uplift(g, s, pair, label):
         u = s._uplift(pair, xs[k])
         p1, p5 = g.fig((xs[k], 0)), g.fig((xs[k], abs(u)))
         g.arrowg((p1[0], g.top), p5, 0)
-        g.textg(label(i, u), (p1[0], g.top), 7, 90.0, 70, True)
+        slab_label(g, label(i, u), (p1[0], g.top), 7, 70)
 
 
 def chain(g, starts, widths, len1, types, size):
@@ -715,12 +726,20 @@ def crossing(g, x1, xfirst, xb, first, atb, triangular, x3, single, len1):
         chain(g, x1, [w0, w1], len1, [4, 4], 60)
 
 
+def reserve_arrows(g, points, values, label, size):
+    """The places of section_arrows' labels, taken before the widths."""
+    for x, v, text in zip(points, values, label):
+        box = wr.ink_box(text, g.fig((x, 0)), 7 if v > 0 else 1, 90.0, size)
+        if box:
+            g.places().append(box)
+
+
 def section_arrows(g, points, values, label, size):
     top, bottom = g.top, g.top + g.fh
     for x, v, text in zip(points, values, label):
         p = g.fig((x, 0))
         g.arrowg((p[0], bottom if v > 0 else top), p, 0)
-        g.textg(text, p, 7 if v > 0 else 1, 90.0, size, True)
+        slab_label(g, text, p, 7 if v > 0 else 1, size)
 
 
 def tei_combined(g, s, key):
@@ -730,12 +749,13 @@ def tei_combined(g, s, key):
     n = s.c.positions + 1
     c1, cb, c3 = s.net(0, xs[1], key), s.net(3, xb, key), s.net(n, xs[3], key)
     g.poly([(xs[1], 0), (xs[3], 0), (xs[3], c3), (xb, cb), (xs[1], c1)], True, 0, 3)
-    crossing(g, xs[1], xs[1], xb, c1, cb, tri, xs[3], -300, -400)
     f = 4 if s.c.positions == 0 else 5
     secs = s.sections()
     values = [s.net(i, xs[k], key) for i, k in enumerate(secs)]
-    section_arrows(g, [xs[k] for k in secs], values,
-                   [f"P{i + f}=" + masked(v, "###0.000 ") for i, v in enumerate(values)], 60)
+    labels = [f"P{i + f}=" + masked(v, "###0.000 ") for i, v in enumerate(values)]
+    reserve_arrows(g, [xs[k] for k in secs], values, labels, 60)
+    crossing(g, xs[1], xs[1], xb, c1, cb, tri, xs[3], -300, -400)
+    section_arrows(g, [xs[k] for k in secs], values, labels, 60)
 
 
 def slab_section(out, s, origin):
@@ -779,7 +799,7 @@ def downward(g, xs, values, labels, lift):
     for x, text in zip(xs, labels):
         q = g.fig((x, 0))
         g.arrowg((q[0], q[1] - lift), q, 0)
-        g.textg(text, q, 1, 90.0, 60, True)
+        slab_label(g, text, q, 1, 60)
 
 
 def lg_302(s, eng, i, key, k2007, uplift_g, consider_g, back, friction):
@@ -822,14 +842,14 @@ def lg_302(s, eng, i, key, k2007, uplift_g, consider_g, back, friction):
         for j, k in enumerate(s.sections(), 1):
             p = g.fig((xs[k], 0))
             g.arrowg((p[0], p[1] - 100), p, 0)
-            g.textg(f"Dv{j}=" + masked(bp[j - 1], "##0.000 "), p, 1, 90.0, 60, True)
+            slab_label(g, f"Dv{j}=" + masked(bp[j - 1], "##0.000 "), p, 1, 60)
         g = framed(out, (x, 1000), w, 700, (0, 0, L, R))
         F = friction[i]
         g.poly([(x4, 0), (xs[3], 0), (x4, F)], True, 0, 3)
         for j, k in enumerate(s.sections(), 1):
             p = g.fig((xs[k], 0))
             g.arrowg((p[0], p[1] + 100), p, 0)
-            g.textg(f"Df{j}=" + masked(eng["Friction"][j - 1][i], "##0.000 "), p, 7, 90.0, 60, True)
+            slab_label(g, f"Df{j}=" + masked(eng["Friction"][j - 1][i], "##0.000 "), p, 7, 60)
         y = 1800
         if consider_g and i == 0:
             tei_uplift(framed(out, (x, 1800), w, 700, (0, 0, L, R)), s, uplift_g,
@@ -848,9 +868,10 @@ def lg_302(s, eng, i, key, k2007, uplift_g, consider_g, back, friction):
         tri = s.triangular(key)
         xb, qb = (s.react[key][2], q[3]) if tri else (pos[n], q[n])
         g.poly([(pos[0], 0), (pos[n], 0), (pos[n], q[n]), (xb, qb), (pos[0], q[0])], True, 0, 3)
+        labels = [("Pd" if st == 0 else "Ps") + str(p + 1) + masked(q[p], "###0.000 ") for p in range(n + 1)]
+        reserve_arrows(g, P, q[:n + 1], labels, 50)
         crossing(g, s.xs()[1], pos[0], xb, q[0], qb, tri, s.xs()[3], -300, -300)
-        section_arrows(g, P, q[:n + 1], [("Pd" if st == 0 else "Ps") + str(p + 1) + masked(q[p], "###0.000 ")
-                                         for p in range(n + 1)], 50)
+        section_arrows(g, P, q[:n + 1], labels, 50)
     return files
 
 
@@ -1048,7 +1069,8 @@ def mae_load(out, wl, case):
         earth.append(z2)
     for i, z in enumerate(wl.levels()):
         p = e(z)
-        g.text(f"PE{i + 1}=" + F(p) + "  ", (p, z - Z0), 7, 0.0, 70)
+        at = g.fig((p, z - Z0))
+        g.text_clear(f"PE{i + 1}=" + F(p) + "  ", [(at, 7), (at, 5), (at, 1), (at, 3)], 0.0, 70)
         g.arrow((p, z - Z0), (0, z - Z0), 1)
     bands = list(earth)
     if runs:
