@@ -111,6 +111,8 @@ void MainWindow::BuildMenus() {
 
   mnuCal = menuBar()->addMenu("計算(&C)");
   mnuCalRun = mnuCal->addAction("計算/帳票作成(&R)");
+  // F5, as in the design programs of the trade: anywhere in the window.
+  mnuCalRun->setShortcut(QKeySequence(Qt::Key_F5));
   OnTriggered(mnuCalRun, &MainWindow::mnuCalRun_Click);
 
   mnuHelp = menuBar()->addMenu("ﾍﾙﾌﾟ(&H)");
@@ -136,7 +138,7 @@ void MainWindow::BuildMainToolbar() {
   tlbMain->AddButton("Open", "", "開く", s->standardIcon(QStyle::SP_DialogOpenButton));
   tlbMain->AddButton("Save", "", "上書き保存", s->standardIcon(QStyle::SP_DialogSaveButton));
   tlbMain->AddSeparator();
-  tlbMain->AddButton("Cal", "", "計算", s->standardIcon(QStyle::SP_MediaPlay));
+  tlbMain->AddButton("Cal", "", "計算 (F5)", s->standardIcon(QStyle::SP_MediaPlay));
   tlbMain->AddButton("Print", "", "帳票印刷", s->standardIcon(QStyle::SP_ComputerIcon));
   tlbMain->AddSeparator();
   tlbMain->AddButton("Help", "", "ﾍﾙﾌﾟ", s->standardIcon(QStyle::SP_MessageBoxQuestion));
@@ -373,7 +375,8 @@ void MainWindow::mnuCalRun_Click() {
   using Step = ::ReportRun::Outcome::Step;
   const ::ReportRun::Outcome done = ::ReportRun::Calculate(case_, lastRun, ReportRun);
   // A run that went ahead designed the hanging bars anew, or none.
-  if (done.step == Step::Written || done.step == Step::Failed) hangingBars = done.hangingBars;
+  if (done.step == Step::Written || done.step == Step::Failed || done.step == Step::Cancelled)
+    hangingBars = done.hangingBars;
   // A hard refusal changed nothing in the case: the pages show it already.
   if (done.step != Step::Refused) DataToForm(*pages_);
   // The reinforcement page in view shows its sections where they now stand.
@@ -393,6 +396,10 @@ void MainWindow::mnuCalRun_Click() {
       // Nothing to write again: the report in the print folder is this
       // case's; the command still says that it ended.
       Platform::MsgBox("計算終了", Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
+      return;
+    case Step::Cancelled:
+      // The engineer stopped the run in the hanging-bar dialog: back to the
+      // input, the report not current.
       return;
     case Step::Failed:
       // The chapter (or engine step), the file and the cause in one message.
