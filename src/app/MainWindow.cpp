@@ -138,7 +138,7 @@ void MainWindow::BuildMainToolbar() {
   tlbMain->AddButton("Open", "", "開く", s->standardIcon(QStyle::SP_DialogOpenButton));
   tlbMain->AddButton("Save", "", "上書き保存", s->standardIcon(QStyle::SP_DialogSaveButton));
   tlbMain->AddSeparator();
-  tlbMain->AddButton("Cal", "", "計算 (F5)", s->standardIcon(QStyle::SP_MediaPlay));
+  tlbMain->AddButton("Cal", "", "計算", s->standardIcon(QStyle::SP_MediaPlay));
   tlbMain->AddButton("Print", "", "帳票印刷", s->standardIcon(QStyle::SP_ComputerIcon));
   tlbMain->AddSeparator();
   tlbMain->AddButton("Help", "", "ﾍﾙﾌﾟ", s->standardIcon(QStyle::SP_MessageBoxQuestion));

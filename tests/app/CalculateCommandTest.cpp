@@ -711,6 +711,8 @@ TEST_F(CalculateCommandReportTest, TheMessageOfTheUsersPrintFolderNamesWhyTheRep
     StartWindow();
     platform->ui.messages.clear();
     ValidCase(Session::CurrentCase());
+    // The report of the case before is not this start's: one to write.
+    Session::CurrentCase().SetPrintFileFlag(false);
     DataToForm(Pages());
     platform->ui.AnswerEveryHangingBar();
     W().mnuCalRun->trigger();

@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, MenusToolbarsAndTabsCarryTheirTexts) {
     const char* tooltip;
   };
   const Button mainButtons[] = {{1, "New", "新規"},   {2, "Open", "開く"},     {3, "Save", "上書き保存"},
-                                {5, "Cal", "計算 (F5)"},   {6, "Print", "帳票印刷"}, {8, "Help", "ﾍﾙﾌﾟ"}};
+                                {5, "Cal", "計算"},   {6, "Print", "帳票印刷"}, {8, "Help", "ﾍﾙﾌﾟ"}};
   ASSERT_EQ(W().tlbMain->Buttons(), 8);
   for (const Button& b : mainButtons) {
     EXPECT_EQ(W().tlbMain->Key(b.index), b.key);
