@@ -298,6 +298,13 @@ void ShowCaseAgain(MainWindow& w) {
   w.Pages().ShowNewCase();
 }
 
+// The case read from a file as the pages give it back untouched: what the
+// engineer changes later is measured against it.
+void NoteShownCase(MainWindow& w) {
+  FormToData(w.Pages());
+  w.caseChanges.NoteShown(w.Case());
+}
+
 }  // namespace
 
 void SplitPath(const std::string& path, std::string& folder, std::string& name) {
@@ -313,13 +320,15 @@ void SplitPath(const std::string& path, std::string& folder, std::string& name) 
 
 bool AskToSave(MainWindow& w) {
   if (!w.caseChanges.Modified(w.Case())) return true;
-  // A case read from a file that could not give every value: Enter keeps
-  // the file as it is.
+  // A case the engineer did not change (read from a file that could not
+  // give every value, or given back by the pages otherwise than the file
+  // held it): Enter keeps the file as it is.
   const char* const question = "データは変更されています。保存しますか";
+  const bool engineers = !w.caseReadIncomplete && w.caseChanges.ChangedSinceShown(w.Case());
   const Platform::Answer answer =
-      w.caseReadIncomplete ? Platform::MsgBox(question, Platform::Buttons::YesNoCancel, Platform::Icon::None,
-                                              Session::AppTitle, Platform::Answer::Cancel)
-                           : Platform::MsgBox(question, Platform::Buttons::YesNoCancel, Platform::Icon::None, Session::AppTitle);
+      engineers ? Platform::MsgBox(question, Platform::Buttons::YesNoCancel, Platform::Icon::None, Session::AppTitle)
+                : Platform::MsgBox(question, Platform::Buttons::YesNoCancel, Platform::Icon::None, Session::AppTitle,
+                                   Platform::Answer::Cancel);
   switch (answer) {
     case Platform::Answer::Yes:
       return CmdFileSave(w);
@@ -386,6 +395,7 @@ void CmdFileOpen(MainWindow& w) {
   w.ShowCaseOwner(OwnerNote(place, true));
   w.Pages().SetMainCaption(newPath);
   ShowCaseAgain(w);
+  NoteShownCase(w);
 }
 
 void OpenDataFile(MainWindow& w, const std::string& path) {
@@ -411,6 +421,7 @@ void OpenDataFile(MainWindow& w, const std::string& path) {
   RecentFiles::AddRecentFile(w, path);
   w.Pages().SetMainCaption(path);
   ShowCaseAgain(w);
+  NoteShownCase(w);
 }
 
 // The answer to a question asked before a file is replaced: Yes goes on

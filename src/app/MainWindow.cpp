@@ -112,6 +112,8 @@ void MainWindow::BuildMenus() {
 
   mnuCal = menuBar()->addMenu("計算(&C)");
   mnuCalRun = mnuCal->addAction("計算/帳票作成(&R)");
+  // F5, as in the design programs of the trade: anywhere in the window.
+  mnuCalRun->setShortcut(QKeySequence(Qt::Key_F5));
   OnTriggered(mnuCalRun, &MainWindow::mnuCalRun_Click);
 
   mnuHelp = menuBar()->addMenu("ﾍﾙﾌﾟ(&H)");
@@ -374,7 +376,8 @@ void MainWindow::mnuCalRun_Click() {
   using Step = ::ReportRun::Outcome::Step;
   const ::ReportRun::Outcome done = ::ReportRun::Calculate(case_, lastRun, ReportRun);
   // A run that went ahead designed the hanging bars anew, or none.
-  if (done.step == Step::Written || done.step == Step::Failed) hangingBars = done.hangingBars;
+  if (done.step == Step::Written || done.step == Step::Failed || done.step == Step::Cancelled)
+    hangingBars = done.hangingBars;
   // A hard refusal changed nothing in the case: the pages show it already.
   if (done.step != Step::Refused) DataToForm(*pages_);
   // The reinforcement page in view shows its sections where they now stand.
@@ -394,6 +397,10 @@ void MainWindow::mnuCalRun_Click() {
       // Nothing to write again: the report in the print folder is this
       // case's; the command still says that it ended.
       Platform::MsgBox("計算終了", Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
+      return;
+    case Step::Cancelled:
+      // The engineer stopped the run in the hanging-bar dialog: back to the
+      // input, the report not current.
       return;
     case Step::Failed:
       // The chapter (or engine step), the file and the cause in one message.

@@ -5,18 +5,37 @@
 #include "datafile/DataFileLayout.h"
 #include "design/DesignCase.h"
 
+namespace {
+
+// The data file's text of the case; empty when the file cannot hold it.
+std::string TextOf(const DesignCase& c) {
+  try {
+    return DataFileLayout::FileText(c);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+}  // namespace
+
 void ChangeTracking::TakeReference(DesignCase& c) {
   c.SetEdited(false);
-  try {
-    referenceText_ = DataFileLayout::FileText(c);
-  } catch (const std::exception&) {
-    referenceText_.clear();
-  }
+  referenceText_ = TextOf(c);
+  shownText_ = referenceText_;
 }
 
 void ChangeTracking::DropReference(DesignCase& c) {
   c.SetEdited(true);
   referenceText_.clear();
+  shownText_.clear();
+}
+
+void ChangeTracking::NoteShown(const DesignCase& c) { shownText_ = TextOf(c); }
+
+bool ChangeTracking::ChangedSinceShown(const DesignCase& c) const {
+  if (shownText_.empty()) return true;
+  const std::string now = TextOf(c);
+  return now.empty() || now != shownText_;
 }
 
 bool ChangeTracking::Modified(const DesignCase& c) const {

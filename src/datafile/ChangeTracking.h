@@ -25,8 +25,18 @@ class ChangeTracking {
   // values its file could not give, which is not the file's).
   void DropReference(DesignCase& c);
   bool Modified(const DesignCase& c) const;
+  // The case as the pages first showed it and gave it back, before the
+  // engineer touched it (a value shown rounded to its box's places is
+  // given back so): the save question's Enter saves only a case the
+  // engineer changed from it. TakeReference takes the reference as shown.
+  void NoteShown(const DesignCase& c);
+  // Whether the case differs from the one shown: true where the file of
+  // either cannot be written, or nothing was noted.
+  bool ChangedSinceShown(const DesignCase& c) const;
 
  private:
   // The data file's text of the reference; empty while there is none.
   std::string referenceText_;
+  // The data file's text of the case as shown; empty while there is none.
+  std::string shownText_;
 };

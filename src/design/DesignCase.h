@@ -696,6 +696,10 @@ class DesignCase {
   // pull-back pressure ①, ②, ③. point counts from 0.
   static std::string EarthPointLabel(int point);
   static std::string PointLabel(int point);
+  // A primed point of an earth-pressure profile (②’, ③’, …: points 2, 4,
+  // …): the top of a lower layer, whose level is the point's above. Its
+  // stored level is read by nothing.
+  static bool PrimedEarthPoint(int point) { return point >= 2 && point % 2 == 0; }
   // The name of stored length item as the shape page and the messages
   // name it ("全幅B", "ハンチ厚Sh", …); empty for an item without one.
   static const char* DimensionName(std::int32_t item);

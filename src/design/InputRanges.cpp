@@ -732,7 +732,9 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
       // where either will do, the one that parts from its pair (the two
       // points of an earth-pressure boundary share its level), else the
       // one whose level with its sign back or its decimal point moved lies
-      // between its neighbours, else the lower one.
+      // between its neighbours (between two rather than below the last
+      // point or above the first: that one alone differs from the rest of
+      // its profile), else the lower one.
       auto fallsWithout = [&](std::size_t skip) {
         double prev = HUGE_VAL;
         for (std::size_t n = 0; n < entered.size(); ++n) {
@@ -748,18 +750,20 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
         return p.earth && point >= 1 && pair >= 1 && pair < p.points && !Blank(p.Level(pair)) &&
                p.Level(pair) != p.Level(point);
       };
+      // 2 where the level put back lies between two neighbours, 1 where
+      // it has one (the first or the last point), 0 where none fits.
       auto slipped = [&](std::size_t n) {
         const double high = n == 0 ? HUGE_VAL : p.Level(entered[n - 1]);
         const double low = n + 1 == entered.size() ? -HUGE_VAL : p.Level(entered[n + 1]);
         const double v = p.Level(entered[n]);
         for (double w : {-v, 10 * v, v / 10})
-          if (w >= low && w <= high) return true;
-        return false;
+          if (w >= low && w <= high) return n == 0 || n + 1 == entered.size() ? 1 : 2;
+        return 0;
       };
       bool upperWrong = false;
       if (fallsWithout(k - 1) != fallsWithout(k)) upperWrong = fallsWithout(k - 1);
       else if (partsFromPair(k - 1) != partsFromPair(k)) upperWrong = partsFromPair(k - 1);
-      else upperWrong = slipped(k - 1) && !slipped(k);
+      else upperWrong = slipped(k - 1) > slipped(k);
       return {p.name + "の標高が" + p.Label(i) + "で" + p.Label(above) + "より高くなっています！（" + p.Label(i) + " " +
                   m(p.Level(i)) + " m ＞ " + p.Label(above) + " " + m(p.Level(above)) + " m：上から順に入力してください）",
               {p.member, upperWrong ? above : i, p.levelKey}};

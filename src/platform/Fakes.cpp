@@ -36,7 +36,7 @@ std::optional<FileDialogResult> ScriptedUi::FileDialog(const FileDialogRequest& 
   return r;
 }
 
-HangingBarDiameters ScriptedUi::HangingBarDialog(const HangingBarRequest& request) {
+std::optional<HangingBarDiameters> ScriptedUi::HangingBarDialog(const HangingBarRequest& request) {
   hangingBarDialogs.push_back(request);
   if (whileHangingBarDialog) whileHangingBarDialog();
   std::optional<HangingBarDiameters> answer = standingHangingBar_;
@@ -46,8 +46,9 @@ HangingBarDiameters ScriptedUi::HangingBarDialog(const HangingBarRequest& reques
   } else if (!hasStandingHangingBar_) {
     throw UnansweredQuestion("hanging-bar dialog without a prepared answer");
   }
+  if (answer == kCancelled) return std::nullopt;
   if (answer) return *answer;
-  return {request.adoptedFrontWall, request.adoptedCounterfort};
+  return HangingBarDiameters{request.adoptedFrontWall, request.adoptedCounterfort};
 }
 
 std::vector<std::string> ScriptedUi::Texts() const {

@@ -34,10 +34,12 @@ class ScriptedUi : public UserInterface {
   void Answer(Platform::Answer a) { answers_.push_back(a); }
   void AnswerFileDialog(std::optional<FileDialogResult> r) { fileAnswers_.push_back(std::move(r)); }
   // The next hanging-bar dialog: OK with these diameters, or, for an empty
-  // answer, the preselection kept (the window closed).
+  // answer, OK on the preselection.
   void AnswerHangingBar(std::optional<HangingBarDiameters> d = std::nullopt) {
     hangingBarAnswers_.push_back(d);
   }
+  // The next hanging-bar dialog is cancelled.
+  void CancelHangingBar() { hangingBarAnswers_.push_back(kCancelled); }
   // Every hanging-bar dialog that finds no answer prepared with
   // AnswerHangingBar gets this one.
   void AnswerEveryHangingBar(std::optional<HangingBarDiameters> d = std::nullopt) {
@@ -50,7 +52,7 @@ class ScriptedUi : public UserInterface {
   Platform::Answer Question(const std::string& text, Buttons buttons, Icon icon, const std::string& title,
                             Platform::Answer enterGives) override;
   std::optional<FileDialogResult> FileDialog(const FileDialogRequest& request) override;
-  HangingBarDiameters HangingBarDialog(const HangingBarRequest& request) override;
+  std::optional<HangingBarDiameters> HangingBarDialog(const HangingBarRequest& request) override;
   void PushBusy() override { ++busyDepth; ++busyPushes; }
   void PopBusy() override { --busyDepth; }
   void PumpEvents() override { ++pumps; }
@@ -73,6 +75,8 @@ class ScriptedUi : public UserInterface {
   Platform::Answer NextAnswer(const std::string& text, Buttons buttons);
   std::deque<Platform::Answer> answers_;
   std::deque<std::optional<FileDialogResult>> fileAnswers_;
+  // Diameters no dialog can confirm (-1 mm): the answer that cancels.
+  static constexpr HangingBarDiameters kCancelled{-1, -1};
   std::deque<std::optional<HangingBarDiameters>> hangingBarAnswers_;
   bool hasStandingHangingBar_ = false;
   std::optional<HangingBarDiameters> standingHangingBar_;

@@ -73,8 +73,8 @@ class HeadlessUi : public UserInterface {
     }
   }
   std::optional<FileDialogResult> FileDialog(const FileDialogRequest&) override { return {}; }
-  HangingBarDiameters HangingBarDialog(const HangingBarRequest& r) override {
-    return {r.adoptedFrontWall, r.adoptedCounterfort};
+  std::optional<HangingBarDiameters> HangingBarDialog(const HangingBarRequest& r) override {
+    return HangingBarDiameters{r.adoptedFrontWall, r.adoptedCounterfort};
   }
   void PushBusy() override {}
   void PopBusy() override {}

@@ -73,9 +73,9 @@ class UserInterface {
   // Empty when the engineer cancels.
   virtual std::optional<FileDialogResult> FileDialog(const FileDialogRequest& request) = 0;
   // Shows the hanging-bar diameter dialog modally over the main window and
-  // returns the diameters confirmed with OK; closing the window keeps the
-  // preselected ones.
-  virtual HangingBarDiameters HangingBarDialog(const HangingBarRequest& request) = 0;
+  // returns the diameters confirmed with OK; nothing when the engineer
+  // cancels (the calculation stops).
+  virtual std::optional<HangingBarDiameters> HangingBarDialog(const HangingBarRequest& request) = 0;
   // Hourglass pointer while a command runs; calls nest.
   // A question whose Enter (its default button) gives enterGives: one
   // whose first answer would lose what a key typed ahead confirms. Without

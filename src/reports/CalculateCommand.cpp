@@ -30,7 +30,7 @@ Outcome Calculate(DesignCase& bi, LastRun& lastRun, const Writer& write) {
   o.failure = write(bi, lastRun, o.hangingBars);
   if (o.failure) {
     bi.SetPrintFileFlag(false);
-    o.step = Outcome::Step::Failed;
+    o.step = o.failure->cancelled ? Outcome::Step::Cancelled : Outcome::Step::Failed;
     return o;
   }
   o.step = Outcome::Step::Written;

@@ -66,16 +66,22 @@ const char* const kClearStep = "印刷ファイルの削除";
 const char* const kFolderStep = "印刷フォルダーの確認";
 const char* const kEngineStep = "限界状態設計法の計算";
 
+// Thrown where the engineer cancels the hanging-bar dialog: the run stops
+// with nothing to say.
+struct RunCancelled {};
+
 // The hanging-bar design of the case, with the diameters the engineer
 // adopts: the diameter dialog asks once, preselecting the bars the design
 // proposes, where the design gets that far (not without a lifting height,
-// nor where it fails before; the chapter then ends with its error).
+// nor where it fails before; the chapter then ends with its error). A
+// dialog cancelled stops the run (RunCancelled).
 HangingBarChapter::HangingBarDesign DesignHangingBars(const DesignCase& bi, const LimitStateResults* results) {
   if (bi.吊筋(2) < 0.001) return {};
   HangingBarChapter::HangingBarDesign design = HangingBarChapter::Design(bi, results, nullptr);
   if (!design.Asks()) return design;
-  const Platform::HangingBarDiameters adopted = Platform::Current().ui->HangingBarDialog(design.question);
-  return HangingBarChapter::Design(bi, results, &adopted);
+  const std::optional<Platform::HangingBarDiameters> adopted = Platform::Current().ui->HangingBarDialog(design.question);
+  if (!adopted) throw RunCancelled{};
+  return HangingBarChapter::Design(bi, results, &*adopted);
 }
 
 // The chapters in the order they are written; the hanging-bar chapter
@@ -210,6 +216,10 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarR
   for (const Chapter& chapter : ChapterOrder(bi, &hangingBars)) {
     try {
       chapter.write(bi, results);
+    } catch (const RunCancelled&) {
+      Failure cancelled{chapter.step, chapter.file, ""};
+      cancelled.cancelled = true;
+      return cancelled;
     } catch (...) {
       return Describe(chapter.step, chapter.file);
     }

@@ -26,6 +26,9 @@ struct Failure {
   // The file being written (without folders); empty when none is known.
   std::string file;
   std::string cause;
+  // The engineer cancelled the run (the hanging-bar dialog): no fault, and
+  // nothing to show.
+  bool cancelled = false;
 
   // The text of the one message the calculate command shows.
   std::string Message() const;
@@ -47,7 +50,8 @@ struct Failure {
 // designed: none until that chapter completes (none at all without a
 // lifting height, and none after a run that stopped before or in it).
 //
-// Any error of the engine or of a chapter ends the run at once: the files
+// Any error of the engine or of a chapter, and the hanging-bar dialog
+// cancelled (a failure marked cancelled), ends the run at once: the files
 // written so far stay, PrintFileFlag stays clear, and the failure is
 // handed back. A failed engine run changes neither the case nor lastRun;
 // a chapter's failure leaves the results of a completed run in lastRun,
@@ -100,6 +104,7 @@ struct Outcome {
     Current,  // the report in the print folder is that of the case
     Written,  // the report was written
     Failed,   // the report run stopped (failure)
+    Cancelled,  // the engineer stopped the report run (failure says where)
   };
   Step step = Step::Refused;
   // Refused and Invalid: the input the check's message names (an empty

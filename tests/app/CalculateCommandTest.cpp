@@ -276,6 +276,21 @@ TEST_F(CalculateCommandTest, AnErrorOfTheRunIsShownOnceAndTheCaseIsKept) {
   EXPECT_EQ(platform->ui.busyDepth, 0);
 }
 
+// The hanging-bar dialog cancelled stops the command without a word: no
+// failure to tell, no 計算終了, the report not current and the case kept.
+TEST_F(CalculateCommandTest, ARunTheEngineerCancelledEndsWithoutAMessage) {
+  W().ReportRun = [](DesignCase&, LastRun&, HangingBarResult&) {
+    ReportRun::Failure cancelled{"第7章 吊り鉄筋の設計", "PRINT07.PDT", ""};
+    cancelled.cancelled = true;
+    return std::optional<ReportRun::Failure>(cancelled);
+  };
+  W().mnuCalRun->trigger();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_FALSE(Bi().PrintFileFlag());
+  EXPECT_EQ(Bi().寸法(1), 5.0);
+  EXPECT_EQ(platform->ui.busyDepth, 0);
+}
+
 // The window keeps the hanging bars of the last report run, which the text
 // export of a save prints, and says an NG of theirs when the run ends: a
 // report found current keeps them, a failed run designed none.
@@ -703,6 +718,8 @@ TEST_F(CalculateCommandReportTest, TheMessageOfTheUsersPrintFolderNamesWhyTheRep
     StartWindow();
     platform->ui.messages.clear();
     ValidCase(Session::CurrentCase());
+    // The report of the case before is not this start's: one to write.
+    Session::CurrentCase().SetPrintFileFlag(false);
     DataToForm(Pages());
     platform->ui.AnswerEveryHangingBar();
     W().mnuCalRun->trigger();

@@ -15,13 +15,18 @@
 #include "app/MainWindowFixture.h"
 #include "app/RecentFiles.h"
 #include "base/TextFile.h"
+#include "datafile/ChangeTracking.h"
+#include "datafile/DataFile.h"
 #include "datafile/DataFileTestSupport.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
+#include "program/TextExportInputs.h"
 #include "support/Colleague.h"
+#include "support/TestLastRun.h"
 #include "support/NormalUser.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
+#include "ui/pages/InputPages.h"
 #include "ui/pages/PageState.h"
 
 using Platform::Answer;
@@ -399,6 +404,69 @@ TEST_F(FileCommandsTest, AFileOpenedWithAnUnreadableItemIsNeverReplacedUnasked) 
   EXPECT_NE(bytes(odd), original);
   EXPECT_FALSE(W().caseChanges.Modified(Bi()));
   // The case is its file's now: a change asks the plain question.
+  ChangeCase();
+  platform->ui.messages.clear();
+  platform->ui.Answer(Answer::Cancel);
+  W().mnuNew->trigger();
+  ASSERT_EQ(Messages(), std::vector<std::string>{kPrompt});
+  EXPECT_EQ(platform->ui.messages[0].enterGives, std::nullopt);
+}
+
+// A file opened and left untouched is not changed by the pages: a level
+// a data file stores for a primed earth-pressure point (which the load
+// page has no cell for) is kept as read, and leaving asks nothing. A value
+// the pages give back rounded to its box (a level typed in another program
+// to 0.00001 m) makes the case differ from its file, but the engineer did
+// not change it: the save question gives キャンセル to Enter. A change the
+// engineer types makes はい the answer of Enter again.
+TEST_F(FileCommandsTest, AnUntouchedFileIsNeverSavedByEnter) {
+  auto write = [this](const std::string& name, double crown) {
+    DesignCase c;
+    c.Set業務名称("護岸");
+    for (int i = 0; i < 2; ++i)
+      for (int key : {1, 128, 2, 256}) c.Set荷重残留水圧(i, key, 0);
+    for (int i = 0; i < 3; ++i)
+      for (int key : {16, 32}) c.Set荷重地盤反力(i, key, 0);
+    // Three points in both profiles, ②’ at the level of ② (as an older
+    // edition stored it) and at one of its own.
+    c.Set土圧荷重変化点数(0, 3);
+    c.Set土圧荷重変化点数(1, 3);
+    c.Set荷重土圧(1, 1, -1.0), c.Set荷重土圧(2, 1, -1.0), c.Set荷重土圧(3, 1, -3.0);
+    c.Set荷重土圧(1, 2, -1.5), c.Set荷重土圧(2, 2, 7.25), c.Set荷重土圧(3, 2, -3.0);
+    c.Set形状標高(0, crown);
+    std::string path = (tempDir / name).string();
+    ChangeTracking changes;
+    EXPECT_TRUE(SaveDataFile(c, changes, path, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
+    return path;
+  };
+  const std::string untouched = write("untouched.VT2", 3.5);
+  Choose(untouched);
+  W().mnuOpen->trigger();
+  ASSERT_EQ(Title(), "護岸");
+  EXPECT_EQ(Bi().荷重土圧(2, 1), -1.0);
+  EXPECT_EQ(Bi().荷重土圧(2, 2), 7.25);
+  // Page by page, and the load page's grids walked.
+  for (int page = 0; page < InputPages::kPages; ++page) {
+    Pages().tlbItem->Button(page + 1)->trigger();
+    QApplication::processEvents();
+  }
+  platform->ui.messages.clear();
+  W().mnuNew->trigger();
+  EXPECT_TRUE(Messages().empty()) << Messages()[0];
+  EXPECT_NE(Title(), "護岸");
+
+  const std::string rounded = write("rounded.VT2", 3.50001);
+  Choose(rounded);
+  W().mnuOpen->trigger();
+  ASSERT_EQ(Title(), "護岸");
+  Pages().tlbItem->Button(3)->trigger();
+  platform->ui.messages.clear();
+  platform->ui.Answer(Answer::Cancel);
+  W().mnuNew->trigger();
+  ASSERT_EQ(Messages(), std::vector<std::string>{kPrompt});
+  EXPECT_EQ(platform->ui.messages[0].enterGives, Answer::Cancel);
+  EXPECT_EQ(Title(), "護岸");
+
   ChangeCase();
   platform->ui.messages.clear();
   platform->ui.Answer(Answer::Cancel);

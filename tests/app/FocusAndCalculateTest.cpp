@@ -266,9 +266,17 @@ TEST_P(KeyboardWalk, TheDesignConditionsPageReadsTopToBottomLeftToRight) {
       {Qt::Key_Tab, kNone, "txt形状標高(0)"},
       {Qt::Key_Tab, kNone, "txt形状標高(1)"},
       {Qt::Key_Tab, kNone, "txt形状標高(2)"},
+      // The backfill boundaries a one-layer backfill does not read are
+      // passed by: ticking a layer opens its boundary.
       {Qt::Key_Tab, kNone, "ChkDB"},
+      {Qt::Key_Tab, kNone, "txt潮位HWL"},
+      {Qt::Key_Tab, kShift, "ChkDB"},
+      {Qt::Key_Space, kNone, "ChkDB"},
       {Qt::Key_Tab, kNone, "txt形状標高(3)"},
       {Qt::Key_Tab, kNone, "ChkDC"},
+      {Qt::Key_Tab, kNone, "txt潮位HWL"},
+      {Qt::Key_Tab, kShift, "ChkDC"},
+      {Qt::Key_Space, kNone, "ChkDC"},
       {Qt::Key_Tab, kNone, "txt形状標高(4)"},
       {Qt::Key_Tab, kNone, "txt潮位HWL"},
       {Qt::Key_Tab, kNone, "txt潮位LWL"},
@@ -290,6 +298,63 @@ TEST_P(KeyboardWalk, TheDesignConditionsPageReadsTopToBottomLeftToRight) {
   Walk({{Qt::Key_Tab, kCtrl, "tabs"}});
   EXPECT_EQ(Pages().sstRoot[0]->Tab(), 1);
   Walk({{Qt::Key_Tab, kNone, "txt許容コンクリ設計強度"}});
+}
+
+// A box the case does not read takes no keys, and keys that are no
+// command do nothing: 裏込土境界線 ④ and ⑤ stay closed to the keyboard and
+// the mouse while their layers are not ticked (a tide typed on is no
+// boundary), Alt with a letter that no menu takes types nothing into the
+// box with the cursor, and F5 gives 計算 from any box.
+TEST_P(KeyboardWalk, ClosedBoxesAndUnusedKeysTakeNothingAndF5Calculates) {
+  PageConditions& c = *Pages().conditions;
+  ASSERT_EQ(c.ChkDB->Value(), 0);
+  for (TextBox* closed : {c.txt形状標高[3], c.txt形状標高[4]}) {
+    EXPECT_FALSE(closed->isEnabled());
+    PersonClick(closed, closed->rect().center());
+    EXPECT_NE(QApplication::focusWidget(), closed);
+  }
+  const double boundary = B().形状標高(4);
+  c.txt形状標高[2]->setFocus(Qt::TabFocusReason);
+  Settle();
+  Walk({{Qt::Key_Tab, kNone, "ChkDB"}, {Qt::Key_Tab, kNone, "txt潮位HWL"}});
+  PersonType("1.8");
+  PersonKey(Qt::Key_Tab);
+  ClickPage(1);
+  EXPECT_EQ(B().潮位(0), 1.8);
+  EXPECT_EQ(B().形状標高(4), boundary);
+  ClickPage(0);
+
+  // Alt+S, Alt+Z: no menu has the letter; the title and 天端高 keep what
+  // they hold. Alt+F still opens the file menu.
+  TextBox* title = c.txt業務名称;
+  title->setFocus(Qt::TabFocusReason);
+  Settle();
+  PersonType("abc");
+  for (Qt::Key key : {Qt::Key_S, Qt::Key_Z, Qt::Key_Q}) PersonKey(key, Qt::AltModifier);
+  EXPECT_EQ(title->text(), "abc");
+  c.txt形状標高[0]->setFocus(Qt::TabFocusReason);
+  Settle();
+  const QString crown = c.txt形状標高[0]->text();
+  PersonKey(Qt::Key_Z, Qt::AltModifier);
+  EXPECT_EQ(c.txt形状標高[0]->text(), crown);
+  EXPECT_EQ(QApplication::focusWidget(), c.txt形状標高[0]);
+  PersonKey(Qt::Key_F, Qt::AltModifier);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->title().toStdString(), "ファイル(&F)");
+  PersonKey(Qt::Key_Escape);
+  PersonKey(Qt::Key_Escape);
+  Settle();
+  ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+
+  // F5 from a box: the new case is incomplete, and the check says so.
+  EXPECT_EQ(W().mnuCalRun->shortcut(), QKeySequence(Qt::Key_F5));
+  platform->ui.messages.clear();
+  c.txt形状標高[0]->setFocus(Qt::TabFocusReason);
+  Settle();
+  PersonKey(Qt::Key_F5);
+  EXPECT_FALSE(platform->ui.messages.empty());
+  EXPECT_EQ(platform->ui.busyDepth, 0);
 }
 
 // Every tab of every page under both methods: Tab from the tabs walks the

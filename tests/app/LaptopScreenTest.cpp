@@ -30,6 +30,9 @@
 #include "ui/pages/PageState.h"
 #include "ui/pages/PageTransfer.h"
 #include "ui/pages/PageConditions.h"
+#include "ui/pages/PageLoads.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/OptionGroup.h"
 
 namespace {
 
@@ -209,6 +212,70 @@ TEST_F(LaptopScreen, ATallTabShowsOneScrollBar) {
       Grab(QString("screenshot_tall_tab_%1x%2_%3.png").arg(size.width()).arg(size.height()).arg(t));
       if (!bars.empty()) bars[0]->setValue(0);
     }
+  }
+}
+
+// Every cursor is plainly seen on the screen: a check box and an option
+// with the cursor are framed in the highlight colour (none without it), and
+// a tab with two load grids shows one cell editor's frame, that of the
+// grid with the cursor; Enter past the last cell of a grid leaves it.
+TEST_F(LaptopScreen, EveryCursorIsPlainlySeen) {
+  auto highlighted = [this](QWidget* w) {
+    Settle();
+    const QPoint at = w->mapToGlobal(QPoint(0, 0));
+    const QImage shot =
+        QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), w->width(), w->height()).toImage();
+    const QColor h = w->palette().color(QPalette::Active, QPalette::Highlight);
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        if (std::abs(c.red() - h.red()) + std::abs(c.green() - h.green()) + std::abs(c.blue() - h.blue()) < 40) ++n;
+      }
+    return n;
+  };
+  for (const QRect& size : {kMaximised, QRect(0, 0, 800, 600)}) {
+    SCOPED_TRACE(size.width());
+    W().setGeometry(size);
+    Settle();
+    P().tlbItem->Button(1)->trigger();
+    Settle();
+    PageConditions& c = *P().conditions;
+    c.txt形状標高[2]->setFocus(Qt::TabFocusReason);
+    Settle();
+    QTest::keyClick(W().windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), c.ChkDB);
+    ASSERT_TRUE(SeenWhole(c.ChkDB));
+    // Around a box 13 pixels square: a frame of two pixels is some 100.
+    EXPECT_GE(highlighted(c.ChkDB), 40);
+    QTest::keyClick(W().windowHandle(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), c.ChkDB);
+    EXPECT_LT(highlighted(c.ChkDB), 10);
+    QWidget* option = c.opt設計手法->Button(c.opt設計手法->Index());
+    const int before = highlighted(option);
+    option->setFocus(Qt::TabFocusReason);
+    EXPECT_GE(highlighted(option), before + 40);
+
+    // 荷重 › 残留水圧: two grids, one cursor; Enter walks the first grid's
+    // four cells and leaves it for the second.
+    P().tlbItem->Button(3)->trigger();
+    Settle();
+    P().sstRoot[2]->SetTab(1);
+    Settle();
+    TextBox* first = P().loads->txt荷重残留水圧cell[0];
+    TextBox* second = P().loads->txt荷重残留水圧cell[1];
+    first->setFocus(Qt::TabFocusReason);
+    Settle();
+    EXPECT_TRUE(first->hasFrame());
+    EXPECT_FALSE(second->hasFrame());
+    for (int i = 0; i < 4; ++i) QTest::keyClick(W().windowHandle(), Qt::Key_Return);
+    Settle();
+    QWidget* f = QApplication::focusWidget();
+    ASSERT_NE(f, nullptr);
+    EXPECT_NE(f, first);
+    EXPECT_TRUE(SeenWhole(f)) << f->objectName().toStdString();
+    EXPECT_FALSE(first->hasFrame());
+    Grab(QString("screenshot_cursor_%1_residual_water.png").arg(size.width()));
   }
 }
 

@@ -720,6 +720,18 @@ TEST_F(DesignCaseCheck, OneVerdictInBothModesNamingTheInput) {
       {"earth-pressure levels rising", [](DesignCase& c) { c.Set荷重土圧(3, 1, 3.5); },
        "土圧荷重（常時）の標高が③で②’より高くなっています！（③ 3.500 m ＞ ②’ 3.000 m：上から順に入力してください）",
        {"荷重土圧", 3, 1}},
+      // ② typed without its minus sign (-3.0) stands above ①: ② is named.
+      {"② with its sign dropped",
+       [](DesignCase& c) { c.Set荷重土圧(0, 1, 2.0), c.Set荷重土圧(1, 1, 3.0), c.Set荷重土圧(2, 1, -3.0); },
+       "土圧荷重（常時）の標高が②で①より高くなっています！（② 3.000 m ＞ ① 2.000 m：上から順に入力してください）",
+       {"荷重土圧", 1, 1}},
+      // ② typed ten times over (-4.0 for -0.4), ②’ blank as the load page
+      // leaves it: ③ put back would fit too, but only below ② (it is the
+      // last point), ② put back between ① and ③: ② differs from the rest.
+      {"② typed ten times over",
+       [](DesignCase& c) { c.Set荷重土圧(1, 1, -4.0), c.Set荷重土圧(2, 1, NV), c.Set荷重土圧(3, 1, -2.0); },
+       "土圧荷重（常時）の標高が③で②より高くなっています！（③ -2.000 m ＞ ② -4.000 m：上から順に入力してください）",
+       {"荷重土圧", 1, 1}},
       {"traction 10 m above the crown", [](DesignCase& c) { c.Setけん引力(10), c.Setけん引位置(15.0); },
        "けん引力の作用位置 15.000 m がﾌﾞﾛｯｸ据付高から天端高＋2mの範囲を外れています！（0.000～7.000 m）", {"けん引位置"}},
       {"DsSw outside the seismic pattern is not read", [](DesignCase& c) { c.Set検討パターン(0), c.SetDsSw(7); }, "",

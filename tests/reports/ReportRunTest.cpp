@@ -456,6 +456,38 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
   }
 }
 
+// The hanging-bar dialog cancelled stops the run where it was asked, with
+// no fault to tell: chapter 7 and those after it are not written, the
+// report is not current and the calculate command ends cancelled.
+TEST_F(ReportRunTest, TheHangingBarDialogCancelledStopsTheRun) {
+  for (std::int16_t method : {0, 1}) {
+    SCOPED_TRACE(method);
+    ProgramState::ResetProgram();
+    Session::SetProgramFolder(tempDir);
+    std::filesystem::remove_all(Session::PrintFolder);
+    MakeValidCase({0, 0, 1, method});
+    platform->ui.CancelHangingBar();
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->cancelled);
+    EXPECT_EQ(failure->step, "第7章 吊り鉄筋の設計");
+    EXPECT_EQ(failure->cause, "");
+    EXPECT_EQ(platform->ui.hangingBarDialogs.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(PrintPath("PRINT01.PDT")));
+    EXPECT_FALSE(std::filesystem::exists(PrintPath("PRINT08.PDT")));
+    EXPECT_FALSE(std::filesystem::exists(PrintPath("PRINT09.PDT")));
+    EXPECT_FALSE(Block().PrintFileFlag());
+    EXPECT_EQ(TestHangingBars().diameter, (std::array<double, 2>{0, 0}));
+
+    platform->ui.CancelHangingBar();
+    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
+    EXPECT_EQ(o.step, ReportRun::Outcome::Step::Cancelled);
+    EXPECT_FALSE(Block().PrintFileFlag());
+    platform->ui.hangingBarDialogs.clear();
+    std::filesystem::remove_all(Session::PrintFolder);
+  }
+}
+
 TEST_F(ReportRunTest, EveryShapeCounterfortPatternAndMethodWritesFiniteFiles) {
   for (std::int16_t shape = 0; shape <= 3; ++shape)
     for (std::int16_t nfhk = 0; nfhk <= 1; ++nfhk)

@@ -88,13 +88,32 @@ void SetUpWindow(QDialog* dialog, int clientWidth, int clientHeight) {
   if (screen) dialog->move(screen->availableGeometry().center() - dialog->rect().center());
 }
 
+// The buttons are wide enough for キャンセル; the forms wider by as much.
+constexpr int kButtonWidth = 1125;
+constexpr int kFrontWallWidth = 2880 + kButtonWidth + 180;
+constexpr int kCounterfortWidth = 3300 + kButtonWidth + 180;
+
+// キャンセル: stops the calculation (Escape and the close button do the
+// same); Enter presses it only while it has the focus.
+QPushButton* CancelButton(QDialog* dialog, int left, int top) {
+  auto* button = new QPushButton(QString::fromUtf8("キャンセル"), dialog);
+  Place(button, left, top, kButtonWidth, 375);
+  button->setAutoDefault(true);
+  QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::reject);
+  return button;
+}
+
 bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
 // The diameter of a box, read as every number box reads it; or the
-// refusal that names the box (name) and the focus back in the box.
-std::optional<std::int16_t> DiameterOf(QLineEdit* box, const char* name) {
+// refusal that names the box (name) and the focus back in the box. The
+// preselection of none (0: no plain bar of the table fits) is taken as it
+// stands: the chapter then says why no bar fits and judges the bar NG.
+std::optional<std::int16_t> DiameterOf(QLineEdit* box, const char* name, std::int16_t preselected) {
   const std::string typed = box->text().toStdString();
   if (auto d = BarTables::HangingBarDiameterFromText(typed)) return d;
+  if (preselected == 0)
+    if (const auto number = TypedText::NumberIn(typed); number && *number == 0) return preselected;
   const std::string message =
       TypedText::NumberIn(typed) ? BarTables::HangingBarDiameterMessage(name, typed)
                                  : TypedText::NotANumberMessage(name, typed);
@@ -108,12 +127,16 @@ std::optional<std::int16_t> DiameterOf(QLineEdit* box, const char* name) {
 // its label shows it ("-----" where the design has none: nothing to ask):
 // asked, naming the box and both diameters; kept, the report judges the
 // bar NG. Not kept: the focus back in the box.
+// Enter and Escape answer No: the bar is kept only where the engineer says
+// so. The preselection of none asks nothing (see DiameterOf).
 bool KeepsThinnerBar(QLineEdit* box, const char* name, std::int16_t adopted, const std::string& required) {
   double need = 0;
-  if (!ReadsAsNumber(required, need) || !(adopted < need)) return true;
+  if (adopted == 0 || !ReadsAsNumber(required, need) || !(adopted < need)) return true;
   const std::string text = "「" + std::string(name) + "」 " + std::to_string(adopted) + " mm は必要鉄筋径 " + required +
                            " mm より小さくなっています。\nこのまま採用しますか？（吊り鉄筋の判定はNGになります）";
-  if (Platform::MsgBox(text, Platform::Buttons::YesNo, Platform::Icon::Question) == Platform::Answer::Yes) return true;
+  if (Platform::MsgBox(text, Platform::Buttons::YesNo, Platform::Icon::Question, "", Platform::Answer::No) ==
+      Platform::Answer::Yes)
+    return true;
   box->setFocus(Qt::OtherFocusReason);
   box->selectAll();
   return false;
@@ -128,8 +151,8 @@ FrontWallHangingBarDialog::FrontWallHangingBarDialog(QWidget* parent, const Plat
       result_{request.adoptedFrontWall, request.adoptedCounterfort},
       required_(request.requiredFrontWall) {
   // Wider than the form was drawn by the room of the adopted diameter's
-  // unit, which stands between its box and OK.
-  SetUpWindow(this, 3780, 1110);
+  // unit, which stands between its box and the buttons, and of キャンセル.
+  SetUpWindow(this, kFrontWallWidth, 1110);
   lblTuri[0] = Label(this, "必要鉄筋径", 180, 180, 915, 195);
   txtTuri = DiameterBox(this, request.adoptedFrontWall, 1560, 600, 675, 255);
   lblTuri[1] = Label(this, "採用値", 600, 660, 555, 195);
@@ -139,26 +162,18 @@ FrontWallHangingBarDialog::FrontWallHangingBarDialog(QWidget* parent, const Plat
   // Both diameters in mm, the unit said beside each.
   lblTuri[5] = Label(this, "(mm)", 2265, 660, 450, 195);
   Command1 = new QPushButton(QStringLiteral("OK"), this);
-  Place(Command1, 2880, 540, 675, 375);
+  Place(Command1, 2880, 120, kButtonWidth, 375);
   Command1->setDefault(true);
+  Command2 = CancelButton(this, 2880, 600);
   lblTuri[4] = Label(this, "φ", 1260, 660, 195, 195);
   setTabOrder(txtTuri, Command1);
+  setTabOrder(Command1, Command2);
   connect(Command1, &QPushButton::clicked, this, &FrontWallHangingBarDialog::Command1_Click);
   txtTuri->setFocus(Qt::OtherFocusReason);
 }
 
-void FrontWallHangingBarDialog::keyPressEvent(QKeyEvent* event) {
-  // The form has no cancel button: Escape confirms the diameter shown, as
-  // OK does.
-  if (event->key() == Qt::Key_Escape) {
-    Command1_Click();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
 void FrontWallHangingBarDialog::Command1_Click() {
-  const auto d = DiameterOf(txtTuri, "採用値");
+  const auto d = DiameterOf(txtTuri, "採用値", result_.frontWall);
   if (!d) return;
   if (!KeepsThinnerBar(txtTuri, "採用値", *d, required_)) return;
   result_.frontWall = *d;
@@ -171,7 +186,7 @@ CounterfortHangingBarDialog::CounterfortHangingBarDialog(QWidget* parent, const 
     : QDialog(parent),
       result_{request.adoptedFrontWall, request.adoptedCounterfort},
       required_{request.requiredFrontWall, request.requiredCounterfort} {
-  SetUpWindow(this, 4200, 1920);
+  SetUpWindow(this, kCounterfortWidth, 1920);
   lblTuri2[0] = Label(this, "前壁側  必要鉄筋径", 180, 180, 1635, 195);
   lblTuri2[1] = Label(this, "99.99", 1860, 180, 855, 195, true);
   lblTuri2[1]->setText(Q(request.requiredFrontWall));
@@ -189,13 +204,15 @@ CounterfortHangingBarDialog::CounterfortHangingBarDialog(QWidget* parent, const 
   lblTuri2[7] = Label(this, "採用値  φ", 1080, 1500, 855, 195);
   txtTuri2[1] = DiameterBox(this, request.adoptedCounterfort, 2040, 1440, 675, 270);
   Command1 = new QPushButton(QStringLiteral("OK"), this);
-  Place(Command1, 3300, 1380, 675, 375);
+  Place(Command1, 3300, 960, kButtonWidth, 375);
   // Not the default button; Enter presses it only while it has the focus.
   Command1->setDefault(false);
   Command1->setAutoDefault(true);
+  Command2 = CancelButton(this, 3300, 1440);
   for (QLineEdit* box : txtTuri2) box->installEventFilter(this);
   setTabOrder(txtTuri2[0], txtTuri2[1]);
   setTabOrder(txtTuri2[1], Command1);
+  setTabOrder(Command1, Command2);
   connect(Command1, &QPushButton::clicked, this, &CounterfortHangingBarDialog::Command1_Click);
   txtTuri2[0]->setFocus(Qt::OtherFocusReason);
 }
@@ -219,18 +236,10 @@ bool CounterfortHangingBarDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void CounterfortHangingBarDialog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    Command1_Click();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
 void CounterfortHangingBarDialog::Command1_Click() {
-  const auto frontWall = DiameterOf(txtTuri2[0], "前壁側 採用値");
+  const auto frontWall = DiameterOf(txtTuri2[0], "前壁側 採用値", result_.frontWall);
   if (!frontWall) return;
-  const auto counterfort = DiameterOf(txtTuri2[1], "扶壁側 採用値");
+  const auto counterfort = DiameterOf(txtTuri2[1], "扶壁側 採用値", result_.counterfort);
   if (!counterfort) return;
   if (!KeepsThinnerBar(txtTuri2[0], "前壁側 採用値", *frontWall, required_[0])) return;
   if (!KeepsThinnerBar(txtTuri2[1], "扶壁側 採用値", *counterfort, required_[1])) return;
@@ -242,18 +251,16 @@ void CounterfortHangingBarDialog::Command1_Click() {
 
 namespace HangingBarDialogs {
 
-Platform::HangingBarDiameters Show(QWidget* parent, const Platform::HangingBarRequest& request) {
+std::optional<Platform::HangingBarDiameters> Show(QWidget* parent, const Platform::HangingBarRequest& request) {
   // The calculate command shows the hourglass; the dialog the arrow.
   QApplication::setOverrideCursor(Qt::ArrowCursor);
-  Platform::HangingBarDiameters result;
+  std::optional<Platform::HangingBarDiameters> result;
   if (request.form == Platform::HangingBarForm::FrontWall) {
     FrontWallHangingBarDialog dialog(parent, request);
-    dialog.exec();
-    result = dialog.Result();
+    if (dialog.exec() == QDialog::Accepted) result = dialog.Result();
   } else {
     CounterfortHangingBarDialog dialog(parent, request);
-    dialog.exec();
-    result = dialog.Result();
+    if (dialog.exec() == QDialog::Accepted) result = dialog.Result();
   }
   QApplication::restoreOverrideCursor();
   return result;

@@ -3,13 +3,16 @@
 // front-wall and counterfort bars of the counterfort pattern. Both are laid
 // out in twips (15 to a pixel) and open centred on the screen.
 //
-// Until OK (or Escape, which confirms as OK does: the forms have no cancel
-// button) stores the diameters typed into the boxes, Result() holds the
-// preselected ones: closing the window keeps them. A diameter typed below
-// the required one is stored only once the engineer, asked, keeps it.
+// Until OK stores the diameters typed into the boxes, Result() holds the
+// preselected ones. キャンセル, Escape and the close button reject the
+// dialog: the calculation stops. OK takes a preselection of none (0, where
+// no plain bar of the table fits) as it stands. A diameter typed below the
+// required one is stored only once the engineer, asked, keeps it (Enter
+// and Escape on the question answer No).
 #pragma once
 
 #include <QDialog>
+#include <optional>
 #include <string>
 
 #include "platform/Platform.h"
@@ -32,9 +35,7 @@ class FrontWallHangingBarDialog : public QDialog {
   QLabel* lblTuri[6] = {};
   QLineEdit* txtTuri = nullptr;
   QPushButton* Command1 = nullptr;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  QPushButton* Command2 = nullptr;  // キャンセル
 
  private:
   void Command1_Click();
@@ -63,10 +64,10 @@ class CounterfortHangingBarDialog : public QDialog {
   QLabel* lblTuri2[10] = {};
   QLineEdit* txtTuri2[2] = {};
   QPushButton* Command1 = nullptr;
+  QPushButton* Command2 = nullptr;  // キャンセル
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Command1_Click();
@@ -78,7 +79,8 @@ class CounterfortHangingBarDialog : public QDialog {
 namespace HangingBarDialogs {
 
 // Shows the dialog of the request's form modally over parent with the
-// default mouse pointer and returns its result.
-Platform::HangingBarDiameters Show(QWidget* parent, const Platform::HangingBarRequest& request);
+// default mouse pointer and returns its result; nothing when it was
+// cancelled.
+std::optional<Platform::HangingBarDiameters> Show(QWidget* parent, const Platform::HangingBarRequest& request);
 
 }  // namespace HangingBarDialogs

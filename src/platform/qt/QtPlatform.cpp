@@ -361,7 +361,7 @@ class QtUi : public Platform::UserInterface {
     return Platform::FileDialogResult{f.toStdString(), QFileInfo(f).fileName().toStdString()};
   }
 
-  Platform::HangingBarDiameters HangingBarDialog(const Platform::HangingBarRequest& r) override {
+  std::optional<Platform::HangingBarDiameters> HangingBarDialog(const Platform::HangingBarRequest& r) override {
     return HangingBarDialogs::Show(g_parent, r);
   }
 

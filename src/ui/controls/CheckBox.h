@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QRect>
 
 class CheckBox : public QCheckBox {
   Q_OBJECT
@@ -19,4 +20,12 @@ class CheckBox : public QCheckBox {
 
  protected:
   void nextCheckState() override;
+  // The focus drawn plainly (FocusFrame), not as the style's faint dotted
+  // frame.
+  void paintEvent(QPaintEvent* e) override;
 };
+
+// Draws the plain focus frame of a check box or option button over what
+// the style painted: a frame two pixels wide in the highlight colour
+// around around (its indicator and caption), kept inside w.
+void FocusFrame(QWidget* w, QRect around);

@@ -1,5 +1,8 @@
 #include "ui/controls/GuardedApplication.h"
 
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
 
@@ -7,6 +10,20 @@
 #include "ui/controls/TextBox.h"
 
 namespace {
+
+// Alt with a letter (or any key that types a character) that no menu and
+// no button took as its key: it reaches the widget with the focus as a
+// typed character, which a text box would type. It is no command, and does
+// nothing. (Ctrl with Alt is AltGr on some keyboards: it types.) An open
+// menu takes its own letters.
+bool UnusedAltKey(QObject* receiver, const QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !receiver->isWidgetType()) return false;
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  const Qt::KeyboardModifiers mods = key->modifiers();
+  if (!(mods & Qt::AltModifier) || (mods & (Qt::ControlModifier | Qt::MetaModifier))) return false;
+  if (key->text().isEmpty() || !key->text().at(0).isPrint()) return false;
+  return !qobject_cast<QMenu*>(receiver) && !qobject_cast<QMenuBar*>(receiver);
+}
 
 // A modal window hidden by the program (a minimised dialog is no closed
 // one) hands the activation on: to the modal window still shown beneath it
@@ -23,6 +40,7 @@ QWidget* OwnerOfClosingModal(QObject* receiver, const QEvent* event) {
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) { installEventFilter(this); }
 
 bool GuardedApplication::eventFilter(QObject* watched, QEvent* event) {
+  if (UnusedAltKey(watched, event)) return true;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

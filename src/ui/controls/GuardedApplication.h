@@ -9,6 +9,9 @@
 // button, a cell); its release finds nothing pressed. The tab sets ask the
 // field themselves (TabSet.h).
 //
+// An Alt+letter that no menu or button takes is swallowed: it types
+// nothing into the field with the focus.
+//
 // A modal window (a message box, a dialog) that closes gives the activation
 // back to the window it was shown over, as the desktop does on Windows.
 // Without a window manager (a bare X display) that window would stay

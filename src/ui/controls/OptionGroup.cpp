@@ -1,7 +1,10 @@
 #include "ui/controls/OptionGroup.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 
+#include "ui/controls/CheckBox.h"
 #include "ui/controls/Guard.h"
 
 namespace {
@@ -50,6 +53,14 @@ void OptionButton::showEvent(QShowEvent* e) {
 void OptionButton::hideEvent(QHideEvent* e) {
   QRadioButton::hideEvent(e);
   group_->PlaceTabStop();
+}
+
+void OptionButton::paintEvent(QPaintEvent* e) {
+  QRadioButton::paintEvent(e);
+  if (!hasFocus()) return;
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  FocusFrame(this, style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this));
 }
 
 OptionButton* OptionGroup::Add(const QString& caption, QWidget* parent) {

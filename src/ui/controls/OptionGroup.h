@@ -31,6 +31,8 @@ class OptionButton : public QRadioButton {
   void changeEvent(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+  // The focus drawn plainly, as a check box draws it (CheckBox.h).
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   OptionGroup* group_;

@@ -224,6 +224,9 @@ const std::map<std::string, Finder>& Table() {
     // Page 2: the grids' cells (row i + 1) and the boxes.
     t["荷重土圧"] = [](InputPages& f, int i, int key) {
       const int grid = key == LoadCase::kLevel1 || key == LoadCase::kNormal ? 0 : 1, col = key == LoadCase::kLevel1 || key == LoadCase::kLevel2 ? 1 : 2;
+      // A primed row has no level cell of its own: its level is the row
+      // above's, where it is typed.
+      if (col == 1 && DesignCase::PrimedEarthPoint(i)) --i;
       return Place{2, 0, f.loads->txt荷重土圧cell[grid], [&f, grid, i, col] { PageState::Edit荷重土圧Cell(f, grid, i + 1, col); },
                    f.loads->grd荷重土圧[grid], i + 1, col};
     };

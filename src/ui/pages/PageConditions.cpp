@@ -164,10 +164,20 @@ void PageConditions::BuildTab1(QWidget* tab) {
     EnablePatternControls(f_);
   });
   Guard::On(chk残留水圧考慮, &CheckBox::Click, tab, [this] { EnablePatternControls(f_); });
+  Guard::On(ChkDB, &CheckBox::Click, tab, [this] { EnableBackfillLevels(); });
+  Guard::On(ChkDC, &CheckBox::Click, tab, [this] { EnableBackfillLevels(); });
+  EnableBackfillLevels();
   Guard::On(ChkK2007, &CheckBox::Click, tab, [this] {
     FFF->setVisible(ChkK2007->Value() == 1);
     f_.layOutResultGrids();
   });
+}
+
+void PageConditions::EnableBackfillLevels() {
+  const bool second = ChkDB->Value() == 1;
+  txt形状標高[3]->setEnabled(second);
+  ChkDC->setEnabled(second);
+  txt形状標高[4]->setEnabled(second && ChkDC->Value() == 1);
 }
 
 void PageConditions::BuildTab2(QWidget* tab) {

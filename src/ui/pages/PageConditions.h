@@ -121,6 +121,10 @@ class PageConditions {
   // pattern at 常時＋地震時, the allowable stress method takes back the one
   // chosen for it.
   void DesignMethodClick();
+  // The backfill boundaries the case reads take input: ④ with the second
+  // layer ticked, the third layer's box and ⑤ with both ticked. A box the
+  // case does not read is no Tab stop and takes no keys.
+  void EnableBackfillLevels();
   // The pattern the engineer chose (or the case held) where the method
   // left the choice; -1 for none (PageHost::showingNewCase).
   int chosenPattern_ = -1;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <functional>
 #include <utility>
+#include <vector>
 #include <algorithm>
 #include <cmath>
 
@@ -36,6 +37,8 @@
 using namespace PageBuild;
 
 namespace {
+
+bool PrimedPoint(int point) { return DesignCase::PrimedEarthPoint(point); }
 
 // Runs a handler on the events of the object it watches; true swallows one.
 class EventHook : public QObject {
@@ -280,7 +283,8 @@ void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index)
   // Tab reads the editor where its grid stands; the arrows and Shift+Tab
   // go from cell to cell.
   FocusOrder::StandsAt(editor, grid);
-  editor->installEventFilter(new EventHook(editor, [this, kind, index](QEvent* e) {
+  editor->setFrame(editor->hasFocus());
+  editor->installEventFilter(new EventHook(editor, [this, editor, kind, index](QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
       auto* k = static_cast<QKeyEvent*>(e);
       const auto mods = k->modifiers() & ~Qt::KeypadModifier;
@@ -293,6 +297,16 @@ void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index)
       bool handled = false;
       Guard::Run([&] { handled = EditorArrow(kind, index, k->key()); });
       return handled;
+    }
+    // The editor shows its frame only while it has the cursor: a grid
+    // left shows its cells alone, not a second cursor on its first cell.
+    // (A message box or the menu bar takes the focus away and gives it
+    // back.)
+    if (e->type() == QEvent::FocusIn) editor->setFrame(true);
+    if (e->type() == QEvent::FocusOut) {
+      const auto reason = static_cast<QFocusEvent*>(e)->reason();
+      if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && reason != Qt::MenuBarFocusReason)
+        editor->setFrame(false);
     }
     if (e->type() == QEvent::FocusIn && (kind == kResidual || kind == kReaction)) {
       // Entered with Tab on the first cell, with Shift+Tab on the last.
@@ -360,7 +374,7 @@ namespace {
 
 // The level cell of a primed row of an earth-pressure grid: its level is
 // the row above's, and the cursor passes it by.
-bool PassedBy(int kind, int row, int col) { return kind == kEarth && col == 1 && row % 2 == 1 && row > 2; }
+bool PassedBy(int kind, int row, int col) { return kind == kEarth && col == 1 && PrimedPoint(row - 1); }
 
 }  // namespace
 
@@ -384,8 +398,10 @@ void PageLoads::EditorKey(int kind, int index, int& key) {
       g->SetRow(1);
       g->SetCol(g->Col() + 1);
     } else {
+      // Past the last cell: back to the first, the cursor on to the next
+      // control, as in every grid.
       place(1, 2);
-      if (tab) TextBox::MoveFocusOn(editor);
+      TextBox::MoveFocusOn(editor);
       return;
     }
   } else if (g->Col() < lastCol) {
@@ -394,10 +410,10 @@ void PageLoads::EditorKey(int kind, int index, int& key) {
     g->SetCol(1);
     g->SetRow(g->Row() + 1);
   } else {
-    // Past the last cell: back to the first, and on to the next control
-    // where the grid is the last of its case, or Tab left it.
+    // Past the last cell: back to the first, the cursor on to the next
+    // control.
     place(1, 1);
-    if (tab || kind == kEarth || (kind == kResidual && case_.検討パターン() == 2)) TextBox::MoveFocusOn(editor);
+    TextBox::MoveFocusOn(editor);
     return;
   }
   if (kind == kEarth) LoadGrids::SkipGridCell(g);
@@ -479,8 +495,20 @@ void PageLoads::LoadsToData() {
   for (int p = 0; p < 2; ++p) {
     if (!counts[p]) continue;
     const FlexGrid* g = grd荷重土圧[p];
+    // The levels as the case holds them before the grid's are stored.
+    std::vector<double> held;
+    for (int i = 0; i < b.荷重土圧数(p) && i + 1 < g->Rows(); ++i) held.push_back(b.荷重土圧(i, levelKey[p]));
     for (int i = 0; i < b.荷重土圧数(p) && i + 1 < g->Rows(); ++i) {
-      b.Set荷重土圧(i, levelKey[p], Cell(g, i + 1, 1));
+      // A primed row has no level cell (its level is the row above's): the
+      // level a data file stored for it stays as it was read while the
+      // level above stands as read too; a level above typed anew leaves it
+      // blank, as the cell shows it.
+      const double level = Cell(g, i + 1, 1);
+      if (PrimedPoint(i)) {
+        if (Cell(g, i, 1) != held[static_cast<std::size_t>(i - 1)]) b.Set荷重土圧(i, levelKey[p], level);
+      } else {
+        b.Set荷重土圧(i, levelKey[p], level);
+      }
       b.Set荷重土圧(i, intensityKey[p], Cell(g, i + 1, 2));
     }
   }
@@ -549,7 +577,7 @@ void PageLoads::LoadsToForm() {
     FlexGrid* g = grd荷重土圧[p];
     for (int i = 0; i < b.荷重土圧数(p) && i < DesignCase::kEarthPressurePoints && i + 1 < g->Rows(); ++i) {
       // The level of a primed row is that of the row above: left blank.
-      g->SetTextMatrix(i + 1, 1, i % 2 == 1 || i < 2 ? CellText(b.荷重土圧(i, levelKey[p])) : QString());
+      g->SetTextMatrix(i + 1, 1, PrimedPoint(i) ? QString() : CellText(b.荷重土圧(i, levelKey[p])));
       g->SetTextMatrix(i + 1, 2, CellText(b.荷重土圧(i, intensityKey[p])));
     }
     PageState::Edit荷重土圧Cell(f_, p, 1, 1);

@@ -104,9 +104,12 @@ TEST_F(HangingBarDialogsTest, FrontWallDialogShowsTheRequiredAndThePreselectedDi
   EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri);
   EXPECT_EQ(Text(dlg.txtTuri), "11");
   EXPECT_EQ(dlg.txtTuri->selectedText().toStdString(), "11");
-  // Client area 3780 x 1110 twips (the form's 3480 and the unit beside the
-  // box), centred on the screen.
-  EXPECT_EQ(dlg.size(), QSize(252, 74));
+  // Client area 4185 x 1110 twips (the form's 3480, the unit beside the
+  // box and the room of キャンセル below OK), centred on the screen.
+  EXPECT_EQ(dlg.size(), QSize(279, 74));
+  EXPECT_EQ(dlg.Command2->text().toStdString(), "キャンセル");
+  EXPECT_GT(dlg.Command2->geometry().top(), dlg.Command1->geometry().bottom());
+  EXPECT_LE(dlg.Command2->fontMetrics().horizontalAdvance(dlg.Command2->text()), dlg.Command2->width());
   const QPoint offset = dlg.frameGeometry().center() - dlg.screen()->availableGeometry().center();
   // The window frame, whatever the platform draws, may shift it a little.
   EXPECT_LE(offset.manhattanLength(), 8);
@@ -191,53 +194,98 @@ TEST_F(HangingBarDialogsTest, NoDiameterShowsTheMessageAndTheBoxKeepsTheFocus) {
   }
 }
 
-// Closing the window keeps the preselection; Escape, as the forms have no
-// cancel button, confirms the diameter shown as OK does (and refuses, as
-// OK does, a box that holds none).
-TEST_F(HangingBarDialogsTest, ClosingTheWindowKeepsThePreselectionEscapeConfirmsAsOk) {
-  FrontWallHangingBarDialog dlg(nullptr, FrontWall(11, "-----"));
-  ShowActive(dlg);
-  EXPECT_EQ(Text(dlg.lblTuri[2]), "-----");
-  EXPECT_EQ(Text(dlg.txtTuri), "11");
-  Type("30");
-  dlg.close();
-  ProcessEvents();
-  EXPECT_FALSE(dlg.isVisible());
-  EXPECT_EQ(dlg.Result(), (Platform::HangingBarDiameters{11, 7}));
+// キャンセル, Escape and the window's close button reject the dialog,
+// whatever the boxes hold (the calculation then stops); the port says so
+// with no diameters. Tab reaches キャンセル after OK, and Enter on it
+// cancels.
+TEST_F(HangingBarDialogsTest, CancelEscapeAndTheCloseButtonRejectTheDialog) {
+  enum class Way { Button, Escape, Close, TabAndEnter };
+  for (Way way : {Way::Button, Way::Escape, Way::Close, Way::TabAndEnter}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    FrontWallHangingBarDialog one(nullptr, FrontWall(11));
+    CounterfortHangingBarDialog two(nullptr, Counterfort(11, 9));
+    for (QDialog* dlg : {static_cast<QDialog*>(&one), static_cast<QDialog*>(&two)}) {
+      ShowActive(*dlg);
+      Type("250");  // no diameter: nothing is checked on the way out
+      auto* cancel = dlg == &one ? one.Command2 : two.Command2;
+      ASSERT_NE(cancel, nullptr);
+      EXPECT_EQ(cancel->text().toStdString(), "キャンセル");
+      switch (way) {
+        case Way::Button: cancel->click(); break;
+        case Way::Escape: Key(Qt::Key_Escape); break;
+        case Way::Close: dlg->close(); break;
+        case Way::TabAndEnter:
+          if (dlg == &two) Key(Qt::Key_Tab);
+          Key(Qt::Key_Tab);
+          Key(Qt::Key_Tab);
+          EXPECT_EQ(QApplication::focusWidget(), cancel);
+          Enter();
+          break;
+      }
+      ProcessEvents();
+      EXPECT_FALSE(dlg->isVisible());
+      EXPECT_EQ(dlg->result(), QDialog::Rejected);
+    }
+  }
+  EXPECT_TRUE(platform->ui.messages.empty());
 
-  FrontWallHangingBarDialog shown(nullptr, FrontWall(11));
-  ShowActive(shown);
-  Key(Qt::Key_Escape);
-  EXPECT_FALSE(shown.isVisible());
-  EXPECT_EQ(shown.result(), QDialog::Accepted);
-  EXPECT_EQ(shown.Result(), (Platform::HangingBarDiameters{11, 7}));
+  QWidget owner;
+  ShowActive(owner);
+  QTimer::singleShot(0, [] {
+    QWidget* dlg = QApplication::activeModalWidget();
+    ASSERT_NE(dlg, nullptr);
+    QApplication::setActiveWindow(dlg);
+    ProcessEvents();
+    Key(Qt::Key_Escape);
+  });
+  EXPECT_EQ(HangingBarDialogs::Show(&owner, FrontWall(11)), std::nullopt);
+}
 
-  FrontWallHangingBarDialog typed(nullptr, FrontWall(11));
-  ShowActive(typed);
-  Type("250");
-  Key(Qt::Key_Escape);
-  EXPECT_TRUE(typed.isVisible());
-  EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{"「採用値」の入力「250」は鉄筋径の範囲外です。\n"
-                                                          "「採用値」には 6 から 80 までの鉄筋径(mm)を入力してください。"});
-  EXPECT_EQ(QApplication::focusWidget(), typed.txtTuri);
-  typed.txtTuri->selectAll();
-  Type("25");
-  Key(Qt::Key_Escape);
-  EXPECT_FALSE(typed.isVisible());
-  EXPECT_EQ(typed.Result(), (Platform::HangingBarDiameters{25, 7}));
-
-  CounterfortHangingBarDialog dlg2(nullptr, Counterfort(11, 9));
-  ShowActive(dlg2);
-  Type("30");
-  dlg2.close();
-  EXPECT_EQ(dlg2.Result(), (Platform::HangingBarDiameters{11, 9}));
-
-  CounterfortHangingBarDialog escaped(nullptr, Counterfort(11, 9));
-  ShowActive(escaped);
-  Type("30");
-  Key(Qt::Key_Escape);
-  EXPECT_FALSE(escaped.isVisible());
-  EXPECT_EQ(escaped.Result(), (Platform::HangingBarDiameters{30, 9}));
+// Where no plain bar fits (a required diameter above 80 mm, or no bar
+// whose capacity suffices) the dialog opens on 0: OK takes it as it
+// stands, also typed again, without a question; the chapter then says why
+// no bar fits. 0 is refused where the design proposed a bar.
+TEST_F(HangingBarDialogsTest, APreselectionOfNoneIsTakenAsItStands) {
+  {
+    FrontWallHangingBarDialog dlg(nullptr, FrontWall(0, "83.5"));
+    ShowActive(dlg);
+    EXPECT_EQ(Text(dlg.txtTuri), "0");
+    Enter();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.Result().frontWall, 0);
+  }
+  {
+    FrontWallHangingBarDialog dlg(nullptr, FrontWall(0, "83.5"));
+    ShowActive(dlg);
+    Type("０");
+    Enter();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.Result().frontWall, 0);
+  }
+  {
+    // The counterfort form: each box by its own preselection.
+    CounterfortHangingBarDialog dlg(nullptr, NoRequired(Counterfort(0, 0)));
+    ShowActive(dlg);
+    Enter();
+    Enter();
+    Enter();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.Result(), (Platform::HangingBarDiameters{0, 0}));
+  }
+  EXPECT_TRUE(platform->ui.messages.empty());
+  {
+    CounterfortHangingBarDialog dlg(nullptr, NoRequired(Counterfort(0, 9)));
+    ShowActive(dlg);
+    Enter();
+    Type("0");
+    Enter();
+    Enter();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{"「扶壁側 採用値」の入力「0」は鉄筋径の範囲外です。\n"
+                                                            "「扶壁側 採用値」には 6 から 80 までの鉄筋径(mm)を入力してください。"});
+    EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri2[1]);
+  }
 }
 
 TEST_F(HangingBarDialogsTest, CounterfortDialogLayoutAndFocusOrder) {
@@ -256,7 +304,7 @@ TEST_F(HangingBarDialogsTest, CounterfortDialogLayoutAndFocusOrder) {
   }
   EXPECT_EQ(Text(dlg.txtTuri2[0]), "11");
   EXPECT_EQ(Text(dlg.txtTuri2[1]), "0");
-  EXPECT_EQ(dlg.size(), QSize(280, 128));
+  EXPECT_EQ(dlg.size(), QSize(307, 128));
 
   // Enter moves from box to box and on to OK, which the next Enter presses.
   EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri2[0]);
@@ -333,8 +381,9 @@ TEST_F(HangingBarDialogsTest, BothDialogsTakeOneTypedTextAsOneDiameter) {
 }
 
 // A diameter typed below the required one is asked about, naming the box
-// and both diameters: kept (Yes), OK stores it and the report judges the
-// bar NG; not kept (No), the dialog stays with the focus in the box. A
+// and both diameters, No the answer of Enter: kept (Yes), OK stores it and
+// the report judges the bar NG; not kept (No), the dialog stays with the
+// focus in the box. A
 // diameter at or above the required one asks nothing.
 TEST_F(HangingBarDialogsTest, ADiameterBelowTheRequiredOneIsAskedAbout) {
   const std::string question = "「採用値」 20 mm は必要鉄筋径 31.0 mm より小さくなっています。\n"
@@ -350,6 +399,8 @@ TEST_F(HangingBarDialogsTest, ADiameterBelowTheRequiredOneIsAskedAbout) {
     ASSERT_EQ(platform->ui.Texts(), std::vector<std::string>{question});
     EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::YesNo);
     EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::Question);
+    // Enter (and Escape) on the question keep the bar out.
+    EXPECT_EQ(platform->ui.messages[0].enterGives, Platform::Answer::No);
     EXPECT_EQ(dlg.Result().frontWall, 32);
     platform->ui.Answer(Platform::Answer::Yes);
     Type("20");

@@ -157,6 +157,20 @@ TEST_F(QtDialogs, EnterGivesTheAnswerTheQuestionNames) {
   }
 }
 
+// Escape on a yes-or-no question answers No, whichever answer Enter gives:
+// a question left with Escape never accepts.
+TEST_F(QtDialogs, EscapeOnAYesNoQuestionAnswersNo) {
+  for (Platform::Answer enterGives : {Platform::Answer::No, Platform::Answer::Yes}) {
+    GuiSupport::OnModal<QMessageBox>([](QMessageBox* box) {
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(box, &escape);
+    });
+    EXPECT_EQ(Platform::MsgBox("「採用値」 20 mm は必要鉄筋径 31.0 mm より小さくなっています。", Platform::Buttons::YesNo,
+                               Platform::Icon::Question, "", enterGives),
+              Platform::Answer::No);
+  }
+}
+
 // A message that names a long path (a name as long as a file system takes,
 // without a blank to break it at) fits the screen: the box is no wider
 // than the screen, and its text breaks the path where it must, each part

@@ -6,6 +6,7 @@
 
 #include "design/DesignCase.h"
 #include "design/Session.h"
+#include "ui/controls/CheckBox.h"
 #include "ui/pages/PagesFixture.h"
 
 namespace {
@@ -61,6 +62,10 @@ TEST_F(FieldLeave, UnderTheLimitStateMethod) {
 }
 
 TEST_F(FieldLeave, LevelsWeightsCoversAndDimensions) {
+  // Three backfill layers: both boundaries take input.
+  ShowPage(0, 0);
+  Click(Find<CheckBox>("ChkDB"));
+  Click(Find<CheckBox>("ChkDC"));
   const std::vector<Case> cases = {
       {"txt形状標高(0)", 0, 0, "5", "  +5.000"},
       {"txt形状標高(1)", 0, 0, "-1.25", "  -1.250"},
@@ -89,6 +94,8 @@ TEST_F(FieldLeave, LevelsWeightsCoversAndDimensions) {
 
 TEST_F(FieldLeave, TheNextPageSwitchStoresTheTextAndShowsTheValue) {
   ShowPage(0, 0);
+  Click(Find<CheckBox>("ChkDB"));
+  Click(Find<CheckBox>("ChkDC"));
   Enter("txt潮位HWL", "－０．５");
   Enter("txt潮位LWL", "１２");
   Enter("txt形状標高(4)", "-1000");

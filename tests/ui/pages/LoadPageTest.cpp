@@ -2,6 +2,7 @@
 // their floating cell editors walked with the keyboard and the mouse.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -188,8 +189,10 @@ TEST_F(LoadPage, EnterWalksTheEarthPressureGridPastThePrimedLevels) {
   Cells walk;
   for (int i = 0; i < 7; ++i) walk.push_back(Step(e, g));
   EXPECT_EQ(walk, (Cells{{1, 2}, {2, 1}, {2, 2}, {3, 2}, {4, 1}, {4, 2}, {1, 1}}));
-  // Past the last cell the focus goes on to the next control.
+  // Past the last cell the focus goes on to the next control; the editor
+  // left on the first cell shows no cursor's frame.
   EXPECT_FALSE(e->hasFocus());
+  EXPECT_FALSE(e->hasFrame());
   // Tab in this editor simply moves the focus.
   e->setFocus(Qt::MouseFocusReason);
   GuiSupport::ProcessEvents();
@@ -199,24 +202,29 @@ TEST_F(LoadPage, EnterWalksTheEarthPressureGridPastThePrimedLevels) {
   EXPECT_FALSE(e->hasFocus());
 }
 
+// Enter (and Tab in the residual-water and ground-reaction grids) walks the
+// cells and, past the last, leaves the grid for the next control as it
+// does from the earth-pressure grid: the editor waits on the first cell,
+// without the frame of a cursor.
 TEST_F(LoadPage, ResidualWaterPullBackAndGroundReactionWalks) {
   struct Case {
     int pattern;
     int kind;  // 0 residual water, 1 pull-back, 2 ground reaction
     bool tab;
     Cells walk;
-    bool focusMovesOn;
   };
   const Case cases[] = {
-      {1, 0, false, {{1, 2}, {2, 1}, {2, 2}, {1, 1}}, false},
-      {2, 0, true, {{1, 2}, {2, 1}, {2, 2}, {1, 1}}, true},
-      {2, 1, false, {{1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {1, 1}}, false},
-      {1, 2, false, {{2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}, {1, 2}}, false},
-      // Tab past the last cell leaves the grid.
-      {0, 2, true, {{2, 2}, {3, 2}, {1, 2}}, true},
-      {1, 0, true, {{1, 2}, {2, 1}, {2, 2}, {1, 1}}, true},
+      {1, 0, false, {{1, 2}, {2, 1}, {2, 2}, {1, 1}}},
+      {2, 0, false, {{1, 2}, {2, 1}, {2, 2}, {1, 1}}},
+      {2, 0, true, {{1, 2}, {2, 1}, {2, 2}, {1, 1}}},
+      {2, 1, false, {{1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {1, 1}}},
+      {1, 2, false, {{2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}, {1, 2}}},
+      {0, 2, false, {{2, 2}, {3, 2}, {1, 2}}},
+      {0, 2, true, {{2, 2}, {3, 2}, {1, 2}}},
+      {1, 0, true, {{1, 2}, {2, 1}, {2, 2}, {1, 1}}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pattern << "/" << c.kind << (c.tab ? " Tab" : " Enter"));
     ShowPage(0, 0);
     ClickOption("opt検討パターン", c.pattern);
     ShowPage(2, c.kind == 0 ? 1 : c.kind == 1 ? 2 : 3);
@@ -224,10 +232,14 @@ TEST_F(LoadPage, ResidualWaterPullBackAndGroundReactionWalks) {
     FlexGrid* g = c.kind == 0 ? L().grd荷重残留水圧[0] : c.kind == 1 ? L().grd荷重引波圧 : L().grd荷重地盤反力;
     e->setFocus(Qt::MouseFocusReason);
     GuiSupport::ProcessEvents();
+    EXPECT_TRUE(e->hasFrame());
     Cells walk;
     for (std::size_t i = 0; i < c.walk.size(); ++i) walk.push_back(Step(e, g, c.tab));
-    EXPECT_EQ(walk, c.walk) << c.pattern << "/" << c.kind;
-    EXPECT_EQ(e->hasFocus(), !c.focusMovesOn) << c.pattern << "/" << c.kind;
+    EXPECT_EQ(walk, c.walk);
+    EXPECT_FALSE(e->hasFocus());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_NE(QApplication::focusWidget(), e);
+    EXPECT_FALSE(e->hasFrame());
   }
 }
 
@@ -332,8 +344,9 @@ TEST_F(LoadPage, AnInvalidCountKeepsTheStoredPointsAndLaysNothingOut) {
   EXPECT_EQ(read.荷重土圧数(0), 4);
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(read.荷重土圧(i, 16), value[i]) << i;
-    // The level of a primed row was stored blank by the earlier page switch.
-    EXPECT_EQ(read.荷重土圧(i, 1), i == 2 ? 1e-10 : level[i]) << i;
+    // The level a primed row holds (it has no cell) is kept as the case
+    // held it.
+    EXPECT_EQ(read.荷重土圧(i, 1), level[i]) << i;
   }
 }
 

@@ -409,6 +409,9 @@ TEST_F(FillerColours, StressCellsByTheirChecks) {
     B().Set許容応力度(3, 100);
     c.noBars(B());
     c.fill(*this);
+    // No steel area reads 0.00 cm2 in every grid, never ".00".
+    const std::string area = Cell(c.pullOut ? c.sigmaRow - 1 : c.sigmaRow - 5, c.col);
+    EXPECT_EQ(QString::fromStdString(area).trimmed().toStdString(), "0.00") << area;
     EXPECT_EQ(c.stress(B(), 0), 0.0);
     EXPECT_EQ(Colour(c.sigmaRow, c.col), kRed);
     EXPECT_NE(Cell(c.sigmaRow, c.col).find("鉄筋なし"), std::string::npos);
