@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "base/NumberOrText.h"
+#include "base/Numerics.h"
 #include "design/InstallationOptions.h"
 #include "design/LoadCases.h"
 #include "design/SlabSoilLayers.h"
@@ -1109,7 +1110,15 @@ class DesignCase {
     std::int32_t levelKey, intensityKey;
     int points;
     bool earth;
-    double Level(int i) const { return table[i][levelColumn]; }
+    // A primed earth-pressure point stands at the level above: the page
+    // has no cell for it and the calculation reads the point above. A level
+    // a data file stored for it that is not the level above is read by
+    // nothing and reads as blank, as the check takes a blank level there;
+    // one that is (as the page stores it) confirms the level above.
+    double Level(int i) const {
+      const double v = table[i][levelColumn];
+      return earth && PrimedEarthPoint(i) && v != table[i - 1][levelColumn] ? Numerics::NoValue : v;
+    }
     double Intensity(int i) const { return table[i][intensityColumn]; }
     std::string Label(int i) const { return earth ? EarthPointLabel(i) : PointLabel(i); }
   };

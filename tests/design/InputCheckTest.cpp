@@ -720,6 +720,11 @@ TEST_F(DesignCaseCheck, OneVerdictInBothModesNamingTheInput) {
       {"earth-pressure levels rising", [](DesignCase& c) { c.Set荷重土圧(3, 1, 3.5); },
        "土圧荷重（常時）の標高が③で②’より高くなっています！（③ 3.500 m ＞ ②’ 3.000 m：上から順に入力してください）",
        {"荷重土圧", 3, 1}},
+      // A level a data file stored for ②’ apart from ②'s (the page has no
+      // cell for it, and the calculation reads ②'s): above ①, or far below
+      // the block, it is not held against the case.
+      {"②’ stored above ①", [](DesignCase& c) { c.Set荷重土圧(2, 1, 7.25); }, "", {}},
+      {"②’ stored far below the block", [](DesignCase& c) { c.Set荷重土圧(2, 1, -500.0); }, "", {}},
       // ② typed without its minus sign (-3.0) stands above ①: ② is named.
       {"② with its sign dropped",
        [](DesignCase& c) { c.Set荷重土圧(0, 1, 2.0), c.Set荷重土圧(1, 1, 3.0), c.Set荷重土圧(2, 1, -3.0); },
