@@ -56,6 +56,7 @@ class FigureWriter : public GraphFrame {
   // Whether the places this writer finds for its texts (TextClears) also
   // keep every line and arrow of the figure out of their letters.
   void KeepLinesOutOfLetters(bool keep) { keepLinesOut_ = keep; }
+  bool KeepsLinesOutOfLetters() const { return keepLinesOut_; }
   // Label size the callers read for their own texts.
   std::int16_t FontSize() const { return fontSize_; }
   void SetFontSize(std::int16_t v) { fontSize_ = v; }
