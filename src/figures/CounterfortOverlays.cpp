@@ -193,7 +193,12 @@ void DrawCounterfortHeights(const DesignCase& bi, const LimitStateResults* resul
     // A closed polyline of two points: the line there and back.
     const PlanePoint line[2] = {{f.xF, Y}, {f.xF + h[k], Y}};
     Graph.PolylineD(line, 2, true, 0, 1);
-    Graph.TextD(" (h" + Number(k) + "=" + FigureLabels::Trim(Centimetres(h[k])) + ")", PlanePoint{f.xC, Y}, 3, 0, 70, false, 0);
+    // Under its line at the counterfort's back edge; where a dimension's
+    // text of the section stands there, on the line, or a line lower.
+    PlanePoint at;
+    Graph.GraphPoint(PlanePoint{f.xC, Y}, at);
+    const FigureWriter::TextPlace places[] = {{at, 3}, {at, 1}, {PlanePoint{at.x, at.y + 70}, 3}};
+    Graph.TextClearG(" (h" + Number(k) + "=" + FigureLabels::Trim(Centimetres(h[k])) + ")", places, 0, 70, false);
   }
 }
 

@@ -163,6 +163,7 @@ void FigureWriter::LineG(const PlanePoint& StartPoint, const PlanePoint& EndPoin
     lastWidth_ = vLineWidth;
   }
   line.WriteTo(Output());
+  TakeStroke(StartPoint, EndPoint);
 }
 
 void FigureWriter::LineYaD(const PlanePoint& StartPoint, const PlanePoint& EndPoint, std::int32_t ArrowType) {
@@ -187,6 +188,7 @@ void FigureWriter::LineYaG(const PlanePoint& StartPoint, const PlanePoint& EndPo
   else
     arrow.Literal(" 30 20").Field(ArrowType, 1);
   arrow.WriteTo(Output());
+  TakeStroke(StartPoint, EndPoint);
 }
 
 void FigureWriter::MaruNumD(std::int16_t vNum, const PlanePoint& vPoint, std::int16_t TxtSize) {
@@ -281,7 +283,7 @@ constexpr double kTouch = 0.5;
 }  // namespace
 
 bool FigureWriter::TextTaken(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
-                             std::int16_t TxtSize, Taken& box) {
+                             std::int16_t TxtSize, Taken& box, double stretchBy, double trimBy) {
   double lead = 0, cells = 0;
   InkCells(vStr, lead, cells);
   if (cells <= 0 || TxtSize <= 0) return false;
@@ -301,7 +303,7 @@ bool FigureWriter::TextTaken(std::string_view vStr, const PlanePoint& vPoint, st
     case 8: corner.xy(x - w / 2, y); break;
     default: corner.xy(x, y); break;
   }
-  const double stretch = 0.15 * h, trim = 0.1 * h;
+  const double stretch = stretchBy * h, trim = trimBy * h;
   const double x1 = corner.x + lead * h / 2 - stretch, x2 = corner.x + (lead + cells) * h / 2 + stretch;
   const double y1 = corner.y - trim, y2 = corner.y - h + trim;
   const PlanePoint ink[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
@@ -318,8 +320,46 @@ bool FigureWriter::TextTaken(std::string_view vStr, const PlanePoint& vPoint, st
   return true;
 }
 
-bool FigureWriter::Clear(const Taken& b) const {
+namespace {
+// Whether the segment from (x1, y1) to (x2, y2) runs into the box by more
+// than kTouch (Liang-Barsky clipping).
+bool SegmentMeets(double x1, double y1, double x2, double y2, const ReportFiles::OutputFile::FigurePlace& b) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - (b.left + kTouch), (b.right - kTouch) - x1, y1 - (b.top + kTouch),
+                       (b.bottom - kTouch) - y1};
+  double t0 = 0, t1 = 1;
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, r);
+    else
+      t1 = std::min(t1, r);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+}  // namespace
+
+void FigureWriter::TakeStroke(const PlanePoint& start, const PlanePoint& end) {
+  if (!Writes()) return;
+  Taken t{start.x, start.y, end.x, end.y, {}};
+  t.stroke = true;
+  Places().push_back(std::move(t));
+}
+
+bool FigureWriter::Clear(const Taken& b, const Taken* letters) const {
   for (const Taken& t : Places()) {
+    if (t.stroke) {
+      if (letters != nullptr && letters->right > letters->left && letters->bottom > letters->top &&
+          SegmentMeets(t.left, t.top, t.right, t.bottom, *letters))
+        return false;
+      continue;
+    }
     // The same text again in the same place (written twice where it
     // stands, two check levels at one height) reads as one.
     if (b.text == t.text && std::fabs(b.left - t.left) < kTouch && std::fabs(b.right - t.right) < kTouch &&
@@ -334,8 +374,14 @@ bool FigureWriter::Clear(const Taken& b) const {
 
 bool FigureWriter::TextClears(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
                               std::int16_t TxtSize) const {
-  Taken box;
-  return !TextTaken(vStr, vPoint, vPosType, vRotate, TxtSize, box) || Clear(box);
+  Taken box, letters;
+  if (!TextTaken(vStr, vPoint, vPosType, vRotate, TxtSize, box)) return true;
+  if (!keepLinesOut_) return Clear(box);
+  // The letters: a little more than the part a reader would see a line
+  // through (a fifth of the size off the top and the bottom, a tenth off
+  // either end), so a text set right beside a line keeps clear.
+  const bool hasLetters = TextTaken(vStr, vPoint, vPosType, vRotate, TxtSize, letters, -0.08, 0.18);
+  return Clear(box, hasLetters ? &letters : nullptr);
 }
 
 void FigureWriter::ReserveText(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
@@ -349,11 +395,21 @@ std::size_t FigureWriter::TextClearG(std::string_view vStr, std::span<const Text
                                      std::int16_t TxtSize, bool UnderLine) {
   if (places.empty()) return 0;
   std::size_t chosen = 0;
-  for (std::size_t i = 0; i < places.size(); ++i)
+  bool found = false;
+  for (std::size_t i = 0; i < places.size() && !found; ++i)
     if (TextClears(vStr, places[i].at, places[i].posType, vRotate, TxtSize)) {
       chosen = i;
-      break;
+      found = true;
     }
+  // No place keeps the lines out of its letters: then at least clear of
+  // the other texts.
+  for (std::size_t i = 0; i < places.size() && !found; ++i) {
+    Taken box;
+    if (!TextTaken(vStr, places[i].at, places[i].posType, vRotate, TxtSize, box) || Clear(box)) {
+      chosen = i;
+      found = true;
+    }
+  }
   TextG(vStr, places[chosen].at, places[chosen].posType, vRotate, TxtSize, UnderLine);
   return chosen;
 }

@@ -53,6 +53,10 @@ class FigureWriter : public GraphFrame {
   // The name of that file for messages (ReportFiles::OutputFile::Name); the
   // name of an unopened file when none was set.
   std::string OutputName() const { return out_ == nullptr ? ReportFiles::OutputFile().Name() : out_->Name(); }
+  // Whether the places this writer finds for its texts (TextClears) also
+  // keep every line and arrow of the figure out of their letters.
+  void KeepLinesOutOfLetters(bool keep) { keepLinesOut_ = keep; }
+  bool KeepsLinesOutOfLetters() const { return keepLinesOut_; }
   // Label size the callers read for their own texts.
   std::int16_t FontSize() const { return fontSize_; }
   void SetFontSize(std::int16_t v) { fontSize_ = v; }
@@ -107,7 +111,11 @@ class FigureWriter : public GraphFrame {
     std::int32_t posType = 1;
   };
   // Whether the text, placed as TextG would place it, keeps clear of every
-  // text and dimension line written before by this writer.
+  // text and dimension line written before by this writer and, where the
+  // writer keeps lines out of letters (KeepLinesOutOfLetters), no other line
+  // or arrow written before into the file runs through its letters (the box
+  // less a fifth of its size above and below and a tenth at either end: a
+  // text set on a line, under it or beside it keeps clear).
   bool TextClears(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
                   std::int16_t TxtSize) const;
   // Takes the place of a text that is written later (TextG at the same
@@ -115,8 +123,10 @@ class FigureWriter : public GraphFrame {
   // clear of it; writes nothing.
   void ReserveText(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
                    std::int16_t TxtSize);
-  // TextG at the first of the places that keeps clear (the first place when
-  // none does); returns the index of the place taken.
+  // TextG at the first of the places that keeps clear; where none does, at
+  // the first that keeps clear of the texts and dimension lines alone (a
+  // line through it), else at the first place. Returns the index of the
+  // place taken.
   std::size_t TextClearG(std::string_view vStr, std::span<const TextPlace> places, double vRotate = 0,
                          std::int16_t TxtSize = 70, bool UnderLine = false);
   // The radius scales by the geometric mean of the two scales.
@@ -155,9 +165,15 @@ class FigureWriter : public GraphFrame {
   // What a reader takes as the place of a text or a line (see TextClears),
   // as the box around it in figure units.
   using Taken = ReportFiles::OutputFile::FigurePlace;
+  // With stretch and trim (in sizes) other than the reader's, another part
+  // of the box: the letters themselves (see TextClears).
   static bool TextTaken(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
-                        std::int16_t TxtSize, Taken& box);
-  bool Clear(const Taken& box) const;
+                        std::int16_t TxtSize, Taken& box, double stretch = 0.15, double trim = 0.1);
+  // letters: the part of the text no stroke may run through; none: strokes
+  // are not looked at.
+  bool Clear(const Taken& box, const Taken* letters = nullptr) const;
+  // Notes a line or arrow that later labels keep out of their letters.
+  void TakeStroke(const PlanePoint& start, const PlanePoint& end);
   // The text of a dimension line at the first of its places that keeps
   // clear, the place asked first; the text's line runs from start to end
   // (turned by rotate). A text set further out hangs on a leader.
@@ -168,6 +184,7 @@ class FigureWriter : public GraphFrame {
 
   ReportFiles::OutputFile* out_ = nullptr;
   std::int16_t fontSize_ = 70;
+  bool keepLinesOut_ = false;
   // Fields of the last line as its record wrote them, kept with the
   // numbers they were written from: the text of the same numbers is the
   // same, so the next line takes it as it stands.

@@ -65,10 +65,13 @@ class OutputFile {
 
   // A place a text or a dimension line took on a figure (figure units),
   // which later labels keep clear of: every writer that draws into one
-  // figure file shares them (FigureWriter::TextClears).
+  // figure file shares them (FigureWriter::TextClears). A stroke (any
+  // other line or arrow of the figure) runs from (left, top) to (right,
+  // bottom); a later label keeps it out of its letters only.
   struct FigurePlace {
     double left = 0, top = 0, right = 0, bottom = 0;
     std::string text;  // the text that took it; empty for a line
+    bool stroke = false;
   };
   std::vector<FigurePlace>& FigurePlaces() { return figurePlaces_; }
 

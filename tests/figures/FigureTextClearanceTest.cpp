@@ -139,6 +139,85 @@ std::vector<std::string> CrowdedPairs(const ReportLayout::Figure& figure) {
   return pairs;
 }
 
+// ------------------------------------------------------------ texts and lines
+
+// The part of a text's box that its glyphs fill (mm, the text's own
+// frame: x along its line from the record's corner, y upwards): a line
+// through it crosses the letters. A fifth of the size off the top and the
+// bottom of the box and a tenth off either end of the inked cells, so a
+// text set on a line, under it or beside it by design keeps clear.
+struct Core {
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+};
+
+bool CoreOf(const Label& l, Core& c) {
+  double lead = 0, cells = 0;
+  InkCells(l.text, lead, cells);
+  const double h = l.size;
+  c = {lead * h / 2 + 0.1 * h, (lead + cells) * h / 2 - 0.1 * h, 0.2 * h, 0.8 * h};
+  return c.x2 > c.x1;
+}
+
+// Whether the segment from a to b (mm on the sheet) runs through the core
+// of the text (Liang-Barsky clipping in the text's frame), by more than a
+// hundredth of a millimetre.
+bool Crosses(const Label& l, const Core& c, Vec a, Vec b) {
+  const double t = l.turn * 3.14159265358979 / 180;
+  const double cs = std::cos(t), sn = std::sin(t);
+  // Into the text's frame: the page's y runs downwards, the frame's up.
+  auto Local = [&](Vec p) {
+    const double dx = p.x - l.at.x, dy = -(p.y - l.at.y);
+    return Vec{dx * cs + dy * sn, -dx * sn + dy * cs};
+  };
+  const Vec p = Local(a), q = Local(b);
+  const double e = 0.01;
+  double t0 = 0, t1 = 1;
+  const double dx = q.x - p.x, dy = q.y - p.y;
+  const double pp[4] = {-dx, dx, -dy, dy};
+  const double qq[4] = {p.x - (c.x1 + e), (c.x2 - e) - p.x, p.y - (c.y1 + e), (c.y2 - e) - p.y};
+  for (int i = 0; i < 4; ++i) {
+    if (pp[i] == 0) {
+      if (qq[i] < 0) return false;
+      continue;
+    }
+    const double r = qq[i] / pp[i];
+    if (pp[i] < 0) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// The texts of a figure that a line (a line or an arrow record) runs
+// through: the text, and "「text」 and the line …".
+std::vector<std::pair<std::string, std::string>> CrossedTexts(const ReportLayout::Figure& figure) {
+  std::vector<std::pair<Label, Core>> texts;
+  for (const ReportLayout::FigureRecord& r : figure.records) {
+    Label l;
+    Core c;
+    if (LabelOf(r, l) && CoreOf(l, c)) texts.emplace_back(l, c);
+  }
+  std::vector<std::pair<std::string, std::string>> crossed;
+  for (const ReportLayout::FigureRecord& r : figure.records) {
+    if ((r.kind != 'L' && r.kind != 'Y') || r.v.size() < 4) continue;
+    const Vec a{r.v[0] * kFigureUnitMm, r.v[1] * kFigureUnitMm}, b{r.v[2] * kFigureUnitMm, r.v[3] * kFigureUnitMm};
+    for (const auto& [l, c] : texts)
+      if (Crosses(l, c, a, b)) {
+        std::ostringstream s;
+        s << "「" << l.text << "」 and the " << (r.kind == 'Y' ? "arrow" : "line");
+        for (int v : r.v) s << ' ' << v;
+        crossed.emplace_back(l.text, s.str());
+      }
+  }
+  return crossed;
+}
+
+// A circled number ①..⑳ (U+2460..U+2473 in UTF-8).
+bool IsCircledNumber(const std::string& t) {
+  return t.size() == 3 && static_cast<unsigned char>(t[0]) == 0xE2 && static_cast<unsigned char>(t[1]) == 0x91 &&
+         static_cast<unsigned char>(t[2]) >= 0xA0 && static_cast<unsigned char>(t[2]) <= 0xB3;
+}
+
 // ------------------------------------------------------------ the measure itself
 
 ReportLayout::Figure FigureOf(std::initializer_list<std::pair<std::vector<int>, std::string>> texts) {
@@ -169,6 +248,37 @@ TEST(FigureTextClearance, TellsRunTogetherAndOverlappingLabelsFromLabelsThatClea
   for (const Case& c : cases) EXPECT_EQ(CrowdedPairs(c.figure).size(), c.crowded) << c.what;
 }
 
+TEST(FigureTextClearance, TellsALineThroughATextFromALineBesideIt) {
+  struct Case {
+    const char* what;
+    std::vector<int> line;  // x1 y1 x2 y2
+    std::size_t crossed;
+  };
+  // "0.200" of size 70 at (1000, 1000): its box from x 1000 to 1175, y 930
+  // to 1000; its letters from x 1007 to 1168, y 944 to 986.
+  const Case cases[] = {
+      {"an extension line through the middle", {1080, 900, 1080, 1100}, 1},
+      {"an extension line running 20 past a line the text stands on", {1080, 1020, 1080, 980}, 1},
+      {"the line the text stands on", {900, 1000, 1300, 1000}, 0},
+      {"an underline", {1000, 1000, 1175, 1000}, 0},
+      {"a line along the top of the box", {900, 930, 1300, 930}, 0},
+      {"an extension line beside its end", {1178, 900, 1178, 1100}, 0},
+      {"an extension line at the first letter's edge", {1005, 900, 1005, 1100}, 0},
+      {"a slanted outline through it", {950, 900, 1250, 1100}, 1},
+      {"a slanted outline passing below it", {950, 1010, 1250, 1050}, 0},
+  };
+  for (const Case& c : cases) {
+    ReportLayout::Figure f = FigureOf({{{1000, 1000, 70, 70, 0}, "0.200"}});
+    f.records.push_back(ReportLayout::FigureRecord{'L', {c.line[0], c.line[1], c.line[2], c.line[3], 0, 1}, ""});
+    EXPECT_EQ(CrossedTexts(f).size(), c.crossed) << c.what;
+  }
+  // Turned a quarter: the text reads upwards from (1000, 1000), its tops to
+  // the left; its letters from y 993 up to 832, x 944 to 986.
+  ReportLayout::Figure turned = FigureOf({{{1000, 1000, 70, 70, 90}, "0.200"}});
+  turned.records.push_back(ReportLayout::FigureRecord{'L', {900, 900, 1100, 900, 0, 1}, ""});
+  EXPECT_EQ(CrossedTexts(turned).size(), 1u) << "a level line across a turned text";
+}
+
 // ------------------------------------------------------------ every figure of the reports
 
 class FigureTextClearanceReports : public ReportFixture {
@@ -195,19 +305,33 @@ class FigureTextClearanceReports : public ReportFixture {
         if (seen.second++ == 0) seen.first = label;
         ++pairs_;
       }
+      // The general drawing and the counterfort load figures' circled
+      // numbers keep lines out of their letters wherever a place is free.
+      const bool general = upper == "VT_108.PZK";
+      const bool counterfort = upper.starts_with("VT_502") || upper.starts_with("LG_502");
+      if (!general && !counterfort) continue;
+      for (const auto& [text, crossing] : CrossedTexts(figure)) {
+        if (!general && !IsCircledNumber(text)) continue;
+        auto& seen = crossed_[upper + " (" + figure.caption + ") " + crossing];
+        if (seen.second++ == 0) seen.first = label;
+        ++(general ? generalCrossings_ : numberCrossings_);
+      }
     }
   }
 
-  std::string Listing() const {
+  static std::string Listing(const std::map<std::string, std::pair<std::string, int>>& found) {
     std::ostringstream out;
-    for (const auto& [what, seen] : crowded_)
+    for (const auto& [what, seen] : found)
       out << "  " << what << " (" << seen.second << " reports; first: " << seen.first << ")\n";
     return out.str();
   }
 
   int runs_ = 0;
   int pairs_ = 0;
+  int generalCrossings_ = 0;
+  int numberCrossings_ = 0;
   std::map<std::string, std::pair<std::string, int>> crowded_;
+  std::map<std::string, std::pair<std::string, int>> crossed_;
 };
 
 TEST_F(FigureTextClearanceReports, NoTwoTextsOfAnyFigureOfTheWholeCasesPrintOverEachOther) {
@@ -248,7 +372,17 @@ TEST_F(FigureTextClearanceReports, NoTwoTextsOfAnyFigureOfTheWholeCasesPrintOver
               std::to_string(pattern) + " method " + std::to_string(method));
         }
   EXPECT_EQ(runs_, 132);
-  EXPECT_EQ(pairs_, 0) << crowded_.size() << " crowded pairs of texts:\n" << Listing();
+  EXPECT_EQ(pairs_, 0) << crowded_.size() << " crowded pairs of texts:\n" << Listing(crowded_);
+  // Texts that a line runs through. Where a chain of dimensions is so short
+  // that every place of a text is crossed by an extension line or an
+  // outline (the front view's chain between two counterforts, the plan
+  // view's centre line), the text still stands where it was asked to; over
+  // these reports that leaves this many, of 8706 and 2144 before the
+  // figures kept lines out of their texts. No new one may come.
+  EXPECT_LE(generalCrossings_, 2274) << "general drawing; " << crossed_.size() << " texts crossed by a line:\n"
+                                     << Listing(crossed_);
+  EXPECT_LE(numberCrossings_, 198) << "circled numbers; " << crossed_.size() << " texts crossed by a line:\n"
+                                   << Listing(crossed_);
 }
 
 }  // namespace figure_text_clearance

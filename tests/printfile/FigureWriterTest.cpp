@@ -408,6 +408,63 @@ TEST_F(FigureWriterRecords, TextClearGTakesTheFirstFreePlaceOrElseTheFirst) {
                    "K 0100 0100 070 070 000 1", "X"}));
 }
 
+// A writer that keeps lines out of letters passes over a place that a line
+// or an arrow drawn before (by any writer of the file) runs through, but not
+// one that a line only touches: a text on a line, under it, beside it.
+// Where every place is crossed it takes the first that clears the texts.
+TEST_F(FigureWriterRecords, KeepingLinesOutOfLettersPassesOverCrossedPlaces) {
+  // "0.200" at (100, 200), lower left: its box x 100 to 275, y 130 to 200;
+  // its letters (a fifth of the size off the top and the bottom, a tenth
+  // off either end, a little more for safety) x 105.6 to 269.4, y 142.6 to
+  // 187.4.
+  struct Case {
+    const char* what;
+    PlanePoint a, b;
+    bool arrow, clears;
+  };
+  const Case cases[] = {
+      {"an extension line through the middle", {180, 100}, {180, 300}, false, false},
+      {"an arrow through the middle", {50, 160}, {350, 160}, true, false},
+      {"a line 20 past the line it stands on", {180, 220}, {180, 180}, false, false},
+      {"the line it stands on", {0, 200}, {400, 200}, false, true},
+      {"a line along its top", {0, 130}, {400, 130}, false, true},
+      {"a line beside its end", {272, 100}, {272, 300}, false, true},
+      {"a slanted line passing above it", {0, 100}, {400, 140}, false, true},
+      {"a slanted line through it", {50, 100}, {350, 250}, false, false},
+  };
+  for (const Case& c : cases) {
+    Draw(
+        [&](FigureWriter& g) {
+          FigureWriter other;
+          other.SetOutput(g.Output());
+          Identity(other);
+          if (c.arrow)
+            other.LineYaG(c.a, c.b, 2);
+          else
+            other.LineG(c.a, c.b, 0, 1);
+          g.KeepLinesOutOfLetters(true);
+          EXPECT_EQ(g.TextClears("0.200", PlanePoint{100, 200}, 1, 0, 70), c.clears) << c.what;
+          // A writer that does not keep lines out sees only texts.
+          g.KeepLinesOutOfLetters(false);
+          EXPECT_TRUE(g.TextClears("0.200", PlanePoint{100, 200}, 1, 0, 70)) << c.what;
+        },
+        Identity);
+  }
+  const FigureWriter::TextPlace places[] = {{PlanePoint{100, 200}, 1}, {PlanePoint{100, 200}, 3}, {PlanePoint{400, 200}, 1}};
+  EXPECT_EQ(Draw(
+                [&](FigureWriter& g) {
+                  g.KeepLinesOutOfLetters(true);
+                  g.LineG(PlanePoint{180, 100}, PlanePoint{180, 300}, 0, 1);  // through the first two
+                  EXPECT_EQ(g.TextClearG("0.200", places), 2u);
+                  g.LineG(PlanePoint{480, 100}, PlanePoint{480, 300}, 0, 1);  // and the third
+                  EXPECT_EQ(g.TextClearG("1.5", places), 0u);  // the first clear of texts
+                  EXPECT_EQ(g.TextClearG("2.5", places), 1u);  // the first now taken by 1.5
+                },
+                Identity),
+            (Lines{"L 0180 0100 0180 0300 0 01", "K 0400 0200 070 070 000 1", "0.200", "L 0480 0100 0480 0300 0 01",
+                   "K 0100 0200 070 070 000 1", "1.5", "K 0100 0270 070 070 000 1", "2.5"}));
+}
+
 TEST_F(FigureWriterRecords, MeasureWArrowTypeByLength) {
   struct Case {
     double x2;

@@ -258,6 +258,7 @@ SectionDrawn DrawSectionViewVertical(const DesignCase& bi, ReportFiles::OutputFi
                                      const LimitStateResults* results) {
   FigureWriter g;
   g.SetOutput(Out);
+  g.KeepLinesOutOfLetters(true);
   g.SetFrame(Origin, FrameWidth, FrameHeight);
   g.SetDataRect(DataRect.left, DataRect.top, DataRect.rihght, DataRect.bottom);
   double scale = 0;

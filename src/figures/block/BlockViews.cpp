@@ -23,6 +23,7 @@ constexpr double kNone = Numerics::NoValue;
 void SetUpView(FigureWriter& g, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                double FrameHeight, std::int32_t AdjustType, double scale, double top, double right) {
   g.SetOutput(Out);
+  g.KeepLinesOutOfLetters(true);
   g.SetFrame(Origin, FrameWidth, FrameHeight);
   g.SetDataRect(0, top, right, 0);
   g.GraphFrameAdjust(AdjustType, scale);

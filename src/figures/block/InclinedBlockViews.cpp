@@ -30,6 +30,7 @@ double SetUp(FigureWriter& g, ReportFiles::OutputFile& Out, const PlanePoint& Or
              double FrameHeight, double left, double top, double right, double bottom, std::int32_t AdjustType,
              double scale) {
   g.SetOutput(Out);
+  g.KeepLinesOutOfLetters(true);
   g.SetFrame(Origin, FrameWidth, FrameHeight);
   g.SetDataRect(left, top, right, bottom);
   g.GraphFrameAdjust(AdjustType, scale);

@@ -44,7 +44,12 @@ class PieceNumbers {
       for (const auto& [dx, dy] : {std::pair{0.0, -1.0}, {0.0, 1.0}, {-1.0, 0.0}, {1.0, 0.0},
                                    {-1.0, -1.0}, {1.0, -1.0}, {-1.0, 1.0}, {1.0, 1.0}})
         places.push_back({PlanePoint{p.x + k * kStep * dx, p.y + k * kStep * dy}, anchor});
+    // A number stands at its piece's label point over the piece's own
+    // outlines, as the weight table's sketch shows it: only texts move it.
+    const bool keep = g_.KeepsLinesOutOfLetters();
+    g_.KeepLinesOutOfLetters(false);
     g_.TextClearG(MaruNum(n_), places, 0, kSize, false);
+    g_.KeepLinesOutOfLetters(keep);
     ++n_;
   }
 

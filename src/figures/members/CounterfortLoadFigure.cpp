@@ -1,6 +1,7 @@
 #include "figures/members/CounterfortLoadFigure.h"
 
 #include <span>
+#include <utility>
 #include <vector>
 #include <string>
 #include <string_view>
@@ -23,6 +24,37 @@ constexpr std::int16_t kTextSize = 70;
 using FigureLabels::Trim;
 
 std::string VarText(double value, std::string_view mask) { return FormatVar(value, mask).Text(); }
+
+// The intensity at a level of one diagram (figure points: at its inner
+// end, then at its outer corner). It stays on its own side of the level,
+// under it for the top of an interval, on it for the bottom, so that it
+// never reads as the neighbouring interval's: at the inner end or at the
+// outer corner where no text is in the way there, else a step or more past
+// the corner, where no line runs through it either, on a leader from the
+// corner.
+void IntensityText(FigureWriter& g, const std::string& text, const PlanePoint& inner, const PlanePoint& outer,
+                   bool under) {
+  const double step = kTextSize;
+  const std::int32_t posType = under ? 3 : 1;
+  g.KeepLinesOutOfLetters(false);
+  for (const PlanePoint& at : {inner, outer})
+    if (g.TextClears(text, at, posType, 0, kTextSize)) {
+      g.TextG(text, at, posType, 0, kTextSize, false);
+      return;
+    }
+  const double off = under ? step / 2 : -step / 2;
+  std::vector<FigureWriter::TextPlace> places;
+  for (int k = 1; k <= 4; ++k) places.push_back({PlanePoint{outer.x + k * step, outer.y + off}, posType});
+  g.KeepLinesOutOfLetters(true);
+  const std::size_t taken = g.TextClearG(text, places, 0, kTextSize, false);
+  g.KeepLinesOutOfLetters(false);
+  // The leader ends just before the letters begin, at the middle of the
+  // text's near end.
+  const std::size_t lead = text.find_first_not_of(' ');
+  const double x = places[taken].at.x + (lead == std::string::npos ? 0 : lead) * step / 2 - 0.1 * step;
+  const double y = places[taken].at.y + (under ? step / 2 : -step / 2);
+  g.LineG(outer, PlanePoint{x, y}, 0, 1);
+}
 
 }  // namespace
 
@@ -103,8 +135,25 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
   // ---- the diagrams, interval by interval from the top, each face
   // numbered in the order the faces were added. The numbers are set once
   // every intensity stands, each at the centre of its face's corners or,
-  // where a text is in the way, nearer one of the corners, or beside a face
-  // too small for it.
+  // where a text or a line is in the way, nearer one of the corners, or
+  // beside a face too small for it.
+  // The dynamic water pressures of the seismic case, written last, take
+  // their places before the intensities.
+  const bool dynamicWater = pattern == 1 && LoadNo == 1 && bi.DsSw() == 1;
+  const double dynamicBase = dynamicWater ? bi.荷重土圧2(base, key) + bi.荷重残留水圧2(base, LoadCase::kNormal) : 0;
+  auto DynamicWaterText = [&](double z, PlanePoint& at) {
+    double yy = 0, pdw = 0;
+    bi.動水圧強度(z, yy, pdw);
+    g.GraphPoint(PlanePoint{dynamicBase, z - base}, at);
+    return std::pair<std::string, double>{" " + VarText(pdw, "#0.000"), pdw};
+  };
+  if (dynamicWater)
+    for (CounterfortLoads::Section s : {CounterfortLoads::kSectionA, CounterfortLoads::kSectionB, CounterfortLoads::kSectionC}) {
+      if (!sections.entered[s]) continue;
+      PlanePoint at;
+      const std::string text = DynamicWaterText(sections.level[s], at).first;
+      g.ReserveText(text, at, 1, 0, kTextSize);
+    }
   struct FaceNumber {
     std::int16_t number;
     std::vector<PlanePoint> corners;
@@ -130,19 +179,16 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
       const PlanePoint outline[4] = {{pT, Tp}, {pB, Bp}, {0, Bp}, {0, Tp}};
       g.PolylineD(outline, 4, true, 0, 1);
       // At the wall, under the top and on the bottom; where an interval is
-      // too short for both (or a text above is in the way), at the outer
-      // corner instead.
+      // too short for both (or a text is in the way), at the outer corner
+      // instead, and past it on a leader from the corner.
       PlanePoint wallTop, wallBottom, outerTop, outerBottom;
       g.GraphPoint(PlanePoint{0, Tp}, wallTop);
       g.GraphPoint(PlanePoint{0, Bp}, wallBottom);
       g.GraphPoint(PlanePoint{pT, Tp}, outerTop);
       g.GraphPoint(PlanePoint{pB, Bp}, outerBottom);
-      const FigureWriter::TextPlace topPlaces[] = {{wallTop, 3}, {outerTop, 3}, {outerTop, 1}};
-      g.TextClearG(" " + Trim(FormatFixed(pT, fmtLoad)), topPlaces, 0, kTextSize, false);
-      if (v.earthJump || i + 1 == faces.intervals.size()) {
-        const FigureWriter::TextPlace bottomPlaces[] = {{wallBottom, 1}, {outerBottom, 1}, {outerBottom, 3}};
-        g.TextClearG(" " + Trim(FormatFixed(pB, fmtLoad)), bottomPlaces, 0, kTextSize, false);
-      }
+      IntensityText(g, " " + Trim(FormatFixed(pT, fmtLoad)), wallTop, outerTop, true);
+      if (v.earthJump || i + 1 == faces.intervals.size())
+        IntensityText(g, " " + Trim(FormatFixed(pB, fmtLoad)), wallBottom, outerBottom, false);
       if (v.earthFaces == FacePair::kTwoTriangles) {
         g.LineD(PlanePoint{pT, Tp}, PlanePoint{0, Bp}, 3, 1);
         const PlanePoint upper[3] = {{pT, Tp}, {0, Bp}, {0, Tp}};
@@ -163,8 +209,7 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
       PlanePoint inner, outer;
       g.GraphPoint(PlanePoint{eB, Bp}, inner);
       g.GraphPoint(PlanePoint{eB + wB, Bp}, outer);
-      const FigureWriter::TextPlace places[] = {{inner, 1}, {inner, 3}, {outer, 1}, {outer, 3}};
-      g.TextClearG(FormatFixed(wB, fmtLoad), places, 0, kTextSize, false);
+      IntensityText(g, FormatFixed(wB, fmtLoad), inner, outer, false);
       if (v.residualFaces == FacePair::kTwoTriangles) {
         g.LineD(PlanePoint{eB, Bp}, PlanePoint{eT + wT, Tp}, 3, 1);
         const PlanePoint upper[3] = {{eT, Tp}, {eT + wT, Tp}, {eB, Bp}};
@@ -190,8 +235,7 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
       PlanePoint inner, outer;
       g.GraphPoint(PlanePoint{bB, Bp}, inner);
       g.GraphPoint(PlanePoint{bB + qB, Bp}, outer);
-      const FigureWriter::TextPlace places[] = {{inner, 1}, {inner, 3}, {outer, 1}, {outer, 3}};
-      g.TextClearG(FormatFixed(qB, fmtLoad), places, 0, kTextSize, false);
+      IntensityText(g, FormatFixed(qB, fmtLoad), inner, outer, false);
       if (v.pullBackFaces == FacePair::kTwoTriangles) {
         g.LineD(PlanePoint{bT + qT, Tp}, PlanePoint{bB, Bp}, 3, 1);
         const PlanePoint upper[3] = {{bT + qT, Tp}, {bB, Bp}, {bT, Tp}};
@@ -206,6 +250,7 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
     }
   }
 
+  g.KeepLinesOutOfLetters(true);
   for (const FaceNumber& f : faceNumbers) {
     PlanePoint centre;
     Numerics::CenterPoint(f.corners, static_cast<std::int16_t>(f.corners.size()), centre);
@@ -228,17 +273,15 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
   }
 
   // ---- dynamic water pressure of the seismic case, at each section
-  if (pattern == 1 && LoadNo == 1 && bi.DsSw() == 1) {
-    const double x0 = bi.荷重土圧2(base, key) + bi.荷重残留水圧2(base, LoadCase::kNormal);
+  if (dynamicWater) {
+    const double x0 = dynamicBase;
     DrawDynamicWaterCurve(g, bi, x0, base);
-    double yy = 0, pdw = 0;
     for (CounterfortLoads::Section s : {CounterfortLoads::kSectionA, CounterfortLoads::kSectionB, CounterfortLoads::kSectionC}) {
       if (!sections.entered[s]) continue;
       const double z = sections.level[s];
-      bi.動水圧強度(z, yy, pdw);
       PlanePoint P;
-      g.GraphPoint(PlanePoint{x0, z - base}, P);
-      g.TextG(" " + VarText(pdw, "#0.000"), P, 1, 0, kTextSize, true);
+      const auto [text, pdw] = DynamicWaterText(z, P);
+      g.TextG(text, P, 1, 0, kTextSize, true);
       g.LineYaD(PlanePoint{x0 + pdw, z - base}, PlanePoint{x0, z - base}, 1);
     }
   }

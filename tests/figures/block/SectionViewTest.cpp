@@ -162,11 +162,14 @@ TEST_F(SectionViewTest, BackfillLayerChainChangesSides) {
     bool layerC;
     double boundary2, water;
     Labels heights;
-    std::vector<long> side;  // text x minus chain x: 0 left (type 2), 70 right (type 6)
+    std::vector<long> side;  // text x minus chain x: 0 left (type 2), 70 right (type 6),
+                             // 140 right one text line further out
   };
   const Case cases[] = {
       {"two layers, water in soil A", false, -1.5, 0.4, {"1.100", "0.900", "2.000"}, {0, 70, 0}},
-      {"three layers, water in soil B", true, -1.5, -1.0, {"2.000", "0.500", "0.500", "1.000"}, {0, 70, 0, 70}},
+      // A line runs through soil B's place right of the chain: its text
+      // stands one line further out, on a leader.
+      {"three layers, water in soil B", true, -1.5, -1.0, {"2.000", "0.500", "0.500", "1.000"}, {0, 140, 0, 70}},
   };
   for (const Case& c : cases) {
     DesignCase& b = Block();
@@ -188,7 +191,7 @@ TEST_F(SectionViewTest, BackfillLayerChainChangesSides) {
     for (size_t i = 0; i + 1 < r.size(); ++i) {
       if (r[i].rfind("K ", 0) != 0) continue;
       const long x = Fields(r[i])[0];
-      if (x == 1600 || x == 1670) {
+      if (x == 1600 || x == 1670 || x == 1740) {
         heights.push_back(r[i + 1]);
         side.push_back(x - 1600);
       }
@@ -233,8 +236,9 @@ TEST_F(SectionViewTest, HangingBarsHoleAndAngles) {
 // The weight pieces carry the row numbers of the hanging-bar chapter's
 // table: a piece without volume gets none and the numbers run on. A number
 // whose label point a dimension's text takes moves 60 figure units (a
-// little more than its size) to a free side: ① of the first case down off
-// the slab's dimension, ② of the inclined wall to the left.
+// little more than its size) to a free side: ④ of the level footing up off
+// the slab's dimension (whose text keeps the extension lines out of its
+// letters and so stands there), ② of the inclined wall to the left.
 TEST_F(SectionViewTest, WeightPieceNumbersFollowTheTableRows) {
   struct Piece {
     double x, y;  // label point, m
@@ -250,10 +254,10 @@ TEST_F(SectionViewTest, WeightPieceNumbersFollowTheTableRows) {
   };
   const Case cases[] = {
       {"footing, no haunch", 0, 0.0, 0.2, 375,
-       {{2.5, 0.25, 0, 0, 60}, {1.2, 1.5, 0}, {1.65, 1.75, 0}, {2.6, 4.0 / 3, 0}, {2.95, 0.75, 0},
+       {{2.5, 0.25, 0}, {1.2, 1.5, 0}, {1.65, 1.75, 0}, {2.6, 4.0 / 3, 0}, {2.95, 0.75, 0},
         {0.5, 0.25, 0}, {2.0 / 3, 1.1 / 3, 0}}},
       {"level footing without footing haunch", 1, 0.2, 0.0, 375,
-       {{2.5, 0.25, 0}, {1.2, 1.5, 0}, {1.65, 1.75, 0}, {2.6, 4.0 / 3, 0}, {2.95, 0.75, 0},
+       {{2.5, 0.25, 0}, {1.2, 1.5, 0}, {1.65, 1.75, 0}, {2.6, 4.0 / 3, 0, 0, -60}, {2.95, 0.75, 0},
         {4.6 / 3, 6.5 / 3, 0}, {3.35, 0.6, 0}, {4.4 / 3, 1.7 / 3, 5}, {1.6, 0.7, 1}, {0.5, 0.25, 0}}},
       {"inclined front wall, no haunch", 2, 0.0, 0.2, 500,
        {{0.4397367, 2.1867545, 0}, {0.5, 2.9367545, 3, -60, 0}, {1.5, 0.25, 0}, {0.6157501, 1.2911696, 0},

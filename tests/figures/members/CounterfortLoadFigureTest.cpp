@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "base/Format.h"
 #include "base/TextFile.h"
 #include "design/Session.h"
+#include "figures/FigureLabels.h"
 #include "figures/members/CounterfortLoadFigure.h"
 #include "loads/LoadFaces.h"
 #include "loads/CounterfortLoads.h"
@@ -118,15 +120,19 @@ TEST_F(CounterfortFigure, DimensionsLevelsIntensitiesAndNumbersOfTheNormalCase) 
   // Earth pressure at the top of every interval (70 below the level) and
   // at the bottom of the last one. Under -0.6 the traction's P=20.000
   // (x 1000 to 1280, y 1280 to 1350) takes the place at the wall and under
-  // the outer corner: 6.000 stands on the level at the outer corner, 6 kN/m2
-  // (250 units) from the wall.
+  // the outer corner (1250, 1250), 6 kN/m2 from the wall; one step (70)
+  // past the corner the interval's outer edge, from (1250, 1250) to
+  // (1625, 1475), runs through the letters; two steps past it, half a
+  // step lower, 6.000 still hangs under its own level, on a leader from its
+  // corner to the start of its letters (1390 + 35 - 7).
   const char* const earth[][2] = {
-      {"K 1000 1170 070 070 000 1", " 0.000"},  {"K 1250 1250 070 070 000 1", " 6.000"},
+      {"K 1000 1170 070 070 000 1", " 0.000"},  {"K 1390 1355 070 070 000 1", " 6.000"},
       {"K 1000 1545 070 070 000 1", " 15.000"}, {"K 1000 1620 070 070 000 1", " 18.000"},
       {"K 1000 1770 070 070 000 1", " 24.000"}, {"K 1000 1920 070 070 000 1", " 30.000"},
       {"K 1000 2000 070 070 000 1", " 36.000"},
   };
   for (const auto& e : earth) EXPECT_TRUE(Has(lines, e[0], e[1])) << e[1];
+  EXPECT_TRUE(HasLine(lines, "L 1250 1250 1418 1320 0 01"));
   // Diagonals of the first two intervals, from the top intensity to the
   // wall at the bottom (1 kN/m2 = 41.667 units).
   EXPECT_TRUE(HasLine(lines, "L 1000 1100 1000 1250 3 01"));
@@ -139,15 +145,60 @@ TEST_F(CounterfortFigure, DimensionsLevelsIntensitiesAndNumbersOfTheNormalCase) 
   EXPECT_TRUE(Has(lines, "K 2500 2000 070 070 000 1", "   9.000"));
 
   // Circled numbers at the centres of their faces (centred: 35 left, 35
-  // down): ⑦ residual (18, 1.9), ⑩ (21, 1.6) in data units. Where an
-  // intensity stands at the centre, the number moves 0.35 or 0.6 of the
-  // way towards a corner of its face: ① from (0, 3.4) 0.6 of the way down
-  // to (0, 3.0), ② and ⑪ towards their faces' corners.
-  EXPECT_TRUE(Has(lines, "K 0965 1245 070 070 000 1", MaruNum(1)));
-  EXPECT_TRUE(Has(lines, "K 1107 1253 070 070 000 1", MaruNum(2)));
-  EXPECT_TRUE(Has(lines, "K 1715 1560 070 070 000 1", MaruNum(7)));
-  EXPECT_TRUE(Has(lines, "K 1840 1635 070 070 000 1", MaruNum(10)));
-  EXPECT_TRUE(Has(lines, "K 1975 1650 070 070 000 1", MaruNum(11)));
+  // down) where neither a text nor a line is in the way; otherwise 0.35 or
+  // 0.6 of the way towards a corner of the face, or beside it. ⑦, the residual face centred at (18, 1.9) in data units,
+  // (1750, 1525), finds the residual's diagonal or 3.000 at its centre and
+  // towards every corner and stands beside it, 4.8 sizes (336) to the right.
+  EXPECT_TRUE(Has(lines, "K 2051 1560 070 070 000 1", MaruNum(7)));
+  // No line runs through any circled number: none of them meets the
+  // wall line (x 1000) any more, as ① did at (965, 1245).
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    int x = 0, y = 0;
+    if (lines[i].rfind("K ", 0) != 0 || lines[i + 1].find("\xE2\x91") != 0) continue;
+    ASSERT_EQ(std::sscanf(lines[i].c_str(), "K %d %d", &x, &y), 2);
+    EXPECT_FALSE(x < 1000 - 10 && x + 70 > 1000 + 10) << lines[i + 1] << " at " << x;
+  }
+}
+
+// An intensity belongs to the interval it is written under (its top) or
+// on (its bottom): wherever the traction's text takes its place at the
+// wall, the text stays on its own side of its level, never over the
+// neighbouring interval's diagram, and near it (at most half a step off
+// the level).
+TEST_F(CounterfortFigure, AnIntensityStaysOnItsOwnSideOfItsLevel) {
+  for (const double level : {-0.3, -0.6, -0.8, -1.0, -1.5, -1.6, -1.8, -2.0, -2.4, -3.0, -3.3}) {
+    SectionsBC();
+    Traction(20, level);
+    LoadFaceList list;
+    std::int16_t areaFaces = 0;
+    const Lines lines = Draw(0, list, areaFaces);
+    LoadFaceList again;
+    const CounterfortLoads::CaseFaces faces = CounterfortLoads::BuildFaces(Session::CurrentCase(), again, 0);
+    const DesignCase& bi = Session::CurrentCase();
+    const double base = bi.据付高();
+    auto Y = [&](double z) { return 500 + (6.0 - (z - base)) * 250; };
+    // Whether a text record of text lies on the side of the level at figure
+    // height y that under says, right of the wall.
+    auto OnItsSide = [&](const std::string& text, double y, bool under) {
+      for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        int x = 0, lower = 0;
+        if (lines[i + 1] != text || std::sscanf(lines[i].c_str(), "K %d %d", &x, &lower) != 2 || x < 1000) continue;
+        const double top = lower - 70.0;
+        if (under ? top >= y - 0.5 && top <= y + 35.5 : lower <= y + 0.5 && lower >= y - 35.5) return true;
+      }
+      return false;
+    };
+    for (std::size_t i = 0; i < faces.intervals.size(); ++i) {
+      const CounterfortLoads::Interval& v = faces.intervals[i];
+      const std::string top = " " + FigureLabels::Trim(FormatFixed(v.earthTop, bi.fmt荷重()));
+      EXPECT_TRUE(OnItsSide(top, Y(v.top), true)) << "traction at " << level << ": " << top << " under " << v.top;
+      if (v.earthJump || i + 1 == faces.intervals.size()) {
+        const std::string bottom = " " + FigureLabels::Trim(FormatFixed(v.earthBottom, bi.fmt荷重()));
+        EXPECT_TRUE(OnItsSide(bottom, Y(v.bottom), false))
+            << "traction at " << level << ": " << bottom << " on " << v.bottom;
+      }
+    }
+  }
 }
 
 // Traction inside an interval below the residual water level splits that

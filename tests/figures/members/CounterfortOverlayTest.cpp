@@ -254,9 +254,11 @@ TEST_F(CounterfortOverlay, SectionRangesAndMarks) {
       {"three sections", 0, {1.0, 1.8}, {"0.500", "1.000", "(Ａ)", "0.800", "(Ｂ)", "0.700", "(Ｃ)"},
        {"K 0780 2035 070 070 000 1", "K 0780 1135 070 070 000 1", "K 0780 0385 070 070 000 1"},
        {"Y -0100 1500 -0100 2500 30 20 2", "Y -0100 0700 -0100 1500 30 20 2", "Y -0100 0000 -0100 0700 30 20 2"}},
+      // The blank range has no height: its mark, centred on the level
+      // line at 2500 that runs through its letters, stands on it instead.
       {"three sections, the first level blank", 0, {kNone, 1.8},
        {"0.500", "0.000", "(Ａ)", "1.800", "(Ｂ)", "0.700", "(Ｃ)"},
-       {"K 0780 2535 070 070 000 1", "K 0780 1635 070 070 000 1", "K 0780 0385 070 070 000 1"},
+       {"K 0780 2465 070 070 000 1", "K 0780 1635 070 070 000 1", "K 0780 0385 070 070 000 1"},
        {"Y -0100 0700 -0100 2500 30 20 2", "Y -0100 0000 -0100 0700 30 20 2"}},
       // Without a footing the column of dimensions stands where the mark
       // would, 80 left of the front face, at every height: the mark goes

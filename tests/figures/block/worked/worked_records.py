@@ -70,6 +70,9 @@ class Graph:
         self.left, self.top = origin
         self.fw, self.fh = fw, fh
         self.font = 70
+        # Whether the places found for texts also keep every line and arrow
+        # of the figure out of their letters (the block views ask for it).
+        self.keep = False
 
     def window(self, l, t, r, b, adjust, scale_holder, key):
         sx = self.fw / (r - l) if r - l != 0 else 1.0
@@ -102,6 +105,12 @@ class Graph:
     # records in figure units
     def lineg(self, a, b, t=0, w=1):
         self.out.append(f"L {field(a[0], 4)} {field(a[1], 4)} {field(b[0], 4)} {field(b[1], 4)} {t} {w:02d}")
+        self.stroke(a, b)
+
+    # every line and arrow, as drawn (unrounded), for the texts that keep
+    # lines out of their letters
+    def stroke(self, a, b):
+        self.places().append((a[0], a[1], b[0], b[1], None, "stroke"))
 
     def arrowg(self, a, b, kind=2):
         if a[0] == b[0] and a[1] == b[1]:
@@ -111,6 +120,7 @@ class Graph:
             self.out.append(f"L {pts} 0 1")
         else:
             self.out.append(f"Y {pts} 30 20 {kind}")
+        self.stroke(a, b)
 
     def textg(self, s, p, anchor=1, rot=0.0, size=70, under=False):
         w = bytes932(s) * size / 2
@@ -136,8 +146,13 @@ class Graph:
             PLACES[id(self.out)] = entry
         return entry[1]
 
-    def clear(self, box):
+    def clear(self, box, letters=None):
         for t in self.places():
+            if len(t) == 6:
+                if letters is not None and letters[2] > letters[0] and letters[3] > letters[1] and \
+                        segment_meets(t, letters):
+                    return False
+                continue
             if box[4] == t[4] and all(abs(box[i] - t[i]) < 0.5 for i in range(4)):
                 continue
             if box[0] < t[2] - 0.5 and t[0] < box[2] - 0.5 and box[1] < t[3] - 0.5 and t[1] < box[3] - 0.5:
@@ -146,14 +161,29 @@ class Graph:
 
     def clears(self, s, p, anchor, rot, size):
         box = ink_box(s, p, anchor, rot, size)
-        return box is None or self.clear(box)
+        if box is None:
+            return True
+        if not self.keep:
+            return self.clear(box)
+        # the letters: a fifth of the size off the top and the bottom of the
+        # box and a tenth off either end, less a little for safety
+        return self.clear(box, ink_box(s, p, anchor, rot, size, -0.08, 0.18))
 
     def text_clear(self, s, places, rot=0.0, size=70, under=False):
-        chosen = 0
+        chosen = None
         for i, (p, anchor) in enumerate(places):
             if self.clears(s, p, anchor, rot, size):
                 chosen = i
                 break
+        # no place keeps the lines out: the first one clear of the texts
+        if chosen is None:
+            for i, (p, anchor) in enumerate(places):
+                box = ink_box(s, p, anchor, rot, size)
+                if box is None or self.clear(box):
+                    chosen = i
+                    break
+        if chosen is None:
+            chosen = 0
         self.textg(s, places[chosen][0], places[chosen][1], rot, size, under)
         return chosen
 
@@ -262,7 +292,29 @@ class Graph:
 PLACES = {}
 
 
-def ink_box(s, p, anchor, rot, size):
+def segment_meets(t, b):
+    """Whether the line from (t[0], t[1]) to (t[2], t[3]) runs into the box
+    (left, top, right, bottom) by more than half a unit."""
+    x1, y1, x2, y2 = t[0], t[1], t[2], t[3]
+    dx, dy = x2 - x1, y2 - y1
+    lo, hi = 0.0, 1.0
+    for pp, qq in ((-dx, x1 - (b[0] + 0.5)), (dx, (b[2] - 0.5) - x1), (-dy, y1 - (b[1] + 0.5)),
+                   (dy, (b[3] - 0.5) - y1)):
+        if pp == 0:
+            if qq < 0:
+                return False
+            continue
+        r = qq / pp
+        if pp < 0:
+            lo = max(lo, r)
+        else:
+            hi = min(hi, r)
+        if lo > hi:
+            return False
+    return True
+
+
+def ink_box(s, p, anchor, rot, size, stretch=0.15, trim_by=0.1):
     """What a reader takes for a text's place: its box less a tenth of its
     size at the top and the bottom, 0.15 of its size longer at both ends of
     its line, as the bounding box after the turn; None for blanks only."""
@@ -289,8 +341,8 @@ def ink_box(s, p, anchor, rot, size):
     x, y = p
     corner = {0: (x - w / 2, y + h / 2), 2: (x, y + h / 2), 3: (x, y + h), 4: (x - w / 2, y + h),
               5: (x - w, y + h), 6: (x - w, y + h / 2), 7: (x - w, y), 8: (x - w / 2, y)}.get(anchor, (x, y))
-    x1, x2 = corner[0] + lead * h / 2 - 0.15 * h, corner[0] + (lead + cells) * h / 2 + 0.15 * h
-    y1, y2 = corner[1] - 0.1 * h, corner[1] - h + 0.1 * h
+    x1, x2 = corner[0] + lead * h / 2 - stretch * h, corner[0] + (lead + cells) * h / 2 + stretch * h
+    y1, y2 = corner[1] - trim_by * h, corner[1] - h + trim_by * h
     pts = [turn(q, p, rot) for q in ((x1, y1), (x2, y1), (x2, y2), (x1, y2))]
     return (min(q[0] for q in pts), min(q[1] for q in pts), max(q[0] for q in pts), max(q[1] for q in pts), s)
 
@@ -585,6 +637,7 @@ def surcharge(g, p1, p2):
 # ---------------------------------------------------------------- vertical front wall
 
 def section_vertical(g, c, rect, adjust, flags, scales):
+    g.keep = True
     g.window(*rect, adjust, scales, "v")
     d = c.dim
     endX, frontX, backX, topY, slabY = d(3), d(7), d(7) + d(5), d(1), d(2)
@@ -689,6 +742,8 @@ def section_vertical(g, c, rect, adjust, flags, scales):
 
 
 def numbers(g, c, pieces):
+    # only texts move a number, not the pieces' outlines
+    keep, g.keep = g.keep, False
     n = 1
     for (volume, _), (pt, anchor) in zip(c.parts(), pieces):
         if volume > 0:
@@ -699,6 +754,7 @@ def numbers(g, c, pieces):
             places = [(q, anchor)] + [((q[0] + dx, q[1] + dy), anchor) for dx, dy in steps]
             g.text_clear("①②③④⑤⑥⑦⑧⑨⑩⑪⑫⑬⑭"[n - 1], places, 0.0, 50)
             n += 1
+    g.keep = keep
 
 
 def cg_vertical(g, c):
@@ -763,6 +819,7 @@ def angles(g, c, hook, front, rear, top, fourth):
 
 
 def front_vertical(g, c, adjust, flags, scales):
+    g.keep = True
     d = c.dim
     B, H = d(0), d(1)
     g.window(0, H, B, 0, adjust, scales, "v")
@@ -827,6 +884,7 @@ def front_vertical(g, c, adjust, flags, scales):
 
 
 def plan_vertical(g, c, adjust, flags, scales):
+    g.keep = True
     d, j = c.dim, c.bar
     B, xL = d(0), d(3)
     g.window(0, B, xL, 0, adjust, scales, "v")
@@ -929,6 +987,7 @@ def plan_vertical(g, c, adjust, flags, scales):
 # ---------------------------------------------------------------- inclined front wall
 
 def front_inclined(g, c, adjust, flags, scales):
+    g.keep = True
     B, H, Tt, Tz, Tf, Sh = c.B, c.H, c.Tt, c.Tz, c.Tf, c.Sh
     g.window(0, H, B, 0, adjust, scales, "i")
     th = c.tilt()
@@ -959,6 +1018,7 @@ def front_inclined(g, c, adjust, flags, scales):
 
 
 def section_inclined(g, c, rect, adjust, flags, scales):
+    g.keep = True
     g.window(*rect, adjust, scales, "i")
     q = c.q
     H, Tt, L, Tz, Lz, Ha, Sh = c.H, c.Tt, c.dim(3), c.Tz, c.Lz, c.Ha, c.Sh
@@ -1086,6 +1146,7 @@ def cg_inclined(g, c):
 
 
 def plan_inclined(g, c, adjust, flags, scales):
+    g.keep = True
     B, L, Tz, Lz, Tf, Sh = c.B, c.dim(3), c.Tz, c.Lz, c.Tf, c.Sh
     g.window(0, B, L, 0, adjust, scales, "i")
     th = c.tilt()

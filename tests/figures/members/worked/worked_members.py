@@ -388,7 +388,9 @@ def overlay(g, cf, kind, values, option):
         if kind == "heights":
             h = values[k][7] / 100
             g.poly([(xF, Y), (xF + h, Y)], True, 0, 1)
-            g.text(f" (h{k + 1}=" + masked(h * 100, "###0.0").strip() + ")", (xC, Y), 3, 0.0, 70)
+            at = g.fig((xC, Y))
+            g.text_clear(f" (h{k + 1}=" + masked(h * 100, "###0.0").strip() + ")",
+                         [(at, 3), (at, 1), ((at[0], at[1] + 70), 3)], 0.0, 70)
             continue
         x0 = xC if kind == "section" else xF
         g.poly([(x0, Y), (x0 + a[k], Y), (x0 + a[k] * cs * cs, Y + a[k] * cs * sn)], True, 0, 1)
