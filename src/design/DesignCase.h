@@ -771,6 +771,11 @@ class DesignCase {
   // (PressureProfiles.cpp)
   // Earth pressure at a level; keys 16, 32, 64 and 272.
   double 荷重土圧2(double v標高, std::int32_t item) const;
+  // Earth pressure at the bottom of layer (0 the top) of the key's profile,
+  // as entered: the value the interpolation inside the layer runs to (at
+  // the layer's bottom level itself a profile that steps there gives the
+  // next layer's top).
+  double 荷重土圧層下端(std::int16_t layer, std::int32_t item) const;
   // Residual water pressure at a level: profile 1 for key 16, else profile 2.
   double 荷重残留水圧2(double v標高, std::int32_t item = LoadCase::kNormal) const;
   // Wave pull-back pressure at a level.

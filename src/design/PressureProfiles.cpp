@@ -60,6 +60,10 @@ double DesignCase::荷重土圧2(double v標高, std::int32_t item) const {
                      0.001, 丸めSw_);
 }
 
+double DesignCase::荷重土圧層下端(std::int16_t layer, std::int32_t item) const {
+  return 荷重土圧(static_cast<std::int16_t>(2 * layer + 1), item);
+}
+
 double DesignCase::荷重残留水圧2(double v標高, std::int32_t item) const {
   const std::int32_t levelKey = item == LoadCase::kNormal ? LoadCase::kLevel1 : LoadCase::kLevel2;
   const std::int32_t valueKey = item == LoadCase::kNormal ? LoadCase::kIntensity1 : LoadCase::kIntensity2;

@@ -75,6 +75,10 @@ struct PendingCleanup {
   TextFile::Folder folder;
   MadeNames made;
   std::optional<std::vector<std::string>> names;
+  // The time every chapter of the run is stamped with: the time of its
+  // first stamp line (a run that waits for the engineer, as the hanging-bar
+  // dialog does, would otherwise give its chapters two times).
+  std::optional<Platform::LocalTime> stamped;
 };
 
 std::optional<PendingCleanup>& Pending() {
@@ -355,7 +359,9 @@ std::string Key3(int Key) { return KeyText(Key, "000 "); }
 std::string Key2(int Key) { return KeyText(Key, "00  "); }
 
 std::string GetStampLine(const DesignCase& bi) {
-  const Platform::LocalTime now = Platform::Now();
+  auto& run = Pending();
+  if (run && !run->stamped) run->stamped = Platform::Now();
+  const Platform::LocalTime now = run ? *run->stamped : Platform::Now();
   std::string line;
   for (int part : {now.year, now.month, now.day, now.hour, now.minute, now.second})
     line += "  " + TwoDigits(part);

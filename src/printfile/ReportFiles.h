@@ -244,7 +244,8 @@ void OpenRunFolder();
 void ClearPrintFiles();
 // The second line of every print description file: "  yy  mm  dd  hh  mm  ss"
 // padded with blanks to 32 characters, followed by the data title of the
-// case.
+// case. In a report run (a LetterCaseCleanup in charge), every stamp line
+// carries the time of the run's first.
 std::string GetStampLine(const DesignCase& bi);
 // The name of the case's data file without folders, cut at its first
 // ".VT2" in any letter case, or failing that its first ".ZAV", as the

@@ -62,7 +62,7 @@ void EarthPressurePages(const DesignCase& bi, ReportFiles::OutputFile& f, std::i
       if (!(b < y && y <= t)) continue;
       const double atTop = bi.荷重土圧2(t, key);
       PrintFixedLine(f, "002 ", length, t - b);
-      PrintFixedLine(f, "003 ", load, bi.荷重土圧2(b + 0.0001, key));
+      PrintFixedLine(f, "003 ", load, bi.荷重土圧層下端(j, key));
       PrintFixedLine(f, "004 ", load, atTop);
       PrintFixedLine(f, "005 ", length, t - y);
       PrintFixedLine(f, "006 ", load, atTop);

@@ -66,7 +66,7 @@ void EarthPressurePages(const DesignCase& bi, ReportFiles::OutputFile& f, std::i
       if (!(b < y && y <= t)) continue;
       const double atTop = bi.荷重土圧2(t, key);
       PrintFixedLine(f, "02  ", "#0.000", t - b);
-      PrintFixedLine(f, "03  ", "##0.000", bi.荷重土圧2(b + 0.0001, key));
+      PrintFixedLine(f, "03  ", "##0.000", bi.荷重土圧層下端(j, key));
       PrintFixedLine(f, "04  ", "##0.000", atTop);
       PrintFixedLine(f, "05  ", "#0.000", t - y);
       PrintFixedLine(f, "06  ", "##0.000", atTop);

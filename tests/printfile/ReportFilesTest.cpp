@@ -111,6 +111,22 @@ TEST_F(ReportFilesStampLine, UnsavedCaseGivesExactly32CharactersOrItsOwnTitle) {
   EXPECT_EQ(ReportFiles::GetStampLine(Session::CurrentCase()), "  26  12  12  09  05  07        無題");
 }
 
+// Every chapter of one report run carries one time, whatever time passes
+// while it runs (the engineer answering the hanging-bar dialog for a
+// minute); the next run takes its own.
+TEST_F(ReportFilesStampLine, OneRunStampsEveryChapterWithOneTime) {
+  Session::CurrentCase().SetPathName("擁壁.VT2");
+  platform->clock.time = {2026, 12, 12, 9, 5, 59};
+  {
+    const ReportFiles::LetterCaseCleanup run;
+    EXPECT_EQ(ReportFiles::GetStampLine(Session::CurrentCase()), "  26  12  12  09  05  59        擁壁");
+    platform->clock.time = {2026, 12, 12, 9, 6, 30};
+    EXPECT_EQ(ReportFiles::GetStampLine(Session::CurrentCase()), "  26  12  12  09  05  59        擁壁");
+  }
+  const ReportFiles::LetterCaseCleanup next;
+  EXPECT_EQ(ReportFiles::GetStampLine(Session::CurrentCase()), "  26  12  12  09  06  30        擁壁");
+}
+
 TEST(ReportFilesDataTitle, FoldersAndFirstExtensionRemoved) {
   struct Case {
     const char* path;

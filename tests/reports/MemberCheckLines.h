@@ -159,7 +159,7 @@ inline std::vector<Line> FrontWallChapterTest(bool seismic, double psi) {
   };
   // ---- pass 0
   Add({"$0  VT_202.PFM      VT_202A.PZK", "01  a) 常  時"});
-  // 20 x 4.9999 / 5 just above the bottom at -4.0.
+  // 20 entered at the layer's bottom at -4.0.
   EarthPages(4, "20.000");
   Add({"$0  LG_205A.PFM", "00  終局限界状態"});
   for (int i = 0; i <= 3; ++i)
@@ -171,10 +171,10 @@ inline std::vector<Line> FrontWallChapterTest(bool seismic, double psi) {
     Add({"$0  LG_206A.PFM", "01  P" + kCircled[i], "02  1.00", "03  1.00",
          "04  " + F(4 * depth[i], 3, 7), "05  " + F(2 * depth[i], 3, 7), "06  " + F(wv[2][i], 3, 7)});
   InclinedPages(2);
-  // ---- pass 1: 30 x 4.9999 / 5; dynamic water and design loads only in
-  // the seismic case.
+  // ---- pass 1: 30 entered at the layer's bottom; dynamic water and design
+  // loads only in the seismic case.
   Add({"$1  VT_202.PFM      VT_202B.PZK", seismic ? "01  b) 地震時" : "01  b) 引き波時"});
-  EarthPages(6, "29.999");
+  EarthPages(6, "30.000");
   if (seismic) {
     Add({"$0  LG_205E.PFM"});
     for (int i = 0; i <= 3; ++i)

@@ -62,11 +62,12 @@ TEST_F(SlabChaptersLimitState, FrontWallDesignLoadsOfTheNormalCase) {
   const std::vector<std::string> lines = FrontWall();
   ExpectLines(Between(lines, "$M1 設計荷重", "$0  LG_206A.PFM"),
               {"$M1 設計荷重", "$0  1行.pfm", "$0  VT_202.PFM      VT_202A.PZK", "01  a) 常  時", "$0  LG_203.PFM",
-               // y -2.5: 2.5 m layer, 29.999 just above its bottom, 12 at its top, 2.0 below it.
-               "$0  LG_204.PFM", "01  PE1 ＝ ", "02   2.500", "03   29.999", "04   12.000", "05   2.000",
+               // y -2.5: 2.5 m layer, 30 entered at its bottom, 12 at its top, 2.0
+               // below it: 12 + (30 - 12) / 2.5 x 2.0 = 26.4, as the terms printed give.
+               "$0  LG_204.PFM", "01  PE1 ＝ ", "02   2.500", "03   30.000", "04   12.000", "05   2.000",
                "06   12.000", "07   26.400",
                // y -1.0: 0.5 below the top, 12 + 18 x 0.5 / 2.5.
-               "$0  LG_204.PFM", "01  PE2 ＝ ", "02   2.500", "03   29.999", "04   12.000", "05   0.500",
+               "$0  LG_204.PFM", "01  PE2 ＝ ", "02   2.500", "03   30.000", "04   12.000", "05   0.500",
                "06   12.000", "07   15.600", "$0  LG_205A.PFM", "00  終局限界状態"});
   ExpectLines(Between(lines, "$0  LG_206A.PFM", "01  P②"),
               // 1.10 x 16.000 + 1.20 x 8.000 = 27.200, with no dynamic water

@@ -278,7 +278,7 @@ def chapter2():
         t, _, b, _ = EARTH[key]
         for k, f in enumerate(fw):
             out += ["$0  VT_204.PFM", f"001 ＰE{k + 1}＝", "002 " + fixed(t - b, L),
-                    "003 " + fixed(earth(b + 0.0001, key), L), "004 " + fixed(earth(t, key), L),
+                    "003 " + fixed(EARTH[key][3], L), "004 " + fixed(earth(t, key), L),
                     "005 " + fixed(t - f["y"], L), "006 " + fixed(earth(t, key), L),
                     "007 " + fixed(earth(f["y"], key), L)]
         if i == 1:
