@@ -1,6 +1,7 @@
 #include "reports/ReportRun.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <exception>
@@ -35,6 +36,7 @@
 #include "reports/HangingBarChapter.h"
 #include "reports/QuantitiesChapter.h"
 #include "reports/InputListChapter.h"
+#include "reports/RunRecord.h"
 
 namespace ReportRun {
 
@@ -117,20 +119,59 @@ std::vector<Chapter> ChapterOrder(const DesignCase& bi, HangingBarResult* hangin
 
 std::string NameOf(const std::filesystem::path& path) { return path.filename().string(); }
 
-// The last report a run wrote: the print folder it went into, its files
-// as the run left them, the name of the case's data file it printed, and
-// the data file that holds exactly the case it was written for, once
-// that is known (KeepCaseFile).
-struct WrittenReport {
-  std::filesystem::path folder;
-  ReportLayout::RunFiles run;
-  std::string caseName;
-  std::optional<TextFile::FileLook> caseFile;
+using WrittenReport = RunRecord::Record;
+
+// The last report a run wrote, and whether its record in the print
+// folder was looked for since the program started (or was reset).
+struct Kept {
+  std::optional<WrittenReport> last;
+  bool looked = false;
 };
 
+Kept& KeptReport() {
+  static Kept kept;
+  return kept;
+}
+
+// The report an earlier program wrote, from its record in the print
+// folder: only where the record is the user's own, of this very print
+// folder, and every file it names is still as that run left it (nothing
+// else that could be taken for the report added); else none, without a
+// word.
+std::optional<WrittenReport> RecordedReport() {
+  try {
+    if (Session::PrintFolder.empty()) return std::nullopt;
+    TextFile::WalkFailure failure;
+    const TextFile::Folder folder = TextFile::OpenFolder(Session::PrintFolder, failure);
+    struct stat st {};
+    if (!folder.IsOpen() || ::fstat(folder.Fd(), &st) != 0 || st.st_uid != ::geteuid()) return std::nullopt;
+    std::optional<WrittenReport> recorded = RunRecord::Read(folder);
+    if (!recorded || recorded->folder != Session::PrintFolder ||
+        !ReportLayout::ChangesSinceRun(folder, recorded->run).empty())
+      return std::nullopt;
+    return recorded;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
 std::optional<WrittenReport>& LastReport() {
-  static std::optional<WrittenReport> last;
-  return last;
+  Kept& kept = KeptReport();
+  if (!kept.looked) {
+    kept.looked = true;
+    kept.last = RecordedReport();
+  }
+  return kept.last;
+}
+
+// Puts the last report into its record in the print folder it went into,
+// while that is the print folder.
+void KeepRecord(const WrittenReport& report) {
+  if (report.folder != Session::PrintFolder) return;
+  TextFile::WalkFailure failure;
+  const TextFile::Folder folder = TextFile::OpenFolder(report.folder, failure);
+  struct stat st {};
+  if (folder.IsOpen() && ::fstat(folder.Fd(), &st) == 0 && st.st_uid == ::geteuid()) RunRecord::Write(folder, report);
 }
 
 // The failure of the step that threw the current exception; fallbackFile
@@ -179,7 +220,7 @@ std::string Failure::Message() const {
 }
 
 std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& hangingBars) {
-  LastReport().reset();
+  KeptReport() = {std::nullopt, true};
   // No bars until the hanging-bar chapter has designed them.
   hangingBars = {};
   // The print folder is opened once for the whole run, by the clearing;
@@ -197,6 +238,9 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarR
     failure.file.clear();
     return failure;
   }
+  // The record of the report this run replaces goes first: a run that
+  // stops leaves none, as it leaves no report current.
+  RunRecord::Remove(ReportFiles::OpenedRunFolder());
   try {
     ReportFiles::ClearPrintFiles();
   } catch (...) {
@@ -247,6 +291,8 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarR
   }
   const TextFile::Folder& folder = ReportFiles::OpenedRunFolder();
   for (const std::string& name : files) written.run.files.push_back(ReportLayout::LookAt(folder, name));
+  // Kept for a program started later too, in the folder the run wrote.
+  RunRecord::Write(folder, written);
   LastReport() = std::move(written);
   return std::nullopt;
 }
@@ -279,7 +325,9 @@ bool ReportInPlace() { return ChangesSinceRun().empty(); }
 
 void KeepCaseFile(const TextFile::FileLook& file, const std::string& pathName) {
   auto& last = LastReport();
-  if (last && last->caseName == pathName) last->caseFile = file;
+  if (!last || last->caseName != pathName) return;
+  last->caseFile = file;
+  KeepRecord(*last);
 }
 
 bool IsReportOf(const TextFile::FileLook& file, const std::string& pathName) {
@@ -291,6 +339,6 @@ bool IsReportOf(const TextFile::FileLook& file, const std::string& pathName) {
          ReportInPlace();
 }
 
-void Reset() { LastReport().reset(); }
+void Reset() { KeptReport() = {}; }
 
 }  // namespace ReportRun

@@ -65,6 +65,15 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarR
 // 2).
 std::vector<std::string> ChapterFiles(const DesignCase& bi);
 
+// The last report is the one a run of this program wrote, or, until the
+// program has written one, the one an earlier program wrote, as its
+// record in the print folder tells (RunRecord), where that record is the
+// user's own, of this print folder, and every file it names is still as
+// that run left it (else none, as after a run that failed). The record
+// follows the last report: a run removes it before it writes anything,
+// writes it anew once the report is whole, and again where KeepCaseFile
+// keeps the case's data file.
+//
 // What is no longer as the last report WriteReport wrote left it: each of
 // its chapter and figure files that is gone, replaced or written again
 // (by another program of the user's that wrote its report into the same
@@ -93,7 +102,8 @@ void KeepCaseFile(const TextFile::FileLook& file, const std::string& pathName);
 // (the same file, size and time of writing), and the last report's files
 // are still in place: a case read from it is the report's case.
 bool IsReportOf(const TextFile::FileLook& file, const std::string& pathName);
-// Forgets the last report, as in a newly started program.
+// Forgets the last report, as in a newly started program: its record in
+// the print folder is read again when the last report is next asked for.
 void Reset();
 
 // How the calculate command ended.

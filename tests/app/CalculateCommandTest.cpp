@@ -16,6 +16,7 @@
 #include "datafile/DataFile.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
+#include "reports/RunRecord.h"
 #include "platform/Platform.h"
 #include "limitstate/BaseSlab.h"
 #include "limitstate/WholeCaseFooting.h"
@@ -562,6 +563,11 @@ TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsO
     int files = 0;
     for (const fs::directory_entry& e : fs::directory_iterator(print)) {
       if (!e.is_regular_file()) continue;
+      // The record of the run is no report file: the user's alone.
+      if (e.path().filename() == RunRecord::kName) {
+        EXPECT_EQ(e.status().permissions(), fs::perms(0600)) << e.path();
+        continue;
+      }
       ++files;
       EXPECT_EQ(e.status().permissions(), fs::perms(rights)) << e.path();
     }

@@ -24,6 +24,8 @@
 #include "datafile/ChangeTracking.h"
 #include "datafile/DataFile.h"
 #include "design/Session.h"
+#include "program/ProgramState.h"
+#include "reports/RunRecord.h"
 #include "program/TextExportInputs.h"
 #include "support/Colleague.h"
 #include "support/TestLastRun.h"
@@ -297,6 +299,85 @@ TEST_F(PrintCommandTest, AReopenedCaseFindsTheReportOfItsFileCurrent) {
     }
     platform->ui.messages.clear();
   }
+}
+
+// The same after the program has ended and started again: the record the
+// calculation left in the print folder tells the new program which files
+// it wrote and which data file held its case. Reopened unchanged, the case
+// finds its report current and the preview lays out the very sheets it
+// did before; the file or a report file written again, the record
+// damaged, or another file opened, and the report is not the case's (as
+// the command-line tool reads the folder), with no word of the record.
+TEST_F(PrintCommandTest, AReopenedCaseFindsTheReportOfItsFileCurrentAfterARestart) {
+  const fs::path file = tempDir / "岸壁C.VT2", other = tempDir / "岸壁D.VT2";
+  const auto rewrite = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  const auto sheetsShown = [&] {
+    std::vector<std::string> sheets;
+    const bool shown = Print([&](ReportPreview& p) {
+      for (const ReportLayout::Sheet& sheet : p.Sheets())
+        sheets.push_back(std::to_string(sheet.number) + " " + sheet.chapterTitle);
+    });
+    EXPECT_TRUE(shown);
+    return sheets;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> before;  // after the calculation, before the program ends
+    fs::path opened;
+    bool current;
+  };
+  const Case cases[] = {
+      {"reopened unchanged", [] {}, file, true},
+      {"the data file written again", [&] { rewrite(file); }, file, false},
+      {"a chapter file written again", [&] { rewrite(Session::PrintFolder / "PRINT01.PDT"); }, file, false},
+      {"the record cut short", [&] { fs::resize_file(Session::PrintFolder / RunRecord::kName, 40); }, file, false},
+      {"another data file opened", [&] { fs::copy_file(file, other); }, other, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(file);
+    fs::remove(other);
+    SaveAndOpen(file);
+    Calculate();
+    const std::vector<std::string> calculated = sheetsShown();
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_GT(calculated.size(), 9u);
+    c.before();
+
+    // The program ends and starts again.
+    window.reset();
+    ProgramState::ResetProgram();
+    TestLastRun() = {};
+    Session::SetProgramFolder(tempDir);
+    StartWindow();
+    platform->ui.messages.clear();
+    Open(c.opened);
+    const std::vector<std::string> shown = sheetsShown();
+    if (c.current) {
+      EXPECT_TRUE(Messages().empty()) << Messages().front();
+      EXPECT_EQ(shown, calculated);
+      // The print command reads the run's files only: a print description
+      // file put beside them since is refused by name.
+      std::ofstream(Session::PrintFolder / "PRINT99.PDT") << "x\r\n";
+      platform->ui.messages.clear();
+      EXPECT_FALSE(Print());
+      ASSERT_FALSE(Messages().empty());
+      EXPECT_TRUE(Messages()[0].starts_with("帳票を印刷できません。\nPRINT99.PDT は計算で作成したファイルではありません"))
+          << Messages()[0];
+      fs::remove(Session::PrintFolder / "PRINT99.PDT");
+    } else {
+      ASSERT_EQ(Messages().size(), 1u) << Messages().back();
+      EXPECT_EQ(Messages()[0], PrintCommand::kNotCurrent);
+    }
+    platform->ui.messages.clear();
+  }
+  fs::remove(file);
+  fs::remove(other);
 }
 
 }  // namespace print_command_test

@@ -34,6 +34,7 @@
 #include "base/BarTables.h"
 #include "datafile/DataFileLayout.h"
 #include "design/Session.h"
+#include "reports/RunRecord.h"
 #include "limitstate/FrontWall.h"
 #include "program/ProgramState.h"
 #include "allowable/WholeCaseFixture.h"
@@ -218,7 +219,7 @@ class CaseSweep : public ReportFixture {
     std::map<std::string, std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(Session::PrintFolder)) {
       const std::string name = e.path().filename().string();
-      if (name == "PRINT09.PDT" || name.rfind("VT_90", 0) == 0) continue;
+      if (name == "PRINT09.PDT" || name.rfind("VT_90", 0) == 0 || name == RunRecord::kName) continue;
       std::ifstream in(e.path(), std::ios::binary);
       files[e.path().filename().string()] =
           std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

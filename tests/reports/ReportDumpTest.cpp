@@ -18,6 +18,7 @@
 #include "program/TextExportInputs.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
+#include "reports/RunRecord.h"
 #include "reports/WholeCases.h"
 #include "support/ReactionBoundAside.h"
 #include "support/TestLastRun.h"
@@ -34,7 +35,7 @@ class ReportDump : public ReportFixture {
     TestHangingBars() = o.hangingBars;
     std::filesystem::create_directories(to);
     for (const auto& entry : std::filesystem::directory_iterator(Session::PrintFolder))
-      if (entry.is_regular_file())
+      if (entry.is_regular_file() && entry.path().filename() != RunRecord::kName)
         std::filesystem::copy_file(entry.path(), to / entry.path().filename(),
                                    std::filesystem::copy_options::overwrite_existing);
     ChangeTracking changes;

@@ -7,6 +7,7 @@
 
 #include "base/TextFile.h"
 #include "design/Session.h"
+#include "reports/RunRecord.h"
 #include "limitstate/DesignMaterial.h"
 #include "support/ValidCase.h"
 #include "support/TestLastRun.h"
@@ -117,7 +118,7 @@ std::set<std::string> ReportFixture::PdtFiles() const {
 std::set<std::string> ReportFixture::AllFiles() const {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(Session::PrintFolder))
-    names.insert(entry.path().filename().string());
+    if (entry.path().filename() != RunRecord::kName) names.insert(entry.path().filename().string());
   return names;
 }
 

@@ -38,7 +38,8 @@ class ReportFixture : public ProgramFixture {
   std::filesystem::path PrintPath(const std::string& name) const;
   // Names of the "*.pdt" files of the print folder, any letter case.
   std::set<std::string> PdtFiles() const;
-  // Names of every file of the print folder.
+  // Names of every report file of the print folder: every file but the
+  // record of the last run (RunRecord), which tells of its files.
   std::set<std::string> AllFiles() const;
 };
 
