@@ -372,6 +372,12 @@ bool FigureWriter::Clear(const Taken& b, const Taken* letters) const {
   return true;
 }
 
+bool FigureWriter::LeaderClears(const PlanePoint& from, const PlanePoint& to) const {
+  for (const Taken& t : Places())
+    if (!t.stroke && !t.text.empty() && SegmentMeets(from.x, from.y, to.x, to.y, t)) return false;
+  return true;
+}
+
 bool FigureWriter::TextClears(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
                               std::int16_t TxtSize) const {
   Taken box, letters;
@@ -564,7 +570,7 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
   const PlanePoint further1{m.x + toA.x * out * TxtSize, m.y + toA.y * out * TxtSize};
   const PlanePoint further2{m.x + toA.x * out * 2 * TxtSize, m.y + toA.y * out * 2 * TxtSize};
   const std::int32_t centre = sideA ? 8 : 4, centreOther = sideA ? 4 : 8;
-  const TextPlace places[] = {
+  std::vector<TextPlace> places = {
       asked,
       {m, centre},
       {m, centreOther},
@@ -575,9 +581,63 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
       {beyond, sideA ? 3 : 1},
       {before, sideA ? 5 : 7},
   };
+  // Whether the text at each place hangs on a leader from the middle of its
+  // line.
+  std::vector<bool> hangs(places.size(), false);
+  hangs[3] = hangs[4] = true;
+  if (keepLinesOut_) {
+    // A chain of short dimensions leaves no place free of lines at its
+    // dimension line: the text then stands further out on a leader, beside
+    // the leader (starting or ending a quarter of its size from it) one and
+    // two lines out, three lines out, or one and two lines out on the other
+    // side of the line, whichever is first free.
+    const double q = TxtSize / 4.0;
+    auto Out = [&](double by, double shift, std::int32_t posType) {
+      places.push_back({PlanePoint{m.x + toA.x * by + along.x * shift, m.y + toA.y * by + along.y * shift}, posType});
+      hangs.push_back(true);
+    };
+    for (const double k : {1.0, 2.0}) {
+      Out(out * k * TxtSize, q, sideA ? 1 : 3);
+      Out(out * k * TxtSize, -q, sideA ? 7 : 5);
+    }
+    Out(out * 3 * TxtSize, 0, centre);
+    Out(out * 3 * TxtSize, q, sideA ? 1 : 3);
+    Out(out * 3 * TxtSize, -q, sideA ? 7 : 5);
+    for (const double k : {1.0, 2.0}) {
+      Out(-out * k * TxtSize, 0, centreOther);
+      Out(-out * k * TxtSize, q, sideA ? 3 : 1);
+      Out(-out * k * TxtSize, -q, sideA ? 5 : 7);
+    }
+    // A leader may cross lines, but no text: a place whose leader runs
+    // through a text is only taken where no place keeps clear of the texts
+    // otherwise.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < places.size(); ++i)
+      if (!hangs[i] || LeaderClears(m, places[i].at)) order.push_back(i);
+    std::size_t taken = places.size();
+    for (const std::size_t i : order)
+      if (TextClears(text, places[i].at, places[i].posType, rotate, TxtSize)) {
+        taken = i;
+        break;
+      }
+    if (taken < places.size()) {
+      TextG(text, places[taken].at, places[taken].posType, rotate, TxtSize, false);
+    } else {
+      // Every place is crossed by a line: the first clear of the texts.
+      for (std::size_t i = 0; i < places.size(); ++i)
+        if (hangs[i] && !LeaderClears(m, places[i].at)) order.push_back(i);
+      std::vector<TextPlace> ordered;
+      for (const std::size_t i : order) ordered.push_back(places[i]);
+      keepLinesOut_ = false;
+      taken = order[TextClearG(text, ordered, rotate, TxtSize, false)];
+      keepLinesOut_ = true;
+    }
+    if (hangs[taken]) LineG(m, places[taken].at, 0, 1);
+    return;
+  }
   const std::size_t taken = TextClearG(text, places, rotate, TxtSize, false);
   // A text set further out hangs on a leader from the middle of its line.
-  if (taken == 3 || taken == 4) LineG(m, places[taken].at, 0, 1);
+  if (hangs[taken]) LineG(m, places[taken].at, 0, 1);
 }
 
 void FigureWriter::MeasureO(const PlanePoint& pos1, const PlanePoint& pos2, std::int16_t len1, std::string_view MeasStr,

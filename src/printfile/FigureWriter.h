@@ -145,9 +145,12 @@ class FigureWriter : public GraphFrame {
   // keeps clear there (TextClears); otherwise, in this order, at the middle
   // on the other side of the dimension line, one or two text lines further
   // out from the middle on a leader, or beyond either end of the dimension
-  // line on either side; where none keeps clear, where PosType says. So a
-  // chain of short dimensions staggers its texts instead of running them
-  // together.
+  // line on either side; a writer that keeps lines out of letters then
+  // tries more places on a leader (beside it one and two lines out, three
+  // lines out, one and two lines out on the other side), a leader crossing
+  // no text; where none keeps clear, the first clear of the texts, else
+  // where PosType says. So a chain of short dimensions staggers its texts
+  // instead of running them together.
   // MeasureH and MeasureW return the base the dimension line was set off
   // from; pass it as PosX/PosY to chain dimensions on one base. MeasureO
   // writes its text 70 high, turned with the line.
@@ -174,6 +177,9 @@ class FigureWriter : public GraphFrame {
   bool Clear(const Taken& box, const Taken* letters = nullptr) const;
   // Notes a line or arrow that later labels keep out of their letters.
   void TakeStroke(const PlanePoint& start, const PlanePoint& end);
+  // Whether a leader from one point to the other runs through no text
+  // written before.
+  bool LeaderClears(const PlanePoint& from, const PlanePoint& to) const;
   // The text of a dimension line at the first of its places that keeps
   // clear, the place asked first; the text's line runs from start to end
   // (turned by rotate). A text set further out hangs on a leader.

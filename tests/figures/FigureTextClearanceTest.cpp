@@ -374,12 +374,13 @@ TEST_F(FigureTextClearanceReports, NoTwoTextsOfAnyFigureOfTheWholeCasesPrintOver
   EXPECT_EQ(runs_, 132);
   EXPECT_EQ(pairs_, 0) << crowded_.size() << " crowded pairs of texts:\n" << Listing(crowded_);
   // Texts that a line runs through. Where a chain of dimensions is so short
-  // that every place of a text is crossed by an extension line or an
-  // outline (the front view's chain between two counterforts, the plan
-  // view's centre line), the text still stands where it was asked to; over
-  // these reports that leaves this many, of 8706 and 2144 before the
-  // figures kept lines out of their texts. No new one may come.
-  EXPECT_LE(generalCrossings_, 2274) << "general drawing; " << crossed_.size() << " texts crossed by a line:\n"
+  // that every place of a text, on its line and further out on a leader, is
+  // crossed by an extension line or an outline, or where a line drawn after
+  // the text (the next dimension of its chain) runs through it, the text
+  // still stands where it was asked to; over these reports that leaves this
+  // many, of 8706 and 2144 before the figures kept lines out of their
+  // texts. No new one may come.
+  EXPECT_LE(generalCrossings_, 1848) << "general drawing; " << crossed_.size() << " texts crossed by a line:\n"
                                      << Listing(crossed_);
   EXPECT_LE(numberCrossings_, 198) << "circled numbers; " << crossed_.size() << " texts crossed by a line:\n"
                                    << Listing(crossed_);

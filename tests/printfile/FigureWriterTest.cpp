@@ -465,6 +465,32 @@ TEST_F(FigureWriterRecords, KeepingLinesOutOfLettersPassesOverCrossedPlaces) {
                    "K 0100 0200 070 070 000 1", "1.5", "K 0100 0270 070 070 000 1", "2.5"}));
 }
 
+// A dimension too short for its text, every place at its line crossed by
+// a line (its own extension lines, lines beyond either end) and the two
+// places straight out from its middle too: the text stands one line out
+// beside a leader, starting a quarter of its size past the middle (from
+// x 1067.5, its bottom 70 above the dimension line at y 950); where a
+// text takes that place, ending a quarter of its size before the middle.
+TEST_F(FigureWriterRecords, AShortDimensionsTextHangsBesideALeaderWhereLinesCrossItsLine) {
+  for (const bool taken : {false, true}) {
+    const Lines lines = Draw(
+        [&](FigureWriter& g) {
+          g.KeepLinesOutOfLetters(true);
+          g.LineG(PlanePoint{1200, 900}, PlanePoint{1200, 1050}, 0, 1);  // beyond the end
+          g.LineG(PlanePoint{900, 900}, PlanePoint{900, 1050}, 0, 1);    // before the start
+          g.LineG(PlanePoint{1050, 700}, PlanePoint{1050, 890}, 0, 1);   // straight out
+          if (taken) g.TextG("X", PlanePoint{1150, 860}, 1, 0, 70, false);
+          g.MeasureW(PlanePoint{1000, 1000}, PlanePoint{1100, 1000}, 50, "0.200", 4, Numerics::NoValue, 70);
+        },
+        Identity);
+    ASSERT_GE(lines.size(), 3u);
+    const Lines last(lines.end() - 3, lines.end());
+    EXPECT_EQ(last, taken ? (Lines{"K 0858 0880 070 070 000 1", "0.200", "L 1050 0950 1033 0880 0 01"})
+                          : (Lines{"K 1068 0880 070 070 000 1", "0.200", "L 1050 0950 1068 0880 0 01"}))
+        << taken;
+  }
+}
+
 TEST_F(FigureWriterRecords, MeasureWArrowTypeByLength) {
   struct Case {
     double x2;

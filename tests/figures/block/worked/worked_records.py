@@ -206,9 +206,51 @@ class Graph:
         places = [asked, (m, centre), (m, other), (f1, centre), (f2, centre),
                   (beyond, 1 if side_a else 3), (before, 7 if side_a else 5),
                   (beyond, 3 if side_a else 1), (before, 5 if side_a else 7)]
-        taken = self.text_clear(s, places, rot, size)
-        if taken in (3, 4):
+        led = [False, False, False, True, True, False, False, False, False]
+        if not self.keep:
+            taken = self.text_clear(s, places, rot, size)
+            if led[taken]:
+                self.lineg(m, places[taken][0], 0, 1)
+            return
+        # short chains: further out on a leader, beside the leader a quarter
+        # of the size off it (one and two lines out), three lines out, then
+        # one and two lines out on the other side
+        q = size / 4.0
+        begin, end_at = (1, 7) if side_a else (3, 5)
+        begin_b, end_b = (3, 5) if side_a else (1, 7)
+        extra = []
+        for k in (1.0, 2.0):
+            extra += [(out * k * size, q, begin), (out * k * size, -q, end_at)]
+        extra += [(out * 3 * size, 0, centre), (out * 3 * size, q, begin), (out * 3 * size, -q, end_at)]
+        for k in (1.0, 2.0):
+            extra += [(-out * k * size, 0, other), (-out * k * size, q, begin_b), (-out * k * size, -q, end_b)]
+        for by, shift, anchor in extra:
+            places.append(((m[0] + to_a[0] * by + along[0] * shift, m[1] + to_a[1] * by + along[1] * shift), anchor))
+            led.append(True)
+        # a leader may cross lines but no text: a place whose leader runs
+        # through a text is only taken where no place keeps clear of the
+        # texts otherwise
+        good = [i for i in range(len(places)) if not led[i] or self.leader_clears(m, places[i][0])]
+        taken = None
+        for i in good:
+            if self.clears(s, places[i][0], places[i][1], rot, size):
+                taken = i
+                break
+        if taken is not None:
+            self.textg(s, places[taken][0], places[taken][1], rot, size)
+        else:
+            order = good + [i for i in range(len(places)) if i not in good]
+            self.keep = False
+            taken = order[self.text_clear(s, [places[i] for i in order], rot, size)]
+            self.keep = True
+        if led[taken]:
             self.lineg(m, places[taken][0], 0, 1)
+
+    def leader_clears(self, a, b):
+        for t in self.places():
+            if len(t) == 5 and t[4] and segment_meets((a[0], a[1], b[0], b[1]), t):
+                return False
+        return True
 
     # records in data units
     def line(self, a, b, t=0, w=1):
