@@ -71,8 +71,7 @@ QByteArray PaintFloor(const Content& c) {
   QPainter p(&pdf);
   p.setTransform(ReportPainter::SheetTransform(pdf));
   p.scale(0.01, 0.01);
-  QFont font(QString::fromLatin1(ReportPainter::kFontFamily));
-  font.setPixelSize(350);
+  const QFont font = ReportPainter::Font(350);
   p.setFont(font);
   int line = 0;
   for (const QString& t : c.texts) {

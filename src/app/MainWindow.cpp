@@ -59,7 +59,7 @@ class BusyPointer {
 MainWindow::MainWindow() : case_(Session::CurrentCase()) {
   setObjectName("frmMain");
   setWindowTitle(QString::fromStdString(Session::AppTitle));
-  PageState::CurrentPage = -1;
+  PageState::CurrentPage = InputPage::None;
   Numerics::MathInit();
 
   BuildMainToolbar();
@@ -184,11 +184,11 @@ void MainWindow::Load() {
 
   InputPages& p = *pages_;
   for (TabSet* t : p.sstRoot) t->hide();
-  p.sstRoot[0]->show();
-  p.sstRoot[0]->setEnabled(true);
-  p.sstRoot[0]->SetTab(0);
-  p.tlbItem->SetPressed(1);
-  PageState::CurrentPage = 0;
+  p.sstRoot[InputPage::Conditions]->show();
+  p.sstRoot[InputPage::Conditions]->setEnabled(true);
+  p.sstRoot[InputPage::Conditions]->SetTab(0);
+  p.tlbItem->SetPressed(InputPage::Conditions + 1);
+  PageState::CurrentPage = InputPage::Conditions;
 
   // The pages' own start-up steps (frame borders, the frames of the first
   // page) come here.
@@ -229,7 +229,7 @@ void MainWindow::Load() {
   splash.close();
   // The cursor in the first box of page 0: what is typed at once lands
   // where the engineer looks.
-  p.FocusFirstField(0);
+  p.FocusFirstField(InputPage::Conditions);
 
   p.LblGb->setText(
       "※H11基準とH19基準との変更点\n"
@@ -381,7 +381,8 @@ void MainWindow::mnuCalRun_Click() {
   // A hard refusal changed nothing in the case: the pages show it already.
   if (done.step != Step::Refused) DataToForm(*pages_);
   // The reinforcement page in view shows its sections where they now stand.
-  if (done.moved && PageState::CurrentPage == 5) pages_->RefreshInputPage(5);
+  if (done.moved && PageState::CurrentPage == InputPage::Reinforcement)
+    pages_->RefreshInputPage(InputPage::Reinforcement);
   switch (done.step) {
     case Step::Refused:
     case Step::Invalid:
@@ -389,8 +390,8 @@ void MainWindow::mnuCalRun_Click() {
       // box or cell; page 0, refreshed in full, for an input without a
       // place.
       if (!InputPlaces::ShowInput(*pages_, done.input)) {
-        PageState::CurrentPage = 2;
-        pages_->ShowInputPage(0);
+        PageState::CurrentPage = InputPage::None;
+        pages_->ShowInputPage(InputPage::Conditions);
       }
       return;
     case Step::Current:

@@ -42,16 +42,6 @@ constexpr double kBodyRightMm = RL::kLeftMarginMm + RL::kColumns * RL::kColumnMm
 
 const QColor kFaultColour(200, 0, 0);
 
-QFont Font(int pixelSize, bool bold) {
-  QFont f(QString::fromLatin1(kFontFamily));
-  f.setPixelSize(std::max(1, pixelSize));
-  f.setBold(bold);
-  f.setKerning(false);
-  f.setHintingPreference(QFont::PreferNoHinting);
-  f.setStyleStrategy(QFont::PreferOutline);
-  return f;
-}
-
 // The fonts by pixel size and weight, made once.
 const QFont& CachedFont(int pixelSize, bool bold) {
   static std::map<std::pair<int, bool>, QFont> fonts;
@@ -301,6 +291,16 @@ void PaintFigureUnits(QPainter& p, const RL::Figure& figure, QPointF origin, boo
 }
 
 }  // namespace
+
+QFont Font(int pixelSize, bool bold) {
+  QFont f(QString::fromLatin1(kFontFamily));
+  f.setPixelSize(std::max(1, pixelSize));
+  f.setBold(bold);
+  f.setKerning(false);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  f.setStyleStrategy(QFont::PreferOutline);
+  return f;
+}
 
 QTransform SheetTransform(const QPaintDevice& device) {
   const double x = device.logicalDpiX() / 25.4, y = device.logicalDpiY() / 25.4;

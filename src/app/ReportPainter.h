@@ -4,7 +4,7 @@
 //
 // The painter given is in millimetres of the A4 sheet, (0, 0) its top left
 // corner (SheetTransform makes it so for a device). Every text of the sheet
-// is set in the monospace "Noto Sans Mono CJK JP" on the layout's grid: a
+// is set in the report's monospace font (Font) on the layout's grid: a
 // half-width character one column (1.75 mm), a full-width character two, an
 // em of 3.5 mm, a line of 4.375 mm; "$U…$Z" is set as a superscript and its
 // markers never reach the paper.
@@ -50,6 +50,10 @@ namespace ReportPainter {
 
 // The family every text of the report is set in (package fonts-noto-cjk).
 inline constexpr const char* kFontFamily = "Noto Sans Mono CJK JP";
+// The report's font at a size (pixels of the painter it is drawn with):
+// kFontFamily, no kerning and no hinting, so that every glyph keeps the
+// advance of its outline, whatever the device.
+QFont Font(int pixelSize, bool bold = false);
 
 // The transform that makes one unit of a painter on device a millimetre of
 // the sheet, for a device whose logical page is the A4 sheet (a QPdfWriter

@@ -140,9 +140,7 @@ QByteArray Hex4(char32_t c) { return QByteArray::number(static_cast<uint>(c), 16
 // are mended to name the character the report wrote. Each name keeps its
 // length (four hex digits), so nothing else of the file moves.
 void MendTextMaps(QByteArray& pdf, const std::vector<ReportLayout::Sheet>& sheets) {
-  QFont f(QString::fromLatin1(ReportPainter::kFontFamily));
-  f.setPixelSize(100);
-  const QRawFont raw = QRawFont::fromFont(f);
+  const QRawFont raw = QRawFont::fromFont(ReportPainter::Font(100));
   if (!raw.isValid()) return;
   const std::vector<char16_t>& lowest = LowestCharacterOfGlyph(raw);
   std::vector<std::pair<QByteArray, QByteArray>> names;  // "<2F6C>" -> "<76EE>"

@@ -154,8 +154,6 @@ const TextFile::Folder& ProgramFolderOpen() { return ProgramFolderHandle(); }
 
 std::filesystem::path ProgramPrintFolder() { return ProgramFolder / "print"; }
 
-std::filesystem::path TemplateFolder() { return ProgramFolder / "templates"; }
-
 std::filesystem::path UserDataFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");
   if (data != nullptr && std::filesystem::path(data).is_absolute()) return std::filesystem::path(data) / AppName;

@@ -29,9 +29,6 @@ extern std::filesystem::path ProgramFolder;
 extern std::filesystem::path PrintFolder;
 // "images" under the program folder.
 extern std::filesystem::path ImageFolder;
-// The report's page templates and fixed figures, installed with the
-// program: "templates" under the program folder (read only).
-std::filesystem::path TemplateFolder();
 
 // Why the print folder is not the one beside the program.
 enum class PrintFolderReason {

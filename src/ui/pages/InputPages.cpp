@@ -338,7 +338,9 @@ void InputPages::ScrollIntoView(QWidget* w) {
 }
 
 void InputPages::FollowValueChanges() {
-  auto onBarPage = [this](const QWidget* w) { return sstRoot[5]->isAncestorOf(w) || sstRoot[7]->isAncestorOf(w); };
+  auto onBarPage = [this](const QWidget* w) {
+    return sstRoot[InputPage::Reinforcement]->isAncestorOf(w) || sstRoot[kLimitStateReinforcementTabs]->isAncestorOf(w);
+  };
   for (TextBox* box : findChildren<TextBox*>()) {
     // The bar boxes have stored their bars when they are left.
     if (onBarPage(box))
@@ -369,7 +371,7 @@ InputPages::~InputPages() { Case().SetInputPlaceName({}); }
 void InputPages::LayOutResultGrids() {
   allowableGridsOwed_ = true;
   limitStateGridsOwed_ = true;
-  if (PageState::CurrentPage == 5) LayOutShownGrids();
+  if (PageState::CurrentPage == InputPage::Reinforcement) LayOutShownGrids();
 }
 
 void InputPages::LayOutShownGrids() {
@@ -390,7 +392,7 @@ bool InputPages::AllowableStressChosen() const {
 }
 
 TabSet* InputPages::TabSetOf(int page) const {
-  if (page == 5 && !AllowableStressChosen()) return sstRoot[7];
+  if (page == InputPage::Reinforcement && !AllowableStressChosen()) return sstRoot[kLimitStateReinforcementTabs];
   return sstRoot.at(page);
 }
 
@@ -490,8 +492,8 @@ void InputPages::FocusFirstField(int page) {
 
 void InputPages::ShowNewCase() {
   NewCaseToForm(*this);
-  PageState::CurrentPage = -1;
-  ShowInputPage(0);
+  PageState::CurrentPage = InputPage::None;
+  ShowInputPage(InputPage::Conditions);
 }
 
 void InputPages::RefreshInputPage(int page) {
@@ -499,28 +501,28 @@ void InputPages::RefreshInputPage(int page) {
   // page.
   stbMain->SetPanelText(1, RefusalShown());
   switch (page) {
-    case 0: conditions->Refresh(); break;
-    case 2: loads->Refresh(); break;
-    case 3: positions->Refresh(); break;
-    case 4: hanging->UpdateControls(); break;
-    case 5:
+    case InputPage::Conditions: conditions->Refresh(); break;
+    case InputPage::Loads: loads->Refresh(); break;
+    case InputPage::Positions: positions->Refresh(); break;
+    case InputPage::HangingBars: hanging->UpdateControls(); break;
+    case InputPage::Reinforcement:
       LayOutShownGrids();
       if (AllowableStressChosen())
         rebar->Refresh();
       else
         rebarLimitState->Refresh();
       break;
-    case 6: RefreshSchematic(); break;
+    case InputPage::Schematic: RefreshSchematic(); break;
     default: break;
   }
 }
 
 void InputPages::ShowCalculatedCase() {
   switch (PageState::CurrentPage) {
-    case 5:
-      RefreshInputPage(5);
+    case InputPage::Reinforcement:
+      RefreshInputPage(InputPage::Reinforcement);
       break;
-    case 6:
+    case InputPage::Schematic:
       // The check has spoken already: a case it refused has been sent to
       // the input it named.
       if (Case().有効()) schematic->Refresh();
@@ -545,8 +547,8 @@ void InputPages::RefreshSchematic() {
     // its box; the first page, which the switch shows in full, for an
     // input without a place.
     if (ShowRefusedInput && ShowRefusedInput(b.Refusal().input)) return;
-    PageState::CurrentPage = 6;
-    ShowInputPage(0);
+    PageState::CurrentPage = InputPage::Schematic;
+    ShowInputPage(InputPage::Conditions);
     return;
   }
   schematic->Refresh();
@@ -554,7 +556,7 @@ void InputPages::RefreshSchematic() {
 
 void InputPages::sstRoot_Click(int index) {
   if (selectingFirstTab_ > 0) return;
-  RefreshInputPage(index == 7 ? 5 : index);
+  RefreshInputPage(index == kLimitStateReinforcementTabs ? InputPage::Reinforcement : index);
 }
 
 void InputPages::SetMainCaption(const std::string& pathName) {

@@ -308,12 +308,12 @@ bool ShowInput(InputPages& f, const CheckInput& input) {
     // refused for its bars alone keeps open, its boxes named in the
     // message.
     if (!DesignCase::OnReinforcementPage(input)) return false;
-    PageState::CurrentPage = -1;
-    f.ShowInputPage(5);
+    PageState::CurrentPage = InputPage::None;
+    f.ShowInputPage(InputPage::Reinforcement);
     return true;
   }
   // The page refreshed in full, also when it is shown already.
-  PageState::CurrentPage = -1;
+  PageState::CurrentPage = InputPage::None;
   f.ShowInputPage(p.page, false);
   f.TabSetOf(p.page)->SetTab(p.tab);
   if (p.placeEditor) p.placeEditor();
@@ -329,7 +329,7 @@ QString CellName(InputPages& f, const CheckInput& input) {
   const auto* editor = qobject_cast<const TextBox*>(p.control);
   // A second case's grid by the case the conditions choose now, whatever
   // the load page showed last.
-  if (p.grid && p.page == 2) f.loads->ShowSecondCaseCaptions();
+  if (p.grid && p.page == InputPage::Loads) f.loads->ShowSecondCaseCaptions();
   return p.grid && editor ? TypedInput::GridCellName(editor, p.grid, p.row, p.col) : QString();
 }
 

@@ -37,7 +37,7 @@ class PageHangingBars {
   void RestoreChosen();
   // The page's controls by the shape, the counts and the choices: the
   // choices made where they were free taken back, then the rules of
-  // SetHangingBarControls (PageHelpers.h). The page's refresh and its
+  // SetHangingBarControls (below). The page's refresh and its
   // option clicks run it.
   void UpdateControls();
   // Names the box of the length l (three or four bars) or b1 (six bars
@@ -83,3 +83,7 @@ class PageHangingBars {
   PageHost& f_;
   DesignCase& case_;
 };
+
+// The hanging-bar page by the shape type, the stored counterfort count and
+// the selected bar count and arrangement; ends with the page's sketch.
+void SetHangingBarControls(PageHost& f, const DesignCase& bi);

@@ -12,10 +12,8 @@
 #include "ui/pages/PageValues.h"
 #include "ui/pages/PageHost.h"
 #include "ui/pages/PageConditions.h"
-#include "ui/pages/PageHangingBars.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PageShape.h"
-#include "ui/sketch/PageBitmaps.h"
 
 std::int16_t GetOptIndex(const OptionGroup* group, std::int16_t stored) {
   return group->HasSelection() ? static_cast<std::int16_t>(group->Index()) : stored;
@@ -77,61 +75,4 @@ void EnableSurchargeFields(PageHost& f) {
     c.txt上載荷重[k]->setEnabled(on[k]);
     c.lb上載荷重[k]->setEnabled(on[k]);
   }
-}
-
-void SetHangingBarControls(PageHost& f, const DesignCase& bi) {
-  PageHangingBars& h = *f.hanging;
-  const bool two = bi.NCounterfort() != 0;
-  auto enableCount = [&](bool on) {
-    h.fra吊筋数->setEnabled(on);
-    h.opt吊筋数->Button(0)->setEnabled(on);
-    h.opt吊筋数->Button(1)->setEnabled(on);
-  };
-  auto enableState = [&](bool on) {
-    h.fra吊筋状態0->setEnabled(on);
-    h.Opt吊筋状態->Button(0)->setEnabled(on);
-    h.Opt吊筋状態->Button(1)->setEnabled(on);
-  };
-  auto enableSide = [&](bool on) {
-    h.fra5101_2->setEnabled(on);
-    h.opt吊筋Dptn->Button(0)->setEnabled(on);
-    h.opt吊筋Dptn->Button(1)->setEnabled(on);
-  };
-  if (f.shape->opt形状種類->Value(2)) {
-    // Inclined front wall: three bars, front-wall side only.
-    SetOptIndex(h.opt吊筋数, 0);
-    enableCount(false);
-    enableState(false);
-    enableSide(false);
-    SetOptIndex(h.opt吊筋Dptn, 0);
-    h.fra吊筋状態1->show();
-    h.fra吊筋状態2->show();
-    h.NameLengthBox("l");
-  } else {
-    enableCount(true);
-    enableSide(true);
-    if (two && h.opt吊筋数->Value(2)) {
-      enableState(false);
-      SetOptIndex(h.Opt吊筋状態, 0);
-      enableSide(false);
-      SetOptIndex(h.opt吊筋Dptn, 0);
-      h.fra吊筋状態1->show();
-      h.fra吊筋状態2->show();
-      h.NameLengthBox("b1");
-    } else if ((!two && h.opt吊筋数->Value(0)) || (two && h.opt吊筋数->Value(1))) {
-      enableState(true);
-      h.fra吊筋状態1->setVisible(h.Opt吊筋状態->Value(1));
-      h.fra吊筋状態2->show();
-      h.NameLengthBox("l");
-    } else {
-      h.fra吊筋状態0->setEnabled(false);
-      h.fra吊筋状態1->show();
-      h.fra吊筋状態2->hide();
-      SetOptIndex(h.Opt吊筋状態, 0);
-      h.Opt吊筋状態->Button(0)->setEnabled(false);
-      h.Opt吊筋状態->Button(1)->setEnabled(false);
-      h.NameLengthBox("l");
-    }
-  }
-  PageBitmaps::Show吊筋Picture(h.pic吊筋, bi.NCounterfort(), h.opt吊筋数, h.Opt吊筋状態, bi.形状種類());
 }

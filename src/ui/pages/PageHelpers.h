@@ -1,11 +1,10 @@
 // Procedures the pages and the transfer share: reading and selecting the
 // member of an option group, and the enabling of the controls that follow
-// the check pattern and the hanging-bar choices.
+// the check pattern.
 #pragma once
 
 #include <cstdint>
 
-class DesignCase;
 class OptionGroup;
 class PageHost;
 class TextBox;
@@ -41,6 +40,3 @@ void EnablePatternControls(PageHost& f);
 // The surcharge boxes of the load cases the pages show (SecondLoadCase),
 // with their labels.
 void EnableSurchargeFields(PageHost& f);
-// The hanging-bar page by the shape type, the stored counterfort count and
-// the selected bar count and arrangement; ends with the page's sketch.
-void SetHangingBarControls(PageHost& f, const DesignCase& bi);

@@ -17,6 +17,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
 
 class DesignCase;
@@ -37,10 +38,27 @@ class PageReinforcement;
 class PageReinforcementLimitState;
 class PageSchematic;
 
+// The input pages, numbered as the page toolbar and the data-input menu
+// list them; a page's number is also the index of its tab set.
+namespace InputPage {
+enum : std::int16_t {
+  None = -1,  // no page shown yet, or a full switch asked for (PageState::CurrentPage)
+  Conditions = 0,
+  Shape = 1,
+  Loads = 2,
+  Positions = 3,
+  HangingBars = 4,
+  Reinforcement = 5,
+  Schematic = 6,
+};
+}  // namespace InputPage
+
 class PageHost {
  public:
   static constexpr int kPages = 7;
   static constexpr int kTabSets = 8;
+  // The reinforcement page's tab set under the limit-state method.
+  static constexpr int kLimitStateReinforcementTabs = 7;
 
   // The design case the pages show and edit (the window's, given to every
   // page it makes).

@@ -20,7 +20,7 @@
 
 namespace PageState {
 
-std::int16_t CurrentPage = -1;
+std::int16_t CurrentPage = InputPage::None;
 
 void EnterToTab(int& keyAscii) {
   if (keyAscii != 13) return;

@@ -10,9 +10,10 @@ class PageHost;
 
 namespace PageState {
 
-// The input page shown, 0 to 6; -1 before the first switch. A caller that
-// wants ShowInputPage to switch and refresh in full even when the page is
-// shown already stores another value first.
+// The input page shown (InputPage, PageHost.h); InputPage::None before the
+// first switch. A caller that wants ShowInputPage to switch and refresh in
+// full even when the page is shown already stores another value first
+// (InputPage::None).
 extern std::int16_t CurrentPage;
 
 // Enter (13) moves the focus from the control that has it to the next
