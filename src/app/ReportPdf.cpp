@@ -35,10 +35,10 @@ const TextFile::Folder& ProgramFolderOpen() {
   return folder;
 }
 
-void PaintSheets(QPagedPaintDevice& device, const std::vector<ReportLayout::Sheet>& sheets) {
-  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-  QPainter painter(&device);
-  painter.setTransform(ReportPainter::SheetTransform(device));
+namespace {
+
+// Each sheet on a page of its own, with the painter as set up.
+void PaintEach(QPagedPaintDevice& device, QPainter& painter, const std::vector<ReportLayout::Sheet>& sheets) {
   bool first = true;
   for (const ReportLayout::Sheet& sheet : sheets) {
     if (!first) device.newPage();
@@ -46,6 +46,15 @@ void PaintSheets(QPagedPaintDevice& device, const std::vector<ReportLayout::Shee
     ReportPainter::PaintSheet(painter, sheet);
   }
   painter.end();
+}
+
+}  // namespace
+
+void PaintSheets(QPagedPaintDevice& device, const std::vector<ReportLayout::Sheet>& sheets) {
+  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  QPainter painter(&device);
+  painter.setTransform(ReportPainter::SheetTransform(device));
+  PaintEach(device, painter, sheets);
 }
 
 QRectF SheetOnPaper(const QPageLayout& layout) {
@@ -70,13 +79,7 @@ void PaintSheetsOnPaper(QPagedPaintDevice& device, const std::vector<ReportLayou
   t.translate(at.left(), at.top());
   t.scale(at.width() / ReportLayout::kSheetWidthMm, at.height() / ReportLayout::kSheetHeightMm);
   painter.setTransform(t);
-  bool first = true;
-  for (const ReportLayout::Sheet& sheet : sheets) {
-    if (!first) device.newPage();
-    first = false;
-    ReportPainter::PaintSheet(painter, sheet);
-  }
-  painter.end();
+  PaintEach(device, painter, sheets);
 }
 
 std::string Title(const std::vector<ReportLayout::Sheet>& sheets) {

@@ -203,6 +203,32 @@ void FigureWriter::MaruNumD(std::int16_t vNum, const PlanePoint& vPoint, std::in
   TextD(FormatVar(vNum, "00").Text(), vPoint, 0, 0, smallSize, false, 0);
 }
 
+namespace {
+
+// The lower left corner of an unturned text box w wide and h high (figure
+// units, y growing downwards) whose point (x, y) is where its place type
+// says: 0 the centre, 2 the middle of the left side, then round the box
+// clockwise: 3 the upper left corner, 4 the middle of the top, 5 the upper
+// right, 6 the middle of the right side, 7 the lower right, 8 the middle
+// of the bottom; 1 or any other the lower left corner.
+PlanePoint BoxCorner(double x, double y, double w, double h, std::int32_t posType) {
+  PlanePoint corner;
+  switch (posType) {
+    case 0: corner.xy(x - w / 2, y + h / 2); break;
+    case 2: corner.xy(x, y + h / 2); break;
+    case 3: corner.xy(x, y + h); break;
+    case 4: corner.xy(x - w / 2, y + h); break;
+    case 5: corner.xy(x - w, y + h); break;
+    case 6: corner.xy(x - w, y + h / 2); break;
+    case 7: corner.xy(x - w, y); break;
+    case 8: corner.xy(x - w / 2, y); break;
+    default: corner.xy(x, y); break;
+  }
+  return corner;
+}
+
+}  // namespace
+
 void FigureWriter::TextD(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
                       std::int16_t TxtSize, bool UnderLine, double OffX) {
   PlanePoint p;
@@ -219,18 +245,7 @@ void FigureWriter::TextG(std::string_view vStr, const PlanePoint& vPoint, std::i
   const double h = TxtSize;
   const double w = static_cast<std::int32_t>(LenAnsi(vStr)) * static_cast<std::int32_t>(TxtSize) / 2.0;
   const double x = vPoint.x, y = vPoint.y;
-  PlanePoint corner;  // lower left corner of the unturned box
-  switch (vPosType) {
-    case 0: corner.xy(x - w / 2, y + h / 2); break;
-    case 2: corner.xy(x, y + h / 2); break;
-    case 3: corner.xy(x, y + h); break;
-    case 4: corner.xy(x - w / 2, y + h); break;
-    case 5: corner.xy(x - w, y + h); break;
-    case 6: corner.xy(x - w, y + h / 2); break;
-    case 7: corner.xy(x - w, y); break;
-    case 8: corner.xy(x - w / 2, y); break;
-    default: corner.xy(x, y); break;
-  }
+  const PlanePoint corner = BoxCorner(x, y, w, h, vPosType);  // lower left corner of the unturned box
   PlanePoint turned;
   Numerics::RotatePoint(turned, corner, vPoint, vRotate);
   ReportFiles::RequireFinite(Output(), {turned.x, turned.y, vRotate});
@@ -291,18 +306,7 @@ bool FigureWriter::TextTaken(std::string_view vStr, const PlanePoint& vPoint, st
   const double h = TxtSize;
   const double w = static_cast<std::int32_t>(LenAnsi(vStr)) * static_cast<std::int32_t>(TxtSize) / 2.0;
   const double x = vPoint.x, y = vPoint.y;
-  PlanePoint corner;
-  switch (vPosType) {
-    case 0: corner.xy(x - w / 2, y + h / 2); break;
-    case 2: corner.xy(x, y + h / 2); break;
-    case 3: corner.xy(x, y + h); break;
-    case 4: corner.xy(x - w / 2, y + h); break;
-    case 5: corner.xy(x - w, y + h); break;
-    case 6: corner.xy(x - w, y + h / 2); break;
-    case 7: corner.xy(x - w, y); break;
-    case 8: corner.xy(x - w / 2, y); break;
-    default: corner.xy(x, y); break;
-  }
+  const PlanePoint corner = BoxCorner(x, y, w, h, vPosType);
   const double stretch = stretchBy * h, trim = trimBy * h;
   const double x1 = corner.x + lead * h / 2 - stretch, x2 = corner.x + (lead + cells) * h / 2 + stretch;
   const double y1 = corner.y - trim, y2 = corner.y - h + trim;
