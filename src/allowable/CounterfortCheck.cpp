@@ -10,6 +10,7 @@
 #include "allowable/CounterfortCheck.h"
 #include "allowable/RectSectionStress.h"
 #include "design/DesignCase.h"
+#include "loads/CounterfortFlange.h"
 #include "base/Plane.h"
 #include "base/Numerics.h"
 #include "design/Session.h"
@@ -71,45 +72,13 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
   const double z = no == 0 ? 0.0 : bi.検討扶壁(static_cast<std::int16_t>(no - 1));
   const double ell = bi.寸法(1) - bi.寸法(2) - z;
 
-  // ---- 2. flange width
-  double G[6] = {0, 0, 0, 0, 0, 0};
-  double b = 0;
-  if (bi.かぶり(11) >= 0.0001) {
-    b = bi.かぶり(11);
-  } else if (bi.NCounterfort() == 0) {
-    b = 100 * bi.寸法(0);
-  } else if (bi.CounterfortBe() == 1) {
-    // Slab on both sides: Tf + 2 (Sh + L'/8), at most the spacing Bb.
-    G[0] = 100 * bi.寸法(12);
-    G[1] = 100 * bi.寸法(13);
-    G[2] = 2 * 100 * ell;
-    G[3] = G[0] + 2 * (G[1] + G[2] / 8);
-    G[4] = 100 * bi.寸法(16);
-    b = G[3] > G[4] ? G[4] : G[3];
-  } else {
-    // Slab on one side: Tf/2 + Ba + (Sh + L'/8), at most half the clear
-    // distance L" on the inner side.
-    G[0] = 100 * (bi.寸法(12) * 0.5 + bi.寸法(17));
-    G[1] = 100 * bi.寸法(13);
-    G[2] = 2 * 100 * ell;
-    G[3] = G[0] + G[1] + G[2] / 8;
-    G[4] = 100 * (bi.寸法(16) - bi.寸法(12));
-    G[5] = G[0] + G[4] * 0.5;
-    b = G[3] > G[5] ? G[5] : G[3];
-  }
-  b = RoundResult(b, 0.1, designCase.丸めSw());
+  // ---- 2. flange width (loads/CounterfortFlange, the rule both methods share)
+  const CounterfortFlange::Width flange = CounterfortFlange::EffectiveWidth(bi, ell);
+  const double* G = flange.terms;
+  const double b = flange.b;
 
   // ---- 3. effective cover by the layers in use
-  const std::int16_t n2 = bi.扶壁鉄筋本数(no, 1);
-  const std::int16_t n3 = bi.扶壁鉄筋本数(no, 2);
-  double dd = 0;
-  if (n2 == 0 && n3 == 0) {
-    dd = bi.かぶり(6);
-  } else if (n2 > 0 && n3 == 0) {
-    dd = bi.かぶり(7);
-  } else {
-    dd = bi.かぶり(9);
-  }
+  double dd = CounterfortFlange::CoverToBarCentroid(bi, bi.扶壁鉄筋本数(no, 1), bi.扶壁鉄筋本数(no, 2));
 
   // ---- 4. section geometry
   double h = 0;

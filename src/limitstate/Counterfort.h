@@ -37,8 +37,8 @@ constexpr std::int16_t kSecNotReached = -2;
 void GenCounterfortForces(const DesignCase& designCase, LimitStateResults& results);
 
 // The effective flange width b of section k (cm, to 0.1) with the terms of
-// its rule in aux (items 0 to 5; those the rule does not compute keep what
-// aux held).
+// its rule in aux (items 0 to 5, 0 where the rule does not use them): the
+// rule both methods share, loads/CounterfortFlange.
 void GenCounterfortFlangeWidth(const DesignCase& designCase, std::int16_t k, double& b, double (&aux)[11]);
 // Height h, d' (dc), effective depth d of section k, and by the variant of
 // the section: dc0 (d' before the 1/cos θ conversion) and the inclined

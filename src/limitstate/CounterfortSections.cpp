@@ -8,6 +8,7 @@
 #include "base/Numerics.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
+#include "loads/CounterfortFlange.h"
 #include "limitstate/Counterfort.h"
 
 namespace LimitStateCounterfort {
@@ -25,40 +26,16 @@ double HeightAbove(const DesignCase& designCase, std::int16_t k) { return design
 
 // d' from the back edge to the centroid of the layers that hold bars.
 double CoverToCentroid(const DesignCase& designCase, std::int16_t k) {
-  const double m2 = designCase.CounterfortBarCount[1][k];
-  const double m3 = designCase.CounterfortBarCount[2][k];
-  if (m2 == 0 && m3 == 0) return designCase.かぶり(6);
-  if (m2 > 0 && m3 == 0) return designCase.かぶり(7);
-  return designCase.かぶり(9);
+  return CounterfortFlange::CoverToBarCentroid(designCase, designCase.CounterfortBarCount[1][k],
+                                               designCase.CounterfortBarCount[2][k]);
 }
 
 }  // namespace
 
 void GenCounterfortFlangeWidth(const DesignCase& designCase, std::int16_t k, double& b, double (&aux)[11]) {
-  if (designCase.かぶり(11) >= 0.0001) {
-    b = designCase.かぶり(11);
-  } else if (designCase.NCounterfort() == 0) {
-    b = designCase.寸法(0) * 100;
-  } else if (designCase.CounterfortBe() == 0) {
-    // Slab on one side: half the web and the overhang, plus the haunch and
-    // an eighth of the span 2l, at most half the clear distance inwards.
-    aux[0] = (designCase.寸法(12) * 0.5 + designCase.寸法(17)) * 100;
-    aux[1] = designCase.寸法(13) * 100;
-    aux[2] = 2 * HeightAbove(designCase, k) * 100;
-    aux[3] = aux[0] + aux[1] + aux[2] / 8;
-    aux[4] = (designCase.寸法(16) - designCase.寸法(12)) * 100;
-    aux[5] = aux[4] * 0.5 + aux[0];
-    b = aux[3] > aux[5] ? aux[5] : aux[3];
-  } else {
-    // Slabs on both sides: bw + 2 (bs + L'/8), at most the spacing.
-    aux[0] = designCase.寸法(12) * 100;
-    aux[1] = designCase.寸法(13) * 100;
-    aux[2] = 2 * HeightAbove(designCase, k) * 100;
-    aux[3] = (aux[2] / 8 + aux[1]) * 2 + aux[0];
-    aux[4] = designCase.寸法(16) * 100;
-    b = aux[3] > aux[4] ? aux[4] : aux[3];
-  }
-  b = RoundResult(b, 0.1, designCase.丸めSw());
+  const CounterfortFlange::Width w = CounterfortFlange::EffectiveWidth(designCase, HeightAbove(designCase, k));
+  b = w.b;
+  for (int j = 0; j < 6; ++j) aux[j] = w.terms[j];
 }
 
 void GenCounterfortSectionDepth(const DesignCase& designCase, std::int16_t k, double& h, double& dc, double& d,
