@@ -480,12 +480,11 @@ class Chapter {
     const double alpha = bi_.吊筋Alf();
     if (!LimitState()) {
       Line("$0  VT_732A.PFM");
-      const double sck = bi_.許容応力度(0);
       Reach(Step::Bond);
       const AllowableBond& b = d_.allowableBond;
       Fixed("001 ", t, "#0");
       PlainLine("002 ", b.g, "0.000");
-      PlainLine("003 ", sck / 30, "0.0");
+      PlainLine("003 ", b.base, "0.0");
       Fixed("004 ", b.toa, "#0.00");
     } else {
       Line("$0  LG_732A.PFM");

@@ -20,7 +20,9 @@ namespace {
 
 constexpr const char* kFile = "PRINT07.PDT";
 // π as the pages print it; the angle conversions use Numerics::PI.
-constexpr double kPi = 3.14;
+using HangingBarBond::kPi;
+// The bars' allowable stress raised for the lifting, a temporary load.
+using HangingBarBond::kTemporaryIncrease;
 
 [[noreturn]] void Fail(const std::string& cause) { throw CalcError::Because(kFile, cause); }
 
@@ -50,7 +52,7 @@ double SlingAngle(std::int16_t rule, double across, double down, const std::stri
 // ---------------------------------------------------------------- the design formulas
 
 double RequiredDiameter(std::int16_t rule, double p, double s, const char* name) {
-  return R(Root(Div((2 * p) * 1000, ((s * 100) * kPi) * 1.5, name), "必要鉄筋径の根号内"), 0.01, rule);
+  return R(Root(Div((2 * p) * 1000, ((s * 100) * kPi) * kTemporaryIncrease, name), "必要鉄筋径の根号内"), 0.01, rule);
 }
 
 double RequiredDiameterLS(std::int16_t rule, double p, double f, double gb, const char* name, bool shearFirst) {
@@ -80,71 +82,6 @@ CapacityCheck CheckCapacity(std::int16_t rule, double p, double f, double gf, do
   }
   c.ratio = R(Div(demand, c.t1d, std::string("設計引張耐力 T1d (") + name + ")"), 0.01, rule);
   return c;
-}
-
-double AgeFactor(std::int16_t t) {
-  const double tt = t;
-  const double den = 0.7 * tt + 1.203 - 0.000195 * tt * tt;
-  if (t < 0 || !(den > 0)) Fail("コンクリートの材齢 t = " + std::to_string(t) + " 週では強度を計算できません。");
-  return tt / den;
-}
-
-AllowableBond FrontWallBond(std::int16_t rule, std::int16_t t, double sck) {
-  AllowableBond b;
-  b.g = AgeFactor(t);
-  b.fct = R(b.g * sck, 0.1, rule);
-  b.toa = R(b.fct / 30, 0.01, rule);
-  return b;
-}
-
-AllowableBond CounterfortBond(std::int16_t rule, std::int16_t t, double sck) {
-  AllowableBond b;
-  b.g = R(AgeFactor(t), 0.001, rule);
-  b.toa = R(sck / 30 * b.g * 1.5, 0.01, rule);
-  return b;
-}
-
-DesignBond LimitStateBond(std::int16_t rule, std::int16_t t, double fck, double gc) {
-  DesignBond b;
-  b.fct = R(AgeFactor(t) * fck, 0.1, rule);
-  b.fbod = R(Div(std::pow(b.fct, 2.0 / 3.0) * 0.28 * 0.4, gc, "γc"), 0.01, rule);
-  return b;
-}
-
-namespace {
-// A loaded bar needs a non-zero value to find its embedment length.
-void RequireForLoad(double load, double value, const std::string& name) {
-  if (load > 0 && value == 0) Fail(name + " が 0 のため必要埋込長を計算できません。");
-}
-}  // namespace
-
-double RequiredLength(std::int16_t rule, double p, double phi, double bond, double factor, const char* bondName,
-                      const char* factorName) {
-  RequireForLoad(p, phi, "採用鉄筋径 φ");
-  RequireForLoad(p, bond, bondName);
-  RequireForLoad(p, factor, factorName);
-  const double den = 2 * kPi * (phi / 10) * bond * 100 * 1.5 * factor;
-  if (den == 0) return 0;
-  return R(p * 1000 / den, 0.1, rule);
-}
-
-double AdoptLength(double length, double step) { return -std::floor(-length / step) * step; }
-
-EmbedmentCheck CheckEmbedment(std::int16_t rule, double p, double phi, double fbod, double alpha, double gf, double gi, double gb) {
-  RequireForLoad(p, phi, "採用鉄筋径 φ");
-  RequireForLoad(p, fbod, "設計付着強度 fbod");
-  RequireForLoad(p, alpha, "α");
-  RequireForLoad(p, gb, "γb");
-  EmbedmentCheck e;
-  e.pd = R(gf * p, 0.01, rule);
-  const double bond = 2 * kPi * phi * fbod * 1.5 * alpha;
-  if (bond == 0 || gb == 0) return e;
-  e.length = R(1000 * (gi * e.pd) * gb / bond, 1, rule);
-  e.adopted = AdoptLength(e.length, 50);
-  e.prd = R(bond * e.adopted / (1000 * gb), 0.01, rule);
-  RequireForLoad(p, e.prd, "設計引抜き耐力 Prd");
-  if (e.prd != 0) e.ratio = R(gi * e.pd / e.prd, 0.01, rule);
-  return e;
 }
 
 namespace {
@@ -483,7 +420,7 @@ class Designer {
       return;
     }
     if (FrontWallPattern()) {
-      d_.len = !LimitState() ? RequiredLength(Rule(), d_.Tp, d_.phi, d_.allowableBond.toa, 1.5, "許容付着応力度 τoa")
+      d_.len = !LimitState() ? RequiredLength(Rule(), d_.Tp, d_.phi, d_.allowableBond.toa, kTemporaryIncrease, "許容付着応力度 τoa")
                              : RequiredLength(Rule(), d_.Tp, d_.phi, d_.designBond.fbod, alpha, "設計付着強度 fbod");
       d_.adopted = AdoptLength(d_.len, 5);
       d_.result.embedment = {d_.adopted, d_.adopted};

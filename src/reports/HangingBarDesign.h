@@ -11,6 +11,7 @@
 #include <exception>
 #include <optional>
 
+#include "design/HangingBarBond.h"
 #include "design/HangingBarResults.h"
 #include "platform/Platform.h"
 
@@ -31,7 +32,8 @@ std::optional<double> CentreOfGravity(const DesignCase& bi);
 // "PRINT07.PDT" and the quantity (name, where the caller gives it).
 
 // Required diameter (cm, to 0.01) of a round bar under tension p (kN) by
-// the allowable stress s (τa or σsa, N/mm2): √(2P·1000 / (s·100·3.14·1.5)).
+// the allowable stress s (τa or σsa, N/mm2) raised by half for the lifting
+// (HangingBarBond::kTemporaryIncrease): √(2P·1000 / (s·100·3.14·1.5)).
 double RequiredDiameter(std::int16_t rule, double p, double s, const char* name = "τa");
 // Required diameter (cm, to 0.01) under limit states by the strength f
 // (fyd or fvyd) and γb: √(2P·1000 / (f·100·3.14 / γb)); shearFirst
@@ -55,43 +57,18 @@ struct CapacityCheck {
 };
 CapacityCheck CheckCapacity(std::int16_t rule, double p, double f, double gf, double gi, double gb, const char* name = "fvyd");
 
-// The age factor g = t / (0.7 t + 1.203 - 0.000195 t²) of the concrete at t
-// weeks; an age below 0 or beyond the factor's range throws CalcError.
-double AgeFactor(std::int16_t t);
-// Strength f'c(t) (to 0.1) and allowable bond stress τoa = f'c(t) / 30 (to
-// 0.01) of the front-wall page of the allowable stress method.
-struct AllowableBond {
-  double g = 0, fct = 0, toa = 0;
-};
-AllowableBond FrontWallBond(std::int16_t rule, std::int16_t t, double sck);
-// g (to 0.001) and τoa = σck / 30 · g · 1.5 (to 0.01) of the counterfort
-// page of the allowable stress method.
-AllowableBond CounterfortBond(std::int16_t rule, std::int16_t t, double sck);
-// f'c(t) = g · f'ck (to 0.1) and the design bond strength fbod =
-// f'c(t)^(2/3) · 0.28 · 0.4 / γc (to 0.01) of the limit-state pages.
-struct DesignBond {
-  double fct = 0, fbod = 0;
-};
-DesignBond LimitStateBond(std::int16_t rule, std::int16_t t, double fck, double gc);
-// Required embedment length (cm, to 0.1) of a bar of phi mm under load p:
-// p·1000 / (2·3.14·(φ/10)·bond·100·1.5·factor); factor 1.5 on the front-wall
-// page of the allowable stress method, 1 on its counterfort page, α under
-// limit states. A loaded bar (p above 0) without diameter, bond strength or
-// factor throws CalcError; an unloaded one gets 0 then.
-double RequiredLength(std::int16_t rule, double p, double phi, double bond, double factor, const char* bondName = "τoa",
-                      const char* factorName = "α");
-// The smallest multiple of step not below length.
-double AdoptLength(double length, double step);
-// The embedment check of the limit-state pages by the table: Pd = γf·P,
-// ℓ = 1000·γi·Pd·γb / (2·3.14·φ·fbod·1.5·α) (mm, to 1), ℓa to the next 50
-// mm, Prd = 2·3.14·φ·fbod·1.5·α·ℓa / (1000·γb) (to 0.01) and the ratio
-// γi·Pd / Prd. A loaded bar without diameter, fbod, α, γb or Prd throws
-// CalcError; an unloaded one gets 0 then.
-struct EmbedmentCheck {
-  double pd = 0, length = 0, adopted = 0, prd = 0, ratio = 0;
-};
-EmbedmentCheck CheckEmbedment(std::int16_t rule, double p, double phi, double fbod, double alpha, double gf, double gi, double gb);
-
+// The bond design (the age factor, the bond strengths and the embedment)
+// is the rule of design/HangingBarBond; the chapter's names for it.
+using HangingBarBond::AdoptLength;
+using HangingBarBond::AgeFactor;
+using HangingBarBond::AllowableBond;
+using HangingBarBond::CheckEmbedment;
+using HangingBarBond::CounterfortBond;
+using HangingBarBond::DesignBond;
+using HangingBarBond::EmbedmentCheck;
+using HangingBarBond::FrontWallBond;
+using HangingBarBond::LimitStateBond;
+using HangingBarBond::RequiredLength;
 
 // Whether a bar is judged NG: none adopted (no plain bar of the table
 // fits), a capacity check without a bar that suffices (required 0), or a
