@@ -56,6 +56,8 @@ struct Colour {
   int red = 0, green = 0, blue = 0;
   friend bool operator==(const Colour&, const Colour&) = default;
 };
+// The verdict colours of every result grid (the allowable-stress grids'
+// too, ui/results/ResultFrame): blue a passed check, red a failed one.
 constexpr Colour kBlue{0, 0, 255};
 constexpr Colour kRed{255, 0, 0};
 constexpr Colour kBlack{0, 0, 0};

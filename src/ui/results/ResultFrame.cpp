@@ -3,13 +3,16 @@
 #include "allowable/StressVerdict.h"
 #include "base/Format.h"
 #include "design/DesignCase.h"
+#include "limitstate/ResultGridSteps.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/TextBox.h"
 
 namespace ResultFrame {
 
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
+// The verdict colours of every result grid, as the limit-state grid steps
+// define them.
+const QColor kRed(ResultGridSteps::kRed.red, ResultGridSteps::kRed.green, ResultGridSteps::kRed.blue);
+const QColor kBlue(ResultGridSteps::kBlue.red, ResultGridSteps::kBlue.green, ResultGridSteps::kBlue.blue);
 
 QString Format(double value, const char* mask, Style style) {
   const std::string text = style == Style::Fixed ? FormatFixed(NumberOrText(value), mask) : FormatNumber(value, mask);
