@@ -2,6 +2,7 @@
 
 #include "design/DesignCase.h"
 #include "limitstate/DesignMaterial.h"
+#include "limitstate/EngineSteps.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/BaseSlab.h"
 #include "limitstate/Footing.h"
@@ -22,87 +23,99 @@ bool HasFooting(const DesignCase& designCase) {
 // Fresh results, made on the heap: they are too large for the stack.
 Run Start() { return {std::make_unique<LimitStateResults>(), nullptr}; }
 
-}  // namespace
+using EngineSteps::Kind;
+using EngineSteps::Step;
+using EngineSteps::StepInfo;
 
-Run RunAll(const DesignCase& designCase) {
+// Runs one step of the list.
+void RunStep(Step step, const DesignCase& d, LimitStateResults& r) {
+  switch (step) {
+    case Step::Material: LimitStateMaterial::GenMaterial(d, r); break;
+    case Step::FrontWallForces: LimitStateFrontWall::GenFrontWallForces(d, r); break;
+    case Step::FrontWallBending: LimitStateFrontWall::GenFrontWallBending(d, r); break;
+    case Step::FrontWallService: LimitStateFrontWall::GenFrontWallService(d, r); break;
+    case Step::FrontWallShear: LimitStateFrontWall::GenFrontWallShear(d, r); break;
+    case Step::BaseSlabForces: LimitStateBaseSlab::GenBaseSlabForces(d, r); break;
+    case Step::BaseSlabBending: LimitStateBaseSlab::GenBaseSlabBending(d, r); break;
+    case Step::BaseSlabService: LimitStateBaseSlab::GenBaseSlabService(d, r); break;
+    case Step::BaseSlabShear: LimitStateBaseSlab::GenBaseSlabShear(d, r); break;
+    case Step::FootingForces: LimitStateFooting::GenFootingForces(d, r); break;
+    case Step::FootingBending: LimitStateFooting::GenFootingBending(d, r); break;
+    case Step::FootingService: LimitStateFooting::GenFootingService(d, r); break;
+    case Step::FootingShear: LimitStateFooting::GenFootingShear(d, r); break;
+    case Step::CounterfortForces: LimitStateCounterfort::GenCounterfortForces(d, r); break;
+    case Step::CounterfortBending: LimitStateCounterfort::GenCounterfortBending(d, r); break;
+    case Step::CounterfortService: LimitStateCounterfort::GenCounterfortService(d, r); break;
+    case Step::CounterfortShear: LimitStateCounterfort::GenCounterfortShear(d, r); break;
+    case Step::PullOutLoad: LimitStateCounterfort::GenPullOutLoad(d, r); break;
+    case Step::PullOutCheck: LimitStateCounterfort::GenPullOutCheck(d, r); break;
+  }
+}
+
+// The steps of the list that take, in their order, and stops at the first
+// that fails.
+template <class Takes>
+Run RunSteps(const DesignCase& designCase, Takes takes) {
   Run run = Start();
-  LimitStateResults& results = *run.results;
   try {
-    LimitStateMaterial::GenMaterial(designCase, results);
-    LimitStateFrontWall::GenFrontWallForces(designCase, results);
-    LimitStateFrontWall::GenFrontWallBending(designCase, results);
-    LimitStateFrontWall::GenFrontWallService(designCase, results);
-    LimitStateFrontWall::GenFrontWallShear(designCase, results);
-    LimitStateBaseSlab::GenBaseSlabForces(designCase, results);
-    LimitStateBaseSlab::GenBaseSlabBending(designCase, results);
-    LimitStateBaseSlab::GenBaseSlabService(designCase, results);
-    LimitStateBaseSlab::GenBaseSlabShear(designCase, results);
-    if (HasFooting(designCase)) {
-      LimitStateFooting::GenFootingForces(designCase, results);
-      LimitStateFooting::GenFootingBending(designCase, results);
-      LimitStateFooting::GenFootingService(designCase, results);
-      LimitStateFooting::GenFootingShear(designCase, results);
+    for (const StepInfo& s : EngineSteps::kSteps) {
+      if (s.member == EngineSteps::Member::Footing && !HasFooting(designCase)) continue;
+      if (takes(s)) RunStep(s.step, designCase, *run.results);
     }
-    LimitStateCounterfort::GenCounterfortForces(designCase, results);
-    LimitStateCounterfort::GenCounterfortBending(designCase, results);
-    LimitStateCounterfort::GenCounterfortService(designCase, results);
-    LimitStateCounterfort::GenCounterfortShear(designCase, results);
-    LimitStateCounterfort::GenPullOutLoad(designCase, results);
-    LimitStateCounterfort::GenPullOutCheck(designCase, results);
   } catch (...) {
     run.failure = std::current_exception();
   }
   return run;
+}
+
+EngineSteps::Member StepMember(Member m) {
+  switch (m) {
+    case Member::FrontWall: return EngineSteps::Member::FrontWall;
+    case Member::BaseSlab: return EngineSteps::Member::BaseSlab;
+    case Member::Footing: return EngineSteps::Member::Footing;
+    case Member::Counterfort: return EngineSteps::Member::Counterfort;
+    case Member::PullOut: break;
+  }
+  return EngineSteps::Member::PullOut;
+}
+
+}  // namespace
+
+Run RunAll(const DesignCase& designCase) {
+  return RunSteps(designCase, [](const StepInfo&) { return true; });
 }
 
 void RecheckMember(const DesignCase& designCase, Member member, LimitStateResults& results,
                    ResultGridSteps::View* view) {
+  // The member's checks in the list's order (the force stage's steps
+  // stand), then its grid.
+  for (const StepInfo& s : EngineSteps::kSteps)
+    if (s.member == StepMember(member) && !EngineSteps::InForceStage(s.kind)) RunStep(s.step, designCase, results);
   switch (member) {
-    case Member::FrontWall:
-      LimitStateFrontWall::GenFrontWallBending(designCase, results);
-      LimitStateFrontWall::GenFrontWallService(designCase, results);
-      LimitStateFrontWall::GenFrontWallShear(designCase, results);
-      LimitStateFrontWall::GenFrontWallShowGrid(designCase, results, view);
-      break;
-    case Member::BaseSlab:
-      LimitStateBaseSlab::GenBaseSlabBending(designCase, results);
-      LimitStateBaseSlab::GenBaseSlabService(designCase, results);
-      LimitStateBaseSlab::GenBaseSlabShear(designCase, results);
-      LimitStateBaseSlab::GenBaseSlabShowGrid(designCase, results, view);
-      break;
-    case Member::Footing:
-      LimitStateFooting::GenFootingBending(designCase, results);
-      LimitStateFooting::GenFootingService(designCase, results);
-      LimitStateFooting::GenFootingShear(designCase, results);
-      LimitStateFooting::GenFootingShowGrid(designCase, results, view);
-      break;
-    case Member::Counterfort:
-      LimitStateCounterfort::GenCounterfortBending(designCase, results);
-      LimitStateCounterfort::GenCounterfortService(designCase, results);
-      LimitStateCounterfort::GenCounterfortShear(designCase, results);
-      LimitStateCounterfort::GenCounterfortShowGrid(designCase, results, view);
-      break;
-    case Member::PullOut:
-      LimitStateCounterfort::GenPullOutCheck(designCase, results);
-      LimitStateCounterfort::GenPullOutShowGrid(designCase, results, view);
-      break;
+    case Member::FrontWall: LimitStateFrontWall::GenFrontWallShowGrid(designCase, results, view); break;
+    case Member::BaseSlab: LimitStateBaseSlab::GenBaseSlabShowGrid(designCase, results, view); break;
+    case Member::Footing: LimitStateFooting::GenFootingShowGrid(designCase, results, view); break;
+    case Member::Counterfort: LimitStateCounterfort::GenCounterfortShowGrid(designCase, results, view); break;
+    case Member::PullOut: LimitStateCounterfort::GenPullOutShowGrid(designCase, results, view); break;
   }
 }
 
 Run RunForceStage(const DesignCase& designCase) {
-  Run run = Start();
-  LimitStateResults& results = *run.results;
-  try {
-    LimitStateMaterial::GenMaterial(designCase, results);
-    LimitStateFrontWall::GenFrontWallForces(designCase, results);
-    LimitStateBaseSlab::GenBaseSlabForces(designCase, results);
-    if (HasFooting(designCase)) LimitStateFooting::GenFootingForces(designCase, results);
-    LimitStateCounterfort::GenCounterfortForces(designCase, results);
-    LimitStateCounterfort::GenPullOutLoad(designCase, results);
-  } catch (...) {
-    run.failure = std::current_exception();
+  return RunSteps(designCase, [](const StepInfo& s) { return EngineSteps::InForceStage(s.kind); });
+}
+
+std::optional<Member> MemberOfProcedure(const std::string& procedure) {
+  const StepInfo* s = EngineSteps::Find(procedure);
+  if (s == nullptr) return std::nullopt;
+  switch (s->member) {
+    case EngineSteps::Member::FrontWall: return Member::FrontWall;
+    case EngineSteps::Member::BaseSlab: return Member::BaseSlab;
+    case EngineSteps::Member::Footing: return Member::Footing;
+    case EngineSteps::Member::Counterfort: return Member::Counterfort;
+    case EngineSteps::Member::PullOut: return Member::PullOut;
+    case EngineSteps::Member::Material: break;
   }
-  return run;
+  return std::nullopt;
 }
 
 }  // namespace EngineRun

@@ -3,6 +3,8 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "limitstate/LimitStateResults.h"
 
@@ -26,7 +28,8 @@ struct Run {
   std::exception_ptr failure;
 };
 
-// Every step of the engine in the order of the calculate command: materials,
+// Every step of the engine (the one list, EngineSteps.h) in the order of the
+// calculate command: materials,
 // front wall, base slab, footing (shape types 0 and 1), counterforts and
 // pull-out. A step that fails ends the run: the steps after it do not run.
 // The counterfort trace (CounterfortResults::CounterfortTrace) holds this
@@ -34,8 +37,9 @@ struct Run {
 // and is empty before: the caller writes it (CounterfortTrace::Write).
 Run RunAll(const DesignCase& designCase);
 
-// The force stage of the reinforcement page: materials and the member forces
-// of every member, with the pull-out load. The counterfort trace as in
+// The force stage of the reinforcement page: the steps of the list that
+// compute materials and the member forces of every member, with the
+// pull-out load. The counterfort trace as in
 // RunAll.
 Run RunForceStage(const DesignCase& designCase);
 
@@ -50,5 +54,9 @@ enum class Member { FrontWall, BaseSlab, Footing, Counterfort, PullOut };
 // then no longer counts the results as the case's.
 void RecheckMember(const DesignCase& designCase, Member member, LimitStateResults& results,
                    ResultGridSteps::View* view);
+
+// The member whose step an engine error names (CalcError::Procedure);
+// nothing for the material values or a name that is no step.
+std::optional<Member> MemberOfProcedure(const std::string& procedure);
 
 }  // namespace EngineRun

@@ -5,22 +5,19 @@
 
 #include "base/CalcError.h"
 #include "design/DesignCase.h"
+#include "limitstate/EngineSteps.h"
 #include "limitstate/FrontWall.h"
 
 namespace EngineStore {
 
 namespace {
 
-// The members of the engine by the names of their steps.
-enum class Member { Material, FrontWall, BaseSlab, Footing, Counterfort, PullOut };
+// The members of the engine, as the step list (EngineSteps.h) names them.
+using Member = EngineSteps::Member;
 
 Member MemberOf(const std::string& step) {
-  if (step.rfind("GenFrontWall", 0) == 0) return Member::FrontWall;
-  if (step.rfind("GenBaseSlab", 0) == 0) return Member::BaseSlab;
-  if (step.rfind("GenFooting", 0) == 0) return Member::Footing;
-  if (step.rfind("GenCounterfort", 0) == 0) return Member::Counterfort;
-  if (step.rfind("GenPullOut", 0) == 0) return Member::PullOut;
-  return Member::Material;
+  const EngineSteps::StepInfo* s = EngineSteps::Find(step);
+  return s == nullptr ? Member::Material : s->member;
 }
 
 const char* MemberName(Member m) {
@@ -38,11 +35,6 @@ const char* MemberName(Member m) {
 // What a step computes; the serviceability step by the entry it stores.
 enum class Check { Material, Forces, Bending, Shear, Crack, Chloride, ConcreteStress, PullOutLoad, PullOut };
 
-bool EndsWith(const std::string& s, const char* tail) {
-  const std::string t = tail;
-  return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
-}
-
 // The entry's own name, without its module and the counterfort's prefix.
 std::string EntryName(const std::string& array) {
   std::string name = array.substr(array.find('.') == std::string::npos ? 0 : array.find('.') + 1);
@@ -51,12 +43,14 @@ std::string EntryName(const std::string& array) {
 }
 
 Check CheckOfStep(const std::string& step, const std::string& array) {
-  if (EndsWith(step, "Forces")) return Check::Forces;
-  if (EndsWith(step, "Bending")) return Check::Bending;
-  if (EndsWith(step, "Shear")) return Check::Shear;
-  if (step == "GenPullOutLoad") return Check::PullOutLoad;
-  if (step == "GenPullOutCheck") return Check::PullOut;
-  if (EndsWith(step, "Service")) {
+  const EngineSteps::StepInfo* s = EngineSteps::Find(step);
+  const EngineSteps::Kind kind = s == nullptr ? EngineSteps::Kind::Material : s->kind;
+  if (kind == EngineSteps::Kind::Forces) return Check::Forces;
+  if (kind == EngineSteps::Kind::Bending) return Check::Bending;
+  if (kind == EngineSteps::Kind::Shear) return Check::Shear;
+  if (kind == EngineSteps::Kind::PullOutLoad) return Check::PullOutLoad;
+  if (kind == EngineSteps::Kind::PullOutCheck) return Check::PullOut;
+  if (kind == EngineSteps::Kind::Service) {
     const std::string name = EntryName(array);
     static const char* const chloride[] = {"WL", "Dd", "Cd", "Cd2", "ChlorideCd", "ChlorideRatio", "ChlorideC0",
                                            "IonRatio"};

@@ -33,7 +33,8 @@ double Finite(const DesignCase& designCase, double v, const char* procedure, con
 // section where the entry names one and the check ("前壁 検討位置2 海側
 // 塩化物イオン濃度"), and the inputs of the case that the check reads
 // and that can leave it without a number ("かぶり、許容ひび割れ幅Wlimの係数、
-// ..."). procedure is the step (GenFrontWallService ...), array the entry's
+// ..."). procedure is the step by its name in the step list
+// (EngineSteps.h: GenFrontWallService ...), array the entry's
 // "module.name" and indices its indices, as the step stores it.
 struct Words {
   std::string subject;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "base/CalcError.h"
@@ -47,12 +48,10 @@ namespace {
 
 const char* const kMemberNames[5] = {"前壁", "底版", "フーチング", "扶壁", "抜け出し"};
 
-// The member whose step threw, by the step's name (GenFrontWallForces ...).
+// The member whose step threw, by the engine's step list.
 const char* MemberOfStep(const std::string& step) {
-  const char* const prefixes[5] = {"GenFrontWall", "GenBaseSlab", "GenFooting", "GenCounterfort", "GenPullOut"};
-  for (int m = 0; m < 5; ++m)
-    if (step.rfind(prefixes[m], 0) == 0) return kMemberNames[m];
-  return "設計材料値";
+  const std::optional<Member> m = EngineRun::MemberOfProcedure(step);
+  return m ? kMemberNames[static_cast<int>(*m)] : "設計材料値";
 }
 
 // A calculation the engine cannot finish: the engineer learns which member,
