@@ -29,6 +29,7 @@
 #include "limitstate/FrontWall.h"
 #include "printfile/ReportFiles.h"
 #include "platform/Platform.h"
+#include "ui/pages/PageHelpers.h"
 #include "reports/ReportRun.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/StatusPanels.h"
@@ -67,7 +68,7 @@ MainWindow::MainWindow() : case_(Session::CurrentCase()) {
   BuildMenus();
   pages_->SetCommandTargets(tlbMain, mnuPrint, mnuCal);
   pages_->ShowRefusedInput = [this](const CheckInput& input) { return InputPlaces::ShowInput(*pages_, input); };
-  ReportRun = ::ReportRun::WriteReport;
+  ReportRun = AskAndWriteReport;
 }
 
 MainWindow::~MainWindow() = default;
@@ -286,8 +287,8 @@ void MainWindow::mnuEnd_Click() {
   // the engineer says so (else the cursor goes where the input is
   // missing). A case as it was made or opened ends without a word of it.
   if (caseChanges.Modified(c)) {
-    c.LengthenCounterfortToHaunch();
-    c.DataCheck(false);
+    ShowCheckMessages(c.LengthenCounterfortToHaunch());
+    c.DataCheck();
     DataToForm(*pages_);
     if (!c.有効()) {
       const CheckRefusal refusal = c.Refusal();
@@ -364,6 +365,20 @@ std::string MainWindow::PrintFolderNotice(Session::PrintFolderReason why) {
   return "プログラムのフォルダーに書き込めないため、帳票ファイルを次のフォルダーに作成しました。";
 }
 
+std::optional<::ReportRun::Failure> MainWindow::AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars,
+                                                                  std::vector<std::string>& notices) {
+  // What the run will ask is asked before it starts: the hanging-bar
+  // diameters (キャンセル: the run stops at that chapter, as it always has).
+  ::ReportRun::Prepared prepared = ::ReportRun::Prepare(bi, lastRun);
+  if (prepared.hangingBarQuestion) {
+    if (const auto adopted = Platform::Current().ui->HangingBarDialog(*prepared.hangingBarQuestion))
+      prepared.adoptedHangingBars = *adopted;
+    else
+      prepared.cancelled = true;
+  }
+  return ::ReportRun::WriteReport(bi, lastRun, bars, std::move(prepared), &notices);
+}
+
 void MainWindow::mnuCalRun_Click() {
   if (!TypedInput::FocusedInputAccepted()) return;
   BusyPointer busy;
@@ -374,7 +389,12 @@ void MainWindow::mnuCalRun_Click() {
   } showCalculated{*pages_};
   FormToData(*pages_);
   using Step = ::ReportRun::Outcome::Step;
-  const ::ReportRun::Outcome done = ::ReportRun::Calculate(case_, lastRun, ReportRun);
+  // The check's findings are shown before anything else happens; the
+  // run's own notices once it has ended.
+  ::ReportRun::Outcome done = ::ReportRun::Check(case_);
+  ShowCheckMessages(done.messages);
+  if (done.step == Step::Checked) ::ReportRun::RunChecked(done, case_, lastRun, ReportRun);
+  ShowCheckMessages(done.notices);
   // A run that went ahead designed the hanging bars anew, or none.
   if (done.step == Step::Written || done.step == Step::Failed || done.step == Step::Cancelled)
     hangingBars = done.hangingBars;
@@ -393,6 +413,9 @@ void MainWindow::mnuCalRun_Click() {
         PageState::CurrentPage = InputPage::None;
         pages_->ShowInputPage(InputPage::Conditions);
       }
+      return;
+    case Step::Checked:
+      // RunChecked always moves on from here.
       return;
     case Step::Current:
       // Nothing to write again: the report in the print folder is this

@@ -23,6 +23,7 @@
 #include "support/ValidCase.h"
 #include "program/TextExportInputs.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -623,7 +624,7 @@ TEST_F(DataFileLoad, ItemsThatCannotBeReadAreNamedAndTheRestIsRead) {
   EXPECT_EQ(c.寸法(4), NV);
   EXPECT_EQ(c.荷重土圧数(0), -5);  // as the file holds them: the input
   EXPECT_EQ(c.荷重土圧数(1), 12);  // check refuses them before any point
-  EXPECT_EQ(c.DataCheck(false), -1);
+  EXPECT_EQ(c.DataCheck().code, -1);
   EXPECT_EQ(c.検討底盤(), 1);
   EXPECT_EQ(c.Fck(), 24);
   EXPECT_EQ(c.GfPu(0, 0), 1);
@@ -1040,7 +1041,7 @@ TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
     DesignCase& made = Session::CurrentCase();
     ValidCase(made);
     made.Set設計手法(r.method);
-    ASSERT_EQ(made.DataCheck(false), 0) << made.Refusal().message;
+    ASSERT_EQ(made.DataCheck().code, 0) << made.Refusal().message;
     std::string path = (tempDir / "fraction.VT2").string();
     ASSERT_TRUE(SaveDataFile(made, changes, path, TextExportValuesOf(made, TestLastRun().results.get(), TestHangingBars())));
     auto lines = ReadLinesOf(path);
@@ -1056,7 +1057,7 @@ TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
     Load(path);
     EXPECT_EQ(c.PathName(), path);
     EXPECT_EQ(changes.Modified(c), unread);
-    EXPECT_EQ(c.DataCheck(true), -1);
+    EXPECT_EQ(DataCheckShown(c), -1);
     std::vector<std::string> texts{r.message};
     if (unread)
       texts.insert(texts.begin(), Question(path, {std::to_string(r.line) + " 行目 3 番目の項目「40000」→ 0"}));

@@ -16,6 +16,7 @@
 #include "reports/ReportRun.h"
 #include "program/TextExportInputs.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ class CaseDataCheck : public ReportFixture {
   // The check before the calculation passes the case open: valid, and no
   // message shown.
   void ExpectCalculated() {
-    EXPECT_EQ(Block().DataCheck(true), 0);
+    EXPECT_EQ(DataCheckShown(Block()), 0);
     EXPECT_TRUE(Block().有効());
     EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
   }
@@ -101,10 +102,10 @@ TEST_F(CaseDataCheck, AValueOutsideTheTablesIsRefusedInBothModes) {
     for (std::int16_t method : {0, 1}) {
       SCOPED_TRACE(testing::Message() << r.what << ", method " << method);
       OpenWith({0, 0, r.pattern, method}, r.line, r.item, r.value);
-      EXPECT_EQ(Block().DataCheck(false), -1);
+      EXPECT_EQ(Block().DataCheck().code, -1);
       EXPECT_FALSE(Block().有効());
       EXPECT_TRUE(platform->ui.Texts().empty());
-      EXPECT_EQ(Block().DataCheck(true), -1);
+      EXPECT_EQ(DataCheckShown(Block()), -1);
       EXPECT_FALSE(Block().有効());
       EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
     }
@@ -138,7 +139,7 @@ TEST_F(CaseDataCheck, EightPointsAndBothSectionCountsAreCalculated) {
         Block().Set荷重土圧(i, intensityKey, 30.0);
       }
       DisownResults();
-      const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
+      const ReportRun::Outcome o = CalculateAsTheWindow(Session::CurrentCase(), TestLastRun());
       EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written);
       EXPECT_FALSE(o.failure.has_value()) << o.failure->Message();
       EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
@@ -155,10 +156,10 @@ TEST_F(CaseDataCheck, ADesignStandardOutsideItsTableIsRefusedByTheCheck) {
     OpenWith({0, 0, 1, 0}, std::vector<ItemEdit>{});
     Block().Set設計基準仕様(standard);
     const std::string message = "設計基準の指定 " + std::to_string(standard) + " が異常です。";
-    EXPECT_EQ(Block().DataCheck(false), -1);
+    EXPECT_EQ(Block().DataCheck().code, -1);
     EXPECT_EQ(Block().Refusal().message, message);
     EXPECT_TRUE(platform->ui.Texts().empty());
-    EXPECT_EQ(Block().DataCheck(true), -1);
+    EXPECT_EQ(DataCheckShown(Block()), -1);
     EXPECT_FALSE(Block().有効());
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{message});
   }
@@ -235,16 +236,16 @@ TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
       if (r.k2007) edits.push_back({156, 0, "1"});
       OpenWith({0, r.nfhk, 1, method}, edits);
       if (r.method >= 0 && r.method != method) {
-        EXPECT_EQ(Block().DataCheck(false), 0);
+        EXPECT_EQ(Block().DataCheck().code, 0);
         EXPECT_TRUE(Block().有効());
         ExpectCalculated();
         continue;
       }
-      EXPECT_EQ(Block().DataCheck(false), -1);
+      EXPECT_EQ(Block().DataCheck().code, -1);
       EXPECT_FALSE(Block().有効());
       EXPECT_TRUE(platform->ui.Texts().empty());
       EXPECT_EQ(Block().Refusal().message, r.message);
-      EXPECT_EQ(Block().DataCheck(true), -1);
+      EXPECT_EQ(DataCheckShown(Block()), -1);
       EXPECT_FALSE(Block().有効());
       EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
     }
@@ -337,7 +338,7 @@ TEST_F(CaseDataCheck, AMagnitudeWithoutPhysicalSenseIsRefused) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     OpenWith({r.shape, r.nfhk, 1, r.method}, r.edits);
-    EXPECT_EQ(Block().DataCheck(true), -1);
+    EXPECT_EQ(DataCheckShown(Block()), -1);
     EXPECT_FALSE(Block().有効());
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
   }

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/TextFile.h"
@@ -23,6 +24,7 @@
 #include "support/Colleague.h"
 #include "limitstate/EngineRun.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ class ReportRunTest : public ReportFixture {
     std::ofstream(PrintPath(name)) << "old\r\n";
   }
   void RunOk() {
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+    const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
     ASSERT_FALSE(failure.has_value()) << failure->Message();
   }
 };
@@ -88,7 +90,7 @@ TEST_F(ReportRunTest, SecondCaseLoadFiguresAreCaptionedByTheirCase) {
         for (const auto& entry : std::filesystem::directory_iterator(Session::PrintFolder))
           if (entry.path().extension() == ".PZK") std::filesystem::remove(entry.path());
       DisownResults();
-      const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
+      const ReportRun::Outcome o = CalculateAsTheWindow(Session::CurrentCase(), TestLastRun());
       ASSERT_EQ(o.step, ReportRun::Outcome::Step::Written) << (o.failure ? o.failure->Message() : "");
       for (const auto& [file, caption] : figures.at(method)) {
         const auto lines = TextFile::ReadLines(Session::PrintFolder / file);
@@ -210,7 +212,7 @@ TEST_F(ReportRunTest, AnExistingPrintFileMeetsOneRuleInAndOutsideARun) {
       MakeValidCase({0, 0, 1, 0});
       bool written = true;
       if (inRun) {
-        const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+        const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
         written = !failure.has_value();
         if (failure) {
           EXPECT_EQ(failure->step, "第1章 設計条件");
@@ -342,7 +344,7 @@ TEST_F(ReportRunTest, AFailingChapterNamesItselfItsFileAndTheCause) {
   // A folder where the general drawing should go: it cannot be created,
   // also not for a test running as root.
   std::filesystem::create_directories(PrintPath("VT_108.PZK"));
-  const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+  const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->step, "第1章 設計条件");
   EXPECT_EQ(failure->file, "VT_108.PZK");
@@ -371,7 +373,7 @@ TEST_F(ReportRunTest, ANumberThatCannotBeWrittenEndsTheRunInItsChapter) {
   // chapter is the first to meet it (no hanging bar either).
   Block().Set寸法(0, 1e308);
   Block().Set吊筋(2, 0);
-  const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+  const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->step, "第2章 前壁の設計");
   EXPECT_EQ(failure->file, "PRINT02.PDT");
@@ -433,10 +435,10 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
     MakeValidCase({0, 0, 1, r.method});
     DisownResults();
     if (!r.afterCheck) r.spoil();
-    ASSERT_EQ(Block().DataCheck(true), 0);
+    ASSERT_EQ(DataCheckShown(Block()), 0);
     ASSERT_TRUE(Block().有効());
     if (r.afterCheck) r.spoil();
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+    const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->step, r.step);
     EXPECT_EQ(failure->file, r.file);
@@ -467,7 +469,7 @@ TEST_F(ReportRunTest, TheHangingBarDialogCancelledStopsTheRun) {
     std::filesystem::remove_all(Session::PrintFolder);
     MakeValidCase({0, 0, 1, method});
     platform->ui.CancelHangingBar();
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+    const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
     ASSERT_TRUE(failure.has_value());
     EXPECT_TRUE(failure->cancelled);
     EXPECT_EQ(failure->step, "第7章 吊り鉄筋の設計");
@@ -480,7 +482,7 @@ TEST_F(ReportRunTest, TheHangingBarDialogCancelledStopsTheRun) {
     EXPECT_EQ(TestHangingBars().diameter, (std::array<double, 2>{0, 0}));
 
     platform->ui.CancelHangingBar();
-    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
+    const ReportRun::Outcome o = CalculateAsTheWindow(Session::CurrentCase(), TestLastRun());
     EXPECT_EQ(o.step, ReportRun::Outcome::Step::Cancelled);
     EXPECT_FALSE(Block().PrintFileFlag());
     platform->ui.hangingBarDialogs.clear();
@@ -527,7 +529,7 @@ TEST_F(ReportRunTest, AReportDoesNotDependOnTheCaseBeforeIt) {
   // applies to it and not to the second case.
   MakeValidCase({1, 1, 2, 1});
   Block().Set寸法(15, 0.0);
-  ASSERT_EQ(Block().DataCheck(true), 0);
+  ASSERT_EQ(DataCheckShown(Block()), 0);
   RunOk();
   ASSERT_TRUE(Block().OffsetXOn());
   std::filesystem::remove_all(Session::PrintFolder);
@@ -544,13 +546,24 @@ TEST_F(ReportRunTest, AReportDoesNotDependOnTheCaseBeforeIt) {
   EXPECT_EQ(snapshot(), afterOther);
 }
 
-// A program folder the group may write (2775): while the run waits in the
-// hanging-bar diameter dialog, the colleague renames "print" and puts a
+// The clock that does what a colleague does at the moment the run first
+// reads it, once: as it stamps its first chapter, the print folder opened.
+class ClockWithColleague : public Platform::Clock {
+ public:
+  Platform::LocalTime Now() override {
+    if (colleague) std::exchange(colleague, nullptr)();
+    return {2026, 12, 12, 9, 5, 7};
+  }
+  std::function<void()> colleague;
+};
+
+// A program folder the group may write (2775): while the run writes its
+// chapters, the colleague renames "print" and puts a
 // link to the engineer's case folder in its place, or a folder of his
 // own. The report goes whole into the folder the run opened (now renamed),
 // the folder put in its place receives nothing, and the run says that the
 // print folder was moved instead of marking the report current.
-TEST_F(ReportRunTest, APrintFolderSwappedDuringTheDiameterDialogReceivesNothing) {
+TEST_F(ReportRunTest, APrintFolderSwappedWhileTheRunWritesReceivesNothing) {
   namespace fs = std::filesystem;
   if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
   const fs::path program = tempDir / "program", print = program / "print", moved = program / "print.moved";
@@ -566,11 +579,16 @@ TEST_F(ReportRunTest, APrintFolderSwappedDuringTheDiameterDialogReceivesNothing)
     ASSERT_EQ(Session::PrintFolder, print);
     MakeValidCase();
     bool swapped = false;
-    platform->ui.whileHangingBarDialog = [&] {
+    ClockWithColleague clock;
+    clock.colleague = [&] {
       swapped = Colleague::Rename(print, moved) && (link ? Colleague::MakeLink(cases, print) : Colleague::MakeFolder(print));
     };
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
-    platform->ui.whileHangingBarDialog = nullptr;
+    const Platform::Services kept = Platform::Current();
+    Platform::Services withColleague = kept;
+    withColleague.clock = &clock;
+    Platform::Install(withColleague);
+    const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+    Platform::Install(kept);
     ASSERT_TRUE(swapped);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->step, "印刷フォルダーの確認");

@@ -24,6 +24,7 @@
 #include "reports/BaseSlabChapterLimitState.h"
 #include "reports/WholeCaseChapterFixture.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST_F(WholeCaseOwnChanges, PullBackDesignLoadsOfTheFrontWallAddUp) {
     bi.Set荷重引波圧(i, 1, level[i]);
     bi.Set荷重引波圧(i, 128, pressure[i]);
   }
-  ASSERT_EQ(bi.DataCheck(true), 0);
+  ASSERT_EQ(DataCheckShown(bi), 0);
   RunEngine();
   FrontWallChapterLimitState::PrintFrontWallLimitState(Session::CurrentCase(), LastResults());
   const std::vector<std::string> second =
@@ -158,7 +159,7 @@ TEST_F(WholeCaseOwnChanges, ASlabAboveTheWaterWeighsDry) {
       bi.Set荷重残留水圧(i, 256, 0.0);
     }
     bi.SetGnBaseSlab(gn);
-    ASSERT_EQ(bi.DataCheck(true), 0);
+    ASSERT_EQ(DataCheckShown(bi), 0);
     RunEngine();
     BaseSlabChapterLimitState::PrintBaseSlabLimitState(Session::CurrentCase(), LastResults());
     const std::vector<std::string> lines = ChapterTest::Lines("PRINT03G.PDT");

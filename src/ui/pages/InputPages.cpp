@@ -538,8 +538,8 @@ void InputPages::RefreshSchematic() {
   // into the pages: the copy renews the command state with the silent
   // check, the same whole input check without its messages, which gives
   // the verdict again.
-  b.LengthenCounterfortToHaunch();
-  b.DataCheck(true);
+  ShowCheckMessages(b.LengthenCounterfortToHaunch());
+  ShowCheckMessages(b.DataCheck().messages);
   const bool valid = b.有効();
   DataToForm(*this);
   if (!valid) {

@@ -1,0 +1,54 @@
+#include "support/WindowRun.h"
+
+#include "design/Session.h"
+#include "platform/Platform.h"
+
+namespace {
+
+void Show(const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
+}
+
+}  // namespace
+
+std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars,
+                                                    std::vector<std::string>& notices) {
+  ReportRun::Prepared prepared = ReportRun::Prepare(bi, lastRun);
+  if (prepared.hangingBarQuestion) {
+    if (const auto adopted = Platform::Current().ui->HangingBarDialog(*prepared.hangingBarQuestion))
+      prepared.adoptedHangingBars = *adopted;
+    else
+      prepared.cancelled = true;
+  }
+  return ReportRun::WriteReport(bi, lastRun, bars, std::move(prepared), &notices);
+}
+
+std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars) {
+  std::vector<std::string> notices;
+  auto failure = AskAndWriteReport(bi, lastRun, bars, notices);
+  Show(notices);
+  return failure;
+}
+
+ReportRun::Outcome CalculateAsTheWindow(DesignCase& bi, LastRun& lastRun, const ReportRun::Writer& write) {
+  ReportRun::Outcome o = ReportRun::Check(bi);
+  Show(o.messages);
+  if (o.step == ReportRun::Outcome::Step::Checked)
+    ReportRun::RunChecked(o, bi, lastRun,
+                          write ? write
+                                : ReportRun::Writer([](DesignCase& c, LastRun& r, HangingBarResult& b, std::vector<std::string>& n) {
+                                    return AskAndWriteReport(c, r, b, n);
+                                  }));
+  Show(o.notices);
+  return o;
+}
+
+std::int16_t DataCheckShown(DesignCase& bi) {
+  const CheckVerdict verdict = bi.DataCheck();
+  Show(verdict.messages);
+  return verdict.code;
+}
+
+std::int16_t DataCheckShown(DesignCase& bi, bool shown) { return shown ? DataCheckShown(bi) : bi.DataCheck().code; }
+
+void LengthenShown(DesignCase& bi) { Show(bi.LengthenCounterfortToHaunch()); }
