@@ -29,7 +29,9 @@
 #include "limitstate/FrontWall.h"
 #include "printfile/ReportFiles.h"
 #include "platform/Platform.h"
-#include "ui/pages/PageHelpers.h"
+#include "ui/pages/CheckMessages.h"
+#include "app/CalculateRun.h"
+#include "design/InputFindings.h"
 #include "reports/ReportRun.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/StatusPanels.h"
@@ -68,7 +70,6 @@ MainWindow::MainWindow() : case_(Session::CurrentCase()) {
   BuildMenus();
   pages_->SetCommandTargets(tlbMain, mnuPrint, mnuCal);
   pages_->ShowRefusedInput = [this](const CheckInput& input) { return InputPlaces::ShowInput(*pages_, input); };
-  ReportRun = AskAndWriteReport;
 }
 
 MainWindow::~MainWindow() = default;
@@ -287,8 +288,8 @@ void MainWindow::mnuEnd_Click() {
   // the engineer says so (else the cursor goes where the input is
   // missing). A case as it was made or opened ends without a word of it.
   if (caseChanges.Modified(c)) {
-    ShowCheckMessages(c.LengthenCounterfortToHaunch());
-    c.DataCheck();
+    ShowCheckMessages(InputFindings::LengthenCounterfortToHaunch(c));
+    c.DataCheck(false);
     DataToForm(*pages_);
     if (!c.有効()) {
       const CheckRefusal refusal = c.Refusal();
@@ -365,20 +366,6 @@ std::string MainWindow::PrintFolderNotice(Session::PrintFolderReason why) {
   return "プログラムのフォルダーに書き込めないため、帳票ファイルを次のフォルダーに作成しました。";
 }
 
-std::optional<::ReportRun::Failure> MainWindow::AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars,
-                                                                  std::vector<std::string>& notices) {
-  // What the run will ask is asked before it starts: the hanging-bar
-  // diameters (キャンセル: the run stops at that chapter, as it always has).
-  ::ReportRun::Prepared prepared = ::ReportRun::Prepare(bi, lastRun);
-  if (prepared.hangingBarQuestion) {
-    if (const auto adopted = Platform::Current().ui->HangingBarDialog(*prepared.hangingBarQuestion))
-      prepared.adoptedHangingBars = *adopted;
-    else
-      prepared.cancelled = true;
-  }
-  return ::ReportRun::WriteReport(bi, lastRun, bars, std::move(prepared), &notices);
-}
-
 void MainWindow::mnuCalRun_Click() {
   if (!TypedInput::FocusedInputAccepted()) return;
   BusyPointer busy;
@@ -393,7 +380,16 @@ void MainWindow::mnuCalRun_Click() {
   // run's own notices once it has ended.
   ::ReportRun::Outcome done = ::ReportRun::Check(case_);
   ShowCheckMessages(done.messages);
-  if (done.step == Step::Checked) ::ReportRun::RunChecked(done, case_, lastRun, ReportRun);
+  if (done.step == Step::Checked) {
+    // The window's own run asks what the run will need before it starts.
+    std::vector<std::string> notices;
+    const ::ReportRun::Writer write =
+        ReportRun ? ReportRun : ::ReportRun::Writer([&notices](DesignCase& bi, LastRun& run, HangingBarResult& bars) {
+          return CalculateRun::AskAndWriteReport(bi, run, bars, notices);
+        });
+    ::ReportRun::RunChecked(done, case_, lastRun, write);
+    done.notices.insert(done.notices.end(), notices.begin(), notices.end());
+  }
   ShowCheckMessages(done.notices);
   // A run that went ahead designed the hanging bars anew, or none.
   if (done.step == Step::Written || done.step == Step::Failed || done.step == Step::Cancelled)

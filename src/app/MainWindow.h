@@ -58,14 +58,9 @@ class MainWindow : public QMainWindow {
 
   // The report run of the calculate command (clearing the print folder,
   // the limit-state engine when its results are out of date, the report
-  // chapters, the report flag): AskAndWriteReport, or one a test puts in
-  // its place.
+  // chapters, the report flag); empty: the window's own, which asks first
+  // (CalculateRun::AskAndWriteReport); or one a test puts in its place.
   ::ReportRun::Writer ReportRun;
-  // The window's report run: what the run will ask found first
-  // (ReportRun::Prepare), the hanging-bar diameter dialog shown where it
-  // needs one, then ReportRun::WriteReport with the answer.
-  static std::optional<::ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars,
-                                                               std::vector<std::string>& notices);
   // The results of the limit-state engine's last run for the case, beside
   // it: the calculate command's or the reinforcement page's (none before
   // the first, and none after a new, opened or imported case replaced it),

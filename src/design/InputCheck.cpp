@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "design/DesignCase.h"
+#include "design/InputFindings.h"
 #include "base/Format.h"
 #include "base/Numerics.h"
 #include "base/BarTables.h"
@@ -240,19 +241,15 @@ CheckFindings DesignCase::Check() const {
   return findings;
 }
 
-CheckVerdict DesignCase::DataCheck() {
+std::int16_t DesignCase::DataCheck(bool) {
   // Under a shape without a footing the stored footing lengths go to 0, as
   // every read of 寸法 through a case that may change does.
   DropFootingLengthsOfShapeWithout();
   CheckFindings findings = Check();
-  CheckVerdict verdict;
-  verdict.messages = std::move(findings.remarks);
   refusal_ = std::move(findings.refusal);
   有効_ = refusal_.message.empty();
-  if (有効_) return verdict;
-  verdict.messages.push_back(RefusalText());
-  verdict.code = findings.hard ? -1 : 0;
-  return verdict;
+  if (有効_) return 0;
+  return findings.hard ? -1 : 0;
 }
 
 std::string DesignCase::RefusalText() const {
@@ -261,23 +258,7 @@ std::string DesignCase::RefusalText() const {
   return place.empty() ? refusal_.message : refusal_.message + "\n「" + place + "」";
 }
 
-std::vector<std::string> DesignCase::LengthenCounterfortToHaunch() {
-  // Only a case that passes the check: the haunch has then passed every
-  // check, and so has each length. The shapes with a footing only.
-  const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
-  if (!footing) return {};
-  if (!Check().refusal.message.empty()) return {};
-  std::vector<std::string> told;
-  if (寸法(14) < 寸法(13)) {
-    told.emplace_back("扶壁頂長さがハンチ厚より短い！\n長さをハンチ厚に調整します");
-    Set寸法(14, 寸法(13));
-  }
-  if (寸法(15) > 0.00001 && 寸法(15) < 寸法(13)) {
-    told.emplace_back("扶壁背面高さは0.0またはハンチ厚より高くなければなりません\n高さをハンチ厚に調整します");
-    Set寸法(15, 寸法(13));
-  }
-  return told;
-}
+bool DesignCase::LengthenCounterfortToHaunch() { return !InputFindings::LengthenCounterfortToHaunch(*this).empty(); }
 
 bool DesignCase::ReadsDimension(std::int32_t item) const {
   switch (item) {

@@ -2,14 +2,15 @@
 #include <iterator>
 
 #include "design/DesignCase.h"
+#include "design/InputFindings.h"
 #include "reports/ReportRun.h"
 
 namespace ReportRun {
 
 Outcome Check(DesignCase& bi) {
   Outcome o;
-  o.messages = bi.LengthenCounterfortToHaunch();
-  CheckVerdict verdict = bi.DataCheck();
+  o.messages = InputFindings::LengthenCounterfortToHaunch(bi);
+  InputFindings::CheckVerdict verdict = InputFindings::Check(bi);
   o.messages.insert(o.messages.end(), std::make_move_iterator(verdict.messages.begin()),
                     std::make_move_iterator(verdict.messages.end()));
   if (verdict.code < 0) {
@@ -37,7 +38,7 @@ void RunChecked(Outcome& o, DesignCase& bi, LastRun& lastRun, const Writer& writ
     return;
   }
   bi.SetPrintFileFlag(false);
-  o.failure = write ? write(bi, lastRun, o.hangingBars, o.notices) : WriteReport(bi, lastRun, o.hangingBars, {}, &o.notices);
+  o.failure = write ? write(bi, lastRun, o.hangingBars) : WriteReport(bi, lastRun, o.hangingBars, {}, &o.notices);
   if (o.failure) {
     bi.SetPrintFileFlag(false);
     o.step = o.failure->cancelled ? Outcome::Step::Cancelled : Outcome::Step::Failed;

@@ -171,15 +171,15 @@ struct Outcome {
   // Written and Failed: the hanging bars the report run designed (none
   // after a run that stopped before its hanging-bar chapter completed).
   HangingBarResult hangingBars;
-  // What the report run told on its way (WriteReport's notices), shown by
-  // the window in the same way, after the run.
+  // What the report run told on its way (WriteReport's notices, where
+  // RunChecked ran it itself), shown by the window after the run.
   std::vector<std::string> notices;
 };
 
 // The report run a calculation ends with: WriteReport, or one a test or
-// the window (which asks the engineer first) puts in its place; notices
-// as WriteReport's.
-using Writer = std::function<std::optional<Failure>(DesignCase&, LastRun&, HangingBarResult&, std::vector<std::string>& notices)>;
+// the window (which asks the engineer first, and shows the run's notices
+// itself) puts in its place.
+using Writer = std::function<std::optional<Failure>(DesignCase&, LastRun&, HangingBarResult&)>;
 
 // The calculate command's first step, on the design case bi as the pages
 // left it: the counterfort lengthened to the haunch where it is shorter

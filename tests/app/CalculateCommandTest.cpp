@@ -49,7 +49,7 @@ class CalculateCommandTest : public MainWindowFixture {
     MainWindowFixture::SetUp();
     ValidCase(Bi());
     DataToForm(Pages());
-    W().ReportRun = [this](DesignCase& bi, LastRun&, HangingBarResult&, std::vector<std::string>&) -> std::optional<ReportRun::Failure> {
+    W().ReportRun = [this](DesignCase& bi, LastRun&, HangingBarResult&) -> std::optional<ReportRun::Failure> {
       ++runs;
       bi.SetPrintFileFlag();
       return std::nullopt;
@@ -266,7 +266,7 @@ TEST_F(CalculateCommandTest, ANameTheReportCannotPrintIsSaidOnce) {
 }
 
 TEST_F(CalculateCommandTest, AnErrorOfTheRunIsShownOnceAndTheCaseIsKept) {
-  W().ReportRun = [](DesignCase&, LastRun&, HangingBarResult&, std::vector<std::string>&) { return std::optional<ReportRun::Failure>({"第3章 底版の設計", "PRINT03.PDT", "底版 Ｍ が数でない"}); };
+  W().ReportRun = [](DesignCase&, LastRun&, HangingBarResult&) { return std::optional<ReportRun::Failure>({"第3章 底版の設計", "PRINT03.PDT", "底版 Ｍ が数でない"}); };
   W().mnuCalRun->trigger();
   ASSERT_EQ(Messages(), std::vector<std::string>{
                             "計算・帳票作成を中断しました。\n\n第3章 底版の設計\nファイル: PRINT03.PDT\n原因: 底版 Ｍ が数でない"});
@@ -280,7 +280,7 @@ TEST_F(CalculateCommandTest, AnErrorOfTheRunIsShownOnceAndTheCaseIsKept) {
 // The hanging-bar dialog cancelled stops the command without a word: no
 // failure to tell, no 計算終了, the report not current and the case kept.
 TEST_F(CalculateCommandTest, ARunTheEngineerCancelledEndsWithoutAMessage) {
-  W().ReportRun = [](DesignCase&, LastRun&, HangingBarResult&, std::vector<std::string>&) {
+  W().ReportRun = [](DesignCase&, LastRun&, HangingBarResult&) {
     ReportRun::Failure cancelled{"第7章 吊り鉄筋の設計", "PRINT07.PDT", ""};
     cancelled.cancelled = true;
     return std::optional<ReportRun::Failure>(cancelled);
@@ -315,7 +315,7 @@ TEST_F(CalculateCommandTest, TheWindowKeepsTheHangingBarsOfTheLastRun) {
     SCOPED_TRACE(r.what);
     platform->ui.messages.clear();
     if (r.run) Bi().SetPrintFileFlag(false);
-    W().ReportRun = [&r](DesignCase& bi, LastRun&, HangingBarResult& bars, std::vector<std::string>&) -> std::optional<ReportRun::Failure> {
+    W().ReportRun = [&r](DesignCase& bi, LastRun&, HangingBarResult& bars) -> std::optional<ReportRun::Failure> {
       if (r.fail) return ReportRun::Failure{"第2章 前壁の設計", "PRINT02.PDT", "前壁 Ｍ が数でない"};
       bars.diameter = {28, r.diameter};
       bars.embedment = {50, 90};
@@ -334,7 +334,7 @@ TEST_F(CalculateCommandTest, TheWindowKeepsTheHangingBarsOfTheLastRun) {
 // A new case has had no run: the hanging bars the window kept of the case
 // before it (which the next save's export would list) go with that case.
 TEST_F(CalculateCommandTest, ANewCaseKeepsNoHangingBarsOfTheOneBefore) {
-  W().ReportRun = [](DesignCase& bi, LastRun&, HangingBarResult& bars, std::vector<std::string>&) -> std::optional<ReportRun::Failure> {
+  W().ReportRun = [](DesignCase& bi, LastRun&, HangingBarResult& bars) -> std::optional<ReportRun::Failure> {
     bars.diameter = {28, 36};
     bars.embedment = {50, 90};
     bars.ng = true;

@@ -655,7 +655,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionStopsTheCommandUnlessTheCaseWasSaved) {
       if (cmd == Exit) {
         // Exit says first that the changed case is incomplete (a new case
         // has no seismic intensities); the engineer ends all the same.
-        Bi().DataCheck();
+        Bi().DataCheck(false);
         ASSERT_FALSE(Bi().有効());
         platform->ui.Answer(Answer::Yes);
       }

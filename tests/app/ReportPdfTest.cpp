@@ -23,7 +23,6 @@
 #include "reports/ReportRun.h"
 #include "support/TestLastRun.h"
 #include "support/Colleague.h"
-#include "support/WindowRun.h"
 
 namespace {
 
@@ -143,7 +142,7 @@ class ReportPdfTest : public ReportFixture {
     Block().FileNew();
     MakeValidCase(shape);
     Block().SetPrintFileFlag(false);
-    const ReportRun::Outcome o = CalculateAsTheWindow(Block(), TestLastRun());
+    const ReportRun::Outcome o = ReportRun::Calculate(Block(), TestLastRun());
     ASSERT_EQ(o.step, ReportRun::Outcome::Step::Written) << (o.failure ? o.failure->Message() : "");
   }
 };

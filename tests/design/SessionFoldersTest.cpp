@@ -26,7 +26,6 @@
 #include "support/NormalUser.h"
 #include "support/ScopedEnv.h"
 #include "support/TestLastRun.h"
-#include "support/WindowRun.h"
 
 namespace fs = std::filesystem;
 
@@ -225,7 +224,7 @@ TEST_F(SessionFolders, APrintFolderThatIsALinkOrAnotherUsersSendsTheReportToTheU
     EXPECT_EQ(Session::PrintFolder, UsersPrint(Data()));
     EXPECT_EQ(Session::PrintFolderWhy, Session::PrintFolderReason::PrintFolderNotTheUsers);
     MakeValidCase({0, 0, 1, 0});
-    const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
     EXPECT_FALSE(failure) << failure->Message();
     EXPECT_TRUE(fs::exists(UsersPrint(Data()) / "PRINT01.PDT"));
     EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 1);
@@ -250,12 +249,12 @@ TEST_F(SessionFolders, ALinkPutInPlaceOfThePrintFolderAfterTheStartIsFoundBefore
   Session::SetProgramFolder(Program());
   ASSERT_EQ(Session::PrintFolder, Program() / "print");
   MakeValidCase({0, 0, 1, 0});
-  ASSERT_FALSE(AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars()));
+  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars()));
   ASSERT_TRUE(fs::exists(Program() / "print" / "PRINT01.PDT"));
 
   fs::rename(Program() / "print", tempDir / "the first report");
   fs::create_directory_symlink(elsewhere, Program() / "print");
-  const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+  const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
   EXPECT_FALSE(failure) << failure->Message();
   EXPECT_EQ(Session::PrintFolder, UsersPrint(Data()));
   EXPECT_EQ(Session::PrintFolderWhy, Session::PrintFolderReason::PrintFolderNotTheUsers);
@@ -275,7 +274,7 @@ TEST_F(SessionFolders, TwoMachinesSharingTheHomeWriteTheirReportsApart) {
   Session::SetProgramFolder(Program());
   ASSERT_EQ(Session::PrintFolder, UsersPrint(Data(), "machine-a"));
   MakeValidCase({0, 0, 1, 0});
-  ASSERT_FALSE(AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars()));
+  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars()));
   const fs::path first = UsersPrint(Data(), "machine-a") / "PRINT01.PDT";
   ASSERT_TRUE(fs::exists(first));
   EXPECT_TRUE(ReportRun::ReportInPlace());
@@ -288,7 +287,7 @@ TEST_F(SessionFolders, TwoMachinesSharingTheHomeWriteTheirReportsApart) {
   EXPECT_EQ(Session::PrintFolder, UsersPrint(Data(), "machine-b"));
   EXPECT_FALSE(ReportRun::ReportInPlace()) << "the report is in another folder";
   Block().Set業務名称("二台目");
-  ASSERT_FALSE(AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars()));
+  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars()));
   EXPECT_TRUE(fs::exists(UsersPrint(Data(), "machine-b") / "PRINT01.PDT"));
   EXPECT_TRUE(ReportRun::ReportInPlace());
   struct stat after {};
@@ -305,7 +304,7 @@ TEST_F(SessionFolders, TwoMachinesSharingTheHomeWriteTheirReportsApart) {
   fs::remove(ours);
   std::ofstream(ours) << "another report";
   EXPECT_FALSE(ReportRun::ReportInPlace());
-  ASSERT_FALSE(AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars()));
+  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars()));
   EXPECT_TRUE(ReportRun::ReportInPlace());
 }
 
@@ -338,7 +337,7 @@ void SessionFolders::ReadOnlyProgramFolder(const passwd* nobody, const ReadOnlyP
           std::fprintf(stderr, "print folder %s\n", Session::PrintFolder.c_str());
           ::_exit(2);
         }
-        const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+        const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
         if (failure) std::fprintf(stderr, "%s\n", failure->Message().c_str());
         ::_exit(failure ? 1 : 0);
       },

@@ -31,7 +31,6 @@
 #include "reports/WholeCases.h"
 #include "support/ReactionBoundAside.h"
 #include "support/TestLastRun.h"
-#include "support/WindowRun.h"
 
 namespace figure_text_clearance {
 
@@ -289,7 +288,7 @@ class FigureTextClearanceReports : public ReportFixture {
   void Run(const std::string& label) {
     DisownResults();
     Block().SetPrintFileFlag(false);
-    const ReportRun::Outcome o = CalculateAsTheWindow(Session::CurrentCase(), TestLastRun());
+    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
     ASSERT_EQ(o.step, ReportRun::Outcome::Step::Written) << label;
     ++runs_;
     for (const std::string& name : AllFiles()) {

@@ -10,7 +10,6 @@
 #include "limitstate/LimitStateFixture.h"
 #include "program/ProgramState.h"
 #include "limitstate/WholeCase.h"
-#include "support/WindowRun.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ class EngineRerun : public LimitStateFixture {
  protected:
   static Entries RunCase(int k) {
     kCases[k]();
-    EXPECT_EQ(DataCheckShown(Block()), 0) << k;
+    EXPECT_EQ(Block().DataCheck(true), 0) << k;
     WholeCase::Run();
     return Selected();
   }

@@ -18,7 +18,6 @@
 #include "limitstate/WholeCaseFooting.h"
 #include "support/ReactionBoundAside.h"
 #include "support/TestLastRun.h"
-#include "support/WindowRun.h"
 
 namespace {
 
@@ -73,7 +72,7 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
   const std::int16_t pattern = static_cast<std::int16_t>(GetParam());
   const bool seismic = pattern == 1;
   WholeCaseFooting::Set(pattern);
-  ASSERT_EQ(DataCheckShown(Block()), 0);
+  ASSERT_EQ(Block().DataCheck(true), 0);
   RunEngine();
   ASSERT_TRUE(ResultsCount());
   const double fcd[2] = {24 / 1.3, 24.0};

@@ -12,7 +12,6 @@
 #include "limitstate/LimitStateFixture.h"
 #include "limitstate/WholeCase.h"
 #include "support/TestLastRun.h"
-#include "support/WindowRun.h"
 
 namespace {
 
@@ -96,7 +95,7 @@ TEST_P(WholeCaseTest, EveryArray) {
   const std::int16_t pattern = static_cast<std::int16_t>(GetParam());
   const bool seismic = pattern == 1;
   WholeCase::Set(pattern);
-  ASSERT_EQ(DataCheckShown(Block()), 0);
+  ASSERT_EQ(Block().DataCheck(true), 0);
   ASSERT_TRUE(Block().有効());
   WholeCase::Run();
 

@@ -34,7 +34,6 @@
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "support/TestLastRun.h"
-#include "support/WindowRun.h"
 
 namespace largest_block_layout {
 
@@ -172,7 +171,7 @@ class LargestBlockLayout : public ReportFixture {
     Raise([&](double v) { b.Set限界状態荷重揚圧力(0, v); }, 0.0, 1000.0);
 
     platform->ui.messages.clear();
-    ASSERT_EQ(DataCheckShown(b), 0) << b.Check().refusal.message;
+    ASSERT_EQ(b.DataCheck(true), 0) << b.Check().refusal.message;
     ASSERT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
     changes.TakeReference(b);
     LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
@@ -299,7 +298,7 @@ const Variant kVariants[] = {
 bool LayOutAndFindFaults(const std::string& label, std::map<std::string, std::string>& faults) {
   DisownResults();
   Session::CurrentCase().SetPrintFileFlag(false);
-  const ReportRun::Outcome o = CalculateAsTheWindow(Session::CurrentCase(), TestLastRun());
+  const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
   if (o.step != ReportRun::Outcome::Step::Written) {
     faults.emplace("not written (" + label + "): " + (o.failure ? o.failure->Message() : std::string()), label);
     return false;

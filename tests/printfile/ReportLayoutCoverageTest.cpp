@@ -32,7 +32,6 @@
 #include "reports/WholeCases.h"
 #include "support/ReactionBoundAside.h"
 #include "support/TestLastRun.h"
-#include "support/WindowRun.h"
 
 // A namespace of its own: the test files are compiled several to a unit.
 namespace report_layout_coverage {
@@ -84,7 +83,7 @@ class ReportLayoutCoverage : public ReportFixture {
   void Run(const std::string& label, Gaps& gaps) {
     DisownResults();
     Block().SetPrintFileFlag(false);
-    const ReportRun::Outcome o = CalculateAsTheWindow(Session::CurrentCase(), TestLastRun());
+    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
     if (o.step != ReportRun::Outcome::Step::Written) {
       gaps.notWritten.insert(label + ": " + (o.failure ? o.failure->Message() : ""));
       return;

@@ -13,7 +13,6 @@
 #include "reports/ReportRun.h"
 #include "support/TestLastRun.h"
 #include "support/ReactionBoundAside.h"
-#include "support/WindowRun.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ class BlockAboveWaterFigure : public ReportFixture {
       b.Set荷重残留水圧(1, key, -3.0);
     }
     platform->ui.messages.clear();
-    ASSERT_EQ(DataCheckShown(b), 0);
+    ASSERT_EQ(b.DataCheck(true), 0);
     ASSERT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
   }
 
@@ -82,14 +81,14 @@ TEST_F(BlockAboveWaterFigure, DimensionsAreLengths) {
       for (const auto& f : figures) {
         SCOPED_TRACE(testing::Message() << "shape " << s.shape << " pattern " << pattern << " method " << f.method);
         RaisedBlock(s.shape, pattern, f.method);
-        auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+        auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
         ASSERT_FALSE(failure.has_value()) << failure->Message();
         EXPECT_EQ(VerticalDimensions(f.normal), s.raised);
         EXPECT_EQ(VerticalDimensions(f.second), s.raised);
 
         Block().FileNew();
         MakeValidCase({s.shape, 0, pattern, f.method});
-        failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+        failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
         ASSERT_FALSE(failure.has_value()) << failure->Message();
         EXPECT_EQ(VerticalDimensions(f.normal), s.low);
         EXPECT_EQ(VerticalDimensions(f.second), s.low);

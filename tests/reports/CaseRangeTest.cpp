@@ -251,9 +251,9 @@ class CaseRange : public ReportFixture {
   // The calculate command; texts_ are the messages of its check.
   bool Calculate() {
     std::optional<std::vector<std::string>> beforeRun;
-    const ReportRun::Outcome o = CalculateAsTheWindow(Session::CurrentCase(), TestLastRun(), [&](DesignCase& bi, LastRun& lastRun, HangingBarResult& hangingBars, std::vector<std::string>& notices) {
+    const ReportRun::Outcome o = CalculateAsTheWindow(Session::CurrentCase(), TestLastRun(), [&](DesignCase& bi, LastRun& lastRun, HangingBarResult& hangingBars) {
       beforeRun = platform->ui.Texts();
-      return AskAndWriteReport(bi, lastRun, hangingBars, notices);
+      return AskAndWriteReport(bi, lastRun, hangingBars);
     });
     texts_ = beforeRun ? *beforeRun : platform->ui.Texts();
     EXPECT_FALSE(o.failure.has_value()) << o.failure->Message();
@@ -292,7 +292,7 @@ TEST_F(CaseRange, EachEndOfARangeIsCalculatedAndJustBeyondIsRefusedNamingTheInpu
         // The silent check: the same verdict and the same first refusal,
         // without a word.
         platform->ui.messages.clear();
-        EXPECT_EQ(Block().DataCheck().code, -1);
+        EXPECT_EQ(Block().DataCheck(false), -1);
         EXPECT_FALSE(Block().有効());
         EXPECT_TRUE(platform->ui.Texts().empty());
         EXPECT_EQ(Block().Refusal().message, texts_[0]);
@@ -406,7 +406,7 @@ TEST_F(CaseRange, APitchThatIsNotWholeIsRefusedNamingItsBox) {
     ExpectInput(Block().Refusal().input, r.input);
     EXPECT_TRUE(DesignCase::OnReinforcementPage(Block().Refusal().input));
     // The silent check refuses it alike.
-    EXPECT_EQ(Block().DataCheck().code, -1);
+    EXPECT_EQ(Block().DataCheck(false), -1);
     EXPECT_EQ(Block().Refusal().message, r.message);
   }
 }
@@ -652,7 +652,7 @@ TEST_F(CaseRange, EverySlipThatChangesAResultIsRefusedByName) {
       EXPECT_EQ(texts_, std::vector<std::string>{r.message});
       ExpectInput(Block().Refusal().input, r.input);
       platform->ui.messages.clear();
-      Block().DataCheck();
+      Block().DataCheck(false);
       EXPECT_FALSE(Block().有効());
       EXPECT_EQ(Block().Refusal().message, r.message);
     }

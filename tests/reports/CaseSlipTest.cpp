@@ -90,9 +90,9 @@ class CaseSlip : public ReportFixture {
   // written. Texts() are the messages of the check.
   bool Calculate() {
     std::optional<std::vector<std::string>> beforeRun;
-    const ReportRun::Outcome o = CalculateAsTheWindow(Session::CurrentCase(), TestLastRun(), [&](DesignCase& bi, LastRun& lastRun, HangingBarResult& hangingBars, std::vector<std::string>& notices) {
+    const ReportRun::Outcome o = CalculateAsTheWindow(Session::CurrentCase(), TestLastRun(), [&](DesignCase& bi, LastRun& lastRun, HangingBarResult& hangingBars) {
       beforeRun = platform->ui.Texts();
-      return AskAndWriteReport(bi, lastRun, hangingBars, notices);
+      return AskAndWriteReport(bi, lastRun, hangingBars);
     });
     checkTexts_ = beforeRun ? *beforeRun : platform->ui.Texts();
     EXPECT_FALSE(o.failure.has_value()) << o.failure->Message();

@@ -44,7 +44,6 @@
 #include "reports/ReportRun.h"
 #include "support/CheckInputValue.h"
 #include "support/TestLastRun.h"
-#include "support/WindowRun.h"
 
 namespace case_sweep {
 
@@ -234,12 +233,12 @@ class CaseSweep : public ReportFixture {
       std::filesystem::remove_all(e.path());
     ReportRun::Reset();
     DisownResults();
-    if (AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars()).has_value()) return std::nullopt;
+    if (ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars()).has_value()) return std::nullopt;
     return Report();
   }
   bool Passes() {
     DesignCase& b = Block();
-    return b.DataCheck().code == 0 && b.有効();
+    return b.DataCheck(false) == 0 && b.有効();
   }
 
   // Every field's value, and the case put back to them: a read of the

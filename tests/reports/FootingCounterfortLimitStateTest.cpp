@@ -22,7 +22,6 @@
 #include "reports/PullOutChapterLimitState.h"
 #include "support/ReactionBoundAside.h"
 #include "support/TestLastRun.h"
-#include "support/WindowRun.h"
 
 namespace {
 
@@ -195,7 +194,7 @@ TEST_F(FootingCounterfortLimitState, FootingSectionForces) {
 // the footing length, also right after a case checked at h/2.
 TEST_F(FootingCounterfortLimitState, FootingRootVariantAfterTheHalfDepthVariant) {
   WholeCaseFooting::Set(1);
-  ASSERT_EQ(DataCheckShown(Block()), 0);
+  ASSERT_EQ(Block().DataCheck(true), 0);
   RunEngine();
   std::vector<std::string> lines = Footing();
   EXPECT_EQ(Between(lines, "$0  LG_421F.PFM", "").at(8), "07  0.600");
@@ -407,7 +406,7 @@ TEST_F(FootingCounterfortLimitState, MemberCheckPreambleSectionNumbers) {
 // results might hold.
 TEST_F(FootingCounterfortLimitState, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
   WholeCaseFooting::Set(1);
-  ASSERT_EQ(DataCheckShown(Block()), 0);
+  ASSERT_EQ(Block().DataCheck(true), 0);
   RunEngine();
   ASSERT_NE(LastResults().footing.CrackK2[0], 0.0);
   ASSERT_NE(LastResults().counterforts.CounterfortCrackK3[1][0], 0.0);
@@ -696,7 +695,7 @@ TEST_F(FootingCounterfortLimitState, CounterfortServiceabilityPages) {
 // order of the page.
 TEST_F(FootingCounterfortLimitState, CounterfortConcreteStressOfThreeSections) {
   WholeCaseFooting::Set(1);
-  ASSERT_EQ(DataCheckShown(Block()), 0);
+  ASSERT_EQ(Block().DataCheck(true), 0);
   RunEngine();
   const std::vector<std::string> lines = Between(Counterfort(), "$1  LG_253.PFM");
   ASSERT_EQ(lines.size(), 32u);

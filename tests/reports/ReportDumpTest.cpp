@@ -22,7 +22,6 @@
 #include "reports/WholeCases.h"
 #include "support/ReactionBoundAside.h"
 #include "support/TestLastRun.h"
-#include "support/WindowRun.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ class ReportDump : public ReportFixture {
   void Dump(const std::filesystem::path& to) {
     DisownResults();
     Block().SetPrintFileFlag(false);
-    const ReportRun::Outcome o = CalculateAsTheWindow(Session::CurrentCase(), TestLastRun());
+    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
     EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written) << to << ": " << (o.failure ? o.failure->Message() : "");
     TestHangingBars() = o.hangingBars;
     std::filesystem::create_directories(to);

@@ -11,7 +11,6 @@
 #include "limitstate/DesignMaterial.h"
 #include "support/ValidCase.h"
 #include "support/TestLastRun.h"
-#include "support/WindowRun.h"
 
 void ReportFixture::SetUp() {
   ProgramFixture::SetUp();
@@ -89,7 +88,7 @@ void ReportFixture::MakeValidCase(const CaseShape& c) {
   ValidBars(b);
 
   platform->ui.messages.clear();
-  ASSERT_EQ(DataCheckShown(b), 0);
+  ASSERT_EQ(b.DataCheck(true), 0);
   ASSERT_TRUE(b.有効());
   ASSERT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
   changes.TakeReference(b);

@@ -27,7 +27,6 @@
 #include "reports/RunRecord.h"
 #include "support/Colleague.h"
 #include "support/TestLastRun.h"
-#include "support/WindowRun.h"
 
 namespace run_record_test {
 
@@ -71,7 +70,7 @@ class RunRecordTest : public ReportFixture {
     ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, path,
                              TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars())));
     ASSERT_EQ(Session::CurrentCase().PathName(), dataFile.string());
-    const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
     ASSERT_FALSE(failure.has_value()) << failure->Message();
     ReportRun::KeepCaseFile(Look(dataFile), dataFile.string());
     ASSERT_TRUE(ReportRun::IsReportOf(Look(dataFile), dataFile.string()));
@@ -229,7 +228,7 @@ TEST_F(RunRecordTest, ARunThatStopsLeavesNoRecord) {
   ASSERT_TRUE(fs::exists(Record()));
   Session::CurrentCase().SetPrintFileFlag(false);
   platform->ui.CancelHangingBar();
-  const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+  const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
   ASSERT_TRUE(failure.has_value() && failure->cancelled);
   EXPECT_FALSE(fs::exists(fs::symlink_status(Record())));
   Restart();

@@ -23,7 +23,6 @@
 #include "support/ValidCase.h"
 #include "support/ReactionBoundAside.h"
 #include "support/TestLastRun.h"
-#include "support/WindowRun.h"
 
 namespace {
 
@@ -92,7 +91,7 @@ class ShiftedDatum : public ReportFixture {
     DisownResults();
     Block().SetPrintFileFlag(false);
     platform->ui.messages.clear();
-    const ReportRun::Outcome o = CalculateAsTheWindow(Session::CurrentCase(), TestLastRun());
+    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
     EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written) << (o.failure ? o.failure->Message() : "");
     EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
     Files files;

@@ -10,7 +10,6 @@
 #include "limitstate/RunEngine.h"
 #include "limitstate/LimitStateFixture.h"
 #include "support/ReactionBoundAside.h"
-#include "support/WindowRun.h"
 
 // The test's parameter names the pattern (and, in a tuple, what else the
 // suite varies); Calculate sets the case, checks it and runs the engine.
@@ -19,7 +18,7 @@ class WholeCaseFixtureBase : public LimitStateFixture, public ::testing::WithPar
  protected:
   void Calculate(void (*setCase)(std::int16_t), int pattern) {
     setCase(static_cast<std::int16_t>(pattern));
-    ASSERT_EQ(DataCheckShown(Block()), 0);
+    ASSERT_EQ(Block().DataCheck(true), 0);
     RunEngine();
   }
 

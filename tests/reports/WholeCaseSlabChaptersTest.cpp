@@ -24,7 +24,6 @@
 #include "reports/BaseSlabChapterLimitState.h"
 #include "reports/WholeCaseChapterFixture.h"
 #include "support/TestLastRun.h"
-#include "support/WindowRun.h"
 
 namespace {
 
@@ -77,7 +76,7 @@ TEST_F(WholeCaseOwnChanges, PullBackDesignLoadsOfTheFrontWallAddUp) {
     bi.Set荷重引波圧(i, 1, level[i]);
     bi.Set荷重引波圧(i, 128, pressure[i]);
   }
-  ASSERT_EQ(DataCheckShown(bi), 0);
+  ASSERT_EQ(bi.DataCheck(true), 0);
   RunEngine();
   FrontWallChapterLimitState::PrintFrontWallLimitState(Session::CurrentCase(), LastResults());
   const std::vector<std::string> second =
@@ -159,7 +158,7 @@ TEST_F(WholeCaseOwnChanges, ASlabAboveTheWaterWeighsDry) {
       bi.Set荷重残留水圧(i, 256, 0.0);
     }
     bi.SetGnBaseSlab(gn);
-    ASSERT_EQ(DataCheckShown(bi), 0);
+    ASSERT_EQ(bi.DataCheck(true), 0);
     RunEngine();
     BaseSlabChapterLimitState::PrintBaseSlabLimitState(Session::CurrentCase(), LastResults());
     const std::vector<std::string> lines = ChapterTest::Lines("PRINT03G.PDT");

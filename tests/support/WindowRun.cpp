@@ -1,5 +1,6 @@
 #include "support/WindowRun.h"
 
+#include "design/InputFindings.h"
 #include "design/Session.h"
 #include "platform/Platform.h"
 
@@ -33,22 +34,24 @@ std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& las
 ReportRun::Outcome CalculateAsTheWindow(DesignCase& bi, LastRun& lastRun, const ReportRun::Writer& write) {
   ReportRun::Outcome o = ReportRun::Check(bi);
   Show(o.messages);
-  if (o.step == ReportRun::Outcome::Step::Checked)
+  if (o.step == ReportRun::Outcome::Step::Checked) {
+    std::vector<std::string> notices;
     ReportRun::RunChecked(o, bi, lastRun,
-                          write ? write
-                                : ReportRun::Writer([](DesignCase& c, LastRun& r, HangingBarResult& b, std::vector<std::string>& n) {
-                                    return AskAndWriteReport(c, r, b, n);
-                                  }));
+                          write ? write : ReportRun::Writer([&notices](DesignCase& c, LastRun& r, HangingBarResult& b) {
+                            return AskAndWriteReport(c, r, b, notices);
+                          }));
+    o.notices.insert(o.notices.end(), notices.begin(), notices.end());
+  }
   Show(o.notices);
   return o;
 }
 
 std::int16_t DataCheckShown(DesignCase& bi) {
-  const CheckVerdict verdict = bi.DataCheck();
+  const InputFindings::CheckVerdict verdict = InputFindings::Check(bi);
   Show(verdict.messages);
   return verdict.code;
 }
 
-std::int16_t DataCheckShown(DesignCase& bi, bool shown) { return shown ? DataCheckShown(bi) : bi.DataCheck().code; }
+std::int16_t DataCheckShown(DesignCase& bi, bool shown) { return shown ? DataCheckShown(bi) : bi.DataCheck(false); }
 
-void LengthenShown(DesignCase& bi) { Show(bi.LengthenCounterfortToHaunch()); }
+void LengthenShown(DesignCase& bi) { Show(InputFindings::LengthenCounterfortToHaunch(bi)); }

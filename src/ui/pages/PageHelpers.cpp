@@ -6,8 +6,6 @@
 #include "base/TextChars.h"
 #include "base/BarTables.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
-#include "platform/Platform.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/TextBox.h"
@@ -16,10 +14,6 @@
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PageShape.h"
-
-void ShowCheckMessages(const std::vector<std::string>& messages) {
-  for (const std::string& text : messages) Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
-}
 
 std::int16_t GetOptIndex(const OptionGroup* group, std::int16_t stored) {
   return group->HasSelection() ? static_cast<std::int16_t>(group->Index()) : stored;

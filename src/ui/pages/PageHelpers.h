@@ -4,18 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 class OptionGroup;
 class PageHost;
 class TextBox;
-
-// Shows the input check's findings (DesignCase::DataCheck,
-// LengthenCounterfortToHaunch, ReportRun::Outcome::messages) in the order
-// given, each in a message box of its own: OK button, no icon, the
-// program's title.
-void ShowCheckMessages(const std::vector<std::string>& messages);
 
 // The index of the selected member, for the transfer back of a stored
 // code: when none is selected (the stored code is none of the members: only

@@ -25,7 +25,7 @@ class CounterfortHeight : public PagesFixture {
     PagesFixture::SetUp();
     ValidCase(Session::CurrentCase());
     DataToForm(Pages());
-    W().ReportRun = [this](DesignCase& bi, LastRun&, HangingBarResult&, std::vector<std::string>&) -> std::optional<ReportRun::Failure> {
+    W().ReportRun = [this](DesignCase& bi, LastRun&, HangingBarResult&) -> std::optional<ReportRun::Failure> {
       ++runs;
       bi.SetPrintFileFlag();
       return std::nullopt;

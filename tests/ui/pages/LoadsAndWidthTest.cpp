@@ -29,7 +29,7 @@ class LoadsAndWidth : public PagesFixture {
  protected:
   void SetUp() override {
     PagesFixture::SetUp();
-    W().ReportRun = [this](DesignCase& bi, LastRun&, HangingBarResult&, std::vector<std::string>&) -> std::optional<ReportRun::Failure> {
+    W().ReportRun = [this](DesignCase& bi, LastRun&, HangingBarResult&) -> std::optional<ReportRun::Failure> {
       ++runs;
       bi.SetPrintFileFlag();
       return std::nullopt;

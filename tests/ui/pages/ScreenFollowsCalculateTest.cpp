@@ -36,7 +36,7 @@ class AfterCalculateLimitState : public LimitStatePageFixture {};
 // the grid shows it too, and the cursor stays in the box.
 TEST_F(AfterCalculate, TheGridShowsThePitchOfTheBoxStillBeingEdited) {
   OpenWholeCase();
-  W().ReportRun = [](DesignCase&, LastRun&, HangingBarResult&, std::vector<std::string>&) { return std::optional<ReportRun::Failure>(); };
+  W().ReportRun = [](DesignCase&, LastRun&, HangingBarResult&) { return std::optional<ReportRun::Failure>(); };
   ShowPage(5, 0);
   ASSERT_EQ(Cell(0, 11, 2), "11.46");
   TextBox* pitch = Box("txt前壁鉄筋ピッチ(1)");
