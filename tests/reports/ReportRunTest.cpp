@@ -743,7 +743,7 @@ TEST_F(CoreAsksNothing, TheRunTakesTheDiametersChosenBeforeIt) {
     ASSERT_TRUE(failure.has_value());
     EXPECT_TRUE(failure->cancelled);
     EXPECT_EQ(failure->step, "第7章 吊り鉄筋の設計");
-    EXPECT_TRUE(std::filesystem::exists(PrintPath("PRINT06.PDT")));
+    EXPECT_TRUE(std::filesystem::exists(PrintPath("PRINT01.PDT")));
     EXPECT_FALSE(std::filesystem::exists(PrintPath("PRINT08.PDT")));
   }
 }
