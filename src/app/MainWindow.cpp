@@ -29,6 +29,9 @@
 #include "limitstate/FrontWall.h"
 #include "printfile/ReportFiles.h"
 #include "platform/Platform.h"
+#include "ui/pages/CheckMessages.h"
+#include "app/CalculateRun.h"
+#include "design/InputFindings.h"
 #include "reports/ReportRun.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/StatusPanels.h"
@@ -67,7 +70,6 @@ MainWindow::MainWindow() : case_(Session::CurrentCase()) {
   BuildMenus();
   pages_->SetCommandTargets(tlbMain, mnuPrint, mnuCal);
   pages_->ShowRefusedInput = [this](const CheckInput& input) { return InputPlaces::ShowInput(*pages_, input); };
-  ReportRun = ::ReportRun::WriteReport;
 }
 
 MainWindow::~MainWindow() = default;
@@ -286,7 +288,7 @@ void MainWindow::mnuEnd_Click() {
   // the engineer says so (else the cursor goes where the input is
   // missing). A case as it was made or opened ends without a word of it.
   if (caseChanges.Modified(c)) {
-    c.LengthenCounterfortToHaunch();
+    ShowCheckMessages(InputFindings::LengthenCounterfortToHaunch(c));
     c.DataCheck(false);
     DataToForm(*pages_);
     if (!c.有効()) {
@@ -374,7 +376,21 @@ void MainWindow::mnuCalRun_Click() {
   } showCalculated{*pages_};
   FormToData(*pages_);
   using Step = ::ReportRun::Outcome::Step;
-  const ::ReportRun::Outcome done = ::ReportRun::Calculate(case_, lastRun, ReportRun);
+  // The check's findings are shown before anything else happens; the
+  // run's own notices once it has ended.
+  ::ReportRun::Outcome done = ::ReportRun::Check(case_);
+  ShowCheckMessages(done.messages);
+  if (done.step == Step::Checked) {
+    // The window's own run asks what the run will need before it starts.
+    std::vector<std::string> notices;
+    const ::ReportRun::Writer write =
+        ReportRun ? ReportRun : ::ReportRun::Writer([&notices](DesignCase& bi, LastRun& run, HangingBarResult& bars) {
+          return CalculateRun::AskAndWriteReport(bi, run, bars, notices);
+        });
+    ::ReportRun::RunChecked(done, case_, lastRun, write);
+    done.notices.insert(done.notices.end(), notices.begin(), notices.end());
+  }
+  ShowCheckMessages(done.notices);
   // A run that went ahead designed the hanging bars anew, or none.
   if (done.step == Step::Written || done.step == Step::Failed || done.step == Step::Cancelled)
     hangingBars = done.hangingBars;
@@ -393,6 +409,9 @@ void MainWindow::mnuCalRun_Click() {
         PageState::CurrentPage = InputPage::None;
         pages_->ShowInputPage(InputPage::Conditions);
       }
+      return;
+    case Step::Checked:
+      // RunChecked always moves on from here.
       return;
     case Step::Current:
       // Nothing to write again: the report in the print folder is this

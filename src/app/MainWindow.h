@@ -58,8 +58,8 @@ class MainWindow : public QMainWindow {
 
   // The report run of the calculate command (clearing the print folder,
   // the limit-state engine when its results are out of date, the report
-  // chapters, the report flag): ReportRun::WriteReport, or one a test puts
-  // in its place.
+  // chapters, the report flag); empty: the window's own, which asks first
+  // (CalculateRun::AskAndWriteReport); or one a test puts in its place.
   ::ReportRun::Writer ReportRun;
   // The results of the limit-state engine's last run for the case, beside
   // it: the calculate command's or the reinforcement page's (none before

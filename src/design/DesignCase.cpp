@@ -50,10 +50,6 @@ void DesignCase::Guard(bool ok, const char* message) {
   if (!ok) Platform::Stop(message);
 }
 
-void DesignCase::ShowCheckMessage(const std::string& text, bool show) {
-  if (show) Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
-}
-
 void DesignCase::ResetCase() {
   有効_ = false;
   widthInputTyped_ = -1;

@@ -556,9 +556,9 @@ class DesignCase {
   // the one most likely typed wrongly.
   CheckFindings Check() const;
   // The check as the window and the calculate command make it: Check, its
-  // findings recorded (有効, Refusal()) and, with DispFlag, shown in
-  // message boxes, the remarks first; DispFlag false shows nothing. Both
-  // modes refuse the same cases with the same first refusal. Returns -1
+  // findings recorded (有効, Refusal()); it shows nothing, whatever
+  // DispFlag says (InputFindings::Check hands the messages back for the
+  // window to show). Returns -1
   // after a hard refusal (有効 false), else 0 (有効 false when the earth
   // pressure is incomplete). Changes no input, but for the stored footing
   // lengths of a shape without a footing, which go to 0
@@ -566,11 +566,11 @@ class DesignCase {
   // they are (MoveUpFrontWallPositions), and so do the counterfort's
   // lengths (LengthenCounterfortToHaunch).
   std::int16_t DataCheck(bool DispFlag);
-  // The adjustment the window and the calculate command make before they
-  // check with messages: in a case that passes the check, with a footing,
+  // InputFindings::LengthenCounterfortToHaunch, its messages dropped:
+  // in a case that passes the check, with a footing,
   // a counterfort top length 寸法(14) shorter than the haunch 寸法(13), and
   // a back height 寸法(15) above 0 and below it, are lengthened to the
-  // haunch, each with its message. Returns whether a length changed.
+  // haunch. Returns whether a length changed.
   bool LengthenCounterfortToHaunch();
   // The first refusal of the last DataCheck, with messages or silent, and
   // the input it names; an empty message when the case passed. Warnings
@@ -1229,7 +1229,7 @@ class DesignCase {
   // Which of the counterfort's three bar layers some checked section uses
   // (the first always), among places.
   static std::array<bool, 3> CounterfortLayersInUse(const std::vector<BarPlace>& places);
-  // Shows text (OK button, no icon, the application's title) when show is set.
+  // Not defined: the case shows nothing (InputFindings hands messages back).
   void ShowCheckMessage(const std::string& text, bool show);
 
   bool 有効_ = false;

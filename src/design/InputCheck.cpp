@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "design/DesignCase.h"
+#include "design/InputFindings.h"
 #include "base/Format.h"
 #include "base/Numerics.h"
 #include "base/BarTables.h"
@@ -240,16 +241,14 @@ CheckFindings DesignCase::Check() const {
   return findings;
 }
 
-std::int16_t DesignCase::DataCheck(bool DispFlag) {
+std::int16_t DesignCase::DataCheck(bool) {
   // Under a shape without a footing the stored footing lengths go to 0, as
   // every read of 寸法 through a case that may change does.
   DropFootingLengthsOfShapeWithout();
   CheckFindings findings = Check();
-  for (const std::string& remark : findings.remarks) ShowCheckMessage(remark, DispFlag);
   refusal_ = std::move(findings.refusal);
   有効_ = refusal_.message.empty();
   if (有効_) return 0;
-  ShowCheckMessage(RefusalText(), DispFlag);
   return findings.hard ? -1 : 0;
 }
 
@@ -259,25 +258,7 @@ std::string DesignCase::RefusalText() const {
   return place.empty() ? refusal_.message : refusal_.message + "\n「" + place + "」";
 }
 
-bool DesignCase::LengthenCounterfortToHaunch() {
-  // Only a case that passes the check: the haunch has then passed every
-  // check, and so has each length. The shapes with a footing only.
-  const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
-  if (!footing) return false;
-  if (!Check().refusal.message.empty()) return false;
-  bool lengthened = false;
-  if (寸法(14) < 寸法(13)) {
-    ShowCheckMessage("扶壁頂長さがハンチ厚より短い！\n長さをハンチ厚に調整します", true);
-    Set寸法(14, 寸法(13));
-    lengthened = true;
-  }
-  if (寸法(15) > 0.00001 && 寸法(15) < 寸法(13)) {
-    ShowCheckMessage("扶壁背面高さは0.0またはハンチ厚より高くなければなりません\n高さをハンチ厚に調整します", true);
-    Set寸法(15, 寸法(13));
-    lengthened = true;
-  }
-  return lengthened;
-}
+bool DesignCase::LengthenCounterfortToHaunch() { return !InputFindings::LengthenCounterfortToHaunch(*this).empty(); }
 
 bool DesignCase::ReadsDimension(std::int32_t item) const {
   switch (item) {

@@ -1,13 +1,19 @@
 // The calculate command's core: adjust, check, move the check positions up, write.
+#include <iterator>
+
 #include "design/DesignCase.h"
+#include "design/InputFindings.h"
 #include "reports/ReportRun.h"
 
 namespace ReportRun {
 
-Outcome Calculate(DesignCase& bi, LastRun& lastRun, const Writer& write) {
+Outcome Check(DesignCase& bi) {
   Outcome o;
-  bi.LengthenCounterfortToHaunch();
-  if (bi.DataCheck(true) < 0) {
+  o.messages = InputFindings::LengthenCounterfortToHaunch(bi);
+  InputFindings::CheckVerdict verdict = InputFindings::Check(bi);
+  o.messages.insert(o.messages.end(), std::make_move_iterator(verdict.messages.begin()),
+                    std::make_move_iterator(verdict.messages.end()));
+  if (verdict.code < 0) {
     o.step = Outcome::Step::Refused;
     o.input = bi.Refusal().input;
     return o;
@@ -17,6 +23,11 @@ Outcome Calculate(DesignCase& bi, LastRun& lastRun, const Writer& write) {
     o.input = bi.Refusal().input;
     return o;
   }
+  o.step = Outcome::Step::Checked;
+  return o;
+}
+
+void RunChecked(Outcome& o, DesignCase& bi, LastRun& lastRun, const Writer& write) {
   // The report numbers the sections in order: the entered positions move
   // up over the blank ones once the case has passed.
   o.moved = bi.MoveUpFrontWallPositions();
@@ -24,16 +35,21 @@ Outcome Calculate(DesignCase& bi, LastRun& lastRun, const Writer& write) {
   // those this program wrote.
   if (bi.PrintFileFlag() && ReportInPlace()) {
     o.step = Outcome::Step::Current;
-    return o;
+    return;
   }
   bi.SetPrintFileFlag(false);
-  o.failure = write(bi, lastRun, o.hangingBars);
+  o.failure = write ? write(bi, lastRun, o.hangingBars) : WriteReport(bi, lastRun, o.hangingBars, {}, &o.notices);
   if (o.failure) {
     bi.SetPrintFileFlag(false);
     o.step = o.failure->cancelled ? Outcome::Step::Cancelled : Outcome::Step::Failed;
-    return o;
+    return;
   }
   o.step = Outcome::Step::Written;
+}
+
+Outcome Calculate(DesignCase& bi, LastRun& lastRun, const Writer& write) {
+  Outcome o = Check(bi);
+  if (o.step == Outcome::Step::Checked) RunChecked(o, bi, lastRun, write);
   return o;
 }
 

@@ -19,10 +19,11 @@ namespace CounterfortTrace {
 inline constexpr const char* kFileName = "FUHEKI_K.CSV";
 
 // Writes lines as the trace, a new file replacing the trace of the previous
-// run; nothing when lines is empty (the force step did not complete). A
-// trace that cannot be written is said in a message with its path; the run
-// goes on.
-void Write(const std::vector<std::string>& lines);
+// run; nothing when lines is empty (the force step did not complete).
+// Returns the message that says a trace could not be written, with its path
+// and why, for the window to show (the run goes on); empty when it was
+// written or there was none to write.
+std::string Write(const std::vector<std::string>& lines);
 
 // Which run of the engine: the calculate command's whole run
 // (EngineRun::RunAll) or the reinforcement page's force stage
@@ -34,6 +35,8 @@ enum class Stage { Whole, Forces };
 // after the counterfort forces failed (a run that stopped before them
 // writes none). Returns the results of a run that completed; rethrows the
 // error of the step that stopped one that did not, after its trace.
-std::unique_ptr<LimitStateResults> RunAndWrite(const DesignCase& designCase, Stage stage);
+// notice: set to the message of a trace not written (Write), also when
+// the run's error follows; left as it is otherwise.
+std::unique_ptr<LimitStateResults> RunAndWrite(const DesignCase& designCase, Stage stage, std::string& notice);
 
 }  // namespace CounterfortTrace

@@ -68,27 +68,32 @@ const char* const kClearStep = "印刷ファイルの削除";
 const char* const kFolderStep = "印刷フォルダーの確認";
 const char* const kEngineStep = "限界状態設計法の計算";
 
-// Thrown where the engineer cancels the hanging-bar dialog: the run stops
-// with nothing to say.
+// Thrown where the engineer cancelled the hanging-bar dialog before the
+// run: the run stops at the chapter that needs the answer, with nothing to
+// say.
 struct RunCancelled {};
 
 // The hanging-bar design of the case, with the diameters the engineer
-// adopts: the diameter dialog asks once, preselecting the bars the design
-// proposes, where the design gets that far (not without a lifting height,
-// nor where it fails before; the chapter then ends with its error). A
-// dialog cancelled stops the run (RunCancelled).
-HangingBarChapter::HangingBarDesign DesignHangingBars(const DesignCase& bi, const LimitStateResults* results) {
+// adopted before the run (Prepared), or, without an answer, the bars the
+// design proposes; where the design gets that far (not without a lifting
+// height, nor where it fails before; the chapter then ends with its
+// error). A dialog cancelled stops the run (RunCancelled).
+HangingBarChapter::HangingBarDesign DesignHangingBars(const DesignCase& bi, const LimitStateResults* results,
+                                                      const Prepared& prepared) {
   if (bi.吊筋(2) < 0.001) return {};
   HangingBarChapter::HangingBarDesign design = HangingBarChapter::Design(bi, results, nullptr);
   if (!design.Asks()) return design;
-  const std::optional<Platform::HangingBarDiameters> adopted = Platform::Current().ui->HangingBarDialog(design.question);
-  if (!adopted) throw RunCancelled{};
-  return HangingBarChapter::Design(bi, results, &*adopted);
+  if (prepared.cancelled) throw RunCancelled{};
+  const Platform::HangingBarDiameters adopted =
+      prepared.adoptedHangingBars ? *prepared.adoptedHangingBars
+                                  : Platform::HangingBarDiameters{design.question.adoptedFrontWall, design.question.adoptedCounterfort};
+  return HangingBarChapter::Design(bi, results, &adopted);
 }
 
 // The chapters in the order they are written; the hanging-bar chapter
 // hands the bars it designed to hangingBars, when given.
-std::vector<Chapter> ChapterOrder(const DesignCase& bi, HangingBarResult* hangingBars = nullptr) {
+std::vector<Chapter> ChapterOrder(const DesignCase& bi, HangingBarResult* hangingBars = nullptr,
+                                  const Prepared* prepared = nullptr) {
   const bool limitState = bi.設計手法() != 0;
   const bool withFooting = bi.形状種類() < 2;
   std::vector<Chapter> order;
@@ -108,8 +113,10 @@ std::vector<Chapter> ChapterOrder(const DesignCase& bi, HangingBarResult* hangin
                      [](const DesignCase& bi, const LimitStateResults*) { CounterfortChapter::PrintCounterfort(bi); }});
     order.push_back({"第6章 抜け出しの検討", "PRINT06.PDT", OfCase<PullOutChapter::PrintPullOut>});
   }
-  order.push_back({"第7章 吊り鉄筋の設計", "PRINT07.PDT", [hangingBars](const DesignCase& bi, const LimitStateResults* results) {
-                     const HangingBarResult designed = HangingBarChapter::PrintHangingBar(bi, DesignHangingBars(bi, results));
+  order.push_back({"第7章 吊り鉄筋の設計", "PRINT07.PDT", [hangingBars, prepared](const DesignCase& bi, const LimitStateResults* results) {
+                     static const Prepared kProposed;
+                     const HangingBarResult designed =
+                         HangingBarChapter::PrintHangingBar(bi, DesignHangingBars(bi, results, prepared ? *prepared : kProposed));
                      if (hangingBars) *hangingBars = designed;
                    }});
   order.push_back({"第8章 数量計算", "PRINT08.PDT", OfCase<QuantitiesChapter::PrintQuantities>});
@@ -219,7 +226,32 @@ std::string Failure::Message() const {
   return text + "原因: " + cause;
 }
 
-std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& hangingBars) {
+Prepared Prepare(const DesignCase& bi, const LastRun& lastRun) {
+  Prepared prepared;
+  if (bi.吊筋(2) < 0.001) return prepared;
+  try {
+    const LimitStateResults* results = nullptr;
+    if (bi.設計手法() != 0) {
+      results = lastRun.Of(bi);
+      if (results == nullptr) {
+        EngineRun::Run run = EngineRun::RunAll(bi);
+        // A failed run: the report run meets its error itself.
+        if (run.failure) return prepared;
+        prepared.engineRun = std::move(run.results);
+        prepared.revision = bi.Revision();
+        results = prepared.engineRun.get();
+      }
+    }
+    HangingBarChapter::HangingBarDesign design = HangingBarChapter::Design(bi, results, nullptr);
+    if (design.Asks()) prepared.hangingBarQuestion = design.question;
+  } catch (...) {
+    // The chapter meets the same error in the run and names it there.
+  }
+  return prepared;
+}
+
+std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& hangingBars, Prepared prepared,
+                                   std::vector<std::string>* notices) {
   KeptReport() = {std::nullopt, true};
   // No bars until the hanging-bar chapter has designed them.
   hangingBars = {};
@@ -247,17 +279,27 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarR
     return Describe(kClearStep, "");
   }
   if (bi.設計手法() != 0 && !lastRun.Of(bi)) {
+    std::string traceNotice;
     try {
-      // The results count as the case's only once the run has completed.
-      lastRun.Keep(CounterfortTrace::RunAndWrite(bi, CounterfortTrace::Stage::Whole), bi);
+      if (prepared.engineRun && prepared.revision == bi.Revision()) {
+        // The run Prepare made for the case as it stands, completed: its
+        // trace is written now, as after a run made here.
+        traceNotice = CounterfortTrace::Write(prepared.engineRun->counterforts.CounterfortTrace);
+        lastRun.Keep(std::move(prepared.engineRun), bi);
+      } else {
+        // The results count as the case's only once the run has completed.
+        lastRun.Keep(CounterfortTrace::RunAndWrite(bi, CounterfortTrace::Stage::Whole, traceNotice), bi);
+      }
     } catch (...) {
+      if (notices && !traceNotice.empty()) notices->push_back(traceNotice);
       return Describe(kEngineStep, "");
     }
+    if (notices && !traceNotice.empty()) notices->push_back(traceNotice);
   }
   // The chapters of the limit-state method read the results of the run
   // above or of the reinforcement page's, which count as the case's.
   const LimitStateResults* results = bi.設計手法() != 0 ? lastRun.Of(bi) : nullptr;
-  for (const Chapter& chapter : ChapterOrder(bi, &hangingBars)) {
+  for (const Chapter& chapter : ChapterOrder(bi, &hangingBars, &prepared)) {
     try {
       chapter.write(bi, results);
     } catch (const RunCancelled&) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "design/HangingBarResults.h"
 #include "limitstate/LimitStateResults.h"
 #include "base/FileWalk.h"
+#include "platform/Platform.h"
 #include "printfile/ReportLayout.h"
 
 namespace ReportRun {
@@ -34,6 +36,35 @@ struct Failure {
   std::string Message() const;
 };
 
+// What the report run needs from the engineer, found before it starts
+// (Prepare), and the engineer's answer, which the window gets before it
+// starts the run: the run itself asks nothing.
+struct Prepared {
+  // The question of the hanging-bar diameter dialog, with the bars the
+  // design proposes, where chapter 7 needs the engineer's diameters (a
+  // lifting height, and a design that gets that far); none otherwise.
+  std::optional<Platform::HangingBarRequest> hangingBarQuestion;
+  // The answer: the diameters confirmed with OK, or cancelled (the run
+  // stops at chapter 7 with a failure marked cancelled, as the dialog
+  // cancelled there always stopped it). Neither, where a question stands:
+  // the bars the design proposes, as OK on the preselection takes them.
+  std::optional<Platform::HangingBarDiameters> adoptedHangingBars;
+  bool cancelled = false;
+  // The engine's run that Prepare made to find the question (the
+  // limit-state method without results that count as the case's), for the
+  // run to write its trace and keep, instead of running the engine again;
+  // only while the case is still at revision.
+  std::unique_ptr<LimitStateResults> engineRun;
+  std::uint64_t revision = 0;
+};
+
+// What the report run of the case bi as it stands will ask, with lastRun
+// as WriteReport would find it. Under the limit-state method without
+// results that count as the case's, the engine runs here (writing
+// nothing); where it fails, no question is found, and the run meets its
+// error. Writes no file and changes nothing.
+Prepared Prepare(const DesignCase& bi, const LastRun& lastRun);
+
 // Writes the report of the design case bi into the print folder (looked at
 // again and opened once for the whole run, Session::OpenPrintFolder, by the
 // clearing: every file goes into that folder, ReportFiles::LetterCaseCleanup; a
@@ -41,14 +72,19 @@ struct Failure {
 // at the end). The case
 // must have passed the input check (有効). Under the limit-state method the
 // engine runs first (CounterfortTrace::RunAndWrite) unless lastRun holds
-// results that count as the case's (LastRun::Of); a run that completes
-// puts its results in lastRun, counted as the case's. The chapters
+// results that count as the case's (LastRun::Of), or prepared holds the
+// run Prepare made for the case as it stands, whose trace is then written;
+// a run that completes puts its results in lastRun, counted as the case's.
+// The chapters
 // follow: 1; 2 to 6 of the chosen method (4 only for shape types 0 and 1);
 // 7, 8 and 9, each given the case to read and, under the limit-state
-// method, the results in lastRun. Last, PrintFileFlag is set: the run
+// method, the results in lastRun. Chapter 7 adopts the hanging bars
+// prepared says (see Prepared). Last, PrintFileFlag is set: the run
 // changes nothing else in the case. hangingBars is given the bars chapter 7
 // designed: none until that chapter completes (none at all without a
 // lifting height, and none after a run that stopped before or in it).
+// notices, when given, receives what the run has to tell on its way (a
+// trace that could not be written), for the window to show.
 //
 // Any error of the engine or of a chapter, and the hanging-bar dialog
 // cancelled (a failure marked cancelled), ends the run at once: the files
@@ -57,7 +93,8 @@ struct Failure {
 // a chapter's failure leaves the results of a completed run in lastRun,
 // and the case as it was.
 // Returns nothing when the report was written.
-std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& hangingBars);
+std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& hangingBars,
+                                   Prepared prepared = {}, std::vector<std::string>* notices = nullptr);
 
 // The print description files of the chapters WriteReport writes for the
 // case bi as it stands, in the order they are written (a chapter may still
@@ -109,14 +146,20 @@ void Reset();
 // How the calculate command ended.
 struct Outcome {
   enum class Step {
-    Refused,  // a hard input error: the message shown, the case unchanged
-    Invalid,  // the earth pressure incomplete: the message shown
+    Refused,  // a hard input error: the case unchanged
+    Invalid,  // the earth pressure incomplete
+    Checked,  // the input check passed (Check): the run may follow
     Current,  // the report in the print folder is that of the case
     Written,  // the report was written
     Failed,   // the report run stopped (failure)
     Cancelled,  // the engineer stopped the report run (failure says where)
   };
   Step step = Step::Refused;
+  // What the input check tells the engineer, in the order the window shows
+  // it, each text in a message box of its own (OK button, no icon, the
+  // program's title): the counterfort lengthened to the haunch, the
+  // check's remarks, and its refusal.
+  std::vector<std::string> messages;
   // Refused and Invalid: the input the check's message names (an empty
   // member when it names none).
   CheckInput input;
@@ -128,21 +171,38 @@ struct Outcome {
   // Written and Failed: the hanging bars the report run designed (none
   // after a run that stopped before its hanging-bar chapter completed).
   HangingBarResult hangingBars;
+  // What the report run told on its way (WriteReport's notices, where
+  // RunChecked ran it itself), shown by the window after the run.
+  std::vector<std::string> notices;
 };
 
-// The report run a calculation ends with: WriteReport, or one a test puts
-// in its place.
+// The report run a calculation ends with: WriteReport, or one a test or
+// the window (which asks the engineer first, and shows the run's notices
+// itself) puts in its place.
 using Writer = std::function<std::optional<Failure>(DesignCase&, LastRun&, HangingBarResult&)>;
 
-// The calculate command below the window, on the design case bi as the
-// pages left it: the input check with messages (a refusal ends it); the entered
-// check positions moved up over the blank ones with their bars
-// (DesignCase::MoveUpFrontWallPositions); nothing more while the report in
-// the print folder is current (PrintFileFlag and ReportInPlace); else the
-// report run. The window copies the pages into the case before and back
-// after, and shows the refused input or the failure.
+// The calculate command's first step, on the design case bi as the pages
+// left it: the counterfort lengthened to the haunch where it is shorter
+// (DesignCase::LengthenCounterfortToHaunch), then the input check. Refused
+// or Invalid with the input the refusal names, else Checked; messages: what
+// the engineer is told of both, in order. Shows nothing.
+Outcome Check(DesignCase& bi);
+
+// The rest of the calculate command after a check that passed (o as Check
+// gave it): the entered check positions moved up over the blank ones with
+// their bars (DesignCase::MoveUpFrontWallPositions); nothing more while the
+// report in the print folder is current (PrintFileFlag and ReportInPlace);
+// else the report run write (WriteReport with the bars the design
+// proposes, when empty).
 // lastRun: the results of the engine's last run for the case, which the
 // report run reads or replaces.
-Outcome Calculate(DesignCase& bi, LastRun& lastRun, const Writer& write = WriteReport);
+void RunChecked(Outcome& o, DesignCase& bi, LastRun& lastRun, const Writer& write = {});
+
+// The calculate command below the window: Check, and RunChecked after a
+// check that passed. Shows and asks nothing: the window shows the
+// messages, asks the hanging-bar question before the run (through the
+// writer it gives), copies the pages into the case before and back after,
+// and shows the refused input or the failure.
+Outcome Calculate(DesignCase& bi, LastRun& lastRun, const Writer& write = {});
 
 }  // namespace ReportRun

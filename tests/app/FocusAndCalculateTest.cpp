@@ -767,7 +767,7 @@ TEST_F(CalculateWhileEditing, ATextThatIsNoNumberIsRefusedByItsBoxByEveryWay) {
 // than the 6 mm adopted) is said with the end of the run; the report is
 // written whole.
 TEST_F(CalculateWhileEditing, AHangingBarJudgedNGIsSaidAtTheEnd) {
-  W().ReportRun = ReportRun::WriteReport;
+  W().ReportRun = nullptr;
   platform->ui.AnswerEveryHangingBar(Platform::HangingBarDiameters{6, 6});
   B().FileNew();
   ValidCase(B());
@@ -812,7 +812,7 @@ TEST_F(CalculateWhileEditing, AnIncompleteCaseIsAnsweredByTheOpenCommand) {
 // A report written ends with "計算終了", with or without hanging bars (the
 // diameter dialog answered), and once only.
 TEST_F(CalculateWhileEditing, EveryWrittenReportSaysItEnded) {
-  W().ReportRun = ReportRun::WriteReport;
+  W().ReportRun = nullptr;
   platform->ui.AnswerEveryHangingBar();
   for (bool bars : {false, true}) {
     SCOPED_TRACE(bars ? "hanging bars" : "no hanging bars");

@@ -23,6 +23,7 @@
 #include "support/ValidCase.h"
 #include "program/TextExportInputs.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -1056,7 +1057,7 @@ TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
     Load(path);
     EXPECT_EQ(c.PathName(), path);
     EXPECT_EQ(changes.Modified(c), unread);
-    EXPECT_EQ(c.DataCheck(true), -1);
+    EXPECT_EQ(DataCheckShown(c), -1);
     std::vector<std::string> texts{r.message};
     if (unread)
       texts.insert(texts.begin(), Question(path, {std::to_string(r.line) + " 行目 3 番目の項目「40000」→ 0"}));

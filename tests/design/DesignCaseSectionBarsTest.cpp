@@ -15,6 +15,7 @@
 #include "limitstate/Counterfort.h"
 #include "support/ProgramFixture.h"
 #include "support/ValidCase.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class SectionBars : public ProgramFixture {
   // The check with messages: its result and the messages it showed.
   std::vector<std::string> Check(DesignCase& b, int expectedResult) {
     platform->ui.messages.clear();
-    EXPECT_EQ(b.DataCheck(true), expectedResult);
+    EXPECT_EQ(DataCheckShown(b), expectedResult);
     EXPECT_EQ(b.有効(), expectedResult == 0);
     return platform->ui.Texts();
   }

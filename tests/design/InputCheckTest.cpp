@@ -13,6 +13,7 @@
 #include "support/ProgramFixture.h"
 #include "support/ValidCase.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class DesignCaseCheck : public ProgramFixture {
     ValidCase(b);
     c.edit(b);
     platform->ui.messages.clear();
-    EXPECT_EQ(b.DataCheck(c.disp), c.result);
+    EXPECT_EQ(DataCheckShown(b, c.disp), c.result);
     EXPECT_EQ(b.有効(), c.valid);
     ASSERT_EQ(platform->ui.Texts(), c.messages);
     for (const auto& m : platform->ui.messages) {
@@ -474,8 +475,8 @@ TEST_F(DesignCaseCheck, ShortCounterfortLengthsAreLengthenedToTheHaunch) {
     // comes before their check.
     EXPECT_TRUE(b.Check().refusal.message.empty());
     EXPECT_EQ(b.寸法(14), c.lf);
-    if (c.disp) b.LengthenCounterfortToHaunch();
-    EXPECT_EQ(b.DataCheck(c.disp), 0);
+    if (c.disp) LengthenShown(b);
+    EXPECT_EQ(DataCheckShown(b, c.disp), 0);
     EXPECT_TRUE(b.有効());
     EXPECT_EQ(platform->ui.Texts(), c.messages);
     EXPECT_EQ(b.寸法(14), c.lfAfter);
@@ -508,7 +509,7 @@ TEST_F(DesignCaseCheck, EnteredCheckPositionsMoveToTheFront) {
       b.Set検討扶壁(0, c.cf[0]);
       b.Set検討扶壁(1, c.cf[1]);
       changes.TakeReference(b);
-      EXPECT_EQ(b.DataCheck(disp), 0);
+      EXPECT_EQ(DataCheckShown(b, disp), 0);
       EXPECT_TRUE(b.有効());
       for (int i = 0; i < 4; ++i) EXPECT_EQ(b.検討前壁(i), c.front[i]) << "checked, item " << i;
       EXPECT_EQ(b.検討扶壁(0), c.cf[0]);
@@ -751,7 +752,7 @@ TEST_F(DesignCaseCheck, OneVerdictInBothModesNamingTheInput) {
       ValidCase(b);
       r.edit(b);
       platform->ui.messages.clear();
-      EXPECT_EQ(b.DataCheck(disp), r.message.empty() ? 0 : -1);
+      EXPECT_EQ(DataCheckShown(b, disp), r.message.empty() ? 0 : -1);
       EXPECT_EQ(b.有効(), r.message.empty());
       EXPECT_EQ(b.Refusal().message, r.message);
       EXPECT_EQ(b.Refusal().input.member, r.input.member);
@@ -781,15 +782,15 @@ TEST_F(DesignCaseCheck, TheBarsAreRefusedLast) {
     ValidCase(b);
     b.Set抜出鉄筋ピッチ(0, -100);
     b.Set許容応力度(0, 0);
-    EXPECT_EQ(b.DataCheck(disp), -1);
+    EXPECT_EQ(DataCheckShown(b, disp), -1);
     EXPECT_EQ(b.Refusal().input.member, "許容応力度");
     EXPECT_FALSE(DesignCase::OnReinforcementPage(b.Refusal().input));
     b.Set許容応力度(0, 24);
-    EXPECT_EQ(b.DataCheck(disp), -1);
+    EXPECT_EQ(DataCheckShown(b, disp), -1);
     EXPECT_EQ(b.Refusal().message, "抜け出しの検討 前壁と扶壁の鉄筋ピッチ -100 mm は範囲外です（50～300）。");
     EXPECT_TRUE(DesignCase::OnReinforcementPage(b.Refusal().input));
     b.Set抜出鉄筋種別(0, 0, 13);
-    EXPECT_EQ(b.DataCheck(disp), -1);
+    EXPECT_EQ(DataCheckShown(b, disp), -1);
     EXPECT_EQ(b.Refusal().message, "抜け出しの検討 前壁と扶壁の鉄筋種別 13 が異常です。");
     EXPECT_TRUE(DesignCase::OnReinforcementPage(b.Refusal().input));
   }
@@ -801,10 +802,10 @@ TEST_F(DesignCaseCheck, TheBarsAreRefusedLast) {
 TEST_F(DesignCaseCheck, EveryRunStartsInvalid) {
   DesignCase& b = Session::CurrentCase();
   ValidCase(b);
-  EXPECT_EQ(b.DataCheck(true), 0);
+  EXPECT_EQ(DataCheckShown(b), 0);
   EXPECT_TRUE(b.有効());
   b.Set寸法(1, NV);
-  EXPECT_EQ(b.DataCheck(true), -1);
+  EXPECT_EQ(DataCheckShown(b), -1);
   EXPECT_FALSE(b.有効());
   b.FileNew();
   EXPECT_FALSE(b.有効());

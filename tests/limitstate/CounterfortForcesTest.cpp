@@ -285,10 +285,11 @@ TEST_F(GenCounterfortForcesTest, LockedTraceIsReportedOnce) {
   SectionsBC();
   GenCounterfortForces(Session::CurrentCase(), LastResults());
   EXPECT_TRUE(platform->ui.messages.empty());
-  CounterfortTrace::Write(LastResults().counterforts.CounterfortTrace);
-  ASSERT_EQ(platform->ui.messages.size(), 1u);
-  EXPECT_EQ(platform->ui.messages[0].text, blocked.string() + " ﾌｧｲﾙに書き込めません。\n原因: " + blocked.string() +
-                                                " と同じ名前のフォルダーがあるため、ファイルを書き込めません。");
+  // The message comes back for the window to show; the trace shows none.
+  const std::string told = CounterfortTrace::Write(LastResults().counterforts.CounterfortTrace);
+  EXPECT_TRUE(platform->ui.messages.empty());
+  EXPECT_EQ(told, blocked.string() + " ﾌｧｲﾙに書き込めません。\n原因: " + blocked.string() +
+                      " と同じ名前のフォルダーがあるため、ファイルを書き込めません。");
   EXPECT_GT(LastResults().counterforts.CounterfortS[0][0][0], 0.0);
   EXPECT_GT(LastResults().counterforts.CounterfortRowCount[1][0], 0);
   EXPECT_TRUE(std::filesystem::is_directory(blocked));

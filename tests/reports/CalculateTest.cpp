@@ -117,14 +117,16 @@ TEST_F(CalculateTest, SaysWhichStepEndedIt) {
   EXPECT_EQ(runs, 2);
   fail.reset();
 
-  // A hard input error: its message shown, the input named, no run.
+  // A hard input error: its message handed back for the window to show
+  // (the core shows nothing), the input named, no run.
   Block().Set寸法(1, 1E-10);
   platform->ui.messages.clear();
   o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), writer);
   EXPECT_EQ(o.step, Step::Refused);
   EXPECT_EQ(o.input.member, "寸法");
   EXPECT_EQ(o.input.index1, 1);
-  EXPECT_EQ(platform->ui.Texts().size(), 1u);
+  EXPECT_EQ(o.messages.size(), 1u);
+  EXPECT_TRUE(platform->ui.Texts().empty());
   EXPECT_EQ(runs, 2);
   Block().Set寸法(1, 5.0);
 
@@ -135,7 +137,8 @@ TEST_F(CalculateTest, SaysWhichStepEndedIt) {
   EXPECT_EQ(o.step, Step::Invalid);
   EXPECT_EQ(o.input.member, "荷重土圧");
   EXPECT_EQ(o.input.index1, 1);
-  EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{"土圧荷重（常時）が入力不足です。"});
+  EXPECT_EQ(o.messages, std::vector<std::string>{"土圧荷重（常時）が入力不足です。"});
+  EXPECT_TRUE(platform->ui.Texts().empty());
   EXPECT_EQ(runs, 2);
   EXPECT_FALSE(Block().PrintFileFlag());
 }

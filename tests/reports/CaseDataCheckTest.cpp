@@ -16,6 +16,7 @@
 #include "reports/ReportRun.h"
 #include "program/TextExportInputs.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ class CaseDataCheck : public ReportFixture {
   // The check before the calculation passes the case open: valid, and no
   // message shown.
   void ExpectCalculated() {
-    EXPECT_EQ(Block().DataCheck(true), 0);
+    EXPECT_EQ(DataCheckShown(Block()), 0);
     EXPECT_TRUE(Block().有効());
     EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
   }
@@ -104,7 +105,7 @@ TEST_F(CaseDataCheck, AValueOutsideTheTablesIsRefusedInBothModes) {
       EXPECT_EQ(Block().DataCheck(false), -1);
       EXPECT_FALSE(Block().有効());
       EXPECT_TRUE(platform->ui.Texts().empty());
-      EXPECT_EQ(Block().DataCheck(true), -1);
+      EXPECT_EQ(DataCheckShown(Block()), -1);
       EXPECT_FALSE(Block().有効());
       EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
     }
@@ -138,7 +139,7 @@ TEST_F(CaseDataCheck, EightPointsAndBothSectionCountsAreCalculated) {
         Block().Set荷重土圧(i, intensityKey, 30.0);
       }
       DisownResults();
-      const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
+      const ReportRun::Outcome o = CalculateAsTheWindow(Session::CurrentCase(), TestLastRun());
       EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written);
       EXPECT_FALSE(o.failure.has_value()) << o.failure->Message();
       EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
@@ -158,7 +159,7 @@ TEST_F(CaseDataCheck, ADesignStandardOutsideItsTableIsRefusedByTheCheck) {
     EXPECT_EQ(Block().DataCheck(false), -1);
     EXPECT_EQ(Block().Refusal().message, message);
     EXPECT_TRUE(platform->ui.Texts().empty());
-    EXPECT_EQ(Block().DataCheck(true), -1);
+    EXPECT_EQ(DataCheckShown(Block()), -1);
     EXPECT_FALSE(Block().有効());
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{message});
   }
@@ -244,7 +245,7 @@ TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
       EXPECT_FALSE(Block().有効());
       EXPECT_TRUE(platform->ui.Texts().empty());
       EXPECT_EQ(Block().Refusal().message, r.message);
-      EXPECT_EQ(Block().DataCheck(true), -1);
+      EXPECT_EQ(DataCheckShown(Block()), -1);
       EXPECT_FALSE(Block().有効());
       EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
     }
@@ -337,7 +338,7 @@ TEST_F(CaseDataCheck, AMagnitudeWithoutPhysicalSenseIsRefused) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     OpenWith({r.shape, r.nfhk, 1, r.method}, r.edits);
-    EXPECT_EQ(Block().DataCheck(true), -1);
+    EXPECT_EQ(DataCheckShown(Block()), -1);
     EXPECT_FALSE(Block().有効());
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
   }

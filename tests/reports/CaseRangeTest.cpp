@@ -22,6 +22,7 @@
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -250,9 +251,9 @@ class CaseRange : public ReportFixture {
   // The calculate command; texts_ are the messages of its check.
   bool Calculate() {
     std::optional<std::vector<std::string>> beforeRun;
-    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), [&](DesignCase& bi, LastRun& lastRun, HangingBarResult& hangingBars) {
+    const ReportRun::Outcome o = CalculateAsTheWindow(Session::CurrentCase(), TestLastRun(), [&](DesignCase& bi, LastRun& lastRun, HangingBarResult& hangingBars) {
       beforeRun = platform->ui.Texts();
-      return ReportRun::WriteReport(bi, lastRun, hangingBars);
+      return AskAndWriteReport(bi, lastRun, hangingBars);
     });
     texts_ = beforeRun ? *beforeRun : platform->ui.Texts();
     EXPECT_FALSE(o.failure.has_value()) << o.failure->Message();
@@ -351,7 +352,7 @@ TEST_F(CaseRange, TheMessageSaysValueUnitAndRange) {
     MakeValidCase({0, 0, 1, r.method});
     r.edit(Block());
     platform->ui.messages.clear();
-    EXPECT_EQ(Block().DataCheck(true), -1);
+    EXPECT_EQ(DataCheckShown(Block()), -1);
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
     ExpectInput(Block().Refusal().input, r.input);
   }
@@ -396,11 +397,11 @@ TEST_F(CaseRange, APitchThatIsNotWholeIsRefusedNamingItsBox) {
     r.set(Block());
     platform->ui.messages.clear();
     if (*r.message == '\0') {
-      EXPECT_EQ(Block().DataCheck(true), 0);
+      EXPECT_EQ(DataCheckShown(Block()), 0);
       EXPECT_TRUE(platform->ui.Texts().empty());
       continue;
     }
-    EXPECT_EQ(Block().DataCheck(true), -1);
+    EXPECT_EQ(DataCheckShown(Block()), -1);
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
     ExpectInput(Block().Refusal().input, r.input);
     EXPECT_TRUE(DesignCase::OnReinforcementPage(Block().Refusal().input));

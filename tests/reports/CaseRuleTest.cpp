@@ -21,6 +21,7 @@
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 namespace case_rule {
 
@@ -45,12 +46,12 @@ class CaseRule : public ReportFixture {
   // empty) or exactly the refusal is shown, naming input, and nothing is
   // written.
   void Expect(const std::string& refusal, const CheckInput& input = {}) {
-    const bool valid = Block().DataCheck(true) == 0 && Block().有効();
+    const bool valid = DataCheckShown(Block()) == 0 && Block().有効();
     const std::vector<std::string> texts = platform->ui.Texts();
     if (refusal.empty()) {
       ASSERT_TRUE(valid) << (texts.empty() ? "" : texts.front());
       EXPECT_TRUE(texts.empty()) << texts.front();
-      const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+      const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
       EXPECT_FALSE(failure.has_value()) << failure->Message();
       EXPECT_FALSE(PdtFiles().empty());
       return;
@@ -745,9 +746,9 @@ TEST_F(CaseRule, AnAdoptedDiameterOutsideThePlainBarsStopsTheHangingBarChapter) 
     for (const auto& r : rows) {
       SCOPED_TRACE(testing::Message() << "method " << method << ": " << r.answer.frontWall << ", " << r.answer.counterfort);
       Make({0, 0, 1, method}, [&](DesignCase& b) { b.Set吊筋Dptn(r.layout); });
-      ASSERT_EQ(Block().DataCheck(true), 0);
+      ASSERT_EQ(DataCheckShown(Block()), 0);
       platform->ui.AnswerEveryHangingBar(r.answer);
-      const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+      const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
       if (r.cause == nullptr) {
         EXPECT_FALSE(failure.has_value()) << failure->Message();
         continue;
@@ -935,7 +936,7 @@ TEST_F(CaseRule, TheGroundReactionIsHeldToTheWeight) {
     for (std::int16_t method : {0, 1}) {
       SCOPED_TRACE(testing::Message() << r.what << ", method " << method);
       Make({0, 0, 1, method}, r.edit);
-      const bool valid = Block().DataCheck(true) == 0 && Block().有効();
+      const bool valid = DataCheckShown(Block()) == 0 && Block().有効();
       EXPECT_EQ(valid, *r.start == '\0') << Block().Refusal().message;
       if (*r.start == '\0') continue;
       EXPECT_EQ(Block().Refusal().message.rfind(r.start, 0), 0u) << Block().Refusal().message;

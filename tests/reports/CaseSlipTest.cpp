@@ -27,6 +27,7 @@
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -89,9 +90,9 @@ class CaseSlip : public ReportFixture {
   // written. Texts() are the messages of the check.
   bool Calculate() {
     std::optional<std::vector<std::string>> beforeRun;
-    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), [&](DesignCase& bi, LastRun& lastRun, HangingBarResult& hangingBars) {
+    const ReportRun::Outcome o = CalculateAsTheWindow(Session::CurrentCase(), TestLastRun(), [&](DesignCase& bi, LastRun& lastRun, HangingBarResult& hangingBars) {
       beforeRun = platform->ui.Texts();
-      return ReportRun::WriteReport(bi, lastRun, hangingBars);
+      return AskAndWriteReport(bi, lastRun, hangingBars);
     });
     checkTexts_ = beforeRun ? *beforeRun : platform->ui.Texts();
     EXPECT_FALSE(o.failure.has_value()) << o.failure->Message();
@@ -184,7 +185,7 @@ TEST_F(CaseSlip, EverySlipOfOneDimensionIsRefusedAndNamed) {
   int slips = 0;
   for (const Example& e : kExamples) {
     Fresh([&] { e.set(*this); });
-    ASSERT_EQ(Block().DataCheck(true), 0) << e.name << ": " << Block().Refusal().message;
+    ASSERT_EQ(DataCheckShown(Block()), 0) << e.name << ": " << Block().Refusal().message;
     for (const Input& in : kInputs) {
       Fresh([&] { e.set(*this); });
       if (std::find(e.reads.begin(), e.reads.end(), in.item) == e.reads.end()) continue;

@@ -24,6 +24,7 @@
 #include "program/TextExportInputs.h"
 #include "datafile/DataFile.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -84,11 +85,11 @@ class HangingBarChapterTest : public ReportFixture {
     Block().Set吊筋(3, 3.0);
   }
   Lines_ Run() {
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+    const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
     EXPECT_FALSE(failure.has_value()) << failure->Message();
     return Lines("PRINT07.PDT");
   }
-  std::optional<ReportRun::Failure> RunFailing() { return ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars()); }
+  std::optional<ReportRun::Failure> RunFailing() { return AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars()); }
   // A freshly started program in the same folders, the dialog records
   // cleared.
   void Fresh() {
@@ -340,7 +341,7 @@ TEST_F(HangingBarChapterTest, WithoutALiftingHeightThereIsNoChapter) {
     Block().Set吊筋(2, r.h1);
     Block().Set吊筋(4, 9.999);
     changes.TakeReference(Block());
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+    const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
     ASSERT_FALSE(failure.has_value()) << failure->Message();
     EXPECT_EQ(std::filesystem::exists(PrintPath("PRINT07.PDT")), r.chapter);
     // Chapters 8 and 9 follow either way.

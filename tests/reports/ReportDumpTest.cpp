@@ -6,7 +6,8 @@
 // as its data file ("case.VT2") and its text export ("case.LDW"). Without
 // the variable it does nothing. A developer reads these files when writing
 // or checking the page templates, and compares two dumps byte for byte
-// when a change must leave every output as it was.
+// when a change must leave every output as it was (also of the core's run
+// and the window's, VANTOR_REPORT_DUMP_ASKING).
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "reports/WholeCases.h"
 #include "support/ReactionBoundAside.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -30,7 +32,13 @@ class ReportDump : public ReportFixture {
   void Dump(const std::filesystem::path& to) {
     DisownResults();
     Block().SetPrintFileFlag(false);
-    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
+    // With VANTOR_REPORT_DUMP_ASKING set, the run the window makes: the
+    // hanging-bar question asked (the fake keeps the preselection) before
+    // the run, which reuses the engine's run made to find it.
+    const char* asking = std::getenv("VANTOR_REPORT_DUMP_ASKING");
+    const ReportRun::Outcome o = asking != nullptr && *asking != '\0'
+                                     ? CalculateAsTheWindow(Session::CurrentCase(), TestLastRun())
+                                     : ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
     EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written) << to << ": " << (o.failure ? o.failure->Message() : "");
     TestHangingBars() = o.hangingBars;
     std::filesystem::create_directories(to);

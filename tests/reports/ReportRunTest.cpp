@@ -7,10 +7,12 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/TextFile.h"
@@ -20,9 +22,14 @@
 #include "program/ProgramState.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
+#include "platform/Platform.h"
+#include "support/ReactionBoundAside.h"
+#include "reports/WholeCases.h"
+#include "reports/CounterfortTrace.h"
 #include "support/Colleague.h"
 #include "limitstate/EngineRun.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -33,7 +40,7 @@ class ReportRunTest : public ReportFixture {
     std::ofstream(PrintPath(name)) << "old\r\n";
   }
   void RunOk() {
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+    const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
     ASSERT_FALSE(failure.has_value()) << failure->Message();
   }
 };
@@ -88,7 +95,7 @@ TEST_F(ReportRunTest, SecondCaseLoadFiguresAreCaptionedByTheirCase) {
         for (const auto& entry : std::filesystem::directory_iterator(Session::PrintFolder))
           if (entry.path().extension() == ".PZK") std::filesystem::remove(entry.path());
       DisownResults();
-      const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
+      const ReportRun::Outcome o = CalculateAsTheWindow(Session::CurrentCase(), TestLastRun());
       ASSERT_EQ(o.step, ReportRun::Outcome::Step::Written) << (o.failure ? o.failure->Message() : "");
       for (const auto& [file, caption] : figures.at(method)) {
         const auto lines = TextFile::ReadLines(Session::PrintFolder / file);
@@ -210,7 +217,7 @@ TEST_F(ReportRunTest, AnExistingPrintFileMeetsOneRuleInAndOutsideARun) {
       MakeValidCase({0, 0, 1, 0});
       bool written = true;
       if (inRun) {
-        const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+        const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
         written = !failure.has_value();
         if (failure) {
           EXPECT_EQ(failure->step, "第1章 設計条件");
@@ -342,7 +349,7 @@ TEST_F(ReportRunTest, AFailingChapterNamesItselfItsFileAndTheCause) {
   // A folder where the general drawing should go: it cannot be created,
   // also not for a test running as root.
   std::filesystem::create_directories(PrintPath("VT_108.PZK"));
-  const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+  const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->step, "第1章 設計条件");
   EXPECT_EQ(failure->file, "VT_108.PZK");
@@ -371,7 +378,7 @@ TEST_F(ReportRunTest, ANumberThatCannotBeWrittenEndsTheRunInItsChapter) {
   // chapter is the first to meet it (no hanging bar either).
   Block().Set寸法(0, 1e308);
   Block().Set吊筋(2, 0);
-  const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+  const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->step, "第2章 前壁の設計");
   EXPECT_EQ(failure->file, "PRINT02.PDT");
@@ -433,10 +440,10 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
     MakeValidCase({0, 0, 1, r.method});
     DisownResults();
     if (!r.afterCheck) r.spoil();
-    ASSERT_EQ(Block().DataCheck(true), 0);
+    ASSERT_EQ(DataCheckShown(Block()), 0);
     ASSERT_TRUE(Block().有効());
     if (r.afterCheck) r.spoil();
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+    const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->step, r.step);
     EXPECT_EQ(failure->file, r.file);
@@ -467,7 +474,7 @@ TEST_F(ReportRunTest, TheHangingBarDialogCancelledStopsTheRun) {
     std::filesystem::remove_all(Session::PrintFolder);
     MakeValidCase({0, 0, 1, method});
     platform->ui.CancelHangingBar();
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+    const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
     ASSERT_TRUE(failure.has_value());
     EXPECT_TRUE(failure->cancelled);
     EXPECT_EQ(failure->step, "第7章 吊り鉄筋の設計");
@@ -480,7 +487,7 @@ TEST_F(ReportRunTest, TheHangingBarDialogCancelledStopsTheRun) {
     EXPECT_EQ(TestHangingBars().diameter, (std::array<double, 2>{0, 0}));
 
     platform->ui.CancelHangingBar();
-    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
+    const ReportRun::Outcome o = CalculateAsTheWindow(Session::CurrentCase(), TestLastRun());
     EXPECT_EQ(o.step, ReportRun::Outcome::Step::Cancelled);
     EXPECT_FALSE(Block().PrintFileFlag());
     platform->ui.hangingBarDialogs.clear();
@@ -527,7 +534,7 @@ TEST_F(ReportRunTest, AReportDoesNotDependOnTheCaseBeforeIt) {
   // applies to it and not to the second case.
   MakeValidCase({1, 1, 2, 1});
   Block().Set寸法(15, 0.0);
-  ASSERT_EQ(Block().DataCheck(true), 0);
+  ASSERT_EQ(DataCheckShown(Block()), 0);
   RunOk();
   ASSERT_TRUE(Block().OffsetXOn());
   std::filesystem::remove_all(Session::PrintFolder);
@@ -544,13 +551,24 @@ TEST_F(ReportRunTest, AReportDoesNotDependOnTheCaseBeforeIt) {
   EXPECT_EQ(snapshot(), afterOther);
 }
 
-// A program folder the group may write (2775): while the run waits in the
-// hanging-bar diameter dialog, the colleague renames "print" and puts a
+// The clock that does what a colleague does at the moment the run first
+// reads it, once: as it stamps its first chapter, the print folder opened.
+class ClockWithColleague : public Platform::Clock {
+ public:
+  Platform::LocalTime Now() override {
+    if (colleague) std::exchange(colleague, nullptr)();
+    return {2026, 12, 12, 9, 5, 7};
+  }
+  std::function<void()> colleague;
+};
+
+// A program folder the group may write (2775): while the run writes its
+// chapters, the colleague renames "print" and puts a
 // link to the engineer's case folder in its place, or a folder of his
 // own. The report goes whole into the folder the run opened (now renamed),
 // the folder put in its place receives nothing, and the run says that the
 // print folder was moved instead of marking the report current.
-TEST_F(ReportRunTest, APrintFolderSwappedDuringTheDiameterDialogReceivesNothing) {
+TEST_F(ReportRunTest, APrintFolderSwappedWhileTheRunWritesReceivesNothing) {
   namespace fs = std::filesystem;
   if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
   const fs::path program = tempDir / "program", print = program / "print", moved = program / "print.moved";
@@ -566,11 +584,16 @@ TEST_F(ReportRunTest, APrintFolderSwappedDuringTheDiameterDialogReceivesNothing)
     ASSERT_EQ(Session::PrintFolder, print);
     MakeValidCase();
     bool swapped = false;
-    platform->ui.whileHangingBarDialog = [&] {
+    ClockWithColleague clock;
+    clock.colleague = [&] {
       swapped = Colleague::Rename(print, moved) && (link ? Colleague::MakeLink(cases, print) : Colleague::MakeFolder(print));
     };
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
-    platform->ui.whileHangingBarDialog = nullptr;
+    const Platform::Services kept = Platform::Current();
+    Platform::Services withColleague = kept;
+    withColleague.clock = &clock;
+    Platform::Install(withColleague);
+    const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+    Platform::Install(kept);
     ASSERT_TRUE(swapped);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->step, "印刷フォルダーの確認");
@@ -584,6 +607,157 @@ TEST_F(ReportRunTest, APrintFolderSwappedDuringTheDiameterDialogReceivesNothing)
       EXPECT_TRUE(fs::is_empty(print));
     }
   }
+}
+
+// The core holds data and asks nothing: the input check, the calculate
+// command and the report run hand back what the engineer is to be told
+// and take what the engineer chose, with the platform's user interface
+// replaced by one that fails the test when anything asks through it.
+
+// Every question or message fails the test that reached it; the busy
+// pointer and the event pump are no questions.
+class NoQuestions : public Platform::UserInterface {
+ public:
+  Platform::Answer MessageBox(const std::string& text, Platform::Buttons, Platform::Icon, const std::string&) override {
+    ADD_FAILURE() << "message box reached from the core: " << text;
+    return Platform::Answer::OK;
+  }
+  Platform::Answer Question(const std::string& text, Platform::Buttons, Platform::Icon, const std::string&,
+                            Platform::Answer) override {
+    ADD_FAILURE() << "question reached from the core: " << text;
+    return Platform::Answer::No;
+  }
+  std::optional<Platform::FileDialogResult> FileDialog(const Platform::FileDialogRequest& request) override {
+    ADD_FAILURE() << "file dialog reached from the core: " << request.title;
+    return std::nullopt;
+  }
+  std::optional<Platform::HangingBarDiameters> HangingBarDialog(const Platform::HangingBarRequest&) override {
+    ADD_FAILURE() << "hanging-bar dialog reached from the core";
+    return std::nullopt;
+  }
+  void PushBusy() override {}
+  void PopBusy() override {}
+  void PumpEvents() override {}
+};
+
+class CoreAsksNothing : public ReportFixture {
+ protected:
+  void SetUp() override {
+    ReportFixture::SetUp();
+    kept_ = Platform::Current();
+    Platform::Services s = kept_;
+    s.ui = &noQuestions_;
+    Platform::Install(s);
+  }
+  void TearDown() override {
+    Platform::Install(kept_);
+    ReportFixture::TearDown();
+  }
+  ReportRun::Outcome Calculate() {
+    DisownResults();
+    Block().SetPrintFileFlag(false);
+    return ReportRun::Calculate(Block(), TestLastRun());
+  }
+
+ private:
+  NoQuestions noQuestions_;
+  Platform::Services kept_;
+};
+
+const char* const kTopLengthened = "扶壁頂長さがハンチ厚より短い！\n長さをハンチ厚に調整します";
+const char* const kBackHeightLengthened = "扶壁背面高さは0.0またはハンチ厚より高くなければなりません\n高さをハンチ厚に調整します";
+
+// Every whole case under both methods, and the fixture's case of every
+// shape with its hanging bars: checked, calculated and written without a
+// word, the bars the design proposes adopted.
+TEST_F(CoreAsksNothing, EveryWholeCaseIsCheckedCalculatedAndWrittenWithoutAQuestion) {
+  const ReactionBoundAside reactionBoundAside;
+  for (const WholeCases::Row& row : WholeCases::kRows)
+    for (std::int16_t method : {0, 1}) {
+      WholeCases::Set(row, 1, method);
+      const ReportRun::Outcome o = Calculate();
+      EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written) << (o.failure ? o.failure->Message() : "");
+      EXPECT_TRUE(o.messages.empty()) << o.messages.front();
+    }
+  for (std::int16_t shape = 0; shape <= 3; ++shape)
+    for (std::int16_t method : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << shape << " " << method);
+      Block().FileNew();
+      MakeValidCase({shape, 0, 1, method});
+      // Chapter 7 needs the engineer's diameters: none were given, so the
+      // run takes the proposal, the one the dialog preselects.
+      const ReportRun::Prepared asked = ReportRun::Prepare(Block(), TestLastRun());
+      ASSERT_TRUE(asked.hangingBarQuestion.has_value());
+      const ReportRun::Outcome o = Calculate();
+      ASSERT_EQ(o.step, ReportRun::Outcome::Step::Written) << (o.failure ? o.failure->Message() : "");
+      EXPECT_TRUE(o.messages.empty()) << o.messages.front();
+      EXPECT_EQ(o.hangingBars.diameter[0], asked.hangingBarQuestion->adoptedFrontWall);
+    }
+}
+
+// The counterfort lengthened to the haunch, and a refusal: the messages
+// come back in the order the window shows them, the case adjusted as
+// before.
+TEST_F(CoreAsksNothing, TheCheckHandsBackItsAdjustmentsAndItsRefusal) {
+  MakeValidCase({0, 0, 1, 0});
+  const double haunch = Block().寸法(13);
+  ASSERT_GT(haunch, 0.1);
+  Block().Set寸法(14, haunch - 0.05);
+  Block().Set寸法(15, haunch - 0.05);
+  ReportRun::Outcome o = Calculate();
+  EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written);
+  EXPECT_EQ(o.messages, (std::vector<std::string>{kTopLengthened, kBackHeightLengthened}));
+  EXPECT_DOUBLE_EQ(Block().寸法(14), haunch);
+  EXPECT_DOUBLE_EQ(Block().寸法(15), haunch);
+
+  // Refused: the refusal's text is the last message, and nothing is
+  // written.
+  Block().Set形状標高(0, Block().形状標高(3) - 1.0);
+  o = Calculate();
+  EXPECT_EQ(o.step, ReportRun::Outcome::Step::Refused);
+  ASSERT_EQ(o.messages.size(), 1u);
+  EXPECT_FALSE(o.messages.back().empty());
+  EXPECT_EQ(o.messages.back(), Block().RefusalText());
+}
+
+// The diameters chosen before the run are those chapter 7 adopts; a
+// dialog cancelled before the run stops it at chapter 7, no fault to tell.
+TEST_F(CoreAsksNothing, TheRunTakesTheDiametersChosenBeforeIt) {
+  for (std::int16_t method : {0, 1}) {
+    SCOPED_TRACE(method);
+    Block().FileNew();
+    MakeValidCase({0, 0, 1, method});
+    DisownResults();
+    ReportRun::Prepared chosen = ReportRun::Prepare(Block(), TestLastRun());
+    ASSERT_TRUE(chosen.hangingBarQuestion.has_value());
+    chosen.adoptedHangingBars = Platform::HangingBarDiameters{32, 32};
+    HangingBarResult bars;
+    auto failure = ReportRun::WriteReport(Block(), TestLastRun(), bars, std::move(chosen));
+    ASSERT_FALSE(failure.has_value()) << failure->Message();
+    EXPECT_EQ(bars.diameter[0], 32);
+
+    DisownResults();
+    ReportRun::Prepared cancelled = ReportRun::Prepare(Block(), TestLastRun());
+    cancelled.cancelled = true;
+    failure = ReportRun::WriteReport(Block(), TestLastRun(), bars, std::move(cancelled));
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->cancelled);
+    EXPECT_EQ(failure->step, "第7章 吊り鉄筋の設計");
+    EXPECT_TRUE(std::filesystem::exists(PrintPath("PRINT01.PDT")));
+    EXPECT_FALSE(std::filesystem::exists(PrintPath("PRINT08.PDT")));
+  }
+}
+
+// The counterfort trace that cannot be written (a folder in the way of its
+// file) is told as a notice the window shows; the run goes on.
+TEST_F(CoreAsksNothing, AnUnwritableTraceIsANoticeOfTheRun) {
+  MakeValidCase({0, 0, 1, 1});
+  std::filesystem::create_directories(Session::PrintFolder / CounterfortTrace::kFileName / "in the way");
+  const ReportRun::Outcome o = Calculate();
+  EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written) << (o.failure ? o.failure->Message() : "");
+  ASSERT_EQ(o.notices.size(), 1u);
+  EXPECT_NE(o.notices[0].find("FUHEKI_K.CSV ﾌｧｲﾙに書き込めません。\n原因: "), std::string::npos) << o.notices[0];
+  std::filesystem::remove_all(Session::PrintFolder / CounterfortTrace::kFileName);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "reports/RunRecord.h"
 #include "support/Colleague.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 namespace run_record_test {
 
@@ -228,7 +229,7 @@ TEST_F(RunRecordTest, ARunThatStopsLeavesNoRecord) {
   ASSERT_TRUE(fs::exists(Record()));
   Session::CurrentCase().SetPrintFileFlag(false);
   platform->ui.CancelHangingBar();
-  const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+  const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
   ASSERT_TRUE(failure.has_value() && failure->cancelled);
   EXPECT_FALSE(fs::exists(fs::symlink_status(Record())));
   Restart();

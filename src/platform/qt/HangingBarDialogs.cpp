@@ -103,8 +103,6 @@ QPushButton* CancelButton(QDialog* dialog, int left, int top) {
   return button;
 }
 
-bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
-
 // The diameter of a box, read as every number box reads it; or the
 // refusal that names the box (name) and the focus back in the box. The
 // preselection of none (0: no plain bar of the table fits) is taken as it
@@ -205,9 +203,10 @@ CounterfortHangingBarDialog::CounterfortHangingBarDialog(QWidget* parent, const 
   txtTuri2[1] = DiameterBox(this, request.adoptedCounterfort, 2040, 1440, 675, 270);
   Command1 = new QPushButton(QStringLiteral("OK"), this);
   Place(Command1, 3300, 960, kButtonWidth, 375);
-  // Not the default button; Enter presses it only while it has the focus.
-  Command1->setDefault(false);
-  Command1->setAutoDefault(true);
+  // The default button, as in the front-wall form: one Enter in either box
+  // takes both diameters as they stand (the preselection, unless typed
+  // over); Tab moves from box to box.
+  Command1->setDefault(true);
   Command2 = CancelButton(this, 3300, 1440);
   for (QLineEdit* box : txtTuri2) box->installEventFilter(this);
   setTabOrder(txtTuri2[0], txtTuri2[1]);
@@ -220,10 +219,6 @@ CounterfortHangingBarDialog::CounterfortHangingBarDialog(QWidget* parent, const 
 bool CounterfortHangingBarDialog::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);
   if (box == nullptr) return QDialog::eventFilter(watched, event);
-  if (event->type() == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event))) {
-    focusNextChild();
-    return true;
-  }
   if (event->type() == QEvent::FocusOut) {
     // A diameter, in whichever width and form it was typed, shows as the
     // whole number OK stores (the reading FrontWallHangingBarDialog's OK takes too); any

@@ -47,7 +47,8 @@ class FrontWallHangingBarDialog : public QDialog {
 };
 
 // The diameters of the front-wall bars (box 0) and of the counterfort bars
-// (box 1). Enter in a box moves on to the next control; leaving a box
+// (box 1). OK is the default button: Enter in a box presses it, Tab moves
+// on to the next control; leaving a box
 // shows a diameter typed in it as the whole number OK stores, read as
 // FrontWallHangingBarDialog reads it (a half to the even neighbour); any other text stays.
 class CounterfortHangingBarDialog : public QDialog {

@@ -16,6 +16,7 @@
 #include <QTabBar>
 
 #include "design/DesignCase.h"
+#include "design/InputFindings.h"
 #include "design/Session.h"
 #include "printfile/ReportFiles.h"
 #include "ui/controls/FocusOrder.h"
@@ -27,6 +28,7 @@
 #include "ui/pages/PageState.h"
 #include "ui/pages/InputPlaces.h"
 #include "ui/pages/PageHelpers.h"
+#include "ui/pages/CheckMessages.h"
 #include "ui/pages/PageTransfer.h"
 #include "ui/pages/ReinforcementGridSetup.h"
 #include "ui/pages/PageConditions.h"
@@ -538,8 +540,8 @@ void InputPages::RefreshSchematic() {
   // into the pages: the copy renews the command state with the silent
   // check, the same whole input check without its messages, which gives
   // the verdict again.
-  b.LengthenCounterfortToHaunch();
-  b.DataCheck(true);
+  ShowCheckMessages(InputFindings::LengthenCounterfortToHaunch(b));
+  ShowCheckMessages(InputFindings::Check(b).messages);
   const bool valid = b.有効();
   DataToForm(*this);
   if (!valid) {

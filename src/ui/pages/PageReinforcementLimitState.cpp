@@ -394,12 +394,21 @@ void PageReinforcementLimitState::Refresh() {
 
   bool forces = true;
   if (!lastRun_.Of(case_)) {
+    // A trace that could not be written is said as the run goes on, before
+    // the failure of a step after it.
+    std::string traceNotice;
+    const auto tellTrace = [&traceNotice] {
+      if (!traceNotice.empty()) Platform::MsgBox(traceNotice, Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
+    };
     try {
-      lastRun_.Keep(CounterfortTrace::RunAndWrite(case_, CounterfortTrace::Stage::Forces), case_);
+      lastRun_.Keep(CounterfortTrace::RunAndWrite(case_, CounterfortTrace::Stage::Forces, traceNotice), case_);
+      tellTrace();
     } catch (const CalcError& e) {
+      tellTrace();
       ShowFailure(MemberOfStep(e.Procedure()), e);
       forces = false;
     } catch (const std::exception& e) {
+      tellTrace();
       ShowFailure("設計材料値", e);
       forces = false;
     }

@@ -49,6 +49,7 @@ void Type(const QString& text) {
 }
 
 void Enter() { Key(Qt::Key_Return); }
+void Tab() { Key(Qt::Key_Tab); }
 
 std::string Text(const QLabel* l) { return l->text().toStdString(); }
 std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
@@ -268,8 +269,6 @@ TEST_F(HangingBarDialogsTest, APreselectionOfNoneIsTakenAsItStands) {
     CounterfortHangingBarDialog dlg(nullptr, NoRequired(Counterfort(0, 0)));
     ShowActive(dlg);
     Enter();
-    Enter();
-    Enter();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.Result(), (Platform::HangingBarDiameters{0, 0}));
   }
@@ -277,9 +276,8 @@ TEST_F(HangingBarDialogsTest, APreselectionOfNoneIsTakenAsItStands) {
   {
     CounterfortHangingBarDialog dlg(nullptr, NoRequired(Counterfort(0, 9)));
     ShowActive(dlg);
-    Enter();
+    Tab();
     Type("0");
-    Enter();
     Enter();
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{"「扶壁側 採用値」の入力「0」は鉄筋径の範囲外です。\n"
@@ -306,16 +304,18 @@ TEST_F(HangingBarDialogsTest, CounterfortDialogLayoutAndFocusOrder) {
   EXPECT_EQ(Text(dlg.txtTuri2[1]), "0");
   EXPECT_EQ(dlg.size(), QSize(307, 128));
 
-  // Enter moves from box to box and on to OK, which the next Enter presses.
+  // Tab moves from box to box and on to OK; Enter presses OK wherever the
+  // focus is in a box.
   EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri2[0]);
   EXPECT_EQ(dlg.txtTuri2[0]->selectedText().toStdString(), "11");
+  EXPECT_TRUE(dlg.Command1->isDefault());
   Type("１９．６");
-  Enter();
+  Tab();
   EXPECT_EQ(Text(dlg.txtTuri2[0]), "20");
   EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri2[1]);
   EXPECT_TRUE(dlg.isVisible());
   Type("abc");
-  Enter();
+  Tab();
   // Text that is no number stays as it is.
   EXPECT_EQ(Text(dlg.txtTuri2[1]), "abc");
   EXPECT_EQ(QApplication::focusWidget(), dlg.Command1);
@@ -327,8 +327,6 @@ TEST_F(HangingBarDialogsTest, CounterfortDialogLayoutAndFocusOrder) {
   EXPECT_TRUE(dlg.isVisible());
   EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri2[1]);
   Type("9");
-  Enter();
-  EXPECT_EQ(QApplication::focusWidget(), dlg.Command1);
   Enter();
   EXPECT_FALSE(dlg.isVisible());
   EXPECT_EQ(dlg.Result(), (Platform::HangingBarDiameters{20, 9}));
@@ -363,9 +361,8 @@ TEST_F(HangingBarDialogsTest, BothDialogsTakeOneTypedTextAsOneDiameter) {
     CounterfortHangingBarDialog two(nullptr, NoRequired(Counterfort(11, 9)));
     ShowActive(two);
     Type(QString::fromUtf8(r.typed));
-    Enter();
+    Tab();
     EXPECT_EQ(Text(two.txtTuri2[0]), r.shown);
-    Enter();
     Enter();
     EXPECT_EQ(two.isVisible(), r.stored == 0);
     EXPECT_EQ(two.Result().frontWall, r.stored ? r.stored : 11);
@@ -426,9 +423,8 @@ TEST_F(HangingBarDialogsTest, ADiameterBelowTheRequiredOneIsAskedAbout) {
     platform->ui.Answer(Platform::Answer::Yes);
     platform->ui.Answer(Platform::Answer::Yes);
     Type("10");
-    Enter();
+    Tab();
     Type("8");
-    Enter();
     Enter();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(platform->ui.Texts(),
@@ -437,6 +433,52 @@ TEST_F(HangingBarDialogsTest, ADiameterBelowTheRequiredOneIsAskedAbout) {
                                         "「扶壁側 採用値」 8 mm は必要鉄筋径 8.9 mm より小さくなっています。\n"
                                         "このまま採用しますか？（吊り鉄筋の判定はNGになります）"}));
     EXPECT_EQ(dlg.Result(), (Platform::HangingBarDiameters{10, 8}));
+  }
+}
+
+// The dialog opens on the bars the design proposes: one Enter takes them
+// in either form, without a question (each at or above its required
+// diameter).
+TEST_F(HangingBarDialogsTest, OneEnterTakesThePreselection) {
+  {
+    FrontWallHangingBarDialog dlg(nullptr, FrontWall(11));
+    ShowActive(dlg);
+    Enter();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.Result().frontWall, 11);
+  }
+  {
+    CounterfortHangingBarDialog dlg(nullptr, Counterfort(11, 9));
+    ShowActive(dlg);
+    Enter();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.Result(), (Platform::HangingBarDiameters{11, 9}));
+  }
+  {
+    // From the second box too.
+    CounterfortHangingBarDialog dlg(nullptr, Counterfort(11, 9));
+    ShowActive(dlg);
+    Tab();
+    Enter();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.Result(), (Platform::HangingBarDiameters{11, 9}));
+  }
+  EXPECT_TRUE(platform->ui.messages.empty());
+  {
+    // A diameter typed below the required one: Enter presses OK once, and
+    // the question's own Enter (No) keeps the dialog open.
+    CounterfortHangingBarDialog dlg(nullptr, Counterfort(11, 9));
+    ShowActive(dlg);
+    platform->ui.Answer(Platform::Answer::No);
+    Type("10");
+    Enter();
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_EQ(platform->ui.messages.size(), 1u);
+    EXPECT_EQ(platform->ui.messages[0].enterGives, Platform::Answer::No);
+    EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri2[0]);
+    EXPECT_EQ(dlg.Result(), (Platform::HangingBarDiameters{11, 9}));
   }
 }
 
@@ -469,9 +511,8 @@ TEST_F(HangingBarDialogsTest, ThePortShowsTheDialogModallyWithTheArrowPointer) {
     QApplication::setActiveWindow(dlg);
     ProcessEvents();
     Type("22");
-    Enter();
+    Tab();
     Type("19");
-    Enter();
     Enter();
   });
   const auto result = HangingBarDialogs::Show(&owner, Counterfort(11, 9));

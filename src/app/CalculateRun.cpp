@@ -1,0 +1,21 @@
+#include "app/CalculateRun.h"
+
+#include <utility>
+
+#include "platform/Platform.h"
+
+namespace CalculateRun {
+
+std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars,
+                                                    std::vector<std::string>& notices) {
+  ReportRun::Prepared prepared = ReportRun::Prepare(bi, lastRun);
+  if (prepared.hangingBarQuestion) {
+    if (const auto adopted = Platform::Current().ui->HangingBarDialog(*prepared.hangingBarQuestion))
+      prepared.adoptedHangingBars = *adopted;
+    else
+      prepared.cancelled = true;
+  }
+  return ReportRun::WriteReport(bi, lastRun, bars, std::move(prepared), &notices);
+}
+
+}  // namespace CalculateRun

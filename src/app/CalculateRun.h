@@ -1,0 +1,20 @@
+// The window's report run: what the run will ask is asked first.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "reports/ReportRun.h"
+
+namespace CalculateRun {
+
+// ReportRun::Prepare finds what the report run of bi will ask; the
+// hanging-bar diameter dialog is shown where it needs the engineer's
+// diameters (キャンセル: the run stops at that chapter, as it always has);
+// then ReportRun::WriteReport runs with the answer. notices receives what
+// the run has to tell on its way, for the window to show after it.
+std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars,
+                                                    std::vector<std::string>& notices);
+
+}  // namespace CalculateRun

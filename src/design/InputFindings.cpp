@@ -1,0 +1,35 @@
+#include "design/InputFindings.h"
+
+#include "design/DesignCase.h"
+
+namespace InputFindings {
+
+CheckVerdict Check(DesignCase& bi) {
+  CheckVerdict verdict;
+  verdict.code = bi.DataCheck(false);
+  // The remarks of the case as it now stands (the check changes nothing
+  // after the footing lengths DataCheck dropped).
+  verdict.messages = bi.Check().remarks;
+  if (!bi.有効()) verdict.messages.push_back(bi.RefusalText());
+  return verdict;
+}
+
+std::vector<std::string> LengthenCounterfortToHaunch(DesignCase& bi) {
+  // Only a case that passes the check: the haunch has then passed every
+  // check, and so has each length. The shapes with a footing only.
+  const bool footing = bi.形状種類() == 0 || bi.形状種類() == 1;
+  if (!footing) return {};
+  if (!bi.Check().refusal.message.empty()) return {};
+  std::vector<std::string> told;
+  if (bi.寸法(14) < bi.寸法(13)) {
+    told.emplace_back("扶壁頂長さがハンチ厚より短い！\n長さをハンチ厚に調整します");
+    bi.Set寸法(14, bi.寸法(13));
+  }
+  if (bi.寸法(15) > 0.00001 && bi.寸法(15) < bi.寸法(13)) {
+    told.emplace_back("扶壁背面高さは0.0またはハンチ厚より高くなければなりません\n高さをハンチ厚に調整します");
+    bi.Set寸法(15, bi.寸法(13));
+  }
+  return told;
+}
+
+}  // namespace InputFindings

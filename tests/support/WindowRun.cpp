@@ -1,0 +1,57 @@
+#include "support/WindowRun.h"
+
+#include "design/InputFindings.h"
+#include "design/Session.h"
+#include "platform/Platform.h"
+
+namespace {
+
+void Show(const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
+}
+
+}  // namespace
+
+std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars,
+                                                    std::vector<std::string>& notices) {
+  ReportRun::Prepared prepared = ReportRun::Prepare(bi, lastRun);
+  if (prepared.hangingBarQuestion) {
+    if (const auto adopted = Platform::Current().ui->HangingBarDialog(*prepared.hangingBarQuestion))
+      prepared.adoptedHangingBars = *adopted;
+    else
+      prepared.cancelled = true;
+  }
+  return ReportRun::WriteReport(bi, lastRun, bars, std::move(prepared), &notices);
+}
+
+std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars) {
+  std::vector<std::string> notices;
+  auto failure = AskAndWriteReport(bi, lastRun, bars, notices);
+  Show(notices);
+  return failure;
+}
+
+ReportRun::Outcome CalculateAsTheWindow(DesignCase& bi, LastRun& lastRun, const ReportRun::Writer& write) {
+  ReportRun::Outcome o = ReportRun::Check(bi);
+  Show(o.messages);
+  if (o.step == ReportRun::Outcome::Step::Checked) {
+    std::vector<std::string> notices;
+    ReportRun::RunChecked(o, bi, lastRun,
+                          write ? write : ReportRun::Writer([&notices](DesignCase& c, LastRun& r, HangingBarResult& b) {
+                            return AskAndWriteReport(c, r, b, notices);
+                          }));
+    o.notices.insert(o.notices.end(), notices.begin(), notices.end());
+  }
+  Show(o.notices);
+  return o;
+}
+
+std::int16_t DataCheckShown(DesignCase& bi) {
+  const InputFindings::CheckVerdict verdict = InputFindings::Check(bi);
+  Show(verdict.messages);
+  return verdict.code;
+}
+
+std::int16_t DataCheckShown(DesignCase& bi, bool shown) { return shown ? DataCheckShown(bi) : bi.DataCheck(false); }
+
+void LengthenShown(DesignCase& bi) { Show(InputFindings::LengthenCounterfortToHaunch(bi)); }

@@ -1,0 +1,31 @@
+// The calculate command as the main window makes it, for the core tests,
+// which run it without a window: the check's findings shown in message
+// boxes, the hanging-bar diameter dialog asked before the report run, the
+// run's notices shown after it, all through the platform's user interface
+// (the fakes record and answer them).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "reports/ReportRun.h"
+
+// The window's report run (MainWindow::AskAndWriteReport): Prepare, the
+// dialog where the run needs diameters, WriteReport with the answer.
+std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars,
+                                                    std::vector<std::string>& notices);
+// The same, the run's notices shown at its end.
+std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars);
+// The window's calculate command (MainWindow::mnuCalRun_Click) below the
+// pages: Check, its messages shown, RunChecked with AskAndWriteReport, the
+// notices shown. write: a report run in its place.
+ReportRun::Outcome CalculateAsTheWindow(DesignCase& bi, LastRun& lastRun, const ReportRun::Writer& write = {});
+// The input check as the window makes it where it shows its findings
+// (DesignCase::DataCheck, the messages shown): the check's code.
+std::int16_t DataCheckShown(DesignCase& bi);
+// DataCheckShown where shown, else the silent check's code.
+std::int16_t DataCheckShown(DesignCase& bi, bool shown);
+// The counterfort lengthened to the haunch as the window does it before it
+// checks (DesignCase::LengthenCounterfortToHaunch), its messages shown.
+void LengthenShown(DesignCase& bi);
