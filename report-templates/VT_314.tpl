@@ -1,3 +1,5 @@
-# Comparison at one section (base slab): 001 section, 002 normal-case load Pn, 003 the sign,
-# 004 second-case load Ps, 005 Ps divided by 1.0.
-|      {001_}   Ｐn ＝{002___}   {003} Ｐs／1.0 ＝{004___} ／ 1.0 ＝{005___}
+# Comparison at one section (base slab): 001 section, 003 the sign between the magnitudes,
+# 006 |Pn|, 007 |Ps|, 008 |Ps| divided by 1.0 (the chapter also writes the signed
+# values: 002 Pn, 004 Ps, 005 Ps divided by 1.0). The net loads are compared by magnitude.
+|      {001_}   ｜Ｐn｜＝{006___}   {003} ｜Ｐs｜／1.0 ＝{007___} ／ 1.0 ＝{008___}
+|                 （Ｐn ＝{002___}、Ｐs ＝{004___}、Ｐs／1.0 ＝{005___}）

@@ -14,6 +14,7 @@
 
 #include "base/Plane.h"
 #include "base/Format.h"
+#include "base/Rounding.h"
 #include "design/DesignCase.h"
 #include "design/SlabSoilLayers.h"
 #include "design/Session.h"
@@ -160,6 +161,14 @@ void LoadPass(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
   }
   double net[4] = {0, 0, 0, 0};
   ForEachSection(bi, [&](std::int16_t np, std::int16_t n) { net[n] = bi.底盤合成荷重(np, pos[n], key, layers); });
+  // Two sections: the middle row of the page is no check section; it
+  // shows the reaction there against section ②'s q (its note says so),
+  // and its net load is the one those terms give.
+  if (bi.検討底盤() == 0) {
+    double middle = bi.地盤反力(pos[2], key) - std::fabs(layers.DeadLoad[1][i]);
+    if (PullBackUplift(bi, key)) middle -= bi.揚圧力(pos[2]);
+    net[2] = RoundResult(middle, 0.001, bi.丸めSw());
+  }
   PrintFixedLine(f, "026 ", load, net[1]);
   PrintFixedLine(f, "027 ", load, net[2]);
   PrintFixedLine(f, "028 ", load, net[3]);

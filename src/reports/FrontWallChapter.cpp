@@ -45,29 +45,37 @@ void LoadFigure(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i
 }
 
 // Step B: the earth pressure at each position, interpolated inside the
-// layer whose top it lies below (b < y <= t).
+// layer whose top it lies below (b < y <= t); above the profile no
+// pressure, at or below its last level the last intensity.
 void EarthPressurePages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key) {
   const std::string load = bi.fmt荷重();
   const std::string length = bi.fmt寸法();
   WriteLine(f, "$0  VT_203.PFM");
+  // Without a check position the chapter has no section to check: it says so.
+  if (bi.検討前壁数() == 0) WriteLine(f, "$0  VT_203N.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;
+    const double y = FrontWallSectionLevel(bi, k);
+    const EarthLayerAt at = FindEarthLayer(bi, i, key, y);
+    if (at.kind == EarthLayerAt::kAbove || at.kind == EarthLayerAt::kBelow) {
+      WriteLine(f, at.kind == EarthLayerAt::kAbove ? "$0  VT_204C.PFM" : "$0  VT_204B.PFM");
+      WriteLine(f, "001 ＰE" + Digit(k) + "＝");
+      PrintFixedLine(f, "002 ", load, bi.荷重土圧2(y, key));
+      PrintFixedLine(f, "003 ", "##0.000", y);
+      PrintFixedLine(f, "004 ", "##0.000", at.kind == EarthLayerAt::kAbove ? at.top : at.bottom);
+      continue;
+    }
     WriteLine(f, "$0  VT_204.PFM");
     WriteLine(f, "001 ＰE" + Digit(k) + "＝");
-    const double layers = bi.土圧荷重層数(i == 1 ? 1 : 0);
-    const double y = FrontWallSectionLevel(bi, k);
-    for (std::int16_t j = 0; j < layers; ++j) {
-      const double t = bi.土圧標高(j, key);
-      const double b = bi.土圧標高(j + 1, key);
-      if (!(b < y && y <= t)) continue;
-      const double atTop = bi.荷重土圧2(t, key);
-      PrintFixedLine(f, "002 ", length, t - b);
-      PrintFixedLine(f, "003 ", load, bi.荷重土圧層下端(j, key));
-      PrintFixedLine(f, "004 ", load, atTop);
-      PrintFixedLine(f, "005 ", length, t - y);
-      PrintFixedLine(f, "006 ", load, atTop);
-      PrintFixedLine(f, "007 ", load, bi.荷重土圧2(y, key));
-    }
+    if (at.kind != EarthLayerAt::kWithin) continue;
+    const double t = at.top, b = at.bottom;
+    const double atTop = bi.荷重土圧2(t, key);
+    PrintFixedLine(f, "002 ", length, t - b);
+    PrintFixedLine(f, "003 ", load, bi.荷重土圧層下端(at.layer, key));
+    PrintFixedLine(f, "004 ", load, atTop);
+    PrintFixedLine(f, "005 ", length, t - y);
+    PrintFixedLine(f, "006 ", load, atTop);
+    PrintFixedLine(f, "007 ", load, bi.荷重土圧2(y, key));
   }
 }
 
@@ -162,6 +170,31 @@ void InclinedWallPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::in
 }
 
 }  // namespace
+
+EarthLayerAt FindEarthLayer(const DesignCase& bi, std::int16_t i, std::int32_t key, double y) {
+  EarthLayerAt at;
+  const auto layers = static_cast<std::int16_t>(bi.土圧荷重層数(i == 1 ? 1 : 0));
+  if (layers <= 0) return at;
+  at.top = bi.土圧標高(0, key);
+  at.bottom = bi.土圧標高(layers, key);
+  if (y > at.top) {
+    at.kind = EarthLayerAt::kAbove;
+    return at;
+  }
+  for (std::int16_t j = 0; j < layers; ++j) {
+    const double t = bi.土圧標高(j, key);
+    const double b = bi.土圧標高(j + 1, key);
+    // The last layer of some height holds its bottom as well: the
+    // interpolation gives the bottom intensity there, the value taken.
+    const bool last = j + 1 == layers && b < t;
+    if ((b < y || (last && b == y)) && y <= t) {
+      at = {EarthLayerAt::kWithin, j, t, b};
+      return at;
+    }
+  }
+  if (y <= at.bottom) at.kind = EarthLayerAt::kBelow;
+  return at;
+}
 
 void DrawLoadPage(const DesignCase& bi, std::int16_t i) {
   ReportFiles::OutputFile fig = i == 0 ? ReportFiles::OpenFigureFile("VT_202A.PZK", "前壁の設計 設計荷重 常時", 45, 18)

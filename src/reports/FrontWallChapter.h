@@ -30,6 +30,21 @@ void DrawLoadPage(const DesignCase& bi, std::int16_t i);
 void PrintFrontWallChecks(const DesignCase& bi, ReportFiles::OutputFile& ChapterFile);
 void PrintBaseSlabChecks(const DesignCase& bi, ReportFiles::OutputFile& ChapterFile);
 
+// Where elevation y stands in the earth-pressure profile of pass i (0
+// the normal case, 1 the second) read with load-case key: inside layer
+// `layer` (top > y > bottom, the top included; the last layer takes its
+// bottom too), above the profile's top (no pressure), at or below its last
+// level (the last intensity holds on: the pressure is not extrapolated),
+// or nowhere (no layer, or levels out of order: no pressure) - as the
+// pressure at y is worked out, so that the page shows the value the check
+// takes.
+struct EarthLayerAt {
+  enum Kind { kWithin, kAbove, kBelow, kNone } kind = kNone;
+  std::int16_t layer = 0;
+  double top = 0, bottom = 0;
+};
+EarthLayerAt FindEarthLayer(const DesignCase& bi, std::int16_t i, std::int32_t key, double y);
+
 // The right edge (kN/m2) of the load figures of the front-wall and the
 // counterfort chapters, chosen by the pattern alone so that the figures of
 // both cases share one scale: the largest earth pressure of the pattern's

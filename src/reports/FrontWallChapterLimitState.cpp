@@ -51,27 +51,36 @@ void LoadFigure(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i
 }
 
 // Step B: the earth pressure of each position, within the layer whose top
-// it lies below (b < y <= t).
+// it lies below (b < y <= t); above the profile no pressure, at or below
+// its last level the last intensity.
 void EarthPressurePages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key) {
   WriteLine(f, "$0  LG_203.PFM");
+  // Without a check position the chapter has no section to check: it says so.
+  if (bi.検討前壁数() == 0) WriteLine(f, "$0  LG_203N.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;
+    const double y = FrontWallSectionLevel(bi, k);
+    const FrontWallChapter::EarthLayerAt at = FrontWallChapter::FindEarthLayer(bi, i, key, y);
+    using At = FrontWallChapter::EarthLayerAt;
+    if (at.kind == At::kAbove || at.kind == At::kBelow) {
+      WriteLine(f, at.kind == At::kAbove ? "$0  LG_204C.PFM" : "$0  LG_204B.PFM");
+      WriteLine(f, "01  PE" + std::to_string(k + 1) + " ＝ ");
+      PrintFixedLine(f, "02  ", "##0.000", bi.荷重土圧2(y, key));
+      PrintFixedLine(f, "03  ", "##0.000", y);
+      PrintFixedLine(f, "04  ", "##0.000", at.kind == At::kAbove ? at.top : at.bottom);
+      continue;
+    }
     WriteLine(f, "$0  LG_204.PFM");
     WriteLine(f, "01  PE" + std::to_string(k + 1) + " ＝ ");
-    const double layers = bi.土圧荷重層数(i == 1 ? 1 : 0);
-    const double y = FrontWallSectionLevel(bi, k);
-    for (std::int16_t j = 0; j < layers; ++j) {
-      const double t = bi.土圧標高(j, key);
-      const double b = bi.土圧標高(j + 1, key);
-      if (!(b < y && y <= t)) continue;
-      const double atTop = bi.荷重土圧2(t, key);
-      PrintFixedLine(f, "02  ", "#0.000", t - b);
-      PrintFixedLine(f, "03  ", "##0.000", bi.荷重土圧層下端(j, key));
-      PrintFixedLine(f, "04  ", "##0.000", atTop);
-      PrintFixedLine(f, "05  ", "#0.000", t - y);
-      PrintFixedLine(f, "06  ", "##0.000", atTop);
-      PrintFixedLine(f, "07  ", "##0.000", bi.荷重土圧2(y, key));
-    }
+    if (at.kind != At::kWithin) continue;
+    const double t = at.top, b = at.bottom;
+    const double atTop = bi.荷重土圧2(t, key);
+    PrintFixedLine(f, "02  ", "#0.000", t - b);
+    PrintFixedLine(f, "03  ", "##0.000", bi.荷重土圧層下端(at.layer, key));
+    PrintFixedLine(f, "04  ", "##0.000", atTop);
+    PrintFixedLine(f, "05  ", "#0.000", t - y);
+    PrintFixedLine(f, "06  ", "##0.000", atTop);
+    PrintFixedLine(f, "07  ", "##0.000", bi.荷重土圧2(y, key));
   }
 }
 

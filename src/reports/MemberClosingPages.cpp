@@ -106,6 +106,14 @@ void ComparisonPages(const DesignCase& bi, ReportFiles::OutputFile& f, const Mem
     WriteLine(f, "003 " + (m.slab ? CompareSign(bi, std::fabs(pn), std::fabs(pr)) : CompareSign(bi, pn, pr)));
     PrintFixedLine(f, "004 ", load, ps);
     PrintFixedLine(f, "005 ", load, pr);
+    // The slab's net loads are compared by magnitude (the larger one is
+    // the design load, whichever its sign): the page shows the magnitudes
+    // it compares, so that the sign between them reads true.
+    if (m.slab) {
+      PrintFixedLine(f, "006 ", load, std::fabs(pn));
+      PrintFixedLine(f, "007 ", load, std::fabs(ps));
+      PrintFixedLine(f, "008 ", load, std::fabs(pr));
+    }
   }
   WriteLine(f, m.slab ? "$0  VT_312.PFM" : "$0  VT_212.PFM");
 }

@@ -63,12 +63,16 @@ void PrintPullOut(const DesignCase& bi) {
     PrintFixedLine(f, Key3(base + 16), "   ####0", bi.抜出鉄筋ピッチ(k));
     const std::string sign = Sign(bi.許容応力度(4), v.sigmaS, v.As, v.tension);
     WriteLine(f, Key3(base + 21) + sign);
-    // The verdict: within the allowable stress (＜ or ＝) it holds.
-    WriteLine(f, Key3(base + 23) + (sign == "＞" ? "NG" : "OK"));
+    // The verdict: within the allowable stress (＜ or ＝) it holds. The
+    // front wall's joint takes its load from the front-wall check
+    // positions: without one it has no load and is not checked.
+    const bool unchecked = k == 0 && bi.検討前壁数() == 0;
+    WriteLine(f, Key3(base + 23) + (unchecked ? "－" : sign == "＞" ? "NG" : "OK"));
     // A joint without bars that has a tension to carry says so beside its
     // bar area.
     if (v.As == 0 && v.tension > 0) WriteLine(f, Key3(base + 22) + "鉄筋なし");
   }
+  if (bi.検討前壁数() == 0) WriteLine(f, "$0  VT_602N.PFM");
   chapter.Close();
 }
 

@@ -51,6 +51,9 @@ void PrintPullOutLimitState(const DesignCase& bi, const LimitStateResults& resul
       PrintValueLine(f, r + 12, "####0.000 ", results.counterforts.PullOutNud[k][j]);
     }
   }
+  // The front wall's joint takes its load from the front-wall check
+  // positions: without one it has no load and is not checked.
+  if (bi.検討前壁数() == 0) WriteLine(f, "$0  LG_602N.PFM");
   chapter.Close();
 }
 

@@ -170,6 +170,29 @@ const Variant kVariants[] = {
     {"K2007Sw 吊筋降伏強度Sw", [](DesignCase& b) { b.SetK2007Sw(1); b.Set吊筋降伏強度Sw(1); }},
     {"BaseSlabSt", [](DesignCase& b) { b.SetBaseSlabSt(1); }},
     {"SwGb", [](DesignCase& b) { b.SetSwGb(1); }},
+    {"no front-wall position",
+     [](DesignCase& b) {
+       for (std::int16_t k = 0; k <= 3; ++k) b.Set検討前壁(k, Numerics::NoValue);
+     }},
+    {"front-wall positions below and above the earth pressure",
+     [](DesignCase& b) {
+       // The profiles end 1.0 m above the slab's top; position ① lies below
+       // them, position ② above the crown of the earth pressure, lowered to
+       // 1.5 m above the slab's top (the fill with it). The pull-back
+       // pattern's profile is held to other bounds: left as it is.
+       if (b.検討パターン() == 2) return;
+       const double slabTop = b.据付高() + b.寸法(2);
+       for (std::int16_t no = 0; no <= 1; ++no) b.Set荷重土圧数(no, 2);
+       for (std::int32_t key : {1, 2}) {
+         b.Set荷重土圧(0, key, slabTop + 1.5);
+         b.Set荷重土圧(1, key, slabTop + 1.0);
+       }
+       b.Set形状標高(1, slabTop + 1.5);
+       b.Set検討前壁(0, 0.5);
+       b.Set検討前壁(1, 2.0);
+       b.Set検討前壁(2, Numerics::NoValue);
+       b.Set検討前壁(3, Numerics::NoValue);
+     }},
     {"DsSw uplift residual water",
      [](DesignCase& b) {
        b.SetDsSw(1);

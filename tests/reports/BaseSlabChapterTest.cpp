@@ -97,7 +97,21 @@ TEST_F(BaseSlabChapterTest, TwoSectionsPullBackWithUplift) {
   // Formula blocks q1 (keys 60 to 62) and q2 (64 to 66) only.
   EXPECT_TRUE(Contains(lines, "64  q2 = -(0.000 + 0.50x13.90"));
   EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("68  ", 0) == 0; }));
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "027    0.000"), 2);
+  // The middle row (no check section with two sections) shows the net
+  // load its terms give: the reaction at 2.5 less section ②'s |q| (and, in
+  // the pull-back pass, the uplift there): 100 - 53.95 - 7.5.
+  EXPECT_TRUE(Contains(lines, "027   38.550"));
+  for (const char* page : {"$0  VT_3022a.PFM    VT_302a.PZK", "$0  VT_3022b.PFM    VT_302b.PZK"}) {
+    const std::vector<std::string> pass = Between(lines, page, "$M1 曲げモーメント及びせん断力");
+    auto value = [&](const std::string& key) {
+      for (const std::string& l : pass)
+        if (l.rfind(key, 0) == 0) return std::stod(l.substr(4));
+      ADD_FAILURE() << "no " << key << " on " << page;
+      return 0.0;
+    };
+    const bool uplift = std::string(page).find("VT_3022b") != std::string::npos;
+    EXPECT_NEAR(value("027 "), value("004 ") - value("023 ") - (uplift ? value("032 ") : 0.0), 1E-9) << page;
+  }
   // Net load of the pull-back pass: 100 - 53.95 - uplift (surcharge 0).
   EXPECT_TRUE(Contains(lines, "026   31.050"));
   EXPECT_TRUE(Contains(lines, "028   46.050"));
@@ -170,7 +184,9 @@ TEST_F(BaseSlabChapterTest, ComparisonSignByMagnitude) {
   Reaction(32, 22.5, 22.5);
   const std::vector<std::string> lines = Write();
   const std::vector<std::string> block = Between(lines, "$0  VT_311.PFM", "$0  VT_311.PFM");
-  ExpectLines(block, {"$0  VT_311.PFM", "001 断面①", "002  -20.000", "003 ＞", "004   22.500", "005   15.000"});
+  // The page shows the magnitudes it compares: |-20| > |22.5| / 1.5.
+  ExpectLines(block, {"$0  VT_311.PFM", "001 断面①", "002  -20.000", "003 ＞", "004   22.500", "005   15.000",
+                      "006   20.000", "007   22.500", "008   15.000"});
 }
 
 TEST_F(BaseSlabChapterTest, NormalCaseOnlyPages) {
@@ -251,7 +267,9 @@ TEST_F(BaseSlabChapterTest, InclinedWallSectionsTakeTheirOwnLoads) {
       const auto& b = c.blocks[k];
       const std::string circled = std::string("001 断面") + (k == 0 ? "①" : k == 1 ? "②" : "③");
       comparison.insert(comparison.end(),
-                        {"$0  VT_311.PFM", circled, "002 " + b[0], "003 ＜", "004 " + b[1], "005 " + b[2]});
+                        {"$0  VT_311.PFM", circled, "002 " + b[0], "003 ＜", "004 " + b[1], "005 " + b[2],
+                         // the magnitudes compared: the loads are upward (positive) here
+                         "006 " + b[0], "007 " + b[1], "008 " + b[2]});
       const std::vector<std::string> m = Between(lines, "$0  VT_321.PFM", "$H");
       ASSERT_GT(m.size(), 6 * k + 2);
       EXPECT_EQ(m[6 * k + 1], circled);

@@ -801,6 +801,18 @@ TEST_F(CounterfortLoadTables, DynamicWaterRows) {
 
 // One joint row with values set by hand; the γb of the second case by
 // SwGb, a pitch of 0 with the engine's zeros and blank judgement.
+// Without a front-wall check position the front wall's joint has no load
+// (p = 0, no ratio to judge): the chapter says it is not checked.
+TEST_F(FootingCounterfortLimitState, PullOutOfAFrontWallWithoutPosition) {
+  Case({0, 0, 1});
+  EXPECT_NE(PullOut().back(), "$0  LG_602N.PFM");
+  for (std::int16_t k = 0; k <= 3; ++k) Block().Set検討前壁(k, Numerics::NoValue);
+  RunEngine();
+  const std::vector<std::string> lines = PullOut();
+  EXPECT_TRUE(Contains(lines, "00      0.000 "));
+  EXPECT_EQ(lines.back(), "$0  LG_602N.PFM");
+}
+
 TEST_F(FootingCounterfortLimitState, PullOutPage) {
   Case({0, 0, 1});
   DesignCase& bi = Block();

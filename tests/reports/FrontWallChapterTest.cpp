@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "allowable/FrontWallCheck.h"
 #include "allowable/WholeCaseFixture.h"
 #include "base/Numerics.h"
 #include "design/Session.h"
@@ -240,6 +241,72 @@ TEST_F(FrontWallChapterPages, BarTexts) {
     const std::vector<std::string> land = Between(Write(), "010 《 陸 側 》", "010 《 海 側 》");
     EXPECT_TRUE(Contains(land, c.line)) << c.k1 << "/" << c.k2;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The earth pressure at a check position as its page shows it, where the
+// position lies in, at the bottom of, below or above the profile. The
+// whole case's positions stand at -2.5 and -1.0 (0.5 and 2.0 above the
+// slab's top at -3.0); its normal profile runs from 0 at its top to 35 at
+// its bottom. The value on the earth-pressure page is the one the check
+// takes and the total-load page adds.
+TEST_F(FrontWallChapterPages, EarthPressureOfAPositionOutsideTheProfile) {
+  const struct {
+    double top, bottom;
+    std::vector<std::string> pages;  // the lines from "VT_203" to "VT_205"
+    double first, second;            // the earth pressure at -2.5 and at -1.0
+  } cases[] = {
+      // The last level at -2.0, above the first position: there the
+      // bottom's 35 holds on (no extrapolation); at -1.0, 1.5 m below the
+      // top of the 2.5 m layer, 35 x 1.5 / 2.5 = 21.
+      {0.5, -2.0,
+       {"$0  VT_203.PFM", "$0  VT_204B.PFM", "001 ＰE1＝", "002   35.000", "003  -2.500", "004  -2.000",
+        "$0  VT_204.PFM", "001 ＰE2＝", "002    2.500", "003   35.000", "004    0.000", "005    1.500", "006    0.000",
+        "007   21.000"},
+       35.0, 21.0},
+      // The last level at the first position: the layer's formula, 35 x 3.0 / 3.0.
+      {0.5, -2.5,
+       {"$0  VT_203.PFM", "$0  VT_204.PFM", "001 ＰE1＝", "002    3.000", "003   35.000", "004    0.000",
+        "005    3.000", "006    0.000", "007   35.000", "$0  VT_204.PFM", "001 ＰE2＝", "002    3.000",
+        "003   35.000", "004    0.000", "005    1.500", "006    0.000", "007   17.500"},
+       35.0, 17.5},
+      // The top at -1.5, below the second position: no earth pressure
+      // there; at -2.5, 1.0 m into the 1.5 m layer: 35 x 1.0 / 1.5 = 23.333.
+      {-1.5, -3.0,
+       {"$0  VT_203.PFM", "$0  VT_204.PFM", "001 ＰE1＝", "002    1.500", "003   35.000", "004    0.000",
+        "005    1.000", "006    0.000", "007   23.333", "$0  VT_204C.PFM", "001 ＰE2＝", "002    0.000",
+        "003  -1.000", "004  -1.500"},
+       23.333, 0.0},
+  };
+  for (const auto& c : cases) {
+    DesignCase& bi = Block();
+    bi.Set検討パターン(0);
+    bi.Set荷重土圧(0, 1, c.top);
+    bi.Set荷重土圧(1, 1, c.bottom);
+    const std::vector<std::string> lines = Write();
+    ExpectLines(Between(lines, "$0  VT_203.PFM", "$0  VT_205A.PFM"), c.pages);
+    // The pages agree with what the check takes.
+    EXPECT_NEAR(FrontWallCheck(bi, 0).earthPressure, c.first, 1E-9);
+    EXPECT_NEAR(FrontWallCheck(bi, 1).earthPressure, c.second, 1E-9);
+    // No formula line is left without its terms.
+    for (std::size_t n = 0; n + 2 < lines.size(); ++n) {
+      if (lines[n] == "$0  VT_204.PFM") EXPECT_EQ(lines[n + 2].substr(0, 4), "002 ") << c.bottom;
+    }
+  }
+}
+
+// A front wall without a check position: the chapter says that no section
+// is checked, where its tables would otherwise stand empty.
+TEST_F(FrontWallChapterPages, NoCheckPositionIsSaid) {
+  Block().Set検討パターン(0);
+  for (std::int16_t k = 0; k <= 3; ++k) Block().Set検討前壁(k, Numerics::NoValue);
+  const std::vector<std::string> pages = PageLines(Write());
+  ExpectLines(Between(pages, "$0  VT_203.PFM", "$0  VT_205A.PFM"), {"$0  VT_203.PFM", "$0  VT_203N.PFM"});
+  Block().Set検討前壁(0, 0.5);
+  EXPECT_FALSE(Contains(PageLines(Write()), "$0  VT_203N.PFM"));
 }
 
 }  // namespace

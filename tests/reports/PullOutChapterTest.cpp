@@ -78,15 +78,33 @@ TEST_F(PullOutChapterTest, RelationSignAndVerdict) {
   EXPECT_EQ(Line(lines, "041 "), "041 ＜");
   EXPECT_EQ(Line(lines, "043 "), "043 OK");
 
-  // No front-wall position, so no load on the joint: nothing to carry.
+  // No front-wall position, so no load on the joint: nothing to carry,
+  // and nothing checked.
   for (std::int16_t k = 0; k <= 3; ++k) bi.Set検討前壁(k, Numerics::NoValue);
   lines = Write();
   EXPECT_EQ(Line(lines, "013 "), "013    0.000");
-  expectJudged(lines, "＜", "OK");
+  expectJudged(lines, "＜", "－");
   EXPECT_EQ(Line(lines, "022 "), "<none>");
   // Bars at their pitch again: nothing missing to say.
   bi.Set抜出鉄筋ピッチ(0, 250);
   EXPECT_EQ(Line(Write(), "022 "), "<none>");
+}
+
+// A front wall without a check position gives its joint no load: the
+// joint reads p = 0 with no verdict, and the chapter says it is not
+// checked; the base slab's joint is checked as before.
+TEST_F(PullOutChapterTest, FrontWallJointWithoutPositionIsNotChecked) {
+  const std::string verdict = Line(Write(), "043 ");
+  for (std::int16_t k = 0; k <= 3; ++k) Block().Set検討前壁(k, Numerics::NoValue);
+  const std::vector<std::string> lines = Write();
+  EXPECT_EQ(Line(lines, "011 "), "011    0.000");
+  EXPECT_EQ(Line(lines, "023 "), "023 －");
+  EXPECT_EQ(Line(lines, "043 "), verdict);
+  EXPECT_EQ(lines.back(), "$0  VT_602N.PFM");
+  Block().Set検討前壁(0, 0.5);
+  const std::vector<std::string> checked = Write();
+  EXPECT_NE(Line(checked, "023 "), "023 －");
+  EXPECT_NE(checked.back(), "$0  VT_602N.PFM");
 }
 
 }  // namespace

@@ -79,6 +79,36 @@ TEST_F(SlabChaptersLimitState, FrontWallDesignLoadsOfTheNormalCase) {
   ChapterTest::ExpectFigureHeads({{"VT_202A.PZK", "前壁の設計 設計荷重 常時", "45 18"}});
 }
 
+// A position at or below the profile's last level takes the last
+// intensity (no extrapolation), and its page says so instead of a formula
+// without terms. Slab top at -3.0; positions 0.5 and 2.0 above it (-2.5
+// and -1.0); profile 0 at 0.5 to 25 at -2.0: -2.5 lies below it, -1.0 is
+// 1.5 m into the 2.5 m layer, 25 x 1.5 / 2.5 = 15. A front wall without a
+// position says that no section is checked.
+TEST_F(SlabChaptersLimitState, EarthPressureBelowTheProfileAndNoPosition) {
+  Case({0, 0, 0});
+  DesignCase& bi = Block();
+  bi.Set形状標高(3, -3.5);
+  bi.Set寸法(2, 0.5);
+  bi.Set荷重土圧数(0, 2);
+  bi.Set荷重土圧(0, 1, 0.5);
+  bi.Set荷重土圧(1, 1, -2.0);
+  bi.Set荷重土圧(0, 16, 0.0);
+  bi.Set荷重土圧(1, 16, 25.0);
+  bi.Set検討前壁(0, 0.5);
+  bi.Set検討前壁(1, 2.0);
+  bi.Set検討前壁(2, Numerics::NoValue);
+  bi.Set検討前壁(3, Numerics::NoValue);
+  std::vector<std::string> lines = FrontWall();
+  ExpectLines(Between(lines, "$0  LG_203.PFM", "$0  LG_205A.PFM"),
+              {"$0  LG_203.PFM", "$0  LG_204B.PFM", "01  PE1 ＝ ", "02   25.000", "03   -2.500", "04   -2.000",
+               "$0  LG_204.PFM", "01  PE2 ＝ ", "02   2.500", "03   25.000", "04    0.000", "05   1.500",
+               "06    0.000", "07   15.000"});
+  for (std::int16_t k = 0; k <= 1; ++k) bi.Set検討前壁(k, Numerics::NoValue);
+  lines = FrontWall();
+  ExpectLines(Between(lines, "$0  LG_203.PFM", "$0  LG_205A.PFM"), {"$0  LG_203.PFM", "$0  LG_203N.PFM"});
+}
+
 // The inclined wall shows the load before its inclination and square to
 // it with the angle from the vertical: atan(0.5 / 4.0) = 7.125 degrees.
 TEST_F(SlabChaptersLimitState, InclinedFrontWallLoadSquareToTheWall) {

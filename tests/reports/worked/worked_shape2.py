@@ -348,12 +348,16 @@ def chapter3(three=True):
         nets = [s["x"] for s in bs]
         nets = [net(n, x, key, three) for n, x in enumerate(nets)]
         if not three:
-            nets.insert(1, 0.0)
+            # no check section in the middle: its row shows the reaction
+            # there less section ②'s |q|, and the net load those give
+            nets.insert(1, R(reaction(POS[2], key) - abs(q[1]), 0.001))
         out += [f"02{6 + n} " + fixed(v, L) for n, v in enumerate(nets)]
     out.append("$1  VT_310.PFM")
     for n, s in enumerate(bs):
         out += ["$0  VT_311.PFM", "001 断面" + CIRCLED[n], "002 " + fixed(s["q0"], L),
-                "003 " + sign(abs(s["q0"]), abs(s["q2"])), "004 " + fixed(s["q1"], L), "005 " + fixed(s["q2"], L)]
+                "003 " + sign(abs(s["q0"]), abs(s["q2"])), "004 " + fixed(s["q1"], L), "005 " + fixed(s["q2"], L),
+                # the magnitudes the sign compares
+                "006 " + fixed(abs(s["q0"]), L), "007 " + fixed(abs(s["q1"]), L), "008 " + fixed(abs(s["q2"]), L)]
     out += ["$0  VT_312.PFM", "$0  2行.pfm", "$M1 曲げモーメント及びせん断力",
             "$0  VT_315B.PFM     VT_315.PZK", "$0  VT_320B.PFM", "$H  VT_320B.PFM"]
     for n, s in enumerate(bs):
