@@ -1,0 +1,20 @@
+// Brackets for the one statement where GCC 12 reports a known false
+// positive, so the warning stays on for the rest of the build.
+//
+// GCC 12 warns -Wrestrict ("accessing 9223372036854775810 or more bytes ...
+// may overlap") on the copy it inlines for std::string::insert at the front,
+// as in "text" + a string held in a temporary or exponent.insert(0, "0"):
+// after inlining it loses the string's length and takes the whole range of
+// size_t as possible, where source and target cannot overlap at all. Later
+// GCC releases no longer report it. Clang does not know the warning (it
+// would warn about the unknown name), so the brackets are empty there.
+#pragma once
+
+#if defined(__GNUC__) && !defined(__clang__)
+#define GCC_STRING_INSERT_FALSE_WARNING_BEGIN \
+  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wrestrict\"")
+#define GCC_STRING_INSERT_FALSE_WARNING_END _Pragma("GCC diagnostic pop")
+#else
+#define GCC_STRING_INSERT_FALSE_WARNING_BEGIN
+#define GCC_STRING_INSERT_FALSE_WARNING_END
+#endif
