@@ -4,21 +4,21 @@
 // GCC 12 warns -Wrestrict ("accessing 9223372036854775810 or more bytes ...
 // may overlap") or -Wstringop-overflow ("specified bound between
 // 9223372036854775809 and 18446744073709551615 exceeds maximum object size")
-// on the copy it inlines for std::string::insert at the front, as in
-// "text" + a string held in a temporary or exponent.insert(0, "0"): after
-// inlining it loses the string's length and takes the whole range of size_t
-// as possible, where the length is that of a short literal and source and
-// target cannot overlap. Later GCC releases no longer report it. Clang does
-// not know these warnings (it would warn about the unknown names), so the
-// brackets are empty there.
+// on the copy it inlines for std::string's replace, which inserting at the
+// front ("text" + a string held in a temporary, insert(0, "0")) and
+// assigning a short literal both come to: after inlining it loses the
+// string's length and takes the whole range of size_t as possible, where the
+// length is that of a short literal and source and target cannot overlap.
+// Later GCC releases no longer report it. Clang does not know these warnings
+// (it would warn about the unknown names), so the brackets are empty there.
 #pragma once
 
 #if defined(__GNUC__) && !defined(__clang__)
-#define GCC_STRING_INSERT_FALSE_WARNING_BEGIN \
+#define GCC_STRING_COPY_FALSE_WARNING_BEGIN \
   _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wrestrict\"") \
       _Pragma("GCC diagnostic ignored \"-Wstringop-overflow\"")
-#define GCC_STRING_INSERT_FALSE_WARNING_END _Pragma("GCC diagnostic pop")
+#define GCC_STRING_COPY_FALSE_WARNING_END _Pragma("GCC diagnostic pop")
 #else
-#define GCC_STRING_INSERT_FALSE_WARNING_BEGIN
-#define GCC_STRING_INSERT_FALSE_WARNING_END
+#define GCC_STRING_COPY_FALSE_WARNING_BEGIN
+#define GCC_STRING_COPY_FALSE_WARNING_END
 #endif

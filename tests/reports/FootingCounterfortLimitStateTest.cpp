@@ -53,10 +53,10 @@ std::vector<std::string> Keys(const std::vector<std::string>& lines) {
 
 std::vector<std::string> KeyRange(std::initializer_list<std::pair<int, int>> ranges) {
   std::vector<std::string> keys;
-  GCC_STRING_INSERT_FALSE_WARNING_BEGIN
+  GCC_STRING_COPY_FALSE_WARNING_BEGIN
   for (const auto& [from, to] : ranges)
     for (int k = from; k <= to; ++k) keys.push_back((k < 10 ? "0" : "") + std::to_string(k));
-  GCC_STRING_INSERT_FALSE_WARNING_END
+  GCC_STRING_COPY_FALSE_WARNING_END
   return keys;
 }
 

@@ -139,14 +139,14 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
       g.GraphPoint(PlanePoint{pT, Tp}, outerTop);
       g.GraphPoint(PlanePoint{pB, Bp}, outerBottom);
       const FigureWriter::TextPlace topPlaces[] = {{wallTop, 3}, {outerTop, 3}, {outerTop, 1}};
-      GCC_STRING_INSERT_FALSE_WARNING_BEGIN
+      GCC_STRING_COPY_FALSE_WARNING_BEGIN
       g.TextClearG(" " + Trim(FormatFixed(pT, fmtLoad)), topPlaces, 0, kTextSize, false);
-      GCC_STRING_INSERT_FALSE_WARNING_END
+      GCC_STRING_COPY_FALSE_WARNING_END
       if (v.earthJump || i + 1 == faces.intervals.size()) {
         const FigureWriter::TextPlace bottomPlaces[] = {{wallBottom, 1}, {outerBottom, 1}, {outerBottom, 3}};
-        GCC_STRING_INSERT_FALSE_WARNING_BEGIN
+        GCC_STRING_COPY_FALSE_WARNING_BEGIN
         g.TextClearG(" " + Trim(FormatFixed(pB, fmtLoad)), bottomPlaces, 0, kTextSize, false);
-        GCC_STRING_INSERT_FALSE_WARNING_END
+        GCC_STRING_COPY_FALSE_WARNING_END
       }
       if (v.earthFaces == FacePair::kTwoTriangles) {
         g.LineD(PlanePoint{pT, Tp}, PlanePoint{0, Bp}, 3, 1);
@@ -243,9 +243,9 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
       bi.動水圧強度(z, yy, pdw);
       PlanePoint P;
       g.GraphPoint(PlanePoint{x0, z - base}, P);
-      GCC_STRING_INSERT_FALSE_WARNING_BEGIN
+      GCC_STRING_COPY_FALSE_WARNING_BEGIN
       g.TextG(" " + VarText(pdw, "#0.000"), P, 1, 0, kTextSize, true);
-      GCC_STRING_INSERT_FALSE_WARNING_END
+      GCC_STRING_COPY_FALSE_WARNING_END
       g.LineYaD(PlanePoint{x0 + pdw, z - base}, PlanePoint{x0, z - base}, 1);
     }
   }
