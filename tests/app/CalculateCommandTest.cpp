@@ -324,7 +324,7 @@ TEST_F(CalculateCommandTest, TheWindowKeepsTheHangingBarsOfTheLastRun) {
     };
     W().mnuCalRun->trigger();
     ASSERT_EQ(Messages().size(), 1u);
-    if (r.said) EXPECT_EQ(Messages()[0], std::string(r.said) == "NG" ? endNg : std::string(r.said));
+    if (r.said) { EXPECT_EQ(Messages()[0], std::string(r.said) == "NG" ? endNg : std::string(r.said)); }
     EXPECT_EQ(W().hangingBars.diameter[1], r.diameter);
     EXPECT_EQ(W().hangingBars.embedment[1], r.diameter == 0 ? 0 : 90);
   }
@@ -570,7 +570,7 @@ TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsO
       EXPECT_FALSE(Colleague::CanRead(f)) << f;
       struct stat st {};
       ASSERT_EQ(::stat(f.c_str(), &st), 0);
-      if (c.hisGroup) EXPECT_EQ(st.st_gid, Colleague::kGroup) << f;
+      if (c.hisGroup) { EXPECT_EQ(st.st_gid, Colleague::kGroup) << f; }
     }
     platform->ui.messages.clear();
     fs::remove(path);

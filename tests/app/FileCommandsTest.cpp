@@ -170,7 +170,7 @@ TEST_F(FileCommandsTest, AFileTheUserMayNotReadSaysSo) {
   const fs::path locked = folder / "locked.VT2";
   fs::rename(WriteCase("locked.VT2", "岸壁"), locked);
   fs::permissions(locked, fs::perms::none);
-  if (user != nullptr) ASSERT_EQ(::chown(folder.c_str(), user->pw_uid, user->pw_gid), 0);
+  if (user != nullptr) { ASSERT_EQ(::chown(folder.c_str(), user->pw_uid, user->pw_gid), 0); }
   const int code = NormalUser::RunTestAs(user, "FileCommandsTest.OpenOfAFileTheUserMayNotRead", folder,
                                          {"VANTOR_TEST_LOCKED=" + locked.string()});
   EXPECT_NE(code, NormalUser::kTooLong) << "the check as a normal user did not end in time";
@@ -1627,7 +1627,7 @@ TEST_F(FileCommandsTest, AnImportSaysWhoseTheFileReadIs) {
     if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
     {
       ColleagueAtTheRead race([&](TextFile::ReadStep step) {
-        if (swapped && step == TextFile::ReadStep::Walked) ASSERT_TRUE(Colleague::Rename(hisFile, file));
+        if (swapped && step == TextFile::ReadStep::Walked) { ASSERT_TRUE(Colleague::Rename(hisFile, file)); }
       });
       Choose(file.string());
       W().mnuOpen->trigger();

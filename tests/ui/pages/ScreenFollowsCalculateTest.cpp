@@ -74,7 +74,7 @@ TEST_F(AfterCalculateLimitState, ASectionWithoutBarsShowsNoVerdict) {
   for (int col : {1, 5}) EXPECT_EQ(Cell("GAM_mae", 6, col), "") << col;
   for (int row = 7; row < G("GBM_mae").Rows(); ++row) {
     const std::string title = G("GBM_mae").TextMatrix(row, 0).toStdString();
-    if (title.find("判定") != std::string::npos) EXPECT_EQ(Cell("GBM_mae", row, 1), "") << title;
+    if (title.find("判定") != std::string::npos) { EXPECT_EQ(Cell("GBM_mae", row, 1), "") << title; }
   }
   EXPECT_EQ(Cell("GBM_mae", 7, 2), "OK") << "position ② has its bars";
   EXPECT_NE(Cell("GAM_mae", 6, 2), "");
