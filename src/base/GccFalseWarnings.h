@@ -9,14 +9,18 @@
 // assigning a short literal both come to: after inlining it loses the
 // string's length and takes the whole range of size_t as possible, where the
 // length is that of a short literal and source and target cannot overlap.
-// Later GCC releases no longer report it. Clang does not know these warnings
-// (it would warn about the unknown names), so the brackets are empty there.
+// Moving such a sum out, it may also warn -Warray-bounds ("forming offset
+// [32, 37] is out of the bounds [0, 32]") on a copy of the short string's
+// own buffer that it assumes longer than the buffer. Later GCC releases no
+// longer report these. Clang does not know two of them (it would warn about
+// the unknown names), so the brackets are empty there.
 #pragma once
 
 #if defined(__GNUC__) && !defined(__clang__)
 #define GCC_STRING_COPY_FALSE_WARNING_BEGIN \
   _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wrestrict\"") \
-      _Pragma("GCC diagnostic ignored \"-Wstringop-overflow\"")
+      _Pragma("GCC diagnostic ignored \"-Wstringop-overflow\"") \
+      _Pragma("GCC diagnostic ignored \"-Warray-bounds\"")
 #define GCC_STRING_COPY_FALSE_WARNING_END _Pragma("GCC diagnostic pop")
 #else
 #define GCC_STRING_COPY_FALSE_WARNING_BEGIN
