@@ -602,10 +602,10 @@ TEST_F(CalculateCommandReportTest, TheExportOfACaseOpenedAfterAnotherWasCalculat
   ChangeTracking changes;
   b.Set業務名称("先の壁");
   std::string first = (tempDir / "先の壁.VT2").string();
-  ASSERT_TRUE(SaveDataFile(b, changes, first, {0, 0, 0}));
+  ASSERT_TRUE(SaveDataFile(b, changes, first, {{0, 0, 0}, {}}));
   b.Set業務名称("後の壁");
   std::string second = (tempDir / "後の壁.VT2").string();
-  ASSERT_TRUE(SaveDataFile(b, changes, second, {0, 0, 0}));
+  ASSERT_TRUE(SaveDataFile(b, changes, second, {{0, 0, 0}, {}}));
 
   platform->ui.Answer(Platform::Answer::No);
   Choose(first);

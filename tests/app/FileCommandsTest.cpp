@@ -28,6 +28,7 @@
 #include "ui/controls/Toolbar.h"
 #include "ui/pages/InputPages.h"
 #include "ui/pages/PageState.h"
+#include "base/GccFalseWarnings.h"
 
 using Platform::Answer;
 
@@ -770,7 +771,9 @@ TEST_F(FileCommandsTest, SaveAsKeepsTheNameAsTypedAndGivesEachCaseItsOwnExport) 
     Choose((tempDir / "DATA" / c.typed).string());
     W().mnuCreateNewFile->trigger();
     const std::string file = (tempDir / "DATA" / c.file).string();
+    GCC_STRING_COPY_FALSE_WARNING_BEGIN
     EXPECT_EQ(FirstLine(file), "\"" + std::string(c.typed) + "\"");
+    GCC_STRING_COPY_FALSE_WARNING_END
     EXPECT_EQ((*TextFile::ReadLines(tempDir / "DATA" / c.exported)).at(0), "1");
     EXPECT_EQ(Bi().PathName(), file);
     EXPECT_EQ(StoredRecent().at(0), file);
