@@ -11,8 +11,9 @@
 // length is that of a short literal and source and target cannot overlap.
 // Moving such a sum out, it may also warn -Warray-bounds ("forming offset
 // [32, 37] is out of the bounds [0, 32]") on a copy of the short string's
-// own buffer that it assumes longer than the buffer. Later GCC releases no
-// longer report these. Clang does not know two of them (it would warn about
+// own buffer that it assumes longer than the buffer (or -Wstringop-overread,
+// "reading 36 bytes from a region of size 16"). Later GCC releases no
+// longer report these. Clang does not know three of them (it would warn about
 // the unknown names), so the brackets are empty there.
 #pragma once
 
@@ -20,7 +21,8 @@
 #define GCC_STRING_COPY_FALSE_WARNING_BEGIN \
   _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wrestrict\"") \
       _Pragma("GCC diagnostic ignored \"-Wstringop-overflow\"") \
-      _Pragma("GCC diagnostic ignored \"-Warray-bounds\"")
+      _Pragma("GCC diagnostic ignored \"-Warray-bounds\"") \
+      _Pragma("GCC diagnostic ignored \"-Wstringop-overread\"")
 #define GCC_STRING_COPY_FALSE_WARNING_END _Pragma("GCC diagnostic pop")
 #else
 #define GCC_STRING_COPY_FALSE_WARNING_BEGIN
