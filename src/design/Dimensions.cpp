@@ -51,7 +51,7 @@ double DesignCase::寸法(std::int32_t item) const {
   const std::int16_t t = 形状種類_;
   // Shapes without a footing never carry footing lengths: read as 0
   // whatever is stored.
-  double d[std::size(寸法_)];
+  double d[std::size(寸法_)] = {};
   std::copy(std::begin(寸法_), std::end(寸法_), d);
   if (t >= 2) d[kフーチング長] = d[kフーチング厚] = d[kフーチングハンチ] = 0;
 
