@@ -11,7 +11,7 @@
 #   VANTOR_JOBS           parallel build and test jobs (default: every core)
 #   VANTOR_FUZZ_SECONDS   fuzzing time of each fuzz target (default 45)
 #   VANTOR_WERROR         ON: a compiler warning in our own code fails every
-#                         build (default OFF; .ci/run turns it on)
+#                         build (default OFF)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
