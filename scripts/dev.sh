@@ -10,6 +10,8 @@
 #                         UndefinedBehaviorSanitizer)
 #   VANTOR_JOBS           parallel build and test jobs (default: every core)
 #   VANTOR_FUZZ_SECONDS   fuzzing time of each fuzz target (default 45)
+#   VANTOR_WERROR         ON: a compiler warning in our own code fails every
+#                         build (default OFF)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,6 +30,14 @@ if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 fuzz_seconds=${VANTOR_FUZZ_SECONDS:-45}
+werror=${VANTOR_WERROR:-OFF}
+case "$werror" in
+  ON | OFF) ;;
+  *)
+    echo "VANTOR_WERROR must be ON or OFF, not \"$werror\"" >&2
+    exit 2
+    ;;
+esac
 
 # ---------------------------------------------------------------- packages
 install_packages() {
@@ -88,7 +98,7 @@ if [ "$mode" = test ] && ! { command -v xvfb-run && command -v xauth; } >/dev/nu
   apt-get install -y -qq --no-install-recommends xvfb xauth
 fi
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DVANTOR_WERROR=$werror" >/dev/null
 
 if [ "$mode" = run ]; then
   cmake --build "$build" -j "$jobs" --target vantor2
@@ -104,7 +114,7 @@ clang_build() {
   local dir=$1 flags=$2
   shift 2
   CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$flags" "$@" >/dev/null
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$flags" "-DVANTOR_WERROR=$werror" "$@" >/dev/null
 }
 
 # The readers of outside files run under libFuzzer with AddressSanitizer

@@ -23,6 +23,7 @@
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/TypedInput.h"
 #include "program/TextExportInputs.h"
+#include "base/GccFalseWarnings.h"
 
 namespace FileCommands {
 namespace {
@@ -455,12 +456,14 @@ bool CmdFileSave(MainWindow& w) {
     // The file the case was read from without every value: replaced only
     // when the engineer says so, knowing what it loses (Enter keeps it).
     if (w.caseReadIncomplete && written == DataFilePathForSave(w.caseFile) && NameTaken(written)) {
+      GCC_STRING_COPY_FALSE_WARNING_BEGIN
       const Platform::Answer a = Platform::MsgBox(
           "[" + TextFile::ShownName(WithoutExtension(NameOf(written))) +
               "] は読めない項目があったまま開いたデータファイルです。\n"
               "上書きすると、読めなかった項目は元に戻せません。上書きしますか？\n"
               "（「いいえ」で名前を付けて保存します）",
           Platform::Buttons::YesNoCancel, Platform::Icon::Exclamation, "CHECK", Platform::Answer::Cancel);
+      GCC_STRING_COPY_FALSE_WARNING_END
       if (const std::optional<bool> done = AfterReplaceQuestion(w, written, a)) return *done;
     }
     if (written != w.caseFile)

@@ -3,6 +3,7 @@
 // scanner of decimal and "&H"/"&O" numbers that ValText and ReadsAsNumber
 // share.
 #include "base/Format.h"
+#include "base/GccFalseWarnings.h"
 
 #include <algorithm>
 #include <array>
@@ -643,7 +644,9 @@ std::string NumberItem(double value) {
   const std::size_t e = digits.find('e');
   if (e != std::string::npos) {
     std::string exponent = digits.substr(e + 2);
+    GCC_STRING_COPY_FALSE_WARNING_BEGIN
     if (exponent.size() < 2) exponent.insert(0, "0");
+    GCC_STRING_COPY_FALSE_WARNING_END
     digits = digits.substr(0, e) + "E" + digits[e + 1] + exponent;
   }
   if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);

@@ -18,6 +18,7 @@
 #include "base/TextFile.h"
 #include "design/Session.h"
 #include "platform/Platform.h"
+#include "base/GccFalseWarnings.h"
 
 namespace {
 
@@ -784,7 +785,9 @@ std::string UnreadQuestion(const std::string& path, const std::vector<DataFileLa
   constexpr std::size_t kShown = 10;
   for (std::size_t k = 0; k < unread.size() && k < kShown; ++k) {
     const auto& u = unread[k];
+    GCC_STRING_COPY_FALSE_WARNING_BEGIN
     text += "\n" + ItemText({u.line, u.item}, u.held) + "→ " + u.takes;
+    GCC_STRING_COPY_FALSE_WARNING_END
   }
   if (unread.size() > kShown) text += "\n（ほか " + std::to_string(unread.size() - kShown) + " 項目）";
   text += "\nこのまま開きますか。";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <type_traits>
 #include <utility>
 
 #include "design/DesignCase.h"
@@ -51,7 +52,11 @@ double DesignCase::寸法(std::int32_t item) const {
   const std::int16_t t = 形状種類_;
   // Shapes without a footing never carry footing lengths: read as 0
   // whatever is stored.
-  double d[std::size(寸法_)];
+  // The length is the stored array's type's: std::size of a member read
+  // through this is no constant to clang, which would make it a
+  // variable-length array that cannot be initialised. Zeroed first, so GCC's
+  // optimiser does not take an element for unset; the copy fills them all.
+  double d[std::extent_v<decltype(寸法_)>] = {};
   std::copy(std::begin(寸法_), std::end(寸法_), d);
   if (t >= 2) d[kフーチング長] = d[kフーチング厚] = d[kフーチングハンチ] = 0;
 

@@ -10,6 +10,7 @@
 #include "base/Format.h"
 #include "base/Rounding.h"
 #include "platform/Platform.h"
+#include "base/GccFalseWarnings.h"
 
 namespace {
 
@@ -24,7 +25,9 @@ std::string F2(double v) { return FormatVar(v, "#0.00").Text(); }
 std::string F3(double v) { return FormatVar(v, "#0.000").Text(); }
 std::string F0(double v) { return FormatVar(v, "0").Text(); }
 // A term added to or taken from what stands before it: "+1.234", "-0.567".
+GCC_STRING_COPY_FALSE_WARNING_BEGIN
 std::string Plus(double v) { return v < 0 ? "-" + F3(-v) : "+" + F3(v); }
+GCC_STRING_COPY_FALSE_WARNING_END
 
 }  // namespace
 
@@ -61,7 +64,9 @@ DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
     const double pieces = flush ? 2.0 : 2.0 * n;
     const double corners = flush ? n : 2.0 * n;
     const double haunchLen = flush ? B - (Tf + Sh) * n : B - (2.0 * Sh + Tf) * n;
+    GCC_STRING_COPY_FALSE_WARNING_BEGIN
     const std::string times = n == 2 ? "x" + F0(n) : std::string();
+    GCC_STRING_COPY_FALSE_WARNING_END
     const double Hw = H - Tt;
 
     switch (no) {

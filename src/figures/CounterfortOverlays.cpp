@@ -14,6 +14,7 @@
 #include "figures/FigureLabels.h"
 #include "limitstate/Counterfort.h"
 #include "printfile/FigureWriter.h"
+#include "base/GccFalseWarnings.h"
 
 namespace CounterfortOverlays {
 
@@ -177,8 +178,10 @@ void DrawCounterfortSection(const DesignCase& bi, const LimitStateResults* resul
     // effective depth along it from there.
     const double y0 = Y - std::tan(f.theta) * f.Tz * 0.5;
     Graph.LineD(PlanePoint{f.xC, Y}, PlanePoint{f.xF, y0}, 0, 1);
+    GCC_STRING_COPY_FALSE_WARNING_BEGIN
     Graph.MeasureO(PlanePoint{f.xF, y0}, PlanePoint{f.xF + d[k] * cs, y0 + d[k] * sn}, 50,
                    "d" + Number(k) + "=" + Centimetres(d[k]), 4);
+    GCC_STRING_COPY_FALSE_WARNING_END
   }
 }
 
@@ -221,7 +224,9 @@ void DrawCounterfortDepths(const DesignCase& bi, const LimitStateResults* result
     SectionTriangle(Graph, f, f.xF, Y, a[k], aAlpha, " (");
     const PlanePoint P{f.xF, Y};
     const PlanePoint Q{f.xF + fk[k] * cs, Y + fk[k] * sn};
+    GCC_STRING_COPY_FALSE_WARNING_BEGIN
     Graph.MeasureO(P, Q, standard ? 120 : 30, "d" + Number(k) + "=" + Centimetres(fk[k]), 4);
+    GCC_STRING_COPY_FALSE_WARNING_END
     if (standard) Graph.MeasureO(Q, PlanePoint{Q.x - d[k] * cs, Q.y - d[k] * sn}, 30, "d=" + Centimetres(d[k]), 4);
   }
 }

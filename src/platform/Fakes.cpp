@@ -8,7 +8,7 @@ namespace Platform {
 
 Answer ScriptedUi::MessageBox(const std::string& text, Buttons buttons, Icon icon,
                               const std::string& title) {
-  messages.push_back({text, buttons, icon, title});
+  messages.push_back({text, buttons, icon, title, std::nullopt});
   return NextAnswer(text, buttons);
 }
 

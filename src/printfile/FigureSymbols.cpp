@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "printfile/ReportFiles.h"
+#include "base/GccFalseWarnings.h"
 
 namespace FigureSymbols {
 
 namespace {
 
 // " " and the coordinate field "0000" of v.
+GCC_STRING_COPY_FALSE_WARNING_BEGIN
 std::string Coord(double v) { return " " + ReportFiles::FigureField(v, "0000"); }
+GCC_STRING_COPY_FALSE_WARNING_END
 
 using Segment = std::pair<PlanePoint, PlanePoint>;
 
@@ -65,10 +68,12 @@ void DrawArcSymbol(ReportFiles::OutputFile& Out, const PlanePoint& BasePoint, do
   const PlanePoint p5{(x + W) - 300, y - H / 2};
   const PlanePoint p6{x + W, (y - H) - 20};
   ReportFiles::RequireFinite(Out, {p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, p4.x, p4.y, p5.x, p5.y, p6.x, p6.y});
+  GCC_STRING_COPY_FALSE_WARNING_BEGIN
   ReportFiles::WriteLine(Out, "P" + Coord(p1.x) + Coord(p1.y) + Coord(p2.x) + Coord(p2.y) + Coord(p3.x) +
                                   Coord(p3.y) + " 3");
   ReportFiles::WriteLine(Out, "P" + Coord(p4.x) + Coord(p4.y) + Coord(p5.x) + Coord(p5.y) + Coord(p6.x) +
                                   Coord(p6.y) + " 3");
+  GCC_STRING_COPY_FALSE_WARNING_END
 }
 
 void DrawWaterMark(ReportFiles::OutputFile& Out, const PlanePoint& BasePoint, double MarkSize) {

@@ -22,6 +22,7 @@
 #include "figures/members/BaseSlabLoadDiagrams.h"
 #include "printfile/ReportFiles.h"
 #include "reports/FrontWallChapter.h"
+#include "base/GccFalseWarnings.h"
 
 namespace BaseSlabChapter {
 
@@ -65,7 +66,9 @@ void FormulaLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t
       std::vector<std::string> terms;
       for (std::int16_t layer = 0; layer < SlabSoilLayers::EarthLayerCount(bi); ++layer) {
         if (layer == 0) {
+          GCC_STRING_COPY_FALSE_WARNING_BEGIN
           std::string text = "q" + std::to_string(n + 1) + " = ";
+          GCC_STRING_COPY_FALSE_WARNING_END
           if (bi.形状種類() == 2 && n == 0) text += slabPart;
           else text += ReportFiles::FixedText(f, bi.上載荷重(key), "##0.000") + " + " + slabPart;
           terms.push_back(text);
@@ -186,7 +189,9 @@ void DrawLoadPage(const DesignCase& bi, std::int16_t i, std::int32_t key, const 
   fig.Close();
 }
 
+GCC_STRING_COPY_FALSE_WARNING_BEGIN
 std::string TwoDigitText(int n) { return n > 9 ? std::to_string(n) : "0" + std::to_string(n); }
+GCC_STRING_COPY_FALSE_WARNING_END
 
 void SignTheSum(std::vector<std::string>& lines) {
   if (lines.empty()) return;

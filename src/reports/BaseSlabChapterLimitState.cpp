@@ -25,6 +25,7 @@
 #include "printfile/ReportFiles.h"
 #include "reports/FrontWallChapterLimitState.h"
 #include "reports/BaseSlabChapter.h"
+#include "base/GccFalseWarnings.h"
 
 namespace BaseSlabChapterLimitState {
 
@@ -39,7 +40,9 @@ namespace {
 void Plain(ReportFiles::OutputFile& f, int key, const char* mask, double value) { ReportFiles::PrintPlainLine(f, key, mask, value); }
 
 // The surcharge of position p in parentheses.
+GCC_STRING_COPY_FALSE_WARNING_BEGIN
 std::string SurchargeText(ReportFiles::OutputFile& f, double value) { return "(" + PlainText(f, value, "0.000") + ")"; }
+GCC_STRING_COPY_FALSE_WARNING_END
 
 // Step B: the load D of each position as slab weight and backfill layers,
 // keys from 02 on, one key skipped after every position.
@@ -55,7 +58,9 @@ void BreakdownLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16
     } else {
       std::vector<std::string> terms;
       for (std::int16_t j = 0; j < SlabSoilLayers::EarthLayerCount(bi); ++j) {
+        GCC_STRING_COPY_FALSE_WARNING_BEGIN
         std::string text = j == 0 ? "D" + std::to_string(p + 1) + " = " + slab : "   ";
+        GCC_STRING_COPY_FALSE_WARNING_END
         bool parts = j == 0;
         for (std::int16_t part : {1, 0}) {
           const double h = layers.LayerHeight[p][j][part];

@@ -21,6 +21,7 @@
 #include "limitstate/LimitStateResults.h"
 #include "printfile/FigureSymbols.h"
 #include "reports/FrontWallChapter.h"
+#include "base/GccFalseWarnings.h"
 
 namespace FrontWallChapterLimitState {
 
@@ -32,7 +33,9 @@ namespace {
 bool Entered(const DesignCase& bi, std::int16_t k) { return bi.検討前壁(k) != Numerics::NoValue; }
 
 // "P" and the circled number of position k.
+GCC_STRING_COPY_FALSE_WARNING_BEGIN
 std::string PositionName(std::int16_t k) { return "P" + MaruNum(static_cast<std::int16_t>(k + 1)); }
+GCC_STRING_COPY_FALSE_WARNING_END
 
 // The dynamic water pressure acts on the front wall only in the seismic
 // case, as the engine applies it.

@@ -54,7 +54,6 @@ class CounterfortForces : public CounterfortFixture {};
 TEST_F(CounterfortForces, SectionForcesEqualTheIntegratedLoads) {
   for (const ForceCase& c : kForceCases) {
     SCOPED_TRACE(c.name);
-    DesignCase& bi = Block();
     Apply(c.options);
     const CounterfortGridForces::CounterfortGridForces forces = CounterfortGridForces::CounterfortForces(Block());
     for (std::int16_t loadCase = 0; loadCase <= 1; ++loadCase) {
@@ -71,7 +70,6 @@ TEST_F(CounterfortForces, SectionForcesEqualTheIntegratedLoads) {
 // Only the normal case: the entries of the second case are 0.
 TEST_F(CounterfortForces, NormalCaseOnlyClearsTheSecondCase) {
   const CounterfortGridForces::CounterfortGridForces forces = CounterfortGridForces::CounterfortForces(Block());
-  DesignCase& bi = Block();
   // (0.5 x 30 x 3.0 + 0.5 x 9 x 0.9 + 9 x 0.6) x 5 and its moment about -3.0
   EXPECT_NEAR(forces.shear[0][2], 272.25, 1e-9);
   EXPECT_NEAR(forces.moment[0][2], 251.325, 1e-9);

@@ -325,7 +325,7 @@ TEST_F(CalculateCommandTest, TheWindowKeepsTheHangingBarsOfTheLastRun) {
     };
     W().mnuCalRun->trigger();
     ASSERT_EQ(Messages().size(), 1u);
-    if (r.said) EXPECT_EQ(Messages()[0], std::string(r.said) == "NG" ? endNg : std::string(r.said));
+    if (r.said) { EXPECT_EQ(Messages()[0], std::string(r.said) == "NG" ? endNg : std::string(r.said)); }
     EXPECT_EQ(W().hangingBars.diameter[1], r.diameter);
     EXPECT_EQ(W().hangingBars.embedment[1], r.diameter == 0 ? 0 : 90);
   }
@@ -576,7 +576,7 @@ TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsO
       EXPECT_FALSE(Colleague::CanRead(f)) << f;
       struct stat st {};
       ASSERT_EQ(::stat(f.c_str(), &st), 0);
-      if (c.hisGroup) EXPECT_EQ(st.st_gid, Colleague::kGroup) << f;
+      if (c.hisGroup) { EXPECT_EQ(st.st_gid, Colleague::kGroup) << f; }
     }
     platform->ui.messages.clear();
     fs::remove(path);
@@ -608,10 +608,10 @@ TEST_F(CalculateCommandReportTest, TheExportOfACaseOpenedAfterAnotherWasCalculat
   ChangeTracking changes;
   b.Set業務名称("先の壁");
   std::string first = (tempDir / "先の壁.VT2").string();
-  ASSERT_TRUE(SaveDataFile(b, changes, first, {0, 0, 0}));
+  ASSERT_TRUE(SaveDataFile(b, changes, first, {{0, 0, 0}, {}}));
   b.Set業務名称("後の壁");
   std::string second = (tempDir / "後の壁.VT2").string();
-  ASSERT_TRUE(SaveDataFile(b, changes, second, {0, 0, 0}));
+  ASSERT_TRUE(SaveDataFile(b, changes, second, {{0, 0, 0}, {}}));
 
   platform->ui.Answer(Platform::Answer::No);
   Choose(first);

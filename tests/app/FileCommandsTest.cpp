@@ -28,6 +28,7 @@
 #include "ui/controls/Toolbar.h"
 #include "ui/pages/InputPages.h"
 #include "ui/pages/PageState.h"
+#include "base/GccFalseWarnings.h"
 
 using Platform::Answer;
 
@@ -170,7 +171,7 @@ TEST_F(FileCommandsTest, AFileTheUserMayNotReadSaysSo) {
   const fs::path locked = folder / "locked.VT2";
   fs::rename(WriteCase("locked.VT2", "岸壁"), locked);
   fs::permissions(locked, fs::perms::none);
-  if (user != nullptr) ASSERT_EQ(::chown(folder.c_str(), user->pw_uid, user->pw_gid), 0);
+  if (user != nullptr) { ASSERT_EQ(::chown(folder.c_str(), user->pw_uid, user->pw_gid), 0); }
   const int code = NormalUser::RunTestAs(user, "FileCommandsTest.OpenOfAFileTheUserMayNotRead", folder,
                                          {"VANTOR_TEST_LOCKED=" + locked.string()});
   EXPECT_NE(code, NormalUser::kTooLong) << "the check as a normal user did not end in time";
@@ -770,7 +771,9 @@ TEST_F(FileCommandsTest, SaveAsKeepsTheNameAsTypedAndGivesEachCaseItsOwnExport) 
     Choose((tempDir / "DATA" / c.typed).string());
     W().mnuCreateNewFile->trigger();
     const std::string file = (tempDir / "DATA" / c.file).string();
+    GCC_STRING_COPY_FALSE_WARNING_BEGIN
     EXPECT_EQ(FirstLine(file), "\"" + std::string(c.typed) + "\"");
+    GCC_STRING_COPY_FALSE_WARNING_END
     EXPECT_EQ((*TextFile::ReadLines(tempDir / "DATA" / c.exported)).at(0), "1");
     EXPECT_EQ(Bi().PathName(), file);
     EXPECT_EQ(StoredRecent().at(0), file);
@@ -1627,7 +1630,7 @@ TEST_F(FileCommandsTest, AnImportSaysWhoseTheFileReadIs) {
     if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
     {
       ColleagueAtTheRead race([&](TextFile::ReadStep step) {
-        if (swapped && step == TextFile::ReadStep::Walked) ASSERT_TRUE(Colleague::Rename(hisFile, file));
+        if (swapped && step == TextFile::ReadStep::Walked) { ASSERT_TRUE(Colleague::Rename(hisFile, file)); }
       });
       Choose(file.string());
       W().mnuOpen->trigger();

@@ -207,8 +207,9 @@ TEST_F(LaptopScreen, ATallTabShowsOneScrollBar) {
         if (w->isVisible() && (!lowest || w->geometry().bottom() > lowest->geometry().bottom())) lowest = w;
       ASSERT_NE(lowest, nullptr);
       EXPECT_TRUE(SeenWhole(lowest)) << lowest->objectName().toStdString();
-      if (bars.empty() || bars[0]->parentWidget()->parentWidget() == W().findChild<QScrollArea*>("scrPages"))
+      if (bars.empty() || bars[0]->parentWidget()->parentWidget() == W().findChild<QScrollArea*>("scrPages")) {
         EXPECT_TRUE(SeenWhole(P().conditions->chk扶壁二枚単純ばりSw));
+      }
       Grab(QString("screenshot_tall_tab_%1x%2_%3.png").arg(size.width()).arg(size.height()).arg(t));
       if (!bars.empty()) bars[0]->setValue(0);
     }

@@ -3,6 +3,7 @@
 #include "app/MainWindowFixture.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
+#include "base/GccFalseWarnings.h"
 
 class RecentFilesTest : public MainWindowFixture {
  protected:
@@ -12,7 +13,9 @@ class RecentFilesTest : public MainWindowFixture {
   }
   std::vector<std::string> Entries(const std::vector<std::string>& paths) {
     std::vector<std::string> r;
+    GCC_STRING_COPY_FALSE_WARNING_BEGIN
     for (size_t i = 0; i < paths.size(); ++i) r.push_back("&" + std::to_string(i + 1) + " " + paths[i]);
+    GCC_STRING_COPY_FALSE_WARNING_END
     return r;
   }
   void Open(const std::string& path) {

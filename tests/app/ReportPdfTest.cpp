@@ -189,9 +189,10 @@ TEST_F(ReportPdfTest, EveryValueHeadingAndFigureTextOfWholeReportsIsOnItsPage) {
     int number = 0;
     for (std::size_t i = 0; i < report.sheets.size(); ++i) {
       const RL::Sheet& s = report.sheets[i];
-      if (s.number > 0) EXPECT_EQ(s.number, ++number) << "sheet " << i;
-      if (s.number > 0)
+      if (s.number > 0) { EXPECT_EQ(s.number, ++number) << "sheet " << i; }
+      if (s.number > 0) {
         EXPECT_NE(layoutPages[i].find(ReportPainter::PageNumberText(s.number)), std::string::npos) << "page " << i + 1;
+      }
       EXPECT_EQ(layoutPages[i].find(ReportPainter::PageNumberText(0)), std::string::npos);
       EXPECT_EQ(Comparable(layoutPages[i]).rfind(Comparable(s.chapterTitle), 0), 0u) << "page " << i + 1;
     }

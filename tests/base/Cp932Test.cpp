@@ -8,6 +8,7 @@
 #include "base/Cp932.h"
 #include "base/FileWrite.h"
 #include "base/TextFileFixture.h"
+#include "base/GccFalseWarnings.h"
 
 namespace {
 
@@ -52,7 +53,9 @@ TEST(TextFileCodePage, ALeadByteAloneKeepsTheByteAfterIt) {
       const std::string bytes{static_cast<char>(lead), static_cast<char>(next)};
       const std::string text = TextFile::FromCp932(bytes + ",1");
       if (next < 0x80 && !canFollow(next)) {
+        GCC_STRING_COPY_FALSE_WARNING_BEGIN
         EXPECT_EQ(text, "?" + std::string(1, static_cast<char>(next)) + ",1");
+        GCC_STRING_COPY_FALSE_WARNING_END
       } else if (canFollow(next)) {
         // One character, whatever it is, then the record goes on.
         ASSERT_GE(text.size(), 3u);

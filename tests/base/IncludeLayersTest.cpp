@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/GccFalseWarnings.h"
+
 namespace include_layers {
 
 namespace fs = std::filesystem;
@@ -90,7 +92,9 @@ std::vector<Include> IncludesOfSource() {
     for (int line = 1; std::getline(in, text); ++line) {
       std::smatch m;
       if (std::regex_search(text, m, qt)) {
+        GCC_STRING_COPY_FALSE_WARNING_BEGIN
         includes.push_back({file, "<" + m[1].str() + ">", line});
+        GCC_STRING_COPY_FALSE_WARNING_END
         continue;
       }
       if (!std::regex_search(text, m, quoted)) continue;
@@ -143,8 +147,9 @@ TEST(IncludeLayers, TheTableNamesTheFoldersAsTheyAre) {
     // A folder of the table that holds a folder of sources of its own not
     // in the table (as figures/ holds block/ and members/) is named there.
     const std::string parent = fs::path(file).parent_path().generic_string();
-    if (!parent.empty() && !place.folder.empty())
+    if (!parent.empty() && !place.folder.empty()) {
       EXPECT_EQ(parent, place.folder == "main.cpp" ? "" : place.folder) << file << " lies deeper than its folder";
+    }
   }
   for (const Layer& layer : kLayers)
     for (const std::string& folder : layer.folders)

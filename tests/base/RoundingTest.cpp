@@ -68,9 +68,10 @@ TEST_F(MarumeRoundToUnit, CasesOfEveryMode) {
     EXPECT_DOUBLE_EQ(RoundToUnit(c.value, c.unit, c.mode, c.rule), c.expected)
         << "rule " << c.rule << " value " << c.value << " unit " << c.unit << " mode " << c.mode;
     // The modes but 0 follow no case's rule: the form without one gives the same.
-    if (c.mode != 0)
+    if (c.mode != 0) {
       EXPECT_DOUBLE_EQ(RoundToUnit(c.value, c.unit, c.mode), c.expected)
           << "value " << c.value << " unit " << c.unit << " mode " << c.mode;
+    }
   }
 }
 

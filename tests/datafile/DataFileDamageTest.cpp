@@ -19,6 +19,7 @@
 #include "design/Session.h"
 #include "program/ProgramState.h"
 #include "support/ProgramFixture.h"
+#include "base/GccFalseWarnings.h"
 
 namespace {
 
@@ -410,7 +411,9 @@ TEST_F(DataFileDamage, ATractionAFileInTonnesDoesNotHoldStaysBlank) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
     auto l = DamageCaseLines();
+    GCC_STRING_COPY_FALSE_WARNING_BEGIN
     l[57 - 1] = "2";
+    GCC_STRING_COPY_FALSE_WARNING_END
     l = OlderFile(l, r.version, r.code);
     if (r.lines) l.resize(r.lines);
     std::string cause;
@@ -696,7 +699,9 @@ TEST_F(DataFileTextItems, ALineReadTwiceAtTheEndOfAnOldFileIsNamed) {
     for (const int n : {57, 58}) {
       SCOPED_TRACE(VersionTitle(v) + ", line " + std::to_string(n) + " twice");
       auto l = LinesOf(v);
+      GCC_STRING_COPY_FALSE_WARNING_BEGIN
       l[57 - 1] = "2";
+      GCC_STRING_COPY_FALSE_WARNING_END
       l[58 - 1] = "0.3";
       l.insert(l.begin() + n, l[n - 1]);
       std::string cause;

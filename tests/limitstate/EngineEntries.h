@@ -14,6 +14,7 @@
 #include "limitstate/FrontWall.h"
 #include "limitstate/BaseSlab.h"
 #include "support/TestLastRun.h"
+#include "base/GccFalseWarnings.h"
 
 namespace EngineEntries {
 
@@ -21,7 +22,9 @@ using Entries = std::map<std::string, std::string>;
 
 inline std::string Key(const char* name, std::initializer_list<int> idx) {
   std::string k = name;
+  GCC_STRING_COPY_FALSE_WARNING_BEGIN
   for (int i : idx) k += "," + std::to_string(i);
+  GCC_STRING_COPY_FALSE_WARNING_END
   return k;
 }
 inline void Put(Entries& e, std::string key, double v) {

@@ -18,6 +18,7 @@
 #include "limitstate/WholeCaseFooting.h"
 #include "support/ReactionBoundAside.h"
 #include "support/TestLastRun.h"
+#include "base/GccFalseWarnings.h"
 
 namespace {
 
@@ -274,7 +275,9 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
   const double As0 = R(Area(6, 25.4), 0.01);
   const double As = R(As0 * cosTheta, 0.01);
   for (int k = 0; k <= 2; ++k) {
+    GCC_STRING_COPY_FALSE_WARNING_BEGIN
     SCOPED_TRACE("counterfort section " + std::to_string(k));
+    GCC_STRING_COPY_FALSE_WARNING_END
     const double d = h[k] - 12;
     const double p = R(As / (b[k] * d), 0.000001);
     for (int c = 0; c <= 1; ++c) {

@@ -113,7 +113,6 @@ TEST_F(CounterfortChapterTest, WholeCaseLineByLine) {
   ExpectLines(Write(), e);
 
   // The chapter's forces are its sums; the second case reads 0.
-  DesignCase& bi = Block();
   const double S[3] = {9.0, 83.25, 272.25};
   const double M[3] = {1.8, 48.825, 251.285};
   for (std::int16_t s = 0; s <= 2; ++s) {

@@ -22,6 +22,7 @@
 #include "reports/PullOutChapterLimitState.h"
 #include "support/ReactionBoundAside.h"
 #include "support/TestLastRun.h"
+#include "base/GccFalseWarnings.h"
 
 namespace {
 
@@ -52,8 +53,10 @@ std::vector<std::string> Keys(const std::vector<std::string>& lines) {
 
 std::vector<std::string> KeyRange(std::initializer_list<std::pair<int, int>> ranges) {
   std::vector<std::string> keys;
+  GCC_STRING_COPY_FALSE_WARNING_BEGIN
   for (const auto& [from, to] : ranges)
     for (int k = from; k <= to; ++k) keys.push_back((k < 10 ? "0" : "") + std::to_string(k));
+  GCC_STRING_COPY_FALSE_WARNING_END
   return keys;
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "base/GccFalseWarnings.h"
+
 namespace HandLines {
 
 // 四捨五入 as the cases round (a fraction of 0.499 or more counts as a half).
@@ -102,7 +104,9 @@ inline std::string Field(double v, int d, int width, const char* tail = "") {
   return s + tail;
 }
 // A key of the two-digit form.
+GCC_STRING_COPY_FALSE_WARNING_BEGIN
 inline std::string K(int key) { return (key < 10 ? "0" : "") + std::to_string(key) + "  "; }
+GCC_STRING_COPY_FALSE_WARNING_END
 
 // An expected line: its text, or a number after a key that may differ from
 // the hand value by tol (a value the engine computes with an approximation

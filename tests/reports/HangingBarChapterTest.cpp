@@ -591,7 +591,7 @@ TEST_F(HangingBarChapterTest, NoTableDiameterIsEnoughAndTheReportIsWrittenWhole)
       EXPECT_TRUE(has("091 ", "NG"));
       EXPECT_TRUE(has("093 ", why));
     }
-    if (r.k2007 == 0) EXPECT_TRUE(has("092 必要鉄筋径 ", why));
+    if (r.k2007 == 0) { EXPECT_TRUE(has("092 必要鉄筋径 ", why)); }
     EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return l == "$M1 必要埋込長"; }));
     EXPECT_EQ(TestHangingBars().diameter[0], 0);
     EXPECT_EQ(TestHangingBars().embedment[0], 0);

@@ -18,6 +18,7 @@
 #include "limitstate/WholeCaseCounterfortFaces.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/HandLines.h"
+#include "base/GccFalseWarnings.h"
 
 namespace MemberCheckLines {
 
@@ -361,7 +362,9 @@ inline std::vector<Line> BaseSlabDesignLoadLines(const SlabLoads& L, bool k2007)
   auto Breakdown = [&] {
     for (int p = 0; p <= 2; ++p) {
       // D acts downwards: -(0.50 x 24.00 + 4.500 x 20.00) = -102.000.
+      GCC_STRING_COPY_FALSE_WARNING_BEGIN
       std::string text = "D" + std::to_string(p + 1) + " = -(0.50x24.00 + 4.500x20.00)";
+      GCC_STRING_COPY_FALSE_WARNING_END
       if (inclined && p == 0) text = "D1 = -(0.50x24.00)";
       if (inclined && p == 1) text = "D2 = (D1 + D3) / 2";
       Add({K(2 + 3 * p) + text, K(3 + 3 * p) + "   = " + P3(dead[p])});

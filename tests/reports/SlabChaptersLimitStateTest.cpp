@@ -17,6 +17,7 @@
 #include "reports/FrontWallChapterLimitState.h"
 #include "reports/BaseSlabChapterLimitState.h"
 #include "support/TestLastRun.h"
+#include "base/GccFalseWarnings.h"
 
 namespace {
 
@@ -470,8 +471,10 @@ TEST_F(SlabChaptersLimitState, ServiceabilityPositionsAndVariants) {
   std::vector<std::string> keys;
   for (const std::string& l : Between(face0, "$0  LG_243C2.PFM", "$0  LG_247C.PFM")) keys.push_back(l.substr(0, 2));
   std::vector<std::string> expectedKeys = {"$0"};
+  GCC_STRING_COPY_FALSE_WARNING_BEGIN
   for (int base : {0, 40})
     for (int k = 0; k <= 16; ++k) expectedKeys.push_back(std::to_string(base + k).insert(0, base + k < 10 ? "0" : ""));
+  GCC_STRING_COPY_FALSE_WARNING_END
   ExpectLines(keys, expectedKeys);
   EXPECT_TRUE(Contains(face0, "11             "));
   EXPECT_TRUE(Contains(face0, "97  ③"));

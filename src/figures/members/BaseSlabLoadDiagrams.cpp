@@ -15,6 +15,7 @@
 #include "figures/members/MemberFrame.h"
 #include "limitstate/LimitStateResults.h"
 #include "printfile/FigureWriter.h"
+#include "base/GccFalseWarnings.h"
 
 namespace {
 
@@ -216,7 +217,9 @@ void DrawDownwardLoad(const DesignCase& bi, const LimitStateResults& results, Re
     const PlanePoint Q = Mapped(g, X[p], 0);
     g.LineYaG(PlanePoint{Q.x, Q.y - 100}, Q, 0);
     std::string text = Field(V(p), kWideLoadMask);
+    GCC_STRING_COPY_FALSE_WARNING_BEGIN
     if (numbered) text = "D" + Number(p + 1) + " " + text;
+    GCC_STRING_COPY_FALSE_WARNING_END
     Label(g, text, Q, 1, 60);
   }
 }
@@ -248,8 +251,10 @@ namespace BaseSlabLoadDiagrams {
 
 void DrawBaseSlabReaction(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                      double FrameHeight, const PlaneRect& DataRect, std::int32_t Key) {
+  GCC_STRING_COPY_FALSE_WARNING_BEGIN
   DrawReaction(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, Key, 70,
                [](std::int16_t i, double r) { return "P" + Number(i + 1) + "=" + Field(r, kLoadMask); });
+  GCC_STRING_COPY_FALSE_WARNING_END
 }
 
 void DrawBaseSlabReactionLimitState(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
@@ -265,9 +270,11 @@ void DrawBaseSlabReactionLimitState(const DesignCase& bi, ReportFiles::OutputFil
 
 void DrawBaseSlabUplift(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                    double FrameHeight, const PlaneRect& DataRect, std::int32_t /*Key*/) {
+  GCC_STRING_COPY_FALSE_WARNING_BEGIN
   DrawUpliftTriangle(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, bi.荷重揚圧力(0),
                      bi.荷重揚圧力(1), [&bi](double x) { return bi.揚圧力(x); },
                      [](std::int16_t i, double u) { return "Y" + Number(i) + "=" + Field(u, kLoadMask); });
+  GCC_STRING_COPY_FALSE_WARNING_END
 }
 
 void DrawBaseSlabUpliftLimitState(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
@@ -297,7 +304,9 @@ void DrawBaseSlabSurcharge(const DesignCase& bi, ReportFiles::OutputFile& Out, c
     const PlanePoint P2 = Mapped(g, xj, 0);
     g.LineYaG(PlanePoint{P2.x, P2.y - 100}, P2, 0);
     const double v = q(static_cast<std::int16_t>(i - 1), xj);
+    GCC_STRING_COPY_FALSE_WARNING_BEGIN
     Label(g, "q" + Number(i) + "=" + Field(v, kLoadMask), P2, 1, 70);
+    GCC_STRING_COPY_FALSE_WARNING_END
   }
 }
 
@@ -326,7 +335,9 @@ void DrawBaseSlabCombinedLoad(const DesignCase& bi, ReportFiles::OutputFile& Out
     const double xk = s.x[s.Index(i)];
     const double v = c(static_cast<std::int16_t>(i - 1), xk);
     arrows.emplace_back(Mapped(g, xk, 0), v);
+    GCC_STRING_COPY_FALSE_WARNING_BEGIN
     labels.push_back("P" + Number(i + first - 1) + "=" + Field(v, kWideLoadMask));
+    GCC_STRING_COPY_FALSE_WARNING_END
     ReserveAxisLabel(g, arrows.back().first, v, labels.back(), 60);
   }
   const double w0 = CrossingWidth(c1, cb, xb - x1);

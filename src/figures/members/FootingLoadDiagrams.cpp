@@ -11,6 +11,7 @@
 #include "figures/members/MemberFrame.h"
 #include "limitstate/Footing.h"
 #include "printfile/FigureWriter.h"
+#include "base/GccFalseWarnings.h"
 
 namespace FootingLoadDiagrams {
 
@@ -122,7 +123,9 @@ void DrawFootingReaction(const DesignCase& bi, ReportFiles::OutputFile& Out, con
                      const PlaneRect& DataRect, std::int32_t Key) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  GCC_STRING_COPY_FALSE_WARNING_BEGIN
   Reaction(bi, g, Key, 50, 70, [](int i) { return "P" + Number(i + 1) + "="; });
+  GCC_STRING_COPY_FALSE_WARNING_END
 }
 
 void DrawFootingSelfWeight(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
@@ -133,17 +136,21 @@ void DrawFootingSelfWeight(const DesignCase& bi, ReportFiles::OutputFile& Out, c
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const double ends[2] = {x[0], x[1]};
+  GCC_STRING_COPY_FALSE_WARNING_BEGIN
   SelfWeight(
       g, ends, [&](int i) { return bi.フーチング自重(ends[i]); }, 70,
       [&](int i) { return "q" + Number(i + 1) + "=" + FormatFixed(bi.フーチング自重(ends[i]), kLoadMask); });
+  GCC_STRING_COPY_FALSE_WARNING_END
 }
 
 void DrawFootingUplift(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                    const PlaneRect& DataRect, std::int32_t /*Key*/) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  GCC_STRING_COPY_FALSE_WARNING_BEGIN
   Uplift(bi, g, bi.荷重揚圧力(0), bi.荷重揚圧力(1), &DesignCase::揚圧力,
          [](int i, double U) { return "Y" + Number(i + 1) + "=" + FormatFixed(U, kLoadMask); });
+  GCC_STRING_COPY_FALSE_WARNING_END
 }
 
 void DrawFootingCombinedLoad(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
@@ -161,7 +168,9 @@ void DrawFootingCombinedLoad(const DesignCase& bi, ReportFiles::OutputFile& Out,
     // load downwards comes from the top edge; the label runs along it.
     const bool up = c > 0;
     g.LineYaG(PlanePoint{p.x, up ? frame.bottom : frame.top}, p, 0);
+    GCC_STRING_COPY_FALSE_WARNING_BEGIN
     g.TextG("P" + Number(i + 4) + "=" + FormatFixed(c, kLoadMask), p, up ? 7 : 1, 90.0, 70, true);
+    GCC_STRING_COPY_FALSE_WARNING_END
   }
 }
 
@@ -173,9 +182,11 @@ void DrawFootingLoadDLimitState(const LimitStateResults& results, ReportFiles::O
   Slide(DataRect, -results.footing.LoadSelf[1]);
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  GCC_STRING_COPY_FALSE_WARNING_BEGIN
   SelfWeight(
       g, x, [&results](int i) { return -results.footing.LoadSelf[i]; }, 60,
       [&results](int i) { return "D" + Number(i + 1) + " " + FormatFixed(results.footing.LoadSelf[i], kLoadMask); });
+  GCC_STRING_COPY_FALSE_WARNING_END
 }
 
 void DrawFootingReactionLimitState(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,

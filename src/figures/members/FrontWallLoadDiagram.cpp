@@ -14,6 +14,7 @@
 #include "figures/members/MemberFrame.h"
 #include "printfile/FigureWriter.h"
 #include "printfile/DynamicWaterCurve.h"
+#include "base/GccFalseWarnings.h"
 
 namespace {
 
@@ -120,8 +121,10 @@ class LoadDiagram {
       const double p2 = e(z2 + 0.0000001);
       const PlanePoint P[4] = {At(p1, z1), At(p2, z2), At(0, z2), At(0, z1)};
       g_.PolylineD(P, 4, true, 0, 1);
+      GCC_STRING_COPY_FALSE_WARNING_BEGIN
       g_.TextD(" " + Value(p1), P[3], 3, 0, kSize, false, 0);
       g_.TextD(" " + Value(p2), P[2], 1, 0, kSize, false, 0);
+      GCC_STRING_COPY_FALSE_WARNING_END
       dims_.DatAdd(z2);
       earth_.DatAdd(z2);
     }
@@ -152,7 +155,9 @@ class LoadDiagram {
     for (const double z : {bi_.荷重残留水圧(1, levelKey), Z0_}) {
       const double pr = r(z);
       if (pr > kPresent) {
+        GCC_STRING_COPY_FALSE_WARNING_BEGIN
         g_.TextD(" " + Value(pr), At(e(z), z), 1, 0, kSize, false, 0);
+        GCC_STRING_COPY_FALSE_WARNING_END
         dims_.DatAdd(z);
         bands_.DatAdd(z);
       }

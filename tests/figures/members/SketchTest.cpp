@@ -10,6 +10,7 @@
 #include "figures/members/BaseSlabSketches.h"
 #include "printfile/FigureWriter.h"
 #include "figures/members/MemberFigureFixture.h"
+#include "base/GccFalseWarnings.h"
 
 namespace {
 
@@ -50,7 +51,9 @@ TEST_F(SketchTest, FrontWallOneCounterfortOnTheAllowableStressPage) {
       "L 0200 0800 1400 0800 0 01",
   };
   for (int x = 260; x <= 1340; x += 120) {
+    GCC_STRING_COPY_FALSE_WARNING_BEGIN
     const std::string fx = (x < 1000 ? "0" : "") + std::to_string(x);
+    GCC_STRING_COPY_FALSE_WARNING_END
     expected.push_back("Y " + fx + " 0776 " + fx + " 0344 30 20 1");
   }
   for (const char* line : {"L 0200 1180 0200 1380 0 01", "L 1400 1180 1400 1380 0 01", "Y 0200 1360 1400 1360 30 20 2",

@@ -720,8 +720,6 @@ TEST_F(SingleInstance, OfTwoStartsAtOnceOneRunsAndAfterItIsKilledTheNext) {
   }
 }
 
-}  // namespace
-
 // An installation of another user's (the program folder his, as one under
 // /opt is root's), so that the report files of the user go into her own
 // print folder under her home. A start refused as the second, with HOME
@@ -771,3 +769,5 @@ TEST_F(SingleInstance, ARefusedStartMakesNoFolderOfAMissingHome) {
   programs.clear();
   EXPECT_FALSE(fs::exists(fs::symlink_status(missing)));
 }
+
+}  // namespace

@@ -238,7 +238,7 @@ TEST_F(LimitStateEditors, PitchesAndCounts) {
       EXPECT_EQ(BoxText(c.box), held);
       EXPECT_TRUE(Box(c.box)->hasFocus());
       EXPECT_FALSE(Rerun(c.tab == 0 ? "GAM_mae" : c.tab == 5 ? "GAM_fhk" : c.tab == 6 ? "GAM_nuk" : "GAM_fuc"));
-      if (c.after) EXPECT_EQ(BoxText(c.twin), c.after);
+      if (c.after) { EXPECT_EQ(BoxText(c.twin), c.after); }
       // Back to the text held, which leaves as it is.
       GuiSupport::Key(Box(c.box), Qt::Key_Tab, "\t");
       GuiSupport::ProcessEvents();

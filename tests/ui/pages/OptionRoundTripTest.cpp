@@ -37,8 +37,6 @@ class OptionRoundTrip : public PagesFixture {
   }
 };
 
-}  // namespace
-
 // Each trip: the values typed or chosen, the option that takes them away
 // (a page switch between: the case then stores the option's own value),
 // and the option chosen back.
@@ -203,3 +201,5 @@ TEST_F(OptionRoundTrip, ANewOrOpenedCaseBringsBackNothingOfTheOneBefore) {
     EXPECT_TRUE(Selected("opt扶壁数", 0));
   }
 }
+
+}  // namespace

@@ -28,8 +28,6 @@ class SaveQuestion : public ReinforcementPageFixture {
   }
 };
 
-}  // namespace
-
 TEST_F(SaveQuestion, OnlyForACaseThatDiffersFromTheOneMadeOrOpened) {
   const QString height = Text("txt寸法全高さ");
   struct Step {
@@ -92,3 +90,5 @@ TEST_F(SaveQuestion, NotAfterACalculationThatChangedNothingTheFileHolds) {
   EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
   EXPECT_FALSE(OpenAsks(false));
 }
+
+}  // namespace

@@ -28,8 +28,6 @@ const Way kWays[] = {
 class AfterCalculate : public ReinforcementPageFixture {};
 class AfterCalculateLimitState : public LimitStatePageFixture {};
 
-}  // namespace
-
 // The whole case's front wall at position ② has D19 at 250 mm: 鉄筋量 As =
 // 2.865 cm² × 1000 / 250 = 11.46 cm²; at 125 mm it is 22.92 cm². The pitch
 // typed and the box not left, 計算 stores it and writes the report for it:
@@ -76,8 +74,10 @@ TEST_F(AfterCalculateLimitState, ASectionWithoutBarsShowsNoVerdict) {
   for (int col : {1, 5}) EXPECT_EQ(Cell("GAM_mae", 6, col), "") << col;
   for (int row = 7; row < G("GBM_mae").Rows(); ++row) {
     const std::string title = G("GBM_mae").TextMatrix(row, 0).toStdString();
-    if (title.find("判定") != std::string::npos) EXPECT_EQ(Cell("GBM_mae", row, 1), "") << title;
+    if (title.find("判定") != std::string::npos) { EXPECT_EQ(Cell("GBM_mae", row, 1), "") << title; }
   }
   EXPECT_EQ(Cell("GBM_mae", 7, 2), "OK") << "position ② has its bars";
   EXPECT_NE(Cell("GAM_mae", 6, 2), "");
 }
+
+}  // namespace

@@ -33,8 +33,6 @@ class TypedHeld : public PagesFixture {
   }
 };
 
-}  // namespace
-
 // A factor of two decimals, an age in whole weeks, a level and a length of
 // three: a value the box would round is refused naming its decimals, and
 // the box, the case and the file keep what they held; a value it shows
@@ -232,3 +230,5 @@ TEST_F(TypedHeld, WhatTheBoxesShowedComesBackFromTheFile) {
   EXPECT_TRUE(Messages().empty());
   std::filesystem::remove(path);
 }
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/sketch/RecordingCanvas.h"
+#include "base/GccFalseWarnings.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ TEST(TurnedText, TextsAreDrawnWholeAndFaceNamesFitTheRecord) {
     std::string name, face;
   };
   const std::string name31(31, 'a');
+  GCC_STRING_COPY_FALSE_WARNING_BEGIN
   const Case cases[] = {
       {name31, name31},                                  // with its NUL, exactly the record's 32 bytes
       {name31 + "b", name31},                            // cut to fit
@@ -79,3 +81,4 @@ TEST(TurnedText, TextsAreDrawnWholeAndFaceNamesFitTheRecord) {
     EXPECT_EQ(r.Font().lfFaceName, c.face);
   }
 }
+GCC_STRING_COPY_FALSE_WARNING_END
