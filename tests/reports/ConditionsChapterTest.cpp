@@ -174,6 +174,7 @@ TEST_F(ConditionsChapterTest, UnitWeightsOfEveryLayerInUse) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
+    Block().FileNew();
     MakeValidCase({0, 0, 1, r.method});
     const double weights[12] = {23.0, 24.5, 10.1, 18.0, 10.0, 20.0, 18.5, 9.5, 19.5, 17.0, 8.0, 18.25};
     for (int i = 0; i < 12; ++i) Block().Set単重(i, weights[i]);
