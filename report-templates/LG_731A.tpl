@@ -4,7 +4,7 @@
 # counterfort bars over lines 26/27 (radicands in columns 22-45 and 52-75), and the small
 # sign of fvyd = fyd / √3 over the "3" in column 61 of line 11.
 # 01 Tw, 07 Tc (kN), 02 fyd, 03 fvyd (N/mm2), 04/05 d of the front-wall bars by fyd and by
-# fvyd, 08/09 those of the counterfort bars (cm), 11 γb, 006 φ1, 010 φ2 adopted (mm).
+# fvyd, 08/09 those of the counterfort bars (cm), 11 γb, 006 φ1, 010 φ2 adopted (mm; "なし" where none fits).
 # 090/091 the verdict beside φ1/φ2 ("≧ 47.6 mm OK", "＜ 47.6 mm NG", or "NG" where none fits),
 # 092/093 the reason below it (free text, up to some 83 columns).
 @figure 3 1
@@ -26,7 +26,7 @@
 |    d1 ＝ max        2×{11}×{01_____}×1000       2×{11}×{01_____}×1000
 |                         3.14×{02_}×100      ，      3.14×{03_}×100
 |
-|         ＝ max( {04__} , {05__} ) cm       ∴ 採用径  φ1 ＝ {006} mm   {090}
+|         ＝ max( {04__} , {05__} ) cm       ∴ 採用径（mm）  φ1 ＝ {006}   {090}
 |        {092_______________________________________________________________________________}
 |
 |    (2) 扶壁側吊筋      Tc ＝ {07_____} kN
@@ -36,7 +36,7 @@
 |    d2 ＝ max        2×{11}×{07_____}×1000       2×{11}×{07_____}×1000
 |                         3.14×{02_}×100      ，      3.14×{03_}×100
 |
-|         ＝ max( {08__} , {09__} ) cm       ∴ 採用径  φ2 ＝ {010} mm   {091}
+|         ＝ max( {08__} , {09__} ) cm       ∴ 採用径（mm）  φ2 ＝ {010}   {091}
 |        {093_______________________________________________________________________________}
 @hline 5 21 33
 @hline 5 39 53

@@ -3,7 +3,7 @@
 # columns 21-31 and 37-47), the front-wall bars over lines 16/17 and the counterfort bars
 # over lines 26/27 (radicands in columns 22-43 and 50-71, brackets at columns 19 and 73).
 # 001 Tw, 007 Tc (kN), 002 τa, 003 σsa (N/mm2), 004/005 d of the front-wall bars by τa and
-# by σsa, 008/009 those of the counterfort bars (cm), 006 φ1, 010 φ2 adopted (mm).
+# by σsa, 008/009 those of the counterfort bars (cm), 006 φ1, 010 φ2 adopted (mm; "なし" where none fits).
 # 090/091 the verdict beside φ1/φ2 ("≧ 47.6 mm OK", "＜ 47.6 mm NG", or "NG" where none fits),
 # 092/093 the reason below it (free text, up to some 83 columns).
 @figure 3 1
@@ -25,7 +25,7 @@
 |    d1 ＝ max           2×{001____}×1000          2×{001____}×1000
 |                     1.5×3.14×{002}×100   ，  1.5×3.14×{003}×100
 |
-|         ＝ max( {004_} , {005_} ) cm       ∴ 採用径  φ1 ＝ {006} mm   {090}
+|         ＝ max( {004_} , {005_} ) cm       ∴ 採用径（mm）  φ1 ＝ {006}   {090}
 |        {092_______________________________________________________________________________}
 |
 |    (2) 扶壁側吊筋      Tc ＝ {007____} kN
@@ -35,7 +35,7 @@
 |    d2 ＝ max           2×{007____}×1000          2×{007____}×1000
 |                     1.5×3.14×{002}×100   ，  1.5×3.14×{003}×100
 |
-|         ＝ max( {008_} , {009_} ) cm       ∴ 採用径  φ2 ＝ {010} mm   {091}
+|         ＝ max( {008_} , {009_} ) cm       ∴ 採用径（mm）  φ2 ＝ {010}   {091}
 |        {093_______________________________________________________________________________}
 @hline 5 21 31
 @hline 5 37 47

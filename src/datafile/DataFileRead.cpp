@@ -16,6 +16,7 @@
 #include "base/QuotedRecords.h"
 #include "base/TextChars.h"
 #include "base/TextFile.h"
+#include "design/GradeNames.h"
 #include "design/Session.h"
 #include "platform/Platform.h"
 #include "base/GccFalseWarnings.h"
@@ -1013,6 +1014,10 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
                               &freshFields.STnm[1], &freshFields.引波予備文字})
       *text = TextFile::FromCp932(*text);
   }
+  // A grade name is read without the blanks around it, as the page takes
+  // it ("SD345 " of an older file is "SD345").
+  for (std::string* grade : {&freshFields.鉄筋Type[0], &freshFields.鉄筋Type[1], &freshFields.STnm[0], &freshFields.STnm[1]})
+    *grade = GradeNames::Trimmed(*grade);
   if (!unread.empty()) {
     std::vector<UnreadItem> items;
     for (const Unread& u : unread) items.push_back({u.place.line, u.place.item, u.held, u.Takes()});

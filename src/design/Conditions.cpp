@@ -2,6 +2,7 @@
 // covers and steel grades; the slab weight under water.
 #include "design/DesignCase.h"
 #include "base/QuotedRecords.h"
+#include "design/GradeNames.h"
 
 namespace {
 constexpr const char* kBadItem = "項目が異常です";
@@ -54,7 +55,7 @@ std::string DesignCase::鉄筋Type(std::int32_t item) const {
 
 void DesignCase::Set鉄筋Type(std::int32_t item, const std::string& vData) {
   Guard(item == 0 || item == 1, kBadItem);
-  AssignIfChanged(鉄筋Type_[item], vData);
+  AssignIfChanged(鉄筋Type_[item], GradeNames::Trimmed(vData));
 }
 
 std::string DesignCase::盤重() const { return QuotedRecords::NumberText(単重_[1] - 単重_[2]); }

@@ -14,6 +14,7 @@
 
 #include "design/DesignCase.h"
 #include "design/InputFindings.h"
+#include "design/GradeNames.h"
 #include "base/Format.h"
 #include "base/Numerics.h"
 #include "base/BarTables.h"
@@ -202,6 +203,8 @@ CheckFindings DesignCase::Check() const {
   if (CheckRefusal r = MagnitudeFault(); !r.message.empty()) return fail(std::move(r));
   const std::vector<BoundedInput> ranged = RangedInputs(places);
   if (CheckRefusal r = RangeFault(ranged, false); !r.message.empty()) return fail(std::move(r));
+  // A grade name the report's field would not hold.
+  if (CheckRefusal r = GradeNames::Fault(*this); !r.message.empty()) return fail(std::move(r));
   // Every level and magnitude the case reads is entered.
   if (CheckRefusal r = EntryFault(Reads()); !r.message.empty()) return fail(std::move(r));
   // So is every load: a blank one would be calculated as none.

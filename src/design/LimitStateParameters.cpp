@@ -1,6 +1,7 @@
 // Limit-state parameters: the keyed members (chloride concentration at the
 // surface, steel names, crack-width coefficients).
 #include "design/DesignCase.h"
+#include "design/GradeNames.h"
 
 namespace {
 constexpr const char* kBadItem = "項目が異常です";
@@ -23,7 +24,7 @@ std::string DesignCase::STnm(std::int32_t item) const {
 
 void DesignCase::SetSTnm(std::int32_t item, const std::string& vData) {
   Guard(item == 0 || item == 1, kBadItem);
-  AssignIfChanged(STnm_[item], vData);
+  AssignIfChanged(STnm_[item], GradeNames::Trimmed(vData));
 }
 
 double DesignCase::Wlim(std::int16_t Sw) const {

@@ -9,15 +9,7 @@
 
 namespace SlabSoilLayers {
 
-namespace {
-
-// Self-weights in full (saturated soil below the water, the full concrete
-// weight) apply only under the limit-state method with the design-load
-// option "自重、静水圧に分けて計算"; otherwise buoyancy is taken through the
-// submerged weights.
 bool FullSelfWeights(const DesignCase& bi) { return bi.設計手法() != 0 && bi.GnBaseSlab() != 0; }
-
-}  // namespace
 
 std::int16_t EarthLayerCount(const DesignCase& bi) {
   std::int16_t n = 1;

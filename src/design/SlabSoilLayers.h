@@ -31,6 +31,11 @@ class DesignCase;
 // every call and change nothing.
 namespace SlabSoilLayers {
 
+// Self-weights in full (saturated soil below the water, the full concrete
+// weight) apply only under the limit-state method with the design-load
+// option "自重、静水圧に分けて計算"; otherwise buoyancy is taken through the
+// submerged weights.
+bool FullSelfWeights(const DesignCase& designCase);
 // Number of backfill layers: 1, 2 with soil B, 3 with soil B and C.
 std::int16_t EarthLayerCount(const DesignCase& designCase);
 // Level of the bottom of layer 1-3; 0 for any other number.

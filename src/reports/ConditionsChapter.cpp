@@ -9,6 +9,7 @@
 #include "base/Format.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
+#include "design/SlabSoilLayers.h"
 #include "figures/block/BlockViews.h"
 #include "printfile/ReportFiles.h"
 
@@ -61,6 +62,26 @@ void WriteUnitWeights(ReportFiles::OutputFile& f, const DesignCase& bi) {
   PrintValueLine(f, 5, mask, bi.単重(2));
   PrintValueLine(f, 6, mask, bi.単重(1) - bi.単重(2));
   PrintValueLine(f, 7, mask, bi.単重(0) - bi.単重(2));
+  // The backfill weights the calculation takes beyond layer Ａ's wet and
+  // submerged ones, so that every weight a later page multiplies by is
+  // found here: each further layer in use, wet and below the water, and
+  // layer Ａ's saturated weight where the fill below the water weighs its
+  // saturated weight. One page "VT_103L.PFM" for each weight.
+  const bool saturated = SlabSoilLayers::FullSelfWeights(bi);
+  auto weight = [&](int layer, int state) {
+    static const char* const layers[3] = {"Ａ", "Ｂ", "Ｃ"};
+    static const char* const states[3] = {"湿潤", "水中", "飽和"};
+    static const char* const symbols[3] = {"γt", "γ'", "γsat"};
+    WriteLine(f, "$0  VT_103L.PFM");
+    PrintTextLine(f, 1, std::string("裏込土（") + layers[layer] + "層）  " + states[state]);
+    PrintTextLine(f, 2, symbols[state]);
+    PrintValueLine(f, 1, mask, bi.単重(3 + 3 * layer + state));
+  };
+  if (saturated) weight(0, 2);
+  for (int layer = 1; layer < SlabSoilLayers::EarthLayerCount(bi); ++layer) {
+    weight(layer, 0);
+    weight(layer, saturated ? 2 : 1);
+  }
 }
 
 void WriteSurcharge(ReportFiles::OutputFile& f, const DesignCase& bi) {

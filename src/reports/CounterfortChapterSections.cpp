@@ -69,7 +69,9 @@ ReportFiles::OutputFile HeightFigure(const DesignCase& bi, const LimitStateResul
 
 // The bar name and count of layer L of section i: keys nameKey and
 // nameKey + 1, or "---" on both when the layer holds no bars (layer 0 is
-// always written).
+// always written). A second or third layer whose kind is left blank is
+// checked with the bar of the first layer: its line names that bar, the
+// one its area counts.
 void LayerLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int16_t layer, int nameKey) {
   const std::int16_t count = bi.扶壁鉄筋本数(i, layer);
   if (layer > 0 && count <= 0) {
@@ -77,7 +79,8 @@ void LayerLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i
     WriteLine(f, FormatVar(nameKey + 1, "000 ---").Text());
     return;
   }
-  WriteLine(f, Key3(nameKey) + BarTables::RebarItem(bi.扶壁鉄筋種別(i, layer), 0).Text());
+  const std::int16_t kind = bi.扶壁鉄筋種別(i, layer);
+  WriteLine(f, Key3(nameKey) + BarTables::RebarItem(layer > 0 && kind <= 0 ? bi.扶壁鉄筋種別(i, 0) : kind, 0).Text());
   PrintFixedLine(f, Key3(nameKey + 1), "##0", count);
 }
 

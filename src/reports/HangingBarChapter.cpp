@@ -21,6 +21,8 @@ namespace HangingBarChapter {
 namespace {
 
 constexpr const char* kFile = "PRINT07.PDT";
+// The adopted diameter where no bar of the round-bar table fits.
+constexpr const char* kNoBarFits = "なし";
 
 using Step = HangingBarDesign::Step;
 
@@ -73,6 +75,13 @@ class Chapter {
   }
   void PlainLine(std::string_view key, double value, std::string_view mask) {
     Line(std::string(key) + Plain(value, mask));
+  }
+  // The adopted diameter beside its verdict: "なし" where no bar of the
+  // table fits (a diameter of 0), never a bar of 0 mm.
+  void AdoptedLine(std::string_view key, double phi, std::string_view mask, bool fixedWidth) {
+    if (phi == 0) Line(std::string(key) + kNoBarFits);
+    else if (fixedWidth) Fixed(key, phi, mask);
+    else PlainLine(key, phi, mask);
   }
 
 
@@ -290,7 +299,7 @@ class Chapter {
       Reach(Step::Required);
       Fixed("005 ", d_.d, "#0.00");
       Reach(Step::Adopted);
-      PlainLine("006 ", d_.phi, "#0");
+      AdoptedLine("006 ", d_.phi, "#0", false);
       LoadMark("07  ", "Ｎ", "Ｐ");
       Judge("090 ", "092 ", d_.phi, d_.d * 10, false);
       ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_731.PZK", "吊筋の設計 必要鉄筋径", 40, 15);
@@ -305,7 +314,7 @@ class Chapter {
       Fixed("03  ", d_.fvyd, "##0.0");
       Fixed("04  ", bi_.吊筋Gb(), "0.0");
       Fixed("05  ", d_.d, "##0.00");
-      PlainLine("06  ", d_.phi, "#0");
+      AdoptedLine("06  ", d_.phi, "#0", false);
       LoadMark("07  ", "Ｎ", "Ｐ");
       Judge("090 ", "092 ", d_.phi, d_.d * 10, false);
       ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("LG_731.PZK", "吊筋の設計 必要鉄筋径", 40, 15);
@@ -337,7 +346,7 @@ class Chapter {
     Fixed("23  ", bi_.吊筋Gb(), "0.0");
     Fixed("24  ", c.t1d, "##0.00");
     Fixed("25  ", c.ratio, "#0.00");
-    Fixed("006 ", phi, "##0");
+    AdoptedLine("006 ", phi, "##0", true);
     // γi of the ratio, on the page of either kind of bar.
     Fixed("11  ", bi_.吊筋γi(), "0.0");
   }
@@ -408,8 +417,8 @@ class Chapter {
     Fixed(key(9), d_.dc2, "#0.00");
     const double d1 = d_.dw1 > d_.dw2 ? d_.dw1 : d_.dw2, d2 = d_.dc1 > d_.dc2 ? d_.dc1 : d_.dc2;
     Reach(Step::Adopted);
-    Fixed("006 ", d_.phi1, "##0");
-    Fixed("010 ", d_.phi2, "##0");
+    AdoptedLine("006 ", d_.phi1, "##0", true);
+    AdoptedLine("010 ", d_.phi2, "##0", true);
     Judge("090 ", "092 ", d_.phi1, d1 * 10, false);
     Judge("091 ", "093 ", d_.phi2, d2 * 10, false);
   }

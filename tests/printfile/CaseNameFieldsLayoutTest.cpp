@@ -1,6 +1,7 @@
 // Names a chapter writes into the installed page templates in place of a
 // fixed word: the second case's name over its column (地震時, or 引き波時 of
-// the pull-back pattern) and the concrete's name as it is weighed. Each
+// the pull-back pattern), the concrete's name as it is weighed and the
+// steel grade names of the material tables. Each
 // stands where the fixed word stood, and the longer name moves nothing
 // after it on its line. Columns (from 0) are counted by hand from the
 // templates: a full-width character takes two.
@@ -94,6 +95,14 @@ TEST_F(CaseNameFieldsLayout, NamesStandWhereTheFixedWordStoodAndMoveNothing) {
       // 39 blanks, the name, a blank, "γc ＝".
       {"VT_402a.PFM", "012 鉄筋コンクリート（水中）", "鉄筋コンクリート（水中）", {39}, "γc ＝", 64},
       {"VT_402b.PFM", "012 鉄筋コンクリート", "鉄筋コンクリート", {39}, "γc ＝", 64},
+      // The steel grade names as wide as the input check lets them be
+      // (10 columns): "    主鉄筋  " then the name, three blanks and the
+      // label at 25; "    鉄筋  " then the name, four blanks, the label
+      // at 24.
+      {"VT_105.PFM", "008 ＳＤ３４５", "ＳＤ３４５", {12}, "許容引張応力度", 25},
+      {"VT_105.PFM", "009 SD345-ABCD", "SD345-ABCD", {12}, "許容引張応力度", 25},
+      {"LG_105.PFM", "06  SD345-ABCD", "SD345-ABCD", {10}, "降伏強度の特性値", 24},
+      {"LG_105.PFM", "07  ＳＤ３４５", "ＳＤ３４５", {10}, "降伏強度の特性値", 24},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.page) + " " + c.value);

@@ -12,11 +12,11 @@
 // pressure, the negative uplift and the ground reaction as large as the
 // check lets them be against this block (each found by the check itself),
 // the largest traction and the dynamic water at its largest depth and
-// seismic coefficient. The hanging bars in every layout, under both
-// standards, with the dialog's preselection and with its largest diameter
-// typed (80 mm: the embedment pages are written too), and with their
-// largest factors. The factors of the members' design keep the case's
-// values, and again all at the top of their range.
+// seismic coefficient, the widest steel grade names. The hanging bars in
+// every layout, under both standards, with the dialog's preselection and
+// with its largest diameter typed (80 mm: the embedment pages are written
+// too), and with their largest factors. The factors of the members'
+// design keep the case's values, and again all at the top of their range.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -105,6 +105,11 @@ class LargestBlockLayout : public ReportFixture {
       b.Set単重(4 + 3 * layer, 20.0);
       b.Set単重(5 + 3 * layer, 30.0);
     }
+    // The widest steel grade names the check lets through (10 columns).
+    b.Set鉄筋Type(0, "ＳＤ３４５");
+    b.Set鉄筋Type(1, "SD345-ABCD");
+    b.SetSTnm(0, "SD345-ABCD");
+    b.SetSTnm(1, "ＳＳ４００");
     // The tides far apart: the residual water's head 10 m.
     b.Set潮位(0, 1.5);
     b.Set潮位(2, 1.5);

@@ -112,6 +112,57 @@ TEST_F(CaseDataCheck, AValueOutsideTheTablesIsRefusedInBothModes) {
   }
 }
 
+// A grade name a data file holds with blanks around it (line 7: the main
+// and the hanging bars' grades) opens without them, as the page takes it,
+// unchanged as far as the file is concerned, and calculates.
+TEST_F(CaseDataCheck, AGradeNameIsReadWithoutTheBlanksAroundIt) {
+  OpenWith({0, 0, 1, 0}, {{7, 0, "\" SD345 \""}, {7, 1, "\"SR235\u3000\""}});
+  EXPECT_EQ(Block().鉄筋Type(0), "SD345");
+  EXPECT_EQ(Block().鉄筋Type(1), "SR235");
+  EXPECT_FALSE(changes.Modified(Block()));
+  ExpectCalculated();
+}
+
+// A grade name wider than the report's field (10 half-width columns, a
+// full-width character taking two) is refused, the method in use's only,
+// naming the bars and the name; one of exactly 10 columns passes.
+TEST_F(CaseDataCheck, AGradeNameWiderThanItsFieldIsRefused) {
+  struct Row {
+    std::int16_t method;
+    int item;  // 0 main bars, 1 hanging bars
+    const char* name;
+    const char* message;  // empty: calculated
+  };
+  const Row rows[] = {
+      {0, 0, "SD345-ABCD", ""},
+      {0, 1, "ＳＤ３４５", ""},
+      {0, 0, "SD345-ABCDE", "主鉄筋の材質名 SD345-ABCDE が長すぎます！（半角10文字まで、全角文字は2文字に数えます）"},
+      {0, 1, "ＳＳ４００Ａ", "吊鉄筋の材質名 ＳＳ４００Ａ が長すぎます！（半角10文字まで、全角文字は2文字に数えます）"},
+      {1, 0, "SD390 SD390", "主鉄筋の材質名 SD390 SD390 が長すぎます！（半角10文字まで、全角文字は2文字に数えます）"},
+      {1, 1, "SD345ＳＳ４", "吊鉄筋の材質名 SD345ＳＳ４ が長すぎます！（半角10文字まで、全角文字は2文字に数えます）"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ProgramState::ResetProgram();
+    Session::SetProgramFolder(tempDir);
+    MakeValidCase({0, 0, 1, r.method});
+    // The other method's grade names are not read: too long, they stop
+    // nothing.
+    Block().Set鉄筋Type(r.item, r.method == 0 ? r.name : "SD345-ABCDEFGH");
+    Block().SetSTnm(r.item, r.method == 1 ? r.name : "SD345-ABCDEFGH");
+    platform->ui.messages.clear();
+    if (std::string(r.message).empty()) {
+      ExpectCalculated();
+    } else {
+      EXPECT_EQ(Block().DataCheck(true), -1);
+      EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
+      const CheckFindings f = Block().Check();
+      EXPECT_EQ(f.refusal.input.member, r.method == 0 ? "鉄筋Type" : "STnm");
+      EXPECT_EQ(f.refusal.input.index1, r.item);
+    }
+  }
+}
+
 // The largest values the tables hold are read and calculated.
 TEST_F(CaseDataCheck, EightPointsAndBothSectionCountsAreCalculated) {
   struct Row {

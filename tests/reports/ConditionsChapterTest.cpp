@@ -136,6 +136,87 @@ TEST_F(ConditionsChapterTest, AllowableStressSectionAndCovers) {
   }
 }
 
+// Every backfill weight a calculation of the case takes is listed: beside
+// layer Ａ's wet and submerged weights (keys 03, 04), one page VT_103L for
+// each further weight, in the order Ａ saturated, Ｂ wet, Ｂ below the
+// water, Ｃ wet, Ｃ below the water; below the water the submerged weight,
+// or the saturated one where the limit-state method weighs the fill in
+// full (自重、静水圧に分けて計算). A layer not in use is not listed (Ｃ
+// without Ｂ counts as one layer). Weights "####0.00".
+TEST_F(ConditionsChapterTest, UnitWeightsOfEveryLayerInUse) {
+  auto page = [](const char* layerState, const char* symbol, const char* weight) {
+    return std::vector<std::string>{"$0  VT_103L.PFM", std::string("001 裏込土（") + layerState,
+                                    std::string("002 ") + symbol, std::string("01  ") + weight};
+  };
+  using Lines_ = std::vector<std::string>;
+  const Lines_ aSat = page("Ａ層）  飽和", "γsat", "   20.00"), bWet = page("Ｂ層）  湿潤", "γt", "   18.50"),
+               bSub = page("Ｂ層）  水中", "γ'", "    9.50"), bSat = page("Ｂ層）  飽和", "γsat", "   19.50"),
+               cWet = page("Ｃ層）  湿潤", "γt", "   17.00"), cSub = page("Ｃ層）  水中", "γ'", "    8.00"),
+               cSat = page("Ｃ層）  飽和", "γsat", "   18.25");
+  auto join = [](std::initializer_list<Lines_> parts) {
+    Lines_ all;
+    for (const Lines_& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const struct Row {
+    const char* what;
+    std::int16_t method, full;
+    bool b, c;
+    Lines_ pages;
+  } rows[] = {
+      {"one layer", 0, 0, false, false, {}},
+      {"Ｃ without Ｂ is one layer", 0, 0, false, true, {}},
+      {"two layers", 0, 0, true, false, join({bWet, bSub})},
+      {"three layers", 0, 0, true, true, join({bWet, bSub, cWet, cSub})},
+      {"three layers, limit states, buoyancy", 1, 0, true, true, join({bWet, bSub, cWet, cSub})},
+      {"three layers, limit states, weights in full", 1, 1, true, true, join({aSat, bWet, bSat, cWet, cSat})},
+      {"one layer, limit states, weights in full", 1, 1, false, false, aSat},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Block().FileNew();
+    MakeValidCase({0, 0, 1, r.method});
+    const double weights[12] = {23.0, 24.5, 10.1, 18.0, 10.0, 20.0, 18.5, 9.5, 19.5, 17.0, 8.0, 18.25};
+    for (int i = 0; i < 12; ++i) Block().Set単重(i, weights[i]);
+    Block().SetGnBaseSlab(r.full);
+    Block().Set土圧B層(r.b);
+    Block().Set土圧C層(r.c);
+    const auto lines = Write();
+    Lines_ expected = {"01     24.50", "02     23.00", "03     18.00", "04     10.00",
+                       "05     10.10", "06     14.40", "07     12.90"};
+    expected.insert(expected.end(), r.pages.begin(), r.pages.end());
+    expected.push_back("$M1 上載荷重");
+    const auto after = LinesAfter(lines, "$0  VT_103.PFM");
+    ASSERT_GE(after.size(), expected.size());
+    EXPECT_EQ(Lines_(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
+  }
+}
+
+// A grade name is printed without the blanks around it, as typed on the
+// page or read from a file ("SD345 " is "SD345"), under both methods.
+TEST_F(ConditionsChapterTest, GradeNamesWithoutTheirBlanks) {
+  for (std::int16_t method : {0, 1}) {
+    SCOPED_TRACE(method);
+    MakeValidCase({0, 0, 1, method});
+    Block().Set鉄筋Type(0, "SD345 ");
+    Block().Set鉄筋Type(1, " SR235");
+    Block().SetSTnm(0, "\tSD390\u3000");
+    Block().SetSTnm(1, "  ＳＳ４００ ");
+    EXPECT_EQ(Block().鉄筋Type(0), "SD345");
+    EXPECT_EQ(Block().鉄筋Type(1), "SR235");
+    EXPECT_EQ(Block().STnm(0), "SD390");
+    EXPECT_EQ(Block().STnm(1), "ＳＳ４００");
+    const auto lines = Write();
+    if (method == 0) {
+      EXPECT_TRUE(HasLine(lines, "008 SD345"));
+      EXPECT_TRUE(HasLine(lines, "009 SR235"));
+    } else {
+      EXPECT_TRUE(HasLine(lines, "06  SD390"));
+      EXPECT_TRUE(HasLine(lines, "07  ＳＳ４００"));
+    }
+  }
+}
+
 TEST_F(ConditionsChapterTest, MaterialsAndSafetyFactorsUnderTheLimitStateMethod) {
   MakeValidCase({0, 0, 1, 1});
   Block().SetFck(30);

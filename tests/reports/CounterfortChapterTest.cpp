@@ -468,6 +468,28 @@ TEST_F(CounterfortChapterTest, EffectiveWidthPages) {
 // section Ａ (d 292, 14 D32: As' 94.80): an entered width of 275.3 puts x
 // at 49.9999 → 50.00, a width of 100 at 84.12; the whole case has 27.74.
 // The fourth row adds τoa and Σu, τo of each section.
+// A second or third layer whose kind is left blank is checked with the
+// first layer's bar: its lines name that bar, on the reinforcement page
+// (keys 026 to 029) and the stress page (030 to 033), and a layer with its
+// own kind names its own.
+TEST_F(CounterfortChapterTest, ALayerWithoutItsKindNamesTheFirstLayersBar) {
+  DesignCase& bi = Block();
+  bi.Set検討扶壁(0, Numerics::NoValue);
+  bi.Set検討扶壁(1, Numerics::NoValue);
+  bi.Set扶壁鉄筋種別(0, 0, 6);  // D22
+  bi.Set扶壁鉄筋本数(0, 0, 4);
+  bi.Set扶壁鉄筋種別(0, 1, 0);
+  bi.Set扶壁鉄筋本数(0, 1, 2);
+  bi.Set扶壁鉄筋種別(0, 2, 5);  // D19
+  bi.Set扶壁鉄筋本数(0, 2, 3);
+  const std::vector<std::string> lines = Write();
+  for (const char* line : {"016 D22", "017   4", "026 D22", "027   2", "028 D19", "029   3", "017 D22", "018   4",
+                           "030 D22", "031   2", "032 D19", "033   3"})
+    EXPECT_TRUE(Contains(lines, line)) << line;
+  EXPECT_FALSE(Contains(lines, "026    ")) << "a blank bar name";
+  EXPECT_FALSE(Contains(lines, "030    ")) << "a blank bar name";
+}
+
 TEST_F(CounterfortChapterTest, NeutralAxisSignAndTheFourthRow) {
   DesignCase& bi = Block();
   bi.Set検討扶壁(0, Numerics::NoValue);

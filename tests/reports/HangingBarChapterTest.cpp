@@ -592,6 +592,15 @@ TEST_F(HangingBarChapterTest, NoTableDiameterIsEnoughAndTheReportIsWrittenWhole)
       EXPECT_TRUE(has("093 ", why));
     }
     if (r.k2007 == 0) { EXPECT_TRUE(has("092 必要鉄筋径 ", why)); }
+    // The adopted diameter of each kind of bar reads なし beside its NG,
+    // never a bar of 0 mm.
+    const auto adopted = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+      return l == "006 なし" || l == "06  なし" || l == "010 なし";
+    });
+    EXPECT_EQ(adopted, r.pattern != 0 ? 2 : 1);
+    for (const std::string& l : lines)
+      for (const char* key : {"006 ", "06  ", "010 "})
+        if (l.rfind(key, 0) == 0) EXPECT_NE(l.find_first_not_of(" 0", 4), std::string::npos) << l;
     EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return l == "$M1 必要埋込長"; }));
     EXPECT_EQ(TestHangingBars().diameter[0], 0);
     EXPECT_EQ(TestHangingBars().embedment[0], 0);

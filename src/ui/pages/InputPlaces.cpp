@@ -178,6 +178,10 @@ const std::map<std::string, Finder>& Table() {
       const int k = i;
       t[member] = box(0, 1, [k](InputPages& f, int, int) -> QWidget* { return f.conditions->txtTokusei[k]; });
     }
+    t["鉄筋Type"] = box(0, 1, [](InputPages& f, int i, int) -> QWidget* { return At(f.conditions->txt鉄筋, i); });
+    t["STnm"] = box(0, 1, [](InputPages& f, int i, int) -> QWidget* {
+      return i == 0 || i == 1 ? f.conditions->txtTokusei[i == 0 ? 2 : 5] : nullptr;
+    });
     t["Wlim"] = box(0, 1, [](InputPages& f, int i, int) -> QWidget* { return f.conditions->txtWlim[i == 1 ? 1 : 0]; });
     option("吊筋降伏強度Sw", 0, 1, [](InputPages& f) { return f.conditions->Opt_吊筋降伏強度; });
     // Page 0, tab 2: the factors, and the chloride details behind their button.

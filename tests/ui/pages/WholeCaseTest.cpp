@@ -143,12 +143,13 @@ TEST_F(WholeCase, SavedOpenedAndShownAgain) {
   for (auto it = before.begin(); it != before.end(); ++it)
     EXPECT_EQ(after.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
   EXPECT_EQ(after.size(), before.size());
-  // What was typed is there, in its display form.
+  // What was typed is there, in its display form (a grade name without the
+  // blank typed after it).
   const std::pair<const char*, const char*> typed[] = {
       {"txtTokusei(0)", "30.0"},        {"txtGfDs(0)", "1.45"},          {"txt_dsu(2)", "0.150"},
       {"txt底版前壁摩擦力地震", "  -4.000"}, {"chk扶壁二枚単純ばりSw", "1"},  {"opt形状種類(1)", "x"},
       {"grd荷重土圧(0)[2,2]", "15.000"}, {"grd荷重土圧(0)[3,1]", ""},     {"grd荷重地盤反力[1,3]", "120.000"},
-      {"txt吊筋t", " 4"},               {"txt前壁鉄筋ピッチ(5)", "300"},   {"txt鉄筋(0)", "SD345 "},
+      {"txt吊筋t", " 4"},               {"txt前壁鉄筋ピッチ(5)", "300"},   {"txt鉄筋(0)", "SD345"},
       {"txt形状標高(4)", "        "},   {"txtWlim(0)", " 0.0045"},
   };
   for (const auto& [name, text] : typed) EXPECT_EQ(after.value(name).toStdString(), text) << name;

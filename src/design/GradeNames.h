@@ -1,0 +1,28 @@
+// The steel grade names of a case (鉄筋Type of the allowable stress method,
+// STnm of the limit-state method): free text the engineer types ("SD345"),
+// printed in the report's material tables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "design/DesignCase.h"
+
+namespace GradeNames {
+
+// The widest grade name the report's fields hold, in code page 932 bytes
+// (LenAnsi: a full-width character takes two).
+constexpr std::int16_t kColumns = 10;
+
+// A grade name as the case holds it: the text without the blanks around
+// it (TextChars::TrimBlanks), which are no part of a grade ("SD345 " is
+// "SD345"). The case's setters and the data file reader take it so.
+std::string Trimmed(std::string_view typed);
+
+// The input check of the grade names of the method in use: the first one
+// wider than kColumns, named as the page labels it; none, an empty
+// message.
+CheckRefusal Fault(const DesignCase& designCase);
+
+}  // namespace GradeNames
