@@ -181,26 +181,20 @@ void PageLoads::WireCountField(int i) {
   // A count is a whole number: a fraction typed is refused, not rounded.
   TypedInput::DecimalsRule(box, [] { return std::string("0"); });
   Guard::On(box, &TextBox::Change, box, [this, i, box] {
+    // A count being typed is judged, and its grid laid out, when the box is
+    // left ("5" on the way to "5.5", "3" on the way to "39"): the grid
+    // changes only for a count taken. One the pages were given (a data
+    // file's, or the count a refusal puts back) is taken or refused at once.
+    if (box->isModified()) return;
     const QString text = box->text();
     if (text.isEmpty()) return;
     const auto n = PageValues::LayerCountIn(Str(text));
     if (!n) {
-      // A count being typed is judged when the box is left ("3" on the way
-      // to "39", "0" on the way to "0.0"); one the pages were given (a
-      // data file's) is refused at once.
-      if (box->isModified()) return;
       Platform::MsgBox(CountMessage(box), Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
       box->setText("");
       return;
     }
-    const int rowsBefore = grd荷重土圧[i]->Rows();
-    KeepDroppedRows(i, 2 * *n - 1);
-    if (i == 0)
-      LoadGrids::SetGrid荷重土圧(grd荷重土圧[0], *n);
-    else
-      LoadGrids::SetGrid荷重土圧2(grd荷重土圧[1], *n);
-    RestoreGainedRows(i, rowsBefore);
-    PageBitmaps::Show荷重土圧Picture(pic荷重[0], *n);
+    LayOutCount(i, *n);
   });
   box->onKeyPress = [box](int& key) {
     // An empty count field keeps the focus: Enter does not leave it.
@@ -222,17 +216,30 @@ void PageLoads::WireCountField(int i) {
       return false;
     }
     box->setText(QString::number(*n));
+    if (grd荷重土圧[i]->Rows() != 2 * *n - 1) LayOutCount(i, *n);
     PageState::Edit荷重土圧Cell(f_, i, 1, 1);
     return true;
   };
 }
 
+void PageLoads::LayOutCount(int i, int n) {
+  const int rowsBefore = grd荷重土圧[i]->Rows();
+  KeepDroppedRows(i, 2 * n - 1);
+  if (i == 0)
+    LoadGrids::SetGrid荷重土圧(grd荷重土圧[0], n);
+  else
+    LoadGrids::SetGrid荷重土圧2(grd荷重土圧[1], n);
+  RestoreGainedRows(i, rowsBefore);
+  PageBitmaps::Show荷重土圧Picture(pic荷重[0], static_cast<std::int16_t>(n));
+}
+
 bool PageLoads::Check荷重土圧Layout(int i) {
-  const auto n = PageValues::LayerCountIn(Str(txt荷重土圧層数[i]->text()));
+  // The counts taken: one being typed is not, until its box is left.
+  const auto n = PageValues::LayerCountIn(Str(txt荷重土圧層数[i]->HeldText()));
   if (!n) return false;
   if (grd荷重土圧[i]->Rows() != 2 * *n - 1) {
-    const auto n0 = PageValues::LayerCountIn(Str(txt荷重土圧層数[0]->text()));
-    const auto n1 = PageValues::LayerCountIn(Str(txt荷重土圧層数[1]->text()));
+    const auto n0 = PageValues::LayerCountIn(Str(txt荷重土圧層数[0]->HeldText()));
+    const auto n1 = PageValues::LayerCountIn(Str(txt荷重土圧層数[1]->HeldText()));
     const int counts[2] = {n0.value_or(0), n1.value_or(0)};
     const int rowsBefore[2] = {grd荷重土圧[0]->Rows(), grd荷重土圧[1]->Rows()};
     for (int p = 0; p < 2; ++p)
@@ -268,7 +275,10 @@ void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index)
   // Every change writes the editor's text into the current cell.
   Guard::On(editor, &TextBox::Change, editor, [&c = case_, editor, grid, kind] {
     const std::string text = Str(editor->text());
-    if (kind == kEarth)
+    // An empty editor empties its cell, which shows no blanks of a mask.
+    if (TextChars::IsBlank(text))
+      grid->SetText(QString());
+    else if (kind == kEarth)
       grid->SetText(Q(FormatText(NumberOrText(text), kGridMask)));
     else
       grid->SetText(Q(FormatFixed(NumberOrText(text), c.fmt荷重())));
@@ -489,6 +499,10 @@ void PageLoads::LoadsToData() {
   // A count field that holds no count from 2 to 5 keeps the stored points.
   const std::optional<std::int16_t> counts[2] = {PageValues::LayerCountIn(Str(txt荷重土圧層数[0]->text())),
                                                  PageValues::LayerCountIn(Str(txt荷重土圧層数[1]->text()))};
+  // A count typed into a box that a command reads before it was left (the
+  // command has asked the box) is taken with its grid's layout.
+  for (int p = 0; p < 2; ++p)
+    if (counts[p] && grd荷重土圧[p]->Rows() != 2 * *counts[p] - 1) LayOutCount(p, *counts[p]);
   for (int p = 0; p < 2; ++p)
     if (counts[p]) b.Set土圧荷重変化点数(p, *counts[p]);
   static const int levelKey[2] = {LoadCase::kLevel1, LoadCase::kLevel2}, intensityKey[2] = {LoadCase::kNormal, LoadCase::kPullBack};

@@ -67,8 +67,12 @@ class PageLoads {
   void WireCountField(int i);
   void WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index);
   // The earth-pressure grids laid out again when grid i no longer has the
-  // rows of the count in its field; false while that field holds no count.
+  // rows of the count its field took (not one being typed); false while
+  // that field holds no count.
   bool Check荷重土圧Layout(int i);
+  // Grid i laid out for n change points (2 to 5), the rows it drops kept
+  // and those it gains shown again, and the sketch of the profile.
+  void LayOutCount(int i, int n);
   // A smaller layer count drops rows of an earth-pressure grid: the page
   // keeps what they showed while the case is open, and a larger count
   // shows it again in the rows it brings back (a new case's copy forgets

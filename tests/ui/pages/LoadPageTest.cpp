@@ -148,15 +148,16 @@ TEST_F(LoadPage, CountFieldRefusesAnythingButTwoToFive) {
   typed.push_back("99999999999");
   ExpectMessages(typed);
   EXPECT_EQ(count->text(), "");
-  // 3 lays the grid out at once; leaving rewrites the count and puts the
-  // editor on the first cell.
+  // 3 lays the grid out once it is taken: leaving lays it out, rewrites
+  // the count and puts the editor on the first cell.
   GuiSupport::Type(count, "3");
-  EXPECT_EQ(L().grd荷重土圧[0]->Rows(), 5);
+  EXPECT_EQ(L().grd荷重土圧[0]->Rows(), 7);
   L().grd荷重土圧[0]->SetRow(4);
   GuiSupport::Key(count, Qt::Key_Tab, "\t");
   GuiSupport::ProcessEvents();
   EXPECT_FALSE(count->hasFocus());
   EXPECT_EQ(count->text(), "3");
+  EXPECT_EQ(L().grd荷重土圧[0]->Rows(), 5);
   EXPECT_EQ(L().grd荷重土圧[0]->Row(), 1);
   ExpectMessages(typed);
 
@@ -177,6 +178,70 @@ TEST_F(LoadPage, CountFieldRefusesAnythingButTwoToFive) {
     // page be shown.
     TypeInto(L().txt荷重土圧層数[1], "3");
   }
+}
+
+// A count's grid changes only when the count is taken: while it is typed
+// (each key of "5.5", of which "5" alone would be a count) and when it is
+// refused, however the box is left (Tab, Enter, a click into the grid),
+// the grid keeps its rows and what they show.
+TEST_F(LoadPage, ARefusedCountNeverChangesTheGrid) {
+  ShowPage(2, 0);
+  TextBox* count = L().txt荷重土圧層数[0];
+  FlexGrid* g = L().grd荷重土圧[0];
+  Enter(count, "4");
+  ASSERT_EQ(g->Rows(), 7);
+  ClickCell(g, 6, 2);
+  Enter(L().txt荷重土圧cell[0], "12.5");
+  auto cells = [&] {
+    std::vector<std::vector<QString>> all;
+    for (int c = 0; c < g->Cols(); ++c) all.push_back(Column(g, c));
+    return all;
+  };
+  const auto before = cells();
+  ASSERT_EQ(g->TextMatrix(6, 2), "12.500");
+  const PictureBox* sketch = L().pic荷重[0];
+  const QImage sketchBefore = sketch->Picture();
+
+  enum Leave { kTab, kEnter, kClickGrid };
+  const struct {
+    const char* typed;
+    Leave leave;
+  } rows[] = {{"5.5", kTab}, {"3.5", kEnter}, {"2.5", kClickGrid}, {"6", kTab}, {"39", kClickGrid}, {"5.0001", kEnter}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.typed) + " left by " + std::to_string(r.leave));
+    platform->ui.messages.clear();
+    count->setFocus(Qt::MouseFocusReason);
+    GuiSupport::ProcessEvents();
+    count->selectAll();
+    for (const QChar ch : QString(r.typed)) {
+      GuiSupport::Type(count, QString(ch));
+      EXPECT_EQ(cells(), before) << "after typing " << count->text().toStdString();
+    }
+    if (r.leave == kTab)
+      GuiSupport::Key(count, Qt::Key_Tab, "\t");
+    else if (r.leave == kEnter)
+      GuiSupport::Key(count, Qt::Key_Return, "\r");
+    else
+      ClickCell(g, 2, 2);
+    GuiSupport::ProcessEvents();
+    EXPECT_EQ(platform->ui.messages.size(), 1u);
+    EXPECT_TRUE(count->hasFocus());
+    EXPECT_EQ(count->text(), "4");
+    EXPECT_EQ(cells(), before);
+    EXPECT_EQ(sketch->Picture(), sketchBefore);
+  }
+
+  // A count taken lays the grid out when the box is left, not before.
+  platform->ui.messages.clear();
+  TypeInto(count, "5");
+  EXPECT_EQ(g->Rows(), 7);
+  GuiSupport::Key(count, Qt::Key_Tab, "\t");
+  GuiSupport::ProcessEvents();
+  EXPECT_TRUE(platform->ui.messages.empty());
+  EXPECT_EQ(g->Rows(), 9);
+  EXPECT_EQ(g->TextMatrix(6, 2), "12.500");
+  ShowPage(1);
+  EXPECT_EQ(B().荷重土圧数(0), 8);
 }
 
 TEST_F(LoadPage, EnterWalksTheEarthPressureGridPastThePrimedLevels) {
