@@ -1,24 +1,35 @@
 // Cold start of the program to the first full paint of its main window,
-// beside an empty Qt Widgets main window started the same way:
-// - BM_ColdStartToFirstPaint starts this program again as a new process,
-//   alternately as the program (the application built, Qt's Japanese
-//   texts loaded, the program started as main() starts it) and as an
-//   empty main window of the same size; each child says "painted" on its output once its window is shown
-//   on screen (offscreen unless QT_QPA_PLATFORM says otherwise) and every
-//   paint event of the first paint is done. The time is from starting the
-//   process to that line; the counters give the medians of both and their
-//   ratio (program / empty window).
+// beside the least Japanese Qt window started the same way:
+// - BM_ColdStartToFirstPaint starts this binary again as a new process,
+//   alternately as the program (AppMain::RunProgram, the whole start that
+//   main() runs, with a lock folder of its own so that a program the
+//   developer runs never refuses it) and as the floor: a main window of the
+//   same size with a Japanese menu and a Japanese label, in the program's
+//   Japanese locale with Qt's Japanese texts, so that both load the same
+//   fonts. Each child says "painted" on its output once the first paint of
+//   its main window is done (offscreen unless QT_QPA_PLATFORM says
+//   otherwise) and ends. Both children are the same binary with the same
+//   environment (an empty settings folder of the benchmark's own). The
+//   time is from starting the process to that line; the counters give the
+//   medians of both and their ratio ("x_floor", to stay below
+//   "x_floor_limit"), and the same of the processor time each child had
+//   used at that line ("x_floor_cpu"), which a loaded machine moves less.
 // - BM_WindowStart times the start inside a running application: the
 //   single-instance test, the main window created, loaded, shown and
 //   painted.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTranslator>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -31,13 +42,14 @@
 #include "app/AppMain.h"
 #include "app/MainWindow.h"
 #include "design/Session.h"
+#include "platform/qt/InstanceLock.h"
 #include "platform/qt/QtPlatform.h"
 #include "program/ProgramState.h"
 
 namespace {
 
 const char* const kProgramChild = "--start-once";
-const char* const kEmptyChild = "--empty-window-once";
+const char* const kFloorChild = "--least-japanese-window-once";
 std::string g_self;
 std::filesystem::path g_folder;
 
@@ -49,17 +61,34 @@ void WaitUntilPainted(QWidget& w) {
   FinishRepaint();
 }
 
-// Starts the child and returns the milliseconds until it said "painted".
-double StartChild(const char* flag) {
+// What a started child took to its first paint: the milliseconds from its
+// start to its "painted" line, and the processor time it had used then
+// (its own figure, which the load of the machine hardly moves). Negative
+// when it failed.
+struct ChildTimes {
+  double ms = -1;
+  double cpuMs = -1;
+};
+
+ChildTimes StartChild(const char* flag) {
   QProcess p;
+  // The same environment for both: the user's settings in a folder of the
+  // benchmark's own, empty as at a first start.
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_CONFIG_HOME", QString::fromStdString((g_folder / "config").string()));
+  p.setProcessEnvironment(env);
   QElapsedTimer t;
   t.start();
   p.start(QString::fromStdString(g_self), {flag, QString::fromStdString(g_folder.string())});
   while (!p.canReadLine() && p.state() != QProcess::NotRunning) p.waitForReadyRead(-1);
   const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
-  const bool painted = p.readLine().startsWith("painted");
+  const QByteArray line = p.readLine().trimmed();
   p.waitForFinished(-1);
-  return painted && p.exitCode() == 0 ? ms : -1;
+  constexpr QByteArrayView kPainted = "painted ";
+  bool number = false;
+  const double cpuMs = line.startsWith(kPainted) ? line.mid(kPainted.size()).toDouble(&number) : -1;
+  if (!number || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+  return {ms, cpuMs};
 }
 
 double Median(std::vector<double> v) {
@@ -69,22 +98,29 @@ double Median(std::vector<double> v) {
 }
 
 void BM_ColdStartToFirstPaint(benchmark::State& state) {
-  std::vector<double> program, empty;
+  std::vector<double> program, floor, programCpu, floorCpu;
   for (auto _ : state) {
-    const double e = StartChild(kEmptyChild);
-    const double p = StartChild(kProgramChild);
-    if (e < 0 || p < 0) {
+    const ChildTimes f = StartChild(kFloorChild);
+    const ChildTimes p = StartChild(kProgramChild);
+    if (f.ms < 0 || p.ms < 0) {
       state.SkipWithError("a started program failed");
       break;
     }
-    empty.push_back(e);
-    program.push_back(p);
-    state.SetIterationTime(p / 1e3);
+    floor.push_back(f.ms);
+    program.push_back(p.ms);
+    floorCpu.push_back(f.cpuMs);
+    programCpu.push_back(p.cpuMs);
+    state.SetIterationTime(p.ms / 1e3);
   }
-  const double pm = Median(program), em = Median(empty);
+  const double pm = Median(program), fm = Median(floor);
+  const double pc = Median(programCpu), fc = Median(floorCpu);
   state.counters["program_ms"] = pm;
-  state.counters["empty_window_ms"] = em;
-  state.counters["ratio"] = em > 0 ? pm / em : 0;
+  state.counters["floor_ms"] = fm;
+  state.counters["x_floor"] = fm > 0 ? pm / fm : 0;
+  state.counters["x_floor_limit"] = 1.4;
+  state.counters["program_cpu_ms"] = pc;
+  state.counters["floor_cpu_ms"] = fc;
+  state.counters["x_floor_cpu"] = fc > 0 ? pc / fc : 0;
 }
 BENCHMARK(BM_ColdStartToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
@@ -101,33 +137,74 @@ void BM_WindowStart(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowStart)->Unit(benchmark::kMillisecond);
 
-// The started processes: the program's own start or the empty window,
-// then "painted" and the end.
-int Child(int argc, char** argv) {
-  QApplication app(argc, argv);
-  Session::SetProgramFolder(argv[2]);
-  std::unique_ptr<QMainWindow> w;
-  std::unique_ptr<QTranslator> qtTexts;
-  if (std::strcmp(argv[1], kProgramChild) == 0) {
-    qtTexts = QtPlatform::InstallQtTranslations();
-    w = AppMain::Main();
-    if (!w) return 1;
-  } else {
-    w = std::make_unique<QMainWindow>();
-    w->resize(800, 600);
-    w->show();
+// In a started child: on the first paint event of a widget of a main
+// window, once that paint is done (the events posted meanwhile processed
+// too), "painted" on the output and the end of the event loop.
+class FirstPaint : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (done_ || e->type() != QEvent::Paint || !o->isWidgetType()) return false;
+    QWidget* window = static_cast<QWidget*>(o)->window();
+    if (!qobject_cast<QMainWindow*>(window) || !window->windowHandle() || !window->windowHandle()->isExposed())
+      return false;
+    done_ = true;
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+          FinishRepaint();
+          rusage used{};
+          getrusage(RUSAGE_SELF, &used);
+          const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+          std::printf("painted %.3f\n", ms(used.ru_utime) + ms(used.ru_stime));
+          std::fflush(stdout);
+          QCoreApplication::exit(0);
+        },
+        Qt::QueuedConnection);
+    return false;
   }
-  WaitUntilPainted(*w);
-  std::printf("painted\n");
-  std::fflush(stdout);
-  return 0;
+
+ private:
+  bool done_ = false;
+};
+
+// Installed as the application is made, in either child alike.
+void WatchFirstPaint() { qApp->installEventFilter(new FirstPaint); }
+
+// The floor: the least a Japanese Qt program shows. The locale and Qt's
+// Japanese texts as the program sets them, a main window of the program's
+// size with one Japanese menu and a Japanese label (the texts load the
+// same fonts as the program's), shown and run.
+int LeastJapaneseWindow(int& argc, char** argv) {
+  QtPlatform::UseJapaneseLocale();
+  QApplication app(argc, argv);
+  const auto qtTexts = QtPlatform::InstallQtTranslations();
+  QMainWindow w;
+  w.setWindowTitle(QStringLiteral("無題 - Vantor2"));
+  w.menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+  w.setCentralWidget(new QLabel(QStringLiteral("設計条件")));
+  w.resize(800, 600);
+  w.show();
+  return app.exec();
+}
+
+// The started processes: the program's own start or the floor's, each
+// ending after its first paint.
+int Child(int argc, char** argv) {
+  qAddPreRoutine(WatchFirstPaint);
+  if (std::strcmp(argv[1], kFloorChild) == 0) return LeastJapaneseWindow(argc, argv);
+  // Lock folders of the benchmark's own (their "tmp" and "home" stand for
+  // the machine's), so that a program the developer runs never refuses
+  // the start.
+  for (const char* name : {"tmp", "home"}) std::filesystem::create_directories(std::filesystem::path(argv[2]) / "lock" / name);
+  QtPlatform::SetInstanceLockRootForTests(QString::fromStdString((std::filesystem::path(argv[2]) / "lock").string()));
+  return AppMain::RunProgram(argc, argv);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (argc == 3 && (std::strcmp(argv[1], kProgramChild) == 0 || std::strcmp(argv[1], kEmptyChild) == 0))
+  if (argc == 3 && (std::strcmp(argv[1], kProgramChild) == 0 || std::strcmp(argv[1], kFloorChild) == 0))
     return Child(argc, argv);
   QApplication app(argc, argv);
   g_self = QCoreApplication::applicationFilePath().toStdString();
