@@ -293,7 +293,9 @@ TEST_F(FrontWallChapterPages, EarthPressureOfAPositionOutsideTheProfile) {
     EXPECT_NEAR(FrontWallCheck(bi, 1).earthPressure, c.second, 1E-9);
     // No formula line is left without its terms.
     for (std::size_t n = 0; n + 2 < lines.size(); ++n) {
-      if (lines[n] == "$0  VT_204.PFM") EXPECT_EQ(lines[n + 2].substr(0, 4), "002 ") << c.bottom;
+      if (lines[n] == "$0  VT_204.PFM") {
+        EXPECT_EQ(lines[n + 2].substr(0, 4), "002 ") << c.bottom;
+      }
     }
   }
 }

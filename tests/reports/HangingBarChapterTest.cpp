@@ -600,7 +600,9 @@ TEST_F(HangingBarChapterTest, NoTableDiameterIsEnoughAndTheReportIsWrittenWhole)
     EXPECT_EQ(adopted, r.pattern != 0 ? 2 : 1);
     for (const std::string& l : lines)
       for (const char* key : {"006 ", "06  ", "010 "})
-        if (l.rfind(key, 0) == 0) EXPECT_NE(l.find_first_not_of(" 0", 4), std::string::npos) << l;
+        if (l.rfind(key, 0) == 0) {
+          EXPECT_NE(l.find_first_not_of(" 0", 4), std::string::npos) << l;
+        }
     EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return l == "$M1 必要埋込長"; }));
     EXPECT_EQ(TestHangingBars().diameter[0], 0);
     EXPECT_EQ(TestHangingBars().embedment[0], 0);
