@@ -154,7 +154,7 @@ TEST_F(CaseDataCheck, AGradeNameWiderThanItsFieldIsRefused) {
     if (std::string(r.message).empty()) {
       ExpectCalculated();
     } else {
-      EXPECT_EQ(Block().DataCheck(true), -1);
+      EXPECT_EQ(DataCheckShown(Block()), -1);
       EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
       const CheckFindings f = Block().Check();
       EXPECT_EQ(f.refusal.input.member, r.method == 0 ? "鉄筋Type" : "STnm");
