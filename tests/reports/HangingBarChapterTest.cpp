@@ -209,6 +209,56 @@ TEST_F(HangingBarChapterTest, CounterfortPatternWithThreeBarsUnderTheAllowableSt
   EXPECT_EQ(TestHangingBars().embedment[1], 105);
 }
 
+// The strength at the lifting age and the allowable bond stress of the
+// allowable stress method are rounded in every run by the case's rule
+// (丸めSw 0 half up, 1 half to even), and the embedment lengths use the
+// rounded τoa. Four weeks: g = 4 / 3.99988 = 1.00003.
+// Front-wall pattern, σck 24.44927: g · σck = 24.4500035, a half of 0.1
+// (244.500035 tenths): half up 24.5 → τoa 24.5 / 30 = 0.8167 → 0.82,
+// half to even 24.4 → 0.8133 → 0.81; ℓ = 302.37·1000 / (2·3.14·4.2·τoa·
+// 100·1.5·1.5) = 62.13 or 62.90 cm, both adopted as 65.
+// Counterfort pattern, σck 16.9: g → 1.000, τoa = 16.9 / 30 · 1.5 = 0.845,
+// a half of 0.01: half up 0.85, half to even 0.84; ℓ of the 28 mm bars
+// (104.92 kN) 46.80 or 47.36 → 50, of the 50 mm bars (440.02 kN) 109.91
+// or 111.22 → 110 or 115.
+TEST_F(HangingBarChapterTest, TheAllowableBondOnAHalfFollowsTheCaseRoundingRule) {
+  struct Row {
+    std::int16_t pattern, rule;
+    double sck;
+    Lines_ section;
+    double embedment[2];
+  };
+  const Row rows[] = {
+      {0, 0, 24.44927,
+       {"$0  VT_732.PFM", "001 1.203", "002 0.7", "003 0.000195", "004  4", "044 × 4", "005  24.4", "006  24.5",
+        "007  0.82", "011  4.2", "010   302.37", "012   62.1", "013  65", "14  Ｎ'"},
+       {65, 65}},
+      {0, 1, 24.44927,
+       {"$0  VT_732.PFM", "001 1.203", "002 0.7", "003 0.000195", "004  4", "044 × 4", "005  24.4", "006  24.4",
+        "007  0.81", "011  4.2", "010   302.37", "012   62.9", "013  65", "14  Ｎ'"},
+       {65, 65}},
+      {1, 0, 16.9,
+       {"$0  VT_732A.PFM", "001  4", "002 1.000", "003 0.6", "004  0.85", "005 104.92", "006  2.8", "007  46.8",
+        "008  50", "009 440.02", "010  5.0", "011 109.9", "012 110", "015 x 4"},
+       {50, 110}},
+      {1, 1, 16.9,
+       {"$0  VT_732A.PFM", "001  4", "002 1.000", "003 0.6", "004  0.84", "005 104.92", "006  2.8", "007  47.4",
+        "008  50", "009 440.02", "010  5.0", "011 111.2", "012 115", "015 x 4"},
+       {50, 115}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "吊筋Dptn " << r.pattern << ", 丸めSw " << r.rule);
+    Fresh();
+    WorkedCase(0, r.pattern);
+    Block().Set丸めSw(r.rule);
+    Block().Set許容応力度(0, r.sck);
+    Block().Set吊筋t(4);
+    ExpectLines(Section(Run(), "$M1 必要埋込長"), r.section);
+    EXPECT_EQ(TestHangingBars().embedment[0], r.embedment[0]);
+    EXPECT_EQ(TestHangingBars().embedment[1], r.embedment[1]);
+  }
+}
+
 // Counterfort pattern, four bars, limit states with the capacity check by
 // the table (shear yield strength): Pf = sin θ2 · W / sin(θ1 + θ2) and Pc =
 // sin θ1 · W / sin(θ1 + θ2) each shared by two bars; 28 mm takes 131.27 kN

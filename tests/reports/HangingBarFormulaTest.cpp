@@ -20,12 +20,13 @@ using namespace HangingBarChapter;
 
 class HangingBarChapterFormulaTest : public ProgramFixture {
  protected:
-  // Runs the checks once under each rounding rule of the case.
-  void UnderBothRules(const std::function<void()>& checks) {
+  // Runs the checks once under each rounding rule, the case set to it and
+  // the rule handed to the formulas.
+  void UnderBothRules(const std::function<void(std::int16_t)>& checks) {
     for (std::int16_t rule : {0, 1}) {
       SCOPED_TRACE(testing::Message() << "丸めSw " << rule);
       Session::CurrentCase().Set丸めSw(rule);
-      checks();
+      checks(rule);
     }
   }
 };
@@ -39,15 +40,15 @@ TEST_F(HangingBarChapterFormulaTest, RequiredDiameterAndTheAdoptedTableDiameter)
     double expected;   // cm
     std::int16_t bar;  // mm
   };
-  UnderBothRules([] {
+  UnderBothRules([](std::int16_t rule) {
     const Row rows[] = {
-        {"A: T 20.00, τa", RequiredDiameter(0, 20.00, 80), 1.03, 11},
-        {"B: T 20.00, fvyd", RequiredDiameterLS(0, 20.00, kFvyd, 1.1, "fvyd", true), 1.02, 11},
-        {"D: Tw 20.00, τa", RequiredDiameter(0, 20.00, 80), 1.03, 11},
-        {"D: Tw 20.00, σsa", RequiredDiameter(0, 20.00, 140), 0.78, 8},
-        {"D: Tc 15.00, τa", RequiredDiameter(0, 15.00, 80), 0.89, 9},
-        {"D: Tc 15.00, σsa", RequiredDiameter(0, 15.00, 140), 0.67, 7},
-        {"E: T 20.00, fyd", RequiredDiameterLS(0, 20.00, 235, 1.1, "fyd"), 0.77, 8},
+        {"A: T 20.00, τa", RequiredDiameter(rule, 20.00, 80), 1.03, 11},
+        {"B: T 20.00, fvyd", RequiredDiameterLS(rule, 20.00, kFvyd, 1.1, "fvyd", true), 1.02, 11},
+        {"D: Tw 20.00, τa", RequiredDiameter(rule, 20.00, 80), 1.03, 11},
+        {"D: Tw 20.00, σsa", RequiredDiameter(rule, 20.00, 140), 0.78, 8},
+        {"D: Tc 15.00, τa", RequiredDiameter(rule, 15.00, 80), 0.89, 9},
+        {"D: Tc 15.00, σsa", RequiredDiameter(rule, 15.00, 140), 0.67, 7},
+        {"E: T 20.00, fyd", RequiredDiameterLS(rule, 20.00, 235, 1.1, "fyd"), 0.77, 8},
     };
     for (const Row& r : rows) {
       EXPECT_NEAR(r.d, r.expected, 1e-9) << r.what;
@@ -74,7 +75,7 @@ TEST_F(HangingBarChapterFormulaTest, CapacityCheckByTheTable) {
     double p, f;
     CapacityCheck expected;
   };
-  UnderBothRules([] {
+  UnderBothRules([](std::int16_t rule) {
     const Row rows[] = {
         // The 10 mm bar gives 19.36 kN, too little.
         {"C, shear yield", 20.00, kFvyd, {20.00, 11, 23.43, 0.85}},
@@ -86,7 +87,7 @@ TEST_F(HangingBarChapterFormulaTest, CapacityCheckByTheTable) {
         {"too large", 3000.00, 235, {3000.00, 0, 2146.62, 1.40}},
     };
     for (const Row& r : rows) {
-      const CapacityCheck c = CheckCapacity(0, r.p, r.f, 1.0, 1.0, 1.1);
+      const CapacityCheck c = CheckCapacity(rule, r.p, r.f, 1.0, 1.0, 1.1);
       EXPECT_NEAR(c.pd, r.expected.pd, 1e-9) << r.what;
       EXPECT_EQ(c.d, r.expected.d) << r.what;
       EXPECT_NEAR(c.t1d, r.expected.t1d, 1e-9) << r.what;
@@ -101,29 +102,29 @@ TEST_F(HangingBarChapterFormulaTest, CapacityCheckByTheTable) {
 }
 
 TEST_F(HangingBarChapterFormulaTest, EmbedmentLengthWorkedExamples) {
-  UnderBothRules([] {
-    const AllowableBond front = FrontWallBond(0, 2, 24);
+  UnderBothRules([](std::int16_t rule) {
+    const AllowableBond front = FrontWallBond(rule, 2, 24);
     EXPECT_NEAR(front.fct, 18.4, 1e-9);
     EXPECT_NEAR(front.toa, 0.61, 1e-9);
-    const double l732 = RequiredLength(0, 20.00, 22, front.toa, 1.5);
+    const double l732 = RequiredLength(rule, 20.00, 22, front.toa, 1.5);
     EXPECT_NEAR(l732, 10.5, 1e-9);
     EXPECT_EQ(AdoptLength(l732, 5), 15);
 
-    const AllowableBond counterfort = CounterfortBond(0, 2, 24);
+    const AllowableBond counterfort = CounterfortBond(rule, 2, 24);
     EXPECT_NEAR(counterfort.g, 0.769, 1e-12);
     EXPECT_NEAR(counterfort.toa, 0.92, 1e-9);
-    const double l732a = RequiredLength(0, 20.00, 22, counterfort.toa, 1);
+    const double l732a = RequiredLength(rule, 20.00, 22, counterfort.toa, 1);
     EXPECT_NEAR(l732a, 10.5, 1e-9);
     EXPECT_EQ(AdoptLength(l732a, 5), 15);
 
-    const DesignBond design = LimitStateBond(0, 2, 24, 1.3);
+    const DesignBond design = LimitStateBond(rule, 2, 24, 1.3);
     EXPECT_NEAR(design.fct, 18.4, 1e-9);
     EXPECT_NEAR(design.fbod, 0.60, 1e-9);
-    const double lg732 = RequiredLength(0, 20.00, 22, design.fbod, 1.1);
+    const double lg732 = RequiredLength(rule, 20.00, 22, design.fbod, 1.1);
     EXPECT_NEAR(lg732, 14.6, 1e-9);
     EXPECT_EQ(AdoptLength(lg732, 5), 15);
 
-    const EmbedmentCheck e = CheckEmbedment(0, 20.00, 22, design.fbod, 1.1, 1.0, 1.0, 1.1);
+    const EmbedmentCheck e = CheckEmbedment(rule, 20.00, 22, design.fbod, 1.1, 1.0, 1.0, 1.1);
     EXPECT_NEAR(e.pd, 20.00, 1e-9);
     EXPECT_EQ(e.length, 161);
     EXPECT_EQ(e.adopted, 200);
@@ -132,7 +133,7 @@ TEST_F(HangingBarChapterFormulaTest, EmbedmentLengthWorkedExamples) {
 
     // Four weeks reach the full strength.
     EXPECT_NEAR(AgeFactor(4), 4 / 3.99988, 1e-12);
-    EXPECT_NEAR(LimitStateBond(0, 4, 24, 1.3).fct, 24.0, 1e-9);
+    EXPECT_NEAR(LimitStateBond(rule, 4, 24, 1.3).fct, 24.0, 1e-9);
     EXPECT_EQ(AgeFactor(0), 0);
   });
 }
