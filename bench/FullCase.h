@@ -137,5 +137,5 @@ inline bool MakeFullCase(std::int16_t method) {
   b.Set吊筋(1, 3.0);
   b.Set吊筋(2, 2.0);
   b.Set吊筋(3, 0.6);
-  return b.DataCheck(true) == 0 && b.有効();
+  return b.DataCheck() == 0 && b.有効();
 }

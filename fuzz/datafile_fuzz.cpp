@@ -145,11 +145,11 @@ void SaveReopenSave(const char* what) {
   }
 }
 
-// The window checks every case it shows, silently, and the calculate
-// command with messages.
+// The window checks every case it shows, and the calculate command checks
+// it again: the second check runs on what the first left.
 void CheckTheOpenCase() {
-  Session::CurrentCase().DataCheck(false);
-  Session::CurrentCase().DataCheck(true);
+  Session::CurrentCase().DataCheck();
+  Session::CurrentCase().DataCheck();
 }
 
 }  // namespace

@@ -289,7 +289,7 @@ void MainWindow::mnuEnd_Click() {
   // missing). A case as it was made or opened ends without a word of it.
   if (caseChanges.Modified(c)) {
     ShowCheckMessages(InputFindings::LengthenCounterfortToHaunch(c));
-    c.DataCheck(false);
+    c.DataCheck();
     DataToForm(*pages_);
     if (!c.有効()) {
       const CheckRefusal refusal = c.Refusal();

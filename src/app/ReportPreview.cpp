@@ -274,13 +274,15 @@ ReportPreview::ReportPreview(QWidget* parent, std::string pdfFolder, std::string
   auto* top = new QVBoxLayout(this);
   top->setContentsMargins(6, 6, 6, 0);
   auto* bar = new QHBoxLayout;
+  bar_ = bar;
   cmdPrint = new QPushButton("印刷(&P)...", this);
   cmdPdf = new QPushButton("PDF保存(&S)...", this);
   cmdClose = new QPushButton("閉じる", this);
   cboChapter = new QComboBox(this);
   cboChapter->setObjectName("cboChapter");
-  cboChapter->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  cboChapter->setMinimumContentsLength(8);
+  // As wide as its widest chapter (FillChapters): a name cut short reads
+  // as another chapter. The row wraps before the box gives way (ArrangeBar).
+  cboChapter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   cboChapter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   txtPage = new QLineEdit(this);
   txtPage->setObjectName("txtPage");
@@ -301,21 +303,32 @@ ReportPreview::ReportPreview(QWidget* parent, std::string pdfFolder, std::string
   lblGo->setBuddy(txtPage);
   auto* lblZoom = new QLabel("倍率(&Z):", this);
   lblZoom->setBuddy(cboZoom);
+  // The chapter, the page and the scale go together: beside the buttons
+  // where the window is wide enough, else on a row of their own below them.
+  navigation_ = new QWidget(this);
+  auto* nav = new QHBoxLayout(navigation_);
+  nav->setContentsMargins(0, 0, 0, 0);
+  nav->addWidget(lblChapter);
+  nav->addWidget(cboChapter, 1);
+  nav->addSpacing(8);
+  nav->addWidget(lblGo);
+  nav->addWidget(txtPage);
+  nav->addWidget(lblLastPage);
+  nav->addSpacing(8);
+  nav->addWidget(lblZoom);
+  nav->addWidget(cboZoom);
   bar->addWidget(cmdPrint);
   bar->addWidget(cmdPdf);
   bar->addSpacing(8);
-  bar->addWidget(lblChapter);
-  bar->addWidget(cboChapter, 1);
-  bar->addSpacing(8);
-  bar->addWidget(lblGo);
-  bar->addWidget(txtPage);
-  bar->addWidget(lblLastPage);
-  bar->addSpacing(8);
-  bar->addWidget(lblZoom);
-  bar->addWidget(cboZoom);
+  bar->addWidget(navigation_, 1);
+  bar->addStretch(0);
   bar->addSpacing(8);
   bar->addWidget(cmdClose);
   top->addLayout(bar);
+  barBelow_ = new QHBoxLayout;
+  top->addLayout(barBelow_);
+  // The window may be narrower than the one row: the row wraps instead.
+  top->setSizeConstraint(QLayout::SetNoConstraint);
   area_ = new SheetArea(sheets_, this);
   scroll = area_;
   top->addWidget(area_, 1);
@@ -601,6 +614,32 @@ void ReportPreview::FillChapters() {
     title = s.chapterTitle;
     cboChapter->addItem(QString("%1（%2 ページ）").arg(QString::fromStdString(title)).arg(s.number), s.number);
   }
+  // Its least width too: the row gives way elsewhere, or wraps.
+  cboChapter->setMinimumWidth(cboChapter->sizeHint().width());
+  ArrangeBar();
+}
+
+void ReportPreview::ArrangeBar() {
+  const bool below = barBelow_->indexOf(navigation_) >= 0;
+  // The one row's least width: the buttons' row as it stands, with the
+  // navigation beside them where it now stands below.
+  const QMargins m = layout()->contentsMargins();
+  int oneRow = bar_->minimumSize().width();
+  if (below) oneRow += navigation_->minimumSizeHint().width() + bar_->spacing();
+  const bool wrap = width() < oneRow + m.left() + m.right();
+  if (wrap == below) return;
+  if (wrap) {
+    bar_->removeWidget(navigation_);
+    barBelow_->addWidget(navigation_);
+  } else {
+    barBelow_->removeWidget(navigation_);
+    bar_->insertWidget(3, navigation_, 1);
+  }
+}
+
+void ReportPreview::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  ArrangeBar();
 }
 
 void ReportPreview::ShowPosition() {
@@ -624,6 +663,8 @@ void ReportPreview::ShowPosition() {
   for (int k = 0; k < cboChapter->count(); ++k)
     if (cboChapter->itemData(k).toInt() <= s.number) chapter = k;
   cboChapter->setCurrentIndex(chapter);
+  // The whole name, where a window too narrow still cuts the box.
+  cboChapter->setToolTip(cboChapter->currentText());
 }
 
 void ReportPreview::GoToTypedPage() {

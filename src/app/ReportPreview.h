@@ -25,6 +25,7 @@
 
 class QAbstractScrollArea;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -110,6 +111,7 @@ class ReportPreview : public QDialog {
   bool eventFilter(QObject* watched, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   // The keys of the preview: true when e was one of them.
@@ -118,6 +120,9 @@ class ReportPreview : public QDialog {
   // the page box follow.
   void ShowPosition();
   void FillChapters();
+  // The chapter, page and scale boxes beside the buttons where the row
+  // holds them all at their least widths, else on the row below.
+  void ArrangeBar();
   void ShowZoom();
   void GoToTypedPage();
   // The scale the fit gives at the window's size (pixels per millimetre).
@@ -127,6 +132,9 @@ class ReportPreview : public QDialog {
   void KeepSettings();
 
   ReportPreviewDetail::SheetArea* area_ = nullptr;
+  QHBoxLayout* bar_ = nullptr;       // the buttons, and the navigation where it fits
+  QHBoxLayout* barBelow_ = nullptr;  // the navigation where it does not
+  QWidget* navigation_ = nullptr;    // the chapter, the page and the scale
   std::string pdfFolder_;
   std::string pdfName_;
   ReportPdf::Rights pdfRights_;

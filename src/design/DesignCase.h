@@ -556,25 +556,24 @@ class DesignCase {
   // the one most likely typed wrongly.
   CheckFindings Check() const;
   // The check as the window and the calculate command make it: Check, its
-  // findings recorded (有効, Refusal()); it shows nothing, whatever
-  // DispFlag says (InputFindings::Check hands the messages back for the
-  // window to show). Returns -1
-  // after a hard refusal (有効 false), else 0 (有効 false when the earth
-  // pressure is incomplete). Changes no input, but for the stored footing
+  // findings recorded (有効, Refusal()); it shows nothing
+  // (InputFindings::Check hands the messages back for the window to show).
+  // Returns -1 after a hard refusal (有効 false), else 0 (有効 false when
+  // the earth pressure is incomplete). Changes no input, but for the stored footing
   // lengths of a shape without a footing, which go to 0
   // (DropFootingLengthsOfShapeWithout). The check positions stay where
   // they are (MoveUpFrontWallPositions), and so do the counterfort's
   // lengths (LengthenCounterfortToHaunch).
-  std::int16_t DataCheck(bool DispFlag);
+  std::int16_t DataCheck();
   // InputFindings::LengthenCounterfortToHaunch, its messages dropped:
   // in a case that passes the check, with a footing,
   // a counterfort top length 寸法(14) shorter than the haunch 寸法(13), and
   // a back height 寸法(15) above 0 and below it, are lengthened to the
   // haunch. Returns whether a length changed.
   bool LengthenCounterfortToHaunch();
-  // The first refusal of the last DataCheck, with messages or silent, and
-  // the input it names; an empty message when the case passed. Warnings
-  // that refuse nothing (an adjustment, a remark) are not refusals.
+  // The first refusal of the last DataCheck, and the input it names; an
+  // empty message when the case passed. Warnings that refuse nothing (an
+  // adjustment, a remark) are not refusals.
   const CheckRefusal& Refusal() const { return refusal_; }
   // The words that say where an input stands where its message alone does
   // not (the window names a load grid's cell by its caption, column and
@@ -1229,8 +1228,6 @@ class DesignCase {
   // Which of the counterfort's three bar layers some checked section uses
   // (the first always), among places.
   static std::array<bool, 3> CounterfortLayersInUse(const std::vector<BarPlace>& places);
-  // Not defined: the case shows nothing (InputFindings hands messages back).
-  void ShowCheckMessage(const std::string& text, bool show);
 
   bool 有効_ = false;
   CheckRefusal refusal_;

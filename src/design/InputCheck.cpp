@@ -244,7 +244,7 @@ CheckFindings DesignCase::Check() const {
   return findings;
 }
 
-std::int16_t DesignCase::DataCheck(bool) {
+std::int16_t DesignCase::DataCheck() {
   // Under a shape without a footing the stored footing lengths go to 0, as
   // every read of 寸法 through a case that may change does.
   DropFootingLengthsOfShapeWithout();

@@ -6,7 +6,7 @@ namespace InputFindings {
 
 CheckVerdict Check(DesignCase& bi) {
   CheckVerdict verdict;
-  verdict.code = bi.DataCheck(false);
+  verdict.code = bi.DataCheck();
   // The remarks of the case as it now stands (the check changes nothing
   // after the footing lengths DataCheck dropped).
   verdict.messages = bi.Check().remarks;

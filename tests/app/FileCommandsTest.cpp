@@ -656,7 +656,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionStopsTheCommandUnlessTheCaseWasSaved) {
       if (cmd == Exit) {
         // Exit says first that the changed case is incomplete (a new case
         // has no seismic intensities); the engineer ends all the same.
-        Bi().DataCheck(false);
+        Bi().DataCheck();
         ASSERT_FALSE(Bi().有効());
         platform->ui.Answer(Answer::Yes);
       }

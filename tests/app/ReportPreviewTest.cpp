@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 #include <algorithm>
 #include <QPrintDialog>
@@ -290,6 +292,42 @@ TEST_F(ReportPreviewTest, ThePreviewKeepsItsSizeAndScale) {
     p.SetFit(ReportPreview::Fit::Page);
   });
   Print([&](ReportPreview& p) { EXPECT_EQ(p.CurrentFit(), ReportPreview::Fit::Page); });
+}
+
+// The chapter list names each chapter whole, at the least window size the
+// program is made for and at a laptop's: the box's text field holds its
+// widest name, and the row's other boxes and buttons keep their own widths
+// within the window (the row wraps where it must).
+TEST_F(ReportPreviewTest, TheChapterListShowsEveryChapterNameWhole) {
+  Calculate();
+  Print([&](ReportPreview& p) {
+    ASSERT_GT(p.cboChapter->count(), 2);
+    for (const QSize size : {QSize(800, 600), QSize(1366, 768)}) {
+      SCOPED_TRACE(size.width());
+      p.setWindowState(Qt::WindowNoState);
+      p.resize(size);
+      for (int i = 0; i < 5; ++i) QApplication::processEvents();
+      ASSERT_EQ(p.size(), size);
+      const QFontMetrics fm = p.cboChapter->fontMetrics();
+      QStyleOptionComboBox opt;
+      opt.initFrom(p.cboChapter);
+      opt.editable = false;
+      opt.frame = true;
+      const int field =
+          p.cboChapter->style()
+              ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, p.cboChapter)
+              .width();
+      for (int i = 0; i < p.cboChapter->count(); ++i)
+        EXPECT_GE(field, fm.horizontalAdvance(p.cboChapter->itemText(i))) << p.cboChapter->itemText(i).toStdString();
+      for (QWidget* w : std::initializer_list<QWidget*>{p.cmdPrint, p.cmdPdf, p.cboChapter, p.txtPage, p.lblLastPage,
+                                                        p.cboZoom, p.cmdClose}) {
+        const QRect in(w->mapTo(&p, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(p.rect().contains(in)) << w->metaObject()->className();
+        EXPECT_GE(w->width(), std::min(w->minimumSizeHint().width(), w->sizeHint().width()))
+            << w->metaObject()->className();
+      }
+    }
+  });
 }
 
 // Ctrl+G and a page number (as typed, full-width too) show that page; a
@@ -796,6 +834,9 @@ TEST_F(LaptopScreenPreview, TheReportIsReadWithTheKeyboard) {
       for (QWidget* w : std::initializer_list<QWidget*>{p.cmdPrint, p.cmdPdf, p.cboChapter, p.txtPage, p.lblLastPage,
                                                         p.cboZoom, p.cmdClose, p.lblPage})
         EXPECT_TRUE(SeenWhole(w, &p)) << w->metaObject()->className() << " " << w->x();
+      // The chapter list holds its widest name.
+      for (int i = 0; i < p.cboChapter->count(); ++i)
+        EXPECT_GE(p.cboChapter->width(), p.cboChapter->fontMetrics().horizontalAdvance(p.cboChapter->itemText(i)));
       // The sheets as wide as the window; Page Down from the first sheet
       // to the last sheet's foot.
       Key(p, Qt::Key_2, Qt::ControlModifier);

@@ -624,7 +624,7 @@ TEST_F(DataFileLoad, ItemsThatCannotBeReadAreNamedAndTheRestIsRead) {
   EXPECT_EQ(c.寸法(4), NV);
   EXPECT_EQ(c.荷重土圧数(0), -5);  // as the file holds them: the input
   EXPECT_EQ(c.荷重土圧数(1), 12);  // check refuses them before any point
-  EXPECT_EQ(c.DataCheck(false), -1);
+  EXPECT_EQ(c.DataCheck(), -1);
   EXPECT_EQ(c.検討底盤(), 1);
   EXPECT_EQ(c.Fck(), 24);
   EXPECT_EQ(c.GfPu(0, 0), 1);
@@ -1041,7 +1041,7 @@ TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
     DesignCase& made = Session::CurrentCase();
     ValidCase(made);
     made.Set設計手法(r.method);
-    ASSERT_EQ(made.DataCheck(false), 0) << made.Refusal().message;
+    ASSERT_EQ(made.DataCheck(), 0) << made.Refusal().message;
     std::string path = (tempDir / "fraction.VT2").string();
     ASSERT_TRUE(SaveDataFile(made, changes, path, TextExportValuesOf(made, TestLastRun().results.get(), TestHangingBars())));
     auto lines = ReadLinesOf(path);

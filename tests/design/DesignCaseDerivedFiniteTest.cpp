@@ -122,7 +122,7 @@ TEST_P(DesignCaseSlabLoadsFinite, EveryComputedValueIsFinite) {
   // The case with every load entered is accepted; the blank tide and
   // degenerate depth of the others are refused, by name.
   const bool entered = std::get<4>(GetParam()) == Variant::Entered;
-  EXPECT_EQ(bi.DataCheck(false), entered ? 0 : -1) << bi.Refusal().message;
+  EXPECT_EQ(bi.DataCheck(), entered ? 0 : -1) << bi.Refusal().message;
   EXPECT_EQ(bi.有効(), entered);
   const std::int32_t second = bi.Target荷重(1);
   std::string where = "case";

@@ -766,7 +766,7 @@ TEST_F(DesignCaseCheck, OneVerdictInBothModesNamingTheInput) {
   // A passing run forgets the last refusal.
   b.FileNew();
   ValidCase(b);
-  EXPECT_EQ(b.DataCheck(false), 0);
+  EXPECT_EQ(b.DataCheck(), 0);
   EXPECT_TRUE(b.Refusal().message.empty());
   EXPECT_TRUE(b.Refusal().input.member.empty());
 }

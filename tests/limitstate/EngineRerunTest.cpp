@@ -51,7 +51,7 @@ class EngineRerun : public LimitStateFixture {
  protected:
   static Entries RunCase(int k) {
     kCases[k]();
-    EXPECT_EQ(Block().DataCheck(true), 0) << k;
+    EXPECT_EQ(Block().DataCheck(), 0) << k;
     WholeCase::Run();
     return Selected();
   }

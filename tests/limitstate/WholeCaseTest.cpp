@@ -95,7 +95,7 @@ TEST_P(WholeCaseTest, EveryArray) {
   const std::int16_t pattern = static_cast<std::int16_t>(GetParam());
   const bool seismic = pattern == 1;
   WholeCase::Set(pattern);
-  ASSERT_EQ(Block().DataCheck(true), 0);
+  ASSERT_EQ(Block().DataCheck(), 0);
   ASSERT_TRUE(Block().有効());
   WholeCase::Run();
 

@@ -176,7 +176,7 @@ class LargestBlockLayout : public ReportFixture {
     Raise([&](double v) { b.Set限界状態荷重揚圧力(0, v); }, 0.0, 1000.0);
 
     platform->ui.messages.clear();
-    ASSERT_EQ(b.DataCheck(true), 0) << b.Check().refusal.message;
+    ASSERT_EQ(b.DataCheck(), 0) << b.Check().refusal.message;
     ASSERT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
     changes.TakeReference(b);
     LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());

@@ -102,7 +102,7 @@ TEST_F(CaseDataCheck, AValueOutsideTheTablesIsRefusedInBothModes) {
     for (std::int16_t method : {0, 1}) {
       SCOPED_TRACE(testing::Message() << r.what << ", method " << method);
       OpenWith({0, 0, r.pattern, method}, r.line, r.item, r.value);
-      EXPECT_EQ(Block().DataCheck(false), -1);
+      EXPECT_EQ(Block().DataCheck(), -1);
       EXPECT_FALSE(Block().有効());
       EXPECT_TRUE(platform->ui.Texts().empty());
       EXPECT_EQ(DataCheckShown(Block()), -1);
@@ -207,7 +207,7 @@ TEST_F(CaseDataCheck, ADesignStandardOutsideItsTableIsRefusedByTheCheck) {
     OpenWith({0, 0, 1, 0}, std::vector<ItemEdit>{});
     Block().Set設計基準仕様(standard);
     const std::string message = "設計基準の指定 " + std::to_string(standard) + " が異常です。";
-    EXPECT_EQ(Block().DataCheck(false), -1);
+    EXPECT_EQ(Block().DataCheck(), -1);
     EXPECT_EQ(Block().Refusal().message, message);
     EXPECT_TRUE(platform->ui.Texts().empty());
     EXPECT_EQ(DataCheckShown(Block()), -1);
@@ -287,12 +287,12 @@ TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
       if (r.k2007) edits.push_back({156, 0, "1"});
       OpenWith({0, r.nfhk, 1, method}, edits);
       if (r.method >= 0 && r.method != method) {
-        EXPECT_EQ(Block().DataCheck(false), 0);
+        EXPECT_EQ(Block().DataCheck(), 0);
         EXPECT_TRUE(Block().有効());
         ExpectCalculated();
         continue;
       }
-      EXPECT_EQ(Block().DataCheck(false), -1);
+      EXPECT_EQ(Block().DataCheck(), -1);
       EXPECT_FALSE(Block().有効());
       EXPECT_TRUE(platform->ui.Texts().empty());
       EXPECT_EQ(Block().Refusal().message, r.message);

@@ -292,7 +292,7 @@ TEST_F(CaseRange, EachEndOfARangeIsCalculatedAndJustBeyondIsRefusedNamingTheInpu
         // The silent check: the same verdict and the same first refusal,
         // without a word.
         platform->ui.messages.clear();
-        EXPECT_EQ(Block().DataCheck(false), -1);
+        EXPECT_EQ(Block().DataCheck(), -1);
         EXPECT_FALSE(Block().有効());
         EXPECT_TRUE(platform->ui.Texts().empty());
         EXPECT_EQ(Block().Refusal().message, texts_[0]);
@@ -406,7 +406,7 @@ TEST_F(CaseRange, APitchThatIsNotWholeIsRefusedNamingItsBox) {
     ExpectInput(Block().Refusal().input, r.input);
     EXPECT_TRUE(DesignCase::OnReinforcementPage(Block().Refusal().input));
     // The silent check refuses it alike.
-    EXPECT_EQ(Block().DataCheck(false), -1);
+    EXPECT_EQ(Block().DataCheck(), -1);
     EXPECT_EQ(Block().Refusal().message, r.message);
   }
 }
@@ -652,7 +652,7 @@ TEST_F(CaseRange, EverySlipThatChangesAResultIsRefusedByName) {
       EXPECT_EQ(texts_, std::vector<std::string>{r.message});
       ExpectInput(Block().Refusal().input, r.input);
       platform->ui.messages.clear();
-      Block().DataCheck(false);
+      Block().DataCheck();
       EXPECT_FALSE(Block().有効());
       EXPECT_EQ(Block().Refusal().message, r.message);
     }

@@ -238,7 +238,7 @@ class CaseSweep : public ReportFixture {
   }
   bool Passes() {
     DesignCase& b = Block();
-    return b.DataCheck(false) == 0 && b.有効();
+    return b.DataCheck() == 0 && b.有効();
   }
 
   // Every field's value, and the case put back to them: a read of the

@@ -197,7 +197,7 @@ TEST_F(FootingCounterfortLimitState, FootingSectionForces) {
 // the footing length, also right after a case checked at h/2.
 TEST_F(FootingCounterfortLimitState, FootingRootVariantAfterTheHalfDepthVariant) {
   WholeCaseFooting::Set(1);
-  ASSERT_EQ(Block().DataCheck(true), 0);
+  ASSERT_EQ(Block().DataCheck(), 0);
   RunEngine();
   std::vector<std::string> lines = Footing();
   EXPECT_EQ(Between(lines, "$0  LG_421F.PFM", "").at(8), "07  0.600");
@@ -409,7 +409,7 @@ TEST_F(FootingCounterfortLimitState, MemberCheckPreambleSectionNumbers) {
 // results might hold.
 TEST_F(FootingCounterfortLimitState, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
   WholeCaseFooting::Set(1);
-  ASSERT_EQ(Block().DataCheck(true), 0);
+  ASSERT_EQ(Block().DataCheck(), 0);
   RunEngine();
   ASSERT_NE(LastResults().footing.CrackK2[0], 0.0);
   ASSERT_NE(LastResults().counterforts.CounterfortCrackK3[1][0], 0.0);
@@ -698,7 +698,7 @@ TEST_F(FootingCounterfortLimitState, CounterfortServiceabilityPages) {
 // order of the page.
 TEST_F(FootingCounterfortLimitState, CounterfortConcreteStressOfThreeSections) {
   WholeCaseFooting::Set(1);
-  ASSERT_EQ(Block().DataCheck(true), 0);
+  ASSERT_EQ(Block().DataCheck(), 0);
   RunEngine();
   const std::vector<std::string> lines = Between(Counterfort(), "$1  LG_253.PFM");
   ASSERT_EQ(lines.size(), 32u);

@@ -88,7 +88,7 @@ void ReportFixture::MakeValidCase(const CaseShape& c) {
   ValidBars(b);
 
   platform->ui.messages.clear();
-  ASSERT_EQ(b.DataCheck(true), 0);
+  ASSERT_EQ(b.DataCheck(), 0);
   ASSERT_TRUE(b.有効());
   ASSERT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
   changes.TakeReference(b);

@@ -18,7 +18,7 @@ class WholeCaseFixtureBase : public LimitStateFixture, public ::testing::WithPar
  protected:
   void Calculate(void (*setCase)(std::int16_t), int pattern) {
     setCase(static_cast<std::int16_t>(pattern));
-    ASSERT_EQ(Block().DataCheck(true), 0);
+    ASSERT_EQ(Block().DataCheck(), 0);
     RunEngine();
   }
 

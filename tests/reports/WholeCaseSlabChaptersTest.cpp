@@ -76,7 +76,7 @@ TEST_F(WholeCaseOwnChanges, PullBackDesignLoadsOfTheFrontWallAddUp) {
     bi.Set荷重引波圧(i, 1, level[i]);
     bi.Set荷重引波圧(i, 128, pressure[i]);
   }
-  ASSERT_EQ(bi.DataCheck(true), 0);
+  ASSERT_EQ(bi.DataCheck(), 0);
   RunEngine();
   FrontWallChapterLimitState::PrintFrontWallLimitState(Session::CurrentCase(), LastResults());
   const std::vector<std::string> second =
@@ -158,7 +158,7 @@ TEST_F(WholeCaseOwnChanges, ASlabAboveTheWaterWeighsDry) {
       bi.Set荷重残留水圧(i, 256, 0.0);
     }
     bi.SetGnBaseSlab(gn);
-    ASSERT_EQ(bi.DataCheck(true), 0);
+    ASSERT_EQ(bi.DataCheck(), 0);
     RunEngine();
     BaseSlabChapterLimitState::PrintBaseSlabLimitState(Session::CurrentCase(), LastResults());
     const std::vector<std::string> lines = ChapterTest::Lines("PRINT03G.PDT");

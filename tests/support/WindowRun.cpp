@@ -52,6 +52,6 @@ std::int16_t DataCheckShown(DesignCase& bi) {
   return verdict.code;
 }
 
-std::int16_t DataCheckShown(DesignCase& bi, bool shown) { return shown ? DataCheckShown(bi) : bi.DataCheck(false); }
+std::int16_t DataCheckShown(DesignCase& bi, bool shown) { return shown ? DataCheckShown(bi) : bi.DataCheck(); }
 
 void LengthenShown(DesignCase& bi) { Show(InputFindings::LengthenCounterfortToHaunch(bi)); }

@@ -26,7 +26,7 @@ void PageHost::SetStatusText(const QString& text) { stbMain->SetPanelText(1, tex
 
 void PageHost::UpdateCommandState() {
   DesignCase& c = case_;
-  c.DataCheck(false);
+  c.DataCheck();
   const bool valid = c.有効();
   // A case refused for its bars alone keeps the reinforcement page open:
   // the bars are chosen there.

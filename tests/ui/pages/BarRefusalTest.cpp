@@ -317,7 +317,7 @@ class BoxAndCheck : public ReinforcementPageFixture {
   // Whether the check refuses v stored at the place, for that place.
   bool CheckRefuses(const std::function<void(int)>& store, const char* member, int v) {
     store(v);
-    B().DataCheck(false);
+    B().DataCheck();
     return !B().有効() && B().Refusal().input.member == member;
   }
 };
@@ -350,7 +350,7 @@ TEST_F(BoxAndCheck, TheyRefuseTheSamePitchesAndCounts) {
     }
     // The whole case again for the next place.
     Enter(p.box, held);
-    ASSERT_TRUE(B().DataCheck(false) == 0 && B().有効()) << B().Refusal().message;
+    ASSERT_TRUE(B().DataCheck() == 0 && B().有効()) << B().Refusal().message;
     EXPECT_EQ(byBox, p.taken) << p.box;
     EXPECT_EQ(byCheck, p.taken) << p.member;
   }
