@@ -84,6 +84,14 @@ class Record {
   std::optional<std::string> long_;
 };
 
+// The point a fraction t of the way from a to b; a and b themselves at 0
+// and 1, so that a cut line keeps its ends as they were given.
+PlanePoint Between(const PlanePoint& a, const PlanePoint& b, double t) {
+  if (t <= 0) return a;
+  if (t >= 1) return b;
+  return PlanePoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
 std::string Trimmed(std::string_view s) {
   const size_t first = s.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
@@ -140,6 +148,19 @@ void FigureWriter::LineG(const PlanePoint& StartPoint, const PlanePoint& EndPoin
                       std::int16_t vLineWidth) {
   if (!Writes()) return;
   ReportFiles::RequireFinite(Output(), {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y});
+  if ((keepLinesOut_ || cutLines_) && !cutting_) {
+    // A line drawn after a text stops short of its letters and goes on
+    // beyond them.
+    const auto pieces = OutsideLetters(StartPoint, EndPoint);
+    if (pieces.size() != 1 || pieces[0].first != 0 || pieces[0].second != 1) {
+      cutting_ = true;
+      for (const auto& [t0, t1] : pieces)
+        LineG(Between(StartPoint, EndPoint, t0), Between(StartPoint, EndPoint, t1), vLineType,
+              vLineWidth);
+      cutting_ = false;
+      return;
+    }
+  }
   Record line('L');
   // A line that starts where the last one ended (the next line of a
   // polyline or curve) takes that point's fields as they were written.
@@ -181,6 +202,32 @@ void FigureWriter::LineYaG(const PlanePoint& StartPoint, const PlanePoint& EndPo
   const double dy = EndPoint.y - StartPoint.y;
   // Too short for an arrowhead: a plain line.
   const bool plain = std::sqrt(dx * dx + dy * dy) < 60;
+  if (!plain && (keepLinesOut_ || cutLines_) && !cutting_ && ArrowType != 3) {
+    // An arrow drawn after a text stops short of its letters too: its
+    // heads stay at its ends, each on a piece long enough to carry one
+    // (heads at the start, type 2, on the first piece turned round).
+    const auto pieces = OutsideLetters(StartPoint, EndPoint);
+    const double length = std::sqrt(dx * dx + dy * dy);
+    // Heads at both ends: type 2 and any other the painters draw so.
+    const bool headAtStart = ArrowType != 0 && ArrowType != 1;
+    if ((pieces.size() != 1 || pieces[0].first != 0 || pieces[0].second != 1) && !pieces.empty() &&
+        pieces.back().second == 1 && (pieces.back().second - pieces.back().first) * length >= 60 &&
+        (!headAtStart || (pieces.front().first == 0 && pieces.front().second * length >= 60 && pieces.size() > 1))) {
+      cutting_ = true;
+      for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const PlanePoint a = Between(StartPoint, EndPoint, pieces[i].first);
+        const PlanePoint b = Between(StartPoint, EndPoint, pieces[i].second);
+        if (i + 1 == pieces.size())
+          LineYaG(a, b, headAtStart ? 0 : ArrowType);
+        else if (i == 0 && headAtStart)
+          LineYaG(b, a, 0);
+        else
+          LineG(a, b, 0, 1);
+      }
+      cutting_ = false;
+      return;
+    }
+  }
   Record arrow(plain ? 'L' : 'Y');
   arrow.Field(StartPoint.x, 4).Field(StartPoint.y, 4).Field(EndPoint.x, 4).Field(EndPoint.y, 4);
   if (plain)
@@ -321,25 +368,36 @@ bool FigureWriter::TextTaken(std::string_view vStr, const PlanePoint& vPoint, st
     box.top = std::min(box.top, p.y);
     box.bottom = std::max(box.bottom, p.y);
   }
+  PlanePoint turnedCorner;
+  Numerics::RotatePoint(turnedCorner, corner, vPoint, vRotate);
+  box.x = turnedCorner.x;
+  box.y = turnedCorner.y;
+  box.turn = vRotate;
+  box.inkStart = lead * h / 2;
+  box.inkEnd = (lead + cells) * h / 2;
+  box.size = h;
+  box.width = w;
   return true;
 }
 
 namespace {
-// Whether the segment from (x1, y1) to (x2, y2) runs into the box by more
-// than kTouch (Liang-Barsky clipping).
-bool SegmentMeets(double x1, double y1, double x2, double y2, const ReportFiles::OutputFile::FigurePlace& b) {
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - (b.left + kTouch), (b.right - kTouch) - x1, y1 - (b.top + kTouch),
-                       (b.bottom - kTouch) - y1};
-  double t0 = 0, t1 = 1;
+// The part (t0, t1) of the segment from p to q inside the rectangle from
+// (x1, y1) to (x2, y2), shrunk by kTouch (Liang-Barsky clipping); false
+// when it stays outside.
+bool ClipSegment(const PlanePoint& p, const PlanePoint& q, double x1, double x2, double y1, double y2, double& t0,
+                 double& t1) {
+  const double dx = q.x - p.x, dy = q.y - p.y;
+  const double pp[4] = {-dx, dx, -dy, dy};
+  const double qq[4] = {p.x - (x1 + kTouch), (x2 - kTouch) - p.x, p.y - (y1 + kTouch), (y2 - kTouch) - p.y};
+  t0 = 0;
+  t1 = 1;
   for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
+    if (pp[i] == 0) {
+      if (qq[i] < 0) return false;
       continue;
     }
-    const double r = q[i] / p[i];
-    if (p[i] < 0)
+    const double r = qq[i] / pp[i];
+    if (pp[i] < 0)
       t0 = std::max(t0, r);
     else
       t1 = std::min(t1, r);
@@ -348,6 +406,50 @@ bool SegmentMeets(double x1, double y1, double x2, double y2, const ReportFiles:
   return true;
 }
 }  // namespace
+
+namespace {
+// Whether the segment from (x1, y1) to (x2, y2) runs into the box by more
+// than kTouch.
+bool SegmentMeets(double x1, double y1, double x2, double y2, const ReportFiles::OutputFile::FigurePlace& b) {
+  double t0 = 0, t1 = 1;
+  return ClipSegment(PlanePoint{x1, y1}, PlanePoint{x2, y2}, b.left, b.right, b.top, b.bottom, t0, t1);
+}
+}  // namespace
+
+std::vector<std::pair<double, double>> FigureWriter::OutsideLetters(const PlanePoint& start,
+                                                                    const PlanePoint& end) const {
+  std::vector<std::pair<double, double>> gaps;
+  for (const Taken& t : Places()) {
+    if (t.stroke || t.size <= 0) continue;
+    // Into the text's frame: along its line from its corner, and upwards.
+    const double a = t.turn * Numerics::PI / 180, c = std::cos(a), s = std::sin(a);
+    const auto local = [&](const PlanePoint& p) {
+      const double dx = p.x - t.x, dy = p.y - t.y;
+      return PlanePoint{dx * c - dy * s, -dx * s - dy * c};
+    };
+    const PlanePoint p = local(start), q = local(end);
+    const double h = t.size;
+    double t0 = 0, t1 = 1;
+    // Through the letters (as TextClears sees them), the line leaves off
+    // a tenth of the size before the ends of the inked cells and at the
+    // top and the bottom of the box, but never outside the box.
+    if (!ClipSegment(p, q, t.inkStart + 0.08 * h, t.inkEnd - 0.08 * h, 0.18 * h, 0.82 * h, t0, t1)) continue;
+    if (ClipSegment(p, q, std::max(t.inkStart - 0.1 * h, -kTouch), std::min(t.inkEnd + 0.1 * h, t.width + kTouch),
+                    -kTouch, h + kTouch, t0, t1))
+      gaps.emplace_back(t0, t1);
+  }
+  if (gaps.empty()) return {{0.0, 1.0}};
+  std::sort(gaps.begin(), gaps.end());
+  std::vector<std::pair<double, double>> pieces;
+  const double length = Numerics::PointDistance(start, end);
+  double from = 0;
+  for (const auto& [g0, g1] : gaps) {
+    if (g0 > from && (g0 - from) * length >= 1) pieces.emplace_back(from, g0);
+    from = std::max(from, g1);
+  }
+  if (from < 1 && (1 - from) * length >= 1) pieces.emplace_back(from, 1.0);
+  return pieces;
+}
 
 void FigureWriter::TakeStroke(const PlanePoint& start, const PlanePoint& end) {
   if (!Writes()) return;
@@ -398,7 +500,11 @@ void FigureWriter::ReserveText(std::string_view vStr, const PlanePoint& vPoint, 
                                std::int16_t TxtSize) {
   if (!Writes()) return;
   Taken box;
-  if (TextTaken(vStr, vPoint, vPosType, vRotate, TxtSize, box)) Places().push_back(box);
+  if (!TextTaken(vStr, vPoint, vPosType, vRotate, TxtSize, box)) return;
+  // Its letters are not written yet: a line drawn before them is not cut
+  // (OutsideLetters) until TextG takes the place with its letters.
+  box.size = 0;
+  Places().push_back(box);
 }
 
 std::size_t FigureWriter::TextClearG(std::string_view vStr, std::span<const TextPlace> places, double vRotate,

@@ -29,6 +29,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Plane.h"
@@ -57,6 +58,11 @@ class FigureWriter : public GraphFrame {
   // keep every line and arrow of the figure out of their letters.
   void KeepLinesOutOfLetters(bool keep) { keepLinesOut_ = keep; }
   bool KeepsLinesOutOfLetters() const { return keepLinesOut_; }
+  // Whether each line and arrow (LineG, LineYaG and what draws through
+  // them) leaves off where it runs through the letters of a text written
+  // before it into the file; texts stay where they are asked to stand. A
+  // writer that keeps lines out of letters cuts them as well.
+  void CutLinesAtLetters(bool cut) { cutLines_ = cut; }
   // Label size the callers read for their own texts.
   std::int16_t FontSize() const { return fontSize_; }
   void SetFontSize(std::int16_t v) { fontSize_ = v; }
@@ -79,7 +85,13 @@ class FigureWriter : public GraphFrame {
   void LineG(const PlanePoint& StartPoint, const PlanePoint& EndPoint, std::int32_t vLineType = 0,
              std::int16_t vLineWidth = 1);
   // An arrow record; nothing for equal points, a plain line (width written
-  // "1") when shorter than 60 figure units.
+  // "1") when shorter than 60 figure units. Where lines are cut at letters
+  // (CutLinesAtLetters, KeepLinesOutOfLetters) an arrow through a text
+  // written before becomes its pieces: the last an arrow keeping the head
+  // at the end (type 0 for heads at both ends), for heads at both ends the
+  // first an arrow of type 0 drawn backwards, the others plain lines (type
+  // 0, width 1); drawn whole where a head would be left on a piece shorter
+  // than 60 units and for type 3 (outward heads).
   void LineYaD(const PlanePoint& StartPoint, const PlanePoint& EndPoint, std::int32_t ArrowType = 2);
   void LineYaG(const PlanePoint& StartPoint, const PlanePoint& EndPoint, std::int32_t ArrowType = 2);
   // A circled number ①..⑳ centred at a data point; any other number as
@@ -175,6 +187,15 @@ class FigureWriter : public GraphFrame {
   // letters: the part of the text no stroke may run through; none: strokes
   // are not looked at.
   bool Clear(const Taken& box, const Taken* letters = nullptr) const;
+  // The parts (from, to: 0 the start, 1 the end) of the segment that keep
+  // out of the letters of the texts written before; the whole segment,
+  // {0, 1}, when it runs through none. Where it runs through a text's
+  // letters (the box less 0.18 of the size above and below and 0.08 in
+  // from the ends of the inked cells) it leaves off at the box's top and
+  // bottom and a tenth of the size beyond the inked cells, never outside
+  // the box; a piece shorter than a unit is dropped. Empty when the whole
+  // segment lies in such gaps.
+  std::vector<std::pair<double, double>> OutsideLetters(const PlanePoint& start, const PlanePoint& end) const;
   // Notes a line or arrow that later labels keep out of their letters.
   void TakeStroke(const PlanePoint& start, const PlanePoint& end);
   // Whether a leader from one point to the other runs through no text
@@ -191,6 +212,9 @@ class FigureWriter : public GraphFrame {
   ReportFiles::OutputFile* out_ = nullptr;
   std::int16_t fontSize_ = 70;
   bool keepLinesOut_ = false;
+  bool cutLines_ = false;
+  // Set while the pieces of a line cut around letters are written.
+  bool cutting_ = false;
   // Fields of the last line as its record wrote them, kept with the
   // numbers they were written from: the text of the same numbers is the
   // same, so the next line takes it as it stands.

@@ -72,6 +72,11 @@ class OutputFile {
     double left = 0, top = 0, right = 0, bottom = 0;
     std::string text;  // the text that took it; empty for a line
     bool stroke = false;
+    // A text's letters in its own frame: from the lower left corner of its
+    // box (x, y), turned by turn degrees counterclockwise on the page, the
+    // inked cells run from inkStart to inkEnd along its line and the box
+    // is size high. size 0: no letters (a line, a dimension line).
+    double x = 0, y = 0, turn = 0, inkStart = 0, inkEnd = 0, size = 0, width = 0;
   };
   std::vector<FigurePlace>& FigurePlaces() { return figurePlaces_; }
 

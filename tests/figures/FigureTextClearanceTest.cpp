@@ -306,15 +306,21 @@ class FigureTextClearanceReports : public ReportFixture {
         ++pairs_;
       }
       // The general drawing and the counterfort load figures' circled
-      // numbers keep lines out of their letters wherever a place is free.
+      // numbers keep lines out of their letters wherever a place is free;
+      // in every figure a line drawn after a text leaves off at its letters.
+      // Counted apart: the general drawing, the circled numbers, the load
+      // figures of the front wall, the base slab, the footing and the
+      // counterfort's heights, and every other text of every other figure.
       const bool general = upper == "VT_108.PZK";
       const bool counterfort = upper.starts_with("VT_502") || upper.starts_with("LG_502");
-      if (!general && !counterfort) continue;
+      const bool load = upper.starts_with("VT_202") || upper.starts_with("VT_302") || upper.starts_with("VT_402") ||
+                        upper == "VT_527.PZK";
       for (const auto& [text, crossing] : CrossedTexts(figure)) {
-        if (!general && !IsCircledNumber(text)) continue;
-        auto& seen = crossed_[upper + " (" + figure.caption + ") " + crossing];
+        const bool number = counterfort && IsCircledNumber(text);
+        auto& found = general || number ? crossed_ : load ? loadCrossed_ : otherCrossed_;
+        auto& seen = found[upper + " (" + figure.caption + ") " + crossing];
         if (seen.second++ == 0) seen.first = label;
-        ++(general ? generalCrossings_ : numberCrossings_);
+        ++(general ? generalCrossings_ : number ? numberCrossings_ : load ? loadCrossings_ : otherCrossings_);
       }
     }
   }
@@ -330,8 +336,12 @@ class FigureTextClearanceReports : public ReportFixture {
   int pairs_ = 0;
   int generalCrossings_ = 0;
   int numberCrossings_ = 0;
+  int loadCrossings_ = 0;
+  int otherCrossings_ = 0;
   std::map<std::string, std::pair<std::string, int>> crowded_;
   std::map<std::string, std::pair<std::string, int>> crossed_;
+  std::map<std::string, std::pair<std::string, int>> loadCrossed_;
+  std::map<std::string, std::pair<std::string, int>> otherCrossed_;
 };
 
 TEST_F(FigureTextClearanceReports, NoTwoTextsOfAnyFigureOfTheWholeCasesPrintOverEachOther) {
@@ -373,15 +383,22 @@ TEST_F(FigureTextClearanceReports, NoTwoTextsOfAnyFigureOfTheWholeCasesPrintOver
         }
   EXPECT_EQ(runs_, 132);
   EXPECT_EQ(pairs_, 0) << crowded_.size() << " crowded pairs of texts:\n" << Listing(crowded_);
-  // Texts that a line runs through. Where a chain of dimensions is so short
-  // that every place of a text, on its line and further out on a leader, is
-  // crossed by an extension line or an outline, or where a line drawn after
-  // the text (the next dimension of its chain) runs through it, the text
-  // still stands where it was asked to; over these reports that leaves this
-  // many, of 8706 and 2144 before the figures kept lines out of their
-  // texts. No new one may come.
-  EXPECT_LE(generalCrossings_, 1848) << "general drawing; " << crossed_.size() << " texts crossed by a line:\n"
-                                     << Listing(crossed_);
+  // Texts that a line runs through. A line drawn after a text leaves off
+  // at its letters; where a chain of dimensions is so short that every
+  // place of a text, on its line and further out on a leader, is crossed by
+  // an extension line or an outline drawn before it, the text still stands
+  // where it was asked to, and a label set at its arrow over a load
+  // diagram's outline drawn before it stays crossed. Over these reports that
+  // leaves this many; no new one may come. Before lines drawn after a text
+  // left off at it: 1848 on the general drawing (8706 before its texts kept
+  // lines out of their letters), 4460 on the load figures, 10787 on the
+  // others, 198 circled numbers (2144 before).
+  EXPECT_LE(generalCrossings_, 372) << "general drawing; " << crossed_.size() << " texts crossed by a line:\n"
+                                    << Listing(crossed_);
+  EXPECT_LE(loadCrossings_, 3662) << "load figures; " << loadCrossed_.size() << " texts crossed by a line:\n"
+                                  << Listing(loadCrossed_);
+  EXPECT_LE(otherCrossings_, 9091) << "other figures; " << otherCrossed_.size() << " texts crossed by a line:\n"
+                                   << Listing(otherCrossed_);
   EXPECT_LE(numberCrossings_, 198) << "circled numbers; " << crossed_.size() << " texts crossed by a line:\n"
                                    << Listing(crossed_);
 }

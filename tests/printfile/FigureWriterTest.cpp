@@ -456,13 +456,129 @@ TEST_F(FigureWriterRecords, KeepingLinesOutOfLettersPassesOverCrossedPlaces) {
                   g.KeepLinesOutOfLetters(true);
                   g.LineG(PlanePoint{180, 100}, PlanePoint{180, 300}, 0, 1);  // through the first two
                   EXPECT_EQ(g.TextClearG("0.200", places), 2u);
-                  g.LineG(PlanePoint{480, 100}, PlanePoint{480, 300}, 0, 1);  // and the third
+                  // and the third, leaving off at the box of "0.200" (y 130 to 200)
+                  g.LineG(PlanePoint{480, 100}, PlanePoint{480, 300}, 0, 1);
                   EXPECT_EQ(g.TextClearG("1.5", places), 0u);  // the first clear of texts
                   EXPECT_EQ(g.TextClearG("2.5", places), 1u);  // the first now taken by 1.5
                 },
                 Identity),
-            (Lines{"L 0180 0100 0180 0300 0 01", "K 0400 0200 070 070 000 1", "0.200", "L 0480 0100 0480 0300 0 01",
-                   "K 0100 0200 070 070 000 1", "1.5", "K 0100 0270 070 070 000 1", "2.5"}));
+            (Lines{"L 0180 0100 0180 0300 0 01", "K 0400 0200 070 070 000 1", "0.200", "L 0480 0100 0480 0130 0 01",
+                   "L 0480 0200 0480 0300 0 01", "K 0100 0200 070 070 000 1", "1.5", "K 0100 0270 070 070 000 1",
+                   "2.5"}));
+}
+
+// A line or an arrow's shaft drawn after a text leaves off where it runs
+// through the text's letters; the gap never reaches beyond the text's box,
+// and no text moves. "0.200", 70 high, lower left at (100, 200): its box
+// (and its inked cells) x 100 to 275, y 130 to 200; a line through the
+// letters leaves off at the box's top and bottom and at its ends (a tenth
+// of the size beyond the inked cells would pass them). Turned by 90 degrees
+// about (500, 500) the box is x 430 to 500, y 325 to 500. "  1.5" inks its
+// last three cells only: x 170 to 275, the gap from a tenth of the size
+// before them, x 163.5.
+TEST_F(FigureWriterRecords, ALineDrawnAfterATextLeavesOffAtItsLetters) {
+  enum class Rule { kNone, kCut, kKeep };
+  struct Case {
+    const char* what;
+    Rule rule;
+    std::function<void(FigureWriter&)> draw;
+    Lines records;
+  };
+  const auto text = [](FigureWriter& g) { g.TextG("0.200", PlanePoint{100, 200}, 1, 0, 70, false); };
+  const Case cases[] = {
+      {"a line through its letters", Rule::kCut,
+       [&](FigureWriter& g) {
+         text(g);
+         g.LineG(PlanePoint{180, 100}, PlanePoint{180, 300}, 0, 1);
+       },
+       {"K 0100 0200 070 070 000 1", "0.200", "L 0180 0100 0180 0130 0 01", "L 0180 0200 0180 0300 0 01"}},
+      {"a thick line, its style kept on both pieces", Rule::kCut,
+       [&](FigureWriter& g) {
+         text(g);
+         g.LineG(PlanePoint{0, 165}, PlanePoint{400, 165}, 1, 3);
+       },
+       {"K 0100 0200 070 070 000 1", "0.200", "L 0000 0165 0100 0165 1 03", "L 0275 0165 0400 0165 1 03"}},
+      {"a line beside its letters", Rule::kCut,
+       [&](FigureWriter& g) {
+         text(g);
+         g.LineG(PlanePoint{272, 100}, PlanePoint{272, 300}, 0, 1);
+       },
+       {"K 0100 0200 070 070 000 1", "0.200", "L 0272 0100 0272 0300 0 01"}},
+      {"its own underline", Rule::kCut,
+       [&](FigureWriter& g) { g.TextG("0.200", PlanePoint{100, 200}, 1, 0, 70, true); },
+       {"K 0100 0200 070 070 000 1", "0.200", "L 0100 0200 0275 0200 0 01"}},
+      {"a line drawn before the text", Rule::kCut,
+       [&](FigureWriter& g) {
+         g.LineG(PlanePoint{180, 100}, PlanePoint{180, 300}, 0, 1);
+         text(g);
+       },
+       {"L 0180 0100 0180 0300 0 01", "K 0100 0200 070 070 000 1", "0.200"}},
+      {"a line drawn after its place was reserved, before the text", Rule::kCut,
+       [&](FigureWriter& g) {
+         g.ReserveText("0.200", PlanePoint{100, 200}, 1, 0, 70);
+         g.LineG(PlanePoint{180, 100}, PlanePoint{180, 300}, 0, 1);
+         text(g);
+       },
+       {"L 0180 0100 0180 0300 0 01", "K 0100 0200 070 070 000 1", "0.200"}},
+      {"a line through a turned text", Rule::kCut,
+       [&](FigureWriter& g) {
+         g.TextG("0.200", PlanePoint{500, 500}, 1, 90, 70, false);
+         g.LineG(PlanePoint{300, 400}, PlanePoint{700, 400}, 0, 1);
+       },
+       {"K 0500 0500 070 070 090 1", "0.200", "L 0300 0400 0430 0400 0 01", "L 0500 0400 0700 0400 0 01"}},
+      {"a line through a text with leading blanks", Rule::kCut,
+       [&](FigureWriter& g) {
+         g.TextG("  1.5", PlanePoint{100, 200}, 1, 0, 70, false);
+         g.LineG(PlanePoint{0, 165}, PlanePoint{400, 165}, 0, 1);
+       },
+       {"K 0100 0200 070 070 000 1", "  1.5", "L 0000 0165 0164 0165 0 01", "L 0275 0165 0400 0165 0 01"}},
+      {"a line through the blanks before the letters", Rule::kCut,
+       [&](FigureWriter& g) {
+         g.TextG("  1.5", PlanePoint{100, 200}, 1, 0, 70, false);
+         g.LineG(PlanePoint{130, 100}, PlanePoint{130, 300}, 0, 1);
+       },
+       {"K 0100 0200 070 070 000 1", "  1.5", "L 0130 0100 0130 0300 0 01"}},
+      {"a dimension line, heads at both ends", Rule::kCut,
+       [&](FigureWriter& g) {
+         text(g);
+         g.LineYaG(PlanePoint{0, 165}, PlanePoint{400, 165}, 2);
+       },
+       {"K 0100 0200 070 070 000 1", "0.200", "Y 0100 0165 0000 0165 30 20 0", "Y 0275 0165 0400 0165 30 20 0"}},
+      {"a load arrow, its head at the end", Rule::kCut,
+       [&](FigureWriter& g) {
+         text(g);
+         g.LineYaG(PlanePoint{0, 165}, PlanePoint{400, 165}, 1);
+       },
+       {"K 0100 0200 070 070 000 1", "0.200", "L 0000 0165 0100 0165 0 01", "Y 0275 0165 0400 0165 30 20 1"}},
+      {"an arrow whose head would be left on a piece too short for it", Rule::kCut,
+       [&](FigureWriter& g) {
+         text(g);
+         g.LineYaG(PlanePoint{0, 165}, PlanePoint{320, 165}, 1);
+       },
+       {"K 0100 0200 070 070 000 1", "0.200", "Y 0000 0165 0320 0165 30 20 1"}},
+      {"a writer that keeps lines out of letters", Rule::kKeep,
+       [&](FigureWriter& g) {
+         text(g);
+         g.LineG(PlanePoint{180, 100}, PlanePoint{180, 300}, 0, 1);
+       },
+       {"K 0100 0200 070 070 000 1", "0.200", "L 0180 0100 0180 0130 0 01", "L 0180 0200 0180 0300 0 01"}},
+      {"a writer that does neither", Rule::kNone,
+       [&](FigureWriter& g) {
+         text(g);
+         g.LineG(PlanePoint{180, 100}, PlanePoint{180, 300}, 0, 1);
+       },
+       {"K 0100 0200 070 070 000 1", "0.200", "L 0180 0100 0180 0300 0 01"}},
+  };
+  for (const Case& c : cases) {
+    const Lines lines = Draw(
+        [&](FigureWriter& g) {
+          g.CutLinesAtLetters(c.rule == Rule::kCut);
+          g.KeepLinesOutOfLetters(c.rule == Rule::kKeep);
+          c.draw(g);
+        },
+        Identity);
+    EXPECT_EQ(lines, c.records) << c.what;
+  }
 }
 
 // A dimension too short for its text, every place at its line crossed by

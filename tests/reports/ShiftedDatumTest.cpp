@@ -5,6 +5,7 @@
 // the tests, whether the levels end up above or below 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -61,6 +62,37 @@ bool IsRecord(const std::string& line) {
   return c.text.find_first_not_of('#') == std::string::npos;
 }
 
+// A figure's records with each run of consecutive line and arrow records
+// along one straight line joined into one (an arrow where any piece is
+// one): a line leaves off where it runs through a text written before it,
+// and a level of the other datum, wider, may stand where another line runs.
+std::vector<std::string> JoinCutLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> joined;
+  double a[4] = {};  // the first piece of the run
+  bool inRun = false;
+  for (const std::string& line : lines) {
+    const bool stroke = (line.starts_with("L ") || line.starts_with("Y ")) && IsRecord(line);
+    double p[4] = {};
+    if (stroke) {
+      const DatumCut c = CutAtNumbers(line.substr(2));
+      for (int k = 0; k < 4 && k < static_cast<int>(c.numbers.size()); ++k) p[k] = c.numbers[k];
+    }
+    if (stroke && inRun) {
+      // Both ends within 1.5 units of the run's line.
+      const double dx = a[2] - a[0], dy = a[3] - a[1], n = std::hypot(dx, dy);
+      const auto off = [&](double x, double y) { return std::fabs((x - a[0]) * dy - (y - a[1]) * dx) / n; };
+      if (n > 0 && off(p[0], p[1]) <= 1.5 && off(p[2], p[3]) <= 1.5) {
+        if (line[0] == 'Y') joined.back() = "Y (joined)";
+        continue;
+      }
+    }
+    inRun = stroke;
+    if (stroke) std::copy(p, p + 4, a);
+    joined.push_back(stroke ? std::string(1, line[0]) + " (joined)" : line);
+  }
+  return joined;
+}
+
 using Files = std::map<std::string, std::vector<std::string>>;
 
 // Every level the case holds moved by shift; a blank stays blank.
@@ -104,20 +136,22 @@ class ShiftedDatum : public ReportFixture {
   static int ExpectSameButLevels(const Files& ordinary, const Files& shifted, double shift) {
     EXPECT_EQ(ordinary.size(), shifted.size());
     int levelsSeen = 0;
-    for (const auto& [name, lines] : ordinary) {
+    for (const auto& [name, ordinaryLines] : ordinary) {
       SCOPED_TRACE(name);
       if (shifted.count(name) != 1) {
         ADD_FAILURE() << "missing";
         continue;
       }
-      const auto& other = shifted.at(name);
+      const bool figure = name.size() > 4 && (name.ends_with(".PZK") || name.ends_with(".pzk"));
+      // A figure places a text by its width, and a level of the other
+      // datum may be wider: its records keep their kind, a line cut at a
+      // text counted as one.
+      const std::vector<std::string> lines = figure ? JoinCutLines(ordinaryLines) : ordinaryLines;
+      const std::vector<std::string> other = figure ? JoinCutLines(shifted.at(name)) : shifted.at(name);
       EXPECT_EQ(lines.size(), other.size());
       if (lines.size() != other.size()) continue;
-      const bool figure = name.size() > 4 && (name.ends_with(".PZK") || name.ends_with(".pzk"));
       for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i] == other[i]) continue;
-        // A figure places a text by its width, and a level of the other
-        // datum may be wider: its records keep their kind.
         if (figure && IsRecord(lines[i])) {
           EXPECT_EQ(lines[i].substr(0, 2), other[i].substr(0, 2)) << lines[i] << "\n" << other[i];
           continue;

@@ -14,7 +14,9 @@ class FigureWriter;
 namespace MemberFrame {
 
 // Binds g to the figure file Out and sets its frame (OffsetPoint the
-// top-left corner, figure units) and data window; no frame lines.
+// top-left corner, figure units) and data window; no frame lines. Every
+// line and arrow g draws leaves off at the letters of the texts written
+// before it (FigureWriter::CutLinesAtLetters); no text moves for them.
 void SetUp(FigureWriter& g, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
            double FrameHeight, const PlaneRect& DataRect);
 

@@ -153,11 +153,13 @@ TEST_F(BaseSlabLoadDiagramsTest, CombinedLoadWidths) {
       // widths, the first too short for arrowheads. The label P5, written
       // after them, hangs from the axis down to 4910 left of x 800: 0.400
       // above its line would touch it and goes under the line, so 1.600
-      // (asked under its line) stands above it.
+      // (asked under its line) stands above it. The second width's first
+      // extension line, drawn after 0.400 (box x 745 to 895, y 4950 to
+      // 5010), ends in its letters: it leaves off at the box's top.
       {"triangle crossing", 160, Numerics::NoValue, 4.0,
        {"L 0800 4570 0800 4970 0 01", "L 0840 4570 0840 4970 0 01", "L 0800 4950 0840 4950 0 1",
         "K 0745 5010 060 060 000 1", "0.400",
-        "L 0840 4570 0840 4970 0 01", "L 1000 4570 1000 4970 0 01", "Y 0840 4950 1000 4950 30 20 2",
+        "L 0840 4570 0840 4950 0 01", "L 1000 4570 1000 4970 0 01", "Y 0840 4950 1000 4950 30 20 2",
         "K 0845 4950 060 060 000 1", "1.600",
         "L 1000 4570 1000 4970 0 01", "L 1200 4570 1200 4970 0 01", "Y 1000 4950 1200 4950 30 20 2",
         "K 1025 4950 060 060 000 1", "2.000"}},
@@ -201,7 +203,9 @@ TEST_F(BaseSlabLoadDiagramsTest, DesignLoadWorkedExample) {
       "K 0725 2350 060 060 000 1", "2.000",
       "L 0900 2070 0900 2370 0 01", "L 1000 2070 1000 2370 0 01", "Y 0900 2350 1000 2350 30 20 2",
       "K 0875 2410 060 060 000 1", "1.000",
-      "L 1000 2070 1000 2370 0 01", "L 1200 2070 1200 2370 0 01", "Y 1000 2350 1200 2350 30 20 2",
+      // drawn after 1.000 (box x 875 to 1025, y 2350 to 2410), which the
+      // extension line at x 1000 ends in: it leaves off at the box's top
+      "L 1000 2070 1000 2350 0 01", "L 1200 2070 1200 2370 0 01", "Y 1000 2350 1200 2350 30 20 2",
       "K 1025 2350 060 060 000 1", "2.000",
       "Y 0700 1800 0700 2050 30 20 0", "K 0700 2050 050 050 090 1", "Pd1 -40.000 ", "L 0700 2050 0700 1750 0 01",
       "Y 1200 1800 1200 2050 30 20 0", "K 1200 2050 050 050 090 1", "Pd2 -10.000 ", "L 1200 2050 1200 1750 0 01",

@@ -115,7 +115,9 @@ TEST_F(CounterfortFigure, DimensionsLevelsIntensitiesAndNumbersOfTheNormalCase) 
   EXPECT_EQ(TextsAt(lines, "K 0620 "),
             Lines({"   0.000", "  -0.600", "  -1.500", "  -1.800", "  -2.400", "  -3.000",
                    "  -3.600"}));
-  EXPECT_TRUE(HasLine(lines, "L 0620 1550 0900 1550 0 01"));
+  // Each underline, drawn after the interval texts, leaves off in the box
+  // of the one it runs through (x 600 to 670).
+  EXPECT_TRUE(HasLine(lines, "L 0670 1550 0900 1550 0 01"));
 
   // Earth pressure at the top of every interval (70 below the level) and
   // at the bottom of the last one. Under -0.6 the traction's P=20.000
@@ -136,7 +138,11 @@ TEST_F(CounterfortFigure, DimensionsLevelsIntensitiesAndNumbersOfTheNormalCase) 
   // Diagonals of the first two intervals, from the top intensity to the
   // wall at the bottom (1 kN/m2 = 41.667 units).
   EXPECT_TRUE(HasLine(lines, "L 1000 1100 1000 1250 3 01"));
-  EXPECT_TRUE(HasLine(lines, "L 1250 1250 1000 1475 3 01"));
+  // The second runs through P=20.000, written before it, and leaves off
+  // between the top and the bottom of its box (y 1280 to 1350: x 1216.7
+  // to 1138.9).
+  EXPECT_TRUE(HasLine(lines, "L 1250 1250 1217 1280 3 01"));
+  EXPECT_TRUE(HasLine(lines, "L 1139 1350 1000 1475 3 01"));
 
   // Residual water at the bottom of each interval, on the earth pressure.
   EXPECT_TRUE(Has(lines, "K 1750 1550 070 070 000 1", "   3.000"));

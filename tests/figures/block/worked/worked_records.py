@@ -73,6 +73,11 @@ class Graph:
         # Whether the places found for texts also keep every line and arrow
         # of the figure out of their letters (the block views ask for it).
         self.keep = False
+        # Whether a line or arrow leaves off where it runs through the
+        # letters of a text written before it (the member figures ask for it;
+        # a writer that keeps lines out of letters does it as well).
+        self.cut = False
+        self.cutting = False
 
     def window(self, l, t, r, b, adjust, scale_holder, key):
         sx = self.fw / (r - l) if r - l != 0 else 1.0
@@ -104,8 +109,61 @@ class Graph:
 
     # records in figure units
     def lineg(self, a, b, t=0, w=1):
+        if (self.keep or self.cut) and not self.cutting:
+            pieces = self.outside_letters(a, b)
+            if pieces != [(0.0, 1.0)]:
+                self.cutting = True
+                for t0, t1 in pieces:
+                    self.lineg(between(a, b, t0), between(a, b, t1), t, w)
+                self.cutting = False
+                return
         self.out.append(f"L {field(a[0], 4)} {field(a[1], 4)} {field(b[0], 4)} {field(b[1], 4)} {t} {w:02d}")
         self.stroke(a, b)
+
+    def outside_letters(self, a, b):
+        """The parts (t0, t1 along a to b) of a line that stay out of the
+        letters of the texts written before it: a line that runs into the
+        letters (the box less 0.18 of the size above and below and 0.08 in
+        from either end of the inked cells, by more than half a unit) leaves
+        off 0.1 of the size before the inked cells' ends and at the box's top
+        and bottom, less half a unit, and never outside the box.  Pieces
+        shorter than a unit are not drawn."""
+        gaps = []
+        for (cx, cy, rot, ink0, ink1, h, w) in self.letters():
+            ang = PI * rot / 180
+            co, si = math.cos(ang), math.sin(ang)
+
+            def local(p):
+                dx, dy = p[0] - cx, p[1] - cy
+                return (dx * co - dy * si, -dx * si - dy * co)
+            p, q = local(a), local(b)
+            if clip(p, q, ink0 + 0.08 * h + 0.5, ink1 - 0.08 * h - 0.5, 0.18 * h + 0.5, 0.82 * h - 0.5) is None:
+                continue
+            g = clip(p, q, max(ink0 - 0.1 * h + 0.5, 0.0), min(ink1 + 0.1 * h - 0.5, w), 0.0, h)
+            if g is not None:
+                gaps.append(g)
+        if not gaps:
+            return [(0.0, 1.0)]
+        gaps.sort()
+        length = math.hypot(b[0] - a[0], b[1] - a[1])
+        pieces, at = [], 0.0
+        for g0, g1 in gaps:
+            if g0 > at and (g0 - at) * length >= 1:
+                pieces.append((at, g0))
+            at = max(at, g1)
+        if at < 1 and (1 - at) * length >= 1:
+            pieces.append((at, 1.0))
+        return pieces
+
+    # the letters of the texts written so far on the figure file: the
+    # corner of each box, its turn, where its inked cells start and end
+    # along its line, its size and its width
+    def letters(self):
+        entry = LETTERS.get(id(self.out))
+        if entry is None or entry[0] is not self.out:
+            entry = (self.out, [])
+            LETTERS[id(self.out)] = entry
+        return entry[1]
 
     # every line and arrow, as drawn (unrounded), for the texts that keep
     # lines out of their letters
@@ -115,6 +173,27 @@ class Graph:
     def arrowg(self, a, b, kind=2):
         if a[0] == b[0] and a[1] == b[1]:
             return
+        length = math.hypot(b[0] - a[0], b[1] - a[1])
+        if length >= 60 and (self.keep or self.cut) and not self.cutting and kind != 3:
+            # the shaft leaves off at letters; each head stays at its end on
+            # a piece of 60 units or more (a head at the start on the first
+            # piece drawn backwards), else the arrow is drawn whole
+            pieces = self.outside_letters(a, b)
+            both = kind not in (0, 1)
+            if pieces != [(0.0, 1.0)] and pieces and pieces[-1][1] == 1.0 and \
+                    (pieces[-1][1] - pieces[-1][0]) * length >= 60 and \
+                    (not both or (len(pieces) > 1 and pieces[0][0] == 0.0 and pieces[0][1] * length >= 60)):
+                self.cutting = True
+                for i, (t0, t1) in enumerate(pieces):
+                    p, q = between(a, b, t0), between(a, b, t1)
+                    if i == len(pieces) - 1:
+                        self.arrowg(p, q, 0 if both else kind)
+                    elif i == 0 and both:
+                        self.arrowg(q, p, 0)
+                    else:
+                        self.lineg(p, q, 0, 1)
+                self.cutting = False
+                return
         pts = f"{field(a[0], 4)} {field(a[1], 4)} {field(b[0], 4)} {field(b[1], 4)}"
         if math.hypot(b[0] - a[0], b[1] - a[1]) < 60:
             self.out.append(f"L {pts} 0 1")
@@ -134,6 +213,8 @@ class Graph:
         box = ink_box(s, p, anchor, rot, size)
         if box:
             self.places().append(box)
+            lead, cells = ink_cells(s)
+            self.letters().append((r[0], r[1], rot, lead * h / 2, (lead + cells) * h / 2, h, w))
         if under:
             self.lineg(turn(corner, p, rot), turn((corner[0] + w, corner[1]), p, rot), 0, 1)
 
@@ -332,6 +413,57 @@ class Graph:
 
 # The places taken on each figure file (by the identity of its record list).
 PLACES = {}
+# The letters of the texts written on each figure file, in the same way.
+LETTERS = {}
+
+
+def between(a, b, t):
+    """The point a fraction t of the way from a to b (a and b themselves at
+    0 and 1)."""
+    if t <= 0:
+        return a
+    if t >= 1:
+        return b
+    return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+
+
+def clip(p, q, x1, x2, y1, y2):
+    """The part (t0, t1) of the segment p-q inside the rectangle x1..x2,
+    y1..y2, or None."""
+    dx, dy = q[0] - p[0], q[1] - p[1]
+    lo, hi = 0.0, 1.0
+    for pp, qq in ((-dx, p[0] - x1), (dx, x2 - p[0]), (-dy, p[1] - y1), (dy, y2 - p[1])):
+        if pp == 0:
+            if qq < 0:
+                return None
+            continue
+        r = qq / pp
+        if pp < 0:
+            lo = max(lo, r)
+        else:
+            hi = min(hi, r)
+        if lo > hi:
+            return None
+    return (lo, hi)
+
+
+def ink_cells(s):
+    """The half-width cells before a text's first inked character and the
+    cells it inks (a superscript 0.6 of a cell, its markup none)."""
+    plain, raised, up, i = "", "", False, 0
+    while i < len(s):
+        if s[i] == "$" and i + 1 < len(s) and s[i + 1] in "UZ":
+            up = s[i + 1] == "U"
+            i += 2
+            continue
+        if up:
+            raised += s[i]
+        else:
+            plain += s[i]
+        i += 1
+    inked = plain.strip(" ")
+    lead = len(plain) - len(plain.lstrip(" ")) if inked else 0
+    return lead, (bytes932(inked) if inked else 0) + 0.6 * bytes932(raised)
 
 
 def segment_meets(t, b):

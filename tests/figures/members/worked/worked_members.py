@@ -115,6 +115,9 @@ class Footing:
 
 def framed(out, origin, fw, fh, rect):
     g = Graph(out, origin, fw, fh)
+    # a member figure's lines leave off at the letters of the texts
+    # written before them; the texts keep their places
+    g.cut = True
     g.window(*rect, 0, None, None)
     return g
 
