@@ -469,45 +469,14 @@ def ink_cells(s):
 def segment_meets(t, b):
     """Whether the line from (t[0], t[1]) to (t[2], t[3]) runs into the box
     (left, top, right, bottom) by more than half a unit."""
-    x1, y1, x2, y2 = t[0], t[1], t[2], t[3]
-    dx, dy = x2 - x1, y2 - y1
-    lo, hi = 0.0, 1.0
-    for pp, qq in ((-dx, x1 - (b[0] + 0.5)), (dx, (b[2] - 0.5) - x1), (-dy, y1 - (b[1] + 0.5)),
-                   (dy, (b[3] - 0.5) - y1)):
-        if pp == 0:
-            if qq < 0:
-                return False
-            continue
-        r = qq / pp
-        if pp < 0:
-            lo = max(lo, r)
-        else:
-            hi = min(hi, r)
-        if lo > hi:
-            return False
-    return True
+    return clip((t[0], t[1]), (t[2], t[3]), b[0] + 0.5, b[2] - 0.5, b[1] + 0.5, b[3] - 0.5) is not None
 
 
 def ink_box(s, p, anchor, rot, size, stretch=0.15, trim_by=0.1):
     """What a reader takes for a text's place: its box less a tenth of its
     size at the top and the bottom, 0.15 of its size longer at both ends of
     its line, as the bounding box after the turn; None for blanks only."""
-    plain, raised, up, i = "", "", False, 0
-    while i < len(s):
-        if s[i] == "$" and i + 1 < len(s) and s[i + 1] in "UZ":
-            up = s[i + 1] == "U"
-            i += 2
-            continue
-        if up:
-            raised += s[i]
-        else:
-            plain += s[i]
-        i += 1
-    inked = plain.strip(" ")
-    if not inked and not raised:
-        return None
-    lead = len(plain) - len(plain.lstrip(" ")) if inked else 0
-    cells = bytes932(inked) + 0.6 * bytes932(raised)
+    lead, cells = ink_cells(s)
     if cells <= 0 or size <= 0:
         return None
     w = bytes932(s) * size / 2
