@@ -96,16 +96,3 @@ BaseSlabCheckValues BaseSlabCheck(const DesignCase& designCase, std::int16_t no)
   v.face[1] = FaceCheck(m1, s1, h, f1, true);
   return v;
 }
-
-double BaseSlabCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item) {
-  BaseSlabCheckValues v = BaseSlabCheck(bi, no);
-  double* q = nullptr;
-  switch (item) {
-    case 2: q = &v.normalLoad; break;
-    case 3: q = &v.secondLoad; break;
-    case 4: q = &v.secondLoadReduced; break;
-    default: q = SlabSectionItem(v, item); break;
-  }
-  if (q == nullptr) Platform::Stop("検討底版番号が異常です(comp検討底盤)");
-  return *q;
-}

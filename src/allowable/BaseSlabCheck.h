@@ -19,6 +19,3 @@ struct BaseSlabCheckValues : SlabSectionCheck {
 
 // The check of base-slab section no (1 to 3) of the case.
 BaseSlabCheckValues BaseSlabCheck(const DesignCase& bi, std::int16_t no);
-// The one quantity of that check that item selects: the codes of
-// SlabSectionItem and 2 to 4 the normal, second and reduced second load.
-double BaseSlabCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item);

@@ -26,23 +26,6 @@ double Ratio(double a, double b) { return b == 0 ? 0.0 : a / b; }
 
 }  // namespace
 
-double CounterfortCheckItem(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
-                            std::int16_t no, std::int32_t item) {
-  using V = CounterfortCheckValues;
-  static constexpr double V::*kItems[] = {
-      nullptr, &V::M, &V::S,  &V::AsRequired, &V::backRise, &V::backRun, &V::b,      &V::h,      &V::dd,  &V::d,
-      &V::As,  &V::AsEffective, &V::p, &V::k, &V::x,        &V::j,       &V::sigmaS, &V::sigmaC, &V::tau, &V::U,
-      &V::tauO,
-  };
-  constexpr std::int32_t kSquare = 21;
-  constexpr std::int32_t kFlange = kSquare + 4;
-  const V v = CounterfortCheck(bi, forces, no);
-  if (item < 0 || item > 30) Platform::Stop("検討前壁番号が異常です");
-  if (item >= kFlange) return v.flangeTerms[item - kFlange];
-  if (item >= kSquare) return v.squareSection[item - kSquare];
-  return item == 0 ? 0.0 : v.*kItems[item];
-}
-
 CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
                                         const CounterfortGridForces::CounterfortGridForces& forces, std::int16_t no) {
   const DesignCase& bi = designCase;

@@ -50,11 +50,3 @@ struct CounterfortCheckValues {
 // normal and the second case by CounterfortGridForces::StoredSection).
 CounterfortCheckValues CounterfortCheck(const DesignCase& bi,
                                         const CounterfortGridForces::CounterfortGridForces& forces, std::int16_t no);
-// The one quantity of that check that item (0 to 30) selects, numbered as
-// the result grid lays them out: 0 none (0); 1 M, 2 S, 3 the required As,
-// 4 and 5 the back edge's rise and run, 6 b, 7 h, 8 d', 9 d, 10 As, 11 the
-// effective As, 12 p, 13 k, 14 x, 15 j, 16 σs, 17 σc, 18 τ, 19 U, 20 τo,
-// 21 to 24 the terms of the square section, 25 to 30 those of the flange
-// width.
-double CounterfortCheckItem(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
-                            std::int16_t no, std::int32_t item);

@@ -55,10 +55,3 @@ struct FootingCheckValues {
   double shearJ = 0;                   // js
 };
 FootingCheckValues FootingCheck(const DesignCase& bi);
-
-// The quantity item (0 to 34) of that check, numbered as the result grid
-// lays them out: 0 ℓ; 1 and 2 the tip loads, 3 and 4 the root loads (normal,
-// second); 5 to 8 M1, M2, M2 / α, M; 9 to 12 S1, S2, S2 / α, S; 13 to 25 b,
-// h, d', d, As, p, k, j, σs, σc, τ, U, τo; 26 to 34 the loads, xs, e, hs,
-// ds, ps, ks and js of the shear check position.
-double FootingCheckItem(const DesignCase& bi, std::int32_t item);

@@ -15,38 +15,20 @@ double FrontWallSectionLevel(const DesignCase& designCase, std::int16_t no) {
   return bi.検討前壁(no) + bi.据付高() + bi.寸法(2);
 }
 
-namespace {
-
-// The quantity item selects, nullptr for a code that names none.
-double* Item(FrontWallCheckValues& v, std::int32_t item) {
-  switch (item) {
-    case 0: return &v.level;
-    case 2: return &v.earthPressure;
-    case 3: return &v.earthPressureSeismic;
-    case 4: return &v.residualWater;
-    case 5: return &v.normalLoadSquare;
-    case 6: return &v.secondLoadSquare;
-    case 7: return &v.normalLoad;
-    case 8: return &v.secondLoad;
-    case 43: return &v.dynamicWaterDepth;
-    case 44: return &v.dynamicWaterPressure;
-    default: return SlabSectionItem(v, item);
-  }
-}
-
-constexpr std::int32_t kLastItem = 44;
-
-}  // namespace
-
 FrontWallCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t no) {
   const DesignCase& bi = designCase;
   FrontWallCheckValues v;
   if (no < 0 || no > 3) Platform::Stop("検討前壁番号が異常です");
 
-  // A section that is not used answers with the blank marker for any item.
+  // A section that is not used holds the blank marker in every quantity.
   if (bi.検討前壁(no) == Numerics::NoValue) {
-    for (std::int32_t item = 0; item <= kLastItem; ++item)
-      if (double* q = Item(v, item)) *q = Numerics::NoValue;
+    const double blank = Numerics::NoValue;
+    for (double* q : {&v.halfWidth, &v.designLoad, &v.overhang, &v.spacing, &v.level, &v.earthPressure,
+                      &v.earthPressureSeismic, &v.residualWater, &v.normalLoad, &v.secondLoad, &v.normalLoadSquare,
+                      &v.secondLoadSquare, &v.dynamicWaterDepth, &v.dynamicWaterPressure})
+      *q = blank;
+    v.face[0] = v.face[1] = SlabFaceCheck{blank, blank, blank, blank, blank, blank, blank, blank,
+                                          blank, blank, blank, blank, blank, blank, blank};
     return v;
   }
 
@@ -142,12 +124,4 @@ FrontWallCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t n
   v.dynamicWaterDepth = yy;
   v.dynamicWaterPressure = pdw;
   return v;
-}
-
-double FrontWallCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item) {
-  FrontWallCheckValues v = FrontWallCheck(bi, no);
-  if (bi.検討前壁(no) == Numerics::NoValue) return Numerics::NoValue;
-  const double* q = item >= 0 && item <= kLastItem ? Item(v, item) : nullptr;
-  if (q == nullptr) Platform::Stop("検討前壁番号が異常です(comp検討前壁)");
-  return *q;
 }

@@ -30,12 +30,5 @@ struct FrontWallCheckValues : SlabSectionCheck {
 // The check of front-wall section no (0 to 3) of the case; a section left
 // blank holds the no-value marker in every quantity.
 FrontWallCheckValues FrontWallCheck(const DesignCase& bi, std::int16_t no);
-// The one quantity of that check that item selects, numbered as the
-// slab sections share them (SlabSectionItem) and besides: 0 the level, 2
-// to 4 the earth pressure of the normal and the seismic case and the
-// residual water, 5 and 6 wN and wE, 7 and 8 qN and qE, 43 and 44 the
-// dynamic water's depth and pressure. A section left blank returns the
-// no-value marker for every item.
-double FrontWallCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item);
-// The level of section no (item 0 above) alone, for a section in use.
+// The level of section no (its level above) alone, for a section in use.
 double FrontWallSectionLevel(const DesignCase& bi, std::int16_t no);

@@ -67,12 +67,3 @@ PullOutCheckValues PullOutCheck(const DesignCase& designCase, std::int16_t no) {
   v.sigmaS = sigmaS;
   return v;
 }
-
-double PullOutCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item) {
-  using V = PullOutCheckValues;
-  static constexpr double V::*kItems[] = {&V::load, &V::width, &V::tension, &V::sigmaSa, &V::AsRequired,
-                                          &V::rows, &V::barCount, &V::As,    &V::sigmaS};
-  const V v = PullOutCheck(bi, no);
-  if (item < 0 || item >= static_cast<std::int32_t>(std::size(kItems))) Platform::Stop("検討前壁番号が異常です");
-  return v.*kItems[item];
-}

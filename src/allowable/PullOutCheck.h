@@ -22,6 +22,3 @@ struct PullOutCheckValues {
 // The pull-out check of joint no (0 front wall / counterfort, 1 base slab
 // / counterfort) of the case.
 PullOutCheckValues PullOutCheck(const DesignCase& bi, std::int16_t no);
-// The one quantity of that check that item (0 to 8, in the order of the
-// fields above) selects.
-double PullOutCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item);

@@ -103,28 +103,3 @@ struct SlabSectionCheck {
   // 1 the sea side or the lower face.
   SlabFaceCheck face[2];
 };
-
-// The quantity of a slab section that item code selects, in the numbering
-// both checks share: 1 B/2; 10 w; 11 and 12 M and S of face 0, 13 to 23 its
-// b, h, d', d, As, p, k, j, σs, σc and τ; 24 Ba, 25 Bb; 26 to 38 the same
-// of face 1; 39 and 40 U, 41 and 42 τo of faces 0 and 1. nullptr for a code
-// outside these.
-inline double* SlabSectionItem(SlabSectionCheck& v, std::int32_t code) {
-  if (code == 1) return &v.halfWidth;
-  if (code == 10) return &v.designLoad;
-  if (code == 24) return &v.overhang;
-  if (code == 25) return &v.spacing;
-  if (code >= 39 && code <= 42) {
-    SlabFaceCheck& f = v.face[(code - 39) % 2];
-    return code <= 40 ? &f.U : &f.tauO;
-  }
-  const std::int32_t first[2] = {11, 26};
-  for (int n = 0; n < 2; ++n) {
-    SlabFaceCheck& f = v.face[n];
-    double* const fields[] = {&f.M, &f.S, &f.b, &f.h, &f.dd, &f.d, &f.As, &f.p, &f.k, &f.j, &f.sigmaS, &f.sigmaC,
-                              &f.tau};
-    const std::int32_t at = code - first[n];
-    if (at >= 0 && at < static_cast<std::int32_t>(std::size(fields))) return fields[at];
-  }
-  return nullptr;
-}

@@ -1,5 +1,8 @@
 #include "allowable/AllowableFixture.h"
 #include "allowable/BaseSlabCheck.h"
+#include "support/NamedQuantity.h"
+
+#define BS(field, value) QUANTITY(BaseSlabCheckValues, field, value)
 
 namespace {
 
@@ -25,7 +28,7 @@ class AllowableBaseSlab : public AllowableFixture {
     Reaction(key, r, r);
     Block().Set上載荷重(key, s);
   }
-  static double Item(std::int32_t item, std::int16_t no = 1) { return BaseSlabCheckItem(Block(), no, item); }
+  static BaseSlabCheckValues Check(std::int16_t no = 1) { return BaseSlabCheck(Block(), no); }
 };
 
 TEST_F(AllowableBaseSlab, DesignLoadKeepsTheSignOfTheLarger) {
@@ -45,10 +48,10 @@ TEST_F(AllowableBaseSlab, DesignLoadKeepsTheSignOfTheLarger) {
     NetLoad(16, 10, 30);  // q0 = -20
     NetLoad(32, r.pattern == 2 ? 0 : r.q1, 0);
     NetLoad(64, r.pattern == 2 ? r.q1 : 0, 0);
-    EXPECT_NEAR(Item(2), -20, 1e-9) << r.pattern << " " << r.q1;
-    EXPECT_NEAR(Item(3), r.q1, 1e-9) << r.pattern << " " << r.q1;
-    EXPECT_NEAR(Item(4), r.q2, 1e-9) << r.pattern << " " << r.q1;
-    EXPECT_NEAR(Item(10), r.w, 1e-9) << r.pattern << " " << r.q1;
+    EXPECT_NEAR(Check().normalLoad, -20, 1e-9) << r.pattern << " " << r.q1;
+    EXPECT_NEAR(Check().secondLoad, r.q1, 1e-9) << r.pattern << " " << r.q1;
+    EXPECT_NEAR(Check().secondLoadReduced, r.q2, 1e-9) << r.pattern << " " << r.q1;
+    EXPECT_NEAR(Check().designLoad, r.w, 1e-9) << r.pattern << " " << r.q1;
   }
 }
 
@@ -73,15 +76,15 @@ TEST_F(AllowableBaseSlab, TwoCounterfortsSwapFacesWithTheLoad) {
   for (const Row& r : rows) {
     bi.Set扶壁二枚単純ばりSw(r.fixed);
     NetLoad(16, r.r, r.s);
-    EXPECT_NEAR(Item(11), r.m0, 1e-9) << r.fixed << " " << r.r;
-    EXPECT_NEAR(Item(26), r.m1, 1e-9) << r.fixed << " " << r.r;
-    EXPECT_NEAR(Item(12), r.s0, 1e-9) << r.fixed << " " << r.r;
-    EXPECT_NEAR(Item(27), r.s1, 1e-9) << r.fixed << " " << r.r;
-    EXPECT_NEAR(Item(24), 1.0, 1e-9);
-    EXPECT_NEAR(Item(25), 6.0, 1e-9);
+    EXPECT_NEAR(Check().face[0].M, r.m0, 1e-9) << r.fixed << " " << r.r;
+    EXPECT_NEAR(Check().face[1].M, r.m1, 1e-9) << r.fixed << " " << r.r;
+    EXPECT_NEAR(Check().face[0].S, r.s0, 1e-9) << r.fixed << " " << r.r;
+    EXPECT_NEAR(Check().face[1].S, r.s1, 1e-9) << r.fixed << " " << r.r;
+    EXPECT_NEAR(Check().overhang, 1.0, 1e-9);
+    EXPECT_NEAR(Check().spacing, 6.0, 1e-9);
     // upper face cover 5, lower face cover 7, whatever the sign
-    EXPECT_NEAR(Item(15), 6, 1e-9);
-    EXPECT_NEAR(Item(30), 8, 1e-9);
+    EXPECT_NEAR(Check().face[0].dd, 6, 1e-9);
+    EXPECT_NEAR(Check().face[1].dd, 8, 1e-9);
   }
 }
 
@@ -92,8 +95,8 @@ TEST_F(AllowableBaseSlab, LongOverhangKeepsTheWrongSign) {
   bi.Set寸法(16, 10.0);
   bi.Set寸法(17, 6.0);
   NetLoad(16, 10, 0);
-  EXPECT_NEAR(Item(11), -55.0, 1e-9);   // (100 - 144) x 10 / 8
-  EXPECT_NEAR(Item(26), -180.0, 1e-9);  // -0.5 x 10 x 36
+  EXPECT_NEAR(Check().face[0].M, -55.0, 1e-9);   // (100 - 144) x 10 / 8
+  EXPECT_NEAR(Check().face[1].M, -180.0, 1e-9);  // -0.5 x 10 x 36
 }
 
 TEST_F(AllowableBaseSlab, OneCounterfortCoverFollowsTheTensionFace) {
@@ -102,22 +105,20 @@ TEST_F(AllowableBaseSlab, OneCounterfortCoverFollowsTheTensionFace) {
   // B/2 = 2: M0 = 4 x 0.5 x w, S0 = 2 w. Upward load: the lower face is in
   // tension and the upper-face bars lie at cover 7 (d' 8, d 42).
   NetLoad(16, 12, 0);
-  const struct {
-    std::int32_t item;
-    double value;
-  } up[] = {{10, 12}, {11, 24}, {12, 24}, {15, 8}, {16, 42}, {17, 7.94}, {39, 20},
-            {18, 0.00189}, {19, 0.21145}, {20, 0.92952}, {21, 77.4}, {22, 1.4}, {23, 0.06},
-            {41, 0.31}, {24, 0}, {25, 0}, {26, 0}, {27, 0}, {30, 6}, {31, 44},
-            {36, 0}, {37, 0}, {38, 0}, {42, 0}};
-  for (const auto& r : up) EXPECT_NEAR(Item(r.item), r.value, 1e-9) << "up " << r.item;
+  ExpectQuantities(Check(), {BS(designLoad, 12), BS(face[0].M, 24), BS(face[0].S, 24), BS(face[0].dd, 8),
+                             BS(face[0].d, 42), BS(face[0].As, 7.94), BS(face[0].U, 20), BS(face[0].p, 0.00189),
+                             BS(face[0].k, 0.21145), BS(face[0].j, 0.92952), BS(face[0].sigmaS, 77.4),
+                             BS(face[0].sigmaC, 1.4), BS(face[0].tau, 0.06), BS(face[0].tauO, 0.31), BS(overhang, 0),
+                             BS(spacing, 0), BS(face[1].M, 0), BS(face[1].S, 0), BS(face[1].dd, 6), BS(face[1].d, 44),
+                             BS(face[1].sigmaS, 0), BS(face[1].sigmaC, 0), BS(face[1].tau, 0), BS(face[1].tauO, 0)},
+                   "up");
   // Downward load: cover 5 (d' 6, d 44); stresses are magnitudes.
   NetLoad(16, 0, 12);
-  const struct {
-    std::int32_t item;
-    double value;
-  } down[] = {{10, -12}, {11, -24}, {12, -24}, {15, 6}, {16, 44}, {18, 0.0018}, {19, 0.20694},
-              {20, 0.93102}, {21, 73.8}, {22, 1.3}, {23, 0.06}, {41, 0.29}, {30, 6}};
-  for (const auto& r : down) EXPECT_NEAR(Item(r.item), r.value, 1e-9) << "down " << r.item;
+  ExpectQuantities(Check(), {BS(designLoad, -12), BS(face[0].M, -24), BS(face[0].S, -24), BS(face[0].dd, 6),
+                             BS(face[0].d, 44), BS(face[0].p, 0.0018), BS(face[0].k, 0.20694), BS(face[0].j, 0.93102),
+                             BS(face[0].sigmaS, 73.8), BS(face[0].sigmaC, 1.3), BS(face[0].tau, 0.06),
+                             BS(face[0].tauO, 0.29), BS(face[1].dd, 6)},
+                   "down");
 }
 
 TEST_F(AllowableBaseSlab, TwoSectionsReadTheHeelBarsFromEntryOne) {
@@ -125,19 +126,16 @@ TEST_F(AllowableBaseSlab, TwoSectionsReadTheHeelBarsFromEntryOne) {
   bi.Set底盤鉄筋種別(2, 0, 6);
   bi.Set底盤鉄筋ピッチ(2, 200);  // D22 at 200: 19.35
   bi.Set検討底盤(1);
-  EXPECT_NEAR(Item(17, 3), 19.35, 1e-9);
+  EXPECT_NEAR(Check(3).face[0].As, 19.35, 1e-9);
   bi.Set検討底盤(0);
-  EXPECT_NEAR(Item(17, 3), 7.94, 1e-9);
+  EXPECT_NEAR(Check(3).face[0].As, 7.94, 1e-9);
 }
 
-TEST_F(AllowableBaseSlab, BadSectionOrItemStops) {
+TEST_F(AllowableBaseSlab, BadSectionStops) {
   UseThreadsafeDeathTests();
-  EXPECT_DEATH(Item(0), "検討底版番号が異常です\\(comp検討底盤\\)");
-  EXPECT_DEATH(Item(5), "検討底版番号が異常です\\(comp検討底盤\\)");
-  EXPECT_DEATH(Item(43), "検討底版番号が異常です\\(comp検討底盤\\)");
   // Section 0 reaches the bar entries with -1.
-  EXPECT_DEATH(Item(11, 0), "番号が異常です");
-  EXPECT_DEATH(Item(11, 4), "項目名が異常");
+  EXPECT_DEATH(Check(0), "番号が異常です");
+  EXPECT_DEATH(Check(4), "項目名が異常");
 }
 
 }  // namespace

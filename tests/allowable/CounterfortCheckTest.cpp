@@ -7,15 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
+#include <vector>
 
 #include "allowable/CounterfortCheck.h"
 #include "allowable/CounterfortFixture.h"
 #include "design/Session.h"
+#include "support/NamedQuantity.h"
 
 namespace {
 
-using Items = std::map<std::int32_t, double>;
+using Items = std::vector<NamedQuantity<CounterfortCheckValues>>;
+
+#define CF(field, value) QUANTITY(CounterfortCheckValues, field, value)
 
 struct Layer {
   std::int16_t kind, count;
@@ -35,64 +38,51 @@ struct CheckCase {
 const CheckCase kCheckCases[] = {
     {"edition 0, section Ａ, one counterfort", 0, 450, 370, 0, 0, 0, 0, 1, 0, 0,
      {{7, 6}, {0, 0}, {0, 0}},
-     {{1, 450}, {2, 370}, {3, 8.599}, {4, 3.1}, {5, 1.9}, {6, 500}, {7, 300}, {8, 8},
-      {9, 292}, {10, 30.4}, {11, 25.92}, {12, 0.00018}, {13, 0.07083}, {14, 29.09},
-      {15, 0.97639}, {16, 60.9}, {17, 0.3}, {18, 0.32}, {19, 48}, {20, 0.27}, {21, 0},
-      {24, 0}, {25, 0}, {30, 0}}},
+     {CF(M, 450), CF(S, 370), CF(AsRequired, 8.599), CF(backRise, 3.1), CF(backRun, 1.9), CF(b, 500), CF(h, 300),
+      CF(dd, 8), CF(d, 292), CF(As, 30.4), CF(AsEffective, 25.92), CF(p, 0.00018), CF(k, 0.07083), CF(x, 29.09),
+      CF(j, 0.97639), CF(sigmaS, 60.9), CF(sigmaC, 0.3), CF(tau, 0.32), CF(U, 48), CF(tauO, 0.27),
+      CF(squareSection[0], 0), CF(squareSection[3], 0), CF(flangeTerms[0], 0), CF(flangeTerms[5], 0)}},
     {"edition 0, section Ｂ, covers converted by the slope", 1, 130, 180, 0, 0, 0, 0, 1, 1, 0,
      {{7, 4}, {6, 2}, {0, 0}},
-     {{3, 3.043}, {6, 500}, {7, 257.1}, {8, 14.1}, {9, 243}, {10, 28.01}, {11, 23.88},
-      {12, 0.0002}, {13, 0.07452}, {14, 28.08}, {15, 0.97516}, {16, 23.0}, {17, 0.1},
-      {18, 0.19}, {19, 46}, {20, 0.17}}},
+     {CF(AsRequired, 3.043), CF(b, 500), CF(h, 257.1), CF(dd, 14.1), CF(d, 243), CF(As, 28.01),
+      CF(AsEffective, 23.88), CF(p, 0.0002), CF(k, 0.07452), CF(x, 28.08), CF(j, 0.97516), CF(sigmaS, 23.0),
+      CF(sigmaC, 0.1), CF(tau, 0.19), CF(U, 46), CF(tauO, 0.17)}},
     {"inclined front wall, section Ｂ, second layer without a kind", 1, 130, 180, 2, 0, 0, 0, 1, 0,
      0, {{7, 4}, {0, 2}, {0, 0}},
-     {{3, 2.713}, {4, 3.0}, {5, 0.4}, {7, 281.5}, {8, 12}, {9, 269.5}, {10, 30.4},
-      {11, 30.4}, {12, 0.00023}, {13, 0.07969}, {14, 29.38}, {15, 0.97344}, {16, 16.3},
-      {17, 0.1}, {18, 0.17}, {19, 48}, {20, 0.14}, {21, 0}, {22, 0}}},
+     {CF(AsRequired, 2.713), CF(backRise, 3.0), CF(backRun, 0.4), CF(h, 281.5), CF(dd, 12), CF(d, 269.5),
+      CF(As, 30.4), CF(AsEffective, 30.4), CF(p, 0.00023), CF(k, 0.07969), CF(x, 29.38), CF(j, 0.97344),
+      CF(sigmaS, 16.3), CF(sigmaC, 0.1), CF(tau, 0.17), CF(U, 48), CF(tauO, 0.14), CF(squareSection[0], 0),
+      CF(squareSection[1], 0)}},
     {"later edition from the centre line, section Ｃ, third layer only", 2, 20, 25, 0, 1, 1, 0, 1,
      0, 0, {{5, 2}, {0, 0}, {0, 3}},
-     {{3, 0.857}, {7, 164.4}, {8, 16}, {9, 148.4}, {10, 14.33}, {11, 14.33},
-      {12, 0.00019}, {13, 0.0727}, {14, 30.17}, {15, 0.97577}, {16, 9.6}, {17, 0.1},
-      {18, 0.04}, {19, 30}, {20, 0.06}, {21, 158.5}, {22, 31.504267}, {23, 58.6}, {24, 16}}},
+     {CF(AsRequired, 0.857), CF(h, 164.4), CF(dd, 16), CF(d, 148.4), CF(As, 14.33), CF(AsEffective, 14.33),
+      CF(p, 0.00019), CF(k, 0.0727), CF(x, 30.17), CF(j, 0.97577), CF(sigmaS, 9.6), CF(sigmaC, 0.1), CF(tau, 0.04),
+      CF(U, 30), CF(tauO, 0.06), CF(squareSection[0], 158.5), CF(squareSection[1], 31.504267),
+      CF(squareSection[2], 58.6), CF(squareSection[3], 16)}},
     {"later edition from the front face, section Ａ", 0, 450, 370, 0, 1, 0, 0, 1, 0, 0,
      {{7, 6}, {0, 0}, {0, 0}},
-     {{3, 10.664}, {7, 252.6}, {8, 8}, {9, 244.6}, {10, 30.4}, {11, 30.4}, {12, 0.00025},
-      {13, 0.08293}, {14, 32.6}, {15, 0.97236}, {16, 62.2}, {17, 0.4}, {18, 0.39},
-      {20, 0.32}, {21, 330.6}, {22, 281.9}, {23, 58.644061}, {24, 273.9}}},
+     {CF(AsRequired, 10.664), CF(h, 252.6), CF(dd, 8), CF(d, 244.6), CF(As, 30.4), CF(AsEffective, 30.4),
+      CF(p, 0.00025), CF(k, 0.08293), CF(x, 32.6), CF(j, 0.97236), CF(sigmaS, 62.2), CF(sigmaC, 0.4), CF(tau, 0.39),
+      CF(tauO, 0.32), CF(squareSection[0], 330.6), CF(squareSection[1], 281.9), CF(squareSection[2], 58.644061),
+      CF(squareSection[3], 273.9)}},
     {"two counterforts, slab on both sides", 1, 60, 90, 0, 0, 0, 1, 1, 0, 0,
      {{7, 6}, {0, 0}, {0, 0}},
-     {{6, 220}, {12, 0.00047}, {13, 0.1119}, {14, 32.65}, {15, 0.9627}, {16, 9.7},
-      {25, 40}, {26, 30}, {27, 480}, {28, 220}, {29, 300}, {30, 0}}},
+     {CF(b, 220), CF(p, 0.00047), CF(k, 0.1119), CF(x, 32.65), CF(j, 0.9627), CF(sigmaS, 9.7), CF(flangeTerms[0], 40),
+      CF(flangeTerms[1], 30), CF(flangeTerms[2], 480), CF(flangeTerms[3], 220), CF(flangeTerms[4], 300),
+      CF(flangeTerms[5], 0)}},
     {"two counterforts, slab on both sides, section Ｃ", 2, 6, 9, 0, 0, 0, 1, 1, 0, 0,
      {{7, 6}, {0, 0}, {0, 0}},
-     {{6, 160}, {7, 183.5}, {27, 240}, {28, 160}, {29, 300}}},
+     {CF(b, 160), CF(h, 183.5), CF(flangeTerms[2], 240), CF(flangeTerms[3], 160), CF(flangeTerms[4], 300)}},
     {"two counterforts, slab on one side", 1, 60, 90, 0, 0, 0, 1, 0, 0, 0,
      {{7, 6}, {0, 0}, {0, 0}},
-     {{6, 190}, {12, 0.00055}, {13, 0.12047}, {14, 33.81}, {15, 0.95984}, {25, 100},
-      {26, 30}, {27, 480}, {28, 190}, {29, 260}, {30, 230}}},
+     {CF(b, 190), CF(p, 0.00055), CF(k, 0.12047), CF(x, 33.81), CF(j, 0.95984), CF(flangeTerms[0], 100),
+      CF(flangeTerms[1], 30), CF(flangeTerms[2], 480), CF(flangeTerms[3], 190), CF(flangeTerms[4], 260),
+      CF(flangeTerms[5], 230)}},
     {"entered flange width, neutral axis in the web", 0, 450, 370, 0, 0, 0, 1, 1, 0, 20,
      {{7, 6}, {0, 0}, {0, 0}},
-     {{6, 20}, {11, 25.92}, {12, 0.00444}, {13, 0.34167}, {14, 99.75}, {15, 0.92393},
-      {16, 64.4}, {17, 2.2}, {18, 0.34}, {20, 0.29}, {25, 0}, {28, 0}}},
+     {CF(b, 20), CF(AsEffective, 25.92), CF(p, 0.00444), CF(k, 0.34167), CF(x, 99.75), CF(j, 0.92393),
+      CF(sigmaS, 64.4), CF(sigmaC, 2.2), CF(tau, 0.34), CF(tauO, 0.29), CF(flangeTerms[0], 0), CF(flangeTerms[3], 0)}},
 };
-
-// The numbered items as the result grid lays them out, each with the named
-// quantity it is.
-using Quantity = double (*)(const CounterfortCheckValues&);
-#define Q(expr) [](const CounterfortCheckValues& v) { return v.expr; }
-const struct {
-  std::int32_t item;
-  Quantity of;
-} kNamedItems[] = {
-    {1, Q(M)},      {2, Q(S)},      {3, Q(AsRequired)}, {4, Q(backRise)},  {5, Q(backRun)},
-    {6, Q(b)},      {7, Q(h)},      {8, Q(dd)},         {9, Q(d)},         {10, Q(As)},
-    {11, Q(AsEffective)}, {12, Q(p)}, {13, Q(k)},       {14, Q(x)},        {15, Q(j)},
-    {16, Q(sigmaS)}, {17, Q(sigmaC)}, {18, Q(tau)},     {19, Q(U)},        {20, Q(tauO)},
-    {21, Q(squareSection[0])}, {22, Q(squareSection[1])}, {23, Q(squareSection[2])}, {24, Q(squareSection[3])},
-    {25, Q(flangeTerms[0])}, {26, Q(flangeTerms[1])}, {27, Q(flangeTerms[2])},
-    {28, Q(flangeTerms[3])}, {29, Q(flangeTerms[4])}, {30, Q(flangeTerms[5])},
-};
-#undef Q
 
 }  // namespace
 
@@ -110,9 +100,9 @@ class CounterfortCheck : public CounterfortFixture {
     forces_.moment[1][k] = 0;
     forces_.shear[1][k] = 0;
   }
-  // The item of the check of section no under the forces given here.
-  double CounterfortCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item) const {
-    return ::CounterfortCheckItem(bi, forces_, no, item);
+  // The check of section no under the forces given here.
+  CounterfortCheckValues Check(const DesignCase& bi, std::int16_t no) const {
+    return ::CounterfortCheck(bi, forces_, no);
   }
   CounterfortGridForces::CounterfortGridForces forces_;
 };
@@ -137,13 +127,8 @@ TEST_F(CounterfortCheck, SectionQuantitiesOfEveryGeometry) {
       bi.Set扶壁鉄筋本数(c.no, j, c.bars[j].count);
     }
     Forces(c.no, c.M, c.S);
-    for (const auto& [item, value] : c.expected)
-      EXPECT_NEAR(CounterfortCheckItem(bi, c.no, item), value, 1e-6) << "item " << item;
-    // The chapter reads the same quantities by name.
-    const CounterfortCheckValues v = ::CounterfortCheck(bi, forces_, c.no);
-    for (const auto& named : kNamedItems)
-      EXPECT_EQ(named.of(v), CounterfortCheckItem(bi, c.no, named.item)) << "item " << named.item;
-    EXPECT_EQ(CounterfortCheckItem(bi, c.no, 0), 0.0);
+    const CounterfortCheckValues v = Check(bi, c.no);
+    for (const auto& r : c.expected) EXPECT_NEAR(r.of(v), r.value, 1e-6) << r.name;
   }
 }
 
@@ -175,10 +160,11 @@ TEST_F(CounterfortCheck, GoverningCase) {
     forces_.shear[0][1] = c.S0;
     forces_.moment[1][1] = c.M1;
     forces_.shear[1][1] = c.S1;
-    EXPECT_NEAR(CounterfortCheckItem(bi, 1, 1), c.M, 1e-9);
-    EXPECT_NEAR(CounterfortCheckItem(bi, 1, 2), c.S, 1e-9);
+    EXPECT_NEAR(Check(bi, 1).M, c.M, 1e-9);
+    EXPECT_NEAR(Check(bi, 1).S, c.S, 1e-9);
     // Stresses are magnitudes whatever the sign of the forces.
-    for (std::int32_t item : {16, 17, 18, 20}) EXPECT_GE(CounterfortCheckItem(bi, 1, item), 0.0);
+    const CounterfortCheckValues v = Check(bi, 1);
+    for (double stress : {v.sigmaS, v.sigmaC, v.tau, v.tauO}) EXPECT_GE(stress, 0.0);
   }
 }
 
@@ -190,13 +176,13 @@ TEST_F(CounterfortCheck, FlangeWidthLimitedBySpacing) {
   bi.SetNCounterfort(1);
   bi.Set寸法(16, 1.0);
   bi.SetCounterfortBe(1);
-  EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 6), 100.0);
-  EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 28), 220.0);
-  EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 30), 0.0);
+  EXPECT_DOUBLE_EQ(Check(bi, 1).b, 100.0);
+  EXPECT_DOUBLE_EQ(Check(bi, 1).flangeTerms[3], 220.0);
+  EXPECT_DOUBLE_EQ(Check(bi, 1).flangeTerms[5], 0.0);
   bi.SetCounterfortBe(0);
-  EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 6), 130.0);
-  EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 29), 60.0);
-  EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 30), 130.0);
+  EXPECT_DOUBLE_EQ(Check(bi, 1).b, 130.0);
+  EXPECT_DOUBLE_EQ(Check(bi, 1).flangeTerms[4], 60.0);
+  EXPECT_DOUBLE_EQ(Check(bi, 1).flangeTerms[5], 130.0);
 }
 
 // Edition 0: a section below the lower end of the sloping back edge (1.1 m
@@ -212,8 +198,8 @@ TEST_F(CounterfortCheck, SectionBelowTheSlopingEdgeEndsAtTheBackOfTheBlock) {
   DesignCase& bi = Block();
   for (const Case& c : cases) {
     bi.Set検討扶壁(0, c.hf0);
-    EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 7), c.h) << c.hf0;
-    EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 9), c.h - 8) << c.hf0;
+    EXPECT_DOUBLE_EQ(Check(bi, 1).h, c.h) << c.hf0;
+    EXPECT_DOUBLE_EQ(Check(bi, 1).d, c.h - 8) << c.hf0;
   }
 }
 
@@ -229,7 +215,7 @@ TEST_F(CounterfortCheck, CoverByLayersInUse) {
     bi.Set扶壁鉄筋本数(0, 0, c.n1);
     bi.Set扶壁鉄筋本数(0, 1, c.n2);
     bi.Set扶壁鉄筋本数(0, 2, c.n3);
-    EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 0, 8), c.cover) << c.n1 << c.n2 << c.n3;
+    EXPECT_DOUBLE_EQ(Check(bi, 0).dd, c.cover) << c.n1 << c.n2 << c.n3;
   }
 }
 
@@ -238,16 +224,15 @@ TEST_F(CounterfortCheck, CoverByLayersInUse) {
 TEST_F(CounterfortCheck, SectionWithoutBars) {
   Forces(0, 450, 370);
   DesignCase& bi = Block();
-  EXPECT_EQ(CounterfortCheckItem(bi, 0, 10), 0.0);
-  EXPECT_EQ(CounterfortCheckItem(bi, 0, 16), 0.0);
-  EXPECT_EQ(CounterfortCheckItem(bi, 0, 17), 0.0);
-  EXPECT_EQ(CounterfortCheckItem(bi, 0, 20), 0.0);
-  EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 0, 14), 25.0);  // t / 2
-  EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 0, 18), 0.32);
+  EXPECT_EQ(Check(bi, 0).As, 0.0);
+  EXPECT_EQ(Check(bi, 0).sigmaS, 0.0);
+  EXPECT_EQ(Check(bi, 0).sigmaC, 0.0);
+  EXPECT_EQ(Check(bi, 0).tauO, 0.0);
+  EXPECT_DOUBLE_EQ(Check(bi, 0).x, 25.0);  // t / 2
+  EXPECT_DOUBLE_EQ(Check(bi, 0).tau, 0.32);
 }
 
-TEST_F(CounterfortCheck, KeysOutsideTheirTablesStopTheProgram) {
+TEST_F(CounterfortCheck, BadSectionStopsTheProgram) {
   UseThreadsafeDeathTests();
-  EXPECT_DEATH(CounterfortCheckItem(Block(), 0, 31), "検討前壁番号が異常です");
-  EXPECT_DEATH(CounterfortCheckItem(Block(), 3, 1), "番号が異常です");
+  EXPECT_DEATH(Check(Block(), 3), "番号が異常です");
 }

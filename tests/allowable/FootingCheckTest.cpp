@@ -1,7 +1,11 @@
 #include <cmath>
+#include <iterator>
 
 #include "allowable/AllowableFixture.h"
 #include "allowable/FootingCheck.h"
+#include "support/NamedQuantity.h"
+
+#define FT(field, value) QUANTITY(FootingCheckValues, field, value)
 
 namespace {
 
@@ -34,13 +38,8 @@ class AllowableFooting : public AllowableFixture {
     bi.Setフーチング鉄筋種別(1, 5);
     bi.Setフーチング鉄筋ピッチ(150);
   }
-  static double Item(std::int32_t item) { return FootingCheckItem(Block(), item); }
-  struct Expect {
-    std::int32_t item;
-    double value;
-  };
-  static void ExpectItems(const char* what, std::initializer_list<Expect> rows) {
-    for (const Expect& r : rows) EXPECT_NEAR(Item(r.item), r.value, 1e-9) << what << " item " << r.item;
+  static void ExpectFooting(const char* what, std::initializer_list<NamedQuantity<FootingCheckValues>> rows) {
+    ExpectQuantities(FootingCheck(Block()), rows, what);
   }
 };
 
@@ -52,28 +51,31 @@ TEST_F(AllowableFooting, PositionsAlongTheBase) {
 
 TEST_F(AllowableFooting, ShearAtTheRootNormalCaseGoverns) {
   // M1 = 4 (240 + 100) / 6, M2 = 4 (360 + 140) / 6, S at the root.
-  ExpectItems("root", {{0, 2.0}, {1, 120}, {3, 100}, {2, 180}, {4, 140},
-                       {5, 226.667}, {6, 333.333}, {7, 222.222}, {8, 226.667},
-                       {9, 220}, {10, 320}, {11, 213.333}, {12, 220},
-                       {13, 100}, {14, 60}, {15, 10}, {16, 50}, {17, 22.45}, {24, 43.33},
-                       {18, 0.00449}, {19, 0.30579}, {20, 0.89807},
-                       {21, 224.8}, {22, 6.6}, {23, 0.49}, {25, 1.13},
-                       {26, 0}, {27, 0}, {28, 0}, {29, 0},
-                       {30, 60}, {31, 50}, {32, 0.00449}, {33, 0.30579}, {34, 0.89807}});
+  ExpectFooting("root", {FT(length, 2.0), FT(tipLoad, 120), FT(rootLoad, 100), FT(tipLoadSecond, 180),
+                         FT(rootLoadSecond, 140), FT(moment, 226.667), FT(momentSecond, 333.333),
+                         FT(momentSecondReduced, 222.222), FT(designMoment, 226.667), FT(shear, 220),
+                         FT(shearSecond, 320), FT(shearSecondReduced, 213.333), FT(designShear, 220), FT(b, 100),
+                         FT(h, 60), FT(dd, 10), FT(d, 50), FT(As, 22.45), FT(U, 43.33), FT(p, 0.00449), FT(k, 0.30579),
+                         FT(j, 0.89807), FT(sigmaS, 224.8), FT(sigmaC, 6.6), FT(tau, 0.49), FT(tauO, 1.13),
+                         FT(shearPositionLoad, 0), FT(shearPositionLoadSecond, 0), FT(shearSpan, 0), FT(shearOffset, 0),
+                         FT(shearHeight, 60), FT(shearDepth, 50), FT(shearP, 0.00449), FT(shearK, 0.30579),
+                         FT(shearJ, 0.89807)});
 }
 
 TEST_F(AllowableFooting, ShearHalfTheHeightAwayFromTheRoot) {
   Block().SetFcgSsw(1);
   // e = 0.3, xs = 1.7; qs1 = 100 + 20 / 2 x 0.3 = 103, qs2 = 140 + 40 / 2 x 0.3 = 146.
-  ExpectItems("offset", {{29, 0.3}, {28, 1.7}, {26, 103}, {27, 146},
-                         {9, 189.55}, {10, 277.1}, {11, 184.733}, {12, 189.55},
-                         {30, 60}, {31, 50}, {23, 0.42}, {25, 0.97}});
+  ExpectFooting("offset", {FT(shearOffset, 0.3), FT(shearSpan, 1.7), FT(shearPositionLoad, 103),
+                           FT(shearPositionLoadSecond, 146), FT(shear, 189.55), FT(shearSecond, 277.1),
+                           FT(shearSecondReduced, 184.733), FT(designShear, 189.55), FT(shearHeight, 60),
+                           FT(shearDepth, 50), FT(tau, 0.42), FT(tauO, 0.97)});
 }
 
 TEST_F(AllowableFooting, SecondCaseGoverns) {
   // Pull-back: alpha 1, so M = M2 and S = S2.
   Block().Set検討パターン(2);
-  ExpectItems("pull-back", {{7, 333.333}, {8, 333.333}, {11, 320}, {12, 320}});
+  ExpectFooting("pull-back", {FT(momentSecondReduced, 333.333), FT(designMoment, 333.333), FT(shearSecondReduced, 320),
+                              FT(designShear, 320)});
   // Seismic with M1 exactly M2 / 1.5 (second case 210 - 60 x, ending at 6.0):
   // M2 = 4 (420 + 90) / 6 = 340 -> 226.667 = M1; the second case governs
   // the shear too: S2 / 1.5 = 300 / 1.5 = 200 instead of S1 = 220.
@@ -82,7 +84,8 @@ TEST_F(AllowableFooting, SecondCaseGoverns) {
   bi.Set荷重地盤反力(0, 32, 210);
   bi.Set荷重地盤反力(1, 32, -150);
   bi.Set荷重地盤反力(2, 32, 6.0);
-  ExpectItems("equal", {{5, 226.667}, {7, 226.667}, {8, 226.667}, {9, 220}, {11, 200}, {12, 200}});
+  ExpectFooting("equal", {FT(moment, 226.667), FT(momentSecondReduced, 226.667), FT(designMoment, 226.667),
+                          FT(shear, 220), FT(shearSecondReduced, 200), FT(designShear, 200)});
 }
 
 // The governing case the chapter names is the check's own: the normal case
@@ -123,12 +126,12 @@ TEST_F(AllowableFooting, NoBarsLeaveOnlyTheShearStress) {
   bi.Setフーチング鉄筋種別(0, 0);
   bi.Setフーチング鉄筋種別(1, 0);
   // d' = 8 + 1 = 9, ds = 51: tau = 220000 / (1000 x 1 x 510) = 0.43
-  ExpectItems("no bars", {{15, 9}, {17, 0}, {24, 0}, {18, 0}, {19, 0}, {20, 1},
-                          {21, 0}, {22, 0}, {25, 0}, {23, 0.43}});
+  ExpectFooting("no bars", {FT(dd, 9), FT(As, 0), FT(U, 0), FT(p, 0), FT(k, 0), FT(j, 1), FT(sigmaS, 0), FT(sigmaC, 0),
+                            FT(tauO, 0), FT(tau, 0.43)});
   // one kind alone counts for both places: D19 at 250
   bi.Setフーチング鉄筋種別(1, 5);
   bi.Setフーチング鉄筋ピッチ(250);
-  ExpectItems("D19", {{15, 9}, {17, 11.46}, {24, 24.0}});
+  ExpectFooting("D19", {FT(dd, 9), FT(As, 11.46), FT(U, 24.0)});
 }
 
 TEST_F(AllowableFooting, UpliftingSelfWeightGivesMagnitudes) {
@@ -138,9 +141,24 @@ TEST_F(AllowableFooting, UpliftingSelfWeightGivesMagnitudes) {
   for (std::int32_t key : {16, 32, 64}) {
     for (std::int16_t i = 0; i <= 1; ++i) bi.Set荷重地盤反力(i, key, 1e-10);
   }
-  ExpectItems("down", {{1, -8.34}, {3, -8.34}, {8, -16.68}, {12, -16.68},
-                       {21, 16.5}, {22, 0.5}, {23, 0.04}, {25, 0.09}});
+  ExpectFooting("down", {FT(tipLoad, -8.34), FT(rootLoad, -8.34), FT(designMoment, -16.68), FT(designShear, -16.68),
+                         FT(sigmaS, 16.5), FT(sigmaC, 0.5), FT(tau, 0.04), FT(tauO, 0.09)});
 }
+
+// Every quantity of the footing check.
+constexpr double FootingCheckValues::*kQuantities[] = {
+    &FootingCheckValues::length, &FootingCheckValues::tipLoad, &FootingCheckValues::tipLoadSecond,
+    &FootingCheckValues::rootLoad, &FootingCheckValues::rootLoadSecond, &FootingCheckValues::moment,
+    &FootingCheckValues::momentSecond, &FootingCheckValues::momentSecondReduced, &FootingCheckValues::designMoment,
+    &FootingCheckValues::shear, &FootingCheckValues::shearSecond, &FootingCheckValues::shearSecondReduced,
+    &FootingCheckValues::designShear, &FootingCheckValues::b, &FootingCheckValues::h, &FootingCheckValues::dd,
+    &FootingCheckValues::d, &FootingCheckValues::As, &FootingCheckValues::p, &FootingCheckValues::k,
+    &FootingCheckValues::j, &FootingCheckValues::sigmaS, &FootingCheckValues::sigmaC, &FootingCheckValues::tau,
+    &FootingCheckValues::U, &FootingCheckValues::tauO, &FootingCheckValues::shearPositionLoad,
+    &FootingCheckValues::shearPositionLoadSecond, &FootingCheckValues::shearSpan, &FootingCheckValues::shearOffset,
+    &FootingCheckValues::shearHeight, &FootingCheckValues::shearDepth, &FootingCheckValues::shearP,
+    &FootingCheckValues::shearK, &FootingCheckValues::shearJ,
+};
 
 TEST_F(AllowableFooting, NoFootingGivesFiniteValues) {
   DesignCase& bi = Block();
@@ -151,16 +169,15 @@ TEST_F(AllowableFooting, NoFootingGivesFiniteValues) {
       bi.Set寸法(10, 1.0);
       bi.Set寸法(11, 2.0);
     }
-    for (std::int32_t item = 0; item <= 34; ++item) {
-      EXPECT_TRUE(std::isfinite(Item(item))) << shape << " item " << item;
+    const FootingCheckValues v = FootingCheck(bi);
+    for (std::size_t i = 0; i < std::size(kQuantities); ++i) {
+      EXPECT_TRUE(std::isfinite(v.*kQuantities[i])) << shape << " quantity " << i;
     }
   }
 }
 
-TEST_F(AllowableFooting, BadItemOrPositionStops) {
+TEST_F(AllowableFooting, BadPositionStops) {
   UseThreadsafeDeathTests();
-  EXPECT_DEATH(Item(35), "検討前壁番号が異常です");
-  EXPECT_DEATH(Item(-1), "検討前壁番号が異常です");
   EXPECT_DEATH(Block().compフーチング位置(3), "項目名が異常");
 }
 

@@ -3,6 +3,9 @@
 #include "allowable/AllowableFixture.h"
 #include "allowable/FrontWallCheck.h"
 #include "base/Numerics.h"
+#include "support/NamedQuantity.h"
+
+#define FW(field, value) QUANTITY(FrontWallCheckValues, field, value)
 
 namespace {
 
@@ -27,12 +30,12 @@ class AllowableFrontWall : public AllowableFixture {
     bi.Set前壁鉄筋種別海側(0, 0, 4);
     bi.Set前壁鉄筋ピッチ海側(0, 250);
   }
-  static double Item(std::int32_t item) { return FrontWallCheckItem(Block(), 0, item); }
+  static FrontWallCheckValues Check() { return FrontWallCheck(Block(), 0); }
 };
 
 TEST_F(AllowableFrontWall, LevelOfTheSection) {
-  EXPECT_DOUBLE_EQ(Item(0), -3.5);
-  EXPECT_DOUBLE_EQ(Item(1), 2.0);
+  EXPECT_DOUBLE_EQ(Check().level, -3.5);
+  EXPECT_DOUBLE_EQ(Check().halfWidth, 2.0);
 }
 
 // Loads at level -3.5: earth pressure 10 (normal) and q2nd (second case),
@@ -70,16 +73,16 @@ TEST_F(AllowableFrontWall, DesignLoadByPattern) {
     bi.Set残留水圧考慮(r.residual);
     const std::string what = std::to_string(r.pattern) + "/" + std::to_string(r.dsSw) + "/" +
                              std::to_string(r.residual) + "/" + std::to_string(r.q2nd);
-    EXPECT_NEAR(Item(2), 10, 1e-9) << what;
-    EXPECT_NEAR(Item(3), r.q2nd, 1e-9) << what;
-    EXPECT_NEAR(Item(4), 2, 1e-9) << what;
-    EXPECT_NEAR(Item(7), r.qN, 1e-9) << what;
-    EXPECT_NEAR(Item(5), r.qN, 1e-9) << what;
-    EXPECT_NEAR(Item(8), r.qE, 1e-9) << what;
-    EXPECT_NEAR(Item(6), r.qE, 1e-9) << what;
-    EXPECT_NEAR(Item(10), r.w, 1e-9) << what;
-    EXPECT_NEAR(Item(43), 3.5, 1e-9) << what;
-    EXPECT_NEAR(Item(44), 5.228, 1e-9) << what;
+    EXPECT_NEAR(Check().earthPressure, 10, 1e-9) << what;
+    EXPECT_NEAR(Check().earthPressureSeismic, r.q2nd, 1e-9) << what;
+    EXPECT_NEAR(Check().residualWater, 2, 1e-9) << what;
+    EXPECT_NEAR(Check().normalLoad, r.qN, 1e-9) << what;
+    EXPECT_NEAR(Check().normalLoadSquare, r.qN, 1e-9) << what;
+    EXPECT_NEAR(Check().secondLoad, r.qE, 1e-9) << what;
+    EXPECT_NEAR(Check().secondLoadSquare, r.qE, 1e-9) << what;
+    EXPECT_NEAR(Check().designLoad, r.w, 1e-9) << what;
+    EXPECT_NEAR(Check().dynamicWaterDepth, 3.5, 1e-9) << what;
+    EXPECT_NEAR(Check().dynamicWaterPressure, 5.228, 1e-9) << what;
   }
 }
 
@@ -91,12 +94,12 @@ TEST_F(AllowableFrontWall, InclinedWallTakesTheNormalComponent) {
   ConstantEarthPressure(10, 0);
   // Face inclined atan(1/3) from the vertical: 10 x 3/sqrt(10) = 9.487.
   bi.Set寸法(10, 1.0);
-  EXPECT_NEAR(Item(7), 10, 1e-9);
-  EXPECT_NEAR(Item(5), 9.487, 1e-9);
-  EXPECT_NEAR(Item(10), 9.487, 1e-9);
+  EXPECT_NEAR(Check().normalLoad, 10, 1e-9);
+  EXPECT_NEAR(Check().normalLoadSquare, 9.487, 1e-9);
+  EXPECT_NEAR(Check().designLoad, 9.487, 1e-9);
   // No horizontal run: the inclination reads 0 and the load stays whole.
   bi.Set寸法(10, 0.0);
-  EXPECT_NEAR(Item(10), 10, 1e-9);
+  EXPECT_NEAR(Check().designLoad, 10, 1e-9);
 }
 
 TEST_F(AllowableFrontWall, OneCounterfortCantilevers) {
@@ -104,18 +107,16 @@ TEST_F(AllowableFrontWall, OneCounterfortCantilevers) {
   bi.Set検討パターン(0);
   ConstantEarthPressure(10, 0);
   // B/2 = 2: M0 = 2^2 x 0.5 x 10 = 20, S0 = 20; h 40, d 34 (land side).
-  const struct {
-    std::int32_t item;
-    double value;
-  } rows[] = {
-      {11, 20}, {12, 20}, {13, 100}, {14, 40}, {15, 6}, {16, 34}, {17, 11.46}, {39, 24},
-      {18, 0.00337}, {19, 0.27141}, {20, 0.90953}, {21, 56.4}, {22, 1.4}, {23, 0.06}, {41, 0.27},
-      {24, 0}, {25, 0},
+  ExpectQuantities(Check(), {
+      FW(face[0].M, 20), FW(face[0].S, 20), FW(face[0].b, 100), FW(face[0].h, 40), FW(face[0].dd, 6),
+      FW(face[0].d, 34), FW(face[0].As, 11.46), FW(face[0].U, 24), FW(face[0].p, 0.00337), FW(face[0].k, 0.27141),
+      FW(face[0].j, 0.90953), FW(face[0].sigmaS, 56.4), FW(face[0].sigmaC, 1.4), FW(face[0].tau, 0.06),
+      FW(face[0].tauO, 0.27), FW(overhang, 0), FW(spacing, 0),
       // sea side: no forces, bars still described
-      {26, 0}, {27, 0}, {28, 100}, {29, 40}, {30, 8}, {31, 32}, {32, 7.94}, {40, 20},
-      {33, 0.00248}, {34, 0.23809}, {35, 0.92064}, {36, 0}, {37, 0}, {38, 0}, {42, 0},
-  };
-  for (const auto& r : rows) EXPECT_NEAR(Item(r.item), r.value, 1e-9) << r.item;
+      FW(face[1].M, 0), FW(face[1].S, 0), FW(face[1].b, 100), FW(face[1].h, 40), FW(face[1].dd, 8), FW(face[1].d, 32),
+      FW(face[1].As, 7.94), FW(face[1].U, 20), FW(face[1].p, 0.00248), FW(face[1].k, 0.23809), FW(face[1].j, 0.92064),
+      FW(face[1].sigmaS, 0), FW(face[1].sigmaC, 0), FW(face[1].tau, 0), FW(face[1].tauO, 0),
+  }, "section 0");
 }
 
 TEST_F(AllowableFrontWall, TwoCounterfortsAsFixedBeam) {
@@ -127,12 +128,12 @@ TEST_F(AllowableFrontWall, TwoCounterfortsAsFixedBeam) {
   bi.Set検討パターン(0);
   ConstantEarthPressure(12, 0);
   // w = 12, Bb = 6: span 36 x 12 / 24, supports -12 x 36 / 12.
-  EXPECT_NEAR(Item(26), 18.0, 1e-9);
-  EXPECT_NEAR(Item(11), -36.0, 1e-9);
-  EXPECT_NEAR(Item(27), 36.0, 1e-9);
-  EXPECT_NEAR(Item(12), -36.0, 1e-9);
-  EXPECT_NEAR(Item(24), 1.0, 1e-9);
-  EXPECT_NEAR(Item(25), 6.0, 1e-9);
+  EXPECT_NEAR(Check().face[1].M, 18.0, 1e-9);
+  EXPECT_NEAR(Check().face[0].M, -36.0, 1e-9);
+  EXPECT_NEAR(Check().face[1].S, 36.0, 1e-9);
+  EXPECT_NEAR(Check().face[0].S, -36.0, 1e-9);
+  EXPECT_NEAR(Check().overhang, 1.0, 1e-9);
+  EXPECT_NEAR(Check().spacing, 6.0, 1e-9);
 }
 
 TEST_F(AllowableFrontWall, LongOverhangsMoveTheSpanMomentToTheLandSide) {
@@ -144,31 +145,30 @@ TEST_F(AllowableFrontWall, LongOverhangsMoveTheSpanMomentToTheLandSide) {
   ConstantEarthPressure(10, 0);
   // Span (100 - 144) x 10 / 8 = -55 and overhang -0.5 x 10 x 36 = -180:
   // the land side keeps the smaller, the sea side carries nothing.
-  EXPECT_NEAR(Item(11), -180.0, 1e-9);
-  EXPECT_NEAR(Item(26), 0.0, 1e-9);
-  EXPECT_NEAR(Item(27), 50.0, 1e-9);
-  EXPECT_NEAR(Item(12), -50.0, 1e-9);
-  EXPECT_EQ(Item(36), 0);
-  EXPECT_GT(Item(38), 0);  // the shear of the sea side is still checked
+  EXPECT_NEAR(Check().face[0].M, -180.0, 1e-9);
+  EXPECT_NEAR(Check().face[1].M, 0.0, 1e-9);
+  EXPECT_NEAR(Check().face[1].S, 50.0, 1e-9);
+  EXPECT_NEAR(Check().face[0].S, -50.0, 1e-9);
+  EXPECT_EQ(Check().face[1].sigmaS, 0);
+  EXPECT_GT(Check().face[1].tau, 0);  // the shear of the sea side is still checked
   // A span moment that stays positive is left where it is.
   bi.Set寸法(17, 2.0);
-  EXPECT_NEAR(Item(26), (100 - 16) * 10 / 8.0, 1e-9);
-  EXPECT_NEAR(Item(11), -20.0, 1e-9);
+  EXPECT_NEAR(Check().face[1].M, (100 - 16) * 10 / 8.0, 1e-9);
+  EXPECT_NEAR(Check().face[0].M, -20.0, 1e-9);
 }
 
 TEST_F(AllowableFrontWall, BlankSectionAnswersTheMarker) {
-  for (std::int32_t item : {0, 9, 10, 21, 99}) {
-    EXPECT_EQ(FrontWallCheckItem(Block(), 1, item), Numerics::NoValue) << item;
+  const FrontWallCheckValues v = FrontWallCheck(Block(), 1);
+  for (double q : {v.level, v.halfWidth, v.designLoad, v.normalLoad, v.face[0].M, v.face[0].sigmaS, v.face[1].tauO,
+                   v.dynamicWaterPressure}) {
+    EXPECT_EQ(q, Numerics::NoValue);
   }
 }
 
-TEST_F(AllowableFrontWall, BadSectionOrItemStops) {
+TEST_F(AllowableFrontWall, BadSectionStops) {
   UseThreadsafeDeathTests();
-  EXPECT_DEATH(FrontWallCheckItem(Block(), 4, 0), "検討前壁番号が異常です\n");
-  EXPECT_DEATH(FrontWallCheckItem(Block(), -1, 0), "検討前壁番号が異常です\n");
-  EXPECT_DEATH(FrontWallCheckItem(Block(), 0, 9), "検討前壁番号が異常です\\(comp検討前壁\\)");
-  EXPECT_DEATH(FrontWallCheckItem(Block(), 0, 45), "検討前壁番号が異常です\\(comp検討前壁\\)");
-  EXPECT_DEATH(FrontWallCheckItem(Block(), 0, -1), "検討前壁番号が異常です\\(comp検討前壁\\)");
+  EXPECT_DEATH(FrontWallCheck(Block(), 4), "検討前壁番号が異常です\n");
+  EXPECT_DEATH(FrontWallCheck(Block(), -1), "検討前壁番号が異常です\n");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "allowable/AllowableFixture.h"
 #include "allowable/PullOutCheck.h"
+#include "support/NamedQuantity.h"
+
+#define PO(field, value) QUANTITY(PullOutCheckValues, field, value)
 
 namespace {
 
@@ -21,7 +24,7 @@ class AllowablePullOut : public AllowableFixture {
     Reaction(16, 5, 5);
     bi.Set上載荷重(16, 0);
   }
-  static double Item(std::int16_t no, std::int32_t item) { return PullOutCheckItem(Block(), no, item); }
+  static PullOutCheckValues Check(std::int16_t no) { return PullOutCheck(Block(), no); }
 };
 
 TEST_F(AllowablePullOut, BarsPerMetreInTwoRows) {
@@ -31,8 +34,8 @@ TEST_F(AllowablePullOut, BarsPerMetreInTwoRows) {
   for (const auto& r : rows) {
     for (std::int16_t joint : {0, 1}) {
       Block().Set抜出鉄筋ピッチ(joint, r.pitch);
-      EXPECT_EQ(Item(joint, 6), r.count) << r.pitch;
-      EXPECT_EQ(Item(joint, 5), 2);
+      EXPECT_EQ(Check(joint).barCount, r.count) << r.pitch;
+      EXPECT_EQ(Check(joint).rows, 2);
     }
   }
 }
@@ -44,12 +47,6 @@ TEST_F(AllowablePullOut, FrontWallJoint) {
   bi.Set抜出鉄筋ピッチ(0, 250);
   // p = 10, B = 4.0: T = 40, As' = 40 / 196 x 10 = 2.04;
   // As = (15.9 / 20)^2 x pi x 8 = 15.88, sigma_s = 40 / 15.88 x 10 = 25.2
-  const struct {
-    std::int32_t item;
-    double value;
-  } one[] = {{0, 10}, {1, 4.0}, {2, 40}, {3, 196}, {4, 2.04}, {6, 8}, {7, 15.88}, {8, 25.2}};
-  for (const auto& r : one) EXPECT_NEAR(Item(0, r.item), r.value, 1e-9) << r.item;
-  // The same by name, as the chapter reads them.
   const PullOutCheckValues v = PullOutCheck(bi, 0);
   const struct {
     const char* name;
@@ -62,12 +59,12 @@ TEST_F(AllowablePullOut, FrontWallJoint) {
   bi.SetNCounterfort(1);
   bi.Set寸法(16, 2.0);
   bi.Set寸法(17, 0.5);
-  EXPECT_NEAR(Item(0, 1), 2.0, 1e-9);
-  EXPECT_NEAR(Item(0, 2), 20, 1e-9);
+  EXPECT_NEAR(Check(0).width, 2.0, 1e-9);
+  EXPECT_NEAR(Check(0).tension, 20, 1e-9);
   // Without bars nothing carries the force.
   bi.Set抜出鉄筋種別(0, 0, 0);
-  EXPECT_EQ(Item(0, 7), 0);
-  EXPECT_EQ(Item(0, 8), 0);
+  EXPECT_EQ(Check(0).As, 0);
+  EXPECT_EQ(Check(0).sigmaS, 0);
 }
 
 TEST_F(AllowablePullOut, InclinedFrontWallLoadIsTakenAlongTheWall) {
@@ -76,7 +73,7 @@ TEST_F(AllowablePullOut, InclinedFrontWallLoadIsTakenAlongTheWall) {
   bi.Set寸法(10, 1.0);
   bi.Set寸法(11, 2.0);
   // w = 9.487 at the section, divided by cos(atan(1/3)) = 3 / sqrt(10).
-  EXPECT_NEAR(Item(0, 0), 9.487 * std::sqrt(10.0) / 3.0, 1e-9);
+  EXPECT_NEAR(Check(0).load, 9.487 * std::sqrt(10.0) / 3.0, 1e-9);
 }
 
 TEST_F(AllowablePullOut, BaseSlabJointTakesTheMostNegativeSection) {
@@ -95,29 +92,25 @@ TEST_F(AllowablePullOut, BaseSlabJointTakesTheMostNegativeSection) {
   bi.Set検討底盤(1);
   // p = 22, B = 4: T = 88, As' = 88 / 196 x 10 = 4.49;
   // D13 x 13: (12.7 / 20)^2 x pi x 13 = 16.47, sigma_s = 88 / 16.47 x 10 = 53.4
-  const struct {
-    std::int32_t item;
-    double value;
-  } three[] = {{0, 22}, {1, 4.0}, {2, 88}, {4, 4.49}, {6, 13}, {7, 16.47}, {8, 53.4}};
-  for (const auto& r : three) EXPECT_NEAR(Item(1, r.item), r.value, 1e-9) << r.item;
+  ExpectQuantities(Check(1), {PO(load, 22), PO(width, 4.0), PO(tension, 88), PO(AsRequired, 4.49), PO(barCount, 13),
+                              PO(As, 16.47), PO(sigmaS, 53.4)},
+                   "joint 1");
   // With two sections the middle one is not checked and nothing pulls.
   bi.Set検討底盤(0);
-  EXPECT_EQ(Item(1, 0), 0);
-  EXPECT_EQ(Item(1, 2), 0);
-  EXPECT_EQ(Item(1, 8), 0);
+  EXPECT_EQ(Check(1).load, 0);
+  EXPECT_EQ(Check(1).tension, 0);
+  EXPECT_EQ(Check(1).sigmaS, 0);
 }
 
 TEST_F(AllowablePullOut, ZeroAllowableStressGivesNoRequiredArea) {
   // The input check refuses it only under the allowable stress method.
   Block().Set許容応力度(4, 0);
-  EXPECT_EQ(Item(0, 4), 0);
+  EXPECT_EQ(Check(0).AsRequired, 0);
 }
 
-TEST_F(AllowablePullOut, BadItemStops) {
+TEST_F(AllowablePullOut, BadJointStops) {
   UseThreadsafeDeathTests();
-  EXPECT_DEATH(Item(0, 9), "検討前壁番号が異常です");
-  EXPECT_DEATH(Item(1, -1), "検討前壁番号が異常です");
-  EXPECT_DEATH(Item(2, 0), "番号が異常です");
+  EXPECT_DEATH(Check(2), "番号が異常です");
 }
 
 }  // namespace

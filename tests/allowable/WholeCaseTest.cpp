@@ -19,7 +19,13 @@
 #include "base/TextFile.h"
 #include "program/TextExportInputs.h"
 #include "datafile/DataFile.h"
+#include "support/NamedQuantity.h"
 #include "support/TestLastRun.h"
+
+#define FW(field, value) QUANTITY(FrontWallCheckValues, field, value)
+#define BS(field, value) QUANTITY(BaseSlabCheckValues, field, value)
+#define FT(field, value) QUANTITY(FootingCheckValues, field, value)
+#define PO(field, value) QUANTITY(PullOutCheckValues, field, value)
 
 namespace {
 
@@ -28,28 +34,31 @@ class AllowableWholeCase : public WholeCaseFixture {};
 TEST_F(AllowableWholeCase, FrontWall) {
   // Section 0 at -2.5: earth 30 / 47, residual 7.5, dynamic 4.419;
   // qE / 1.5 = 39.279 > 37.5 governs.
-  const ItemValue s0[] = {
-      {0, -2.5},     {1, 2.3},      {2, 30},       {3, 47},       {4, 7.5},      {5, 37.5},
-      {6, 58.919},   {7, 37.5},     {8, 58.919},   {10, 39.279},  {11, -12.569}, {12, -58.919},
-      {13, 100},     {14, 50},      {15, 7},       {16, 43},      {17, 16.84},   {18, 0.00392},
-      {19, 0.28913}, {20, 0.90362}, {21, 19.2},    {22, 0.5},     {23, 0.15},    {24, 0.8},
-      {25, 3.0},     {26, 31.62},   {27, 58.919},  {28, 100},     {29, 50},      {30, 8},
-      {31, 42},      {32, 7.94},    {33, 0.00189}, {34, 0.21145}, {35, 0.92952}, {36, 102.0},
-      {37, 1.8},     {38, 0.15},    {39, 32.5},    {40, 20},      {41, 0.47},    {42, 0.75},
-      {43, 2.5},     {44, 4.419}};
-  for (const ItemValue& r : s0) EXPECT_NEAR(FrontWallCheckItem(Block(), 0, r.item), r.value, 1e-9) << "0/" << r.item;
+  ExpectQuantities(FrontWallCheck(Block(), 0), {
+      FW(level, -2.5), FW(halfWidth, 2.3), FW(earthPressure, 30), FW(earthPressureSeismic, 47),
+      FW(residualWater, 7.5), FW(normalLoadSquare, 37.5), FW(secondLoadSquare, 58.919), FW(normalLoad, 37.5),
+      FW(secondLoad, 58.919), FW(designLoad, 39.279), FW(face[0].M, -12.569), FW(face[0].S, -58.919),
+      FW(face[0].b, 100), FW(face[0].h, 50), FW(face[0].dd, 7), FW(face[0].d, 43), FW(face[0].As, 16.84),
+      FW(face[0].p, 0.00392), FW(face[0].k, 0.28913), FW(face[0].j, 0.90362), FW(face[0].sigmaS, 19.2),
+      FW(face[0].sigmaC, 0.5), FW(face[0].tau, 0.15), FW(overhang, 0.8), FW(spacing, 3.0), FW(face[1].M, 31.62),
+      FW(face[1].S, 58.919), FW(face[1].b, 100), FW(face[1].h, 50), FW(face[1].dd, 8), FW(face[1].d, 42),
+      FW(face[1].As, 7.94), FW(face[1].p, 0.00189), FW(face[1].k, 0.21145), FW(face[1].j, 0.92952),
+      FW(face[1].sigmaS, 102.0), FW(face[1].sigmaC, 1.8), FW(face[1].tau, 0.15), FW(face[0].U, 32.5),
+      FW(face[1].U, 20), FW(face[0].tauO, 0.47), FW(face[1].tauO, 0.75), FW(dynamicWaterDepth, 2.5),
+      FW(dynamicWaterPressure, 4.419)}, "section 0");
   // Section 1 at -1.0: earth 15 / 26, no residual water, dynamic 2.795.
-  const ItemValue s1[] = {
-      {0, -1.0},     {2, 15},       {3, 26},       {4, 0},        {5, 15},       {6, 28.795},
-      {7, 15},       {8, 28.795},   {10, 19.197},  {11, -6.143},  {12, -28.796}, {15, 6},
-      {16, 44},      {17, 11.46},   {18, 0.0026},  {19, 0.24299}, {20, 0.919},   {21, 13.3},
-      {22, 0.3},     {23, 0.07},    {26, 15.454},  {27, 28.796},  {30, 8},       {31, 42},
-      {32, 8.08},    {33, 0.00192}, {34, 0.21292}, {35, 0.92903}, {36, 49.0},    {37, 0.9},
-      {38, 0.07},    {39, 24},      {40, 18.33},   {41, 0.3},     {42, 0.4},     {43, 1.0},
-      {44, 2.795}};
-  for (const ItemValue& r : s1) EXPECT_NEAR(FrontWallCheckItem(Block(), 1, r.item), r.value, 1e-9) << "1/" << r.item;
-  EXPECT_EQ(FrontWallCheckItem(Block(), 2, 10), Numerics::NoValue);
-  EXPECT_EQ(FrontWallCheckItem(Block(), 3, 21), Numerics::NoValue);
+  ExpectQuantities(FrontWallCheck(Block(), 1), {
+      FW(level, -1.0), FW(earthPressure, 15), FW(earthPressureSeismic, 26), FW(residualWater, 0),
+      FW(normalLoadSquare, 15), FW(secondLoadSquare, 28.795), FW(normalLoad, 15), FW(secondLoad, 28.795),
+      FW(designLoad, 19.197), FW(face[0].M, -6.143), FW(face[0].S, -28.796), FW(face[0].dd, 6), FW(face[0].d, 44),
+      FW(face[0].As, 11.46), FW(face[0].p, 0.0026), FW(face[0].k, 0.24299), FW(face[0].j, 0.919),
+      FW(face[0].sigmaS, 13.3), FW(face[0].sigmaC, 0.3), FW(face[0].tau, 0.07), FW(face[1].M, 15.454),
+      FW(face[1].S, 28.796), FW(face[1].dd, 8), FW(face[1].d, 42), FW(face[1].As, 8.08), FW(face[1].p, 0.00192),
+      FW(face[1].k, 0.21292), FW(face[1].j, 0.92903), FW(face[1].sigmaS, 49.0), FW(face[1].sigmaC, 0.9),
+      FW(face[1].tau, 0.07), FW(face[0].U, 24), FW(face[1].U, 18.33), FW(face[0].tauO, 0.3), FW(face[1].tauO, 0.4),
+      FW(dynamicWaterDepth, 1.0), FW(dynamicWaterPressure, 2.795)}, "section 1");
+  EXPECT_EQ(FrontWallCheck(Block(), 2).designLoad, Numerics::NoValue);
+  EXPECT_EQ(FrontWallCheck(Block(), 3).face[0].sigmaS, Numerics::NoValue);
 }
 
 TEST_F(AllowableWholeCase, BaseSlab) {
@@ -58,56 +67,61 @@ TEST_F(AllowableWholeCase, BaseSlab) {
   // soil.
   const struct {
     std::int16_t no;
-    std::vector<ItemValue> v;
+    std::vector<NamedQuantity<BaseSlabCheckValues>> v;
   } rows[] = {
-      {1, {{1, 2.3},      {2, 61.05},    {3, 106.05},   {4, 70.7},     {10, 70.7},    {11, 56.914},
-           {12, 106.05},  {13, 100},     {14, 50},      {15, 6},       {16, 44},      {17, 12.13},
-           {18, 0.00276}, {19, 0.24931}, {20, 0.9169},  {21, 116.3},   {22, 2.6},     {23, 0.26},
-           {24, 0.8},     {25, 3.0},     {26, -22.624}, {27, -106.05}, {28, 100},     {29, 50},
-           {30, 8},       {31, 42},      {32, 7.94},    {33, 0.00189}, {34, 0.21145}, {35, 0.92952},
-           {36, 73.0},    {37, 1.3},     {38, 0.27},    {39, 27.5},    {40, 20},      {41, 0.96},
-           {42, 1.36}}},
-      {2, {{1, 2.3},      {2, 23.55},    {3, 38.55},    {4, 25.7},     {10, 25.7},    {11, 20.689},
-           {12, 38.55},   {13, 100},     {14, 50},      {15, 6},       {16, 44},      {17, 7.94},
-           {18, 0.0018},  {19, 0.20694}, {20, 0.93102}, {21, 63.6},    {22, 1.1},     {23, 0.09},
-           {24, 0.8},     {25, 3.0},     {26, -8.224},  {27, -38.55},  {28, 100},     {29, 50},
-           {30, 8},       {31, 42},      {32, 14.33},   {33, 0.00341}, {34, 0.27276}, {35, 0.90908},
-           {36, 15.0},    {37, 0.4},     {38, 0.1},     {39, 20},      {40, 30},      {41, 0.47},
-           {42, 0.34}}},
-      {3, {{1, 2.3},      {2, -13.95},   {3, -28.95},   {4, -19.3},    {10, -19.3},   {11, 6.176},
-           {12, 28.95},   {13, 100},     {14, 50},      {15, 6},       {16, 44},      {17, 19.1},
-           {18, 0.00434}, {19, 0.30156}, {20, 0.89948}, {21, 8.2},     {22, 0.2},     {23, 0.07},
-           {24, 0.8},     {25, 3.0},     {26, -15.537}, {27, -28.95},  {28, 100},     {29, 50},
-           {30, 9},       {31, 41},      {32, 19.35},   {33, 0.00472}, {34, 0.3121},  {35, 0.89597},
-           {36, 21.9},    {37, 0.7},     {38, 0.08},    {39, 40},      {40, 35},      {41, 0.18},
-           {42, 0.23}}},
+      {1, {BS(halfWidth, 2.3), BS(normalLoad, 61.05), BS(secondLoad, 106.05), BS(secondLoadReduced, 70.7),
+           BS(designLoad, 70.7), BS(face[0].M, 56.914), BS(face[0].S, 106.05), BS(face[0].b, 100), BS(face[0].h, 50),
+           BS(face[0].dd, 6), BS(face[0].d, 44), BS(face[0].As, 12.13), BS(face[0].p, 0.00276),
+           BS(face[0].k, 0.24931), BS(face[0].j, 0.9169), BS(face[0].sigmaS, 116.3), BS(face[0].sigmaC, 2.6),
+           BS(face[0].tau, 0.26), BS(overhang, 0.8), BS(spacing, 3.0), BS(face[1].M, -22.624), BS(face[1].S, -106.05),
+           BS(face[1].b, 100), BS(face[1].h, 50), BS(face[1].dd, 8), BS(face[1].d, 42), BS(face[1].As, 7.94),
+           BS(face[1].p, 0.00189), BS(face[1].k, 0.21145), BS(face[1].j, 0.92952), BS(face[1].sigmaS, 73.0),
+           BS(face[1].sigmaC, 1.3), BS(face[1].tau, 0.27), BS(face[0].U, 27.5), BS(face[1].U, 20),
+           BS(face[0].tauO, 0.96), BS(face[1].tauO, 1.36)}},
+      {2, {BS(halfWidth, 2.3), BS(normalLoad, 23.55), BS(secondLoad, 38.55), BS(secondLoadReduced, 25.7),
+           BS(designLoad, 25.7), BS(face[0].M, 20.689), BS(face[0].S, 38.55), BS(face[0].b, 100), BS(face[0].h, 50),
+           BS(face[0].dd, 6), BS(face[0].d, 44), BS(face[0].As, 7.94), BS(face[0].p, 0.0018), BS(face[0].k, 0.20694),
+           BS(face[0].j, 0.93102), BS(face[0].sigmaS, 63.6), BS(face[0].sigmaC, 1.1), BS(face[0].tau, 0.09),
+           BS(overhang, 0.8), BS(spacing, 3.0), BS(face[1].M, -8.224), BS(face[1].S, -38.55), BS(face[1].b, 100),
+           BS(face[1].h, 50), BS(face[1].dd, 8), BS(face[1].d, 42), BS(face[1].As, 14.33), BS(face[1].p, 0.00341),
+           BS(face[1].k, 0.27276), BS(face[1].j, 0.90908), BS(face[1].sigmaS, 15.0), BS(face[1].sigmaC, 0.4),
+           BS(face[1].tau, 0.1), BS(face[0].U, 20), BS(face[1].U, 30), BS(face[0].tauO, 0.47), BS(face[1].tauO, 0.34)}},
+      {3, {BS(halfWidth, 2.3), BS(normalLoad, -13.95), BS(secondLoad, -28.95), BS(secondLoadReduced, -19.3),
+           BS(designLoad, -19.3), BS(face[0].M, 6.176), BS(face[0].S, 28.95), BS(face[0].b, 100), BS(face[0].h, 50),
+           BS(face[0].dd, 6), BS(face[0].d, 44), BS(face[0].As, 19.1), BS(face[0].p, 0.00434), BS(face[0].k, 0.30156),
+           BS(face[0].j, 0.89948), BS(face[0].sigmaS, 8.2), BS(face[0].sigmaC, 0.2), BS(face[0].tau, 0.07),
+           BS(overhang, 0.8), BS(spacing, 3.0), BS(face[1].M, -15.537), BS(face[1].S, -28.95), BS(face[1].b, 100),
+           BS(face[1].h, 50), BS(face[1].dd, 9), BS(face[1].d, 41), BS(face[1].As, 19.35), BS(face[1].p, 0.00472),
+           BS(face[1].k, 0.3121), BS(face[1].j, 0.89597), BS(face[1].sigmaS, 21.9), BS(face[1].sigmaC, 0.7),
+           BS(face[1].tau, 0.08), BS(face[0].U, 40), BS(face[1].U, 35), BS(face[0].tauO, 0.18), BS(face[1].tauO, 0.23)
+           }},
   };
   for (const auto& row : rows) {
-    for (const ItemValue& r : row.v) {
-      EXPECT_NEAR(BaseSlabCheckItem(Block(), row.no, r.item), r.value, 1e-9) << row.no << "/" << r.item;
-    }
+    const BaseSlabCheckValues v = BaseSlabCheck(Block(), row.no);
+    for (const auto& r : row.v) EXPECT_NEAR(r.of(v), r.value, 1e-9) << row.no << " " << r.name;
   }
 }
 
 TEST_F(AllowableWholeCase, Footing) {
   // Combined load: reaction less 13.9 x (0.5 + 0.2 x) over the footing.
-  const ItemValue f[] = {
-      {0, 1.0},       {1, 143.05},    {2, 203.05},    {3, 115.27},    {4, 155.27},   {5, 66.895},
-      {6, 93.562},    {7, 62.375},    {8, 66.895},    {9, 87.114},    {10, 121.889}, {11, 81.259},
-      {12, 87.114},   {13, 100},      {14, 70},       {15, 10},       {16, 60},      {17, 22.45},
-      {18, 0.00374},  {19, 0.28353},  {20, 0.90549},  {21, 54.8},     {22, 1.4},     {23, 0.18},
-      {24, 43.33},    {25, 0.42},     {26, 124.993},  {27, 171.993},  {28, 0.65},    {29, 0.35},
-      {30, 63},       {31, 53},       {32, 0.00424},  {33, 0.29868},  {34, 0.90044}};
-  for (const ItemValue& r : f) EXPECT_NEAR(FootingCheckItem(Block(), r.item), r.value, 1e-9) << r.item;
+  ExpectQuantities(FootingCheck(Block()), {
+      FT(length, 1.0), FT(tipLoad, 143.05), FT(tipLoadSecond, 203.05), FT(rootLoad, 115.27),
+      FT(rootLoadSecond, 155.27), FT(moment, 66.895), FT(momentSecond, 93.562), FT(momentSecondReduced, 62.375),
+      FT(designMoment, 66.895), FT(shear, 87.114), FT(shearSecond, 121.889), FT(shearSecondReduced, 81.259),
+      FT(designShear, 87.114), FT(b, 100), FT(h, 70), FT(dd, 10), FT(d, 60), FT(As, 22.45), FT(p, 0.00374),
+      FT(k, 0.28353), FT(j, 0.90549), FT(sigmaS, 54.8), FT(sigmaC, 1.4), FT(tau, 0.18), FT(U, 43.33), FT(tauO, 0.42),
+      FT(shearPositionLoad, 124.993), FT(shearPositionLoadSecond, 171.993), FT(shearSpan, 0.65),
+      FT(shearOffset, 0.35), FT(shearHeight, 63), FT(shearDepth, 53), FT(shearP, 0.00424), FT(shearK, 0.29868),
+      FT(shearJ, 0.90044)}, "footing");
 }
 
 TEST_F(AllowableWholeCase, PullOut) {
-  const ItemValue j0[] = {{0, 39.279}, {1, 2.3}, {2, 90.342}, {3, 196}, {4, 4.61},
-                          {5, 2},      {6, 8},   {7, 15.88},  {8, 56.9}};
-  for (const ItemValue& r : j0) EXPECT_NEAR(PullOutCheckItem(Block(), 0, r.item), r.value, 1e-9) << "0/" << r.item;
-  const ItemValue j1[] = {{0, 19.3}, {1, 2.3}, {2, 44.39}, {3, 196}, {4, 2.26},
-                          {5, 2},    {6, 13},  {7, 16.47}, {8, 27.0}};
-  for (const ItemValue& r : j1) EXPECT_NEAR(PullOutCheckItem(Block(), 1, r.item), r.value, 1e-9) << "1/" << r.item;
+  ExpectQuantities(PullOutCheck(Block(), 0), {PO(load, 39.279), PO(width, 2.3), PO(tension, 90.342), PO(sigmaSa, 196),
+                                              PO(AsRequired, 4.61), PO(rows, 2), PO(barCount, 8), PO(As, 15.88),
+                                              PO(sigmaS, 56.9)}, "joint 0");
+  ExpectQuantities(PullOutCheck(Block(), 1), {PO(load, 19.3), PO(width, 2.3), PO(tension, 44.39), PO(sigmaSa, 196),
+                                              PO(AsRequired, 2.26), PO(rows, 2), PO(barCount, 13), PO(As, 16.47),
+                                              PO(sigmaS, 27.0)}, "joint 1");
 }
 
 TEST_F(AllowableWholeCase, WeightsAndCentresOfGravity) {
@@ -157,9 +171,9 @@ TEST_F(AllowableWholeCase, TheTextExportPlacesBaseSlabBarsByTheMomentSign) {
     bi.Set底盤鉄筋ピッチ(no - 1, static_cast<std::int16_t>(100 * no));
   }
   // Cantilever moments: sagging at the first two positions, hogging near the heel.
-  ASSERT_GT(BaseSlabCheckItem(bi, 1, 11), 0);
-  ASSERT_GT(BaseSlabCheckItem(bi, 2, 11), 0);
-  ASSERT_LT(BaseSlabCheckItem(bi, 3, 11), 0);
+  ASSERT_GT(BaseSlabCheck(bi, 1).face[0].M, 0);
+  ASSERT_GT(BaseSlabCheck(bi, 2).face[0].M, 0);
+  ASSERT_LT(BaseSlabCheck(bi, 3).face[0].M, 0);
   std::string path = (tempDir / "case.VT2").string();
   SaveDataFile(bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
   auto lines = TextFile::ReadLines(tempDir / "case.LDW");
@@ -172,8 +186,8 @@ TEST_F(AllowableWholeCase, TheTextExportPlacesBaseSlabBarsByTheMomentSign) {
 
 }  // namespace
 
-// The whole-section members of the front-wall and base-slab checks against
-// the per-item members, over the whole case in several of its variants.
+// The whole-section members of the front-wall and base-slab checks, over
+// the whole case in several of its variants.
 namespace {
 
 class AllowableSectionValues : public WholeCaseFixture {
@@ -194,56 +208,42 @@ class AllowableSectionValues : public WholeCaseFixture {
   }
 };
 
-// The numbered items of the slab sections, as the result grids and the
-// report's value lines number them, each with the named quantity it is:
-// shared codes first, then the front wall's own and the base slab's own.
+// Every quantity of a slab section, the shared ones first, then the front
+// wall's own.
 using SlabQuantity = double (*)(const SlabSectionCheck&);
 using FrontWallQuantity = double (*)(const FrontWallCheckValues&);
-using BaseSlabQuantity = double (*)(const BaseSlabCheckValues&);
-struct SlabItem {
-  std::int32_t code;
-  SlabQuantity of;
-};
 #define FACE(n, field) [](const SlabSectionCheck& v) { return v.face[n].field; }
-const SlabItem kSlabItems[] = {
-    {1, [](const SlabSectionCheck& v) { return v.halfWidth; }},
-    {10, [](const SlabSectionCheck& v) { return v.designLoad; }},
-    {11, FACE(0, M)},      {12, FACE(0, S)},      {13, FACE(0, b)},   {14, FACE(0, h)},      {15, FACE(0, dd)},
-    {16, FACE(0, d)},      {17, FACE(0, As)},     {18, FACE(0, p)},   {19, FACE(0, k)},      {20, FACE(0, j)},
-    {21, FACE(0, sigmaS)}, {22, FACE(0, sigmaC)}, {23, FACE(0, tau)},
-    {24, [](const SlabSectionCheck& v) { return v.overhang; }},
-    {25, [](const SlabSectionCheck& v) { return v.spacing; }},
-    {26, FACE(1, M)},      {27, FACE(1, S)},      {28, FACE(1, b)},   {29, FACE(1, h)},      {30, FACE(1, dd)},
-    {31, FACE(1, d)},      {32, FACE(1, As)},     {33, FACE(1, p)},   {34, FACE(1, k)},      {35, FACE(1, j)},
-    {36, FACE(1, sigmaS)}, {37, FACE(1, sigmaC)}, {38, FACE(1, tau)},
-    {39, FACE(0, U)},      {40, FACE(1, U)},      {41, FACE(0, tauO)}, {42, FACE(1, tauO)},
+const SlabQuantity kSlabQuantities[] = {
+    [](const SlabSectionCheck& v) { return v.halfWidth; },
+    [](const SlabSectionCheck& v) { return v.designLoad; },
+    FACE(0, M),      FACE(0, S),      FACE(0, b),   FACE(0, h),      FACE(0, dd),
+    FACE(0, d),      FACE(0, As),     FACE(0, p),   FACE(0, k),      FACE(0, j),
+    FACE(0, sigmaS), FACE(0, sigmaC), FACE(0, tau),
+    [](const SlabSectionCheck& v) { return v.overhang; },
+    [](const SlabSectionCheck& v) { return v.spacing; },
+    FACE(1, M),      FACE(1, S),      FACE(1, b),   FACE(1, h),      FACE(1, dd),
+    FACE(1, d),      FACE(1, As),     FACE(1, p),   FACE(1, k),      FACE(1, j),
+    FACE(1, sigmaS), FACE(1, sigmaC), FACE(1, tau),
+    FACE(0, U),      FACE(1, U),      FACE(0, tauO), FACE(1, tauO),
 };
 #undef FACE
-const struct {
-  std::int32_t code;
-  FrontWallQuantity of;
-} kFrontWallItems[] = {
-    {0, [](const FrontWallCheckValues& v) { return v.level; }},
-    {2, [](const FrontWallCheckValues& v) { return v.earthPressure; }},
-    {3, [](const FrontWallCheckValues& v) { return v.earthPressureSeismic; }},
-    {4, [](const FrontWallCheckValues& v) { return v.residualWater; }},
-    {5, [](const FrontWallCheckValues& v) { return v.normalLoadSquare; }},
-    {6, [](const FrontWallCheckValues& v) { return v.secondLoadSquare; }},
-    {7, [](const FrontWallCheckValues& v) { return v.normalLoad; }},
-    {8, [](const FrontWallCheckValues& v) { return v.secondLoad; }},
-    {43, [](const FrontWallCheckValues& v) { return v.dynamicWaterDepth; }},
-    {44, [](const FrontWallCheckValues& v) { return v.dynamicWaterPressure; }},
-};
-const struct {
-  std::int32_t code;
-  BaseSlabQuantity of;
-} kBaseSlabItems[] = {
-    {2, [](const BaseSlabCheckValues& v) { return v.normalLoad; }},
-    {3, [](const BaseSlabCheckValues& v) { return v.secondLoad; }},
-    {4, [](const BaseSlabCheckValues& v) { return v.secondLoadReduced; }},
+const FrontWallQuantity kFrontWallQuantities[] = {
+    [](const FrontWallCheckValues& v) { return v.level; },
+    [](const FrontWallCheckValues& v) { return v.earthPressure; },
+    [](const FrontWallCheckValues& v) { return v.earthPressureSeismic; },
+    [](const FrontWallCheckValues& v) { return v.residualWater; },
+    [](const FrontWallCheckValues& v) { return v.normalLoadSquare; },
+    [](const FrontWallCheckValues& v) { return v.secondLoadSquare; },
+    [](const FrontWallCheckValues& v) { return v.normalLoad; },
+    [](const FrontWallCheckValues& v) { return v.secondLoad; },
+    [](const FrontWallCheckValues& v) { return v.dynamicWaterDepth; },
+    [](const FrontWallCheckValues& v) { return v.dynamicWaterPressure; },
 };
 
-TEST_F(AllowableSectionValues, EveryItemIsTheNamedQuantity) {
+// A front-wall section left blank holds the no-value marker in every
+// quantity; every section in use, of the front wall and the base slab,
+// has a design load.
+TEST_F(AllowableSectionValues, BlankSectionsHoldTheMarkerAndUsedOnesALoad) {
   const struct Variant {
     const char* name;
     std::int16_t shape, counterforts, fixedBeam, pattern, threeSlabSections;
@@ -254,10 +254,6 @@ TEST_F(AllowableSectionValues, EveryItemIsTheNamedQuantity) {
       {"one counterfort, normal case only", 0, 0, 0, 0, 0},
       {"inclined wall, one counterfort, seismic", 2, 0, 0, 1, 0},
   };
-  // Every code a member answers is in the tables above: 0 to 44 but 9
-  // (front wall), 1 to 4 and 10 to 42 (base slab).
-  ASSERT_EQ(std::size(kSlabItems) + std::size(kFrontWallItems), 44u);
-  ASSERT_EQ(std::size(kSlabItems) + std::size(kBaseSlabItems), 37u);
   for (const Variant& variant : variants) {
     DesignCase& bi = Block();
     bi.Set形状種類(variant.shape);
@@ -269,35 +265,17 @@ TEST_F(AllowableSectionValues, EveryItemIsTheNamedQuantity) {
 
     for (std::int16_t no = 0; no <= 3; ++no) {
       const FrontWallCheckValues all = FrontWallCheck(bi, no);
-      for (const auto& item : kSlabItems) {
-        EXPECT_EQ(item.of(all), FrontWallCheckItem(bi, no, item.code))
-            << variant.name << ", front wall " << no << "/" << item.code;
-        if (no == 2) {
-          EXPECT_EQ(item.of(all), Numerics::NoValue) << variant.name << "/" << item.code;
-        }
-      }
-      for (const auto& item : kFrontWallItems) {
-        EXPECT_EQ(item.of(all), FrontWallCheckItem(bi, no, item.code))
-            << variant.name << ", front wall " << no << "/" << item.code;
-        if (no == 2) {
-          EXPECT_EQ(item.of(all), Numerics::NoValue) << variant.name << "/" << item.code;
-        }
-      }
-      if (no != 2) {
+      if (no == 2) {
+        std::size_t n = 0;
+        for (SlabQuantity of : kSlabQuantities) EXPECT_EQ(of(all), Numerics::NoValue) << variant.name << "/" << n++;
+        for (FrontWallQuantity of : kFrontWallQuantities)
+          EXPECT_EQ(of(all), Numerics::NoValue) << variant.name << "/" << n++;
+      } else {
         EXPECT_NE(all.designLoad, 0) << variant.name << ", front wall " << no;
       }
     }
     for (std::int16_t no = 1; no <= 3; ++no) {
-      const BaseSlabCheckValues all = BaseSlabCheck(bi, no);
-      for (const auto& item : kSlabItems) {
-        EXPECT_EQ(item.of(all), BaseSlabCheckItem(bi, no, item.code))
-            << variant.name << ", base slab " << no << "/" << item.code;
-      }
-      for (const auto& item : kBaseSlabItems) {
-        EXPECT_EQ(item.of(all), BaseSlabCheckItem(bi, no, item.code))
-            << variant.name << ", base slab " << no << "/" << item.code;
-      }
-      EXPECT_NE(all.designLoad, 0) << variant.name << ", base slab " << no;
+      EXPECT_NE(BaseSlabCheck(bi, no).designLoad, 0) << variant.name << ", base slab " << no;
     }
   }
 }
@@ -313,20 +291,13 @@ TEST_F(AllowableSectionValues, AskingStoresNothingInTheCase) {
   EXPECT_TRUE(SavedFiles("after") == before) << "the case saves differently after the members were asked";
 }
 
-TEST_F(AllowableSectionValues, BadSectionStopsAsThePerItemMember) {
+TEST_F(AllowableSectionValues, BadSectionStops) {
   UseThreadsafeDeathTests();
   EXPECT_DEATH(FrontWallCheck(Block(), 4), "検討前壁番号が異常です\n");
   EXPECT_DEATH(FrontWallCheck(Block(), -1), "検討前壁番号が異常です\n");
   // Section 0 reaches the bar entries with -1; section 4 has no position.
   EXPECT_DEATH(BaseSlabCheck(Block(), 0), "番号が異常です");
-  EXPECT_DEATH(BaseSlabCheckItem(Block(), 0, 11), "番号が異常です");
   EXPECT_DEATH(BaseSlabCheck(Block(), 4), "項目名が異常");
-  EXPECT_DEATH(BaseSlabCheckItem(Block(), 4, 11), "項目名が異常");
-  // A code that names no quantity still stops the per-item members, except
-  // on a blank front-wall section, which answers the marker for any code.
-  EXPECT_DEATH(FrontWallCheckItem(Block(), 0, 9), "検討前壁番号が異常です\\(comp検討前壁\\)");
-  EXPECT_DEATH(BaseSlabCheckItem(Block(), 1, 43), "検討底版番号が異常です\\(comp検討底盤\\)");
-  EXPECT_EQ(FrontWallCheckItem(Block(), 2, 9), Numerics::NoValue);
 }
 
 }  // namespace

@@ -197,9 +197,6 @@ TEST_F(EngineRunTest, SecondRunAndRunAfterAnotherCaseMatchAFreshProgram) {
 }
 
 TEST_F(EngineRunTest, SweepStoresFiniteValuesOrEndsInACalculationError) {
-  // The worked examples as their chapters were worked out, the reaction
-  // of the one with a footing more than twice its load.
-  const ReactionBoundAside reactionBoundAside;
   const double sections[3][2] = {{1.5, 3.0}, {2.0, kNone}, {kNone, kNone}};
   int runs = 0;
   for (std::int16_t shape = 0; shape <= 3; ++shape) {
@@ -215,6 +212,8 @@ TEST_F(EngineRunTest, SweepStoresFiniteValuesOrEndsInACalculationError) {
                              (a ^ bb ^ c) << 6 | (1 - a) << 7;
             Session::DiscardCurrentCase();
             WholeCaseFooting::Set(pattern);
+            // The normal reaction of the block's own weight.
+            WholeCaseFooting::SetRealReaction();
             DesignCase& b = Block();
             b.Set形状種類(shape);
             if (shape == 1) b.Set寸法(9, 0.0);

@@ -12,7 +12,7 @@
 #include "limitstate/EngineEntries.h"
 #include "limitstate/LimitStateFixture.h"
 #include "limitstate/WholeCase.h"
-#include "support/ReactionBoundAside.h"
+#include "limitstate/WholeCaseFooting.h"
 #include "support/TestLastRun.h"
 
 namespace {
@@ -21,13 +21,18 @@ constexpr double kNone = Numerics::NoValue;
 
 using EngineSweep = LimitStateFixture;
 
-// Sets the block to shape type t on the whole case's dimensions.
+// Sets the block to shape type t on the whole case's dimensions; a block
+// with a footing takes the normal and pull-back reactions of its own
+// weight, as the worked example with a footing has them.
 void Shape(DesignCase& b, std::int16_t t) {
   b.Set形状種類(t);
   if (t == 0 || t == 1) {
     b.Set寸法(7, 1.0);
     b.Set寸法(8, 0.6);
     b.Set寸法(9, t == 0 ? 0.2 : 0.0);
+    WholeCaseFooting::SetRealReaction();
+    b.Set荷重地盤反力(0, 64, 120.0);
+    b.Set荷重地盤反力(1, 64, 40.0);
   }
   if (t == 2) {
     b.Set寸法(10, 1.0);
@@ -36,9 +41,6 @@ void Shape(DesignCase& b, std::int16_t t) {
 }
 
 TEST_F(EngineSweep, FiniteValuesOrACalculationError) {
-  // The worked examples as their chapters were worked out, the reaction
-  // of the one with a footing more than twice its load.
-  const ReactionBoundAside reactionBoundAside;
   const double sections[3][4] = {{0.5, 1.5, 2.5, 3.5}, {1.0, 3.0, kNone, kNone}, {kNone, kNone, kNone, kNone}};
   int runs = 0, errors = 0;
   for (std::int16_t shape = 0; shape <= 3; ++shape) {

@@ -275,9 +275,10 @@ TEST_F(BaseSlabChapterTest, InclinedWallSectionsTakeTheirOwnLoads) {
       EXPECT_EQ(m[6 * k + 1], circled);
       EXPECT_EQ(m[6 * k + 2], "002 " + b[2]) << "moment page, section " << k;
       // The check itself.
-      EXPECT_NEAR(BaseSlabCheckItem(bi, c.nos[k], 2), std::stod(b[0]), 1e-9);
-      EXPECT_NEAR(BaseSlabCheckItem(bi, c.nos[k], 3), std::stod(b[1]), 1e-9);
-      EXPECT_NEAR(BaseSlabCheckItem(bi, c.nos[k], 10), std::stod(b[2]), 1e-9);
+      const BaseSlabCheckValues check = BaseSlabCheck(bi, c.nos[k]);
+      EXPECT_NEAR(check.normalLoad, std::stod(b[0]), 1e-9);
+      EXPECT_NEAR(check.secondLoad, std::stod(b[1]), 1e-9);
+      EXPECT_NEAR(check.designLoad, std::stod(b[2]), 1e-9);
     }
     std::vector<std::string> page = Between(lines, "$0  VT_311.PFM", "$0  VT_312.PFM");
     ExpectLines(page, comparison);

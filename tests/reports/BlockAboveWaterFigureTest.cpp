@@ -12,7 +12,6 @@
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "support/TestLastRun.h"
-#include "support/ReactionBoundAside.h"
 
 namespace {
 
@@ -62,7 +61,6 @@ class BlockAboveWaterFigure : public ReportFixture {
 // The inclined front wall (shape 2) draws the crown's height over the base,
 // the slab, slab top to R.W.L and crown to R.W.L.
 TEST_F(BlockAboveWaterFigure, DimensionsAreLengths) {
-  const ReactionBoundAside reactionBoundAside;
   const struct {
     std::int16_t method;
     const char* normal;

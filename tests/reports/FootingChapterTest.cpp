@@ -231,8 +231,9 @@ TEST_F(FootingChapterTest, GoverningCaseSentence) {
     EXPECT_TRUE(Contains(lines, c.sentence)) << c.pattern << " " << c.normal << " " << c.second;
   }
   // Under the normal case alone the check designs with the normal case too.
-  EXPECT_NEAR(FootingCheckItem(bi, 8), FootingCheckItem(bi, 5), 1e-12);
-  EXPECT_GT(FootingCheckItem(bi, 7), FootingCheckItem(bi, 5));
+  const FootingCheckValues check = FootingCheck(bi);
+  EXPECT_NEAR(check.designMoment, check.moment, 1e-12);
+  EXPECT_GT(check.momentSecondReduced, check.moment);
 }
 
 }  // namespace

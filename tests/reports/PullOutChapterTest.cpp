@@ -60,7 +60,7 @@ TEST_F(PullOutChapterTest, RelationSignAndVerdict) {
     EXPECT_EQ(Line(lines, "023 "), std::string("023 ") + verdict);
   };
   // σs compared as the check returns it.
-  bi.Set許容応力度(4, PullOutCheckItem(bi, 0, 8));
+  bi.Set許容応力度(4, PullOutCheck(bi, 0).sigmaS);
   expectJudged(Write(), "＝", "OK");
   bi.Set許容応力度(4, 56.8);
   expectJudged(Write(), "＞", "NG");

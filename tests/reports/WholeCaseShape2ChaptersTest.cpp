@@ -126,8 +126,9 @@ TEST_F(WholeCaseShape2, CounterfortChapterTest) {
   }
   // The stress pages check exactly those forces: M1 / 1.5 and S1 / 1.5.
   for (std::int16_t i = 0; i <= 2; ++i) {
-    EXPECT_NEAR(CounterfortCheckItem(bi, forces, i, 1), HandLines::R(M[1][2 - i] / 1.5, 0.001), 1e-9) << i;
-    EXPECT_NEAR(CounterfortCheckItem(bi, forces, i, 2), HandLines::R(S[1][2 - i] / 1.5, 0.001), 1e-9) << i;
+    const CounterfortCheckValues check = CounterfortCheck(bi, forces, i);
+    EXPECT_NEAR(check.M, HandLines::R(M[1][2 - i] / 1.5, 0.001), 1e-9) << i;
+    EXPECT_NEAR(check.S, HandLines::R(S[1][2 - i] / 1.5, 0.001), 1e-9) << i;
   }
   ChapterTest::ExpectFigureHeads({
       {"VT_502a.PZK", "扶壁の設計 設計荷重 常時", "40 21"},

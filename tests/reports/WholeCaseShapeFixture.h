@@ -187,8 +187,9 @@ class WholeCaseShapeFixture : public WholeCaseFixture {
       }
     }
     for (std::int16_t no = 0; no <= 2; ++no) {
-      EXPECT_NEAR(CounterfortCheckItem(bi, forces, no, 1), kChecked[no].moment, 1e-9) << no;
-      EXPECT_NEAR(CounterfortCheckItem(bi, forces, no, 2), kChecked[no].shear, 1e-9) << no;
+      const CounterfortCheckValues check = CounterfortCheck(bi, forces, no);
+      EXPECT_NEAR(check.M, kChecked[no].moment, 1e-9) << no;
+      EXPECT_NEAR(check.S, kChecked[no].shear, 1e-9) << no;
       EXPECT_NEAR(kChecked[no].moment, kStored[1][2 - no].moment / 1.5, 0.0005) << no;
       EXPECT_NEAR(kChecked[no].shear, kStored[1][2 - no].shear / 1.5, 0.0005) << no;
     }

@@ -13,7 +13,7 @@
 #include "figures/members/BaseSlabSketches.h"
 #include "figures/members/MemberFigureFixture.h"
 #include "limitstate/WholeCase.h"
-#include "support/ReactionBoundAside.h"
+#include "limitstate/WholeCaseFooting.h"
 
 namespace {
 
@@ -62,9 +62,6 @@ bool WholeNumbers(const Lines& records) {
 class FigureSweepTest : public MemberFigureFixture {};
 
 TEST_F(FigureSweepTest, CompleteCases) {
-  // The worked examples as their chapters were worked out, the reaction
-  // of the one with a footing more than twice its load.
-  const ReactionBoundAside reactionBoundAside;
   int drawn = 0;
   for (std::int16_t shape = 0; shape <= 3; ++shape) {
     for (std::int16_t pattern = 0; pattern <= 2; ++pattern) {
@@ -78,6 +75,12 @@ TEST_F(FigureSweepTest, CompleteCases) {
           if (shape <= 1) {
             b.Set寸法(7, 1.0);
             b.Set寸法(8, 0.6);
+            // A block with a footing takes the normal and pull-back
+            // reactions of its own weight, as the worked example with a
+            // footing has them.
+            WholeCaseFooting::SetRealReaction();
+            b.Set荷重地盤反力(0, 64, 120.0);
+            b.Set荷重地盤反力(1, 64, 40.0);
           }
           if (shape == 2) {
             b.Set寸法(10, 1.0);

@@ -299,29 +299,44 @@ class FillerColours : public Fillers {
          [g](Fillers& f) { B().SetNCounterfort(0); SetGridAllow(g(f), 4, false, *f.note); },
          [g](Fillers& f) { FillGridFrontWall1(B(), g(f), f.Kinds(16), f.Seconds(8)); }, 1, 15, 5, false, false,
          [](DesignCase& b) { b.Set前壁鉄筋ピッチ(0, 0); },
-         [](DesignCase& b, int s) { return FrontWallCheckItem(b, 0, std::array{21, 22, 23, 41}[s]); }},
+         [](DesignCase& b, int s) {
+           const SlabFaceCheck f = FrontWallCheck(b, 0).face[0];
+           return std::array{f.sigmaS, f.sigmaC, f.tau, f.tauO}[s];
+         }},
         {"front wall, two counterforts, sea side",
          [g](Fillers& f) { SetGridAllowSides(g(f), 4, 2, 0); },
          [g](Fillers& f) { FillGridFrontWall2(B(), g(f), f.Kinds(16), f.Seconds(8)); }, 5, 16, 9, true, false,
          [](DesignCase& b) { b.Set前壁鉄筋種別海側(0, 0, 0); },
-         [](DesignCase& b, int s) { return FrontWallCheckItem(b, 0, std::array{36, 37, 38, 42}[s]); }},
+         [](DesignCase& b, int s) {
+           const SlabFaceCheck f = FrontWallCheck(b, 0).face[1];
+           return std::array{f.sigmaS, f.sigmaC, f.tau, f.tauO}[s];
+         }},
         {"base slab, one counterfort",
          [g](Fillers& f) { B().SetNCounterfort(0); SetGridAllow(g(f), 3, false, *f.note); },
          [g](Fillers& f) { FillGridBaseSlab1(B(), g(f), f.Kinds(12), f.Seconds(6)); }, 2, 15, 4, false, false,
          [](DesignCase& b) { b.Set底盤鉄筋ピッチ(1, 0); },
-         [](DesignCase& b, int s) { return BaseSlabCheckItem(b, 2, std::array{21, 22, 23, 41}[s]); }},
+         [](DesignCase& b, int s) {
+           const SlabFaceCheck f = BaseSlabCheck(b, 2).face[0];
+           return std::array{f.sigmaS, f.sigmaC, f.tau, f.tauO}[s];
+         }},
         {"base slab, two counterforts, lower face",
          [g](Fillers& f) { SetGridAllowSides(g(f), 3, 2, 1); },
          [g](Fillers& f) { FillGridBaseSlab2(B(), g(f), f.Kinds(12), f.Seconds(6)); }, 4, 16, 7, true, false,
          [](DesignCase& b) { b.Set底盤鉄筋種別下側(0, 0, 0); },
-         [](DesignCase& b, int s) { return BaseSlabCheckItem(b, 1, std::array{36, 37, 38, 42}[s]); }},
+         [](DesignCase& b, int s) {
+           const SlabFaceCheck f = BaseSlabCheck(b, 1).face[1];
+           return std::array{f.sigmaS, f.sigmaC, f.tau, f.tauO}[s];
+         }},
         {"footing", [g](Fillers& f) { SetGridAllow(g(f), 1, true, *f.note); },
          [g](Fillers& f) { FillGridFooting(B(), g(f), f.Kinds(4), f.Seconds(2)); }, 1, 15, 2, false, false,
          [](DesignCase& b) {
            b.Setフーチング鉄筋種別(0, 0);
            b.Setフーチング鉄筋種別(1, 0);
          },
-         [](DesignCase& b, int s) { return FootingCheckItem(b, std::array{21, 22, 23, 25}[s]); }},
+         [](DesignCase& b, int s) {
+           const FootingCheckValues f = FootingCheck(b);
+           return std::array{f.sigmaS, f.sigmaC, f.tau, f.tauO}[s];
+         }},
         {"counterfort, section Ａ",
          [g](Fillers& f) {
            B().Set扶壁鉄筋種別(0, 0, 6);
@@ -331,7 +346,8 @@ class FillerColours : public Fillers {
          [g](Fillers& f) { FillGridCounterfort(B(), CounterfortSectionA(), g(f), f.Kinds(9), f.Seconds(9)); }, 1, 18,
          4, false, false, [](DesignCase& b) { b.Set扶壁鉄筋本数(0, 0, 0); },
          [](DesignCase& b, int s) {
-           return CounterfortCheckItem(b, CounterfortSectionA(), 0, std::array{16, 17, 18, 20}[s]);
+           const CounterfortCheckValues c = CounterfortCheck(b, CounterfortSectionA(), 0);
+           return std::array{c.sigmaS, c.sigmaC, c.tau, c.tauO}[s];
          }},
         {"pull-out, joint 0",
          [g](Fillers& f) {
@@ -340,7 +356,7 @@ class FillerColours : public Fillers {
          },
          [g](Fillers& f) { FillGridPullOut(B(), g(f), f.Kinds(4), f.Seconds(2)); }, 2, 11, -1, false, true,
          [](DesignCase& b) { b.Set抜出鉄筋種別(0, 0, 0); },
-         [](DesignCase& b, int) { return PullOutCheckItem(b, 0, 8); }},
+         [](DesignCase& b, int) { return PullOutCheck(b, 0).sigmaS; }},
     };
   }
 };
@@ -445,7 +461,7 @@ TEST_F(Fillers, AZeroShearWithBarsIsBlue) {
   FillGridFrontWall1(B(), *grid, Kinds(16), Seconds(8));
   EXPECT_EQ(Cell(1, 3), "       .000  ");
   EXPECT_EQ(Cell(17, 3), "      0.00 OK");
-  EXPECT_LT(FrontWallCheckItem(B(), 2, 20), 1.0);
+  EXPECT_LT(FrontWallCheck(B(), 2).face[0].j, 1.0);
   EXPECT_EQ(Colour(15, 3), kBlue);
   EXPECT_EQ(Colour(16, 3), kBlue);
   EXPECT_EQ(Colour(17, 3), kBlue);

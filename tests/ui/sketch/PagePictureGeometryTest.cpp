@@ -82,8 +82,9 @@ TEST_F(PagePictureGeometry, FootingShearSections) {
     b.SetFcgSsw(1);
     // The shear section half the root's height from the root, measured
     // from the toe.
-    EXPECT_NEAR(drawn.away, FootingCheckItem(b, 28), kMm) << s;
-    EXPECT_NEAR(drawn.rootHeight / 2, FootingCheckItem(b, 29), kMm) << s;
+    const FootingCheckValues check = FootingCheck(b);
+    EXPECT_NEAR(drawn.away, check.shearSpan, kMm) << s;
+    EXPECT_NEAR(drawn.rootHeight / 2, check.shearOffset, kMm) << s;
   }
 }
 
