@@ -30,7 +30,7 @@ double DesignCase::形状標高(std::int32_t item) {
 
 double DesignCase::形状標高(std::int32_t item) const {
   Guard(item >= 0 && item <= 5, kBadKey);
-  if (item == 2) return 寸法(1) + 形状標高_[3];  // top of the block
+  if (item == 2) return 寸法(寸法項目::全高さ) + 形状標高_[3];  // top of the block
   return 形状標高_[item];
 }
 

@@ -97,14 +97,17 @@ void DesignCase::ResetCase() {
 
   // Shape: no footing until one is entered.
   形状種類_ = 3;
-  for (int item : {0, 1, 2, 4, 5}) 寸法_[item] = nv;
-  寸法_[7] = 0;
-  寸法_[8] = 0;
-  寸法_[9] = 0;
-  for (int item = 10; item <= 15; ++item) 寸法_[item] = nv;
-  NCounterfort_ = 0;
-  寸法_[16] = nv;
-  寸法_[17] = nv;
+  {
+    using enum 寸法項目;
+    for (寸法項目 item : {全幅, 全高さ, 底版厚, 奥行長, 前壁厚}) At(寸法_, item) = nv;
+    At(寸法_, フーチング長) = 0;
+    At(寸法_, フーチング厚) = 0;
+    At(寸法_, フーチングハンチ) = 0;
+    for (寸法項目 item : {前壁水平距離, 前壁鉛直部高, 扶壁厚, ハンチ厚, 扶壁頂長さ, 扶壁背面高さ}) At(寸法_, item) = nv;
+    NCounterfort_ = 0;
+    At(寸法_, 扶壁間長) = nv;
+    At(寸法_, 張出長) = nv;
+  }
 
   // Load tables; the columns not named here and the pull-back table keep
   // their values.

@@ -40,7 +40,7 @@ void DesignCase::動水圧合力(double Level, double& Pdw, double& Hdw, double&
     return;
   }
   Pdw = RoundResult(7.0 / 12.0 * DsKh() * 単重(2) * RootOfDepth(DsHH()) * std::pow(y, 1.5), 0.001, 丸めSw_);
-  bb = NCounterfort() == 0 ? 寸法(0) : 寸法(0) * 0.5;
+  bb = NCounterfort() == 0 ? 寸法(寸法項目::全幅) : 寸法(寸法項目::全幅) * 0.5;
   Hdw = RoundResult(Pdw * bb * Gf, 0.001, 丸めSw_);
   Gy = RoundResult(2.0 / 5.0 * y, 0.001, 丸めSw_);
   Mdw = RoundResult(Hdw * Gy, 0.001, 丸めSw_);

@@ -51,32 +51,32 @@ double DesignCase::吊筋位置(std::int32_t item) const {
     switch (item) {
       case 5: {
         // A level face (no outline) has no inclination to divide by.
-        const double tanTheta = std::tan(寸法2(0));
-        return tanTheta == 0 ? 0.0 : (h2 - 寸法(11)) / tanTheta;
+        const double tanTheta = std::tan(傾斜前壁外形(0));
+        return tanTheta == 0 ? 0.0 : (h2 - 寸法(寸法項目::前壁鉛直部高)) / tanTheta;
       }
-      case 6: return 寸法(3) - l;
-      case 7: return 寸法2(29) + h1;
+      case 6: return 寸法(寸法項目::全奥行) - l;
+      case 7: return 傾斜前壁外形(29) + h1;
       case 8: return h2;
-      default: return 寸法2(29);
+      default: return 傾斜前壁外形(29);
     }
   }
 
   const bool byHeight = HangingBarsByHeight();
   switch (item) {
-    case 5: return 寸法(5) / 2 + 寸法(7);
+    case 5: return 寸法(寸法項目::前壁厚) / 2 + 寸法(寸法項目::フーチング長);
     case 6: {
-      if (!byHeight || 吊筋状態_ == 1) return 寸法(3) - l;
+      if (!byHeight || 吊筋状態_ == 1) return 寸法(寸法項目::全奥行) - l;
       // Where the counterfort's back edge reaches the height h2.
       PlanePoint top, heel, pt;
-      top.xy(寸法(7) + 寸法(5) + 寸法(14), 寸法(1));
-      heel.xy(寸法(3), 寸法(2) + 寸法(15));
+      top.xy(寸法(寸法項目::フーチング長) + 寸法(寸法項目::前壁厚) + 寸法(寸法項目::扶壁頂長さ), 寸法(寸法項目::全高さ));
+      heel.xy(寸法(寸法項目::全奥行), 寸法(寸法項目::底版厚) + 寸法(寸法項目::扶壁背面高さ));
       pt.xy(Numerics::NoValue, h2);
       Numerics::LinePoint(top, heel, pt);
       return pt.x;
     }
-    case 7: return 寸法(1) + h1;
-    case 8: return 寸法(1);
-    default: return byHeight ? h2 : 寸法(2);
+    case 7: return 寸法(寸法項目::全高さ) + h1;
+    case 8: return 寸法(寸法項目::全高さ);
+    default: return byHeight ? h2 : 寸法(寸法項目::底版厚);
   }
 }
 
@@ -109,7 +109,7 @@ DesignCase::SlingReach DesignCase::SlingAngles(double maxAngle) const {
     // Two front-wall bars b apart, the counterfort bars half the spacing
     // off the section with two counterforts.
     sling(std::hypot(a1, c3), 0);
-    const double c4 = NCounterfort_ != 0 ? 寸法(16) / 2 : 0;
+    const double c4 = NCounterfort_ != 0 ? 寸法(寸法項目::扶壁間長) / 2 : 0;
     sling(std::hypot(a2, c4), counterfortOffset);
   } else {
     sling(std::hypot(a1, c3), 0);

@@ -437,7 +437,7 @@ bool DesignCase::CrownOnBlock(double crown, double base, double H) {
 }
 
 bool DesignCase::BaseSlipped() const {
-  const double crown = 形状標高_[0], base = 形状標高_[3], H = 寸法_[1];
+  const double crown = 形状標高_[0], base = 形状標高_[3], H = At(寸法_, 寸法項目::全高さ);
   auto fits = [&](double c, double b) { return CrownOnBlock(c, b, H); };
   auto mended = [&](auto fitsWith) {
     for (double f : {-1.0, 10.0, 0.1})
@@ -567,8 +567,8 @@ CheckRefusal DesignCase::BackfillLevelFault(const CaseReads& reads) const {
   // The fill behind the wall lies on the base slab, at most the block's
   // height above the crown; every boundary of the backfill layers in use
   // lies on the slab and below the level above it.
-  const double slabTop = 形状標高_[3] + 寸法(2);
-  const double highest = 形状標高_[0] + 寸法(1);
+  const double slabTop = 形状標高_[3] + 寸法(寸法項目::底版厚);
+  const double highest = 形状標高_[0] + 寸法(寸法項目::全高さ);
   const std::string onSlab = "が底版上面より低くなっています！（ﾌﾞﾛｯｸ据付高＋底版厚Tt = ";
   const double fill = 形状標高_[1];
   if (!(fill >= slabTop - kInputTolerance))
@@ -626,7 +626,7 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
   // in the installation level leaves the block above it), with at most a
   // cap of kMostCap on it.
   const double base = 形状標高_[3];
-  const double H = 寸法(1);
+  const double H = 寸法(寸法項目::全高さ);
   const double crown = 形状標高_[0], top = 形状標高(2);
   const bool baseWrong = BaseSlipped();
   const CheckInput crownOrBase{"形状標高", baseWrong ? 3 : 0};
@@ -784,7 +784,7 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
 
   // A triangular ground reaction (its far intensity left blank) runs out
   // within the block's depth, in each case read.
-  const double depth = 寸法(3);
+  const double depth = 寸法(寸法項目::全奥行);
   for (const CaseRead& c : CasesRead(reads)) {
     const double width = 荷重地盤反力_[2][2 + c.column];
     if (荷重地盤反力_[1][2 + c.column] <= kBlank && !Blank(width) && !(width <= depth + kInputTolerance))

@@ -134,7 +134,7 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
   const CaseReads reads = Reads();
   const double water = 単重_[2];
   const double rwl = 潮位_[2], lwl = 潮位_[1], hwl = 潮位_[0];
-  const double base = 形状標高_[3], H = 寸法(1);
+  const double base = 形状標高_[3], H = 寸法(寸法項目::全高さ);
   const double crownOrTop = std::max(形状標高_[0], 形状標高(2));
   auto add = [&](std::string name, double low, double high, double value, CheckInput input, std::string lowText,
                  std::string highText, const char* unit = "kN/m2", std::string mask = "#0.000") {
@@ -252,8 +252,8 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
 
   // The ground reaction's resultant against the vertical loads, per metre
   // of the block's width.
-  const double B = 寸法(0), depth = 寸法(3), heel = 寸法(4) - 寸法(5);
-  const double slabTop = base + 寸法(2);
+  const double B = 寸法(寸法項目::全幅), depth = 寸法(寸法項目::全奥行), heel = 寸法(寸法項目::奥行長) - 寸法(寸法項目::前壁厚);
+  const double slabTop = base + 寸法(寸法項目::底版厚);
   if (B > 0 && depth > 0 && H > 0 && !reactionBoundAside.load()) {
     const double volume = BlockVolume();
     const double submerged = std::clamp((rwl - base) / H, 0.0, 1.0);
@@ -374,7 +374,7 @@ CheckRefusal DesignCase::LoadFault() const {
         rows[k + 1].input.index2 == b.input.index2) {
       // A triangle: its width where it alone, put back from a slip, fits.
       const int column = b.input.index2 == LoadCase::kNormal ? 2 : b.input.index2 == LoadCase::kSeismic ? 3 : 4;
-      if (SlipMends([column](DesignCase& c) -> double& { return c.荷重地盤反力_[2][column]; }, 0, 寸法(3)))
+      if (SlipMends([column](DesignCase& c) -> double& { return c.荷重地盤反力_[2][column]; }, 0, 寸法(寸法項目::全奥行)))
         return {rows[k + 1].name + " " + M(rows[k + 1].value) + " m が小さすぎるか大きすぎます！（" +
                     (high ? b.highText : b.lowText) + "：作用幅 " + M(rows[k + 1].low) + "～" + M(rows[k + 1].high) +
                     " m）",
@@ -425,7 +425,7 @@ CheckRefusal DesignCase::LoadFault() const {
       // Whether v, once put back from a slip, lies at one of the levels it
       // is drawn from (and does not now): the other profile's level of the
       // point, the slab's top, the block's base, the earth pressure's top.
-      const double slabTop = 形状標高_[3] + 寸法(2);
+      const double slabTop = 形状標高_[3] + 寸法(寸法項目::底版厚);
       auto putBackAt = [](double v, std::initializer_list<double> refs) {
         auto at = [&](double w) {
           for (double r : refs)
@@ -439,9 +439,9 @@ CheckRefusal DesignCase::LoadFault() const {
       };
       const double otherLevel = residual ? 荷重残留水圧_[point][1 - column] : 荷重土圧_[point][1 - column];
       const double above = point > 0 ? (residual ? 荷重残留水圧_[point - 1][column] : 荷重土圧_[point - 1][column])
-                                     : 形状標高_[0] + 寸法(1);
+                                     : 形状標高_[0] + 寸法(寸法項目::全高さ);
       if (putBackAt(level, {otherLevel, slabTop, 形状標高_[3]}) &&
-          SlipMends(levelOf, 形状標高_[3] - 寸法(1), Blank(above) ? 形状標高_[0] + 寸法(1) : above))
+          SlipMends(levelOf, 形状標高_[3] - 寸法(寸法項目::全高さ), Blank(above) ? 形状標高_[0] + 寸法(寸法項目::全高さ) : above))
         return otherNamed(LevelNameOf(b.name), level, {b.input.member, point, column + 1});
       // The surcharge over the profile, typed a tenth of itself or in
       // tf/m2, where it alone put back fits every bound.
@@ -459,7 +459,7 @@ CheckRefusal DesignCase::LoadFault() const {
       }
       // The fill's level against the earth pressure's top.
       if (earth && putBackAt(形状標高_[1], {荷重土圧_[0][column], 形状標高_[0]}) &&
-          SlipMends([](DesignCase& c) -> double& { return c.形状標高_[1]; }, slabTop, 形状標高_[0] + 寸法(1)))
+          SlipMends([](DesignCase& c) -> double& { return c.形状標高_[1]; }, slabTop, 形状標高_[0] + 寸法(寸法項目::全高さ)))
         return otherNamed("盛土高", 形状標高_[1], {"形状標高", 1});
     }
     if (residual && !Blank(潮位_[1]) && !RwlSlipped() &&
@@ -528,7 +528,7 @@ bool DesignCase::RwlSlipped() const {
     }
     if (read && fits) return false;
   }
-  const double H = 寸法(1);
+  const double H = 寸法(寸法項目::全高さ);
   return SlipMends([](DesignCase& c) -> double& { return c.潮位_[2]; }, 形状標高_[3] - H,
                    std::max(形状標高_[0], 形状標高(2)));
 }
@@ -536,11 +536,11 @@ bool DesignCase::RwlSlipped() const {
 CheckRefusal DesignCase::MemberBoundFault() const {
   // The counterfort's thickness, one or two of them: a thickness typed ten
   // times over may still lie within a wide block.
-  const double Tf = 寸法(12);
+  const double Tf = 寸法(寸法項目::扶壁厚);
   if (Tf > kMostCounterfortThickness + kInputTolerance)
     return {"扶壁厚Tf " + PastBoundText(Tf, "#0.000", 0, kMostCounterfortThickness) + " m が大きすぎます！（" +
                 Bound(kMostCounterfortThickness) + " m 以下）",
-            {"寸法", 12}};
+            {"寸法", ItemIndex(寸法項目::扶壁厚)}};
   // The counterfort's effective width, where entered (cm): within the
   // block's width with one counterfort; with two, within the spacing where
   // the slab acts on both sides, and within the overhang and half the
@@ -550,7 +550,7 @@ CheckRefusal DesignCase::MemberBoundFault() const {
   if (b != 0 && !Blank(b)) {
     const bool two = NCounterfort_ != 0;
     const bool bothSides = CounterfortBe() == 1;
-    const double most = 100 * (!two ? 寸法(0) : bothSides ? 寸法(16) : 寸法(17) + 寸法(16) / 2);
+    const double most = 100 * (!two ? 寸法(寸法項目::全幅) : bothSides ? 寸法(寸法項目::扶壁間長) : 寸法(寸法項目::張出長) + 寸法(寸法項目::扶壁間長) / 2);
     const std::string what = !two ? "全幅B" : bothSides ? "扶壁間長Bb" : "張出長Ba＋扶壁間長Bb／2";
     if (b > most + kInputTolerance)
       return {"扶壁の有効幅 " + PastBoundText(b, "#####0.0", 0, most) + " cm が" + what + "に対して大きすぎます！（" +

@@ -27,18 +27,18 @@ double UpliftAt(double PosX, double p, double d, double L) {
 double DesignCase::フーチング自重(double PosX) const {
   const double gamma = SlabSoilLayers::FootingUnitWeight(*this);
   double w = 0;
-  if (0 <= PosX && PosX <= 寸法(7)) {
-    w = Numerics::OnLine(0, gamma * 寸法(8), 寸法(7), gamma * (寸法(8) + 寸法(9)), PosX);
+  if (0 <= PosX && PosX <= 寸法(寸法項目::フーチング長)) {
+    w = Numerics::OnLine(0, gamma * 寸法(寸法項目::フーチング厚), 寸法(寸法項目::フーチング長), gamma * (寸法(寸法項目::フーチング厚) + 寸法(寸法項目::フーチングハンチ)), PosX);
   }
   return RoundResult(w, 0.001, 丸めSw_);
 }
 
 double DesignCase::揚圧力(double PosX) const {
-  return RoundResult(UpliftAt(PosX, 荷重揚圧力(0), 荷重揚圧力(1), 寸法(3)), 0.001, 丸めSw_);
+  return RoundResult(UpliftAt(PosX, 荷重揚圧力(0), 荷重揚圧力(1), 寸法(寸法項目::全奥行)), 0.001, 丸めSw_);
 }
 
 double DesignCase::限界状態揚圧力(double PosX) const {
-  return RoundResult(UpliftAt(PosX, 限界状態荷重揚圧力(0), 限界状態荷重揚圧力(1), 寸法(3)), 0.001, 丸めSw_);
+  return RoundResult(UpliftAt(PosX, 限界状態荷重揚圧力(0), 限界状態荷重揚圧力(1), 寸法(寸法項目::全奥行)), 0.001, 丸めSw_);
 }
 
 double DesignCase::地盤反力(double PosX, std::int32_t item) const {
@@ -47,7 +47,7 @@ double DesignCase::地盤反力(double PosX, std::int32_t item) const {
   const double q2 = 荷重地盤反力(1, item);
   // A far-end value left blank makes the reaction triangular, ending at
   // the contact length of entry 2.
-  const double xe = q2 <= Numerics::NoValue ? 荷重地盤反力(2, item) : 寸法(3);
+  const double xe = q2 <= Numerics::NoValue ? 荷重地盤反力(2, item) : 寸法(寸法項目::全奥行);
   double q = 0;
   if (PosX <= xe) q = Numerics::OnLine(0, q1, xe, q2, PosX);
   return RoundResult(q, 0.001, 丸めSw_);

@@ -22,7 +22,7 @@ std::int16_t EarthLayerCount(const DesignCase& bi) {
 
 double SoilLayerBottom(const DesignCase& bi, std::int16_t layer) {
   const std::int16_t n = EarthLayerCount(bi);
-  if (layer == n || layer == 3) return bi.形状標高(3) + bi.寸法(2);
+  if (layer == n || layer == 3) return bi.形状標高(3) + bi.寸法(寸法項目::底版厚);
   if (layer == 1) return bi.形状標高(4);
   if (layer == 2) return bi.形状標高(5);
   return 0;
@@ -72,20 +72,20 @@ const char* ConcreteName(bool full) { return full ? "鉄筋コンクリート" :
 
 double BaseSlabWeight(const DesignCase& bi, double& unitWeight) {
   unitWeight = SlabUnitWeight(bi);
-  return bi.寸法(2) * unitWeight;
+  return bi.寸法(寸法項目::底版厚) * unitWeight;
 }
 
 double SubmergedFillHeight(const DesignCase& bi) {
-  const double slabTop = bi.据付高() + bi.寸法(2);
+  const double slabTop = bi.据付高() + bi.寸法(寸法項目::底版厚);
   const double fill = std::max(0.0, bi.形状標高(1) - slabTop);
   return std::clamp(bi.高さ(2), 0.0, fill);
 }
 
 double WetFillHeight(const DesignCase& bi, double groundLevel) {
-  const double slabTop = bi.据付高() + bi.寸法(2);
+  const double slabTop = bi.据付高() + bi.寸法(寸法項目::底版厚);
   return std::max(0.0, groundLevel - std::max(bi.潮位(2), slabTop));
 }
 
-double WaterHeadUnderSlab(const DesignCase& bi) { return std::max(0.0, bi.高さ(2) + bi.寸法(2)); }
+double WaterHeadUnderSlab(const DesignCase& bi) { return std::max(0.0, bi.高さ(2) + bi.寸法(寸法項目::底版厚)); }
 
 }  // namespace SlabSoilLayers

@@ -59,7 +59,7 @@ void GenBaseSlabBending(const DesignCase& designCase, LimitStateResults& results
         // One: the tension face of the cantilever moment.
         const bool lower = two ? f == 1 : sb.MdUlt[i][c][f] > 0;
         SlabSectionChecks::BendingInput in;
-        in.h = designCase.寸法(2) * 100;
+        in.h = designCase.寸法(寸法項目::底版厚) * 100;
         in.cover = designCase.かぶり(lower ? 3 : 2);
         in.kind1 = designCase.BaseSlabBarKind1[i][f];
         in.kind2 = designCase.BaseSlabBarKind2[i][f];

@@ -24,7 +24,7 @@ double Checked(const DesignCase& designCase, double v, const char* array, std::i
 double ReactionEnd(const DesignCase& designCase, std::int32_t key) {
   const bool triangular = designCase.荷重地盤反力(1, key) <= Numerics::NoValue;
   const double contact = designCase.荷重地盤反力(2, key);
-  return triangular && contact > Numerics::NoValue ? contact : designCase.寸法(3);
+  return triangular && contact > Numerics::NoValue ? contact : designCase.寸法(寸法項目::全奥行);
 }
 
 struct SlabForces {
@@ -64,8 +64,8 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
   BaseSlabResults& sb = results.baseSlab;
   const bool two = designCase.NCounterfort() != 0;
   const bool fixedEnds = designCase.扶壁二枚単純ばりSw() == 1;
-  const double L = two ? designCase.寸法(16) : designCase.寸法(0) / 2;
-  const double a = two ? designCase.寸法(17) : 0;
+  const double L = two ? designCase.寸法(寸法項目::扶壁間長) : designCase.寸法(寸法項目::全幅) / 2;
+  const double a = two ? designCase.寸法(寸法項目::張出長) : 0;
   // Any section code but 0 counts as three sections.
   const bool three = designCase.検討底盤() != 0;
   const int heel = three ? 2 : 1;

@@ -37,8 +37,8 @@ void GenCounterfortBending(const DesignCase& designCase, LimitStateResults& resu
   CounterfortResults& cf = results.counterforts;
   constexpr const char* kStep = "GenCounterfortBending";
   const double gb[2] = {designCase.GbA(0, 0), designCase.SwGb() != 0 ? designCase.GbA(0, 1) : designCase.GbA(0, 0)};
-  const double t = designCase.寸法(6) * 100;
-  const double bw = designCase.寸法(12) * 100;
+  const double t = designCase.寸法(寸法項目::扶壁直角前壁厚) * 100;
+  const double bw = designCase.寸法(寸法項目::扶壁厚) * 100;
   // The bars follow the sloping back edge; the horizontal section of the
   // port standard counts them resolved onto it.
   const bool horizontal = designCase.設計基準仕様() == 0 && designCase.形状種類() != 2;
@@ -70,7 +70,7 @@ void GenCounterfortBending(const DesignCase& designCase, LimitStateResults& resu
                                            Diameter(designCase.CounterfortBarKind[2][k]), designCase.CounterfortBarCount[0][k],
                                            designCase.CounterfortBarCount[1][k], designCase.CounterfortBarCount[2][k]);
       Put(designCase, kStep, cf.CounterfortAsBar, "Gen_CalD.FhkAsBar", k, c, RoundResult(As0, 0.01, designCase.丸めSw()));
-      const double As = horizontal ? cf.CounterfortAsBar[k][c] * std::cos(designCase.寸法(21)) : cf.CounterfortAsBar[k][c];
+      const double As = horizontal ? cf.CounterfortAsBar[k][c] * std::cos(designCase.寸法(寸法項目::扶壁背面傾斜)) : cf.CounterfortAsBar[k][c];
       Put(designCase, kStep, cf.CounterfortAs, "Gen_CalD.FhkAs", k, c, RoundResult(As, 0.01, designCase.丸めSw()));
       Put(designCase, kStep, cf.CounterfortPRatio, "Gen_CalD.FhkPRatio", k, c,
           RoundResult(SectionFormulas::SteelRatio(cf.CounterfortAs[k][c], b, d), 0.000001, designCase.丸めSw()));
@@ -101,7 +101,7 @@ void GenCounterfortService(const DesignCase& designCase, LimitStateResults& resu
   CounterfortResults& cf = results.counterforts;
   constexpr const char* kStep = "GenCounterfortService";
   const double n = m.ModRatio;
-  const double theta = designCase.寸法(21);
+  const double theta = designCase.寸法(寸法項目::扶壁背面傾斜);
   const double gc = designCase.GmC(1, 0);
   const double gi = designCase.GiA(1, 0);
   const bool form2007 = designCase.示方Sw() != 0 || designCase.K2007Sw() != 0;
@@ -127,7 +127,7 @@ void GenCounterfortService(const DesignCase& designCase, LimitStateResults& resu
       cs = designCase.かぶり(10) * 10;
     } else if (m1 > 1) {
       const double edge = RoundHalfEven(designCase.かぶり(6) * 10);
-      cs = (designCase.寸法(12) * 1000 - 2 * edge) / (m1 - 1);
+      cs = (designCase.寸法(寸法項目::扶壁厚) * 1000 - 2 * edge) / (m1 - 1);
     }
     const double phi = Diameter(designCase.CounterfortBarKind[0][k]);
     P(cf.CounterfortCrackK1, "Gen_CalD.FhkCrackK1", k1);

@@ -217,7 +217,7 @@ void WriteGeneralDrawing(const DesignCase& bi) {
   ReportFiles::OutputFile& g = fig;
   PlanePoint origin;
   origin.xy(2500, 600);
-  const PlaneRect section(0, bi.寸法(1), std::max(bi.寸法(0), bi.寸法(3)), 0);
+  const PlaneRect section(0, bi.寸法(寸法項目::全高さ), std::max(bi.寸法(寸法項目::全幅), bi.寸法(寸法項目::全奥行)), 0);
   const double scale = BlockViews::DrawSectionView(bi, g, origin, 1500, 1800, section, 1, 7).scale;
   origin.xy(300, 600);
   BlockViews::DrawFrontView(bi, g, origin, 1500, 1800, 12, 7, scale);

@@ -109,7 +109,7 @@ void LoadTable(const DesignCase& bi, const LimitStateResults& results, ReportFil
                std::int16_t i) {
   WriteLine(f, i == 0 && a == 1 ? "$1  LG_510A.PFM" : "$0  LG_510A.PFM");
   WriteLine(f, a == 0 ? "00  終局" : "00  使用");
-  const double width = bi.NCounterfort() == 0 ? bi.寸法(0) : bi.寸法(0) / 2;
+  const double width = bi.NCounterfort() == 0 ? bi.寸法(寸法項目::全幅) : bi.寸法(寸法項目::全幅) / 2;
   int offset = 0;
   SectionsAfter(bi, results, f, a, i, -1);
   for (int r = 0; r < results.counterforts.CounterfortRowCount[a][i]; ++r) {
@@ -194,8 +194,8 @@ void SectionPages(const DesignCase& bi, const LimitStateResults& results, Report
   WriteLine(f, std::string(square ? "$1  LG_532" : "$1  LG_531") + Letter(bi) + ".PFM");
   // The rows of the second case's design strengths name it.
   WriteLine(f, std::string("99  （") + bi.第二ケース名() + "）");
-  const double Lh = (bi.寸法(4) - bi.寸法(5) - bi.寸法(14)) * 100;
-  const double Lv = (bi.寸法(1) - bi.寸法(2) - bi.寸法(15)) * 100;
+  const double Lh = (bi.寸法(寸法項目::奥行長) - bi.寸法(寸法項目::前壁厚) - bi.寸法(寸法項目::扶壁頂長さ)) * 100;
+  const double Lv = (bi.寸法(寸法項目::全高さ) - bi.寸法(寸法項目::底版厚) - bi.寸法(寸法項目::扶壁背面高さ)) * 100;
   const char* area = "   ##0.00  ";
   for (std::int16_t j = 0; j < n; ++j) {
     const int k = 20 * j;

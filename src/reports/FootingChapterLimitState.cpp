@@ -48,7 +48,7 @@ std::string SectionFormula(const LimitStateResults& results, ReportFiles::Output
 // The figure of case j: the cross-section with the load diagrams under it.
 void LoadFigure(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& fig, std::int16_t j,
                 std::int32_t key) {
-  const double depth = bi.寸法(3);
+  const double depth = bi.寸法(寸法項目::全奥行);
   PlanePoint p{200, 200};
   const double w = BlockViews::DrawSectionView(bi, fig, p, 1000, 1000,
                                              PlaneRect(0, bi.形状標高(2) - bi.据付高(), depth, 0), 4, 0x201).depthWidth;
@@ -89,8 +89,8 @@ void LoadCase(const DesignCase& bi, const LimitStateResults& results, ReportFile
   PrintPlainLine(f, 10, "#0.00", SlabSoilLayers::FootingUnitWeight(bi));
   WriteLine(f, std::string("15  -(鉄筋コンクリートの") + (SlabSoilLayers::SlabAboveWater(bi) ? "" : "水中") +
                    "単位体積重量) × 厚さ");
-  PrintPlainLine(f, 11, "#0.00", bi.寸法(8));
-  PrintPlainLine(f, 12, "#0.00", bi.形状種類() == 0 ? bi.寸法(8) + bi.寸法(9) : bi.寸法(8));
+  PrintPlainLine(f, 11, "#0.00", bi.寸法(寸法項目::フーチング厚));
+  PrintPlainLine(f, 12, "#0.00", bi.形状種類() == 0 ? bi.寸法(寸法項目::フーチング厚) + bi.寸法(寸法項目::フーチングハンチ) : bi.寸法(寸法項目::フーチング厚));
   PrintPlainLine(f, 13, "###0.000", results.footing.LoadSelf[0]);
   PrintPlainLine(f, 14, "###0.000", results.footing.LoadSelf[1]);
   PrintPlainLine(f, 20, "0.00", bi.GfJ(0, j));
@@ -156,7 +156,7 @@ void SectionForces(const DesignCase& bi, const LimitStateResults& results, Repor
   auto Values = [&](const double (&load)[9][5], std::int16_t i, double Md, double Vd, bool section) {
     PrintPlainLine(f, 1, "###0.000", load[0][i]);
     PrintPlainLine(f, 2, "###0.000", load[1][i]);
-    PrintPlainLine(f, 3, "###0.000", bi.寸法(7));
+    PrintPlainLine(f, 3, "###0.000", bi.寸法(寸法項目::フーチング長));
     PrintPlainLine(f, 4, "#####0.000", Md);
     PrintPlainLine(f, 5, "#####0.000", Vd);
     if (section) {

@@ -100,7 +100,7 @@ class Chapter {
       ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_702.PZK", "重心位置", 40, 20);
       PlanePoint origin;
       origin.xy(1000, 600);
-      BlockViews::DrawSectionView(bi_, fig, origin, 1500, 1500, PlaneRect(0, bi_.寸法(1), bi_.寸法(3), 0), 1, 0x403);
+      BlockViews::DrawSectionView(bi_, fig, origin, 1500, 1500, PlaneRect(0, bi_.寸法(寸法項目::全高さ), bi_.寸法(寸法項目::全奥行), 0), 1, 0x403);
       fig.Close();
     }
 
@@ -171,7 +171,7 @@ class Chapter {
     PlanePoint origin;
     origin.xy(500, 500);
     const double scale = BlockViews::DrawSectionView(lifted_, fig, origin, 1200, 2500,
-                                                     PlaneRect(0, bi_.寸法(1) + bi_.吊筋(2), bi_.寸法(3), 0), 2, 0x801)
+                                                     PlaneRect(0, bi_.寸法(寸法項目::全高さ) + bi_.吊筋(2), bi_.寸法(寸法項目::全奥行), 0), 2, 0x801)
                              .scale;
     origin.xy(500, 3500);
     BlockViews::DrawPlanView(lifted_, fig, origin, 1200, 1200, 10, 0x801, scale);
@@ -185,7 +185,7 @@ class Chapter {
     Fixed("001 ", d_.V, "#0.000");
     Fixed("002 ", bi_.単重(1), "#0.00");
     Fixed({{"003 ", d_.w1}, {"004 ", d_.w2}}, "###0.00");
-    Fixed({{"005 ", bi_.寸法(3)}, {"006 ", bi_.寸法(0)}}, "#0.00");
+    Fixed({{"005 ", bi_.寸法(寸法項目::全奥行)}, {"006 ", bi_.寸法(寸法項目::全幅)}}, "#0.00");
     Line(baseAreaLine);
     Fixed("008 ", d_.w3, "###0.00");
   }

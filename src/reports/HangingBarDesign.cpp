@@ -227,7 +227,7 @@ class Designer {
     d_.c3 = bi_.吊筋(1) / 2;
     if (FourOrSix()) {
       d_.th3 = SlingAngle(Rule(), std::sqrt(d_.a1 * d_.a1 + d_.c3 * d_.c3), d_.h, "吊り高さ h1");
-      d_.c4 = bi_.寸法(16) / 2;
+      d_.c4 = bi_.寸法(寸法項目::扶壁間長) / 2;
       d_.th4 = SlingAngle(Rule(), std::sqrt(d_.a2 * d_.a2 + d_.c4 * d_.c4), d_.d2, "吊点から扶壁側吊筋までの鉛直距離");
     } else {
       d_.th3 = SlingAngle(Rule(), std::sqrt(d_.c3 * d_.c3 + d_.a1 * d_.a1), bi_.吊筋(2), "吊り高さ h1");
@@ -238,7 +238,7 @@ class Designer {
   void Weights() {
     d_.w1 = R(d_.V * bi_.単重(1), 0.01);
     d_.w2 = R(d_.w1 * 0.05, 0.01);
-    d_.w3 = R(bi_.寸法(3) * bi_.寸法(0) * 3, 0.01);
+    d_.w3 = R(bi_.寸法(寸法項目::全奥行) * bi_.寸法(寸法項目::全幅) * 3, 0.01);
     d_.k = bi_.吊筋k();
   }
 

@@ -238,29 +238,29 @@ void WriteSafetyFactors(Page& p, const DesignCase& bi) {
 
 void WriteDimensions(Page& p, const DesignCase& bi) {
   const std::int16_t shape = bi.形状種類();
-  auto line = [&](const char* label, std::int32_t item) { p.Line(label + F(bi.寸法(item), "###0.000")); };
-  line("   ◇全 高 さ                       ", 1);
-  line("   ◇全    幅                       ", 0);
-  line("   ◇底 版 厚                       ", 2);
-  line("   ◇扶 壁 厚                       ", 12);
-  line("   ◇奥 行 長                       ", shape == 2 ? 3 : 4);
-  line("   ◇前 壁 厚                       ", 5);
-  line("   ◇ハンチ厚                       ", 13);
+  auto line = [&](const char* label, 寸法項目 item) { p.Line(label + F(bi.寸法(item), "###0.000")); };
+  line("   ◇全 高 さ                       ", 寸法項目::全高さ);
+  line("   ◇全    幅                       ", 寸法項目::全幅);
+  line("   ◇底 版 厚                       ", 寸法項目::底版厚);
+  line("   ◇扶 壁 厚                       ", 寸法項目::扶壁厚);
+  line("   ◇奥 行 長                       ", shape == 2 ? 寸法項目::全奥行 : 寸法項目::奥行長);
+  line("   ◇前 壁 厚                       ", 寸法項目::前壁厚);
+  line("   ◇ハンチ厚                       ", 寸法項目::ハンチ厚);
   if (shape == 2) {
-    line("   ◇前壁水平距離                   ", 10);
-    line("   ◇前壁鉛直部高                   ", 11);
+    line("   ◇前壁水平距離                   ", 寸法項目::前壁水平距離);
+    line("   ◇前壁鉛直部高                   ", 寸法項目::前壁鉛直部高);
     return;
   }
-  line("   ◇扶壁頂長さ                     ", 14);
-  line("   ◇扶壁背面高さ                   ", 15);
+  line("   ◇扶壁頂長さ                     ", 寸法項目::扶壁頂長さ);
+  line("   ◇扶壁背面高さ                   ", 寸法項目::扶壁背面高さ);
   if (shape == 0 || shape == 1) {
-    line("   ◇ﾌｰﾁﾝｸﾞ長                       ", 7);
-    line("   ◇ﾌｰﾁﾝｸﾞ厚                       ", 8);
-    line("   ◇ﾌｰﾁﾝｸﾞﾊﾝﾁ                      ", 9);
+    line("   ◇ﾌｰﾁﾝｸﾞ長                       ", 寸法項目::フーチング長);
+    line("   ◇ﾌｰﾁﾝｸﾞ厚                       ", 寸法項目::フーチング厚);
+    line("   ◇ﾌｰﾁﾝｸﾞﾊﾝﾁ                      ", 寸法項目::フーチングハンチ);
   }
   if (bi.NCounterfort() == 1) {
-    line("   ◇扶壁間隔                       ", 16);
-    line("   ◇張出長                         ", 17);
+    line("   ◇扶壁間隔                       ", 寸法項目::扶壁間長);
+    line("   ◇張出長                         ", 寸法項目::張出長);
   }
 }
 

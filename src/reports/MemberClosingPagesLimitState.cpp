@@ -182,8 +182,8 @@ void ForceBlocks(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMem
         WriteLine(f, sd ? "$0  LG_224H.PFM" : "$0  LG_224C.PFM");
         WriteLine(f, "01  断面" + Circled(p));
         PrintValueLine(f, 2, "###0.000", load[p][c]);
-        PrintValueLine(f, 3, "###0.000", bi.寸法(17));
-        PrintValueLine(f, 4, "###0.000", bi.寸法(16));
+        PrintValueLine(f, 3, "###0.000", bi.寸法(寸法項目::張出長));
+        PrintValueLine(f, 4, "###0.000", bi.寸法(寸法項目::扶壁間長));
         PrintValueLine(f, 5, "###0.000", Md[p][c][0]);
         PrintValueLine(f, 6, "###0.000", Md[p][c][1]);
         PrintValueLine(f, 7, "###0.000", Vd[p][c][0]);
@@ -203,7 +203,7 @@ void ForceBlocks(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMem
         WriteLine(f, sd ? "$0  LG_223E.PFM" : "$0  LG_223B.PFM");
         WriteLine(f, "01  断面" + Circled(p));
         PrintValueLine(f, 2, "#####0.000", load[p][c]);
-        PrintValueLine(f, 3, "#####0.000", bi.寸法(0) * 0.5);
+        PrintValueLine(f, 3, "#####0.000", bi.寸法(寸法項目::全幅) * 0.5);
         PrintValueLine(f, 4, "#####0.000", Md[p][c][0]);
         PrintValueLine(f, 5, "#####0.000", Vd[p][c][0]);
       }

@@ -74,14 +74,14 @@ void DrawResidualWaterLevel(const DesignCase& bi, FigureWriter& graph, double ed
 void DrawLevelMarks(const DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
   const Slot slot = LevelSlot(graph, edgeX, side, clearance);
   LevelLine(graph, slot, edgeX, 0, FormatFixed(bi.据付高(), bi.fmt標高()));
-  LevelLine(graph, slot, edgeX, bi.寸法(1), FormatFixed(bi.据付高() + bi.寸法(1), bi.fmt標高()));
+  LevelLine(graph, slot, edgeX, bi.寸法(寸法項目::全高さ), FormatFixed(bi.据付高() + bi.寸法(寸法項目::全高さ), bi.fmt標高()));
 }
 
 void DrawLevelText(const DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
   const Slot slot = LevelSlot(graph, edgeX, side, clearance);
   for (std::int16_t i = 0; i <= 3; ++i) {
-    LevelLine(graph, slot, edgeX, bi.寸法(2) + bi.検討前壁(i),
-              FormatFixed(bi.検討前壁(i) + bi.据付高() + bi.寸法(2), bi.fmt標高()));
+    LevelLine(graph, slot, edgeX, bi.寸法(寸法項目::底版厚) + bi.検討前壁(i),
+              FormatFixed(bi.検討前壁(i) + bi.据付高() + bi.寸法(寸法項目::底版厚), bi.fmt標高()));
   }
 }
 

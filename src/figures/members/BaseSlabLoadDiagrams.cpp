@@ -232,7 +232,7 @@ void DrawCheckTriangle(FigureWriter& g, const DesignCase& bi, double intensity, 
                        bool fromBelow, const char* prefix, const double (*values)[3],
                        std::int16_t CaseIndex) {
   const Sections s(bi);
-  const double x4 = bi.BaseSlabSt() != 0 ? bi.寸法(7) : bi.寸法(18);
+  const double x4 = bi.BaseSlabSt() != 0 ? bi.寸法(寸法項目::フーチング長) : bi.寸法(寸法項目::前壁中心);
   const double peakX = peakAtHeel ? s.x[3] : x4;
   const PlanePoint P[3] = {{x4, 0}, {s.x[3], 0}, {peakX, intensity}};
   g.PolylineD(P, 3, true, 0, 3);

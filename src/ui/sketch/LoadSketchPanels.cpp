@@ -67,10 +67,10 @@ void DrawSketchEarthPressure(const DesignCase& bi, SketchCanvas& pic, const Plan
   for (int i = 0; i < layers; ++i) {
     const double Lu = bi.土圧標高(i, key);
     const double Ll = bi.土圧標高(i + 1, key);
-    const double pu = bi.荷重土圧2(Lu, key);
+    const double pu = bi.標高での荷重土圧(Lu, key);
     // Just above the lower boundary: the value of this layer where the
     // pressure jumps there.
-    const double pl = bi.荷重土圧2(Ll + 0.0000001, key);
+    const double pl = bi.標高での荷重土圧(Ll + 0.0000001, key);
     const PlanePoint layer[4] = {{pu, Lu - base}, {pl, Ll - base}, {0, Ll - base}, {0, Lu - base}};
     Diagram(g, pic, layer, 4, kEarthLine, kEarthFill);
     Label(g, pic, Trimmed(FormatFixed(pu, bi.fmt荷重())), PlanePoint{0, Lu - base}, 3);
