@@ -150,7 +150,10 @@ void DesignCase::ResetCase() {
   けん引位置_ = nv;
   吊筋数_ = 0;
   吊筋状態_ = static_cast<std::int16_t>(RoundHalfEven(nv));  // the blank marker as an integer: 0
-  for (int i = 0; i <= 3; ++i) 吊筋_[i] = nv;  // item 4, the centre of gravity, stays
+  {
+    using enum 吊筋項目;
+    for (吊筋項目 item : {扶壁側設置幅, 吊筋間隔大, 前壁側高さ, 扶壁側設置高}) At(吊筋_, item) = nv;  // 重心位置 stays
+  }
   吊筋k_ = 1.2;
   吊筋t_ = 2;
   吊筋Dptn_ = 0;

@@ -289,7 +289,7 @@ bool DesignCase::ReadsDimension(std::int32_t item) const {
 DesignCase::HangingBarReads DesignCase::HangingBarsRead() const {
   HangingBarReads r;
   // A height h1 that reads as 0 leaves the hanging bars out of the report.
-  r.designed = 吊筋(2) >= 0.001;
+  r.designed = 吊筋(吊筋項目::前壁側高さ) >= 0.001;
   if (!r.designed) return r;
   const bool inclined = 形状種類_ == 2;
   // The layouts whose counterfort-side bar sits at the height h2.
@@ -497,40 +497,40 @@ CheckRefusal DesignCase::DimensionFault() const {
 
   // The hanging bars, when they are designed and as far as their layout
   // reads them. h1 of 0 leaves them out; a negative one is a slip.
-  if (吊筋_[2] < 0) return {"吊鉄筋の寸法ｈ１が0未満です！", {"吊筋", 2}};
+  if (At(吊筋_, 吊筋項目::前壁側高さ) < 0) return {"吊鉄筋の寸法ｈ１が0未満です！", {"吊筋", ItemIndex(吊筋項目::前壁側高さ)}};
   const HangingBarReads hang = HangingBarsRead();
   if (!hang.designed) return {};
-  if (!(吊筋_[2] <= kMostLiftingHeight))
-    return {"吊鉄筋の寸法ｈ１ " + PastBoundText(吊筋_[2], "#0.000", 0, kMostLiftingHeight) + " m が大きすぎます！（" +
+  if (!(At(吊筋_, 吊筋項目::前壁側高さ) <= kMostLiftingHeight))
+    return {"吊鉄筋の寸法ｈ１ " + PastBoundText(At(吊筋_, 吊筋項目::前壁側高さ), "#0.000", 0, kMostLiftingHeight) + " m が大きすぎます！（" +
                 Text(kMostLiftingHeight) + " m 以下）",
-            {"吊筋", 2}};
+            {"吊筋", ItemIndex(吊筋項目::前壁側高さ)}};
   // The front-wall bars stand b apart within the width.
-  if (std::string f = NeededLengthFault("吊鉄筋の寸法ｂ", 吊筋_[1]); !f.empty()) return {std::move(f), {"吊筋", 1}};
-  if (!(吊筋_[1] < B)) return {within("吊鉄筋の寸法ｂ", 吊筋_[1], "全幅B", B, true), {"吊筋", 1}};
+  if (std::string f = NeededLengthFault("吊鉄筋の寸法ｂ", At(吊筋_, 吊筋項目::吊筋間隔大)); !f.empty()) return {std::move(f), {"吊筋", ItemIndex(吊筋項目::吊筋間隔大)}};
+  if (!(At(吊筋_, 吊筋項目::吊筋間隔大) < B)) return {within("吊鉄筋の寸法ｂ", At(吊筋_, 吊筋項目::吊筋間隔大), "全幅B", B, true), {"吊筋", ItemIndex(吊筋項目::吊筋間隔大)}};
   const std::string l = HangingBarLName();
   if (hang.lFromBack || hang.lSpacing) {
-    if (std::string f = NeededLengthFault(l, 吊筋_[0]); !f.empty()) return {std::move(f), {"吊筋", 0}};
+    if (std::string f = NeededLengthFault(l, At(吊筋_, 吊筋項目::扶壁側設置幅)); !f.empty()) return {std::move(f), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
   }
   // Measured from the back end, l places the bar behind the front wall.
-  if (hang.lFromBack && inclined && !(吊筋_[0] < L))
-    return {within(l.c_str(), 吊筋_[0], "奥行長L", L, true), {"吊筋", 0}};
-  if (hang.lFromBack && !inclined && !(吊筋_[0] < L - Tz))
-    return {within(l.c_str(), 吊筋_[0], "奥行長L－前壁厚Tz", L - Tz, true), {"吊筋", 0}};
-  if (hang.lSpacing && !(吊筋_[0] < B)) return {within(l.c_str(), 吊筋_[0], "全幅B", B, true), {"吊筋", 0}};
+  if (hang.lFromBack && inclined && !(At(吊筋_, 吊筋項目::扶壁側設置幅) < L))
+    return {within(l.c_str(), At(吊筋_, 吊筋項目::扶壁側設置幅), "奥行長L", L, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
+  if (hang.lFromBack && !inclined && !(At(吊筋_, 吊筋項目::扶壁側設置幅) < L - Tz))
+    return {within(l.c_str(), At(吊筋_, 吊筋項目::扶壁側設置幅), "奥行長L－前壁厚Tz", L - Tz, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
+  if (hang.lSpacing && !(At(吊筋_, 吊筋項目::扶壁側設置幅) < B)) return {within(l.c_str(), At(吊筋_, 吊筋項目::扶壁側設置幅), "全幅B", B, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
   // The counterfort-side bar sits in the block, below its top.
   if (hang.h2) {
-    if (std::string f = NeededLengthFault("吊鉄筋の寸法ｈ２", 吊筋_[3]); !f.empty()) return {std::move(f), {"吊筋", 3}};
-    if (!(吊筋_[3] < H)) return {within("吊鉄筋の寸法ｈ２", 吊筋_[3], "全高さH", H, true), {"吊筋", 3}};
+    if (std::string f = NeededLengthFault("吊鉄筋の寸法ｈ２", At(吊筋_, 吊筋項目::扶壁側設置高)); !f.empty()) return {std::move(f), {"吊筋", ItemIndex(吊筋項目::扶壁側設置高)}};
+    if (!(At(吊筋_, 吊筋項目::扶壁側設置高) < H)) return {within("吊鉄筋の寸法ｈ２", At(吊筋_, 吊筋項目::扶壁側設置高), "全高さH", H, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置高)}};
   }
   // The slings hang within kMostSlingAngle of the vertical: the hook at
   // least as high as the steepest of them needs (said to the millimetre
   // above, so that the height said calculates).
   if (const SlingReach reach = SlingAngles(kMostSlingAngle); reach.angle > kMostSlingAngle + 1E-6)
-    return {"吊鉄筋の寸法ｈ１ " + PastBoundText(吊筋_[2], "#0.000", reach.leastH1, 1E300) +
+    return {"吊鉄筋の寸法ｈ１ " + PastBoundText(At(吊筋_, 吊筋項目::前壁側高さ), "#0.000", reach.leastH1, 1E300) +
                 " m が小さすぎます！（吊りワイヤーの鉛直からの角度 " + MessageNumber(reach.angle, "#0.0") + "°：" +
                 Plain(kMostSlingAngle) + "°以下となるｈ１ = " + Metres(std::ceil(reach.leastH1 * 1000 - 1E-6) / 1000) +
                 " m 以上）",
-            {"吊筋", 2}};
+            {"吊筋", ItemIndex(吊筋項目::前壁側高さ)}};
   return {};
 }
 
@@ -820,10 +820,10 @@ CheckRefusal DesignCase::MagnitudeFault() const {
   for (std::int32_t item : {0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17})
     if (ReadsDimension(item)) bound(DimensionName(item), 寸法(item), kMaxLength, "m", {"寸法", item});
   // The hanging bars as far as their layout reads them.
-  bound("吊鉄筋の寸法ｈ１", 吊筋_[2], kMaxLength, "m", {"吊筋", 2});
-  if (hang.designed) bound("吊鉄筋の寸法ｂ", 吊筋_[1], kMaxLength, "m", {"吊筋", 1});
-  if (hang.lFromBack || hang.lSpacing) bound(HangingBarLName(), 吊筋_[0], kMaxLength, "m", {"吊筋", 0});
-  if (hang.h2) bound("吊鉄筋の寸法ｈ２", 吊筋_[3], kMaxLength, "m", {"吊筋", 3});
+  bound("吊鉄筋の寸法ｈ１", At(吊筋_, 吊筋項目::前壁側高さ), kMaxLength, "m", {"吊筋", ItemIndex(吊筋項目::前壁側高さ)});
+  if (hang.designed) bound("吊鉄筋の寸法ｂ", At(吊筋_, 吊筋項目::吊筋間隔大), kMaxLength, "m", {"吊筋", ItemIndex(吊筋項目::吊筋間隔大)});
+  if (hang.lFromBack || hang.lSpacing) bound(HangingBarLName(), At(吊筋_, 吊筋項目::扶壁側設置幅), kMaxLength, "m", {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)});
+  if (hang.h2) bound("吊鉄筋の寸法ｈ２", At(吊筋_, 吊筋項目::扶壁側設置高), kMaxLength, "m", {"吊筋", ItemIndex(吊筋項目::扶壁側設置高)});
   // The ground reaction's contact width where the far end is left blank (a
   // triangular reaction), in each case in use.
   for (const CaseRead& c : CasesRead(reads))

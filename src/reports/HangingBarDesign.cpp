@@ -210,27 +210,27 @@ class Designer {
   // θ1 of the front-wall sling: from the lifting point over its height h1
   // (four or six bars), or down to the front-wall bar (three bars).
   void Angle1() {
-    d_.a1 = d_.xG - bi_.吊筋(5);
+    d_.a1 = d_.xG - bi_.吊筋(吊筋項目::前壁側位置);
     if (FourOrSix()) {
-      d_.h = bi_.吊筋(2);
+      d_.h = bi_.吊筋(吊筋項目::前壁側高さ);
       d_.th1 = SlingAngle(Rule(), d_.a1, d_.h, "吊り高さ h1");
     } else {
-      d_.h = bi_.吊筋(7) - bi_.吊筋(8);
+      d_.h = bi_.吊筋(吊筋項目::吊点高) - bi_.吊筋(吊筋項目::前壁側吊筋高);
       d_.th1 = SlingAngle(Rule(), d_.a1, d_.h, "吊点から前壁側吊筋までの鉛直距離");
     }
   }
 
   void Angle2() {
-    d_.a2 = bi_.吊筋(6) - d_.xG;
-    d_.d2 = bi_.吊筋(7) - bi_.吊筋(9);
+    d_.a2 = bi_.吊筋(吊筋項目::扶壁側位置) - d_.xG;
+    d_.d2 = bi_.吊筋(吊筋項目::吊点高) - bi_.吊筋(吊筋項目::扶壁側吊筋高);
     d_.th2 = SlingAngle(Rule(), d_.a2, d_.d2, "吊点から扶壁側吊筋までの鉛直距離");
-    d_.c3 = bi_.吊筋(1) / 2;
+    d_.c3 = bi_.吊筋(吊筋項目::吊筋間隔大) / 2;
     if (FourOrSix()) {
       d_.th3 = SlingAngle(Rule(), std::sqrt(d_.a1 * d_.a1 + d_.c3 * d_.c3), d_.h, "吊り高さ h1");
       d_.c4 = bi_.寸法(寸法項目::扶壁間長) / 2;
       d_.th4 = SlingAngle(Rule(), std::sqrt(d_.a2 * d_.a2 + d_.c4 * d_.c4), d_.d2, "吊点から扶壁側吊筋までの鉛直距離");
     } else {
-      d_.th3 = SlingAngle(Rule(), std::sqrt(d_.c3 * d_.c3 + d_.a1 * d_.a1), bi_.吊筋(2), "吊り高さ h1");
+      d_.th3 = SlingAngle(Rule(), std::sqrt(d_.c3 * d_.c3 + d_.a1 * d_.a1), bi_.吊筋(吊筋項目::前壁側高さ), "吊り高さ h1");
     }
   }
 

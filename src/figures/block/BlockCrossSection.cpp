@@ -225,29 +225,29 @@ void BaseSlabOverlay(FigureWriter& g, const DesignCase& bi, const Section& s, co
 // The lifting arrangement: the hole, the slings from the lifting points to
 // the hook, their dimensions and the lifting angles.
 void HangingBars(FigureWriter& g, const DesignCase& bi, const Section& s) {
-  const PlanePoint front{bi.吊筋(5), bi.吊筋(8)};
-  const PlanePoint hook{bi.吊筋(4), bi.吊筋(7)};
-  const PlanePoint rear{bi.吊筋(6), bi.吊筋(9)};
+  const PlanePoint front{bi.吊筋(吊筋項目::前壁側位置), bi.吊筋(吊筋項目::前壁側吊筋高)};
+  const PlanePoint hook{bi.吊筋(吊筋項目::重心位置), bi.吊筋(吊筋項目::吊点高)};
+  const PlanePoint rear{bi.吊筋(吊筋項目::扶壁側位置), bi.吊筋(吊筋項目::扶壁側吊筋高)};
   if (bi.吊筋状態() == 1) g.CircleD(rear, bi.寸法(寸法項目::ハンチ厚) / 2, 1);
   const PlanePoint slings[3] = {front, hook, rear};
   g.PolylineD(slings, 3, false, 0, 5);
 
   const std::string h = bi.fmt寸法2(), w = bi.fmt寸法();
   const PlanePoint cfBackTop{bi.寸法(寸法項目::全奥行), bi.寸法(寸法項目::底版厚) + bi.寸法(寸法項目::扶壁背面高さ)};
-  const PlanePoint frontCrest{bi.吊筋(5), bi.寸法(寸法項目::全高さ)};
-  const PlanePoint frontHookLevel{bi.吊筋(5), bi.吊筋(7)};
+  const PlanePoint frontCrest{bi.吊筋(吊筋項目::前壁側位置), bi.寸法(寸法項目::全高さ)};
+  const PlanePoint frontHookLevel{bi.吊筋(吊筋項目::前壁側位置), bi.吊筋(吊筋項目::吊点高)};
   const double R1 = g.MeasureH(s.ToeBottom(), s.WallTopFront(), -200, Label(bi.寸法(寸法項目::全高さ), h), 2, kNone, 70);
-  g.MeasureH(s.WallTopFront(), hook, -200, Label(bi.吊筋(2), h), 2, R1, 70);
-  const double R2 = g.MeasureH(s.HeelBottom(), rear, 200, Label(bi.吊筋(9), h), 2, kNone, 70);
-  g.MeasureH(rear, hook, 200, Label(bi.吊筋(7) - bi.吊筋(9), h), 2, R2, 70);
-  g.MeasureW(s.ToeTop(), hook, 200, Label(bi.吊筋(4), w), 4, kNone, 70);
-  g.MeasureW(hook, cfBackTop, 200, Label(bi.寸法(寸法項目::全奥行) - bi.吊筋(4), w), 4, kNone, 70);
-  const double R3 = g.MeasureW(frontCrest, hook, 100, Label(bi.吊筋(4) - bi.吊筋(5), w), 4, kNone, 70);
-  g.MeasureW(s.ToeTop(), frontHookLevel, 100, Label(bi.吊筋(5) - 0, w), 8, R3, 70);
-  g.MeasureW(hook, rear, 100, Label(bi.吊筋(6) - bi.吊筋(4), w), 8, R3, 70);
-  g.MeasureW(rear, cfBackTop, 100, Label(bi.寸法(寸法項目::全奥行) - bi.吊筋(6), w), 4, R3, 70);
+  g.MeasureH(s.WallTopFront(), hook, -200, Label(bi.吊筋(吊筋項目::前壁側高さ), h), 2, R1, 70);
+  const double R2 = g.MeasureH(s.HeelBottom(), rear, 200, Label(bi.吊筋(吊筋項目::扶壁側吊筋高), h), 2, kNone, 70);
+  g.MeasureH(rear, hook, 200, Label(bi.吊筋(吊筋項目::吊点高) - bi.吊筋(吊筋項目::扶壁側吊筋高), h), 2, R2, 70);
+  g.MeasureW(s.ToeTop(), hook, 200, Label(bi.吊筋(吊筋項目::重心位置), w), 4, kNone, 70);
+  g.MeasureW(hook, cfBackTop, 200, Label(bi.寸法(寸法項目::全奥行) - bi.吊筋(吊筋項目::重心位置), w), 4, kNone, 70);
+  const double R3 = g.MeasureW(frontCrest, hook, 100, Label(bi.吊筋(吊筋項目::重心位置) - bi.吊筋(吊筋項目::前壁側位置), w), 4, kNone, 70);
+  g.MeasureW(s.ToeTop(), frontHookLevel, 100, Label(bi.吊筋(吊筋項目::前壁側位置) - 0, w), 8, R3, 70);
+  g.MeasureW(hook, rear, 100, Label(bi.吊筋(吊筋項目::扶壁側位置) - bi.吊筋(吊筋項目::重心位置), w), 8, R3, 70);
+  g.MeasureW(rear, cfBackTop, 100, Label(bi.寸法(寸法項目::全奥行) - bi.吊筋(吊筋項目::扶壁側位置), w), 4, R3, 70);
 
-  SectionOverlays::DrawLiftingAngles(g, hook, front, rear, bi.寸法(寸法項目::全高さ), bi.吊筋(2), bi.吊筋数() != 0);
+  SectionOverlays::DrawLiftingAngles(g, hook, front, rear, bi.寸法(寸法項目::全高さ), bi.吊筋(吊筋項目::前壁側高さ), bi.吊筋数() != 0);
 }
 
 }  // namespace

@@ -211,22 +211,22 @@ void PlanCounterfortDimensions(FigureWriter& g, const DesignCase& bi, const Plan
 void PlanHangingBars(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
   const double yC = f.yC;
   PlanePoint p[7];
-  p[2].xy(bi.吊筋(4), yC);
-  p[0].xy(bi.吊筋(5), yC - bi.吊筋(1) / 2);
-  p[1].xy(bi.吊筋(5), yC + bi.吊筋(1) / 2);
+  p[2].xy(bi.吊筋(吊筋項目::重心位置), yC);
+  p[0].xy(bi.吊筋(吊筋項目::前壁側位置), yC - bi.吊筋(吊筋項目::吊筋間隔大) / 2);
+  p[1].xy(bi.吊筋(吊筋項目::前壁側位置), yC + bi.吊筋(吊筋項目::吊筋間隔大) / 2);
   const std::int16_t bars = bi.吊筋数();
   if (bars == 0) {
-    p[3].xy(bi.吊筋(6), yC);
+    p[3].xy(bi.吊筋(吊筋項目::扶壁側位置), yC);
     g.LineD(p[0], p[2], 0, 5);
     g.LineD(p[1], p[2], 0, 5);
     g.LineD(p[2], p[3], 0, 5);
   } else {
-    const double half = bi.NCounterfort() == 0 ? bi.吊筋(1) / 2 : bi.寸法(寸法項目::扶壁間長) / 2;
-    p[3].xy(bi.吊筋(6), yC - half);
-    p[4].xy(bi.吊筋(6), yC + half);
+    const double half = bi.NCounterfort() == 0 ? bi.吊筋(吊筋項目::吊筋間隔大) / 2 : bi.寸法(寸法項目::扶壁間長) / 2;
+    p[3].xy(bi.吊筋(吊筋項目::扶壁側位置), yC - half);
+    p[4].xy(bi.吊筋(吊筋項目::扶壁側位置), yC + half);
     if (bars != 1) {
-      p[5].xy(bi.吊筋(5), yC - bi.吊筋(0) / 2);
-      p[6].xy(bi.吊筋(5), yC + bi.吊筋(0) / 2);
+      p[5].xy(bi.吊筋(吊筋項目::前壁側位置), yC - bi.吊筋(吊筋項目::扶壁側設置幅) / 2);
+      p[6].xy(bi.吊筋(吊筋項目::前壁側位置), yC + bi.吊筋(吊筋項目::扶壁側設置幅) / 2);
     }
     const int n = bars == 1 ? 5 : 7;
     for (int i = 0; i < n; ++i) {
@@ -243,19 +243,19 @@ void PlanHangingBars(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) 
   };
   const double x0 = f.x0, y0 = f.y0, yB = f.yB, xL = f.xL;
   height(x0, y0, yB, -300, bi.寸法(寸法項目::全幅), 2);
-  height(x0, y0, yC - bi.吊筋(1) / 2, -200, (bi.寸法(寸法項目::全幅) - bi.吊筋(1)) / 2, 2);
-  height(x0, yC + bi.吊筋(1) / 2, yC - bi.吊筋(1) / 2, -200, bi.吊筋(1), 6);
-  height(x0, yB, yC + bi.吊筋(1) / 2, -200, (bi.寸法(寸法項目::全幅) - bi.吊筋(1)) / 2, 2);
-  height(x0, yC, yC - bi.吊筋(1) / 2, -100, bi.吊筋(1) / 2, 6);
-  if (bi.NCounterfort() == 1 && bi.吊筋数() == 2) height(x0, yC, yC + bi.吊筋(0) / 2, -100, bi.吊筋(0) / 2, 6);
-  if (bi.NCounterfort() == 1 && bi.寸法(寸法項目::扶壁間長) != bi.吊筋(1))
+  height(x0, y0, yC - bi.吊筋(吊筋項目::吊筋間隔大) / 2, -200, (bi.寸法(寸法項目::全幅) - bi.吊筋(吊筋項目::吊筋間隔大)) / 2, 2);
+  height(x0, yC + bi.吊筋(吊筋項目::吊筋間隔大) / 2, yC - bi.吊筋(吊筋項目::吊筋間隔大) / 2, -200, bi.吊筋(吊筋項目::吊筋間隔大), 6);
+  height(x0, yB, yC + bi.吊筋(吊筋項目::吊筋間隔大) / 2, -200, (bi.寸法(寸法項目::全幅) - bi.吊筋(吊筋項目::吊筋間隔大)) / 2, 2);
+  height(x0, yC, yC - bi.吊筋(吊筋項目::吊筋間隔大) / 2, -100, bi.吊筋(吊筋項目::吊筋間隔大) / 2, 6);
+  if (bi.NCounterfort() == 1 && bi.吊筋数() == 2) height(x0, yC, yC + bi.吊筋(吊筋項目::扶壁側設置幅) / 2, -100, bi.吊筋(吊筋項目::扶壁側設置幅) / 2, 6);
+  if (bi.NCounterfort() == 1 && bi.寸法(寸法項目::扶壁間長) != bi.吊筋(吊筋項目::吊筋間隔大))
     height(xL, yC, yC - bi.寸法(寸法項目::扶壁間長) / 2, 100, bi.寸法(寸法項目::扶壁間長) / 2, 6);
   width(x0, xL, yB, 200, bi.寸法(寸法項目::全奥行));
-  width(x0, bi.吊筋(5), yB, 100, bi.吊筋(5));
-  width(bi.吊筋(5), bi.吊筋(6), yB, 100, bi.吊筋(6) - bi.吊筋(5));
-  width(bi.吊筋(6), xL, yB, 100, bi.寸法(寸法項目::全奥行) - bi.吊筋(6));
-  width(bi.吊筋(5), bi.吊筋(4), y0, -100, bi.吊筋(4) - bi.吊筋(5));
-  width(bi.吊筋(4), bi.吊筋(6), y0, -100, bi.吊筋(6) - bi.吊筋(4));
+  width(x0, bi.吊筋(吊筋項目::前壁側位置), yB, 100, bi.吊筋(吊筋項目::前壁側位置));
+  width(bi.吊筋(吊筋項目::前壁側位置), bi.吊筋(吊筋項目::扶壁側位置), yB, 100, bi.吊筋(吊筋項目::扶壁側位置) - bi.吊筋(吊筋項目::前壁側位置));
+  width(bi.吊筋(吊筋項目::扶壁側位置), xL, yB, 100, bi.寸法(寸法項目::全奥行) - bi.吊筋(吊筋項目::扶壁側位置));
+  width(bi.吊筋(吊筋項目::前壁側位置), bi.吊筋(吊筋項目::重心位置), y0, -100, bi.吊筋(吊筋項目::重心位置) - bi.吊筋(吊筋項目::前壁側位置));
+  width(bi.吊筋(吊筋項目::重心位置), bi.吊筋(吊筋項目::扶壁側位置), y0, -100, bi.吊筋(吊筋項目::扶壁側位置) - bi.吊筋(吊筋項目::重心位置));
 }
 
 }  // namespace

@@ -140,25 +140,25 @@ void SectionBaseSlab(FigureWriter& g, const DesignCase& bi, const SlabLayerLoads
 void SectionHangingBars(FigureWriter& g, const DesignCase& bi, double H, double L) {
   const std::string m = bi.fmt寸法2(), w = bi.fmt寸法();
   const double Ha = bi.寸法(寸法項目::前壁鉛直部高);
-  const PlanePoint F{bi.吊筋(5), bi.吊筋(8)};
-  const PlanePoint K{bi.吊筋(4), bi.吊筋(7)};
-  const PlanePoint R{bi.吊筋(6), bi.吊筋(9)};
+  const PlanePoint F{bi.吊筋(吊筋項目::前壁側位置), bi.吊筋(吊筋項目::前壁側吊筋高)};
+  const PlanePoint K{bi.吊筋(吊筋項目::重心位置), bi.吊筋(吊筋項目::吊点高)};
+  const PlanePoint R{bi.吊筋(吊筋項目::扶壁側位置), bi.吊筋(吊筋項目::扶壁側吊筋高)};
   const PlanePoint slings[3] = {F, K, R};
   g.PolylineD(slings, 3, false, 0, 5);
 
-  const double X1 = g.MeasureH(PlanePoint{0, 0}, F, -200, FormatFixed(bi.吊筋(3), m), 2, kNone, 70);
-  g.MeasureH(F, K, -200, FormatFixed(bi.傾斜前壁外形(29) + bi.吊筋(2) - bi.吊筋(3), m), 2, X1, 70);
+  const double X1 = g.MeasureH(PlanePoint{0, 0}, F, -200, FormatFixed(bi.吊筋(吊筋項目::扶壁側設置高), m), 2, kNone, 70);
+  g.MeasureH(F, K, -200, FormatFixed(bi.傾斜前壁外形(29) + bi.吊筋(吊筋項目::前壁側高さ) - bi.吊筋(吊筋項目::扶壁側設置高), m), 2, X1, 70);
   const double X2 = g.MeasureH(PlanePoint{L, 0}, R, 200, FormatFixed(bi.傾斜前壁外形(29), m), 2, kNone, 70);
-  g.MeasureH(R, K, 200, FormatFixed(bi.吊筋(2), m), 2, X2, 70);
+  g.MeasureH(R, K, 200, FormatFixed(bi.吊筋(吊筋項目::前壁側高さ), m), 2, X2, 70);
 
-  g.MeasureW(PlanePoint{0, Ha}, K, 200, FormatFixed(bi.吊筋(4), w), 4, kNone, 70);
-  g.MeasureW(K, PlanePoint{L, bi.傾斜前壁外形(29)}, 200, FormatFixed(L - bi.吊筋(4), w), 4, kNone, 70);
-  const double Y1 = g.MeasureW(F, K, 100, FormatFixed(bi.吊筋(4) - bi.吊筋(5), w), 4, kNone, 70);
-  g.MeasureW(PlanePoint{0, Ha}, F, 100, FormatFixed(bi.吊筋(5), w), 8, Y1, 70);
-  g.MeasureW(K, R, 100, FormatFixed(bi.吊筋(6) - bi.吊筋(4), w), 8, Y1, 70);
-  if (bi.吊筋(0) > kNone) g.MeasureW(R, PlanePoint{L, bi.傾斜前壁外形(29)}, 100, FormatFixed(L - bi.吊筋(6), w), 4, Y1, 70);
+  g.MeasureW(PlanePoint{0, Ha}, K, 200, FormatFixed(bi.吊筋(吊筋項目::重心位置), w), 4, kNone, 70);
+  g.MeasureW(K, PlanePoint{L, bi.傾斜前壁外形(29)}, 200, FormatFixed(L - bi.吊筋(吊筋項目::重心位置), w), 4, kNone, 70);
+  const double Y1 = g.MeasureW(F, K, 100, FormatFixed(bi.吊筋(吊筋項目::重心位置) - bi.吊筋(吊筋項目::前壁側位置), w), 4, kNone, 70);
+  g.MeasureW(PlanePoint{0, Ha}, F, 100, FormatFixed(bi.吊筋(吊筋項目::前壁側位置), w), 8, Y1, 70);
+  g.MeasureW(K, R, 100, FormatFixed(bi.吊筋(吊筋項目::扶壁側位置) - bi.吊筋(吊筋項目::重心位置), w), 8, Y1, 70);
+  if (bi.吊筋(吊筋項目::扶壁側設置幅) > kNone) g.MeasureW(R, PlanePoint{L, bi.傾斜前壁外形(29)}, 100, FormatFixed(L - bi.吊筋(吊筋項目::扶壁側位置), w), 4, Y1, 70);
 
-  SectionOverlays::DrawLiftingAngles(g, K, F, R, H, bi.吊筋(2), false);
+  SectionOverlays::DrawLiftingAngles(g, K, F, R, H, bi.吊筋(吊筋項目::前壁側高さ), false);
 }
 
 }  // namespace
@@ -297,10 +297,10 @@ void DrawPlanViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, co
 
   // The two front-wall-side bars and the counterfort-side bar joined to
   // the lifting point above the centre of gravity.
-  const double b = bi.吊筋(1);
-  g.LineD(PlanePoint{bi.吊筋(5), B / 2 - b / 2}, PlanePoint{bi.吊筋(4), B / 2}, 0, 5);
-  g.LineD(PlanePoint{bi.吊筋(5), b / 2 + B / 2}, PlanePoint{bi.吊筋(4), B / 2}, 0, 5);
-  g.LineD(PlanePoint{bi.吊筋(4), B / 2}, PlanePoint{bi.吊筋(6), B / 2}, 0, 5);
+  const double b = bi.吊筋(吊筋項目::吊筋間隔大);
+  g.LineD(PlanePoint{bi.吊筋(吊筋項目::前壁側位置), B / 2 - b / 2}, PlanePoint{bi.吊筋(吊筋項目::重心位置), B / 2}, 0, 5);
+  g.LineD(PlanePoint{bi.吊筋(吊筋項目::前壁側位置), b / 2 + B / 2}, PlanePoint{bi.吊筋(吊筋項目::重心位置), B / 2}, 0, 5);
+  g.LineD(PlanePoint{bi.吊筋(吊筋項目::重心位置), B / 2}, PlanePoint{bi.吊筋(吊筋項目::扶壁側位置), B / 2}, 0, 5);
   const auto height = [&](double y1, double y2, std::int16_t offset, double value, std::int32_t pos) {
     g.MeasureH(PlanePoint{0, y1}, PlanePoint{0, y2}, offset, FormatFixed(value, m), pos, kNone, 70);
   };
@@ -313,10 +313,10 @@ void DrawPlanViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, co
     g.MeasureW(PlanePoint{x1, y}, PlanePoint{x2, y}, offset, FormatFixed(value, w), 4, kNone, 70);
   };
   width(0, B, L, 200, bi.寸法(寸法項目::全奥行));
-  width(0, B, bi.吊筋(5), 100, bi.吊筋(5));
-  width(bi.吊筋(5), B, bi.吊筋(6), 100, bi.吊筋(6) - bi.吊筋(5));
-  if (bi.吊筋(0) > kNone) width(bi.吊筋(6), B, L, 100, bi.寸法(寸法項目::全奥行) - bi.吊筋(6));
-  width(bi.吊筋(5), 0, bi.吊筋(4), -100, bi.吊筋(4) - bi.吊筋(5));
+  width(0, B, bi.吊筋(吊筋項目::前壁側位置), 100, bi.吊筋(吊筋項目::前壁側位置));
+  width(bi.吊筋(吊筋項目::前壁側位置), B, bi.吊筋(吊筋項目::扶壁側位置), 100, bi.吊筋(吊筋項目::扶壁側位置) - bi.吊筋(吊筋項目::前壁側位置));
+  if (bi.吊筋(吊筋項目::扶壁側設置幅) > kNone) width(bi.吊筋(吊筋項目::扶壁側位置), B, L, 100, bi.寸法(寸法項目::全奥行) - bi.吊筋(吊筋項目::扶壁側位置));
+  width(bi.吊筋(吊筋項目::前壁側位置), 0, bi.吊筋(吊筋項目::重心位置), -100, bi.吊筋(吊筋項目::重心位置) - bi.吊筋(吊筋項目::前壁側位置));
 }
 
 }  // namespace InclinedBlockViews
