@@ -71,12 +71,12 @@ BaseSlabCheckValues BaseSlabCheck(const DesignCase& designCase, std::int16_t no)
   // Bar entry of the section: its position number.
   const std::int16_t entry = np;
 
-  double cover0 = bi.かぶり(2);
-  double cover1 = bi.かぶり(3);
+  double cover0 = bi.かぶり(かぶり項目::底版上);
+  double cover1 = bi.かぶり(かぶり項目::底版下);
   if (bi.NCounterfort() == 0) {
     // One counterfort: the cover follows the face in tension.
-    cover0 = m0 > 0 ? bi.かぶり(3) : bi.かぶり(2);
-    cover1 = m1 > 0 ? bi.かぶり(3) : bi.かぶり(2);
+    cover0 = m0 > 0 ? bi.かぶり(かぶり項目::底版下) : bi.かぶり(かぶり項目::底版上);
+    cover1 = m1 > 0 ? bi.かぶり(かぶり項目::底版下) : bi.かぶり(かぶり項目::底版上);
   }
 
   const double h = bi.寸法(寸法項目::底版厚) * 100.0;

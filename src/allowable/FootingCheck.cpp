@@ -68,7 +68,7 @@ FootingCheckValues FootingCheck(const DesignCase& designCase) {
   hs = RoundResult(hs, 1.0, designCase.丸めSw());
 
   const SlabFaceBars bars = SlabBars(bi.フーチング鉄筋種別(0), bi.フーチング鉄筋種別(1),
-                                     bi.フーチング鉄筋ピッチ(), bi.かぶり(5), designCase.丸めSw(), designCase.Installation().barSizeLimit);
+                                     bi.フーチング鉄筋ピッチ(), bi.かぶり(かぶり項目::フーチング下), designCase.丸めSw(), designCase.Installation().barSizeLimit);
   const double dd = bars.dd;
   const double d = h - dd;
   const double ds = hs - dd;

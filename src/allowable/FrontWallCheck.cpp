@@ -121,9 +121,9 @@ FrontWallCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t n
 
   const double h = bi.寸法(寸法項目::前壁厚) * 100.0;
   const RectSection f0 = RectSectionStress(m0, s0, h, bi.前壁鉄筋種別(no, 0), bi.前壁鉄筋種別(no, 1),
-                                           bi.前壁鉄筋ピッチ(no), bi.かぶり(1), designCase.丸めSw(), designCase.Installation().barSizeLimit);
+                                           bi.前壁鉄筋ピッチ(no), bi.かぶり(かぶり項目::前壁内), designCase.丸めSw(), designCase.Installation().barSizeLimit);
   const RectSection f1 = RectSectionStress(m1, s1, h, bi.前壁鉄筋種別海側(no, 0),
-                                           bi.前壁鉄筋種別海側(no, 1), bi.前壁鉄筋ピッチ海側(no), bi.かぶり(0), designCase.丸めSw(), designCase.Installation().barSizeLimit);
+                                           bi.前壁鉄筋種別海側(no, 1), bi.前壁鉄筋ピッチ海側(no), bi.かぶり(かぶり項目::前壁外), designCase.丸めSw(), designCase.Installation().barSizeLimit);
 
   v.level = level;
   v.halfWidth = halfB;

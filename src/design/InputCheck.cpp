@@ -483,7 +483,7 @@ CheckRefusal DesignCase::DimensionFault() const {
     if (!(Sa < La))
       return {less("フーチングハンチが大きすぎます！", "フーチングハンチSa", Sa, "フーチング長La", La),
               {"寸法", Sa < Ha ? 7 : 9}};
-    const bool thin = Ha * 100 < かぶり_[4] + かぶり_[5] + kLeastBarRoom;
+    const bool thin = Ha * 100 < At(かぶり_, かぶり項目::フーチング上) + At(かぶり_, かぶり項目::フーチング下) + kLeastBarRoom;
     if (!(Sa < Ha))
       return {less("フーチング厚が大きすぎます！", "フーチングハンチSa", Sa, "フーチング厚Ha", Ha), {"寸法", thin ? 8 : 9}};
   }

@@ -378,8 +378,8 @@ std::vector<DesignCase::BoundedInput> DesignCase::RangedInputs(const std::vector
         clear ? 2 : 1, i < 6 ? 30 : 60, "###0.0", かぶり_[i], {"かぶり", i});
   }
   auto entered = [](double v) { return v != 0 && !Blank(v); };
-  row(!allowable && entered(かぶり_[10]), "扶壁の中心間隔Cφ", "cm", 1, 200, fmt単重_, かぶり_[10], {"かぶり", 10});
-  row(entered(かぶり_[11]), "扶壁の有効幅", "cm", 5, 10000, "#####0.0", かぶり_[11], {"かぶり", 11});
+  row(!allowable && entered(At(かぶり_, かぶり項目::扶壁中心間隔)), "扶壁の中心間隔Cφ", "cm", 1, 200, fmt単重_, At(かぶり_, かぶり項目::扶壁中心間隔), {"かぶり", ItemIndex(かぶり項目::扶壁中心間隔)});
+  row(entered(At(かぶり_, かぶり項目::扶壁有効幅)), "扶壁の有効幅", "cm", 5, 10000, "#####0.0", At(かぶり_, かぶり項目::扶壁有効幅), {"かぶり", ItemIndex(かぶり項目::扶壁有効幅)});
 
   // Bars of the method in use, at each place a chapter checks (a checked
   // place without its bars is refused before the ranges): its pitch, mm,
@@ -818,16 +818,16 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
   // The counterfort's effective covers grow with the layers in use.
   const std::array<bool, 3> inUse = CounterfortLayersInUse(places);
   auto cm = [](double v) { return MessageNumber(v, "#0.0") + " cm"; };
-  auto growing = [&](int item, int belowItem, const char* name, const char* belowName) -> CheckRefusal {
-    if (かぶり_[belowItem] <= かぶり_[item]) return {};
+  auto growing = [&](かぶり項目 item, かぶり項目 belowItem, const char* name, const char* belowName) -> CheckRefusal {
+    if (At(かぶり_, belowItem) <= At(かぶり_, item)) return {};
     return {std::string("扶壁(有効かぶり)") + name + "が" + belowName + "より小さくなっています！（" + name + " " +
-                cm(かぶり_[item]) + " ＜ " + belowName + " " + cm(かぶり_[belowItem]) + "）",
-            {"かぶり", item}};
+                cm(At(かぶり_, item)) + " ＜ " + belowName + " " + cm(At(かぶり_, belowItem)) + "）",
+            {"かぶり", ItemIndex(item)}};
   };
   if (inUse[1])
-    if (CheckRefusal r = growing(7, 6, "２段目", "１段目"); !r.message.empty()) return r;
+    if (CheckRefusal r = growing(かぶり項目::扶壁有効かぶり2段目, かぶり項目::扶壁有効かぶり1段目, "２段目", "１段目"); !r.message.empty()) return r;
   if (inUse[2])
-    if (CheckRefusal r = inUse[1] ? growing(9, 7, "３段目", "２段目") : growing(9, 6, "３段目", "１段目");
+    if (CheckRefusal r = inUse[1] ? growing(かぶり項目::扶壁有効かぶり3段目, かぶり項目::扶壁有効かぶり2段目, "３段目", "２段目") : growing(かぶり項目::扶壁有効かぶり3段目, かぶり項目::扶壁有効かぶり1段目, "３段目", "１段目");
         !r.message.empty())
       return r;
   return {};

@@ -546,7 +546,7 @@ CheckRefusal DesignCase::MemberBoundFault() const {
   // the slab acts on both sides, and within the overhang and half the
   // spacing (the flange from the block's end to mid-span) where it acts on
   // one side.
-  const double b = かぶり_[11];
+  const double b = At(かぶり_, かぶり項目::扶壁有効幅);
   if (b != 0 && !Blank(b)) {
     const bool two = NCounterfort_ != 0;
     const bool bothSides = CounterfortBe() == 1;
@@ -555,7 +555,7 @@ CheckRefusal DesignCase::MemberBoundFault() const {
     if (b > most + kInputTolerance)
       return {"扶壁の有効幅 " + PastBoundText(b, "#####0.0", 0, most) + " cm が" + what + "に対して大きすぎます！（" +
                   what + " = " + FormatNumber(most, "#0.0") + " cm 以下）",
-              {"かぶり", 11}};
+              {"かぶり", ItemIndex(かぶり項目::扶壁有効幅)}};
   }
   return {};
 }

@@ -121,12 +121,12 @@ void GenCounterfortService(const DesignCase& designCase, LimitStateResults& resu
     // Crack geometry: the cover itself and the spacing of the layer-1 bars
     // across the web, unless the spacing is entered.
     const double k1 = 1.0;
-    const double cover = designCase.かぶり(8);
+    const double cover = designCase.かぶり(かぶり項目::扶壁純かぶり);
     double cs = 0;
-    if (designCase.かぶり(10) >= 0.0001) {
-      cs = designCase.かぶり(10) * 10;
+    if (designCase.かぶり(かぶり項目::扶壁中心間隔) >= 0.0001) {
+      cs = designCase.かぶり(かぶり項目::扶壁中心間隔) * 10;
     } else if (m1 > 1) {
-      const double edge = RoundHalfEven(designCase.かぶり(6) * 10);
+      const double edge = RoundHalfEven(designCase.かぶり(かぶり項目::扶壁有効かぶり1段目) * 10);
       cs = (designCase.寸法(寸法項目::扶壁厚) * 1000 - 2 * edge) / (m1 - 1);
     }
     const double phi = Diameter(designCase.CounterfortBarKind[0][k]);
@@ -154,9 +154,9 @@ void GenCounterfortService(const DesignCase& designCase, LimitStateResults& resu
     // bars.
     double span = 0;
     if (m3 > 0) {
-      span = 2 * (designCase.かぶり(9) - designCase.かぶり(6));
+      span = 2 * (designCase.かぶり(かぶり項目::扶壁有効かぶり3段目) - designCase.かぶり(かぶり項目::扶壁有効かぶり1段目));
     } else if (m2 > 0) {
-      span = 2 * (designCase.かぶり(7) - designCase.かぶり(6));
+      span = 2 * (designCase.かぶり(かぶり項目::扶壁有効かぶり2段目) - designCase.かぶり(かぶり項目::扶壁有効かぶり1段目));
     }
     if (span != 0 && designCase.CounterfortDsw() == 1) span = RoundResult(span / std::cos(theta), 0.1, designCase.丸めSw());
     P(cf.CounterfortLayerSpan, "Gen_CalD.FhkLayerSpan", span);

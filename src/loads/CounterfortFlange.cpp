@@ -9,8 +9,8 @@ Width EffectiveWidth(const DesignCase& bi, double heightAbove) {
   Width w;
   double* G = w.terms;
   double b = 0;
-  if (bi.かぶり(11) >= 0.0001) {
-    b = bi.かぶり(11);
+  if (bi.かぶり(かぶり項目::扶壁有効幅) >= 0.0001) {
+    b = bi.かぶり(かぶり項目::扶壁有効幅);
   } else if (bi.NCounterfort() == 0) {
     b = 100 * bi.寸法(寸法項目::全幅);
   } else if (bi.CounterfortBe() == 1) {
@@ -37,9 +37,9 @@ Width EffectiveWidth(const DesignCase& bi, double heightAbove) {
 }
 
 double CoverToBarCentroid(const DesignCase& bi, double layer2Count, double layer3Count) {
-  if (layer2Count == 0 && layer3Count == 0) return bi.かぶり(6);
-  if (layer2Count > 0 && layer3Count == 0) return bi.かぶり(7);
-  return bi.かぶり(9);
+  if (layer2Count == 0 && layer3Count == 0) return bi.かぶり(かぶり項目::扶壁有効かぶり1段目);
+  if (layer2Count > 0 && layer3Count == 0) return bi.かぶり(かぶり項目::扶壁有効かぶり2段目);
+  return bi.かぶり(かぶり項目::扶壁有効かぶり3段目);
 }
 
 }  // namespace CounterfortFlange

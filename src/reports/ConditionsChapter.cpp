@@ -143,7 +143,7 @@ void WriteMaterials(ReportFiles::OutputFile& f, const DesignCase& bi, std::int16
 }
 
 // The clear covers of the members: the counterfort's is its clear cover
-// かぶり(8) (扶壁純かぶり) with and without a footing, as the heading says,
+// かぶり(扶壁純かぶり) with and without a footing, as the heading says,
 // not the distance to the centroid of its first layer of bars.
 void WriteCovers(ReportFiles::OutputFile& f, const DesignCase& bi, std::int16_t section) {
   WriteLine(f, "$M1 主鉄筋純被り");
@@ -151,12 +151,14 @@ void WriteCovers(ReportFiles::OutputFile& f, const DesignCase& bi, std::int16_t 
   if (bi.形状種類() >= 2) {
     WriteLine(f, "$0  VT_106b.PFM");
     SectionNumberLine(f, section);
-    const std::int32_t items[] = {0, 1, 8, 3, 2};
+    using enum かぶり項目;
+    const かぶり項目 items[] = {前壁外, 前壁内, 扶壁純かぶり, 底版下, 底版上};
     for (std::int16_t k = 0; k < 5; ++k) PrintValueLine(f, k + 1, mask, bi.かぶり(items[k]));
   } else {
     WriteLine(f, "$0  VT_106a.PFM");
     SectionNumberLine(f, section);
-    const std::int32_t items[] = {0, 1, 8, 3, 2, 5, 4};
+    using enum かぶり項目;
+    const かぶり項目 items[] = {前壁外, 前壁内, 扶壁純かぶり, 底版下, 底版上, フーチング下, フーチング上};
     for (std::int16_t k = 0; k < 7; ++k) PrintValueLine(f, k + 1, mask, bi.かぶり(items[k]));
   }
 }

@@ -213,7 +213,7 @@ void Width(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
   // allowable-stress chapter by one ten times finer, so that an entered
   // width between the two is computed by the check but its page is left
   // out.
-  if (!(bi.NCounterfort() == 1 && bi.かぶり(11) < (c.limitState ? 0.0001 : 0.00001))) return;
+  if (!(bi.NCounterfort() == 1 && bi.かぶり(かぶり項目::扶壁有効幅) < (c.limitState ? 0.0001 : 0.00001))) return;
   const std::int16_t n = bi.検討扶壁数();
   const bool oneSide = bi.CounterfortBe() == 0;
   WriteLine(f, c.limitState ? "$0  2行.pfm" : "$0  2行.PFM");

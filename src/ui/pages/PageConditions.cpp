@@ -702,15 +702,15 @@ void PageConditions::LevelsToData() {
   b.Set許容応力度(6, In(txt許容鉄筋2せん断));
   b.Set鉄筋Type(0, Str(txt鉄筋[0]->text()));
   b.Set鉄筋Type(1, Str(txt鉄筋[1]->text()));
-  b.Setかぶり(0, In(txtかぶり前壁外));
-  b.Setかぶり(1, In(txtかぶり前壁内));
-  b.Setかぶり(2, In(txtかぶり底盤上));
-  b.Setかぶり(3, In(txtかぶり底盤下));
-  b.Setかぶり(4, In(txtかぶりフーチング上));
-  b.Setかぶり(5, In(txtかぶりフーチング下));
-  for (int i = 0; i < 4; ++i) b.Setかぶり(i + 6, In(txtかぶり扶壁[i]));
-  b.Setかぶり(10, In(Txt扶壁[0]));
-  b.Setかぶり(11, In(Txt扶壁[1]));
+  b.Setかぶり(かぶり項目::前壁外, In(txtかぶり前壁外));
+  b.Setかぶり(かぶり項目::前壁内, In(txtかぶり前壁内));
+  b.Setかぶり(かぶり項目::底版上, In(txtかぶり底盤上));
+  b.Setかぶり(かぶり項目::底版下, In(txtかぶり底盤下));
+  b.Setかぶり(かぶり項目::フーチング上, In(txtかぶりフーチング上));
+  b.Setかぶり(かぶり項目::フーチング下, In(txtかぶりフーチング下));
+  for (int i = 0; i < 4; ++i) b.Setかぶり(ItemIndex(かぶり項目::扶壁有効かぶり1段目) + i, In(txtかぶり扶壁[i]));
+  b.Setかぶり(かぶり項目::扶壁中心間隔, In(Txt扶壁[0]));
+  b.Setかぶり(かぶり項目::扶壁有効幅, In(Txt扶壁[1]));
 }
 
 void PageConditions::LevelsToForm() {
@@ -733,15 +733,15 @@ void PageConditions::LevelsToForm() {
   OutFixed(txt許容鉄筋2せん断, b.許容応力度(6), b.fmt許容());
   txt鉄筋[0]->setText(Q(b.鉄筋Type(0)));
   txt鉄筋[1]->setText(Q(b.鉄筋Type(1)));
-  OutFixed(txtかぶり前壁外, b.かぶり(0), b.fmtかぶり());
-  OutFixed(txtかぶり前壁内, b.かぶり(1), b.fmtかぶり());
-  OutFixed(txtかぶり底盤上, b.かぶり(2), b.fmtかぶり());
-  OutFixed(txtかぶり底盤下, b.かぶり(3), b.fmtかぶり());
-  OutFixed(txtかぶりフーチング上, b.かぶり(4), b.fmtかぶり());
-  OutFixed(txtかぶりフーチング下, b.かぶり(5), b.fmtかぶり());
-  for (int i = 0; i < 4; ++i) OutFixed(txtかぶり扶壁[i], b.かぶり(i + 6), b.fmtかぶり());
-  OutFixed(Txt扶壁[0], b.かぶり(10), b.fmt単重());
-  OutFixed(Txt扶壁[1], b.かぶり(11), Mask有効幅(b));
+  OutFixed(txtかぶり前壁外, b.かぶり(かぶり項目::前壁外), b.fmtかぶり());
+  OutFixed(txtかぶり前壁内, b.かぶり(かぶり項目::前壁内), b.fmtかぶり());
+  OutFixed(txtかぶり底盤上, b.かぶり(かぶり項目::底版上), b.fmtかぶり());
+  OutFixed(txtかぶり底盤下, b.かぶり(かぶり項目::底版下), b.fmtかぶり());
+  OutFixed(txtかぶりフーチング上, b.かぶり(かぶり項目::フーチング上), b.fmtかぶり());
+  OutFixed(txtかぶりフーチング下, b.かぶり(かぶり項目::フーチング下), b.fmtかぶり());
+  for (int i = 0; i < 4; ++i) OutFixed(txtかぶり扶壁[i], b.かぶり(ItemIndex(かぶり項目::扶壁有効かぶり1段目) + i), b.fmtかぶり());
+  OutFixed(Txt扶壁[0], b.かぶり(かぶり項目::扶壁中心間隔), b.fmt単重());
+  OutFixed(Txt扶壁[1], b.かぶり(かぶり項目::扶壁有効幅), Mask有効幅(b));
 }
 
 void PageConditions::SurchargeToData() {
