@@ -139,7 +139,7 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
   }
 
   // ---- 5. required bar area
-  const double sigmaSa = bi.許容応力度(4);
+  const double sigmaSa = bi.許容応力度(許容応力度項目::鉄筋許容引張応力度);
   const double arm = flangeToCentre ? d - 100 * bi.寸法(寸法項目::扶壁直角前壁厚) / 2 : d - t / 2;
   const double AsReq = RoundResult(Ratio(M * 100000, sigmaSa * 100 * arm), 0.001, designCase.丸めSw());
 

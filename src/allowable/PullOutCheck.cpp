@@ -37,7 +37,7 @@ PullOutCheckValues PullOutCheck(const DesignCase& designCase, std::int16_t no) {
 
   const double width = bi.NCounterfort() == 1 ? bi.寸法(寸法項目::全幅) * 0.5 : bi.寸法(寸法項目::全幅);
   const double t = RoundResult(p * width, 0.001, designCase.丸めSw());
-  const double sigmaSa = bi.許容応力度(4);
+  const double sigmaSa = bi.許容応力度(許容応力度項目::鉄筋許容引張応力度);
   const double asReq = sigmaSa != 0 ? RoundResult(t / sigmaSa * 10.0, 0.01, designCase.丸めSw()) : 0.0;
 
   const std::int16_t pitch = bi.抜出鉄筋ピッチ(no);

@@ -293,13 +293,13 @@ std::vector<DesignCase::BoundedInput> DesignCase::RangedInputs(const std::vector
 
   // Materials: the allowable stresses of the one method, the material
   // values of the other (each method reads, prints and shows its own only).
-  row(allowable, "設計基準強度σck", "N/mm2", 10, 150, fmt許容_, 許容応力度_[0], {"許容応力度", 0});
-  row(allowable, "許容圧縮応力度σca", "N/mm2", 1, 100, fmt許容_, 許容応力度_[1], {"許容応力度", 1});
-  row(allowable, "コンクリートの許容せん断応力度τa", "N/mm2", 0.1, 4, fmt許容2_, 許容応力度_[2], {"許容応力度", 2});
-  row(allowable, "許容付着応力度τoa", "N/mm2", 0.2, 8, fmt許容2_, 許容応力度_[3], {"許容応力度", 3});
-  row(allowable, "主鉄筋の許容引張応力度σsa", "N/mm2", 50, 600, fmt許容_, 許容応力度_[4], {"許容応力度", 4});
-  row(allowable, "吊鉄筋の許容引張応力度σsa", "N/mm2", 50, 600, fmt許容_, 許容応力度_[5], {"許容応力度", 5});
-  row(allowable, "吊鉄筋の許容せん断応力度τa", "N/mm2", 10, 300, fmt許容_, 許容応力度_[6], {"許容応力度", 6});
+  row(allowable, "設計基準強度σck", "N/mm2", 10, 150, fmt許容_, At(許容応力度_, 許容応力度項目::設計基準強度), {"許容応力度", ItemIndex(許容応力度項目::設計基準強度)});
+  row(allowable, "許容圧縮応力度σca", "N/mm2", 1, 100, fmt許容_, At(許容応力度_, 許容応力度項目::許容圧縮応力度), {"許容応力度", ItemIndex(許容応力度項目::許容圧縮応力度)});
+  row(allowable, "コンクリートの許容せん断応力度τa", "N/mm2", 0.1, 4, fmt許容2_, At(許容応力度_, 許容応力度項目::許容せん断応力度), {"許容応力度", ItemIndex(許容応力度項目::許容せん断応力度)});
+  row(allowable, "許容付着応力度τoa", "N/mm2", 0.2, 8, fmt許容2_, At(許容応力度_, 許容応力度項目::許容付着応力度), {"許容応力度", ItemIndex(許容応力度項目::許容付着応力度)});
+  row(allowable, "主鉄筋の許容引張応力度σsa", "N/mm2", 50, 600, fmt許容_, At(許容応力度_, 許容応力度項目::鉄筋許容引張応力度), {"許容応力度", ItemIndex(許容応力度項目::鉄筋許容引張応力度)});
+  row(allowable, "吊鉄筋の許容引張応力度σsa", "N/mm2", 50, 600, fmt許容_, At(許容応力度_, 許容応力度項目::吊筋許容引張応力度), {"許容応力度", ItemIndex(許容応力度項目::吊筋許容引張応力度)});
+  row(allowable, "吊鉄筋の許容せん断応力度τa", "N/mm2", 10, 300, fmt許容_, At(許容応力度_, 許容応力度項目::吊筋許容せん断応力度), {"許容応力度", ItemIndex(許容応力度項目::吊筋許容せん断応力度)});
   row(!allowable, "設計基準強度f'ck", "N/mm2", 10, 150, "#0.0", Fck_, {"Fck"});
   row(!allowable, "ヤング係数Ec", "kN/mm2", 10, 60, "#0.0", Ec_, {"Ec"});
   row(!allowable, "主鉄筋の引張降伏強度fyk", "N/mm2", 150, 1000, "#0.0", Fyk1_, {"Fyk1"});
@@ -606,18 +606,18 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
 
   // Materials: the allowable stresses below the strength.
   if (allowable) {
-    const double ck = 許容応力度_[0], ca = 許容応力度_[1], ta = 許容応力度_[2];
+    const double ck = At(許容応力度_, 許容応力度項目::設計基準強度), ca = At(許容応力度_, 許容応力度項目::許容圧縮応力度), ta = At(許容応力度_, 許容応力度項目::許容せん断応力度);
     auto stress = [](double v, const char* mask) { return MessageNumber(v, mask) + " N/mm2"; };
     if (!(ca < ck))
       return {"許容圧縮応力度σca " + stress(ca, "#0.0") + " が設計基準強度σck以上です！（σck = " + stress(ck, "#0.0") +
                   " 未満）",
-              {"許容応力度", 1}};
+              {"許容応力度", ItemIndex(許容応力度項目::許容圧縮応力度)}};
     const double mostShear = kMostShearShare * ck;
     if (!(ta <= mostShear + kInputTolerance))
       return {"コンクリートの許容せん断応力度τa " + PastBoundText(ta, "#0.00", 0, mostShear) +
                   " N/mm2 が設計基準強度σckに対して大きすぎます！（σck／" + BoundText(1 / kMostShearShare) + " = " +
                   stress(mostShear, "#0.00") + " 以下）",
-              {"許容応力度", 2}};
+              {"許容応力度", ItemIndex(許容応力度項目::許容せん断応力度)}};
   }
   // The backfill's unit weights against each other and the sea water's.
   if (CheckRefusal r = UnitWeightFault(reads); !r.message.empty()) return r;

@@ -134,7 +134,9 @@ void WriteMaterials(ReportFiles::OutputFile& f, const DesignCase& bi, std::int16
     WriteLine(f, "$1  VT_105.PFM");
     SectionNumberLine(f, section);
     for (std::int16_t item = 0; item < 7; ++item) {
-      const std::string mask = (item == 2 || item == 3) ? bi.fmt許容2() : bi.fmt許容();
+      // The concrete's shear and bond stresses have a second decimal.
+      const bool fine = item == ItemIndex(許容応力度項目::許容せん断応力度) || item == ItemIndex(許容応力度項目::許容付着応力度);
+      const std::string mask = fine ? bi.fmt許容2() : bi.fmt許容();
       PrintValueLine(f, item + 1, mask, bi.許容応力度(item));
     }
     PrintTextLine(f, 8, bi.鉄筋Type(0));

@@ -314,7 +314,7 @@ void StressCalculation(const DesignCase& bi, const CounterfortGridForces::Counte
 
   // The neutral axis, the bars and the choice of the section.
   WriteLine(f, std::string(square ? "$1  VT_541" : "$1  VT_540") + letter + ".PFM");
-  PrintFixedLine(f, "012 ", "   ###0.0", bi.許容応力度(4));
+  PrintFixedLine(f, "012 ", "   ###0.0", bi.許容応力度(許容応力度項目::鉄筋許容引張応力度));
   PrintFixedLine(f, "014 ", "   ###0.0", t);
   for (std::int16_t i = 0; i < n; ++i) {
     const int k = 20 * i;
@@ -334,10 +334,10 @@ void StressCalculation(const DesignCase& bi, const CounterfortGridForces::Counte
 
   // The stresses beside the allowable stresses.
   WriteLine(f, std::string(fourth ? "$1  VT_550" : "$1  VT_551") + letter + ".PFM");
-  PrintFixedLine(f, "001 ", "   ##0.0", bi.許容応力度(4));
-  PrintFixedLine(f, "002 ", "   ##0.0", bi.許容応力度(1));
-  PrintFixedLine(f, "003 ", "  ##0.00", bi.許容応力度(2));
-  if (fourth) PrintFixedLine(f, "004 ", "  ##0.00", bi.許容応力度(3));
+  PrintFixedLine(f, "001 ", "   ##0.0", bi.許容応力度(許容応力度項目::鉄筋許容引張応力度));
+  PrintFixedLine(f, "002 ", "   ##0.0", bi.許容応力度(許容応力度項目::許容圧縮応力度));
+  PrintFixedLine(f, "003 ", "  ##0.00", bi.許容応力度(許容応力度項目::許容せん断応力度));
+  if (fourth) PrintFixedLine(f, "004 ", "  ##0.00", bi.許容応力度(許容応力度項目::許容付着応力度));
   for (std::int16_t i = 0; i < n; ++i) {
     const int k = 30 * i;
     ItemLines(f, check, i, k, {{11, &V::M, "#####.000"}, {12, &V::S, "#####.000"}, {13, &V::b, "  ####0.0"}});

@@ -156,10 +156,10 @@ void StressPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
     fig.Close();
   }
   WriteLine(f, fourth ? "$1  VT_440B.PFM" : "$1  VT_441B.PFM");
-  PrintFixedLine(f, "001 ", "   ##0.0", bi.許容応力度(4));
-  PrintFixedLine(f, "002 ", "   ##0.0", bi.許容応力度(1));
-  PrintFixedLine(f, "003 ", "  ##0.00", bi.許容応力度(2));
-  if (fourth) PrintFixedLine(f, "004 ", "  ##0.00", bi.許容応力度(3));
+  PrintFixedLine(f, "001 ", "   ##0.0", bi.許容応力度(許容応力度項目::鉄筋許容引張応力度));
+  PrintFixedLine(f, "002 ", "   ##0.0", bi.許容応力度(許容応力度項目::許容圧縮応力度));
+  PrintFixedLine(f, "003 ", "  ##0.00", bi.許容応力度(許容応力度項目::許容せん断応力度));
+  if (fourth) PrintFixedLine(f, "004 ", "  ##0.00", bi.許容応力度(許容応力度項目::許容付着応力度));
 
   using V = FootingCheckValues;
   const V v = FootingCheck(bi);

@@ -293,7 +293,7 @@ class Chapter {
     if (!LimitState()) {
       Line("$M1 必要鉄筋径");
       Line("$0  VT_731.PFM      VT_731.PZK");
-      Fixed("002 ", bi_.許容応力度(6), "##0");
+      Fixed("002 ", bi_.許容応力度(許容応力度項目::吊筋許容せん断応力度), "##0");
       Line("003 3.14");
       Fixed("001 ", T, "##0.00");
       Reach(Step::Required);
@@ -435,7 +435,7 @@ class Chapter {
       Line("003 0.000195");
       Fixed("004 ", t, " 0");
       Line("044 × " + FormatFixed(t, "0"));
-      Fixed("005 ", bi_.許容応力度(0), "##0.0");
+      Fixed("005 ", bi_.許容応力度(許容応力度項目::設計基準強度), "##0.0");
       Reach(Step::Bond);
       const AllowableBond& b = d_.allowableBond;
       Fixed("006 ", b.fct, "##0.0");

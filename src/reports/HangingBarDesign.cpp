@@ -287,14 +287,14 @@ class Designer {
     }
     if (FrontWallPattern()) {
       if (!LimitState())
-        d_.d = RequiredDiameter(Rule(), d_.T, bi_.許容応力度(6), "τa");
+        d_.d = RequiredDiameter(Rule(), d_.T, bi_.許容応力度(許容応力度項目::吊筋許容せん断応力度), "τa");
       else if (!ByTable())
         d_.d = RequiredDiameterLS(Rule(), d_.T, Fvyd(), bi_.吊筋Gb(), "fvyd", true);
       return;
     }
     if (!LimitState()) {
-      d_.s1 = bi_.許容応力度(6);
-      d_.s2 = bi_.許容応力度(5);
+      d_.s1 = bi_.許容応力度(許容応力度項目::吊筋許容せん断応力度);
+      d_.s2 = bi_.許容応力度(許容応力度項目::吊筋許容引張応力度);
       d_.dw1 = RequiredDiameter(Rule(), d_.tw, d_.s1, "τa");
       d_.dw2 = RequiredDiameter(Rule(), d_.tw, d_.s2, "σsa");
       d_.dc1 = RequiredDiameter(Rule(), d_.tc, d_.s1, "τa");
@@ -399,8 +399,8 @@ class Designer {
   void Bond() {
     const std::int16_t t = bi_.吊筋t();
     if (!LimitState())
-      d_.allowableBond = FrontWallPattern() ? FrontWallBond(Rule(), t, bi_.許容応力度(0))
-                                            : CounterfortBond(Rule(), t, bi_.許容応力度(0));
+      d_.allowableBond = FrontWallPattern() ? FrontWallBond(Rule(), t, bi_.許容応力度(許容応力度項目::設計基準強度))
+                                            : CounterfortBond(Rule(), t, bi_.許容応力度(許容応力度項目::設計基準強度));
     else
       d_.designBond = LimitStateBond(Rule(), t, bi_.Fck(), BondGammaC(bi_));
   }
