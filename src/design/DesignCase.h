@@ -773,7 +773,7 @@ class DesignCase {
   // The name the report gives the second load case: "引き波時" under the
   // wave pull-back pattern (検討パターン 2), "地震時" otherwise.
   const char* 第二ケース名() const;
-  // Block installation level, 形状標高(3).
+  // Block installation level, 形状標高(ブロック据付高).
   double 据付高() const;
   // Highest and lowest level a load diagram of the case key has to show.
   double 標高Max(std::int32_t item = LoadCase::kNormal) const;

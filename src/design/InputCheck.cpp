@@ -210,10 +210,10 @@ CheckFindings DesignCase::Check() const {
   // So is every load: a blank one would be calculated as none.
   if (CheckRefusal r = BlankLoadFault(Reads()); !r.message.empty()) return fail(std::move(r));
 
-  if (!(形状標高(0) - 形状標高(3) >= 0.001)) {
+  if (!(形状標高(形状標高項目::天端高) - 形状標高(形状標高項目::ブロック据付高) >= 0.001)) {
     // The crown, unless the installation level was typed wrongly (a base
     // below the datum typed without its minus sign).
-    const double crown = 形状標高_[0], base = 形状標高_[3];
+    const double crown = At(形状標高_, 形状標高項目::天端高), base = At(形状標高_, 形状標高項目::ブロック据付高);
     return fail({"天端高≦ﾌﾞﾛｯｸ据付高です！（天端高 " + Metres(crown) + " m ≦ ﾌﾞﾛｯｸ据付高 " + Metres(base) + " m）",
                  {"形状標高", BaseSlipped() ? 3 : 0}});
   }
@@ -357,7 +357,7 @@ CheckRefusal DesignCase::DimensionFault() const {
   if (!(L <= kMostAspect * std::max(H, B))) return {aspect("奥行長L", L, "全高さH・全幅B", std::max(H, B)), {"寸法", ItemIndex(寸法項目::奥行長)}};
   // The height, where the crown stands on the block only with it put
   // right, rather than the length set against it.
-  const bool heightWrong = HeightSlipped(形状標高_[0], 形状標高_[3], H);
+  const bool heightWrong = HeightSlipped(At(形状標高_, 形状標高項目::天端高), At(形状標高_, 形状標高項目::ブロック据付高), H);
   if (!(L <= kMostDepthPerHeight * H + kInputTolerance))
     return {"奥行長L " + PastBoundText(L, "#0.000", 0, kMostDepthPerHeight * H) + " m が全高さHに対して大きすぎます！（" +
                 Text(kMostDepthPerHeight) + "×全高さH = " + Metres(kMostDepthPerHeight * H) + " m 以下）",
@@ -836,24 +836,24 @@ CheckRefusal DesignCase::MagnitudeFault() const {
   // block's installation level. A blank level is not entered; a level no
   // calculation of the case reads is not looked at, nor the fourth tide,
   // which no field shows.
-  const double base = 形状標高_[3];
+  const double base = At(形状標高_, 形状標高項目::ブロック据付高);
   // The installation level itself far from the crown and the fill, which
   // lie together: the base was typed wrongly.
-  const double crown = 形状標高_[0], fill = 形状標高_[1];
+  const double crown = At(形状標高_, 形状標高項目::天端高), fill = At(形状標高_, 形状標高項目::盛土高);
   if (!(std::fabs(crown - base) <= kMaxLevelSpan) && std::fabs(crown - fill) <= kMaxLevelSpan)
     return {"ﾌﾞﾛｯｸ据付高 " + Metres(base) + " m と天端高 " + Metres(crown) + " m の差が" + Text(kMaxLevelSpan) +
                 "mを超えています！",
-            {"形状標高", 3}};
+            {"形状標高", ItemIndex(形状標高項目::ブロック据付高)}};
   auto level = [&](const std::string& name, double v, CheckInput input) {
     if (fault.message.empty() && v != kBlank && !(std::fabs(v - base) <= kMaxLevelSpan))
       fault = {name + " " + Metres(v) + " m とﾌﾞﾛｯｸ据付高 " + Metres(base) + " m の差が" + Text(kMaxLevelSpan) +
                    "mを超えています！",
                std::move(input)};
   };
-  level("天端高", 形状標高_[0], {"形状標高", 0});
-  level("盛土高", 形状標高_[1], {"形状標高", 1});
-  if (reads.backfillLayers >= 2) level("裏込土境界線１", 形状標高_[4], {"形状標高", 4});
-  if (reads.backfillLayers >= 3) level("裏込土境界線２", 形状標高_[5], {"形状標高", 5});
+  level("天端高", At(形状標高_, 形状標高項目::天端高), {"形状標高", ItemIndex(形状標高項目::天端高)});
+  level("盛土高", At(形状標高_, 形状標高項目::盛土高), {"形状標高", ItemIndex(形状標高項目::盛土高)});
+  if (reads.backfillLayers >= 2) level("裏込土境界線１", At(形状標高_, 形状標高項目::裏込土境界線1), {"形状標高", ItemIndex(形状標高項目::裏込土境界線1)});
+  if (reads.backfillLayers >= 3) level("裏込土境界線２", At(形状標高_, 形状標高項目::裏込土境界線2), {"形状標高", ItemIndex(形状標高項目::裏込土境界線2)});
   const char* const tides[3] = {"H.W.L", "L.W.L", "R.W.L"};
   for (int i = 0; i <= 2; ++i) level(tides[i], 潮位_[i], {"潮位", i});
   // Every point of the profiles read, by its case and the row the load

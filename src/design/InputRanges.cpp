@@ -437,7 +437,7 @@ bool DesignCase::CrownOnBlock(double crown, double base, double H) {
 }
 
 bool DesignCase::BaseSlipped() const {
-  const double crown = 形状標高_[0], base = 形状標高_[3], H = At(寸法_, 寸法項目::全高さ);
+  const double crown = At(形状標高_, 形状標高項目::天端高), base = At(形状標高_, 形状標高項目::ブロック据付高), H = At(寸法_, 寸法項目::全高さ);
   auto fits = [&](double c, double b) { return CrownOnBlock(c, b, H); };
   auto mended = [&](auto fitsWith) {
     for (double f : {-1.0, 10.0, 0.1})
@@ -450,12 +450,12 @@ bool DesignCase::BaseSlipped() const {
     // Typed in another datum: the crown is as typed where the fill and
     // the earth pressure's top both agree with it and the height is no
     // slip of its own; the installation level alone breaks the relation.
-    return at(形状標高_[1]) && 荷重土圧数_[0] > 0 && at(荷重土圧_[0][0]) && !HeightSlipped(crown, base, H);
+    return at(At(形状標高_, 形状標高項目::盛土高)) && 荷重土圧数_[0] > 0 && at(荷重土圧_[0][0]) && !HeightSlipped(crown, base, H);
   }
   if (!mended([&](double f) { return fits(crown * f, base); })) return true;
   // Either will do: the crown the fill or the earth pressure's top bears
   // out is as typed.
-  return at(形状標高_[1]) || (荷重土圧数_[0] > 0 && at(荷重土圧_[0][0]));
+  return at(At(形状標高_, 形状標高項目::盛土高)) || (荷重土圧数_[0] > 0 && at(荷重土圧_[0][0]));
 }
 
 bool DesignCase::HeightSlipped(double crown, double base, double H) {
@@ -474,11 +474,11 @@ CheckRefusal DesignCase::EntryFault(const CaseReads& reads) const {
     bool positive;  // 0 and below are no value either
   };
   const Entry entries[] = {
-      {true, "天端高", 形状標高_[0], {"形状標高", 0}, false},
-      {true, "ﾌﾞﾛｯｸ据付高", 形状標高_[3], {"形状標高", 3}, false},
-      {true, "盛土高", 形状標高_[1], {"形状標高", 1}, false},
-      {reads.backfillLayers >= 2, "裏込土境界線１", 形状標高_[4], {"形状標高", 4}, false},
-      {reads.backfillLayers >= 3, "裏込土境界線２", 形状標高_[5], {"形状標高", 5}, false},
+      {true, "天端高", At(形状標高_, 形状標高項目::天端高), {"形状標高", ItemIndex(形状標高項目::天端高)}, false},
+      {true, "ﾌﾞﾛｯｸ据付高", At(形状標高_, 形状標高項目::ブロック据付高), {"形状標高", ItemIndex(形状標高項目::ブロック据付高)}, false},
+      {true, "盛土高", At(形状標高_, 形状標高項目::盛土高), {"形状標高", ItemIndex(形状標高項目::盛土高)}, false},
+      {reads.backfillLayers >= 2, "裏込土境界線１", At(形状標高_, 形状標高項目::裏込土境界線1), {"形状標高", ItemIndex(形状標高項目::裏込土境界線1)}, false},
+      {reads.backfillLayers >= 3, "裏込土境界線２", At(形状標高_, 形状標高項目::裏込土境界線2), {"形状標高", ItemIndex(形状標高項目::裏込土境界線2)}, false},
       {true, "R.W.L", 潮位_[2], {"潮位", 2}, false},
       // A traction acts at its level only where it is entered.
       {けん引力_ > kBlank, "けん引力の作用位置", けん引位置_, {"けん引位置"}, false},
@@ -567,22 +567,22 @@ CheckRefusal DesignCase::BackfillLevelFault(const CaseReads& reads) const {
   // The fill behind the wall lies on the base slab, at most the block's
   // height above the crown; every boundary of the backfill layers in use
   // lies on the slab and below the level above it.
-  const double slabTop = 形状標高_[3] + 寸法(寸法項目::底版厚);
-  const double highest = 形状標高_[0] + 寸法(寸法項目::全高さ);
+  const double slabTop = At(形状標高_, 形状標高項目::ブロック据付高) + 寸法(寸法項目::底版厚);
+  const double highest = At(形状標高_, 形状標高項目::天端高) + 寸法(寸法項目::全高さ);
   const std::string onSlab = "が底版上面より低くなっています！（ﾌﾞﾛｯｸ据付高＋底版厚Tt = ";
-  const double fill = 形状標高_[1];
+  const double fill = At(形状標高_, 形状標高項目::盛土高);
   if (!(fill >= slabTop - kInputTolerance))
-    return {"盛土高 " + past(fill, slabTop, highest) + " m " + onSlab + m(slabTop) + " m 以上）", {"形状標高", 1}};
+    return {"盛土高 " + past(fill, slabTop, highest) + " m " + onSlab + m(slabTop) + " m 以上）", {"形状標高", ItemIndex(形状標高項目::盛土高)}};
   if (!(fill <= highest + kInputTolerance))
     return {"盛土高 " + past(fill, slabTop, highest) + " m が天端高より高すぎます！（天端高＋全高さH = " + m(highest) +
                 " m 以下）",
-            {"形状標高", 1}};
+            {"形状標高", ItemIndex(形状標高項目::盛土高)}};
   static const char* const boundaries[2] = {"裏込土境界線１", "裏込土境界線２"};
   std::string aboveName = "盛土高";
   double above = fill;
   for (int b = 0; b + 1 < reads.backfillLayers; ++b) {
-    const double v = 形状標高_[4 + b];
-    const CheckInput input{"形状標高", 4 + b};
+    const double v = 形状標高_[ItemIndex(形状標高項目::裏込土境界線1) + b];
+    const CheckInput input{"形状標高", ItemIndex(形状標高項目::裏込土境界線1) + b};
     if (!(v <= above + kInputTolerance))
       return {std::string(boundaries[b]) + " " + past(v, slabTop, above) + " m が" + aboveName + "より高くなっています！（" +
                   aboveName + " = " + m(above) + " m 以下）",
@@ -625,11 +625,11 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
   // The crown: the wall's top stands on the block (a blank or a sign slip
   // in the installation level leaves the block above it), with at most a
   // cap of kMostCap on it.
-  const double base = 形状標高_[3];
+  const double base = At(形状標高_, 形状標高項目::ブロック据付高);
   const double H = 寸法(寸法項目::全高さ);
-  const double crown = 形状標高_[0], top = 形状標高(2);
+  const double crown = At(形状標高_, 形状標高項目::天端高), top = 形状標高(形状標高項目::ブロック天端高);
   const bool baseWrong = BaseSlipped();
-  const CheckInput crownOrBase{"形状標高", baseWrong ? 3 : 0};
+  const CheckInput crownOrBase{"形状標高", ItemIndex(baseWrong ? 形状標高項目::ブロック据付高 : 形状標高項目::天端高)};
   // The installation level typed wrongly is named itself, with the range
   // the crown and the height give it.
   const double baseLow = crown - H - kMostCap, baseHigh = crown - H + kCrownTolerance;
@@ -770,7 +770,7 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
     }
   }
   // A pull-back profile reaches the block.
-  const double crownOrTop = std::max(crown, 形状標高(2));
+  const double crownOrTop = std::max(crown, 形状標高(形状標高項目::ブロック天端高));
   if (pullBack) {
     double low = 0;
     bool any = false;

@@ -15,7 +15,7 @@ std::int32_t DesignCase::Target荷重(std::int32_t vLoadNo) const {
 
 const char* DesignCase::第二ケース名() const { return 検討パターン() == 2 ? "引き波時" : "地震時"; }
 
-double DesignCase::据付高() const { return 形状標高(3); }
+double DesignCase::据付高() const { return 形状標高(形状標高項目::ブロック据付高); }
 
 double DesignCase::標高Max(std::int32_t item) const {
   double v = 据付高() + 寸法(寸法項目::全高さ);
@@ -47,9 +47,9 @@ double DesignCase::標高Min(std::int32_t item) const {
 
 double DesignCase::高さ(std::int32_t item) const {
   switch (item) {
-    case 0: return 形状標高(0) - 潮位(2);
-    case 1: return 形状標高(1) - 潮位(2);
-    case 2: return 潮位(2) - 形状標高(3) - 寸法(寸法項目::底版厚);
+    case 0: return 形状標高(形状標高項目::天端高) - 潮位(2);
+    case 1: return 形状標高(形状標高項目::盛土高) - 潮位(2);
+    case 2: return 潮位(2) - 形状標高(形状標高項目::ブロック据付高) - 寸法(寸法項目::底版厚);
     default: Platform::Stop("項目名が異常");
   }
 }
@@ -60,8 +60,8 @@ double DesignCase::地表面高さ(double PosX) const {
   double level = 0;
   if (地表面上(PosX)) {
     PlanePoint p1, p2, pt;
-    p1.xy(寸法(寸法項目::フーチング長), 形状標高(0));
-    p2.xy(寸法(寸法項目::全奥行), 形状標高(1));
+    p1.xy(寸法(寸法項目::フーチング長), 形状標高(形状標高項目::天端高));
+    p2.xy(寸法(寸法項目::全奥行), 形状標高(形状標高項目::盛土高));
     pt.x = PosX;
     Numerics::LinePoint(p1, p2, pt);
     level = pt.y;

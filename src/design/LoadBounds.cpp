@@ -105,13 +105,13 @@ double DesignCase::FillStress(double z, double surcharge, const CaseReads& reads
   // surcharge, and each layer's weight from the fill's top down, wet above
   // R.W.L and buoyant below it (saturated less the water where the case
   // reads the saturated weight).
-  const double fill = 形状標高_[1], rwl = 潮位_[2], water = 単重_[2];
+  const double fill = At(形状標高_, 形状標高項目::盛土高), rwl = 潮位_[2], water = 単重_[2];
   double sigma = surcharge;
   if (!(z < fill)) return sigma;
   double top = fill;
   for (int layer = 0; layer < reads.backfillLayers && top > z; ++layer) {
     const bool last = layer + 1 == reads.backfillLayers;
-    const double bottom = last ? z : std::max(z, std::min(top, 形状標高_[4 + layer]));
+    const double bottom = last ? z : std::max(z, std::min(top, 形状標高_[ItemIndex(形状標高項目::裏込土境界線1) + layer]));
     const double wet = 単重_[3 + 3 * layer];
     const double buoyant =
         std::max(0.0, reads.saturated ? 単重_[5 + 3 * layer] - water : 単重_[4 + 3 * layer]);
@@ -134,8 +134,8 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
   const CaseReads reads = Reads();
   const double water = 単重_[2];
   const double rwl = 潮位_[2], lwl = 潮位_[1], hwl = 潮位_[0];
-  const double base = 形状標高_[3], H = 寸法(寸法項目::全高さ);
-  const double crownOrTop = std::max(形状標高_[0], 形状標高(2));
+  const double base = At(形状標高_, 形状標高項目::ブロック据付高), H = 寸法(寸法項目::全高さ);
+  const double crownOrTop = std::max(At(形状標高_, 形状標高項目::天端高), 形状標高(形状標高項目::ブロック天端高));
   auto add = [&](std::string name, double low, double high, double value, CheckInput input, std::string lowText,
                  std::string highText, const char* unit = "kN/m2", std::string mask = "#0.000") {
     rows.push_back({std::move(name), unit, low, high, std::move(mask), value, std::move(input), std::move(lowText),
@@ -147,7 +147,7 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
   // it acts on nothing, and a level typed ten times over lies there).
   if (!Blank(rwl) && H > 0)
     add("R.W.L", base - H, crownOrTop, rwl, {"潮位", 2}, "ﾌﾞﾛｯｸ据付高－全高さH", "天端高", "m");
-  const double fillLevel = 形状標高_[1], crown = 形状標高_[0];
+  const double fillLevel = At(形状標高_, 形状標高項目::盛土高), crown = At(形状標高_, 形状標高項目::天端高);
   for (const ProfileRead& p : ProfilesRead(reads)) {
     if (p.earth) {
       const int column = p.intensityKey == LoadCase::kNormal ? 0 : p.intensityKey == LoadCase::kSeismic ? 1 : 2;
@@ -164,7 +164,7 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
         add(LevelNameOf(p.name + "の強度（" + p.Label(0) + "）"), low, high, top,
             {p.member, 0, p.levelKey}, fillLevel > crown ? "天端高－" + Bound(kTopReach) + "m" : "盛土高－" + Bound(kTopReach) + "m",
             "盛土高＋" + Bound(kTopReach) + "m", "m");
-        add("盛土高", top - kTopReach, top + kTopReach, fillLevel, {"形状標高", 1}, "", "", "m");
+        add("盛土高", top - kTopReach, top + kTopReach, fillLevel, {"形状標高", ItemIndex(形状標高項目::盛土高)}, "", "", "m");
         rows.back().mirror = true;
       }
       // Every point against the vertical stress at its own level (a blank
@@ -311,8 +311,8 @@ CheckRefusal DesignCase::LoadFault() const {
     // wrongly where the top agrees with the crown or with the other
     // profile's top (each drawn from the ground the fill once gave).
     if (k + 1 < rows.size() && rows[k + 1].mirror && rows[k + 1].input.member == "形状標高") {
-      const double top = b.value, fill = 形状標高_[1];
-      bool fillWrong = std::fabs(top - 形状標高_[0]) <= kTopReach;
+      const double top = b.value, fill = At(形状標高_, 形状標高項目::盛土高);
+      bool fillWrong = std::fabs(top - At(形状標高_, 形状標高項目::天端高)) <= kTopReach;
       for (const ProfileRead& p : ProfilesRead(Reads()))
         if (p.earth && p.levelKey != b.input.index2 && !Blank(p.Level(0)) && std::fabs(p.Level(0) - top) <= kTopReach)
           fillWrong = true;
@@ -321,7 +321,7 @@ CheckRefusal DesignCase::LoadFault() const {
                     Bound(kTopReach) + "m = " + M(top - kTopReach) + "～" + M(top + kTopReach) + " m）",
                 rows[k + 1].input};
       return {b.name + " " + PastBoundText(b.value, b.mask, b.low, b.high) + " m が盛土高と合いません！（" +
-                  (fill > 形状標高_[0] ? "天端高 " + M(形状標高_[0]) + " m～盛土高 " + M(fill) + " m±" + Bound(kTopReach) + "m"
+                  (fill > At(形状標高_, 形状標高項目::天端高) ? "天端高 " + M(At(形状標高_, 形状標高項目::天端高)) + " m～盛土高 " + M(fill) + " m±" + Bound(kTopReach) + "m"
                                       : "盛土高 " + M(fill) + " m±" + Bound(kTopReach) + "m") +
                   " = " + M(b.low) + "～" + M(b.high) + " m）",
               input};
@@ -425,7 +425,7 @@ CheckRefusal DesignCase::LoadFault() const {
       // Whether v, once put back from a slip, lies at one of the levels it
       // is drawn from (and does not now): the other profile's level of the
       // point, the slab's top, the block's base, the earth pressure's top.
-      const double slabTop = 形状標高_[3] + 寸法(寸法項目::底版厚);
+      const double slabTop = At(形状標高_, 形状標高項目::ブロック据付高) + 寸法(寸法項目::底版厚);
       auto putBackAt = [](double v, std::initializer_list<double> refs) {
         auto at = [&](double w) {
           for (double r : refs)
@@ -439,9 +439,9 @@ CheckRefusal DesignCase::LoadFault() const {
       };
       const double otherLevel = residual ? 荷重残留水圧_[point][1 - column] : 荷重土圧_[point][1 - column];
       const double above = point > 0 ? (residual ? 荷重残留水圧_[point - 1][column] : 荷重土圧_[point - 1][column])
-                                     : 形状標高_[0] + 寸法(寸法項目::全高さ);
-      if (putBackAt(level, {otherLevel, slabTop, 形状標高_[3]}) &&
-          SlipMends(levelOf, 形状標高_[3] - 寸法(寸法項目::全高さ), Blank(above) ? 形状標高_[0] + 寸法(寸法項目::全高さ) : above))
+                                     : At(形状標高_, 形状標高項目::天端高) + 寸法(寸法項目::全高さ);
+      if (putBackAt(level, {otherLevel, slabTop, At(形状標高_, 形状標高項目::ブロック据付高)}) &&
+          SlipMends(levelOf, At(形状標高_, 形状標高項目::ブロック据付高) - 寸法(寸法項目::全高さ), Blank(above) ? At(形状標高_, 形状標高項目::天端高) + 寸法(寸法項目::全高さ) : above))
         return otherNamed(LevelNameOf(b.name), level, {b.input.member, point, column + 1});
       // The surcharge over the profile, typed a tenth of itself or in
       // tf/m2, where it alone put back fits every bound.
@@ -458,9 +458,9 @@ CheckRefusal DesignCase::LoadFault() const {
                   {"上載荷重", kLoadCaseKeys[surchargeColumn]}};
       }
       // The fill's level against the earth pressure's top.
-      if (earth && putBackAt(形状標高_[1], {荷重土圧_[0][column], 形状標高_[0]}) &&
-          SlipMends([](DesignCase& c) -> double& { return c.形状標高_[1]; }, slabTop, 形状標高_[0] + 寸法(寸法項目::全高さ)))
-        return otherNamed("盛土高", 形状標高_[1], {"形状標高", 1});
+      if (earth && putBackAt(At(形状標高_, 形状標高項目::盛土高), {荷重土圧_[0][column], At(形状標高_, 形状標高項目::天端高)}) &&
+          SlipMends([](DesignCase& c) -> double& { return At(c.形状標高_, 形状標高項目::盛土高); }, slabTop, At(形状標高_, 形状標高項目::天端高) + 寸法(寸法項目::全高さ)))
+        return otherNamed("盛土高", At(形状標高_, 形状標高項目::盛土高), {"形状標高", ItemIndex(形状標高項目::盛土高)});
     }
     if (residual && !Blank(潮位_[1]) && !RwlSlipped() &&
         SlipMends([](DesignCase& c) -> double& { return c.潮位_[1]; }, -1E300, 1E300))
@@ -529,8 +529,8 @@ bool DesignCase::RwlSlipped() const {
     if (read && fits) return false;
   }
   const double H = 寸法(寸法項目::全高さ);
-  return SlipMends([](DesignCase& c) -> double& { return c.潮位_[2]; }, 形状標高_[3] - H,
-                   std::max(形状標高_[0], 形状標高(2)));
+  return SlipMends([](DesignCase& c) -> double& { return c.潮位_[2]; }, At(形状標高_, 形状標高項目::ブロック据付高) - H,
+                   std::max(At(形状標高_, 形状標高項目::天端高), 形状標高(形状標高項目::ブロック天端高)));
 }
 
 CheckRefusal DesignCase::MemberBoundFault() const {

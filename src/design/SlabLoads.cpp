@@ -96,15 +96,15 @@ double DesignCase::底盤上載荷重(std::int16_t NP, double PosX, std::int32_t
     bool ground = true;
     if (i == 0) {
       if (形状種類() == 2) {
-        top = 形状標高(1);
+        top = 形状標高(形状標高項目::盛土高);
       } else {
         ground = 地表面上(PosX);
         top = 地表面高さ(PosX);
       }
     } else if (i == 1) {
-      top = 形状標高(4);
+      top = 形状標高(形状標高項目::裏込土境界線1);
     } else {
-      top = 形状標高(5);
+      top = 形状標高(形状標高項目::裏込土境界線2);
     }
 
     // No backfill over the inclined wall's first check position.

@@ -22,9 +22,9 @@ std::int16_t EarthLayerCount(const DesignCase& bi) {
 
 double SoilLayerBottom(const DesignCase& bi, std::int16_t layer) {
   const std::int16_t n = EarthLayerCount(bi);
-  if (layer == n || layer == 3) return bi.形状標高(3) + bi.寸法(寸法項目::底版厚);
-  if (layer == 1) return bi.形状標高(4);
-  if (layer == 2) return bi.形状標高(5);
+  if (layer == n || layer == 3) return bi.形状標高(形状標高項目::ブロック据付高) + bi.寸法(寸法項目::底版厚);
+  if (layer == 1) return bi.形状標高(形状標高項目::裏込土境界線1);
+  if (layer == 2) return bi.形状標高(形状標高項目::裏込土境界線2);
   return 0;
 }
 
@@ -77,7 +77,7 @@ double BaseSlabWeight(const DesignCase& bi, double& unitWeight) {
 
 double SubmergedFillHeight(const DesignCase& bi) {
   const double slabTop = bi.据付高() + bi.寸法(寸法項目::底版厚);
-  const double fill = std::max(0.0, bi.形状標高(1) - slabTop);
+  const double fill = std::max(0.0, bi.形状標高(形状標高項目::盛土高) - slabTop);
   return std::clamp(bi.高さ(2), 0.0, fill);
 }
 

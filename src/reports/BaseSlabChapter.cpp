@@ -96,7 +96,7 @@ void LoadFigure(const DesignCase& bi, ReportFiles::OutputFile& fig, std::int32_t
   const double depth = bi.寸法(寸法項目::全奥行);
   PlanePoint origin{200, 500};
   const double w = BlockViews::DrawSectionView(bi, fig, origin, 1000, 1000,
-                                             PlaneRect(0, bi.形状標高(1) - bi.据付高(), depth, 0), 4, 4357, &layers).depthWidth;
+                                             PlaneRect(0, bi.形状標高(形状標高項目::盛土高) - bi.据付高(), depth, 0), 4, 4357, &layers).depthWidth;
   origin.x = origin.x + 1000 - w;
   origin.y += 1700;
   const double r = bi.荷重地盤max();

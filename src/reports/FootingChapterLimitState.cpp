@@ -51,7 +51,7 @@ void LoadFigure(const DesignCase& bi, const LimitStateResults& results, ReportFi
   const double depth = bi.寸法(寸法項目::全奥行);
   PlanePoint p{200, 200};
   const double w = BlockViews::DrawSectionView(bi, fig, p, 1000, 1000,
-                                             PlaneRect(0, bi.形状標高(2) - bi.据付高(), depth, 0), 4, 0x201).depthWidth;
+                                             PlaneRect(0, bi.形状標高(形状標高項目::ブロック天端高) - bi.据付高(), depth, 0), 4, 0x201).depthWidth;
   p.x = p.x + 1000 - w;
   const double reach = bi.荷重地盤max();
   p.y += 1600;
