@@ -81,8 +81,13 @@ void DesignCase::ResetCase() {
 
   for (double& v : 潮位_) v = nv;
   {
-    const double w[12] = {22.6, 24.0, 10.1, 18.0, 10.0, 20.0, 18.0, 10.0, 20.0, 18.0, 10.0, 20.0};
-    for (int i = 0; i < 12; ++i) 単重_[i] = w[i];
+    using enum 単重項目;
+    At(単重_, 無筋コンクリート) = 22.6;
+    At(単重_, 鉄筋コンクリート) = 24.0;
+    At(単重_, 海水) = 10.1;
+    for (単重項目 wet : {A層湿潤, B層湿潤, C層湿潤}) At(単重_, wet) = 18.0;
+    for (単重項目 submerged : {A層水中, B層水中, C層水中}) At(単重_, submerged) = 10.0;
+    for (単重項目 saturated : {A層飽和, B層飽和, C層飽和}) At(単重_, saturated) = 20.0;
   }
   {
     using enum 許容応力度項目;

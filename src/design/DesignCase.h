@@ -321,7 +321,7 @@ class DesignCase {
   std::string fmt潮位() const { return fmt潮位_; }
   std::string fmt吊筋k() const { return fmt吊筋k_; }
   std::string fmt吊筋t() const { return fmt吊筋t_; }
-  // 単重(1) - 単重(2), reinforced concrete under water, as a number text.
+  // 単重(鉄筋コンクリート) - 単重(海水), reinforced concrete under water, as a number text.
   std::string 盤重() const;
 
   // ---------------------------------------------------------------- load tables

@@ -277,13 +277,13 @@ std::vector<DesignCase::BoundedInput> DesignCase::RangedInputs(const std::vector
 
   // Unit weights, kN/m3: concrete, sea water, each backfill layer in use
   // (the layer's weights against each other: see UnitWeightFault).
-  row(true, "無筋コンクリートの単位体積重量", "kN/m3", 15, 35, fmt単重_, 単重_[0], {"単重", 0});
-  row(true, "鉄筋コンクリートの単位体積重量", "kN/m3", 15, 35, fmt単重_, 単重_[1], {"単重", 1});
-  row(true, "海水の単位体積重量", "kN/m3", 9, 12, fmt単重_, 単重_[2], {"単重", 2});
+  row(true, "無筋コンクリートの単位体積重量", "kN/m3", 15, 35, fmt単重_, At(単重_, 単重項目::無筋コンクリート), {"単重", ItemIndex(単重項目::無筋コンクリート)});
+  row(true, "鉄筋コンクリートの単位体積重量", "kN/m3", 15, 35, fmt単重_, At(単重_, 単重項目::鉄筋コンクリート), {"単重", ItemIndex(単重項目::鉄筋コンクリート)});
+  row(true, "海水の単位体積重量", "kN/m3", 9, 12, fmt単重_, At(単重_, 単重項目::海水), {"単重", ItemIndex(単重項目::海水)});
   static const char* const states[3] = {"湿潤", "水中", "飽和"};
   for (int layer = 0; layer < reads.backfillLayers; ++layer)
     for (int state = 0; state <= 2; ++state) {
-      const int item = 3 + 3 * layer + state;
+      const int item = ItemIndex(単重項目::A層湿潤) + 3 * layer + state;
       const std::string name = std::string("裏込土") + kBackfillLayerNames[layer] + "（" + states[state] + "）の単位体積重量";
       // Light-weight fills (treated or foamed soils) weigh from some 8
       // kN/m3 wet and 1.5 kN/m3 submerged.
@@ -522,12 +522,12 @@ CheckRefusal DesignCase::EntryFault(const CaseReads& reads) const {
 }
 
 CheckRefusal DesignCase::UnitWeightFault(const CaseReads& reads) const {
-  const double water = 単重_[2];
+  const double water = At(単重_, 単重項目::海水);
   auto weight = [&](double v) { return MessageNumber(v, fmt単重_); };
   for (int layer = 0; layer < reads.backfillLayers; ++layer) {
     const std::string name = std::string("裏込土") + kBackfillLayerNames[layer];
     const std::string wetName = std::string(kBackfillLayerNames[layer]) + "（湿潤）";
-    const double wet = 単重_[3 + 3 * layer], submerged = 単重_[4 + 3 * layer], saturated = 単重_[5 + 3 * layer];
+    const double wet = 単重_[ItemIndex(単重項目::A層湿潤) + 3 * layer], submerged = 単重_[ItemIndex(単重項目::A層水中) + 3 * layer], saturated = 単重_[ItemIndex(単重項目::A層飽和) + 3 * layer];
     if (reads.saturated) {
       // The fill weighs its saturated weight below the water and its wet
       // weight above it; its submerged weight is not read.
@@ -536,7 +536,7 @@ CheckRefusal DesignCase::UnitWeightFault(const CaseReads& reads) const {
         return {name + "（飽和）の単位体積重量 " + PastBoundText(saturated, fmt単重_, low, high) + " kN/m3 が" + wetName +
                     "と合いません！（" + wetName + "～" + wetName + "＋海水×" + BoundText(kMostPorosity) + " = " +
                     weight(low) + "～" + weight(high) + " kN/m3）",
-                {"単重", 5 + 3 * layer}};
+                {"単重", ItemIndex(単重項目::A層飽和) + 3 * layer}};
     } else {
       // The fill weighs its submerged weight below the water and its wet
       // weight above it; its saturated weight is not read.
@@ -546,7 +546,7 @@ CheckRefusal DesignCase::UnitWeightFault(const CaseReads& reads) const {
         return {name + "の湿潤－水中の単位体積重量 " + PastBoundText(gap, fmt単重_, low, high) +
                     " kN/m3 が海水の単位体積重量と合いません！（海水×" + BoundText(1 - kMostPorosity) + "～海水＋" +
                     BoundText(kMostBuoyancyGap) + " = " + weight(low) + "～" + weight(high) + " kN/m3）",
-                {"単重", 4 + 3 * layer}};
+                {"単重", ItemIndex(単重項目::A層水中) + 3 * layer}};
     }
   }
   return {};

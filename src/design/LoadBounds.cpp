@@ -105,16 +105,16 @@ double DesignCase::FillStress(double z, double surcharge, const CaseReads& reads
   // surcharge, and each layer's weight from the fill's top down, wet above
   // R.W.L and buoyant below it (saturated less the water where the case
   // reads the saturated weight).
-  const double fill = At(形状標高_, 形状標高項目::盛土高), rwl = 潮位_[2], water = 単重_[2];
+  const double fill = At(形状標高_, 形状標高項目::盛土高), rwl = 潮位_[2], water = At(単重_, 単重項目::海水);
   double sigma = surcharge;
   if (!(z < fill)) return sigma;
   double top = fill;
   for (int layer = 0; layer < reads.backfillLayers && top > z; ++layer) {
     const bool last = layer + 1 == reads.backfillLayers;
     const double bottom = last ? z : std::max(z, std::min(top, 形状標高_[ItemIndex(形状標高項目::裏込土境界線1) + layer]));
-    const double wet = 単重_[3 + 3 * layer];
+    const double wet = 単重_[ItemIndex(単重項目::A層湿潤) + 3 * layer];
     const double buoyant =
-        std::max(0.0, reads.saturated ? 単重_[5 + 3 * layer] - water : 単重_[4 + 3 * layer]);
+        std::max(0.0, reads.saturated ? 単重_[ItemIndex(単重項目::A層飽和) + 3 * layer] - water : 単重_[ItemIndex(単重項目::A層水中) + 3 * layer]);
     const double dry = std::max(0.0, top - std::max(bottom, rwl));
     const double wetBelow = std::max(0.0, std::min(top, rwl) - bottom);
     sigma += wet * dry + buoyant * wetBelow;
@@ -132,7 +132,7 @@ double DesignCase::BlockVolume() const {
 std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
   std::vector<BoundedInput> rows;
   const CaseReads reads = Reads();
-  const double water = 単重_[2];
+  const double water = At(単重_, 単重項目::海水);
   const double rwl = 潮位_[2], lwl = 潮位_[1], hwl = 潮位_[0];
   const double base = At(形状標高_, 形状標高項目::ブロック据付高), H = 寸法(寸法項目::全高さ);
   const double crownOrTop = std::max(At(形状標高_, 形状標高項目::天端高), 形状標高(形状標高項目::ブロック天端高));
@@ -264,7 +264,7 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
       const bool triangle = p2 <= kBlank;
       const double run = triangle ? width : depth;
       if (Blank(run) || !(run > 0)) continue;
-      const double block = (単重_[1] - water * submerged) * volume / B;
+      const double block = (At(単重_, 単重項目::鉄筋コンクリート) - water * submerged) * volume / B;
       const double fill = std::max(0.0, FillStress(slabTop, 上載荷重_[c.column], reads)) * std::max(0.0, heel);
       const double weight = block + fill;
       const double rLow = kLeastReactionShare * weight, rHigh = kMostReactionFactor * weight;

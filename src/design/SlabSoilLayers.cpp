@@ -40,12 +40,13 @@ double SoilLayerHeight(const DesignCase& bi, double top, double waterLevel, std:
 
 double SoilLayerLoad(const DesignCase& bi, double top, double waterLevel, std::int16_t layer,
                      std::int16_t part, double& height, double& unitWeight) {
-  std::int32_t first = 9;  // soil C
-  if (layer == 1) first = 3;
-  else if (layer == 2) first = 6;
-  const double wet = bi.単重(first);
-  const double submerged = bi.単重(first + 1);
-  const double saturated = bi.単重(first + 2);
+  using enum 単重項目;
+  単重項目 wetItem = C層湿潤, submergedItem = C層水中, saturatedItem = C層飽和;
+  if (layer == 1) wetItem = A層湿潤, submergedItem = A層水中, saturatedItem = A層飽和;
+  else if (layer == 2) wetItem = B層湿潤, submergedItem = B層水中, saturatedItem = B層飽和;
+  const double wet = bi.単重(wetItem);
+  const double submerged = bi.単重(submergedItem);
+  const double saturated = bi.単重(saturatedItem);
 
   if (part == 1) {
     height = SoilLayerHeight(bi, top, waterLevel, layer, 1);
@@ -64,9 +65,9 @@ bool SlabAboveWater(const DesignCase& bi) { return bi.据付高() >= bi.潮位(2
 
 bool SlabWeighedFull(const DesignCase& bi) { return FullSelfWeights(bi) || SlabAboveWater(bi); }
 
-double SlabUnitWeight(const DesignCase& bi) { return SlabWeighedFull(bi) ? bi.単重(1) : ValText(bi.盤重()); }
+double SlabUnitWeight(const DesignCase& bi) { return SlabWeighedFull(bi) ? bi.単重(単重項目::鉄筋コンクリート) : ValText(bi.盤重()); }
 
-double FootingUnitWeight(const DesignCase& bi) { return SlabAboveWater(bi) ? bi.単重(1) : ValText(bi.盤重()); }
+double FootingUnitWeight(const DesignCase& bi) { return SlabAboveWater(bi) ? bi.単重(単重項目::鉄筋コンクリート) : ValText(bi.盤重()); }
 
 const char* ConcreteName(bool full) { return full ? "鉄筋コンクリート" : "鉄筋コンクリート（水中）"; }
 

@@ -124,7 +124,7 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
     sb.SlabWeight[s] = Checked(designCase, slab, "Gen_CalB.SlabWeight", {s});
     // The head of the water under the slab; none under a slab above R.W.L.
     sb.WaterPres[s][1] = Checked(designCase, SlabSoilLayers::WaterHeadUnderSlab(designCase), "Gen_CalB.WaterPres", {s, 1});
-    sb.WaterPres[s][0] = Checked(designCase, RoundResult(designCase.単重(2) * sb.WaterPres[s][1], 0.001, designCase.丸めSw()), "Gen_CalB.WaterPres", {s, 0});
+    sb.WaterPres[s][0] = Checked(designCase, RoundResult(designCase.単重(単重項目::海水) * sb.WaterPres[s][1], 0.001, designCase.丸めSw()), "Gen_CalB.WaterPres", {s, 0});
     for (int c = 0; c <= 1; ++c) {
       designCase.底盤上載荷重(static_cast<std::int16_t>(s), x[c], key[c], sb.SlabLayers);
       Checked(designCase, sb.SlabLayers.DeadLoad[s][c], "Gen_CalB.DeadLoad", {s, c});

@@ -138,8 +138,8 @@ void LoadPass(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
   for (std::int16_t k = 0; k <= 3; ++k)
     PrintFixedLine(f, ReportFiles::Key3(2 + k), load, bi.地盤反力(pos[k], key));
   PrintFixedLine(f, "006 ", "##0.000", bi.上載荷重(key));
-  PrintFixedLine(f, "007 ", "#0.00", bi.単重(3));
-  PrintFixedLine(f, "008 ", "#0.00", bi.単重(4));
+  PrintFixedLine(f, "007 ", "#0.00", bi.単重(単重項目::A層湿潤));
+  PrintFixedLine(f, "008 ", "#0.00", bi.単重(単重項目::A層水中));
   // The heights of the backfill below and above R.W.L as the layers take
   // them: within the fill, never negative; the slab weighed dry above R.W.L.
   PrintFixedLine(f, "009 ", "#0.000", SlabSoilLayers::SubmergedFillHeight(bi));

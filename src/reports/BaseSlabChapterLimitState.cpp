@@ -144,7 +144,7 @@ void FirstPage(const DesignCase& bi, const LimitStateResults& results, ReportFil
     Plain(f, 56, "##0.000", results.baseSlab.GroundReact[1][i]);
   }
   if (bi.GnBaseSlab() == 1) {
-    Plain(f, 60, "#0.0", bi.単重(2));
+    Plain(f, 60, "#0.0", bi.単重(単重項目::海水));
     WaterLines(results, f);
     Plain(f, 70, "##0.000", results.baseSlab.Surcharge[0][i]);
   }

@@ -55,13 +55,13 @@ void WriteUnitWeights(ReportFiles::OutputFile& f, const DesignCase& bi) {
   WriteLine(f, "$M1 単位体積重量");
   WriteLine(f, "$0  VT_103.PFM");
   const std::string mask = bi.fmt単重();
-  PrintValueLine(f, 1, mask, bi.単重(1));
-  PrintValueLine(f, 2, mask, bi.単重(0));
-  PrintValueLine(f, 3, mask, bi.単重(3));
-  PrintValueLine(f, 4, mask, bi.単重(4));
-  PrintValueLine(f, 5, mask, bi.単重(2));
-  PrintValueLine(f, 6, mask, bi.単重(1) - bi.単重(2));
-  PrintValueLine(f, 7, mask, bi.単重(0) - bi.単重(2));
+  PrintValueLine(f, 1, mask, bi.単重(単重項目::鉄筋コンクリート));
+  PrintValueLine(f, 2, mask, bi.単重(単重項目::無筋コンクリート));
+  PrintValueLine(f, 3, mask, bi.単重(単重項目::A層湿潤));
+  PrintValueLine(f, 4, mask, bi.単重(単重項目::A層水中));
+  PrintValueLine(f, 5, mask, bi.単重(単重項目::海水));
+  PrintValueLine(f, 6, mask, bi.単重(単重項目::鉄筋コンクリート) - bi.単重(単重項目::海水));
+  PrintValueLine(f, 7, mask, bi.単重(単重項目::無筋コンクリート) - bi.単重(単重項目::海水));
   // The backfill weights the calculation takes beyond layer Ａ's wet and
   // submerged ones, so that every weight a later page multiplies by is
   // found here: each further layer in use, wet and below the water, and
@@ -75,7 +75,7 @@ void WriteUnitWeights(ReportFiles::OutputFile& f, const DesignCase& bi) {
     WriteLine(f, "$0  VT_103L.PFM");
     PrintTextLine(f, 1, std::string("裏込土（") + layers[layer] + "層）  " + states[state]);
     PrintTextLine(f, 2, symbols[state]);
-    PrintValueLine(f, 1, mask, bi.単重(3 + 3 * layer + state));
+    PrintValueLine(f, 1, mask, bi.単重(ItemIndex(単重項目::A層湿潤) + 3 * layer + state));
   };
   if (saturated) weight(0, 2);
   for (int layer = 1; layer < SlabSoilLayers::EarthLayerCount(bi); ++layer) {

@@ -70,7 +70,7 @@ void DynamicWaterRow(const DesignCase& bi, const LimitStateResults& results, Rep
   // water level.
   WriteLine(f, "$0  LG_510H.PFM");
   PrintPlainLine(f, 1, "0.000", bi.DsKh());
-  PrintPlainLine(f, 2, "#0.00", bi.単重(2));
+  PrintPlainLine(f, 2, "#0.00", bi.単重(単重項目::海水));
   PrintPlainLine(f, 3, "##0.000", bi.DsHH());
   PrintPlainLine(f, 4, "##0.000", bi.DsLv() - CounterfortLoads::Sections(bi).level[s]);
   PrintPlainLine(f, 5, "##0.000", results.counterforts.CounterfortPdw[s]);

@@ -88,7 +88,7 @@ void DynamicWaterPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
     WriteLine(f, "$0  VT_206E.PFM        VT_206E.PZK");
     WriteLine(f, "001 Ｐdw" + Digit(k));
     WriteLine(f, "002 " + ReportFiles::PlainText(f, bi.DsKh(), "0.00"));
-    PrintFixedLine(f, "003 ", "#0.00", bi.単重(2));
+    PrintFixedLine(f, "003 ", "#0.00", bi.単重(単重項目::海水));
     PrintFixedLine(f, "004 ", "#0.000", bi.DsHH());
     const FrontWallCheckValues v = FrontWallCheck(bi, k);
     PrintFixedLine(f, "005 ", "#0.000", v.dynamicWaterDepth);

@@ -96,7 +96,7 @@ void DynamicWaterPages(const DesignCase& bi, const LimitStateResults& results, R
     WriteLine(f, "$0  LG_206E.PFM        LG_206E.PZK");
     WriteLine(f, "001  Pdw" + std::to_string(k + 1));
     WriteLine(f, "002 " + ReportFiles::PlainText(f, bi.DsKh(), "0.00"));
-    PrintFixedLine(f, "003 ", "#0.00", bi.単重(2));
+    PrintFixedLine(f, "003 ", "#0.00", bi.単重(単重項目::海水));
     PrintFixedLine(f, "004 ", "#0.000", bi.DsHH());
     PrintFixedLine(f, "005 ", "#0.000", results.frontWall.FrontWallLevelLoads[6][k]);
     PrintFixedLine(f, "006 ", "##0.000", results.frontWall.FrontWallLevelLoads[5][k]);

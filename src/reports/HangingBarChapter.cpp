@@ -183,7 +183,7 @@ class Chapter {
   // the base-area load (3.00 kN/m2, written as the page has it) and W3.
   void WeightLines(const char* baseAreaLine) {
     Fixed("001 ", d_.V, "#0.000");
-    Fixed("002 ", bi_.単重(1), "#0.00");
+    Fixed("002 ", bi_.単重(単重項目::鉄筋コンクリート), "#0.00");
     Fixed({{"003 ", d_.w1}, {"004 ", d_.w2}}, "###0.00");
     Fixed({{"005 ", bi_.寸法(寸法項目::全奥行)}, {"006 ", bi_.寸法(寸法項目::全幅)}}, "#0.00");
     Line(baseAreaLine);

@@ -236,7 +236,7 @@ class Designer {
 
   // Block weight, allowance and base-area load: W1, W2, W3.
   void Weights() {
-    d_.w1 = R(d_.V * bi_.単重(1), 0.01);
+    d_.w1 = R(d_.V * bi_.単重(単重項目::鉄筋コンクリート), 0.01);
     d_.w2 = R(d_.w1 * 0.05, 0.01);
     d_.w3 = R(bi_.寸法(寸法項目::全奥行) * bi_.寸法(寸法項目::全幅) * 3, 0.01);
     d_.k = bi_.吊筋k();

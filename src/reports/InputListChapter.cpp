@@ -135,15 +135,15 @@ void WritePage901_2(const DesignCase& bi) {
   p.Line(Spc(51) + "3段目" + F(bi.かぶり(かぶり項目::扶壁有効かぶり3段目), "#0"));
   p.Line("");
   p.Line("  ◎単位体積重量 (kN/m$U3$Z)");
-  p.Line(L("   ◇鉄筋コンクリート") + F(bi.単重(1), "###0.00"));
-  p.Line(L("   ◇無筋コンクリート") + F(bi.単重(0), "###0.00"));
-  p.Line(L("   ◇海  水") + F(bi.単重(2), "###0.00"));
+  p.Line(L("   ◇鉄筋コンクリート") + F(bi.単重(単重項目::鉄筋コンクリート), "###0.00"));
+  p.Line(L("   ◇無筋コンクリート") + F(bi.単重(単重項目::無筋コンクリート), "###0.00"));
+  p.Line(L("   ◇海  水") + F(bi.単重(単重項目::海水), "###0.00"));
   const char* layers[] = {"   裏込め土－Ａ層", "   裏込め土－Ｂ層", "   裏込め土－Ｃ層"};
   for (int layer = 0; layer < 3; ++layer) {
     p.Line(layers[layer]);
-    p.Line(L("   ◇湿潤") + F(bi.単重(3 + 3 * layer), "###0.00"));
-    p.Line(L("   ◇水中") + F(bi.単重(4 + 3 * layer), "###0.00"));
-    p.Line(L("   ◇飽和") + F(bi.単重(5 + 3 * layer), "###0.00"));
+    p.Line(L("   ◇湿潤") + F(bi.単重(ItemIndex(単重項目::A層湿潤) + 3 * layer), "###0.00"));
+    p.Line(L("   ◇水中") + F(bi.単重(ItemIndex(単重項目::A層水中) + 3 * layer), "###0.00"));
+    p.Line(L("   ◇飽和") + F(bi.単重(ItemIndex(単重項目::A層飽和) + 3 * layer), "###0.00"));
   }
   p.Line("");
   p.Line("  ◎けん引力");
