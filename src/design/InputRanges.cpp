@@ -479,7 +479,7 @@ CheckRefusal DesignCase::EntryFault(const CaseReads& reads) const {
       {true, "盛土高", At(形状標高_, 形状標高項目::盛土高), {"形状標高", ItemIndex(形状標高項目::盛土高)}, false},
       {reads.backfillLayers >= 2, "裏込土境界線１", At(形状標高_, 形状標高項目::裏込土境界線1), {"形状標高", ItemIndex(形状標高項目::裏込土境界線1)}, false},
       {reads.backfillLayers >= 3, "裏込土境界線２", At(形状標高_, 形状標高項目::裏込土境界線2), {"形状標高", ItemIndex(形状標高項目::裏込土境界線2)}, false},
-      {true, "R.W.L", 潮位_[2], {"潮位", 2}, false},
+      {true, "R.W.L", At(潮位_, 潮位項目::RWL), {"潮位", ItemIndex(潮位項目::RWL)}, false},
       // A traction acts at its level only where it is entered.
       {けん引力_ > kBlank, "けん引力の作用位置", けん引位置_, {"けん引位置"}, false},
       // The dynamic water pressure grows with the root of the depth and
@@ -652,18 +652,18 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
   // below L.W.L and at most 1 m above H.W.L; the level of the dynamic water
   // pressure at the block or above, at most 1 m above H.W.L, and its water
   // deep enough to reach the block's base.
-  const double hwl = 潮位_[0], lwl = 潮位_[1], rwl = 潮位_[2];
+  const double hwl = At(潮位_, 潮位項目::HWL), lwl = At(潮位_, 潮位項目::LWL), rwl = At(潮位_, 潮位項目::RWL);
   if (!Blank(hwl) && !Blank(lwl)) {
     // The tide that breaks R.W.L's relations too is the one typed wrongly.
     if (!(lwl <= hwl))
       return {"L.W.L " + past(lwl, -1E300, hwl) + " m がH.W.Lより高くなっています！（H.W.L = " + m(hwl) + " m 以下）",
-              {"潮位", rwl > hwl + 1 + kInputTolerance && !(rwl < lwl) ? 0 : 1}};
+              {"潮位", ItemIndex(rwl > hwl + 1 + kInputTolerance && !(rwl < lwl) ? 潮位項目::HWL : 潮位項目::LWL)}};
     if (!(hwl - lwl <= 10 + kInputTolerance))
       // A tide typed ten times over stands farther from the datum than the
       // other.
       return {"H.W.LとL.W.Lの差（潮差）が10mを超えています！（H.W.L " + m(hwl) + " m－L.W.L " + m(lwl) + " m = " +
                   past(hwl - lwl, -1E300, 10) + " m）",
-              {"潮位", std::fabs(hwl) > std::fabs(lwl) ? 0 : 1}};
+              {"潮位", ItemIndex(std::fabs(hwl) > std::fabs(lwl) ? 潮位項目::HWL : 潮位項目::LWL)}};
   }
   if (!Blank(lwl) && !(rwl >= lwl))
     return {"R.W.L " + past(rwl, lwl, 1E300) + " m がL.W.Lより低くなっています！（L.W.L = " + m(lwl) + " m 以上）",
@@ -671,7 +671,7 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
   if (!Blank(hwl) && !(rwl <= hwl + 1 + kInputTolerance))
     return {"R.W.L " + past(rwl, -1E300, hwl + 1) + " m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = " +
                 m(hwl + 1) + " m 以下）",
-            {"潮位", 2}};
+            {"潮位", ItemIndex(潮位項目::RWL)}};
   if (reads.dynamicWater) {
     if (!(DsLv_ >= base))
       return {"動水圧検討潮位 " + past(DsLv_, base, 1E300) + " m がﾌﾞﾛｯｸ据付高より低くなっています！（ﾌﾞﾛｯｸ据付高 = " +

@@ -105,7 +105,7 @@ double DesignCase::FillStress(double z, double surcharge, const CaseReads& reads
   // surcharge, and each layer's weight from the fill's top down, wet above
   // R.W.L and buoyant below it (saturated less the water where the case
   // reads the saturated weight).
-  const double fill = At(形状標高_, 形状標高項目::盛土高), rwl = 潮位_[2], water = At(単重_, 単重項目::海水);
+  const double fill = At(形状標高_, 形状標高項目::盛土高), rwl = At(潮位_, 潮位項目::RWL), water = At(単重_, 単重項目::海水);
   double sigma = surcharge;
   if (!(z < fill)) return sigma;
   double top = fill;
@@ -133,7 +133,7 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
   std::vector<BoundedInput> rows;
   const CaseReads reads = Reads();
   const double water = At(単重_, 単重項目::海水);
-  const double rwl = 潮位_[2], lwl = 潮位_[1], hwl = 潮位_[0];
+  const double rwl = At(潮位_, 潮位項目::RWL), lwl = At(潮位_, 潮位項目::LWL), hwl = At(潮位_, 潮位項目::HWL);
   const double base = At(形状標高_, 形状標高項目::ブロック据付高), H = 寸法(寸法項目::全高さ);
   const double crownOrTop = std::max(At(形状標高_, 形状標高項目::天端高), 形状標高(形状標高項目::ブロック天端高));
   auto add = [&](std::string name, double low, double high, double value, CheckInput input, std::string lowText,
@@ -146,7 +146,7 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
   // crown, and not farther below its base than the block is high (lower
   // it acts on nothing, and a level typed ten times over lies there).
   if (!Blank(rwl) && H > 0)
-    add("R.W.L", base - H, crownOrTop, rwl, {"潮位", 2}, "ﾌﾞﾛｯｸ据付高－全高さH", "天端高", "m");
+    add("R.W.L", base - H, crownOrTop, rwl, {"潮位", ItemIndex(潮位項目::RWL)}, "ﾌﾞﾛｯｸ据付高－全高さH", "天端高", "m");
   const double fillLevel = At(形状標高_, 形状標高項目::盛土高), crown = At(形状標高_, 形状標高項目::天端高);
   for (const ProfileRead& p : ProfilesRead(reads)) {
     if (p.earth) {
@@ -216,7 +216,7 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
       add(p.name + "の標高（" + p.Label(0) + "）", rwl - kTopReach, rwl + kTopReach, top, {p.member, 0, p.levelKey},
           "R.W.L－" + Bound(kTopReach) + "m", "R.W.L＋" + Bound(kTopReach) + "m", "m");
       // The other side of the relation, for R.W.L.
-      add("R.W.L", top - kTopReach, top + kTopReach, rwl, {"潮位", 2}, "", "", "m");
+      add("R.W.L", top - kTopReach, top + kTopReach, rwl, {"潮位", ItemIndex(潮位項目::RWL)}, "", "", "m");
       rows.back().mirror = true;
     }
     for (int i = 0; i < p.points; ++i) {
@@ -358,11 +358,11 @@ CheckRefusal DesignCase::LoadFault() const {
         if (std::fabs(other - top) <= kTopReach) input = rows[k + 1].input;
       }
       if (input.member == "潮位")
-        return {"R.W.L " + M(潮位_[2]) + " m が残留水圧の上端の標高と合いません！（" + b.name + " " + M(top) +
+        return {"R.W.L " + M(At(潮位_, 潮位項目::RWL)) + " m が残留水圧の上端の標高と合いません！（" + b.name + " " + M(top) +
                     " m±" + Bound(kTopReach) + "m = " + M(top - kTopReach) + "～" + M(top + kTopReach) + " m）",
                 input};
       return {b.name + " " + PastBoundText(b.value, b.mask, b.low, b.high) + " m がR.W.Lと合いません！（R.W.L " +
-                  M(潮位_[2]) + " m±" + Bound(kTopReach) + "m = " + M(b.low) + "～" + M(b.high) + " m）",
+                  M(At(潮位_, 潮位項目::RWL)) + " m±" + Bound(kTopReach) + "m = " + M(b.low) + "～" + M(b.high) + " m）",
               input};
     }
     // A ground reaction out of step with the weight: the far point where
@@ -462,17 +462,17 @@ CheckRefusal DesignCase::LoadFault() const {
           SlipMends([](DesignCase& c) -> double& { return At(c.形状標高_, 形状標高項目::盛土高); }, slabTop, At(形状標高_, 形状標高項目::天端高) + 寸法(寸法項目::全高さ)))
         return otherNamed("盛土高", At(形状標高_, 形状標高項目::盛土高), {"形状標高", ItemIndex(形状標高項目::盛土高)});
     }
-    if (residual && !Blank(潮位_[1]) && !RwlSlipped() &&
-        SlipMends([](DesignCase& c) -> double& { return c.潮位_[1]; }, -1E300, 1E300))
-      return otherNamed("L.W.L", 潮位_[1], {"潮位", 1});
+    if (residual && !Blank(At(潮位_, 潮位項目::LWL)) && !RwlSlipped() &&
+        SlipMends([](DesignCase& c) -> double& { return At(c.潮位_, 潮位項目::LWL); }, -1E300, 1E300))
+      return otherNamed("L.W.L", At(潮位_, 潮位項目::LWL), {"潮位", ItemIndex(潮位項目::LWL)});
     // A residual-water pressure out of step with R.W.L: R.W.L where it
     // alone, with its sign back or its decimal point moved, puts every
     // load bound right.
     if (residual && RwlSlipped())
-      return {"R.W.L " + M(潮位_[2]) + " m が残留水圧と合いません！（" + b.name + " " + FormatNumber(b.value, "#0.00") +
+      return {"R.W.L " + M(At(潮位_, 潮位項目::RWL)) + " m が残留水圧と合いません！（" + b.name + " " + FormatNumber(b.value, "#0.00") +
                   " kN/m2：" + (high ? b.highText : b.lowText) + " = " + FormatNumber(high ? b.high : b.low, "#0.00") +
                   " kN/m2 " + (high ? "以下）" : "以上）"),
-              {"潮位", 2}};
+              {"潮位", ItemIndex(潮位項目::RWL)}};
     const double limit = high ? b.high : b.low;
     const std::string mask = b.unit == std::string("m") ? "#0.000" : "#0.00";
     return {b.name + " " + PastBoundText(b.value, b.mask, b.low, b.high) + unit + " が" +
@@ -487,9 +487,9 @@ bool DesignCase::LoadBoundsHold() const {
   for (const BoundedInput& b : LoadRanges())
     if (!b.mirror && (b.value > b.high + kInputTolerance || b.value < b.low - kInputTolerance)) return false;
   // The tides' own order holds too.
-  if (!Blank(潮位_[1]) && !Blank(潮位_[2]) && 潮位_[2] < 潮位_[1]) return false;
-  if (!Blank(潮位_[0]) && !Blank(潮位_[2]) && 潮位_[2] > 潮位_[0] + 1 + kInputTolerance) return false;
-  if (!Blank(潮位_[0]) && !Blank(潮位_[1]) && 潮位_[1] > 潮位_[0]) return false;
+  if (!Blank(At(潮位_, 潮位項目::LWL)) && !Blank(At(潮位_, 潮位項目::RWL)) && At(潮位_, 潮位項目::RWL) < At(潮位_, 潮位項目::LWL)) return false;
+  if (!Blank(At(潮位_, 潮位項目::HWL)) && !Blank(At(潮位_, 潮位項目::RWL)) && At(潮位_, 潮位項目::RWL) > At(潮位_, 潮位項目::HWL) + 1 + kInputTolerance) return false;
+  if (!Blank(At(潮位_, 潮位項目::HWL)) && !Blank(At(潮位_, 潮位項目::LWL)) && At(潮位_, 潮位項目::LWL) > At(潮位_, 潮位項目::HWL)) return false;
   return true;
 }
 
@@ -509,7 +509,7 @@ bool DesignCase::SlipMends(const std::function<double&(DesignCase&)>& field, dou
 }
 
 bool DesignCase::RwlSlipped() const {
-  const double rwl = 潮位_[2];
+  const double rwl = At(潮位_, 潮位項目::RWL);
   if (Blank(rwl)) return false;
   // R.W.L where a residual water's top lies is as typed; and so is it
   // where a residual-water profile that carries a pressure keeps every
@@ -529,7 +529,7 @@ bool DesignCase::RwlSlipped() const {
     if (read && fits) return false;
   }
   const double H = 寸法(寸法項目::全高さ);
-  return SlipMends([](DesignCase& c) -> double& { return c.潮位_[2]; }, At(形状標高_, 形状標高項目::ブロック据付高) - H,
+  return SlipMends([](DesignCase& c) -> double& { return At(c.潮位_, 潮位項目::RWL); }, At(形状標高_, 形状標高項目::ブロック据付高) - H,
                    std::max(At(形状標高_, 形状標高項目::天端高), 形状標高(形状標高項目::ブロック天端高)));
 }
 

@@ -113,9 +113,9 @@ double DesignCase::底盤上載荷重(std::int16_t NP, double PosX, std::int32_t
 
     double h1 = 0, w1 = 0, h0 = 0, w0 = 0;
     const double above =
-        SlabSoilLayers::SoilLayerLoad(*this, top, 潮位(2), static_cast<std::int16_t>(i + 1), 1, h1, w1);
+        SlabSoilLayers::SoilLayerLoad(*this, top, 潮位(潮位項目::RWL), static_cast<std::int16_t>(i + 1), 1, h1, w1);
     const double below =
-        SlabSoilLayers::SoilLayerLoad(*this, top, 潮位(2), static_cast<std::int16_t>(i + 1), 0, h0, w0);
+        SlabSoilLayers::SoilLayerLoad(*this, top, 潮位(潮位項目::RWL), static_cast<std::int16_t>(i + 1), 0, h0, w0);
     SlabLayers.LayerHeight[NP][i][1] = h1;
     SlabLayers.LayerGamma[NP][i][1] = w1;
     SlabLayers.LayerHeight[NP][i][0] = h0;

@@ -61,7 +61,7 @@ double SoilLayerLoad(const DesignCase& bi, double top, double waterLevel, std::i
   return -height * unitWeight;
 }
 
-bool SlabAboveWater(const DesignCase& bi) { return bi.据付高() >= bi.潮位(2); }
+bool SlabAboveWater(const DesignCase& bi) { return bi.据付高() >= bi.潮位(潮位項目::RWL); }
 
 bool SlabWeighedFull(const DesignCase& bi) { return FullSelfWeights(bi) || SlabAboveWater(bi); }
 
@@ -84,7 +84,7 @@ double SubmergedFillHeight(const DesignCase& bi) {
 
 double WetFillHeight(const DesignCase& bi, double groundLevel) {
   const double slabTop = bi.据付高() + bi.寸法(寸法項目::底版厚);
-  return std::max(0.0, groundLevel - std::max(bi.潮位(2), slabTop));
+  return std::max(0.0, groundLevel - std::max(bi.潮位(潮位項目::RWL), slabTop));
 }
 
 double WaterHeadUnderSlab(const DesignCase& bi) { return std::max(0.0, bi.高さ(2) + bi.寸法(寸法項目::底版厚)); }

@@ -71,9 +71,9 @@ void WritePage901(const DesignCase& bi) {
   p.Line(L("   ◇裏込土境界線２") + F(bi.形状標高(形状標高項目::裏込土境界線2), "###0.000") + "[" + Exists(bi.土圧C層()) + "]");
   p.Line("");
   p.Line("  ◎潮  位");
-  p.Line(L("   ◇H.W.L") + F(bi.潮位(0), "###0.000"));
-  p.Line(L("   ◇L.W.L") + F(bi.潮位(1), "###0.000"));
-  p.Line(L("   ◇R.W.L") + F(bi.潮位(2), "###0.000"));
+  p.Line(L("   ◇H.W.L") + F(bi.潮位(潮位項目::HWL), "###0.000"));
+  p.Line(L("   ◇L.W.L") + F(bi.潮位(潮位項目::LWL), "###0.000"));
+  p.Line(L("   ◇R.W.L") + F(bi.潮位(潮位項目::RWL), "###0.000"));
   p.Line("");
   p.Close();
 }

@@ -164,7 +164,7 @@ void FootingDimensions(FigureWriter& g, const DesignCase& bi, const Section& s) 
 void BaseSlabOverlay(FigureWriter& g, const DesignCase& bi, const Section& s, const SlabLayerLoads* slabLayers) {
   const double crownH = bi.形状標高(形状標高項目::天端高) - bi.据付高();
   const double fillH = bi.形状標高(形状標高項目::盛土高) - bi.据付高();
-  const double waterH = bi.潮位(2) - bi.据付高();
+  const double waterH = bi.潮位(潮位項目::RWL) - bi.据付高();
   const double x1 = bi.BaseSlabSt() != 0 ? bi.寸法(寸法項目::フーチング長) : bi.寸法(寸法項目::前壁中心);
   const double x2 = x1 + bi.寸法(寸法項目::底版半スパン);
 
@@ -189,7 +189,7 @@ void BaseSlabOverlay(FigureWriter& g, const DesignCase& bi, const Section& s, co
       g.MeasureH(PlanePoint{s.endX, yTop - h}, PlanePoint{s.endX, yTop}, 400, Label(h, m), pos, kNone, 70);
     };
     layer(fillH, slabLayers->LayerHeight[p][0][1], 2);
-    double y = fillH - SlabSoilLayers::SoilLayerHeight(bi, bi.形状標高(形状標高項目::盛土高), bi.潮位(2), 1, 1);
+    double y = fillH - SlabSoilLayers::SoilLayerHeight(bi, bi.形状標高(形状標高項目::盛土高), bi.潮位(潮位項目::RWL), 1, 1);
     std::int32_t t = 2;
     const int parts[5][2] = {{0, 0}, {1, 1}, {1, 0}, {2, 1}, {2, 0}};
     const int n = layers == 3 ? 5 : 3;
@@ -208,9 +208,9 @@ void BaseSlabOverlay(FigureWriter& g, const DesignCase& bi, const Section& s, co
   g.MeasureH(s.HeelBottom(), s.HeelTop(), 200, Label(bi.寸法(寸法項目::底版厚), m), 6, kNone, 70);
   // A dimension is a length: R.W.L below the slab top (a block above the
   // water) is as far below it as the line is drawn.
-  g.MeasureH(s.HeelTop(), waterEnd, 200, Label(std::fabs(bi.潮位(2) - bi.据付高() - bi.寸法(寸法項目::底版厚)), m), 2, kNone, 70);
-  g.MeasureH(waterEnd, fillEnd, 200, Label(bi.形状標高(形状標高項目::盛土高) - bi.潮位(2), m), 2, kNone, 70);
-  g.MeasureH(waterEnd, crownEnd, 100, Label(bi.形状標高(形状標高項目::天端高) - bi.潮位(2), m), 2, kNone, 70);
+  g.MeasureH(s.HeelTop(), waterEnd, 200, Label(std::fabs(bi.潮位(潮位項目::RWL) - bi.据付高() - bi.寸法(寸法項目::底版厚)), m), 2, kNone, 70);
+  g.MeasureH(waterEnd, fillEnd, 200, Label(bi.形状標高(形状標高項目::盛土高) - bi.潮位(潮位項目::RWL), m), 2, kNone, 70);
+  g.MeasureH(waterEnd, crownEnd, 100, Label(bi.形状標高(形状標高項目::天端高) - bi.潮位(潮位項目::RWL), m), 2, kNone, 70);
   g.MeasureW(s.ToeBottom(), s.HeelBottom(), -200, Label(bi.寸法(寸法項目::全奥行), m), 4, kNone, 70);
   const PlanePoint check1{x1, 0}, check2{x2, 0};
   g.MeasureW(s.ToeBottom(), check1, -100, Label(x1, w), 8, kNone, 70);

@@ -71,7 +71,7 @@ void SectionDimensions(FigureWriter& g, const DesignCase& bi) {
 void SectionBaseSlab(FigureWriter& g, const DesignCase& bi, const SlabLayerLoads* slabLayers) {
   const double H = bi.寸法(寸法項目::全高さ), Tt = bi.寸法(寸法項目::底版厚), L = bi.寸法(寸法項目::全奥行), Tz = bi.寸法(寸法項目::前壁厚), Lz = bi.寸法(寸法項目::前壁水平距離);
   const double Hc = bi.形状標高(形状標高項目::天端高) - bi.据付高();
-  const double Hw = bi.潮位(2) - bi.据付高();
+  const double Hw = bi.潮位(潮位項目::RWL) - bi.据付高();
   const double Yb = bi.寸法(寸法項目::前壁背面上端高);
   const double Xg = bi.傾斜前壁外形(23);
   const double Xm = bi.寸法(寸法項目::前壁中心);
@@ -94,7 +94,7 @@ void SectionBaseSlab(FigureWriter& g, const DesignCase& bi, const SlabLayerLoads
     // Soil A above the water as the load computation measured it, from the
     // fill surface; the chain below goes on from its lower end.
     layer(bi.形状標高(形状標高項目::盛土高) - bi.据付高(), slabLayers->LayerHeight[p][0][1]);
-    double y = Hc - SlabSoilLayers::SoilLayerHeight(bi, bi.形状標高(形状標高項目::天端高), bi.潮位(2), 1, 1);
+    double y = Hc - SlabSoilLayers::SoilLayerHeight(bi, bi.形状標高(形状標高項目::天端高), bi.潮位(潮位項目::RWL), 1, 1);
     const int parts[5][2] = {{0, 0}, {1, 1}, {1, 0}, {2, 1}, {2, 0}};
     const int n = SlabSoilLayers::EarthLayerCount(bi) == 3 ? 5 : 3;
     for (int i = 0; i < n; ++i) {
@@ -111,7 +111,7 @@ void SectionBaseSlab(FigureWriter& g, const DesignCase& bi, const SlabLayerLoads
   g.MeasureH(PlanePoint{L, 0}, PlanePoint{L, Tt}, 200, FormatFixed(Tt, m), 6, kNone, 70);
   // A length also where R.W.L lies below the slab top.
   g.MeasureH(PlanePoint{L, Tt}, PlanePoint{L, Hw}, 200, FormatFixed(std::fabs(Hw - Tt), m), 2, kNone, 70);
-  g.MeasureH(PlanePoint{L, Hw}, PlanePoint{L, Hc}, 200, FormatFixed(bi.形状標高(形状標高項目::天端高) - bi.潮位(2), m), 2, kNone, 70);
+  g.MeasureH(PlanePoint{L, Hw}, PlanePoint{L, Hc}, 200, FormatFixed(bi.形状標高(形状標高項目::天端高) - bi.潮位(潮位項目::RWL), m), 2, kNone, 70);
 
   const auto below = [&](double x1, double x2, std::int16_t offset, const std::string& text, std::int32_t pos) {
     g.MeasureW(PlanePoint{x1, 0}, PlanePoint{x2, 0}, offset, text, pos, kNone, 70);

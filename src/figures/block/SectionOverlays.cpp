@@ -62,11 +62,11 @@ void DrawResidualWaterLevel(const DesignCase& bi, FigureWriter& graph, double ed
   const std::int16_t s = graph.FontSize();
   Slot slot = LevelSlot(graph, edgeX, side, clearance);
   PlanePoint p;
-  graph.GraphPoint(PlanePoint{edgeX, bi.潮位(2) - bi.据付高()}, p);
+  graph.GraphPoint(PlanePoint{edgeX, bi.潮位(潮位項目::RWL) - bi.据付高()}, p);
   // The line is as long as its eleven-character label.
   slot.left -= 1.5 * s;
   graph.LineG(PlanePoint{slot.left, p.y}, PlanePoint{slot.right, p.y}, 0, 2);
-  graph.TextClearG(FormatFixed(bi.潮位(2), bi.fmt潮位()) + "RWL", LevelTextPlaces(slot.left, p.y, s), 0, s, true);
+  graph.TextClearG(FormatFixed(bi.潮位(潮位項目::RWL), bi.fmt潮位()) + "RWL", LevelTextPlaces(slot.left, p.y, s), 0, s, true);
   if (!graph.Output().ComputeOnly())
     FigureSymbols::DrawWaterMark(graph.Output(), PlanePoint{slot.left - s / 2.0, p.y}, 1);
 }

@@ -686,9 +686,9 @@ void PageConditions::LevelsToData() {
   DesignCase& b = case_;
   static const int levelKey[5] = {0, 3, 1, 4, 5};
   for (int i = 0; i < 5; ++i) b.Set形状標高(levelKey[i], In(txt形状標高[i]));
-  b.Set潮位(0, In(txt潮位HWL));
-  b.Set潮位(1, In(txt潮位LWL));
-  b.Set潮位(2, In(txt潮位RWL));
+  b.Set潮位(潮位項目::HWL, In(txt潮位HWL));
+  b.Set潮位(潮位項目::LWL, In(txt潮位LWL));
+  b.Set潮位(潮位項目::RWL, In(txt潮位RWL));
   b.Set単重(単重項目::無筋コンクリート, In(txt単重無筋コンクリ));
   b.Set単重(単重項目::鉄筋コンクリート, In(txt単重鉄筋コンクリ));
   b.Set単重(単重項目::海水, In(txt単重海水));
@@ -717,9 +717,9 @@ void PageConditions::LevelsToForm() {
   DesignCase& b = case_;
   static const int levelKey[5] = {0, 3, 1, 4, 5};
   for (int i = 0; i < 5; ++i) OutFixed(txt形状標高[i], b.形状標高(levelKey[i]), b.fmt標高());
-  OutFixed(txt潮位HWL, b.潮位(0), b.fmt潮位());
-  OutFixed(txt潮位LWL, b.潮位(1), b.fmt潮位());
-  OutFixed(txt潮位RWL, b.潮位(2), b.fmt潮位());
+  OutFixed(txt潮位HWL, b.潮位(潮位項目::HWL), b.fmt潮位());
+  OutFixed(txt潮位LWL, b.潮位(潮位項目::LWL), b.fmt潮位());
+  OutFixed(txt潮位RWL, b.潮位(潮位項目::RWL), b.fmt潮位());
   OutFixed(txt単重無筋コンクリ, b.単重(単重項目::無筋コンクリート), b.fmt単重());
   OutFixed(txt単重鉄筋コンクリ, b.単重(単重項目::鉄筋コンクリート), b.fmt単重());
   OutFixed(txt単重海水, b.単重(単重項目::海水), b.fmt単重());

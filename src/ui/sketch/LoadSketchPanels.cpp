@@ -48,9 +48,9 @@ namespace LoadSketchPanels {
 
 void DrawSketchTideLevels(const DesignCase& bi, SketchCanvas& pic, ScreenGraph& graph) {
   const struct {
-    std::int32_t item;
+    潮位項目 item;
     const char* name;
-  } levels[] = {{0, "H.W.L "}, {2, "R.W.L "}, {1, "L.W.L "}};
+  } levels[] = {{潮位項目::HWL, "H.W.L "}, {潮位項目::RWL, "R.W.L "}, {潮位項目::LWL, "L.W.L "}};
   for (const auto& level : levels) {
     const PlanePoint at{0, bi.潮位(level.item) - bi.据付高()};
     const std::string text = level.name + FormatFixed(bi.潮位(level.item), bi.fmt潮位()) + " ";
