@@ -75,7 +75,7 @@ CheckRefusal DesignCase::BlankLoadFault(const CaseReads& reads) const {
   if (reads.chloride) {
     static const char* const faces[6] = {"前壁内", "前壁外", "底版上", "底版下", "フーチング", "扶壁"};
     for (int i = 0; i <= 5; ++i)
-      if ((i != 4 || reads.footing) && Blank(C0_[i]))
+      if ((i != ItemIndex(C0項目::フーチング) || reads.footing) && Blank(C0_[i]))
         return blank(std::string("塩化物イオン濃度C0（") + faces[i] + "）", {"C0", i});
     if (Blank(D0_)) return blank("ひび割れの影響を表す定数D0", {"D0"});
   }

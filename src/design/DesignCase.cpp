@@ -218,8 +218,13 @@ void DesignCase::ResetCase() {
   Gcl_ = 1.3;
   Clim_ = 1.2;
   {
-    const double c0[6] = {0.0, 9.0, 0.0, 9.0, 9.0, 0.0};
-    for (int i = 0; i < 6; ++i) C0_[i] = c0[i];
+    using enum C0項目;
+    At(C0_, 前壁内側) = 0.0;
+    At(C0_, 前壁外側) = 9.0;
+    At(C0_, 底版上側) = 0.0;
+    At(C0_, 底版下側) = 9.0;
+    At(C0_, フーチング) = 9.0;
+    At(C0_, 扶壁) = 0.0;
   }
   T__ = 30.0;
   Dk_ = 0.1;

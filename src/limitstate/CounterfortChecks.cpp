@@ -197,7 +197,7 @@ void GenCounterfortService(const DesignCase& designCase, LimitStateResults& resu
       P(cf.CounterfortDd, "Gen_CalD.FhkDd",
         RoundResult(SectionFormulas::CalcDd(gc, designCase.Dk(), cf.CounterfortWL[k][c], w * 10, wa * 10, designCase.D0()), 0.001, designCase.丸めSw()));
       P(cf.CounterfortCd, "Gen_CalD.FhkCd",
-        RoundResult(SectionFormulas::CalcCd(designCase.Gcl(), designCase.C0(5), cover * 10, cf.CounterfortDd[k][c], designCase.T_()), 0.001, designCase.丸めSw()));
+        RoundResult(SectionFormulas::CalcCd(designCase.Gcl(), designCase.C0(C0項目::扶壁), cover * 10, cf.CounterfortDd[k][c], designCase.T_()), 0.001, designCase.丸めSw()));
       P(cf.CounterfortIonRatio, "Gen_CalD.FhkIonRatio", RoundResult(gi * cf.CounterfortCd[k][c] / designCase.Clim(), 0.000001, designCase.丸めSw()));
       cf.CounterfortIonJudge[k][c] = cf.CounterfortIonRatio[k][c] > 1.0 ? "OUT" : "OK";
     }

@@ -77,7 +77,7 @@ void GenFootingService(const DesignCase& designCase, LimitStateResults& results)
   in.Md = ft.MdSrv[0];
   in.cover = designCase.かぶり(lower ? 5 : 4);
   in.coef = designCase.Wlim(lower ? 0 : 1);
-  in.C0 = designCase.C0(4);
+  in.C0 = designCase.C0(C0項目::フーチング);
   in.kind1 = designCase.FootingBarKind1;
   in.kind2 = designCase.FootingBarKind2;
   in.pitch = designCase.FootingBarPitch;

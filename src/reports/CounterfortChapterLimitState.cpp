@@ -336,12 +336,12 @@ void ServiceabilityChecks(const DesignCase& bi, const LimitStateResults& results
           false);
     }
   }
-  if (bi.示方Sw() == 1 && bi.C0(5) > 0.0001) {
+  if (bi.示方Sw() == 1 && bi.C0(C0項目::扶壁) > 0.0001) {
     WriteLine(f, "$0  LG_561" + Letter(bi) + ".PFM");
     for (std::int16_t i = 0; i < n; ++i)
       FrontWallChapterLimitState::ChlorideLines(
           bi, f, 20 * i,
-          {bi.C0(5), results.counterforts.CounterfortSigmaS[i][0], results.counterforts.CounterfortShrinkStrain[i][0],
+          {bi.C0(C0項目::扶壁), results.counterforts.CounterfortSigmaS[i][0], results.counterforts.CounterfortShrinkStrain[i][0],
            results.counterforts.CounterfortCrackW[i][0], results.counterforts.CounterfortCrackWlim[i][0],
            results.counterforts.CounterfortWL[i][0], results.counterforts.CounterfortCrackCover[i][0],
            results.counterforts.CounterfortDd[i][0], results.counterforts.CounterfortCd[i][0],

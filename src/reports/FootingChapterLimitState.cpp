@@ -259,11 +259,11 @@ void ServiceabilityChecks(const DesignCase& bi, const LimitStateResults& results
 }
 
 void ChlorideCheck(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
-  if (!(bi.示方Sw() == 1 && bi.C0(4) > 0.0001)) return;
+  if (!(bi.示方Sw() == 1 && bi.C0(C0項目::フーチング) > 0.0001)) return;
   WriteLine(f, "$1  LG_433i.PFM");
   FrontWallChapterLimitState::ChlorideLines(
       bi, f, 0,
-      {bi.C0(4), results.footing.SigmaSe[0], results.footing.CrackEcsd[0], results.footing.CrackW[0],
+      {bi.C0(C0項目::フーチング), results.footing.SigmaSe[0], results.footing.CrackEcsd[0], results.footing.CrackW[0],
        results.footing.CrackWlim[0], results.footing.WL[0], results.footing.CrackCover[0], results.footing.Dd[0],
        results.footing.Cd2[0], results.footing.Cd[0], results.footing.ChlorideJudge[0]},
       false);
@@ -315,7 +315,7 @@ void MemberPreambleLimitState(const DesignCase& bi, const LimitStateResults& res
   } else {
     WriteLine(f, "$0  LG_230D.PFM");
   }
-  if (bi.示方Sw() == 1 && bi.C0(counterfort ? 5 : 4) > 0.0001) {
+  if (bi.示方Sw() == 1 && bi.C0(counterfort ? C0項目::扶壁 : C0項目::フーチング) > 0.0001) {
     WriteLine(f, "$0  RCF_HGK32.PFM   RCF_HGK32.PZK");
     WriteLine(f, std::string("00  ") + kRoman[next]);
     WriteLine(f, "$0  RCF_HGK52.PFM");
