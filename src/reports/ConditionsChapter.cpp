@@ -202,8 +202,8 @@ void WriteSafetyFactors(ReportFiles::OutputFile& f, const DesignCase& bi) {
   WriteLine(f, "02    c) 部材係数 γb");
   WriteLine(f, "$0  LG_109c.pfm");
   FactorTriple(f, 19, table(&DesignCase::GbA));
-  FreeNumberLine(f, 22, bi.GbB(0), "0.00");
-  FreeNumberLine(f, 24, bi.GbB(1), "0.00");
+  FreeNumberLine(f, 22, bi.GbB(限界状態項目::終局), "0.00");
+  FreeNumberLine(f, 24, bi.GbB(限界状態項目::使用), "0.00");
   FactorTriple(f, 25, table(&DesignCase::GbC));
   WriteLine(f, secondCase);
 

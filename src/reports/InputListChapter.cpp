@@ -224,8 +224,8 @@ void WriteSafetyFactors(Page& p, const DesignCase& bi) {
   p.Line("");
   p.Line(FactorHeading(bi, "   ◇部材係数 γb          "));
   p.Line("    曲げ･軸方向耐力       " + FactorRow(bi, &DesignCase::GbA));
-  p.Line("    軸方向圧縮力          " + Spc(1) + F(bi.GbB(0), "######0.00") + Spc(9) + "----" + Spc(13) +
-         F(bi.GbB(1), "####0.00"));
+  p.Line("    軸方向圧縮力          " + Spc(1) + F(bi.GbB(限界状態項目::終局), "######0.00") + Spc(9) + "----" + Spc(13) +
+         F(bi.GbB(限界状態項目::使用), "####0.00"));
   p.Line("    せん断耐力            " + FactorRow(bi, &DesignCase::GbC));
   p.Line(std::string("    終局限界/地震時のγb    ") + Choice(bi.SwGb() == 0, "底版/フーチングで有効", "全部材で有効"));
   p.Line("");
