@@ -351,10 +351,10 @@ std::vector<DesignCase::BoundedInput> DesignCase::RangedInputs(const std::vector
     for (int i = 0; i <= 1; ++i)
       row(true, std::string("地盤反力（") + c.name + "）の反力（" + PointLabel(i) + "）", "kN/m2", 0, kMostReaction, fmt荷重_,
           荷重地盤反力_[i][2 + c.column], {"荷重地盤反力", i, c.key});
-  row(allowable && reads.pullBack && 揚圧力考慮_, "負の揚圧力強度", "kN/m2", 0, 1000, fmt荷重_, 荷重揚圧力_[0],
-      {"荷重揚圧力", 0});
-  row(!allowable && 限界状態揚圧力考慮_, "負の揚圧力(限界)強度", "kN/m2", 0, 1000, fmt荷重_, 限界状態荷重揚圧力_[0],
-      {"限界状態荷重揚圧力", 0});
+  row(allowable && reads.pullBack && 揚圧力考慮_, "負の揚圧力強度", "kN/m2", 0, 1000, fmt荷重_, At(荷重揚圧力_, 揚圧力項目::揚圧力強度),
+      {"荷重揚圧力", ItemIndex(揚圧力項目::揚圧力強度)});
+  row(!allowable && 限界状態揚圧力考慮_, "負の揚圧力(限界)強度", "kN/m2", 0, 1000, fmt荷重_, At(限界状態荷重揚圧力_, 揚圧力項目::揚圧力強度),
+      {"限界状態荷重揚圧力", ItemIndex(揚圧力項目::揚圧力強度)});
   row(true, "けん引力", "kN/m", 0, 2000, fmt荷重_, けん引力_, {"けん引力"});
   // The loads on the base slab of the limit-state method, whose ultimate
   // seismic column is worked out in every pattern.
@@ -504,10 +504,10 @@ CheckRefusal DesignCase::EntryFault(const CaseReads& reads) const {
     if (Blank(width)) return {name + "が未入力です！", {"荷重地盤反力", 2, c.key}};
     if (!(width > 0)) return {name + "が0以下です！", {"荷重地盤反力", 2, c.key}};
   }
-  if (reads.allowable && reads.pullBack && 揚圧力考慮_ && Blank(荷重揚圧力_[1]))
-    return {"負の揚圧力のﾌｰﾁﾝｸﾞからの距離が未入力です！", {"荷重揚圧力", 1}};
-  if (!reads.allowable && 限界状態揚圧力考慮_ && Blank(限界状態荷重揚圧力_[1]))
-    return {"負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離が未入力です！", {"限界状態荷重揚圧力", 1}};
+  if (reads.allowable && reads.pullBack && 揚圧力考慮_ && Blank(At(荷重揚圧力_, 揚圧力項目::フーチングからの距離)))
+    return {"負の揚圧力のﾌｰﾁﾝｸﾞからの距離が未入力です！", {"荷重揚圧力", ItemIndex(揚圧力項目::フーチングからの距離)}};
+  if (!reads.allowable && 限界状態揚圧力考慮_ && Blank(At(限界状態荷重揚圧力_, 揚圧力項目::フーチングからの距離)))
+    return {"負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離が未入力です！", {"限界状態荷重揚圧力", ItemIndex(揚圧力項目::フーチングからの距離)}};
   // Every level of the residual water where it carries a pressure, and of
   // the pull-back pressure, whose levels cut the counterfort's load faces
   // whatever it carries (an earth-pressure level left blank at the top of
@@ -802,10 +802,10 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
     return {};
   };
   if (allowable && pullBack && 揚圧力考慮_)
-    if (CheckRefusal u = upliftStart(荷重揚圧力_[1], "負の揚圧力のﾌｰﾁﾝｸﾞからの距離", "荷重揚圧力"); !u.message.empty())
+    if (CheckRefusal u = upliftStart(At(荷重揚圧力_, 揚圧力項目::フーチングからの距離), "負の揚圧力のﾌｰﾁﾝｸﾞからの距離", "荷重揚圧力"); !u.message.empty())
       return u;
   if (!allowable && 限界状態揚圧力考慮_)
-    if (CheckRefusal u = upliftStart(限界状態荷重揚圧力_[1], "負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離", "限界状態荷重揚圧力");
+    if (CheckRefusal u = upliftStart(At(限界状態荷重揚圧力_, 揚圧力項目::フーチングからの距離), "負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離", "限界状態荷重揚圧力");
         !u.message.empty())
       return u;
 

@@ -244,10 +244,10 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
   const std::string surfaceText = std::string(Blank(hwl) ? "天端高" : "H.W.L") + "＋" + Bound(kUpliftWave) + "m";
   const double upliftHigh = water * std::max(0.0, surface - base);
   if (reads.allowable && reads.pullBack && 揚圧力考慮_)
-    add("負の揚圧力強度", 0, upliftHigh, 荷重揚圧力_[0], {"荷重揚圧力", 0}, "",
+    add("負の揚圧力強度", 0, upliftHigh, At(荷重揚圧力_, 揚圧力項目::揚圧力強度), {"荷重揚圧力", ItemIndex(揚圧力項目::揚圧力強度)}, "",
         "海水の単位体積重量×(" + surfaceText + "－ﾌﾞﾛｯｸ据付高)");
   if (!reads.allowable && 限界状態揚圧力考慮_)
-    add("負の揚圧力(限界)強度", 0, upliftHigh, 限界状態荷重揚圧力_[0], {"限界状態荷重揚圧力", 0}, "",
+    add("負の揚圧力(限界)強度", 0, upliftHigh, At(限界状態荷重揚圧力_, 揚圧力項目::揚圧力強度), {"限界状態荷重揚圧力", ItemIndex(揚圧力項目::揚圧力強度)}, "",
         "海水の単位体積重量×(" + surfaceText + "－ﾌﾞﾛｯｸ据付高)");
 
   // The ground reaction's resultant against the vertical loads, per metre

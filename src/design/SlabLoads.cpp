@@ -34,11 +34,11 @@ double DesignCase::フーチング自重(double PosX) const {
 }
 
 double DesignCase::揚圧力(double PosX) const {
-  return RoundResult(UpliftAt(PosX, 荷重揚圧力(0), 荷重揚圧力(1), 寸法(寸法項目::全奥行)), 0.001, 丸めSw_);
+  return RoundResult(UpliftAt(PosX, 荷重揚圧力(揚圧力項目::揚圧力強度), 荷重揚圧力(揚圧力項目::フーチングからの距離), 寸法(寸法項目::全奥行)), 0.001, 丸めSw_);
 }
 
 double DesignCase::限界状態揚圧力(double PosX) const {
-  return RoundResult(UpliftAt(PosX, 限界状態荷重揚圧力(0), 限界状態荷重揚圧力(1), 寸法(寸法項目::全奥行)), 0.001, 丸めSw_);
+  return RoundResult(UpliftAt(PosX, 限界状態荷重揚圧力(揚圧力項目::揚圧力強度), 限界状態荷重揚圧力(揚圧力項目::フーチングからの距離), 寸法(寸法項目::全奥行)), 0.001, 丸めSw_);
 }
 
 double DesignCase::地盤反力(double PosX, std::int32_t item) const {

@@ -388,11 +388,11 @@ void WritePage903(const DesignCase& bi) {
     p.Line("           No        標  高      波圧強度");
     for (std::int16_t i = 0; i < 3; ++i)
       p.Line(Spc(12) + F(i + 1, "0") + Spc(6) + W8(bi.荷重引波圧(i, LoadCase::kLevel1)) + Spc(6) + W8(bi.荷重引波圧(i, LoadCase::kIntensity1)));
-    if (bi.設計手法() == 0) UpliftRows(p, "  ◎負の揚圧力", bi.荷重揚圧力(0), bi.荷重揚圧力(1));
+    if (bi.設計手法() == 0) UpliftRows(p, "  ◎負の揚圧力", bi.荷重揚圧力(揚圧力項目::揚圧力強度), bi.荷重揚圧力(揚圧力項目::フーチングからの距離));
   }
   // The limit-state method's own uplift input, where it is applied.
   if (bi.設計手法() != 0 && bi.限界状態揚圧力考慮())
-    UpliftRows(p, "  ◎負の揚圧力（常時）", bi.限界状態荷重揚圧力(0), bi.限界状態荷重揚圧力(1));
+    UpliftRows(p, "  ◎負の揚圧力（常時）", bi.限界状態荷重揚圧力(揚圧力項目::揚圧力強度), bi.限界状態荷重揚圧力(揚圧力項目::フーチングからの距離));
   if (pattern == 1 && bi.DsSw() == 1) {
     p.Line("");
     p.Line("");

@@ -141,8 +141,8 @@ void DrawSketchUplift(const DesignCase& bi, SketchCanvas& pic, const PlanePoint&
                       const PlaneRect& rect, std::int32_t) {
   ScreenGraph g = Panel(pic, origin, width, height, rect);
   const double x3 = bi.comp底盤位置(3);
-  const double xu = bi.荷重揚圧力(1);
-  const double u = bi.荷重揚圧力(0);
+  const double xu = bi.荷重揚圧力(揚圧力項目::フーチングからの距離);
+  const double u = bi.荷重揚圧力(揚圧力項目::揚圧力強度);
   const PlanePoint triangle[3] = {{xu, 0}, {x3, 0}, {xu, u}};
   Diagram(g, pic, triangle, 3, kWaterLine, kWaterFill);
   Label(g, pic, FormatFixed(u, kIntensityMask), PlanePoint{xu, 0}, 7, 90);
