@@ -164,7 +164,7 @@ class DesignCase {
   void SetDsHH(double v) { AssignIfChanged(DsHH_, v); }
   double DsKh() const { return DsKh_; }
   void SetDsKh(double v) { AssignIfChanged(DsKh_, v); }
-  // C0 by face, item 0-5; STnm item 0 main bars, 1 hanging bars; Wlim Sw 0
+  // C0 by face (C0項目); STnm item 0 main bars, 1 hanging bars; Wlim Sw 0
   // outer (lower) bars, 1 inner (upper) bars. Other keys: "項目が異常です".
   double C0(std::int32_t item) const;
   double C0(C0項目 item) const { return C0(ItemIndex(item)); }
@@ -245,8 +245,8 @@ class DesignCase {
 
   // ---------------------------------------------------------------- general design conditions
   // (Conditions.cpp) Keyed tables; other keys: "項目が異常です".
-  // 潮位 0-3 (m), 単重 0-11 (kN/m3), 許容応力度 0-6 (N/mm2), かぶり 0-11 (cm),
-  // 鉄筋Type 0-1.
+  // 潮位 (m), 単重 (kN/m3), 許容応力度 (N/mm2) and かぶり (cm) by their
+  // items (InputItems.h); 鉄筋Type 0 main bars, 1 hanging bars.
   double 潮位(std::int32_t item) const;
   double 潮位(潮位項目 item) const { return 潮位(ItemIndex(item)); }
   void Set潮位(std::int32_t item, double vData);
@@ -368,9 +368,10 @@ class DesignCase {
 
   // ---------------------------------------------------------------- levels, surcharge, check positions
   // (CheckPositions.cpp)
-  // Levels, m: 0 天端高, 1 盛土高, 2 top of the block (computed, 寸法(全高さ) +
-  // item 3), 3 ブロック据付高, 4 and 5 the backfill layer boundaries. Item 2
-  // cannot be set. Other keys: "項目名が異常".
+  // Levels, m, by 形状標高項目: 天端高, 盛土高, ブロック天端高 (computed,
+  // 寸法(全高さ) + ブロック据付高), ブロック据付高, 裏込土境界線1 and 2 (the
+  // backfill layer boundaries). ブロック天端高 cannot be set. Other keys:
+  // "項目名が異常".
   double 形状標高(std::int32_t item);
   double 形状標高(形状標高項目 item) { return 形状標高(ItemIndex(item)); }
   double 形状標高(std::int32_t item) const;
@@ -492,19 +493,20 @@ class DesignCase {
 
   // ---------------------------------------------------------------- hanging bars and traction
   // (HangingBars.cpp)
-  // Items 0-4 stored (0 l, 1 b, 2 h1, 3 h2, 4 the block's centre of gravity
-  // the lifting figures draw to, which the hanging-bar chapter sets in its
-  // own copy of the case),
-  // 5-9 computed bar positions (5, 6 x from the toe; 7-9 heights); every
-  // item reads rounded to 0.001 by the case's rule. Read 0-9, set 0-4;
-  // other items: "項目名が異常".
+  // By 吊筋項目: stored 扶壁側設置幅 l, 吊筋間隔大 b, 前壁側高さ h1,
+  // 扶壁側設置高 h2 and 重心位置 (the block's centre of gravity the lifting
+  // figures draw to, which the hanging-bar chapter sets in its own copy of
+  // the case); computed the bar positions 前壁側位置 to 扶壁側吊筋高 (x from
+  // the toe, heights from the underside); every item reads rounded to 0.001
+  // by the case's rule. Only the stored items can be set; other items:
+  // "項目名が異常".
   double 吊筋(std::int32_t item);
   double 吊筋(吊筋項目 item) { return 吊筋(ItemIndex(item)); }
   double 吊筋(std::int32_t item) const;
   double 吊筋(吊筋項目 item) const { return 吊筋(ItemIndex(item)); }
   void Set吊筋(std::int32_t item, double vData);
   void Set吊筋(吊筋項目 item, double vData) { Set吊筋(ItemIndex(item), vData); }
-  // Items 0-3 as the engineer entered them, unrounded (the no-value marker
+  // The four placement lengths as the engineer entered them, unrounded (the no-value marker
   // of a blank one included), for showing them on the input page; other
   // items: "項目名が異常".
   double 吊筋入力(std::int32_t item) const;
@@ -1409,7 +1411,7 @@ class DesignCase {
   std::int16_t 抜出鉄筋種別_[3][3] = {};
   double 抜出鉄筋ピッチ_[3] = {};
 
-  // Hanging bars and traction; 吊筋_ holds items 0-4.
+  // Hanging bars and traction; 吊筋_ holds the stored items (扶壁側設置幅 to 重心位置).
   std::int16_t 吊筋数_ = 0;
   std::int16_t 吊筋状態_ = 0;
   std::int16_t 吊筋Dptn_ = 0;
@@ -1423,7 +1425,7 @@ class DesignCase {
   double けん引力_ = 0;
   double けん引位置_ = 0;
   double 吊筋_[5] = {};
-  // 吊筋 items 5-9 before rounding.
+  // 吊筋's computed items (前壁側位置 to 扶壁側吊筋高) before rounding.
   double 吊筋位置(std::int32_t item);
   double 吊筋位置(吊筋項目 item) { return 吊筋位置(ItemIndex(item)); }
   double 吊筋位置(std::int32_t item) const;
