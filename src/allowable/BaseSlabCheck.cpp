@@ -29,13 +29,13 @@ BaseSlabCheckValues BaseSlabCheck(const DesignCase& designCase, std::int16_t no)
   double w = q0;
   if (pattern != 0) w = (std::fabs(q2) < std::fabs(q0)) ? q0 : q2;
 
-  const double halfB = bi.寸法(0) / 2.0;
+  const double halfB = bi.寸法(寸法項目::全幅) / 2.0;
   double ba = 0;
   double bb = 0;
   double m0 = 0, m1 = 0, s0 = 0, s1 = 0;
   if (bi.NCounterfort() != 0) {
-    ba = bi.寸法(17);
-    bb = bi.寸法(16);
+    ba = bi.寸法(寸法項目::張出長);
+    bb = bi.寸法(寸法項目::扶壁間長);
     const bool fixedBeam = bi.扶壁二枚単純ばりSw() == 1;
     if (w > 0) {
       // Upward load: the span puts the upper face in tension.
@@ -71,15 +71,15 @@ BaseSlabCheckValues BaseSlabCheck(const DesignCase& designCase, std::int16_t no)
   // Bar entry of the section: its position number.
   const std::int16_t entry = np;
 
-  double cover0 = bi.かぶり(2);
-  double cover1 = bi.かぶり(3);
+  double cover0 = bi.かぶり(かぶり項目::底版上);
+  double cover1 = bi.かぶり(かぶり項目::底版下);
   if (bi.NCounterfort() == 0) {
     // One counterfort: the cover follows the face in tension.
-    cover0 = m0 > 0 ? bi.かぶり(3) : bi.かぶり(2);
-    cover1 = m1 > 0 ? bi.かぶり(3) : bi.かぶり(2);
+    cover0 = m0 > 0 ? bi.かぶり(かぶり項目::底版下) : bi.かぶり(かぶり項目::底版上);
+    cover1 = m1 > 0 ? bi.かぶり(かぶり項目::底版下) : bi.かぶり(かぶり項目::底版上);
   }
 
-  const double h = bi.寸法(2) * 100.0;
+  const double h = bi.寸法(寸法項目::底版厚) * 100.0;
   const RectSection f0 = RectSectionStress(m0, s0, h, bi.底盤鉄筋種別(entry, 0), bi.底盤鉄筋種別(entry, 1),
                                            bi.底盤鉄筋ピッチ(entry), cover0, designCase.丸めSw(), designCase.Installation().barSizeLimit);
   const RectSection f1 = RectSectionStress(m1, s1, h, bi.底盤鉄筋種別下側(entry, 0),

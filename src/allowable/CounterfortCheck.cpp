@@ -53,7 +53,7 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
   // Height of the section above the top of the base slab and of the
   // counterfort above the section (m).
   const double z = no == 0 ? 0.0 : bi.検討扶壁(static_cast<std::int16_t>(no - 1));
-  const double ell = bi.寸法(1) - bi.寸法(2) - z;
+  const double ell = bi.寸法(寸法項目::全高さ) - bi.寸法(寸法項目::底版厚) - z;
 
   // ---- 2. flange width (loads/CounterfortFlange, the rule both methods share)
   const CounterfortFlange::Width flange = CounterfortFlange::EffectiveWidth(bi, ell);
@@ -71,31 +71,31 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
   bool flangeToCentre = false;  // variant 4: d measured to the centre of the flange
   if (bi.形状種類() == 2) {
     // Inclined front wall: the depth square to the wall.
-    const double a = Ratio(bi.寸法(10), bi.寸法(1) - bi.寸法(11));
-    const double L0 = bi.寸法(3) - a * z;
+    const double a = Ratio(bi.寸法(寸法項目::前壁水平距離), bi.寸法(寸法項目::全高さ) - bi.寸法(寸法項目::前壁鉛直部高));
+    const double L0 = bi.寸法(寸法項目::全奥行) - a * z;
     h = RoundResult(100 * std::cos(std::atan(a)) * L0, 0.1, designCase.丸めSw());
     d = h - dd;
-    t = 100 * bi.寸法(5);
+    t = 100 * bi.寸法(寸法項目::前壁厚);
   } else if (bi.設計基準仕様() == 0) {
     // The horizontal depth from the front face to the back edge.
     PlanePoint p0, p1, pt;
-    p0.xy(bi.寸法(7) + bi.寸法(5) + bi.寸法(14), bi.寸法(1));
-    p1.xy(bi.寸法(3), bi.寸法(2) + bi.寸法(15));
+    p0.xy(bi.寸法(寸法項目::フーチング長) + bi.寸法(寸法項目::前壁厚) + bi.寸法(寸法項目::扶壁頂長さ), bi.寸法(寸法項目::全高さ));
+    p1.xy(bi.寸法(寸法項目::全奥行), bi.寸法(寸法項目::底版厚) + bi.寸法(寸法項目::扶壁背面高さ));
     pt.x = Numerics::NoValue;
-    pt.y = no == 0 ? bi.寸法(2) + bi.寸法(15) : bi.寸法(2) + z;
+    pt.y = no == 0 ? bi.寸法(寸法項目::底版厚) + bi.寸法(寸法項目::扶壁背面高さ) : bi.寸法(寸法項目::底版厚) + z;
     Numerics::LinePoint(p0, p1, pt);
     // Below the lower end of the sloping edge the back is vertical: such a
     // section ends at the back of the block, not on the edge's line.
     if (pt.y < p1.y) pt.x = p1.x;
-    h = RoundResult(100 * (pt.x - bi.寸法(7)), 0.1, designCase.丸めSw());
-    if (bi.CounterfortDsw() == 1) dd = RoundResult(Ratio(dd, std::cos(bi.寸法(21))), 0.1, designCase.丸めSw());
+    h = RoundResult(100 * (pt.x - bi.寸法(寸法項目::フーチング長)), 0.1, designCase.丸めSw());
+    if (bi.CounterfortDsw() == 1) dd = RoundResult(Ratio(dd, std::cos(bi.寸法(寸法項目::扶壁背面傾斜))), 0.1, designCase.丸めSw());
     d = h - dd;
-    t = 100 * bi.寸法(5);
+    t = 100 * bi.寸法(寸法項目::前壁厚);
   } else if (designCase.Installation().counterfortOption == 1) {
     // Square to the back edge, from the centre line of the front wall.
-    const double theta = bi.寸法(21);
-    const double L1 = RoundResult(std::tan(theta) * ell + bi.寸法(14) + bi.寸法(5) * 0.5, 0.001, designCase.丸めSw());
-    const double tw = RoundResult(Ratio(bi.寸法(5), std::cos(theta)), 0.001, designCase.丸めSw());
+    const double theta = bi.寸法(寸法項目::扶壁背面傾斜);
+    const double L1 = RoundResult(std::tan(theta) * ell + bi.寸法(寸法項目::扶壁頂長さ) + bi.寸法(寸法項目::前壁厚) * 0.5, 0.001, designCase.丸めSw());
+    const double tw = RoundResult(Ratio(bi.寸法(寸法項目::前壁厚), std::cos(theta)), 0.001, designCase.丸めSw());
     t = RoundResult(100 * tw, 0.1, designCase.丸めSw());
     h = RoundResult(100 * (std::cos(theta) * L1 + tw * 0.5), 0.1, designCase.丸めSw());
     d = h - dd;
@@ -106,11 +106,11 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
   } else {
     // Square to the back edge, from the front face of the front wall, the
     // effective depth taken to the centre of the flange.
-    const double theta = bi.寸法(21);
-    const double L1 = RoundResult(std::tan(theta) * ell + bi.寸法(5) + bi.寸法(14), 0.001, designCase.丸めSw());
+    const double theta = bi.寸法(寸法項目::扶壁背面傾斜);
+    const double L1 = RoundResult(std::tan(theta) * ell + bi.寸法(寸法項目::前壁厚) + bi.寸法(寸法項目::扶壁頂長さ), 0.001, designCase.丸めSw());
     const double h0 = 100 * RoundResult(std::cos(theta) * L1, 0.001, designCase.丸めSw());
     const double d0 = h0 - dd;
-    const double tw = Ratio(bi.寸法(5), std::cos(theta));
+    const double tw = Ratio(bi.寸法(寸法項目::前壁厚), std::cos(theta));
     t = RoundResult(100 * tw, 0.1, designCase.丸めSw());
     d = RoundResult(d0 - t / 2, 0.1, designCase.丸めSw());
     h = d + dd;
@@ -122,8 +122,8 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
   }
 
   // ---- 5. required bar area
-  const double sigmaSa = bi.許容応力度(4);
-  const double arm = flangeToCentre ? d - 100 * bi.寸法(6) / 2 : d - t / 2;
+  const double sigmaSa = bi.許容応力度(許容応力度項目::鉄筋許容引張応力度);
+  const double arm = flangeToCentre ? d - 100 * bi.寸法(寸法項目::扶壁直角前壁厚) / 2 : d - t / 2;
   const double AsReq = RoundResult(Ratio(M * 100000, sigmaSa * 100 * arm), 0.001, designCase.丸めSw());
 
   // ---- 6. bars
@@ -145,11 +145,11 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
   As = RoundResult(As, 0.01, designCase.丸めSw());
   U = RoundResult(U, 0.01, designCase.丸めSw());
 
-  double rise = bi.寸法(1) - bi.寸法(2) - bi.寸法(15);
-  double run = bi.寸法(3) - bi.寸法(7) - bi.寸法(5) - bi.寸法(14);
+  double rise = bi.寸法(寸法項目::全高さ) - bi.寸法(寸法項目::底版厚) - bi.寸法(寸法項目::扶壁背面高さ);
+  double run = bi.寸法(寸法項目::全奥行) - bi.寸法(寸法項目::フーチング長) - bi.寸法(寸法項目::前壁厚) - bi.寸法(寸法項目::扶壁頂長さ);
   if (bi.形状種類() == 2) {
-    rise = bi.寸法(1) - bi.寸法(11);
-    run = bi.寸法(10);
+    rise = bi.寸法(寸法項目::全高さ) - bi.寸法(寸法項目::前壁鉛直部高);
+    run = bi.寸法(寸法項目::前壁水平距離);
   }
   double AsE = As;
   if (bi.設計基準仕様() == 0 && bi.形状種類() != 2) {
@@ -192,7 +192,7 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
     sigmaS = RoundResult(Ratio(M * 1000000, 100 * AsE * jj * 10 * d), 0.1, designCase.丸めSw());
     sigmaC = RoundResult(Ratio(kk * sigmaS, n * (1 - kk)), 0.1, designCase.丸めSw());
   }
-  const double bw = 100 * bi.寸法(12);
+  const double bw = 100 * bi.寸法(寸法項目::扶壁厚);
   const double tauC = RoundResult(Ratio(S * 1000, 10 * bw * jj * 10 * d), 0.01, designCase.丸めSw());
   const double tauO = RoundResult(Ratio(S * 1000, 10 * U * jj * 10 * d), 0.01, designCase.丸めSw());
 

@@ -16,8 +16,8 @@
 FootingCheckValues FootingCheck(const DesignCase& designCase) {
   const DesignCase& bi = designCase;
   const double b = 100.0;
-  const double len = bi.寸法(7);
-  const double h = bi.形状種類() == 0 ? (bi.寸法(8) + bi.寸法(9)) * 100.0 : bi.寸法(8) * 100.0;
+  const double len = bi.寸法(寸法項目::フーチング長);
+  const double h = bi.形状種類() == 0 ? (bi.寸法(寸法項目::フーチング厚) + bi.寸法(寸法項目::フーチングハンチ)) * 100.0 : bi.寸法(寸法項目::フーチング厚) * 100.0;
 
   const std::int16_t pattern = bi.検討パターン();
   const std::int32_t key2 = pattern == 1 ? LoadCase::kSeismic : LoadCase::kPullBack;
@@ -61,14 +61,14 @@ FootingCheckValues FootingCheck(const DesignCase& designCase) {
   const double s = normalGoverns ? s1 : s2a;
 
   // Height at the shear check position.
-  const double hTip = bi.寸法(8) * 100.0;
-  const double lc = bi.寸法(7) * 100.0;
+  const double hTip = bi.寸法(寸法項目::フーチング厚) * 100.0;
+  const double lc = bi.寸法(寸法項目::フーチング長) * 100.0;
   const double eOff = bi.FcgSsw() != 0 ? h * 0.5 : 0.0;
   double hs = lc >= 0.0001 ? h + (hTip - h) / lc * eOff : 0.0;
   hs = RoundResult(hs, 1.0, designCase.丸めSw());
 
   const SlabFaceBars bars = SlabBars(bi.フーチング鉄筋種別(0), bi.フーチング鉄筋種別(1),
-                                     bi.フーチング鉄筋ピッチ(), bi.かぶり(5), designCase.丸めSw(), designCase.Installation().barSizeLimit);
+                                     bi.フーチング鉄筋ピッチ(), bi.かぶり(かぶり項目::フーチング下), designCase.丸めSw(), designCase.Installation().barSizeLimit);
   const double dd = bars.dd;
   const double d = h - dd;
   const double ds = hs - dd;

@@ -12,7 +12,7 @@
 
 double FrontWallSectionLevel(const DesignCase& designCase, std::int16_t no) {
   const DesignCase& bi = designCase;
-  return bi.検討前壁(no) + bi.据付高() + bi.寸法(2);
+  return bi.検討前壁(no) + bi.据付高() + bi.寸法(寸法項目::底版厚);
 }
 
 FrontWallCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t no) {
@@ -35,10 +35,10 @@ FrontWallCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t n
   const double level = FrontWallSectionLevel(bi, no);
 
   // Pressures at the level of the section.
-  const double q0 = bi.荷重土圧2(level, LoadCase::kNormal);
-  const double q1 = bi.荷重土圧2(level, LoadCase::kSeismic);
+  const double q0 = bi.標高での荷重土圧(level, LoadCase::kNormal);
+  const double q1 = bi.標高での荷重土圧(level, LoadCase::kSeismic);
   const double q2 = bi.荷重残留水圧2(level, LoadCase::kNormal);
-  const double q3 = bi.荷重土圧2(level, LoadCase::kPullBack);
+  const double q3 = bi.標高での荷重土圧(level, LoadCase::kPullBack);
   const double q4 = bi.荷重残留水圧2(level, LoadCase::kPullBack);
   const double q5 = bi.荷重引波圧2(level);
   double yy = 0;
@@ -58,7 +58,7 @@ FrontWallCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t n
   double wN = qN;
   double wE = qE;
   if (bi.形状種類() == 2) {
-    const double theta = bi.寸法2(1);
+    const double theta = bi.傾斜前壁外形(1);
     wN = std::cos(theta) * qN;
     wE = std::cos(theta) * qE;
   }
@@ -71,7 +71,7 @@ FrontWallCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t n
   if (pattern != 0) w = (wE / alpha < wN) ? wN : wE / alpha;
   w = RoundResult(w, 0.001, designCase.丸めSw());
 
-  const double halfB = bi.寸法(0) / 2.0;
+  const double halfB = bi.寸法(寸法項目::全幅) / 2.0;
   double ba = 0;
   double bb = 0;
   double m0 = 0, m1 = 0, s0 = 0, s1 = 0;
@@ -79,8 +79,8 @@ FrontWallCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t n
     m0 = RoundResult(halfB * halfB * 0.5 * w, 0.001, designCase.丸めSw());
     s0 = RoundResult(halfB * w, 0.001, designCase.丸めSw());
   } else {
-    ba = bi.寸法(17);
-    bb = bi.寸法(16);
+    ba = bi.寸法(寸法項目::張出長);
+    bb = bi.寸法(寸法項目::扶壁間長);
     if (bi.扶壁二枚単純ばりSw() == 1) {
       m1 = bb * bb * w / 24.0;
       m0 = -w * bb * bb / 12.0;
@@ -101,11 +101,11 @@ FrontWallCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t n
     s1 = RoundResult(s1, 0.001, designCase.丸めSw());
   }
 
-  const double h = bi.寸法(5) * 100.0;
+  const double h = bi.寸法(寸法項目::前壁厚) * 100.0;
   const RectSection f0 = RectSectionStress(m0, s0, h, bi.前壁鉄筋種別(no, 0), bi.前壁鉄筋種別(no, 1),
-                                           bi.前壁鉄筋ピッチ(no), bi.かぶり(1), designCase.丸めSw(), designCase.Installation().barSizeLimit);
+                                           bi.前壁鉄筋ピッチ(no), bi.かぶり(かぶり項目::前壁内), designCase.丸めSw(), designCase.Installation().barSizeLimit);
   const RectSection f1 = RectSectionStress(m1, s1, h, bi.前壁鉄筋種別海側(no, 0),
-                                           bi.前壁鉄筋種別海側(no, 1), bi.前壁鉄筋ピッチ海側(no), bi.かぶり(0), designCase.丸めSw(), designCase.Installation().barSizeLimit);
+                                           bi.前壁鉄筋種別海側(no, 1), bi.前壁鉄筋ピッチ海側(no), bi.かぶり(かぶり項目::前壁外), designCase.丸めSw(), designCase.Installation().barSizeLimit);
 
   v.level = level;
   v.halfWidth = halfB;

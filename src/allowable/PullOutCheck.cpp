@@ -24,7 +24,7 @@ PullOutCheckValues PullOutCheck(const DesignCase& designCase, std::int16_t no) {
       if (w == Numerics::NoValue) continue;
       if (std::fabs(w) > p) p = std::fabs(w);
     }
-    if (bi.形状種類() == 2) p = p / std::cos(bi.寸法2(1));
+    if (bi.形状種類() == 2) p = p / std::cos(bi.傾斜前壁外形(1));
   } else {
     // Only sections where the downward loads prevail pull at the bars.
     for (std::int16_t i = 1; i <= 3; ++i) {
@@ -35,9 +35,9 @@ PullOutCheckValues PullOutCheck(const DesignCase& designCase, std::int16_t no) {
     p = std::fabs(p);
   }
 
-  const double width = bi.NCounterfort() == 1 ? bi.寸法(0) * 0.5 : bi.寸法(0);
+  const double width = bi.NCounterfort() == 1 ? bi.寸法(寸法項目::全幅) * 0.5 : bi.寸法(寸法項目::全幅);
   const double t = RoundResult(p * width, 0.001, designCase.丸めSw());
-  const double sigmaSa = bi.許容応力度(4);
+  const double sigmaSa = bi.許容応力度(許容応力度項目::鉄筋許容引張応力度);
   const double asReq = sigmaSa != 0 ? RoundResult(t / sigmaSa * 10.0, 0.01, designCase.丸めSw()) : 0.0;
 
   const std::int16_t pitch = bi.抜出鉄筋ピッチ(no);

@@ -279,7 +279,7 @@ void DataFileLayout::Body(IO& io, const Fields& c) {
 
   // 16-20: dimensions. Before version 202 the third item of line 16 is the
   // overall depth including the footing.
-  // An overall depth that cannot be read leaves 寸法(4) as it is.
+  // An overall depth that cannot be read leaves 寸法(奥行長) as it is.
   double overallDepth = c.寸法[4];
   bool haveOverallDepth = false;
   io.Float(c.寸法[0]);

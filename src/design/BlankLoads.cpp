@@ -50,9 +50,9 @@ CheckRefusal DesignCase::BlankLoadFault(const CaseReads& reads) const {
   for (const CaseRead& c : cases)
     if (Blank(荷重地盤反力_[0][2 + c.column]))
       return blank(std::string("地盤反力（") + c.name + "）の反力（" + PointLabel(0) + "）", {"荷重地盤反力", 0, c.key});
-  if (reads.allowable && reads.pullBack && 揚圧力考慮_ && Blank(荷重揚圧力_[0]))
-    return blank("負の揚圧力強度", {"荷重揚圧力", 0});
-  if (!reads.allowable && 限界状態揚圧力考慮_ && Blank(限界状態荷重揚圧力_[0])) return blank("負の揚圧力(限界)強度", {"限界状態荷重揚圧力", 0});
+  if (reads.allowable && reads.pullBack && 揚圧力考慮_ && Blank(At(荷重揚圧力_, 揚圧力項目::揚圧力強度)))
+    return blank("負の揚圧力強度", {"荷重揚圧力", ItemIndex(揚圧力項目::揚圧力強度)});
+  if (!reads.allowable && 限界状態揚圧力考慮_ && Blank(At(限界状態荷重揚圧力_, 揚圧力項目::揚圧力強度))) return blank("負の揚圧力(限界)強度", {"限界状態荷重揚圧力", ItemIndex(揚圧力項目::揚圧力強度)});
   // The loads on the base slab of the limit-state method.
   if (!reads.allowable) {
     struct Box {
@@ -75,7 +75,7 @@ CheckRefusal DesignCase::BlankLoadFault(const CaseReads& reads) const {
   if (reads.chloride) {
     static const char* const faces[6] = {"前壁内", "前壁外", "底版上", "底版下", "フーチング", "扶壁"};
     for (int i = 0; i <= 5; ++i)
-      if ((i != 4 || reads.footing) && Blank(C0_[i]))
+      if ((i != ItemIndex(C0項目::フーチング) || reads.footing) && Blank(C0_[i]))
         return blank(std::string("塩化物イオン濃度C0（") + faces[i] + "）", {"C0", i});
     if (Blank(D0_)) return blank("ひび割れの影響を表す定数D0", {"D0"});
   }

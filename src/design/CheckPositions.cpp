@@ -29,13 +29,13 @@ double DesignCase::形状標高(std::int32_t item) {
 }
 
 double DesignCase::形状標高(std::int32_t item) const {
-  Guard(item >= 0 && item <= 5, kBadKey);
-  if (item == 2) return 寸法(1) + 形状標高_[3];  // top of the block
+  Guard(item >= 0 && item <= ItemIndex(形状標高項目::裏込土境界線2), kBadKey);
+  if (item == ItemIndex(形状標高項目::ブロック天端高)) return 寸法(寸法項目::全高さ) + At(形状標高_, 形状標高項目::ブロック据付高);  // top of the block
   return 形状標高_[item];
 }
 
 void DesignCase::Set形状標高(std::int32_t item, double vData) {
-  Guard(item >= 0 && item <= 5 && item != 2, kBadKey);
+  Guard(item >= 0 && item <= ItemIndex(形状標高項目::裏込土境界線2) && item != ItemIndex(形状標高項目::ブロック天端高), kBadKey);
   AssignIfChanged(形状標高_[item], vData);
 }
 

@@ -58,4 +58,4 @@ void DesignCase::Set鉄筋Type(std::int32_t item, const std::string& vData) {
   AssignIfChanged(鉄筋Type_[item], GradeNames::Trimmed(vData));
 }
 
-std::string DesignCase::盤重() const { return QuotedRecords::NumberText(単重_[1] - 単重_[2]); }
+std::string DesignCase::盤重() const { return QuotedRecords::NumberText(At(単重_, 単重項目::鉄筋コンクリート) - At(単重_, 単重項目::海水)); }

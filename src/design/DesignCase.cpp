@@ -81,30 +81,55 @@ void DesignCase::ResetCase() {
 
   for (double& v : 潮位_) v = nv;
   {
-    const double w[12] = {22.6, 24.0, 10.1, 18.0, 10.0, 20.0, 18.0, 10.0, 20.0, 18.0, 10.0, 20.0};
-    for (int i = 0; i < 12; ++i) 単重_[i] = w[i];
+    using enum 単重項目;
+    At(単重_, 無筋コンクリート) = 22.6;
+    At(単重_, 鉄筋コンクリート) = 24.0;
+    At(単重_, 海水) = 10.1;
+    for (単重項目 wet : {A層湿潤, B層湿潤, C層湿潤}) At(単重_, wet) = 18.0;
+    for (単重項目 submerged : {A層水中, B層水中, C層水中}) At(単重_, submerged) = 10.0;
+    for (単重項目 saturated : {A層飽和, B層飽和, C層飽和}) At(単重_, saturated) = 20.0;
   }
   {
-    const double a[7] = {24.0, 9.0, 0.9, 1.6, 196.0, 140.0, 80.0};
-    for (int i = 0; i < 7; ++i) 許容応力度_[i] = a[i];
+    using enum 許容応力度項目;
+    At(許容応力度_, 設計基準強度) = 24.0;
+    At(許容応力度_, 許容圧縮応力度) = 9.0;
+    At(許容応力度_, 許容せん断応力度) = 0.9;
+    At(許容応力度_, 許容付着応力度) = 1.6;
+    At(許容応力度_, 鉄筋許容引張応力度) = 196.0;
+    At(許容応力度_, 吊筋許容引張応力度) = 140.0;
+    At(許容応力度_, 吊筋許容せん断応力度) = 80.0;
   }
   鉄筋Type_[0] = "SD345";
   鉄筋Type_[1] = "SS400";
   {
-    const double c[12] = {7.0, 5.0, 5.0, 7.0, 8.0, 8.0, 8.0, 12.0, 7.0, 16.0, 0.0, 0.0};
-    for (int i = 0; i < 12; ++i) かぶり_[i] = c[i];
+    using enum かぶり項目;
+    At(かぶり_, 前壁外) = 7.0;
+    At(かぶり_, 前壁内) = 5.0;
+    At(かぶり_, 底版上) = 5.0;
+    At(かぶり_, 底版下) = 7.0;
+    At(かぶり_, フーチング上) = 8.0;
+    At(かぶり_, フーチング下) = 8.0;
+    At(かぶり_, 扶壁有効かぶり1段目) = 8.0;
+    At(かぶり_, 扶壁有効かぶり2段目) = 12.0;
+    At(かぶり_, 扶壁純かぶり) = 7.0;
+    At(かぶり_, 扶壁有効かぶり3段目) = 16.0;
+    At(かぶり_, 扶壁中心間隔) = 0.0;
+    At(かぶり_, 扶壁有効幅) = 0.0;
   }
 
   // Shape: no footing until one is entered.
   形状種類_ = 3;
-  for (int item : {0, 1, 2, 4, 5}) 寸法_[item] = nv;
-  寸法_[7] = 0;
-  寸法_[8] = 0;
-  寸法_[9] = 0;
-  for (int item = 10; item <= 15; ++item) 寸法_[item] = nv;
-  NCounterfort_ = 0;
-  寸法_[16] = nv;
-  寸法_[17] = nv;
+  {
+    using enum 寸法項目;
+    for (寸法項目 item : {全幅, 全高さ, 底版厚, 奥行長, 前壁厚}) At(寸法_, item) = nv;
+    At(寸法_, フーチング長) = 0;
+    At(寸法_, フーチング厚) = 0;
+    At(寸法_, フーチングハンチ) = 0;
+    for (寸法項目 item : {前壁水平距離, 前壁鉛直部高, 扶壁厚, ハンチ厚, 扶壁頂長さ, 扶壁背面高さ}) At(寸法_, item) = nv;
+    NCounterfort_ = 0;
+    At(寸法_, 扶壁間長) = nv;
+    At(寸法_, 張出長) = nv;
+  }
 
   // Load tables; the columns not named here and the pull-back table keep
   // their values.
@@ -122,11 +147,11 @@ void DesignCase::ResetCase() {
   for (auto& point : 荷重地盤反力_)
     for (int col : {2, 3, 4, 7}) point[col] = nv;
   揚圧力考慮_ = false;
-  荷重揚圧力_[0] = 0;
-  荷重揚圧力_[1] = 0;
+  At(荷重揚圧力_, 揚圧力項目::揚圧力強度) = 0;
+  At(荷重揚圧力_, 揚圧力項目::フーチングからの距離) = 0;
   限界状態揚圧力考慮_ = false;
-  限界状態荷重揚圧力_[0] = 0;
-  限界状態荷重揚圧力_[1] = 0;
+  At(限界状態荷重揚圧力_, 揚圧力項目::揚圧力強度) = 0;
+  At(限界状態荷重揚圧力_, 揚圧力項目::フーチングからの距離) = 0;
   底版前壁摩擦力常時_ = 0;
   底版前壁摩擦力地震_ = 0;
   底版背面土圧常時_ = 0;
@@ -147,7 +172,10 @@ void DesignCase::ResetCase() {
   けん引位置_ = nv;
   吊筋数_ = 0;
   吊筋状態_ = static_cast<std::int16_t>(RoundHalfEven(nv));  // the blank marker as an integer: 0
-  for (int i = 0; i <= 3; ++i) 吊筋_[i] = nv;  // item 4, the centre of gravity, stays
+  {
+    using enum 吊筋項目;
+    for (吊筋項目 item : {扶壁側設置幅, 吊筋間隔大, 前壁側高さ, 扶壁側設置高}) At(吊筋_, item) = nv;  // 重心位置 stays
+  }
   吊筋k_ = 1.2;
   吊筋t_ = 2;
   吊筋Dptn_ = 0;
@@ -190,8 +218,13 @@ void DesignCase::ResetCase() {
   Gcl_ = 1.3;
   Clim_ = 1.2;
   {
-    const double c0[6] = {0.0, 9.0, 0.0, 9.0, 9.0, 0.0};
-    for (int i = 0; i < 6; ++i) C0_[i] = c0[i];
+    using enum C0項目;
+    At(C0_, 前壁内側) = 0.0;
+    At(C0_, 前壁外側) = 9.0;
+    At(C0_, 底版上側) = 0.0;
+    At(C0_, 底版下側) = 9.0;
+    At(C0_, フーチング) = 9.0;
+    At(C0_, 扶壁) = 0.0;
   }
   T__ = 30.0;
   Dk_ = 0.1;
@@ -230,9 +263,9 @@ void DesignCase::ResetCase() {
       d.table[1][1] = 1.0;
       d.table[2][1] = 1.0;
     }
-    GbB_[0] = 1.3;
-    GbB_[1] = 1.0;
-    GbB_[2] = 1.0;
+    At(GbB_, 限界状態項目::終局) = 1.3;
+    At(GbB_, 限界状態項目::使用) = 1.0;
+    At(GbB_, 限界状態項目::疲労) = 1.0;
   }
   Wlim_[0] = 0.0035;
   Wlim_[1] = 0.004;

@@ -6,7 +6,9 @@
 // Stored inputs are read by a member with the system's name and written by
 // Set plus that name; every such setter goes through AssignIfChanged, which
 // marks the case edited. Members that take an item key stop the program
-// with the family's message for a key outside their table.
+// with the family's message for a key outside their table. Items are
+// named in InputItems.h and read by those names; the overloads that take
+// the key's number serve the data file's layout and the page tables.
 //
 // The members are grouped by family; each family's bodies live in a file of
 // their own (named beside the group).
@@ -22,6 +24,7 @@
 
 #include "base/NumberOrText.h"
 #include "base/Numerics.h"
+#include "design/InputItems.h"
 #include "design/InstallationOptions.h"
 #include "design/LoadCases.h"
 #include "design/SlabSoilLayers.h"
@@ -161,10 +164,12 @@ class DesignCase {
   void SetDsHH(double v) { AssignIfChanged(DsHH_, v); }
   double DsKh() const { return DsKh_; }
   void SetDsKh(double v) { AssignIfChanged(DsKh_, v); }
-  // C0 by face, item 0-5; STnm item 0 main bars, 1 hanging bars; Wlim Sw 0
+  // C0 by face (C0項目); STnm item 0 main bars, 1 hanging bars; Wlim Sw 0
   // outer (lower) bars, 1 inner (upper) bars. Other keys: "項目が異常です".
   double C0(std::int32_t item) const;
+  double C0(C0項目 item) const { return C0(ItemIndex(item)); }
   void SetC0(std::int32_t item, double vData);
+  void SetC0(C0項目 item, double vData) { SetC0(ItemIndex(item), vData); }
   std::string STnm(std::int32_t item) const;
   void SetSTnm(std::int32_t item, const std::string& vData);
   double Wlim(std::int16_t Sw) const;
@@ -207,42 +212,57 @@ class DesignCase {
   double GiA(std::int32_t item, std::int32_t item2) const;
   void SetGiA(std::int32_t item, std::int32_t item2, double vData);
   double GbB(std::int32_t item) const;
+  double GbB(限界状態項目 item) const { return GbB(ItemIndex(item)); }
   void SetGbB(std::int32_t item, double vData);
+  void SetGbB(限界状態項目 item, double vData) { SetGbB(ItemIndex(item), vData); }
 
   // ---------------------------------------------------------------- dimensions and shape type
   // (Dimensions.cpp) 形状種類: 0 vertical front wall with a sloped
   // footing, 1 with a level footing, 2 inclined front wall, 3 no footing.
   std::int16_t 形状種類() const { return 形状種類_; }
   void Set形状種類(std::int16_t v) { AssignIfChanged(形状種類_, v); }
-  // Lengths in m by item 0-21; items 3, 6 and 18-21 are computed (21 in
-  // radians). Under shape types 2 and 3 the three footing lengths (items
-  // 7-9) read as 0; every read through a case that may change
+  // Lengths in m by 寸法項目 (InputItems.h); 全奥行, 扶壁直角前壁厚 and
+  // 前壁中心 to 扶壁背面傾斜 are computed (扶壁背面傾斜 in radians). Under
+  // shape types 2 and 3 the three footing lengths (フーチング長, フーチング厚,
+  // フーチングハンチ) read as 0; every read through a case that may change
   // (DropFootingLengthsOfShapeWithout) also sets them to 0 in storage,
   // without marking the case changed. The const reads (the input check)
   // change nothing.
-  // Setting: items 0-2, 4, 5, 7-17. Other keys: "項目が異常です".
-  double 寸法(std::int32_t item);
-  double 寸法(std::int32_t item) const;
-  void Set寸法(std::int32_t item, double vData);
+  // Setting: the stored lengths only. Other keys: "項目が異常です".
+  double 寸法(寸法項目 item);
+  double 寸法(寸法項目 item) const;
+  void Set寸法(寸法項目 item, double vData);
+  // By the item's key: for the data file's layout and the page tables.
+  double 寸法(std::int32_t item) { return 寸法(static_cast<寸法項目>(item)); }
+  double 寸法(std::int32_t item) const { return 寸法(static_cast<寸法項目>(item)); }
+  void Set寸法(std::int32_t item, double vData) { Set寸法(static_cast<寸法項目>(item), vData); }
   // Outline of the inclined front wall, items 0-35 (0 and 1 in radians).
-  double 寸法2(std::int32_t item);
-  double 寸法2(std::int32_t item) const;
+  double 傾斜前壁外形(std::int32_t item);
+  double 傾斜前壁外形(std::int32_t item) const;
   // Under shape types 2 and 3 (no footing) the stored footing lengths
-  // (寸法 items 7-9) become 0, without marking the case changed.
+  // (フーチング長, フーチング厚, フーチングハンチ) become 0, without marking the case changed.
   void DropFootingLengthsOfShapeWithout();
 
   // ---------------------------------------------------------------- general design conditions
   // (Conditions.cpp) Keyed tables; other keys: "項目が異常です".
-  // 潮位 0-3 (m), 単重 0-11 (kN/m3), 許容応力度 0-6 (N/mm2), かぶり 0-11 (cm),
-  // 鉄筋Type 0-1.
+  // 潮位 (m), 単重 (kN/m3), 許容応力度 (N/mm2) and かぶり (cm) by their
+  // items (InputItems.h); 鉄筋Type 0 main bars, 1 hanging bars.
   double 潮位(std::int32_t item) const;
+  double 潮位(潮位項目 item) const { return 潮位(ItemIndex(item)); }
   void Set潮位(std::int32_t item, double vData);
+  void Set潮位(潮位項目 item, double vData) { Set潮位(ItemIndex(item), vData); }
   double 単重(std::int32_t item) const;
+  double 単重(単重項目 item) const { return 単重(ItemIndex(item)); }
   void Set単重(std::int32_t item, double vData);
+  void Set単重(単重項目 item, double vData) { Set単重(ItemIndex(item), vData); }
   double 許容応力度(std::int32_t item) const;
+  double 許容応力度(許容応力度項目 item) const { return 許容応力度(ItemIndex(item)); }
   void Set許容応力度(std::int32_t item, double vData);
+  void Set許容応力度(許容応力度項目 item, double vData) { Set許容応力度(ItemIndex(item), vData); }
   double かぶり(std::int32_t item) const;
+  double かぶり(かぶり項目 item) const { return かぶり(ItemIndex(item)); }
   void Setかぶり(std::int32_t item, double vData);
+  void Setかぶり(かぶり項目 item, double vData) { Setかぶり(ItemIndex(item), vData); }
   std::string 鉄筋Type(std::int32_t item) const;
   void Set鉄筋Type(std::int32_t item, const std::string& vData);
   // Switches.
@@ -301,7 +321,7 @@ class DesignCase {
   std::string fmt潮位() const { return fmt潮位_; }
   std::string fmt吊筋k() const { return fmt吊筋k_; }
   std::string fmt吊筋t() const { return fmt吊筋t_; }
-  // 単重(1) - 単重(2), reinforced concrete under water, as a number text.
+  // 単重(鉄筋コンクリート) - 単重(海水), reinforced concrete under water, as a number text.
   std::string 盤重() const;
 
   // ---------------------------------------------------------------- load tables
@@ -330,9 +350,13 @@ class DesignCase {
   // Negative uplift: item 0 intensity (kN/m2), 1 distance from the toe (m);
   // 荷重揚圧力 for the allowable stress method, 限界状態荷重揚圧力 for the limit state.
   double 荷重揚圧力(std::int32_t item) const;
+  double 荷重揚圧力(揚圧力項目 item) const { return 荷重揚圧力(ItemIndex(item)); }
   void Set荷重揚圧力(std::int32_t item, double vData);
+  void Set荷重揚圧力(揚圧力項目 item, double vData) { Set荷重揚圧力(ItemIndex(item), vData); }
   double 限界状態荷重揚圧力(std::int32_t item) const;
+  double 限界状態荷重揚圧力(揚圧力項目 item) const { return 限界状態荷重揚圧力(ItemIndex(item)); }
   void Set限界状態荷重揚圧力(std::int32_t item, double vData);
+  void Set限界状態荷重揚圧力(揚圧力項目 item, double vData) { Set限界状態荷重揚圧力(ItemIndex(item), vData); }
   double 底版前壁摩擦力常時() const { return 底版前壁摩擦力常時_; }
   void Set底版前壁摩擦力常時(double v) { AssignIfChanged(底版前壁摩擦力常時_, v); }
   double 底版前壁摩擦力地震() const { return 底版前壁摩擦力地震_; }
@@ -344,12 +368,16 @@ class DesignCase {
 
   // ---------------------------------------------------------------- levels, surcharge, check positions
   // (CheckPositions.cpp)
-  // Levels, m: 0 天端高, 1 盛土高, 2 top of the block (computed, 寸法(1) +
-  // item 3), 3 ブロック据付高, 4 and 5 the backfill layer boundaries. Item 2
-  // cannot be set. Other keys: "項目名が異常".
+  // Levels, m, by 形状標高項目: 天端高, 盛土高, ブロック天端高 (computed,
+  // 寸法(全高さ) + ブロック据付高), ブロック据付高, 裏込土境界線1 and 2 (the
+  // backfill layer boundaries). ブロック天端高 cannot be set. Other keys:
+  // "項目名が異常".
   double 形状標高(std::int32_t item);
+  double 形状標高(形状標高項目 item) { return 形状標高(ItemIndex(item)); }
   double 形状標高(std::int32_t item) const;
+  double 形状標高(形状標高項目 item) const { return 形状標高(ItemIndex(item)); }
   void Set形状標高(std::int32_t item, double vData);
+  void Set形状標高(形状標高項目 item, double vData) { Set形状標高(ItemIndex(item), vData); }
   // Surcharge by load key 16, 32, 64 (kN/m2); other keys: "項目名が異常".
   double 上載荷重(std::int32_t item) const;
   void Set上載荷重(std::int32_t item, double vData);
@@ -465,19 +493,24 @@ class DesignCase {
 
   // ---------------------------------------------------------------- hanging bars and traction
   // (HangingBars.cpp)
-  // Items 0-4 stored (0 l, 1 b, 2 h1, 3 h2, 4 the block's centre of gravity
-  // the lifting figures draw to, which the hanging-bar chapter sets in its
-  // own copy of the case),
-  // 5-9 computed bar positions (5, 6 x from the toe; 7-9 heights); every
-  // item reads rounded to 0.001 by the case's rule. Read 0-9, set 0-4;
-  // other items: "項目名が異常".
+  // By 吊筋項目: stored 扶壁側設置幅 l, 吊筋間隔大 b, 前壁側高さ h1,
+  // 扶壁側設置高 h2 and 重心位置 (the block's centre of gravity the lifting
+  // figures draw to, which the hanging-bar chapter sets in its own copy of
+  // the case); computed the bar positions 前壁側位置 to 扶壁側吊筋高 (x from
+  // the toe, heights from the underside); every item reads rounded to 0.001
+  // by the case's rule. Only the stored items can be set; other items:
+  // "項目名が異常".
   double 吊筋(std::int32_t item);
+  double 吊筋(吊筋項目 item) { return 吊筋(ItemIndex(item)); }
   double 吊筋(std::int32_t item) const;
+  double 吊筋(吊筋項目 item) const { return 吊筋(ItemIndex(item)); }
   void Set吊筋(std::int32_t item, double vData);
-  // Items 0-3 as the engineer entered them, unrounded (the no-value marker
+  void Set吊筋(吊筋項目 item, double vData) { Set吊筋(ItemIndex(item), vData); }
+  // The four placement lengths as the engineer entered them, unrounded (the no-value marker
   // of a blank one included), for showing them on the input page; other
   // items: "項目名が異常".
   double 吊筋入力(std::int32_t item) const;
+  double 吊筋入力(吊筋項目 item) const { return 吊筋入力(ItemIndex(item)); }
   // 0 three bars, 1 four, 2 six.
   std::int16_t 吊筋数() const { return 吊筋数_; }
   void Set吊筋数(std::int16_t v) { AssignIfChanged(吊筋数_, v); }
@@ -567,8 +600,8 @@ class DesignCase {
   std::int16_t DataCheck();
   // InputFindings::LengthenCounterfortToHaunch, its messages dropped:
   // in a case that passes the check, with a footing,
-  // a counterfort top length 寸法(14) shorter than the haunch 寸法(13), and
-  // a back height 寸法(15) above 0 and below it, are lengthened to the
+  // a counterfort top length 寸法(扶壁頂長さ) shorter than the haunch 寸法(ハンチ厚), and
+  // a back height 寸法(扶壁背面高さ) above 0 and below it, are lengthened to the
   // haunch. Returns whether a length changed.
   bool LengthenCounterfortToHaunch();
   // The first refusal of the last DataCheck, and the input it names; an
@@ -727,9 +760,9 @@ class DesignCase {
   // The horizontal distance (m) by which the sloping back of the
   // counterfort shortens the upper edge of the haunches along the base
   // slab, from the dimensions as they stand: with
-  //   a = L - Tz - Lf (寸法 3 - 寸法 7 - 寸法 5 - 寸法 14),
-  //   b = H - Tt - Hf (寸法 1 - 寸法 2 - 寸法 15),
-  //   c = Sh - Hf     (寸法 13 - 寸法 15),
+  //   a = 全奥行 - フーチング長 - 前壁厚 - 扶壁頂長さ,
+  //   b = 全高さ - 底版厚 - 扶壁背面高さ,
+  //   c = ハンチ厚 - 扶壁背面高さ,
   // (a / b) * c while c > 0.00001 and b is not 0 (OffsetXOn); 0 otherwise.
   // Not rounded.
   double OffsetX() const;
@@ -742,7 +775,7 @@ class DesignCase {
   // The name the report gives the second load case: "引き波時" under the
   // wave pull-back pattern (検討パターン 2), "地震時" otherwise.
   const char* 第二ケース名() const;
-  // Block installation level, 形状標高(3).
+  // Block installation level, 形状標高(ブロック据付高).
   double 据付高() const;
   // Highest and lowest level a load diagram of the case key has to show.
   double 標高Max(std::int32_t item = LoadCase::kNormal) const;
@@ -769,7 +802,7 @@ class DesignCase {
   // ---------------------------------------------------------------- load profiles
   // (PressureProfiles.cpp)
   // Earth pressure at a level; keys 16, 32, 64 and 272.
-  double 荷重土圧2(double v標高, std::int32_t item) const;
+  double 標高での荷重土圧(double v標高, std::int32_t item) const;
   // Earth pressure at the bottom of layer (0 the top) of the key's profile,
   // as entered: the value the interpolation inside the layer runs to (at
   // the layer's bottom level itself a profile that steps there gives the
@@ -1232,8 +1265,8 @@ class DesignCase {
   bool 有効_ = false;
   CheckRefusal refusal_;
   InputPlaceName inputPlaceName_;
-  // Of the width's inputs (寸法 items 0, 12, 16, 17), the one the engineer
-  // typed into last; -1 for none since the case was made or opened.
+  // Of the width's inputs (全幅, 扶壁厚, 扶壁間長, 張出長), the key of the one
+  // the engineer typed into last; -1 for none since the case was made or opened.
   std::int32_t widthInputTyped_ = -1;
   // A setter stored another value (Edited).
   bool edited_ = false;
@@ -1378,7 +1411,7 @@ class DesignCase {
   std::int16_t 抜出鉄筋種別_[3][3] = {};
   double 抜出鉄筋ピッチ_[3] = {};
 
-  // Hanging bars and traction; 吊筋_ holds items 0-4.
+  // Hanging bars and traction; 吊筋_ holds the stored items (扶壁側設置幅 to 重心位置).
   std::int16_t 吊筋数_ = 0;
   std::int16_t 吊筋状態_ = 0;
   std::int16_t 吊筋Dptn_ = 0;
@@ -1392,9 +1425,11 @@ class DesignCase {
   double けん引力_ = 0;
   double けん引位置_ = 0;
   double 吊筋_[5] = {};
-  // 吊筋 items 5-9 before rounding.
+  // 吊筋's computed items (前壁側位置 to 扶壁側吊筋高) before rounding.
   double 吊筋位置(std::int32_t item);
+  double 吊筋位置(吊筋項目 item) { return 吊筋位置(ItemIndex(item)); }
   double 吊筋位置(std::int32_t item) const;
+  double 吊筋位置(吊筋項目 item) const { return 吊筋位置(ItemIndex(item)); }
   // Whether the layout of a vertical wall places the counterfort-side
   // hanging bar at the height h2 (rather than l from the back end).
   bool HangingBarsByHeight() const;

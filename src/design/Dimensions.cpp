@@ -1,5 +1,5 @@
 // The shape of the block: the stored lengths of 寸法 with the items computed
-// from them, and the outline of the inclined front wall (寸法2).
+// from them, and the outline of the inclined front wall (傾斜前壁外形).
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -14,41 +14,30 @@ namespace {
 
 constexpr const char* kBadItem = "項目が異常です";
 
-// Item keys of the stored lengths.
-enum : int {
-  k全幅 = 0,
-  k全高さ = 1,
-  k底版厚 = 2,
-  k奥行長 = 4,
-  k前壁厚 = 5,
-  kフーチング長 = 7,
-  kフーチング厚 = 8,
-  kフーチングハンチ = 9,
-  k前壁水平距離 = 10,
-  k前壁鉛直部高 = 11,
-  kハンチ厚 = 13,
-};
+using enum 寸法項目;
 
-bool StoredLength(std::int32_t item) {
-  return (item >= 0 && item <= 2) || item == 4 || item == 5 || (item >= 7 && item <= 17);
+// The lengths the engineer enters; the others are computed on every read.
+bool StoredLength(寸法項目 item) {
+  const std::int32_t k = ItemIndex(item);
+  return k >= ItemIndex(全幅) && k <= ItemIndex(張出長) && item != 全奥行 && item != 扶壁直角前壁厚;
 }
 
 }  // namespace
 
 void DesignCase::DropFootingLengthsOfShapeWithout() {
   if (形状種類_ >= 2) {
-    寸法_[kフーチング長] = 0;
-    寸法_[kフーチング厚] = 0;
-    寸法_[kフーチングハンチ] = 0;
+    寸法_[ItemIndex(フーチング長)] = 0;
+    寸法_[ItemIndex(フーチング厚)] = 0;
+    寸法_[ItemIndex(フーチングハンチ)] = 0;
   }
 }
 
-double DesignCase::寸法(std::int32_t item) {
+double DesignCase::寸法(寸法項目 item) {
   DropFootingLengthsOfShapeWithout();
   return std::as_const(*this).寸法(item);
 }
 
-double DesignCase::寸法(std::int32_t item) const {
+double DesignCase::寸法(寸法項目 item) const {
   const std::int16_t t = 形状種類_;
   // Shapes without a footing never carry footing lengths: read as 0
   // whatever is stored.
@@ -58,56 +47,57 @@ double DesignCase::寸法(std::int32_t item) const {
   // optimiser does not take an element for unset; the copy fills them all.
   double d[std::extent_v<decltype(寸法_)>] = {};
   std::copy(std::begin(寸法_), std::end(寸法_), d);
-  if (t >= 2) d[kフーチング長] = d[kフーチング厚] = d[kフーチングハンチ] = 0;
+  if (t >= 2) d[ItemIndex(フーチング長)] = d[ItemIndex(フーチング厚)] = d[ItemIndex(フーチングハンチ)] = 0;
+  auto stored = [&d](寸法項目 k) { return d[ItemIndex(k)]; };
 
   // Inclination of the front face from the vertical (shape type 2 only).
   double phi = 0;
-  if (t == 2 && d[k全高さ] - d[k前壁鉛直部高] > 0)
-    phi = std::atan(d[k前壁水平距離] / (d[k全高さ] - d[k前壁鉛直部高]));
+  if (t == 2 && stored(全高さ) - stored(前壁鉛直部高) > 0)
+    phi = std::atan(stored(前壁水平距離) / (stored(全高さ) - stored(前壁鉛直部高)));
 
-  Guard(item >= 0 && item <= 21, kBadItem);
+  Guard(ItemIndex(item) >= 0 && ItemIndex(item) <= ItemIndex(扶壁背面傾斜), kBadItem);
 
   switch (item) {
-    case 3:  // overall depth
-      return t == 2 ? d[k奥行長] : d[k奥行長] + d[kフーチング長];
-    case 6:  // front-wall thickness across the sloped counterfort edge
+    case 全奥行:
+      return t == 2 ? stored(奥行長) : stored(奥行長) + stored(フーチング長);
+    case 扶壁直角前壁厚:
       if (t != 2 && 設計基準仕様_ == 1) {
-        double x = d[k前壁厚] / std::cos(寸法(21));
+        double x = stored(前壁厚) / std::cos(寸法(扶壁背面傾斜));
         return std::floor(x * 1000 + 0.5) / 1000;
       }
-      return d[k前壁厚];
-    case 18:  // front-wall centre line
-      if (t != 2) return d[k前壁厚] / 2 + d[kフーチング長];
-      return d[k前壁水平距離] == 0 ? 0.0 : 寸法2(2) / 2;
-    case 19:  // half span of the base slab from the check start
-      if (BaseSlabSt_ != 0) return d[k奥行長] / 2;
-      if (t != 2) return (d[kフーチング長] + d[k奥行長] - 寸法(18)) / 2;
-      return (d[k奥行長] - 寸法(18)) / 2;
-    case 20:
-      return d[k全高さ] - (寸法(5) + 寸法(13)) * std::sin(phi);
-    case 21: {  // slope of the counterfort's back edge from the vertical
-      double run = 寸法(3) - (寸法(7) + 寸法(5) + 寸法(14));
-      double rise = 寸法(1) - (寸法(2) + 寸法(15));
+      return stored(前壁厚);
+    case 前壁中心:
+      if (t != 2) return stored(前壁厚) / 2 + stored(フーチング長);
+      return stored(前壁水平距離) == 0 ? 0.0 : 傾斜前壁外形(2) / 2;
+    case 底版半スパン:
+      if (BaseSlabSt_ != 0) return stored(奥行長) / 2;
+      if (t != 2) return (stored(フーチング長) + stored(奥行長) - 寸法(前壁中心)) / 2;
+      return (stored(奥行長) - 寸法(前壁中心)) / 2;
+    case 前壁背面上端高:
+      return stored(全高さ) - (寸法(前壁厚) + 寸法(ハンチ厚)) * std::sin(phi);
+    case 扶壁背面傾斜: {
+      double run = 寸法(全奥行) - (寸法(フーチング長) + 寸法(前壁厚) + 寸法(扶壁頂長さ));
+      double rise = 寸法(全高さ) - (寸法(底版厚) + 寸法(扶壁背面高さ));
       return rise > 0 ? std::atan(run / rise) : 1.0;
     }
     default:
-      return d[item];
+      return stored(item);
   }
 }
 
-void DesignCase::Set寸法(std::int32_t item, double vData) {
+void DesignCase::Set寸法(寸法項目 item, double vData) {
   Guard(StoredLength(item), kBadItem);
-  AssignIfChanged(寸法_[item], vData);
+  AssignIfChanged(寸法_[ItemIndex(item)], vData);
 }
 
-double DesignCase::寸法2(std::int32_t item) {
+double DesignCase::傾斜前壁外形(std::int32_t item) {
   DropFootingLengthsOfShapeWithout();
-  return std::as_const(*this).寸法2(item);
+  return std::as_const(*this).傾斜前壁外形(item);
 }
 
-double DesignCase::寸法2(std::int32_t item) const {
-  const double B = 寸法(0), H = 寸法(1), Tt = 寸法(2), D = 寸法(3), Tz = 寸法(5);
-  const double Lz = 寸法(10), Ha = 寸法(11), Tf = 寸法(12), Sh = 寸法(13);
+double DesignCase::傾斜前壁外形(std::int32_t item) const {
+  const double B = 寸法(全幅), H = 寸法(全高さ), Tt = 寸法(底版厚), D = 寸法(全奥行), Tz = 寸法(前壁厚);
+  const double Lz = 寸法(前壁水平距離), Ha = 寸法(前壁鉛直部高), Tf = 寸法(扶壁厚), Sh = 寸法(ハンチ厚);
 
   // θ from the horizontal, ψ from the vertical.
   const double theta = Lz == 0 ? Numerics::PI / 2 : std::atan((H - Ha) / Lz);

@@ -25,7 +25,7 @@ void DesignCase::動水圧強度(double Level, double& yy, double& Pdw) const {
   }
   const double h = DsHH();
   const double root = h < 0 ? 0 : std::sqrt(h * y);
-  Pdw = RoundResult(7.0 / 8.0 * DsKh() * 単重(2) * root, 0.001, 丸めSw_);
+  Pdw = RoundResult(7.0 / 8.0 * DsKh() * 単重(単重項目::海水) * root, 0.001, 丸めSw_);
 }
 
 void DesignCase::動水圧合力(double Level, double& Pdw, double& Hdw, double& bb, double& Gy,
@@ -39,8 +39,8 @@ void DesignCase::動水圧合力(double Level, double& Pdw, double& Hdw, double&
     Mdw = 0;
     return;
   }
-  Pdw = RoundResult(7.0 / 12.0 * DsKh() * 単重(2) * RootOfDepth(DsHH()) * std::pow(y, 1.5), 0.001, 丸めSw_);
-  bb = NCounterfort() == 0 ? 寸法(0) : 寸法(0) * 0.5;
+  Pdw = RoundResult(7.0 / 12.0 * DsKh() * 単重(単重項目::海水) * RootOfDepth(DsHH()) * std::pow(y, 1.5), 0.001, 丸めSw_);
+  bb = NCounterfort() == 0 ? 寸法(寸法項目::全幅) : 寸法(寸法項目::全幅) * 0.5;
   Hdw = RoundResult(Pdw * bb * Gf, 0.001, 丸めSw_);
   Gy = RoundResult(2.0 / 5.0 * y, 0.001, 丸めSw_);
   Mdw = RoundResult(Hdw * Gy, 0.001, 丸めSw_);

@@ -20,18 +20,18 @@ double DesignCase::吊筋(std::int32_t item) {
 }
 
 double DesignCase::吊筋(std::int32_t item) const {
-  Guard(item >= 0 && item <= 9, kBadKey);
-  const double v = item <= 4 ? 吊筋_[item] : 吊筋位置(item);
+  Guard(item >= 0 && item <= ItemIndex(吊筋項目::扶壁側吊筋高), kBadKey);
+  const double v = item <= ItemIndex(吊筋項目::重心位置) ? 吊筋_[item] : 吊筋位置(item);
   return RoundResult(v, 0.001, 丸めSw_);
 }
 
 double DesignCase::吊筋入力(std::int32_t item) const {
-  Guard(item >= 0 && item <= 3, kBadKey);
+  Guard(item >= 0 && item <= ItemIndex(吊筋項目::扶壁側設置高), kBadKey);
   return 吊筋_[item];
 }
 
 void DesignCase::Set吊筋(std::int32_t item, double vData) {
-  Guard(item >= 0 && item <= 4, kBadKey);
+  Guard(item >= 0 && item <= ItemIndex(吊筋項目::重心位置), kBadKey);
   AssignIfChanged(吊筋_[item], vData);
 }
 
@@ -45,38 +45,39 @@ double DesignCase::吊筋位置(std::int32_t item) {
 }
 
 double DesignCase::吊筋位置(std::int32_t item) const {
-  const double l = 吊筋_[0], h1 = 吊筋_[2], h2 = 吊筋_[3];
+  const double l = At(吊筋_, 吊筋項目::扶壁側設置幅), h1 = At(吊筋_, 吊筋項目::前壁側高さ), h2 = At(吊筋_, 吊筋項目::扶壁側設置高);
 
+  using enum 吊筋項目;
   if (形状種類_ == 2) {  // inclined front wall
-    switch (item) {
-      case 5: {
+    switch (static_cast<吊筋項目>(item)) {
+      case 前壁側位置: {
         // A level face (no outline) has no inclination to divide by.
-        const double tanTheta = std::tan(寸法2(0));
-        return tanTheta == 0 ? 0.0 : (h2 - 寸法(11)) / tanTheta;
+        const double tanTheta = std::tan(傾斜前壁外形(0));
+        return tanTheta == 0 ? 0.0 : (h2 - 寸法(寸法項目::前壁鉛直部高)) / tanTheta;
       }
-      case 6: return 寸法(3) - l;
-      case 7: return 寸法2(29) + h1;
-      case 8: return h2;
-      default: return 寸法2(29);
+      case 扶壁側位置: return 寸法(寸法項目::全奥行) - l;
+      case 吊点高: return 傾斜前壁外形(29) + h1;
+      case 前壁側吊筋高: return h2;
+      default: return 傾斜前壁外形(29);
     }
   }
 
   const bool byHeight = HangingBarsByHeight();
-  switch (item) {
-    case 5: return 寸法(5) / 2 + 寸法(7);
-    case 6: {
-      if (!byHeight || 吊筋状態_ == 1) return 寸法(3) - l;
+  switch (static_cast<吊筋項目>(item)) {
+    case 前壁側位置: return 寸法(寸法項目::前壁厚) / 2 + 寸法(寸法項目::フーチング長);
+    case 扶壁側位置: {
+      if (!byHeight || 吊筋状態_ == 1) return 寸法(寸法項目::全奥行) - l;
       // Where the counterfort's back edge reaches the height h2.
       PlanePoint top, heel, pt;
-      top.xy(寸法(7) + 寸法(5) + 寸法(14), 寸法(1));
-      heel.xy(寸法(3), 寸法(2) + 寸法(15));
+      top.xy(寸法(寸法項目::フーチング長) + 寸法(寸法項目::前壁厚) + 寸法(寸法項目::扶壁頂長さ), 寸法(寸法項目::全高さ));
+      heel.xy(寸法(寸法項目::全奥行), 寸法(寸法項目::底版厚) + 寸法(寸法項目::扶壁背面高さ));
       pt.xy(Numerics::NoValue, h2);
       Numerics::LinePoint(top, heel, pt);
       return pt.x;
     }
-    case 7: return 寸法(1) + h1;
-    case 8: return 寸法(1);
-    default: return byHeight ? h2 : 寸法(2);
+    case 吊点高: return 寸法(寸法項目::全高さ) + h1;
+    case 前壁側吊筋高: return 寸法(寸法項目::全高さ);
+    default: return byHeight ? h2 : 寸法(寸法項目::底版厚);
   }
 }
 
@@ -92,8 +93,8 @@ DesignCase::SlingReach DesignCase::SlingAngles(double maxAngle) const {
     moment += p.モーメント;
   }
   if (!(volume > 0)) return r;
-  const double xG = moment / volume, h1 = 吊筋_[2];
-  const double hook = 吊筋位置(7);
+  const double xG = moment / volume, h1 = At(吊筋_, 吊筋項目::前壁側高さ);
+  const double hook = 吊筋位置(吊筋項目::吊点高);
   const double tanMost = std::tan(Numerics::PI * maxAngle / 180);
   // A sling across over a drop from the hook of h1 plus offset.
   auto sling = [&](double across, double offset) {
@@ -102,18 +103,18 @@ DesignCase::SlingReach DesignCase::SlingAngles(double maxAngle) const {
     r.angle = std::max(r.angle, angle);
     r.leastH1 = std::max(r.leastH1, std::fabs(across) / tanMost - offset);
   };
-  const double a1 = xG - 吊筋位置(5), a2 = 吊筋位置(6) - xG, c3 = 吊筋_[1] / 2;
-  // The counterfort-side slings, from the hook down to the bar at 吊筋位置(9).
-  const double counterfortOffset = hook - h1 - 吊筋位置(9);
+  const double a1 = xG - 吊筋位置(吊筋項目::前壁側位置), a2 = 吊筋位置(吊筋項目::扶壁側位置) - xG, c3 = At(吊筋_, 吊筋項目::吊筋間隔大) / 2;
+  // The counterfort-side slings, from the hook down to the bar at 吊筋位置(扶壁側吊筋高).
+  const double counterfortOffset = hook - h1 - 吊筋位置(吊筋項目::扶壁側吊筋高);
   if (吊筋数_ != 0) {
     // Two front-wall bars b apart, the counterfort bars half the spacing
     // off the section with two counterforts.
     sling(std::hypot(a1, c3), 0);
-    const double c4 = NCounterfort_ != 0 ? 寸法(16) / 2 : 0;
+    const double c4 = NCounterfort_ != 0 ? 寸法(寸法項目::扶壁間長) / 2 : 0;
     sling(std::hypot(a2, c4), counterfortOffset);
   } else {
     sling(std::hypot(a1, c3), 0);
-    sling(a1, hook - h1 - 吊筋位置(8));
+    sling(a1, hook - h1 - 吊筋位置(吊筋項目::前壁側吊筋高));
     sling(a2, counterfortOffset);
   }
   return r;

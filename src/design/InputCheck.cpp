@@ -186,7 +186,7 @@ CheckFindings DesignCase::Check() const {
 
   // A blank or zero horizontal run of the inclined wall is worth a word; a
   // negative one is refused below.
-  if (形状種類_ == 2 && !(寸法(10) > kBlank) && 寸法(10) >= 0) findings.remarks.push_back("前壁水平距離が異常です。");
+  if (形状種類_ == 2 && !(寸法(寸法項目::前壁水平距離) > kBlank) && 寸法(寸法項目::前壁水平距離) >= 0) findings.remarks.push_back("前壁水平距離が異常です。");
 
   // Hard checks: the first that fails ends the check.
   auto fail = [&](CheckRefusal r) { return refuse(std::move(r), -1); };
@@ -210,10 +210,10 @@ CheckFindings DesignCase::Check() const {
   // So is every load: a blank one would be calculated as none.
   if (CheckRefusal r = BlankLoadFault(Reads()); !r.message.empty()) return fail(std::move(r));
 
-  if (!(形状標高(0) - 形状標高(3) >= 0.001)) {
+  if (!(形状標高(形状標高項目::天端高) - 形状標高(形状標高項目::ブロック据付高) >= 0.001)) {
     // The crown, unless the installation level was typed wrongly (a base
     // below the datum typed without its minus sign).
-    const double crown = 形状標高_[0], base = 形状標高_[3];
+    const double crown = At(形状標高_, 形状標高項目::天端高), base = At(形状標高_, 形状標高項目::ブロック据付高);
     return fail({"天端高≦ﾌﾞﾛｯｸ据付高です！（天端高 " + Metres(crown) + " m ≦ ﾌﾞﾛｯｸ据付高 " + Metres(base) + " m）",
                  {"形状標高", BaseSlipped() ? 3 : 0}});
   }
@@ -289,7 +289,7 @@ bool DesignCase::ReadsDimension(std::int32_t item) const {
 DesignCase::HangingBarReads DesignCase::HangingBarsRead() const {
   HangingBarReads r;
   // A height h1 that reads as 0 leaves the hanging bars out of the report.
-  r.designed = 吊筋(2) >= 0.001;
+  r.designed = 吊筋(吊筋項目::前壁側高さ) >= 0.001;
   if (!r.designed) return r;
   const bool inclined = 形状種類_ == 2;
   // The layouts whose counterfort-side bar sits at the height h2.
@@ -307,9 +307,9 @@ CheckRefusal DesignCase::DimensionFault() const {
   const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
   const bool inclined = 形状種類_ == 2;
   const bool two = NCounterfort_ != 0;
-  const double B = 寸法(0), H = 寸法(1), Tt = 寸法(2), D = 寸法(3), L = 寸法(4), Tz = 寸法(5);
-  const double La = 寸法(7), Ha = 寸法(8), Sa = 寸法(9), Lz = 寸法(10), Hv = 寸法(11);
-  const double Tf = 寸法(12), Sh = 寸法(13), Lf = 寸法(14), Hf = 寸法(15), Bb = 寸法(16), Ba = 寸法(17);
+  const double B = 寸法(寸法項目::全幅), H = 寸法(寸法項目::全高さ), Tt = 寸法(寸法項目::底版厚), D = 寸法(寸法項目::全奥行), L = 寸法(寸法項目::奥行長), Tz = 寸法(寸法項目::前壁厚);
+  const double La = 寸法(寸法項目::フーチング長), Ha = 寸法(寸法項目::フーチング厚), Sa = 寸法(寸法項目::フーチングハンチ), Lz = 寸法(寸法項目::前壁水平距離), Hv = 寸法(寸法項目::前壁鉛直部高);
+  const double Tf = 寸法(寸法項目::扶壁厚), Sh = 寸法(寸法項目::ハンチ厚), Lf = 寸法(寸法項目::扶壁頂長さ), Hf = 寸法(寸法項目::扶壁背面高さ), Bb = 寸法(寸法項目::扶壁間長), Ba = 寸法(寸法項目::張出長);
 
   // Each length by itself. The lengths the block needs are entered and
   // positive; those that may be 0 (no haunch, no back height, a
@@ -352,12 +352,12 @@ CheckRefusal DesignCase::DimensionFault() const {
     return std::string(name) + " " + PastBoundText(v, "#0.000", 0, limit) + " m が" + others +
            "に対して大きすぎます！（" + Text(kMostAspect) + "×" + others + "の大きい方 = " + Metres(limit) + " m 以下）";
   };
-  if (!(H <= kMostAspect * std::max(B, D))) return {aspect("全高さH", H, "全幅B・奥行", std::max(B, D)), {"寸法", 1}};
-  if (!(B <= kMostAspect * std::max(H, D))) return {aspect("全幅B", B, "全高さH・奥行", std::max(H, D)), {"寸法", 0}};
-  if (!(L <= kMostAspect * std::max(H, B))) return {aspect("奥行長L", L, "全高さH・全幅B", std::max(H, B)), {"寸法", 4}};
+  if (!(H <= kMostAspect * std::max(B, D))) return {aspect("全高さH", H, "全幅B・奥行", std::max(B, D)), {"寸法", ItemIndex(寸法項目::全高さ)}};
+  if (!(B <= kMostAspect * std::max(H, D))) return {aspect("全幅B", B, "全高さH・奥行", std::max(H, D)), {"寸法", ItemIndex(寸法項目::全幅)}};
+  if (!(L <= kMostAspect * std::max(H, B))) return {aspect("奥行長L", L, "全高さH・全幅B", std::max(H, B)), {"寸法", ItemIndex(寸法項目::奥行長)}};
   // The height, where the crown stands on the block only with it put
   // right, rather than the length set against it.
-  const bool heightWrong = HeightSlipped(形状標高_[0], 形状標高_[3], H);
+  const bool heightWrong = HeightSlipped(At(形状標高_, 形状標高項目::天端高), At(形状標高_, 形状標高項目::ブロック据付高), H);
   if (!(L <= kMostDepthPerHeight * H + kInputTolerance))
     return {"奥行長L " + PastBoundText(L, "#0.000", 0, kMostDepthPerHeight * H) + " m が全高さHに対して大きすぎます！（" +
                 Text(kMostDepthPerHeight) + "×全高さH = " + Metres(kMostDepthPerHeight * H) + " m 以下）",
@@ -366,7 +366,7 @@ CheckRefusal DesignCase::DimensionFault() const {
     return {"全幅B " + PastBoundText(B, "#0.000", 0, kMostWidthPerSize * std::max(H, L)) +
                 " m が全高さH・奥行長Lに対して大きすぎます！（" + Text(kMostWidthPerSize) + "×全高さH・奥行長Lの大きい方 = " +
                 Metres(kMostWidthPerSize * std::max(H, L)) + " m 以下）",
-            {"寸法", 0}};
+            {"寸法", ItemIndex(寸法項目::全幅)}};
   // The block's size itself, once no slip above has named a dimension.
   const std::pair<double, std::int32_t> sizes[] = {{H, 1}, {B, 0}, {L, 4}};
   for (const auto& [v, item] : sizes)
@@ -405,8 +405,8 @@ CheckRefusal DesignCase::DimensionFault() const {
     if (Tz < kMostWallPerHeight * H)
       return {"奥行長L " + PastBoundText(L, "#0.000", std::nextafter(Tz, HUGE_VAL), 1E300) +
                   " m が前壁厚Tzに対して小さすぎます！（前壁厚Tz = " + Metres(Tz) + " m を超える値）",
-              {"寸法", 4}};
-    return {within("前壁厚Tz", Tz, "奥行長L", L, true), {"寸法", 5}};
+              {"寸法", ItemIndex(寸法項目::奥行長)}};
+    return {within("前壁厚Tz", Tz, "奥行長L", L, true), {"寸法", ItemIndex(寸法項目::前壁厚)}};
   }
   // A front wall far thinner than the block is high (real walls a fifth
   // of the height at most); a height typed a tenth is named itself.
@@ -418,7 +418,7 @@ CheckRefusal DesignCase::DimensionFault() const {
   // The haunch fills the corners of the wall, the slab and the
   // counterfort: below the top and before the back end (and on both sides
   // of a counterfort, below).
-  if (!(H - Tt > Sh)) return {less("ハンチ厚Shが大きすぎます！", "ハンチ厚Sh", Sh, "全高さH－底版厚Tt", H - Tt), {"寸法", 13}};
+  if (!(H - Tt > Sh)) return {less("ハンチ厚Shが大きすぎます！", "ハンチ厚Sh", Sh, "全高さH－底版厚Tt", H - Tt), {"寸法", ItemIndex(寸法項目::ハンチ厚)}};
   if (!(L - Tz > Sh)) {
     // A haunch that fits the wall's height and the counterforts' spacing,
     // in a block whose depth ten times over would hold it: the depth typed
@@ -429,14 +429,14 @@ CheckRefusal DesignCase::DimensionFault() const {
       return {"奥行長L " + PastBoundText(L, "#0.000", std::nextafter(Tz + Sh, HUGE_VAL), 1E300) +
                   " m が前壁厚Tz・ハンチ厚Shに対して小さすぎます！（前壁厚Tz＋ハンチ厚Sh = " + Metres(Tz + Sh) +
                   " m を超える値）",
-              {"寸法", 4}};
-    return {less("ハンチ厚Shが大きすぎます！", "ハンチ厚Sh", Sh, "奥行長L－前壁厚Tz", L - Tz), {"寸法", 13}};
+              {"寸法", ItemIndex(寸法項目::奥行長)}};
+    return {less("ハンチ厚Shが大きすぎます！", "ハンチ厚Sh", Sh, "奥行長L－前壁厚Tz", L - Tz), {"寸法", ItemIndex(寸法項目::ハンチ厚)}};
   }
   if (footing) {
     // The footing reaches out in front of the wall no farther than the
     // base slab reaches behind it, and stays below the wall's top.
-    if (!(La <= L)) return {within("フーチング長La", La, "奥行長L", L, false), {"寸法", 7}};
-    if (!(Ha < H)) return {within("フーチング厚Ha", Ha, "全高さH", H, true), {"寸法", 8}};
+    if (!(La <= L)) return {within("フーチング長La", La, "奥行長L", L, false), {"寸法", ItemIndex(寸法項目::フーチング長)}};
+    if (!(Ha < H)) return {within("フーチング厚Ha", Ha, "全高さH", H, true), {"寸法", ItemIndex(寸法項目::フーチング厚)}};
     if (!(Ha < kMostFootingPerHeight * H))
       return {"フーチング厚Ha " + PastBoundText(Ha, "#0.000", 0, std::nextafter(kMostFootingPerHeight * H, -HUGE_VAL)) +
                   " m が全高さHに対して大きすぎます！（全高さH×" + Plain(kMostFootingPerHeight) + " = " +
@@ -446,14 +446,14 @@ CheckRefusal DesignCase::DimensionFault() const {
   if (inclined) {
     // The inclined face leans back over the base, from the top of its
     // vertical part to the top of the block.
-    if (!(Lz < L)) return {within("前壁水平距離Lz", Lz, "奥行長L", L, true), {"寸法", 10}};
-    if (!(Hv < H)) return {within("前壁鉛直部高Ha", Hv, "全高さH", H, true), {"寸法", 11}};
+    if (!(Lz < L)) return {within("前壁水平距離Lz", Lz, "奥行長L", L, true), {"寸法", ItemIndex(寸法項目::前壁水平距離)}};
+    if (!(Hv < H)) return {within("前壁鉛直部高Ha", Hv, "全高さH", H, true), {"寸法", ItemIndex(寸法項目::前壁鉛直部高)}};
     const double mostRun = kMostLean * (H - Hv);
     if (!(Lz <= mostRun + kInputTolerance))
       return {"前壁水平距離Lz " + PastBoundText(Lz, "#0.000", 0, mostRun) +
                   " m が前壁の傾斜部の高さに対して大きすぎます！（(全高さH－前壁鉛直部高Ha)×" + Plain(kMostLean) + " = " +
                   Metres(mostRun) + " m 以下）",
-              {"寸法", 10}};
+              {"寸法", ItemIndex(寸法項目::前壁水平距離)}};
   }
   // One counterfort stands within the block's width; two stand apart, their
   // spacing and overhangs within the width and in step with it.
@@ -464,18 +464,18 @@ CheckRefusal DesignCase::DimensionFault() const {
       return {within("扶壁厚Tf", Tf, "全幅B", B, true), {"寸法", Tf < kMostWallPerHeight * H ? 0 : 12}};
   } else {
     if (CheckRefusal r = CounterfortWidthFault(); !r.message.empty()) return r;
-    if (!(Tf < Bb)) return {within("扶壁厚Tf", Tf, "扶壁間長Bb", Bb, true), {"寸法", 12}};
+    if (!(Tf < Bb)) return {within("扶壁厚Tf", Tf, "扶壁間長Bb", Bb, true), {"寸法", ItemIndex(寸法項目::扶壁厚)}};
     if (!(B + 0.001 - Tf > Bb))
-      return {less("扶壁間長Bbが大きすぎます！", "扶壁間長Bb", Bb, "全幅B－扶壁厚Tf", B - Tf), {"寸法", 16}};
+      return {less("扶壁間長Bbが大きすぎます！", "扶壁間長Bb", Bb, "全幅B－扶壁厚Tf", B - Tf), {"寸法", ItemIndex(寸法項目::扶壁間長)}};
     if (!((B - Tf) / 2 > Ba))
-      return {less("張出長Baが大きすぎます！", "張出長Ba", Ba, "(全幅B－扶壁厚Tf)／2", (B - Tf) / 2), {"寸法", 17}};
+      return {less("張出長Baが大きすぎます！", "張出長Ba", Ba, "(全幅B－扶壁厚Tf)／2", (B - Tf) / 2), {"寸法", ItemIndex(寸法項目::張出長)}};
   }
   // The haunches on both sides of a counterfort lie within the width;
   // between two counterforts, within their clear distance.
   if (!two && !(2 * Sh <= B - Tf))
-    return {within("ハンチ厚Sh", Sh, "(全幅B－扶壁厚Tf)／2", (B - Tf) / 2, false), {"寸法", 13}};
+    return {within("ハンチ厚Sh", Sh, "(全幅B－扶壁厚Tf)／2", (B - Tf) / 2, false), {"寸法", ItemIndex(寸法項目::ハンチ厚)}};
   if (two && !(2 * Sh <= Bb - Tf))
-    return {within("ハンチ厚Sh", Sh, "(扶壁間長Bb－扶壁厚Tf)／2", (Bb - Tf) / 2, false), {"寸法", 13}};
+    return {within("ハンチ厚Sh", Sh, "(扶壁間長Bb－扶壁厚Tf)／2", (Bb - Tf) / 2, false), {"寸法", ItemIndex(寸法項目::ハンチ厚)}};
   if (footing) {
     // The haunch that fits the thickness is no haunch typed too large: the
     // length is the one typed wrongly. A thickness that cannot hold its
@@ -483,7 +483,7 @@ CheckRefusal DesignCase::DimensionFault() const {
     if (!(Sa < La))
       return {less("フーチングハンチが大きすぎます！", "フーチングハンチSa", Sa, "フーチング長La", La),
               {"寸法", Sa < Ha ? 7 : 9}};
-    const bool thin = Ha * 100 < かぶり_[4] + かぶり_[5] + kLeastBarRoom;
+    const bool thin = Ha * 100 < At(かぶり_, かぶり項目::フーチング上) + At(かぶり_, かぶり項目::フーチング下) + kLeastBarRoom;
     if (!(Sa < Ha))
       return {less("フーチング厚が大きすぎます！", "フーチングハンチSa", Sa, "フーチング厚Ha", Ha), {"寸法", thin ? 8 : 9}};
   }
@@ -491,51 +491,53 @@ CheckRefusal DesignCase::DimensionFault() const {
     // The counterfort's top runs from the back of the wall to the end of
     // the base slab at most; its back edge ends on the slab at most as high
     // as the wall's top (a rectangular counterfort).
-    if (!(Lf <= L - Tz)) return {within("扶壁頂長さLf", Lf, "奥行長L－前壁厚Tz", L - Tz, false), {"寸法", 14}};
-    if (!(Hf <= H - Tt)) return {within("扶壁背面高さHf", Hf, "全高さH－底版厚Tt", H - Tt, false), {"寸法", 15}};
+    if (!(Lf <= L - Tz)) return {within("扶壁頂長さLf", Lf, "奥行長L－前壁厚Tz", L - Tz, false), {"寸法", ItemIndex(寸法項目::扶壁頂長さ)}};
+    if (!(Hf <= H - Tt)) return {within("扶壁背面高さHf", Hf, "全高さH－底版厚Tt", H - Tt, false), {"寸法", ItemIndex(寸法項目::扶壁背面高さ)}};
   }
 
   // The hanging bars, when they are designed and as far as their layout
   // reads them. h1 of 0 leaves them out; a negative one is a slip.
-  if (吊筋_[2] < 0) return {"吊鉄筋の寸法ｈ１が0未満です！", {"吊筋", 2}};
+  if (At(吊筋_, 吊筋項目::前壁側高さ) < 0) return {"吊鉄筋の寸法ｈ１が0未満です！", {"吊筋", ItemIndex(吊筋項目::前壁側高さ)}};
   const HangingBarReads hang = HangingBarsRead();
   if (!hang.designed) return {};
-  if (!(吊筋_[2] <= kMostLiftingHeight))
-    return {"吊鉄筋の寸法ｈ１ " + PastBoundText(吊筋_[2], "#0.000", 0, kMostLiftingHeight) + " m が大きすぎます！（" +
+  if (!(At(吊筋_, 吊筋項目::前壁側高さ) <= kMostLiftingHeight))
+    return {"吊鉄筋の寸法ｈ１ " + PastBoundText(At(吊筋_, 吊筋項目::前壁側高さ), "#0.000", 0, kMostLiftingHeight) + " m が大きすぎます！（" +
                 Text(kMostLiftingHeight) + " m 以下）",
-            {"吊筋", 2}};
+            {"吊筋", ItemIndex(吊筋項目::前壁側高さ)}};
   // The front-wall bars stand b apart within the width.
-  if (std::string f = NeededLengthFault("吊鉄筋の寸法ｂ", 吊筋_[1]); !f.empty()) return {std::move(f), {"吊筋", 1}};
-  if (!(吊筋_[1] < B)) return {within("吊鉄筋の寸法ｂ", 吊筋_[1], "全幅B", B, true), {"吊筋", 1}};
+  if (std::string f = NeededLengthFault("吊鉄筋の寸法ｂ", At(吊筋_, 吊筋項目::吊筋間隔大)); !f.empty()) return {std::move(f), {"吊筋", ItemIndex(吊筋項目::吊筋間隔大)}};
+  if (!(At(吊筋_, 吊筋項目::吊筋間隔大) < B)) return {within("吊鉄筋の寸法ｂ", At(吊筋_, 吊筋項目::吊筋間隔大), "全幅B", B, true), {"吊筋", ItemIndex(吊筋項目::吊筋間隔大)}};
   const std::string l = HangingBarLName();
   if (hang.lFromBack || hang.lSpacing) {
-    if (std::string f = NeededLengthFault(l, 吊筋_[0]); !f.empty()) return {std::move(f), {"吊筋", 0}};
+    if (std::string f = NeededLengthFault(l, At(吊筋_, 吊筋項目::扶壁側設置幅)); !f.empty()) return {std::move(f), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
   }
   // Measured from the back end, l places the bar behind the front wall.
-  if (hang.lFromBack && inclined && !(吊筋_[0] < L))
-    return {within(l.c_str(), 吊筋_[0], "奥行長L", L, true), {"吊筋", 0}};
-  if (hang.lFromBack && !inclined && !(吊筋_[0] < L - Tz))
-    return {within(l.c_str(), 吊筋_[0], "奥行長L－前壁厚Tz", L - Tz, true), {"吊筋", 0}};
-  if (hang.lSpacing && !(吊筋_[0] < B)) return {within(l.c_str(), 吊筋_[0], "全幅B", B, true), {"吊筋", 0}};
+  if (hang.lFromBack && inclined && !(At(吊筋_, 吊筋項目::扶壁側設置幅) < L))
+    return {within(l.c_str(), At(吊筋_, 吊筋項目::扶壁側設置幅), "奥行長L", L, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
+  if (hang.lFromBack && !inclined && !(At(吊筋_, 吊筋項目::扶壁側設置幅) < L - Tz))
+    return {within(l.c_str(), At(吊筋_, 吊筋項目::扶壁側設置幅), "奥行長L－前壁厚Tz", L - Tz, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
+  if (hang.lSpacing && !(At(吊筋_, 吊筋項目::扶壁側設置幅) < B)) return {within(l.c_str(), At(吊筋_, 吊筋項目::扶壁側設置幅), "全幅B", B, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
   // The counterfort-side bar sits in the block, below its top.
   if (hang.h2) {
-    if (std::string f = NeededLengthFault("吊鉄筋の寸法ｈ２", 吊筋_[3]); !f.empty()) return {std::move(f), {"吊筋", 3}};
-    if (!(吊筋_[3] < H)) return {within("吊鉄筋の寸法ｈ２", 吊筋_[3], "全高さH", H, true), {"吊筋", 3}};
+    if (std::string f = NeededLengthFault("吊鉄筋の寸法ｈ２", At(吊筋_, 吊筋項目::扶壁側設置高)); !f.empty()) return {std::move(f), {"吊筋", ItemIndex(吊筋項目::扶壁側設置高)}};
+    if (!(At(吊筋_, 吊筋項目::扶壁側設置高) < H)) return {within("吊鉄筋の寸法ｈ２", At(吊筋_, 吊筋項目::扶壁側設置高), "全高さH", H, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置高)}};
   }
   // The slings hang within kMostSlingAngle of the vertical: the hook at
   // least as high as the steepest of them needs (said to the millimetre
   // above, so that the height said calculates).
   if (const SlingReach reach = SlingAngles(kMostSlingAngle); reach.angle > kMostSlingAngle + 1E-6)
-    return {"吊鉄筋の寸法ｈ１ " + PastBoundText(吊筋_[2], "#0.000", reach.leastH1, 1E300) +
+    return {"吊鉄筋の寸法ｈ１ " + PastBoundText(At(吊筋_, 吊筋項目::前壁側高さ), "#0.000", reach.leastH1, 1E300) +
                 " m が小さすぎます！（吊りワイヤーの鉛直からの角度 " + MessageNumber(reach.angle, "#0.0") + "°：" +
                 Plain(kMostSlingAngle) + "°以下となるｈ１ = " + Metres(std::ceil(reach.leastH1 * 1000 - 1E-6) / 1000) +
                 " m 以上）",
-            {"吊筋", 2}};
+            {"吊筋", ItemIndex(吊筋項目::前壁側高さ)}};
   return {};
 }
 
 void DesignCase::NoteDimensionTyped(std::int32_t item) {
-  if (item == 0 || item == 12 || item == 16 || item == 17) widthInputTyped_ = item;
+  using enum 寸法項目;
+  const 寸法項目 typed = static_cast<寸法項目>(item);
+  if (typed == 全幅 || typed == 扶壁厚 || typed == 扶壁間長 || typed == 張出長) widthInputTyped_ = item;
 }
 
 CheckRefusal DesignCase::CounterfortWidthFault() const {
@@ -545,7 +547,7 @@ CheckRefusal DesignCase::CounterfortWidthFault() const {
   // counterforts' centres and overhang Ba beyond them, the counterfort's
   // effective width reaches Tf / 2 + Ba from its web to the block's end,
   // the figures put the centres at Ba and Ba + Bb.
-  const double B = 寸法(0), Tf = 寸法(12), Bb = 寸法(16), Ba = 寸法(17);
+  const double B = 寸法(寸法項目::全幅), Tf = 寸法(寸法項目::扶壁厚), Bb = 寸法(寸法項目::扶壁間長), Ba = 寸法(寸法項目::張出長);
   const double tolerance = kWidthTolerance + kInputTolerance;
   const std::string centreLine = "張出長Baはブロックの端から扶壁の中心線までの長さです";
   if (std::fabs(B - (Bb + 2 * Ba)) > tolerance) {
@@ -555,7 +557,7 @@ CheckRefusal DesignCase::CounterfortWidthFault() const {
     if (std::fabs(B - (Bb + Tf + 2 * Ba)) <= tolerance)
       return {"張出長Ba " + Metres(Ba) + " m が扶壁の外面までの長さになっています！" + centreLine + "（(全幅B－扶壁間長Bb)／2 = " +
                   Metres((B - Bb) / 2) + " m）",
-              {"寸法", 17}};
+              {"寸法", ItemIndex(寸法項目::張出長)}};
     // A width that does not add up: the box typed into last (not the
     // thickness, which takes no part in the width and cannot mend it);
     // where none was typed (a case opened), an overhang that would put the
@@ -568,28 +570,29 @@ CheckRefusal DesignCase::CounterfortWidthFault() const {
         if (std::fabs(typed - f * fits) <= kWidthTolerance * std::fabs(f)) return true;
       return false;
     };
-    std::int32_t named = widthInputTyped_;
-    if (named != 0 && named != 16 && named != 17 && !slip(B, Bb + 2 * Ba)) {
+    using enum 寸法項目;
+    寸法項目 named = static_cast<寸法項目>(widthInputTyped_);
+    if (named != 全幅 && named != 扶壁間長 && named != 張出長 && !slip(B, Bb + 2 * Ba)) {
       if (!(Ba >= Tf / 2 - kInputTolerance))
-        named = 17;
+        named = 張出長;
       else if (slip(Bb, B - 2 * Ba))
-        named = 16;
+        named = 扶壁間長;
       else if (slip(Ba, (B - Bb) / 2))
-        named = 17;
+        named = 張出長;
     }
     switch (named) {
-      case 16:
+      case 扶壁間長:
         return {"扶壁間長Bb " + Metres(Bb) + " m が全幅B・張出長Baと合いません！（全幅B－2×張出長Ba = " +
                     Metres(B - 2 * Ba) + " m）",
-                {"寸法", 16}};
-      case 17:
+                {"寸法", ItemIndex(寸法項目::扶壁間長)}};
+      case 張出長:
         return {"張出長Ba " + Metres(Ba) + " m が全幅B・扶壁間長Bbと合いません！" + centreLine + "（(全幅B－扶壁間長Bb)／2 = " +
                     Metres((B - Bb) / 2) + " m）",
-                {"寸法", 17}};
+                {"寸法", ItemIndex(寸法項目::張出長)}};
       default:
         return {"全幅B " + Metres(B) + " m が扶壁間長Bb・張出長Baと合いません！（扶壁間長Bb " + Metres(Bb) +
                     " m＋2×張出長Ba " + Metres(Ba) + " m = " + Metres(Bb + 2 * Ba) + " m）",
-                {"寸法", 0}};
+                {"寸法", ItemIndex(寸法項目::全幅)}};
     }
   }
   // The counterforts stand within the block: each centre at least half a
@@ -598,7 +601,7 @@ CheckRefusal DesignCase::CounterfortWidthFault() const {
   if (!(Ba >= Tf / 2 - kInputTolerance) && Tf < Bb)
     return {"張出長Ba " + PastBoundText(Ba, "#0.000", Tf / 2, 1E300) + " m では扶壁がブロックの外に出ます！" + centreLine +
                 "（扶壁厚Tf／2 = " + Metres(Tf / 2) + " m 以上）",
-            {"寸法", 17}};
+            {"寸法", ItemIndex(寸法項目::張出長)}};
   return {};
 }
 
@@ -817,10 +820,10 @@ CheckRefusal DesignCase::MagnitudeFault() const {
   for (std::int32_t item : {0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17})
     if (ReadsDimension(item)) bound(DimensionName(item), 寸法(item), kMaxLength, "m", {"寸法", item});
   // The hanging bars as far as their layout reads them.
-  bound("吊鉄筋の寸法ｈ１", 吊筋_[2], kMaxLength, "m", {"吊筋", 2});
-  if (hang.designed) bound("吊鉄筋の寸法ｂ", 吊筋_[1], kMaxLength, "m", {"吊筋", 1});
-  if (hang.lFromBack || hang.lSpacing) bound(HangingBarLName(), 吊筋_[0], kMaxLength, "m", {"吊筋", 0});
-  if (hang.h2) bound("吊鉄筋の寸法ｈ２", 吊筋_[3], kMaxLength, "m", {"吊筋", 3});
+  bound("吊鉄筋の寸法ｈ１", At(吊筋_, 吊筋項目::前壁側高さ), kMaxLength, "m", {"吊筋", ItemIndex(吊筋項目::前壁側高さ)});
+  if (hang.designed) bound("吊鉄筋の寸法ｂ", At(吊筋_, 吊筋項目::吊筋間隔大), kMaxLength, "m", {"吊筋", ItemIndex(吊筋項目::吊筋間隔大)});
+  if (hang.lFromBack || hang.lSpacing) bound(HangingBarLName(), At(吊筋_, 吊筋項目::扶壁側設置幅), kMaxLength, "m", {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)});
+  if (hang.h2) bound("吊鉄筋の寸法ｈ２", At(吊筋_, 吊筋項目::扶壁側設置高), kMaxLength, "m", {"吊筋", ItemIndex(吊筋項目::扶壁側設置高)});
   // The ground reaction's contact width where the far end is left blank (a
   // triangular reaction), in each case in use.
   for (const CaseRead& c : CasesRead(reads))
@@ -833,24 +836,24 @@ CheckRefusal DesignCase::MagnitudeFault() const {
   // block's installation level. A blank level is not entered; a level no
   // calculation of the case reads is not looked at, nor the fourth tide,
   // which no field shows.
-  const double base = 形状標高_[3];
+  const double base = At(形状標高_, 形状標高項目::ブロック据付高);
   // The installation level itself far from the crown and the fill, which
   // lie together: the base was typed wrongly.
-  const double crown = 形状標高_[0], fill = 形状標高_[1];
+  const double crown = At(形状標高_, 形状標高項目::天端高), fill = At(形状標高_, 形状標高項目::盛土高);
   if (!(std::fabs(crown - base) <= kMaxLevelSpan) && std::fabs(crown - fill) <= kMaxLevelSpan)
     return {"ﾌﾞﾛｯｸ据付高 " + Metres(base) + " m と天端高 " + Metres(crown) + " m の差が" + Text(kMaxLevelSpan) +
                 "mを超えています！",
-            {"形状標高", 3}};
+            {"形状標高", ItemIndex(形状標高項目::ブロック据付高)}};
   auto level = [&](const std::string& name, double v, CheckInput input) {
     if (fault.message.empty() && v != kBlank && !(std::fabs(v - base) <= kMaxLevelSpan))
       fault = {name + " " + Metres(v) + " m とﾌﾞﾛｯｸ据付高 " + Metres(base) + " m の差が" + Text(kMaxLevelSpan) +
                    "mを超えています！",
                std::move(input)};
   };
-  level("天端高", 形状標高_[0], {"形状標高", 0});
-  level("盛土高", 形状標高_[1], {"形状標高", 1});
-  if (reads.backfillLayers >= 2) level("裏込土境界線１", 形状標高_[4], {"形状標高", 4});
-  if (reads.backfillLayers >= 3) level("裏込土境界線２", 形状標高_[5], {"形状標高", 5});
+  level("天端高", At(形状標高_, 形状標高項目::天端高), {"形状標高", ItemIndex(形状標高項目::天端高)});
+  level("盛土高", At(形状標高_, 形状標高項目::盛土高), {"形状標高", ItemIndex(形状標高項目::盛土高)});
+  if (reads.backfillLayers >= 2) level("裏込土境界線１", At(形状標高_, 形状標高項目::裏込土境界線1), {"形状標高", ItemIndex(形状標高項目::裏込土境界線1)});
+  if (reads.backfillLayers >= 3) level("裏込土境界線２", At(形状標高_, 形状標高項目::裏込土境界線2), {"形状標高", ItemIndex(形状標高項目::裏込土境界線2)});
   const char* const tides[3] = {"H.W.L", "L.W.L", "R.W.L"};
   for (int i = 0; i <= 2; ++i) level(tides[i], 潮位_[i], {"潮位", i});
   // Every point of the profiles read, by its case and the row the load
@@ -873,7 +876,7 @@ CheckRefusal DesignCase::CheckPositionFault() const {
   // counterfort's top runs level from the haunch line's upper end, lower
   // than the crest. The positions are still where they were typed (blank
   // boxes between them), so each is named by its box.
-  const double top = 寸法(1) - 寸法(2);
+  const double top = 寸法(寸法項目::全高さ) - 寸法(寸法項目::底版厚);
   for (int i = 0; i <= 3; ++i)
     if (検討前壁_[i] != kBlank && !(検討前壁_[i] >= 0 && 検討前壁_[i] <= top))
       return {"前壁検討位置" + MaruNum(static_cast<std::int16_t>(i + 1)) + "の高さｈ " +
@@ -881,7 +884,7 @@ CheckRefusal DesignCase::CheckPositionFault() const {
                   " m が前壁の範囲（0～全高さH－底版厚Tt = 0.000～" + Metres(top) + " m）を外れています！",
               {"検討前壁", i}};
   const bool inclined = 形状種類_ == 2;
-  const double counterfortTop = inclined ? 寸法2(29) - 寸法(2) : top;
+  const double counterfortTop = inclined ? 傾斜前壁外形(29) - 寸法(寸法項目::底版厚) : top;
   // A height below the slab's top is no height above it (an elevation
   // typed for the height, say).
   for (int i = 0; i <= 1; ++i)
@@ -913,33 +916,34 @@ CheckRefusal DesignCase::CoverFault() const {
   // cover is named.
   const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
   const struct {
-    int first, second, thickness;
+    かぶり項目 first, second;
+    寸法項目 thickness;
     const char* member;
   } pairs[] = {
-      {0, 1, 5, "前壁厚"},
-      {2, 3, 2, "底版厚"},
-      {4, 5, 8, "フーチング厚"},
+      {かぶり項目::前壁外, かぶり項目::前壁内, 寸法項目::前壁厚, "前壁厚"},
+      {かぶり項目::底版上, かぶり項目::底版下, 寸法項目::底版厚, "底版厚"},
+      {かぶり項目::フーチング上, かぶり項目::フーチング下, 寸法項目::フーチング厚, "フーチング厚"},
   };
   for (const auto& p : pairs) {
-    if (p.first >= 4 && !footing) continue;
-    const double a = かぶり_[p.first], b = かぶり_[p.second];
-    const double room = 寸法_[p.thickness] * 100;
+    if (p.first == かぶり項目::フーチング上 && !footing) continue;
+    const double a = At(かぶり_, p.first), b = At(かぶり_, p.second);
+    const double room = At(寸法_, p.thickness) * 100;
     if (a + b + kLeastBarRoom <= room + kInputTolerance) continue;
     // A thickness no member has (a tenth of itself) is the one typed
     // wrongly; else the larger cover.
-    const int named = b > a ? p.second : p.first;
-    const bool thin = 寸法_[p.thickness] < kLeastMemberThickness;
-    return {std::string(kCoverNames[named]) + "が" + p.member + "に対して大きすぎます！（" + kCoverNames[p.first] +
-                " " + Centimetres(a) + " cm＋" + kCoverNames[p.second] + " " + Centimetres(b) + " cm＋" + Text(kLeastBarRoom) +
-                "cm ≦ " + DimensionName(p.thickness) + " = " + Centimetres(room) + " cm）",
-            thin ? CheckInput{"寸法", p.thickness} : CheckInput{"かぶり", named}};
+    const かぶり項目 named = b > a ? p.second : p.first;
+    const bool thin = At(寸法_, p.thickness) < kLeastMemberThickness;
+    return {std::string(kCoverNames[ItemIndex(named)]) + "が" + p.member + "に対して大きすぎます！（" + kCoverNames[ItemIndex(p.first)] +
+                " " + Centimetres(a) + " cm＋" + kCoverNames[ItemIndex(p.second)] + " " + Centimetres(b) + " cm＋" + Text(kLeastBarRoom) +
+                "cm ≦ " + DimensionName(ItemIndex(p.thickness)) + " = " + Centimetres(room) + " cm）",
+            thin ? CheckInput{"寸法", ItemIndex(p.thickness)} : CheckInput{"かぶり", ItemIndex(named)}};
   }
   // The counterfort's clear cover on both its faces.
-  const double clear = かぶり_[8], room = 寸法_[12] * 100;
+  const double clear = At(かぶり_, かぶり項目::扶壁純かぶり), room = At(寸法_, 寸法項目::扶壁厚) * 100;
   if (!(2 * clear + kLeastBarRoom <= room + kInputTolerance))
-    return {std::string(kCoverNames[8]) + "が扶壁厚に対して大きすぎます！（" + kCoverNames[8] + " " +
+    return {std::string(kCoverNames[ItemIndex(かぶり項目::扶壁純かぶり)]) + "が扶壁厚に対して大きすぎます！（" + kCoverNames[ItemIndex(かぶり項目::扶壁純かぶり)] + " " +
                 Centimetres(clear) + " cm×2＋" +
-                Text(kLeastBarRoom) + "cm ≦ " + DimensionName(12) + " = " + Centimetres(room) + " cm）",
-            寸法_[12] < kLeastMemberThickness ? CheckInput{"寸法", 12} : CheckInput{"かぶり", 8}};
+                Text(kLeastBarRoom) + "cm ≦ " + DimensionName(ItemIndex(寸法項目::扶壁厚)) + " = " + Centimetres(room) + " cm）",
+            At(寸法_, 寸法項目::扶壁厚) < kLeastMemberThickness ? CheckInput{"寸法", ItemIndex(寸法項目::扶壁厚)} : CheckInput{"かぶり", ItemIndex(かぶり項目::扶壁純かぶり)}};
   return {};
 }

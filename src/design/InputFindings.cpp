@@ -21,13 +21,13 @@ std::vector<std::string> LengthenCounterfortToHaunch(DesignCase& bi) {
   if (!footing) return {};
   if (!bi.Check().refusal.message.empty()) return {};
   std::vector<std::string> told;
-  if (bi.寸法(14) < bi.寸法(13)) {
+  if (bi.寸法(寸法項目::扶壁頂長さ) < bi.寸法(寸法項目::ハンチ厚)) {
     told.emplace_back("扶壁頂長さがハンチ厚より短い！\n長さをハンチ厚に調整します");
-    bi.Set寸法(14, bi.寸法(13));
+    bi.Set寸法(寸法項目::扶壁頂長さ, bi.寸法(寸法項目::ハンチ厚));
   }
-  if (bi.寸法(15) > 0.00001 && bi.寸法(15) < bi.寸法(13)) {
+  if (bi.寸法(寸法項目::扶壁背面高さ) > 0.00001 && bi.寸法(寸法項目::扶壁背面高さ) < bi.寸法(寸法項目::ハンチ厚)) {
     told.emplace_back("扶壁背面高さは0.0またはハンチ厚より高くなければなりません\n高さをハンチ厚に調整します");
-    bi.Set寸法(15, bi.寸法(13));
+    bi.Set寸法(寸法項目::扶壁背面高さ, bi.寸法(寸法項目::ハンチ厚));
   }
   return told;
 }

@@ -26,8 +26,8 @@ CheckVerdict Check(DesignCase& bi);
 
 // The adjustment the window and the calculate command make before they
 // check: in a case that passes the check, with a footing, a counterfort
-// top length 寸法(14) shorter than the haunch 寸法(13), and a back height
-// 寸法(15) above 0 and below it, are lengthened to the haunch. Returns the
+// top length 寸法(扶壁頂長さ) shorter than the haunch 寸法(ハンチ厚), and a back height
+// 寸法(扶壁背面高さ) above 0 and below it, are lengthened to the haunch. Returns the
 // message of each length changed, in that order (none: nothing changed).
 std::vector<std::string> LengthenCounterfortToHaunch(DesignCase& bi);
 

@@ -277,13 +277,13 @@ std::vector<DesignCase::BoundedInput> DesignCase::RangedInputs(const std::vector
 
   // Unit weights, kN/m3: concrete, sea water, each backfill layer in use
   // (the layer's weights against each other: see UnitWeightFault).
-  row(true, "無筋コンクリートの単位体積重量", "kN/m3", 15, 35, fmt単重_, 単重_[0], {"単重", 0});
-  row(true, "鉄筋コンクリートの単位体積重量", "kN/m3", 15, 35, fmt単重_, 単重_[1], {"単重", 1});
-  row(true, "海水の単位体積重量", "kN/m3", 9, 12, fmt単重_, 単重_[2], {"単重", 2});
+  row(true, "無筋コンクリートの単位体積重量", "kN/m3", 15, 35, fmt単重_, At(単重_, 単重項目::無筋コンクリート), {"単重", ItemIndex(単重項目::無筋コンクリート)});
+  row(true, "鉄筋コンクリートの単位体積重量", "kN/m3", 15, 35, fmt単重_, At(単重_, 単重項目::鉄筋コンクリート), {"単重", ItemIndex(単重項目::鉄筋コンクリート)});
+  row(true, "海水の単位体積重量", "kN/m3", 9, 12, fmt単重_, At(単重_, 単重項目::海水), {"単重", ItemIndex(単重項目::海水)});
   static const char* const states[3] = {"湿潤", "水中", "飽和"};
   for (int layer = 0; layer < reads.backfillLayers; ++layer)
     for (int state = 0; state <= 2; ++state) {
-      const int item = 3 + 3 * layer + state;
+      const int item = ItemIndex(単重項目::A層湿潤) + 3 * layer + state;
       const std::string name = std::string("裏込土") + kBackfillLayerNames[layer] + "（" + states[state] + "）の単位体積重量";
       // Light-weight fills (treated or foamed soils) weigh from some 8
       // kN/m3 wet and 1.5 kN/m3 submerged.
@@ -293,13 +293,13 @@ std::vector<DesignCase::BoundedInput> DesignCase::RangedInputs(const std::vector
 
   // Materials: the allowable stresses of the one method, the material
   // values of the other (each method reads, prints and shows its own only).
-  row(allowable, "設計基準強度σck", "N/mm2", 10, 150, fmt許容_, 許容応力度_[0], {"許容応力度", 0});
-  row(allowable, "許容圧縮応力度σca", "N/mm2", 1, 100, fmt許容_, 許容応力度_[1], {"許容応力度", 1});
-  row(allowable, "コンクリートの許容せん断応力度τa", "N/mm2", 0.1, 4, fmt許容2_, 許容応力度_[2], {"許容応力度", 2});
-  row(allowable, "許容付着応力度τoa", "N/mm2", 0.2, 8, fmt許容2_, 許容応力度_[3], {"許容応力度", 3});
-  row(allowable, "主鉄筋の許容引張応力度σsa", "N/mm2", 50, 600, fmt許容_, 許容応力度_[4], {"許容応力度", 4});
-  row(allowable, "吊鉄筋の許容引張応力度σsa", "N/mm2", 50, 600, fmt許容_, 許容応力度_[5], {"許容応力度", 5});
-  row(allowable, "吊鉄筋の許容せん断応力度τa", "N/mm2", 10, 300, fmt許容_, 許容応力度_[6], {"許容応力度", 6});
+  row(allowable, "設計基準強度σck", "N/mm2", 10, 150, fmt許容_, At(許容応力度_, 許容応力度項目::設計基準強度), {"許容応力度", ItemIndex(許容応力度項目::設計基準強度)});
+  row(allowable, "許容圧縮応力度σca", "N/mm2", 1, 100, fmt許容_, At(許容応力度_, 許容応力度項目::許容圧縮応力度), {"許容応力度", ItemIndex(許容応力度項目::許容圧縮応力度)});
+  row(allowable, "コンクリートの許容せん断応力度τa", "N/mm2", 0.1, 4, fmt許容2_, At(許容応力度_, 許容応力度項目::許容せん断応力度), {"許容応力度", ItemIndex(許容応力度項目::許容せん断応力度)});
+  row(allowable, "許容付着応力度τoa", "N/mm2", 0.2, 8, fmt許容2_, At(許容応力度_, 許容応力度項目::許容付着応力度), {"許容応力度", ItemIndex(許容応力度項目::許容付着応力度)});
+  row(allowable, "主鉄筋の許容引張応力度σsa", "N/mm2", 50, 600, fmt許容_, At(許容応力度_, 許容応力度項目::鉄筋許容引張応力度), {"許容応力度", ItemIndex(許容応力度項目::鉄筋許容引張応力度)});
+  row(allowable, "吊鉄筋の許容引張応力度σsa", "N/mm2", 50, 600, fmt許容_, At(許容応力度_, 許容応力度項目::吊筋許容引張応力度), {"許容応力度", ItemIndex(許容応力度項目::吊筋許容引張応力度)});
+  row(allowable, "吊鉄筋の許容せん断応力度τa", "N/mm2", 10, 300, fmt許容_, At(許容応力度_, 許容応力度項目::吊筋許容せん断応力度), {"許容応力度", ItemIndex(許容応力度項目::吊筋許容せん断応力度)});
   row(!allowable, "設計基準強度f'ck", "N/mm2", 10, 150, "#0.0", Fck_, {"Fck"});
   row(!allowable, "ヤング係数Ec", "kN/mm2", 10, 60, "#0.0", Ec_, {"Ec"});
   row(!allowable, "主鉄筋の引張降伏強度fyk", "N/mm2", 150, 1000, "#0.0", Fyk1_, {"Fyk1"});
@@ -351,10 +351,10 @@ std::vector<DesignCase::BoundedInput> DesignCase::RangedInputs(const std::vector
     for (int i = 0; i <= 1; ++i)
       row(true, std::string("地盤反力（") + c.name + "）の反力（" + PointLabel(i) + "）", "kN/m2", 0, kMostReaction, fmt荷重_,
           荷重地盤反力_[i][2 + c.column], {"荷重地盤反力", i, c.key});
-  row(allowable && reads.pullBack && 揚圧力考慮_, "負の揚圧力強度", "kN/m2", 0, 1000, fmt荷重_, 荷重揚圧力_[0],
-      {"荷重揚圧力", 0});
-  row(!allowable && 限界状態揚圧力考慮_, "負の揚圧力(限界)強度", "kN/m2", 0, 1000, fmt荷重_, 限界状態荷重揚圧力_[0],
-      {"限界状態荷重揚圧力", 0});
+  row(allowable && reads.pullBack && 揚圧力考慮_, "負の揚圧力強度", "kN/m2", 0, 1000, fmt荷重_, At(荷重揚圧力_, 揚圧力項目::揚圧力強度),
+      {"荷重揚圧力", ItemIndex(揚圧力項目::揚圧力強度)});
+  row(!allowable && 限界状態揚圧力考慮_, "負の揚圧力(限界)強度", "kN/m2", 0, 1000, fmt荷重_, At(限界状態荷重揚圧力_, 揚圧力項目::揚圧力強度),
+      {"限界状態荷重揚圧力", ItemIndex(揚圧力項目::揚圧力強度)});
   row(true, "けん引力", "kN/m", 0, 2000, fmt荷重_, けん引力_, {"けん引力"});
   // The loads on the base slab of the limit-state method, whose ultimate
   // seismic column is worked out in every pattern.
@@ -378,8 +378,8 @@ std::vector<DesignCase::BoundedInput> DesignCase::RangedInputs(const std::vector
         clear ? 2 : 1, i < 6 ? 30 : 60, "###0.0", かぶり_[i], {"かぶり", i});
   }
   auto entered = [](double v) { return v != 0 && !Blank(v); };
-  row(!allowable && entered(かぶり_[10]), "扶壁の中心間隔Cφ", "cm", 1, 200, fmt単重_, かぶり_[10], {"かぶり", 10});
-  row(entered(かぶり_[11]), "扶壁の有効幅", "cm", 5, 10000, "#####0.0", かぶり_[11], {"かぶり", 11});
+  row(!allowable && entered(At(かぶり_, かぶり項目::扶壁中心間隔)), "扶壁の中心間隔Cφ", "cm", 1, 200, fmt単重_, At(かぶり_, かぶり項目::扶壁中心間隔), {"かぶり", ItemIndex(かぶり項目::扶壁中心間隔)});
+  row(entered(At(かぶり_, かぶり項目::扶壁有効幅)), "扶壁の有効幅", "cm", 5, 10000, "#####0.0", At(かぶり_, かぶり項目::扶壁有効幅), {"かぶり", ItemIndex(かぶり項目::扶壁有効幅)});
 
   // Bars of the method in use, at each place a chapter checks (a checked
   // place without its bars is refused before the ranges): its pitch, mm,
@@ -437,7 +437,7 @@ bool DesignCase::CrownOnBlock(double crown, double base, double H) {
 }
 
 bool DesignCase::BaseSlipped() const {
-  const double crown = 形状標高_[0], base = 形状標高_[3], H = 寸法_[1];
+  const double crown = At(形状標高_, 形状標高項目::天端高), base = At(形状標高_, 形状標高項目::ブロック据付高), H = At(寸法_, 寸法項目::全高さ);
   auto fits = [&](double c, double b) { return CrownOnBlock(c, b, H); };
   auto mended = [&](auto fitsWith) {
     for (double f : {-1.0, 10.0, 0.1})
@@ -450,12 +450,12 @@ bool DesignCase::BaseSlipped() const {
     // Typed in another datum: the crown is as typed where the fill and
     // the earth pressure's top both agree with it and the height is no
     // slip of its own; the installation level alone breaks the relation.
-    return at(形状標高_[1]) && 荷重土圧数_[0] > 0 && at(荷重土圧_[0][0]) && !HeightSlipped(crown, base, H);
+    return at(At(形状標高_, 形状標高項目::盛土高)) && 荷重土圧数_[0] > 0 && at(荷重土圧_[0][0]) && !HeightSlipped(crown, base, H);
   }
   if (!mended([&](double f) { return fits(crown * f, base); })) return true;
   // Either will do: the crown the fill or the earth pressure's top bears
   // out is as typed.
-  return at(形状標高_[1]) || (荷重土圧数_[0] > 0 && at(荷重土圧_[0][0]));
+  return at(At(形状標高_, 形状標高項目::盛土高)) || (荷重土圧数_[0] > 0 && at(荷重土圧_[0][0]));
 }
 
 bool DesignCase::HeightSlipped(double crown, double base, double H) {
@@ -474,12 +474,12 @@ CheckRefusal DesignCase::EntryFault(const CaseReads& reads) const {
     bool positive;  // 0 and below are no value either
   };
   const Entry entries[] = {
-      {true, "天端高", 形状標高_[0], {"形状標高", 0}, false},
-      {true, "ﾌﾞﾛｯｸ据付高", 形状標高_[3], {"形状標高", 3}, false},
-      {true, "盛土高", 形状標高_[1], {"形状標高", 1}, false},
-      {reads.backfillLayers >= 2, "裏込土境界線１", 形状標高_[4], {"形状標高", 4}, false},
-      {reads.backfillLayers >= 3, "裏込土境界線２", 形状標高_[5], {"形状標高", 5}, false},
-      {true, "R.W.L", 潮位_[2], {"潮位", 2}, false},
+      {true, "天端高", At(形状標高_, 形状標高項目::天端高), {"形状標高", ItemIndex(形状標高項目::天端高)}, false},
+      {true, "ﾌﾞﾛｯｸ据付高", At(形状標高_, 形状標高項目::ブロック据付高), {"形状標高", ItemIndex(形状標高項目::ブロック据付高)}, false},
+      {true, "盛土高", At(形状標高_, 形状標高項目::盛土高), {"形状標高", ItemIndex(形状標高項目::盛土高)}, false},
+      {reads.backfillLayers >= 2, "裏込土境界線１", At(形状標高_, 形状標高項目::裏込土境界線1), {"形状標高", ItemIndex(形状標高項目::裏込土境界線1)}, false},
+      {reads.backfillLayers >= 3, "裏込土境界線２", At(形状標高_, 形状標高項目::裏込土境界線2), {"形状標高", ItemIndex(形状標高項目::裏込土境界線2)}, false},
+      {true, "R.W.L", At(潮位_, 潮位項目::RWL), {"潮位", ItemIndex(潮位項目::RWL)}, false},
       // A traction acts at its level only where it is entered.
       {けん引力_ > kBlank, "けん引力の作用位置", けん引位置_, {"けん引位置"}, false},
       // The dynamic water pressure grows with the root of the depth and
@@ -504,10 +504,10 @@ CheckRefusal DesignCase::EntryFault(const CaseReads& reads) const {
     if (Blank(width)) return {name + "が未入力です！", {"荷重地盤反力", 2, c.key}};
     if (!(width > 0)) return {name + "が0以下です！", {"荷重地盤反力", 2, c.key}};
   }
-  if (reads.allowable && reads.pullBack && 揚圧力考慮_ && Blank(荷重揚圧力_[1]))
-    return {"負の揚圧力のﾌｰﾁﾝｸﾞからの距離が未入力です！", {"荷重揚圧力", 1}};
-  if (!reads.allowable && 限界状態揚圧力考慮_ && Blank(限界状態荷重揚圧力_[1]))
-    return {"負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離が未入力です！", {"限界状態荷重揚圧力", 1}};
+  if (reads.allowable && reads.pullBack && 揚圧力考慮_ && Blank(At(荷重揚圧力_, 揚圧力項目::フーチングからの距離)))
+    return {"負の揚圧力のﾌｰﾁﾝｸﾞからの距離が未入力です！", {"荷重揚圧力", ItemIndex(揚圧力項目::フーチングからの距離)}};
+  if (!reads.allowable && 限界状態揚圧力考慮_ && Blank(At(限界状態荷重揚圧力_, 揚圧力項目::フーチングからの距離)))
+    return {"負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離が未入力です！", {"限界状態荷重揚圧力", ItemIndex(揚圧力項目::フーチングからの距離)}};
   // Every level of the residual water where it carries a pressure, and of
   // the pull-back pressure, whose levels cut the counterfort's load faces
   // whatever it carries (an earth-pressure level left blank at the top of
@@ -522,12 +522,12 @@ CheckRefusal DesignCase::EntryFault(const CaseReads& reads) const {
 }
 
 CheckRefusal DesignCase::UnitWeightFault(const CaseReads& reads) const {
-  const double water = 単重_[2];
+  const double water = At(単重_, 単重項目::海水);
   auto weight = [&](double v) { return MessageNumber(v, fmt単重_); };
   for (int layer = 0; layer < reads.backfillLayers; ++layer) {
     const std::string name = std::string("裏込土") + kBackfillLayerNames[layer];
     const std::string wetName = std::string(kBackfillLayerNames[layer]) + "（湿潤）";
-    const double wet = 単重_[3 + 3 * layer], submerged = 単重_[4 + 3 * layer], saturated = 単重_[5 + 3 * layer];
+    const double wet = 単重_[ItemIndex(単重項目::A層湿潤) + 3 * layer], submerged = 単重_[ItemIndex(単重項目::A層水中) + 3 * layer], saturated = 単重_[ItemIndex(単重項目::A層飽和) + 3 * layer];
     if (reads.saturated) {
       // The fill weighs its saturated weight below the water and its wet
       // weight above it; its submerged weight is not read.
@@ -536,7 +536,7 @@ CheckRefusal DesignCase::UnitWeightFault(const CaseReads& reads) const {
         return {name + "（飽和）の単位体積重量 " + PastBoundText(saturated, fmt単重_, low, high) + " kN/m3 が" + wetName +
                     "と合いません！（" + wetName + "～" + wetName + "＋海水×" + BoundText(kMostPorosity) + " = " +
                     weight(low) + "～" + weight(high) + " kN/m3）",
-                {"単重", 5 + 3 * layer}};
+                {"単重", ItemIndex(単重項目::A層飽和) + 3 * layer}};
     } else {
       // The fill weighs its submerged weight below the water and its wet
       // weight above it; its saturated weight is not read.
@@ -546,7 +546,7 @@ CheckRefusal DesignCase::UnitWeightFault(const CaseReads& reads) const {
         return {name + "の湿潤－水中の単位体積重量 " + PastBoundText(gap, fmt単重_, low, high) +
                     " kN/m3 が海水の単位体積重量と合いません！（海水×" + BoundText(1 - kMostPorosity) + "～海水＋" +
                     BoundText(kMostBuoyancyGap) + " = " + weight(low) + "～" + weight(high) + " kN/m3）",
-                {"単重", 4 + 3 * layer}};
+                {"単重", ItemIndex(単重項目::A層水中) + 3 * layer}};
     }
   }
   return {};
@@ -567,22 +567,22 @@ CheckRefusal DesignCase::BackfillLevelFault(const CaseReads& reads) const {
   // The fill behind the wall lies on the base slab, at most the block's
   // height above the crown; every boundary of the backfill layers in use
   // lies on the slab and below the level above it.
-  const double slabTop = 形状標高_[3] + 寸法(2);
-  const double highest = 形状標高_[0] + 寸法(1);
+  const double slabTop = At(形状標高_, 形状標高項目::ブロック据付高) + 寸法(寸法項目::底版厚);
+  const double highest = At(形状標高_, 形状標高項目::天端高) + 寸法(寸法項目::全高さ);
   const std::string onSlab = "が底版上面より低くなっています！（ﾌﾞﾛｯｸ据付高＋底版厚Tt = ";
-  const double fill = 形状標高_[1];
+  const double fill = At(形状標高_, 形状標高項目::盛土高);
   if (!(fill >= slabTop - kInputTolerance))
-    return {"盛土高 " + past(fill, slabTop, highest) + " m " + onSlab + m(slabTop) + " m 以上）", {"形状標高", 1}};
+    return {"盛土高 " + past(fill, slabTop, highest) + " m " + onSlab + m(slabTop) + " m 以上）", {"形状標高", ItemIndex(形状標高項目::盛土高)}};
   if (!(fill <= highest + kInputTolerance))
     return {"盛土高 " + past(fill, slabTop, highest) + " m が天端高より高すぎます！（天端高＋全高さH = " + m(highest) +
                 " m 以下）",
-            {"形状標高", 1}};
+            {"形状標高", ItemIndex(形状標高項目::盛土高)}};
   static const char* const boundaries[2] = {"裏込土境界線１", "裏込土境界線２"};
   std::string aboveName = "盛土高";
   double above = fill;
   for (int b = 0; b + 1 < reads.backfillLayers; ++b) {
-    const double v = 形状標高_[4 + b];
-    const CheckInput input{"形状標高", 4 + b};
+    const double v = 形状標高_[ItemIndex(形状標高項目::裏込土境界線1) + b];
+    const CheckInput input{"形状標高", ItemIndex(形状標高項目::裏込土境界線1) + b};
     if (!(v <= above + kInputTolerance))
       return {std::string(boundaries[b]) + " " + past(v, slabTop, above) + " m が" + aboveName + "より高くなっています！（" +
                   aboveName + " = " + m(above) + " m 以下）",
@@ -606,18 +606,18 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
 
   // Materials: the allowable stresses below the strength.
   if (allowable) {
-    const double ck = 許容応力度_[0], ca = 許容応力度_[1], ta = 許容応力度_[2];
+    const double ck = At(許容応力度_, 許容応力度項目::設計基準強度), ca = At(許容応力度_, 許容応力度項目::許容圧縮応力度), ta = At(許容応力度_, 許容応力度項目::許容せん断応力度);
     auto stress = [](double v, const char* mask) { return MessageNumber(v, mask) + " N/mm2"; };
     if (!(ca < ck))
       return {"許容圧縮応力度σca " + stress(ca, "#0.0") + " が設計基準強度σck以上です！（σck = " + stress(ck, "#0.0") +
                   " 未満）",
-              {"許容応力度", 1}};
+              {"許容応力度", ItemIndex(許容応力度項目::許容圧縮応力度)}};
     const double mostShear = kMostShearShare * ck;
     if (!(ta <= mostShear + kInputTolerance))
       return {"コンクリートの許容せん断応力度τa " + PastBoundText(ta, "#0.00", 0, mostShear) +
                   " N/mm2 が設計基準強度σckに対して大きすぎます！（σck／" + BoundText(1 / kMostShearShare) + " = " +
                   stress(mostShear, "#0.00") + " 以下）",
-              {"許容応力度", 2}};
+              {"許容応力度", ItemIndex(許容応力度項目::許容せん断応力度)}};
   }
   // The backfill's unit weights against each other and the sea water's.
   if (CheckRefusal r = UnitWeightFault(reads); !r.message.empty()) return r;
@@ -625,11 +625,11 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
   // The crown: the wall's top stands on the block (a blank or a sign slip
   // in the installation level leaves the block above it), with at most a
   // cap of kMostCap on it.
-  const double base = 形状標高_[3];
-  const double H = 寸法(1);
-  const double crown = 形状標高_[0], top = 形状標高(2);
+  const double base = At(形状標高_, 形状標高項目::ブロック据付高);
+  const double H = 寸法(寸法項目::全高さ);
+  const double crown = At(形状標高_, 形状標高項目::天端高), top = 形状標高(形状標高項目::ブロック天端高);
   const bool baseWrong = BaseSlipped();
-  const CheckInput crownOrBase{"形状標高", baseWrong ? 3 : 0};
+  const CheckInput crownOrBase{"形状標高", ItemIndex(baseWrong ? 形状標高項目::ブロック据付高 : 形状標高項目::天端高)};
   // The installation level typed wrongly is named itself, with the range
   // the crown and the height give it.
   const double baseLow = crown - H - kMostCap, baseHigh = crown - H + kCrownTolerance;
@@ -652,18 +652,18 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
   // below L.W.L and at most 1 m above H.W.L; the level of the dynamic water
   // pressure at the block or above, at most 1 m above H.W.L, and its water
   // deep enough to reach the block's base.
-  const double hwl = 潮位_[0], lwl = 潮位_[1], rwl = 潮位_[2];
+  const double hwl = At(潮位_, 潮位項目::HWL), lwl = At(潮位_, 潮位項目::LWL), rwl = At(潮位_, 潮位項目::RWL);
   if (!Blank(hwl) && !Blank(lwl)) {
     // The tide that breaks R.W.L's relations too is the one typed wrongly.
     if (!(lwl <= hwl))
       return {"L.W.L " + past(lwl, -1E300, hwl) + " m がH.W.Lより高くなっています！（H.W.L = " + m(hwl) + " m 以下）",
-              {"潮位", rwl > hwl + 1 + kInputTolerance && !(rwl < lwl) ? 0 : 1}};
+              {"潮位", ItemIndex(rwl > hwl + 1 + kInputTolerance && !(rwl < lwl) ? 潮位項目::HWL : 潮位項目::LWL)}};
     if (!(hwl - lwl <= 10 + kInputTolerance))
       // A tide typed ten times over stands farther from the datum than the
       // other.
       return {"H.W.LとL.W.Lの差（潮差）が10mを超えています！（H.W.L " + m(hwl) + " m－L.W.L " + m(lwl) + " m = " +
                   past(hwl - lwl, -1E300, 10) + " m）",
-              {"潮位", std::fabs(hwl) > std::fabs(lwl) ? 0 : 1}};
+              {"潮位", ItemIndex(std::fabs(hwl) > std::fabs(lwl) ? 潮位項目::HWL : 潮位項目::LWL)}};
   }
   if (!Blank(lwl) && !(rwl >= lwl))
     return {"R.W.L " + past(rwl, lwl, 1E300) + " m がL.W.Lより低くなっています！（L.W.L = " + m(lwl) + " m 以上）",
@@ -671,7 +671,7 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
   if (!Blank(hwl) && !(rwl <= hwl + 1 + kInputTolerance))
     return {"R.W.L " + past(rwl, -1E300, hwl + 1) + " m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = " +
                 m(hwl + 1) + " m 以下）",
-            {"潮位", 2}};
+            {"潮位", ItemIndex(潮位項目::RWL)}};
   if (reads.dynamicWater) {
     if (!(DsLv_ >= base))
       return {"動水圧検討潮位 " + past(DsLv_, base, 1E300) + " m がﾌﾞﾛｯｸ据付高より低くなっています！（ﾌﾞﾛｯｸ据付高 = " +
@@ -770,7 +770,7 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
     }
   }
   // A pull-back profile reaches the block.
-  const double crownOrTop = std::max(crown, 形状標高(2));
+  const double crownOrTop = std::max(crown, 形状標高(形状標高項目::ブロック天端高));
   if (pullBack) {
     double low = 0;
     bool any = false;
@@ -784,7 +784,7 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
 
   // A triangular ground reaction (its far intensity left blank) runs out
   // within the block's depth, in each case read.
-  const double depth = 寸法(3);
+  const double depth = 寸法(寸法項目::全奥行);
   for (const CaseRead& c : CasesRead(reads)) {
     const double width = 荷重地盤反力_[2][2 + c.column];
     if (荷重地盤反力_[1][2 + c.column] <= kBlank && !Blank(width) && !(width <= depth + kInputTolerance))
@@ -802,10 +802,10 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
     return {};
   };
   if (allowable && pullBack && 揚圧力考慮_)
-    if (CheckRefusal u = upliftStart(荷重揚圧力_[1], "負の揚圧力のﾌｰﾁﾝｸﾞからの距離", "荷重揚圧力"); !u.message.empty())
+    if (CheckRefusal u = upliftStart(At(荷重揚圧力_, 揚圧力項目::フーチングからの距離), "負の揚圧力のﾌｰﾁﾝｸﾞからの距離", "荷重揚圧力"); !u.message.empty())
       return u;
   if (!allowable && 限界状態揚圧力考慮_)
-    if (CheckRefusal u = upliftStart(限界状態荷重揚圧力_[1], "負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離", "限界状態荷重揚圧力");
+    if (CheckRefusal u = upliftStart(At(限界状態荷重揚圧力_, 揚圧力項目::フーチングからの距離), "負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離", "限界状態荷重揚圧力");
         !u.message.empty())
       return u;
 
@@ -818,16 +818,16 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
   // The counterfort's effective covers grow with the layers in use.
   const std::array<bool, 3> inUse = CounterfortLayersInUse(places);
   auto cm = [](double v) { return MessageNumber(v, "#0.0") + " cm"; };
-  auto growing = [&](int item, int belowItem, const char* name, const char* belowName) -> CheckRefusal {
-    if (かぶり_[belowItem] <= かぶり_[item]) return {};
+  auto growing = [&](かぶり項目 item, かぶり項目 belowItem, const char* name, const char* belowName) -> CheckRefusal {
+    if (At(かぶり_, belowItem) <= At(かぶり_, item)) return {};
     return {std::string("扶壁(有効かぶり)") + name + "が" + belowName + "より小さくなっています！（" + name + " " +
-                cm(かぶり_[item]) + " ＜ " + belowName + " " + cm(かぶり_[belowItem]) + "）",
-            {"かぶり", item}};
+                cm(At(かぶり_, item)) + " ＜ " + belowName + " " + cm(At(かぶり_, belowItem)) + "）",
+            {"かぶり", ItemIndex(item)}};
   };
   if (inUse[1])
-    if (CheckRefusal r = growing(7, 6, "２段目", "１段目"); !r.message.empty()) return r;
+    if (CheckRefusal r = growing(かぶり項目::扶壁有効かぶり2段目, かぶり項目::扶壁有効かぶり1段目, "２段目", "１段目"); !r.message.empty()) return r;
   if (inUse[2])
-    if (CheckRefusal r = inUse[1] ? growing(9, 7, "３段目", "２段目") : growing(9, 6, "３段目", "１段目");
+    if (CheckRefusal r = inUse[1] ? growing(かぶり項目::扶壁有効かぶり3段目, かぶり項目::扶壁有効かぶり2段目, "３段目", "２段目") : growing(かぶり項目::扶壁有効かぶり3段目, かぶり項目::扶壁有効かぶり1段目, "３段目", "１段目");
         !r.message.empty())
       return r;
   return {};

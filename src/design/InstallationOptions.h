@@ -11,7 +11,7 @@
 struct InstallationOptions {
   static constexpr std::int16_t kDefaultBarSizeLimit = 5;
 
-  // 1: the counterfort check variant that also uses 寸法 item 21.
+  // 1: the counterfort check variant that also uses 寸法 扶壁背面傾斜.
   std::int16_t counterfortOption = 0;
   // Not 0: the hanging-bar load variant.
   std::int16_t hangingBarOption = 0;

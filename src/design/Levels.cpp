@@ -15,12 +15,12 @@ std::int32_t DesignCase::Target荷重(std::int32_t vLoadNo) const {
 
 const char* DesignCase::第二ケース名() const { return 検討パターン() == 2 ? "引き波時" : "地震時"; }
 
-double DesignCase::据付高() const { return 形状標高(3); }
+double DesignCase::据付高() const { return 形状標高(形状標高項目::ブロック据付高); }
 
 double DesignCase::標高Max(std::int32_t item) const {
-  double v = 据付高() + 寸法(1);
+  double v = 据付高() + 寸法(寸法項目::全高さ);
   for (std::int16_t i = 0; i <= 3; ++i) {
-    const double w = 据付高() + 寸法(2) + 検討前壁(i);
+    const double w = 据付高() + 寸法(寸法項目::底版厚) + 検討前壁(i);
     if (v < w) v = w;
   }
   const std::int16_t n = 土圧荷重変化点数(item == LoadCase::kNormal ? 0 : 1);
@@ -34,7 +34,7 @@ double DesignCase::標高Max(std::int32_t item) const {
 double DesignCase::標高Min(std::int32_t item) const {
   double v = 据付高();
   for (std::int16_t i = 0; i <= 3; ++i) {
-    const double w = 据付高() + 寸法(2) + 検討前壁(i);
+    const double w = 据付高() + 寸法(寸法項目::底版厚) + 検討前壁(i);
     if (v > w) v = w;
   }
   const long n = static_cast<long>(RoundHalfEven(土圧荷重層数(item == LoadCase::kNormal ? 0 : 1)));
@@ -47,21 +47,21 @@ double DesignCase::標高Min(std::int32_t item) const {
 
 double DesignCase::高さ(std::int32_t item) const {
   switch (item) {
-    case 0: return 形状標高(0) - 潮位(2);
-    case 1: return 形状標高(1) - 潮位(2);
-    case 2: return 潮位(2) - 形状標高(3) - 寸法(2);
+    case 0: return 形状標高(形状標高項目::天端高) - 潮位(潮位項目::RWL);
+    case 1: return 形状標高(形状標高項目::盛土高) - 潮位(潮位項目::RWL);
+    case 2: return 潮位(潮位項目::RWL) - 形状標高(形状標高項目::ブロック据付高) - 寸法(寸法項目::底版厚);
     default: Platform::Stop("項目名が異常");
   }
 }
 
-bool DesignCase::地表面上(double PosX) const { return 寸法(7) <= PosX && PosX <= 寸法(3); }
+bool DesignCase::地表面上(double PosX) const { return 寸法(寸法項目::フーチング長) <= PosX && PosX <= 寸法(寸法項目::全奥行); }
 
 double DesignCase::地表面高さ(double PosX) const {
   double level = 0;
   if (地表面上(PosX)) {
     PlanePoint p1, p2, pt;
-    p1.xy(寸法(7), 形状標高(0));
-    p2.xy(寸法(3), 形状標高(1));
+    p1.xy(寸法(寸法項目::フーチング長), 形状標高(形状標高項目::天端高));
+    p2.xy(寸法(寸法項目::全奥行), 形状標高(形状標高項目::盛土高));
     pt.x = PosX;
     Numerics::LinePoint(p1, p2, pt);
     level = pt.y;

@@ -105,16 +105,16 @@ double DesignCase::FillStress(double z, double surcharge, const CaseReads& reads
   // surcharge, and each layer's weight from the fill's top down, wet above
   // R.W.L and buoyant below it (saturated less the water where the case
   // reads the saturated weight).
-  const double fill = 形状標高_[1], rwl = 潮位_[2], water = 単重_[2];
+  const double fill = At(形状標高_, 形状標高項目::盛土高), rwl = At(潮位_, 潮位項目::RWL), water = At(単重_, 単重項目::海水);
   double sigma = surcharge;
   if (!(z < fill)) return sigma;
   double top = fill;
   for (int layer = 0; layer < reads.backfillLayers && top > z; ++layer) {
     const bool last = layer + 1 == reads.backfillLayers;
-    const double bottom = last ? z : std::max(z, std::min(top, 形状標高_[4 + layer]));
-    const double wet = 単重_[3 + 3 * layer];
+    const double bottom = last ? z : std::max(z, std::min(top, 形状標高_[ItemIndex(形状標高項目::裏込土境界線1) + layer]));
+    const double wet = 単重_[ItemIndex(単重項目::A層湿潤) + 3 * layer];
     const double buoyant =
-        std::max(0.0, reads.saturated ? 単重_[5 + 3 * layer] - water : 単重_[4 + 3 * layer]);
+        std::max(0.0, reads.saturated ? 単重_[ItemIndex(単重項目::A層飽和) + 3 * layer] - water : 単重_[ItemIndex(単重項目::A層水中) + 3 * layer]);
     const double dry = std::max(0.0, top - std::max(bottom, rwl));
     const double wetBelow = std::max(0.0, std::min(top, rwl) - bottom);
     sigma += wet * dry + buoyant * wetBelow;
@@ -132,10 +132,10 @@ double DesignCase::BlockVolume() const {
 std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
   std::vector<BoundedInput> rows;
   const CaseReads reads = Reads();
-  const double water = 単重_[2];
-  const double rwl = 潮位_[2], lwl = 潮位_[1], hwl = 潮位_[0];
-  const double base = 形状標高_[3], H = 寸法(1);
-  const double crownOrTop = std::max(形状標高_[0], 形状標高(2));
+  const double water = At(単重_, 単重項目::海水);
+  const double rwl = At(潮位_, 潮位項目::RWL), lwl = At(潮位_, 潮位項目::LWL), hwl = At(潮位_, 潮位項目::HWL);
+  const double base = At(形状標高_, 形状標高項目::ブロック据付高), H = 寸法(寸法項目::全高さ);
+  const double crownOrTop = std::max(At(形状標高_, 形状標高項目::天端高), 形状標高(形状標高項目::ブロック天端高));
   auto add = [&](std::string name, double low, double high, double value, CheckInput input, std::string lowText,
                  std::string highText, const char* unit = "kN/m2", std::string mask = "#0.000") {
     rows.push_back({std::move(name), unit, low, high, std::move(mask), value, std::move(input), std::move(lowText),
@@ -146,8 +146,8 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
   // crown, and not farther below its base than the block is high (lower
   // it acts on nothing, and a level typed ten times over lies there).
   if (!Blank(rwl) && H > 0)
-    add("R.W.L", base - H, crownOrTop, rwl, {"潮位", 2}, "ﾌﾞﾛｯｸ据付高－全高さH", "天端高", "m");
-  const double fillLevel = 形状標高_[1], crown = 形状標高_[0];
+    add("R.W.L", base - H, crownOrTop, rwl, {"潮位", ItemIndex(潮位項目::RWL)}, "ﾌﾞﾛｯｸ据付高－全高さH", "天端高", "m");
+  const double fillLevel = At(形状標高_, 形状標高項目::盛土高), crown = At(形状標高_, 形状標高項目::天端高);
   for (const ProfileRead& p : ProfilesRead(reads)) {
     if (p.earth) {
       const int column = p.intensityKey == LoadCase::kNormal ? 0 : p.intensityKey == LoadCase::kSeismic ? 1 : 2;
@@ -164,7 +164,7 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
         add(LevelNameOf(p.name + "の強度（" + p.Label(0) + "）"), low, high, top,
             {p.member, 0, p.levelKey}, fillLevel > crown ? "天端高－" + Bound(kTopReach) + "m" : "盛土高－" + Bound(kTopReach) + "m",
             "盛土高＋" + Bound(kTopReach) + "m", "m");
-        add("盛土高", top - kTopReach, top + kTopReach, fillLevel, {"形状標高", 1}, "", "", "m");
+        add("盛土高", top - kTopReach, top + kTopReach, fillLevel, {"形状標高", ItemIndex(形状標高項目::盛土高)}, "", "", "m");
         rows.back().mirror = true;
       }
       // Every point against the vertical stress at its own level (a blank
@@ -216,7 +216,7 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
       add(p.name + "の標高（" + p.Label(0) + "）", rwl - kTopReach, rwl + kTopReach, top, {p.member, 0, p.levelKey},
           "R.W.L－" + Bound(kTopReach) + "m", "R.W.L＋" + Bound(kTopReach) + "m", "m");
       // The other side of the relation, for R.W.L.
-      add("R.W.L", top - kTopReach, top + kTopReach, rwl, {"潮位", 2}, "", "", "m");
+      add("R.W.L", top - kTopReach, top + kTopReach, rwl, {"潮位", ItemIndex(潮位項目::RWL)}, "", "", "m");
       rows.back().mirror = true;
     }
     for (int i = 0; i < p.points; ++i) {
@@ -244,16 +244,16 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
   const std::string surfaceText = std::string(Blank(hwl) ? "天端高" : "H.W.L") + "＋" + Bound(kUpliftWave) + "m";
   const double upliftHigh = water * std::max(0.0, surface - base);
   if (reads.allowable && reads.pullBack && 揚圧力考慮_)
-    add("負の揚圧力強度", 0, upliftHigh, 荷重揚圧力_[0], {"荷重揚圧力", 0}, "",
+    add("負の揚圧力強度", 0, upliftHigh, At(荷重揚圧力_, 揚圧力項目::揚圧力強度), {"荷重揚圧力", ItemIndex(揚圧力項目::揚圧力強度)}, "",
         "海水の単位体積重量×(" + surfaceText + "－ﾌﾞﾛｯｸ据付高)");
   if (!reads.allowable && 限界状態揚圧力考慮_)
-    add("負の揚圧力(限界)強度", 0, upliftHigh, 限界状態荷重揚圧力_[0], {"限界状態荷重揚圧力", 0}, "",
+    add("負の揚圧力(限界)強度", 0, upliftHigh, At(限界状態荷重揚圧力_, 揚圧力項目::揚圧力強度), {"限界状態荷重揚圧力", ItemIndex(揚圧力項目::揚圧力強度)}, "",
         "海水の単位体積重量×(" + surfaceText + "－ﾌﾞﾛｯｸ据付高)");
 
   // The ground reaction's resultant against the vertical loads, per metre
   // of the block's width.
-  const double B = 寸法(0), depth = 寸法(3), heel = 寸法(4) - 寸法(5);
-  const double slabTop = base + 寸法(2);
+  const double B = 寸法(寸法項目::全幅), depth = 寸法(寸法項目::全奥行), heel = 寸法(寸法項目::奥行長) - 寸法(寸法項目::前壁厚);
+  const double slabTop = base + 寸法(寸法項目::底版厚);
   if (B > 0 && depth > 0 && H > 0 && !reactionBoundAside.load()) {
     const double volume = BlockVolume();
     const double submerged = std::clamp((rwl - base) / H, 0.0, 1.0);
@@ -264,7 +264,7 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
       const bool triangle = p2 <= kBlank;
       const double run = triangle ? width : depth;
       if (Blank(run) || !(run > 0)) continue;
-      const double block = (単重_[1] - water * submerged) * volume / B;
+      const double block = (At(単重_, 単重項目::鉄筋コンクリート) - water * submerged) * volume / B;
       const double fill = std::max(0.0, FillStress(slabTop, 上載荷重_[c.column], reads)) * std::max(0.0, heel);
       const double weight = block + fill;
       const double rLow = kLeastReactionShare * weight, rHigh = kMostReactionFactor * weight;
@@ -311,8 +311,8 @@ CheckRefusal DesignCase::LoadFault() const {
     // wrongly where the top agrees with the crown or with the other
     // profile's top (each drawn from the ground the fill once gave).
     if (k + 1 < rows.size() && rows[k + 1].mirror && rows[k + 1].input.member == "形状標高") {
-      const double top = b.value, fill = 形状標高_[1];
-      bool fillWrong = std::fabs(top - 形状標高_[0]) <= kTopReach;
+      const double top = b.value, fill = At(形状標高_, 形状標高項目::盛土高);
+      bool fillWrong = std::fabs(top - At(形状標高_, 形状標高項目::天端高)) <= kTopReach;
       for (const ProfileRead& p : ProfilesRead(Reads()))
         if (p.earth && p.levelKey != b.input.index2 && !Blank(p.Level(0)) && std::fabs(p.Level(0) - top) <= kTopReach)
           fillWrong = true;
@@ -321,7 +321,7 @@ CheckRefusal DesignCase::LoadFault() const {
                     Bound(kTopReach) + "m = " + M(top - kTopReach) + "～" + M(top + kTopReach) + " m）",
                 rows[k + 1].input};
       return {b.name + " " + PastBoundText(b.value, b.mask, b.low, b.high) + " m が盛土高と合いません！（" +
-                  (fill > 形状標高_[0] ? "天端高 " + M(形状標高_[0]) + " m～盛土高 " + M(fill) + " m±" + Bound(kTopReach) + "m"
+                  (fill > At(形状標高_, 形状標高項目::天端高) ? "天端高 " + M(At(形状標高_, 形状標高項目::天端高)) + " m～盛土高 " + M(fill) + " m±" + Bound(kTopReach) + "m"
                                       : "盛土高 " + M(fill) + " m±" + Bound(kTopReach) + "m") +
                   " = " + M(b.low) + "～" + M(b.high) + " m）",
               input};
@@ -358,11 +358,11 @@ CheckRefusal DesignCase::LoadFault() const {
         if (std::fabs(other - top) <= kTopReach) input = rows[k + 1].input;
       }
       if (input.member == "潮位")
-        return {"R.W.L " + M(潮位_[2]) + " m が残留水圧の上端の標高と合いません！（" + b.name + " " + M(top) +
+        return {"R.W.L " + M(At(潮位_, 潮位項目::RWL)) + " m が残留水圧の上端の標高と合いません！（" + b.name + " " + M(top) +
                     " m±" + Bound(kTopReach) + "m = " + M(top - kTopReach) + "～" + M(top + kTopReach) + " m）",
                 input};
       return {b.name + " " + PastBoundText(b.value, b.mask, b.low, b.high) + " m がR.W.Lと合いません！（R.W.L " +
-                  M(潮位_[2]) + " m±" + Bound(kTopReach) + "m = " + M(b.low) + "～" + M(b.high) + " m）",
+                  M(At(潮位_, 潮位項目::RWL)) + " m±" + Bound(kTopReach) + "m = " + M(b.low) + "～" + M(b.high) + " m）",
               input};
     }
     // A ground reaction out of step with the weight: the far point where
@@ -374,7 +374,7 @@ CheckRefusal DesignCase::LoadFault() const {
         rows[k + 1].input.index2 == b.input.index2) {
       // A triangle: its width where it alone, put back from a slip, fits.
       const int column = b.input.index2 == LoadCase::kNormal ? 2 : b.input.index2 == LoadCase::kSeismic ? 3 : 4;
-      if (SlipMends([column](DesignCase& c) -> double& { return c.荷重地盤反力_[2][column]; }, 0, 寸法(3)))
+      if (SlipMends([column](DesignCase& c) -> double& { return c.荷重地盤反力_[2][column]; }, 0, 寸法(寸法項目::全奥行)))
         return {rows[k + 1].name + " " + M(rows[k + 1].value) + " m が小さすぎるか大きすぎます！（" +
                     (high ? b.highText : b.lowText) + "：作用幅 " + M(rows[k + 1].low) + "～" + M(rows[k + 1].high) +
                     " m）",
@@ -425,7 +425,7 @@ CheckRefusal DesignCase::LoadFault() const {
       // Whether v, once put back from a slip, lies at one of the levels it
       // is drawn from (and does not now): the other profile's level of the
       // point, the slab's top, the block's base, the earth pressure's top.
-      const double slabTop = 形状標高_[3] + 寸法(2);
+      const double slabTop = At(形状標高_, 形状標高項目::ブロック据付高) + 寸法(寸法項目::底版厚);
       auto putBackAt = [](double v, std::initializer_list<double> refs) {
         auto at = [&](double w) {
           for (double r : refs)
@@ -439,9 +439,9 @@ CheckRefusal DesignCase::LoadFault() const {
       };
       const double otherLevel = residual ? 荷重残留水圧_[point][1 - column] : 荷重土圧_[point][1 - column];
       const double above = point > 0 ? (residual ? 荷重残留水圧_[point - 1][column] : 荷重土圧_[point - 1][column])
-                                     : 形状標高_[0] + 寸法(1);
-      if (putBackAt(level, {otherLevel, slabTop, 形状標高_[3]}) &&
-          SlipMends(levelOf, 形状標高_[3] - 寸法(1), Blank(above) ? 形状標高_[0] + 寸法(1) : above))
+                                     : At(形状標高_, 形状標高項目::天端高) + 寸法(寸法項目::全高さ);
+      if (putBackAt(level, {otherLevel, slabTop, At(形状標高_, 形状標高項目::ブロック据付高)}) &&
+          SlipMends(levelOf, At(形状標高_, 形状標高項目::ブロック据付高) - 寸法(寸法項目::全高さ), Blank(above) ? At(形状標高_, 形状標高項目::天端高) + 寸法(寸法項目::全高さ) : above))
         return otherNamed(LevelNameOf(b.name), level, {b.input.member, point, column + 1});
       // The surcharge over the profile, typed a tenth of itself or in
       // tf/m2, where it alone put back fits every bound.
@@ -458,21 +458,21 @@ CheckRefusal DesignCase::LoadFault() const {
                   {"上載荷重", kLoadCaseKeys[surchargeColumn]}};
       }
       // The fill's level against the earth pressure's top.
-      if (earth && putBackAt(形状標高_[1], {荷重土圧_[0][column], 形状標高_[0]}) &&
-          SlipMends([](DesignCase& c) -> double& { return c.形状標高_[1]; }, slabTop, 形状標高_[0] + 寸法(1)))
-        return otherNamed("盛土高", 形状標高_[1], {"形状標高", 1});
+      if (earth && putBackAt(At(形状標高_, 形状標高項目::盛土高), {荷重土圧_[0][column], At(形状標高_, 形状標高項目::天端高)}) &&
+          SlipMends([](DesignCase& c) -> double& { return At(c.形状標高_, 形状標高項目::盛土高); }, slabTop, At(形状標高_, 形状標高項目::天端高) + 寸法(寸法項目::全高さ)))
+        return otherNamed("盛土高", At(形状標高_, 形状標高項目::盛土高), {"形状標高", ItemIndex(形状標高項目::盛土高)});
     }
-    if (residual && !Blank(潮位_[1]) && !RwlSlipped() &&
-        SlipMends([](DesignCase& c) -> double& { return c.潮位_[1]; }, -1E300, 1E300))
-      return otherNamed("L.W.L", 潮位_[1], {"潮位", 1});
+    if (residual && !Blank(At(潮位_, 潮位項目::LWL)) && !RwlSlipped() &&
+        SlipMends([](DesignCase& c) -> double& { return At(c.潮位_, 潮位項目::LWL); }, -1E300, 1E300))
+      return otherNamed("L.W.L", At(潮位_, 潮位項目::LWL), {"潮位", ItemIndex(潮位項目::LWL)});
     // A residual-water pressure out of step with R.W.L: R.W.L where it
     // alone, with its sign back or its decimal point moved, puts every
     // load bound right.
     if (residual && RwlSlipped())
-      return {"R.W.L " + M(潮位_[2]) + " m が残留水圧と合いません！（" + b.name + " " + FormatNumber(b.value, "#0.00") +
+      return {"R.W.L " + M(At(潮位_, 潮位項目::RWL)) + " m が残留水圧と合いません！（" + b.name + " " + FormatNumber(b.value, "#0.00") +
                   " kN/m2：" + (high ? b.highText : b.lowText) + " = " + FormatNumber(high ? b.high : b.low, "#0.00") +
                   " kN/m2 " + (high ? "以下）" : "以上）"),
-              {"潮位", 2}};
+              {"潮位", ItemIndex(潮位項目::RWL)}};
     const double limit = high ? b.high : b.low;
     const std::string mask = b.unit == std::string("m") ? "#0.000" : "#0.00";
     return {b.name + " " + PastBoundText(b.value, b.mask, b.low, b.high) + unit + " が" +
@@ -487,9 +487,9 @@ bool DesignCase::LoadBoundsHold() const {
   for (const BoundedInput& b : LoadRanges())
     if (!b.mirror && (b.value > b.high + kInputTolerance || b.value < b.low - kInputTolerance)) return false;
   // The tides' own order holds too.
-  if (!Blank(潮位_[1]) && !Blank(潮位_[2]) && 潮位_[2] < 潮位_[1]) return false;
-  if (!Blank(潮位_[0]) && !Blank(潮位_[2]) && 潮位_[2] > 潮位_[0] + 1 + kInputTolerance) return false;
-  if (!Blank(潮位_[0]) && !Blank(潮位_[1]) && 潮位_[1] > 潮位_[0]) return false;
+  if (!Blank(At(潮位_, 潮位項目::LWL)) && !Blank(At(潮位_, 潮位項目::RWL)) && At(潮位_, 潮位項目::RWL) < At(潮位_, 潮位項目::LWL)) return false;
+  if (!Blank(At(潮位_, 潮位項目::HWL)) && !Blank(At(潮位_, 潮位項目::RWL)) && At(潮位_, 潮位項目::RWL) > At(潮位_, 潮位項目::HWL) + 1 + kInputTolerance) return false;
+  if (!Blank(At(潮位_, 潮位項目::HWL)) && !Blank(At(潮位_, 潮位項目::LWL)) && At(潮位_, 潮位項目::LWL) > At(潮位_, 潮位項目::HWL)) return false;
   return true;
 }
 
@@ -509,7 +509,7 @@ bool DesignCase::SlipMends(const std::function<double&(DesignCase&)>& field, dou
 }
 
 bool DesignCase::RwlSlipped() const {
-  const double rwl = 潮位_[2];
+  const double rwl = At(潮位_, 潮位項目::RWL);
   if (Blank(rwl)) return false;
   // R.W.L where a residual water's top lies is as typed; and so is it
   // where a residual-water profile that carries a pressure keeps every
@@ -528,34 +528,34 @@ bool DesignCase::RwlSlipped() const {
     }
     if (read && fits) return false;
   }
-  const double H = 寸法(1);
-  return SlipMends([](DesignCase& c) -> double& { return c.潮位_[2]; }, 形状標高_[3] - H,
-                   std::max(形状標高_[0], 形状標高(2)));
+  const double H = 寸法(寸法項目::全高さ);
+  return SlipMends([](DesignCase& c) -> double& { return At(c.潮位_, 潮位項目::RWL); }, At(形状標高_, 形状標高項目::ブロック据付高) - H,
+                   std::max(At(形状標高_, 形状標高項目::天端高), 形状標高(形状標高項目::ブロック天端高)));
 }
 
 CheckRefusal DesignCase::MemberBoundFault() const {
   // The counterfort's thickness, one or two of them: a thickness typed ten
   // times over may still lie within a wide block.
-  const double Tf = 寸法(12);
+  const double Tf = 寸法(寸法項目::扶壁厚);
   if (Tf > kMostCounterfortThickness + kInputTolerance)
     return {"扶壁厚Tf " + PastBoundText(Tf, "#0.000", 0, kMostCounterfortThickness) + " m が大きすぎます！（" +
                 Bound(kMostCounterfortThickness) + " m 以下）",
-            {"寸法", 12}};
+            {"寸法", ItemIndex(寸法項目::扶壁厚)}};
   // The counterfort's effective width, where entered (cm): within the
   // block's width with one counterfort; with two, within the spacing where
   // the slab acts on both sides, and within the overhang and half the
   // spacing (the flange from the block's end to mid-span) where it acts on
   // one side.
-  const double b = かぶり_[11];
+  const double b = At(かぶり_, かぶり項目::扶壁有効幅);
   if (b != 0 && !Blank(b)) {
     const bool two = NCounterfort_ != 0;
     const bool bothSides = CounterfortBe() == 1;
-    const double most = 100 * (!two ? 寸法(0) : bothSides ? 寸法(16) : 寸法(17) + 寸法(16) / 2);
+    const double most = 100 * (!two ? 寸法(寸法項目::全幅) : bothSides ? 寸法(寸法項目::扶壁間長) : 寸法(寸法項目::張出長) + 寸法(寸法項目::扶壁間長) / 2);
     const std::string what = !two ? "全幅B" : bothSides ? "扶壁間長Bb" : "張出長Ba＋扶壁間長Bb／2";
     if (b > most + kInputTolerance)
       return {"扶壁の有効幅 " + PastBoundText(b, "#####0.0", 0, most) + " cm が" + what + "に対して大きすぎます！（" +
                   what + " = " + FormatNumber(most, "#0.0") + " cm 以下）",
-              {"かぶり", 11}};
+              {"かぶり", ItemIndex(かぶり項目::扶壁有効幅)}};
   }
   return {};
 }

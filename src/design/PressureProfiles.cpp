@@ -29,7 +29,7 @@ double ProfileValue(double v, std::span<const double> z, std::span<const double>
 
 }  // namespace
 
-double DesignCase::荷重土圧2(double v標高, std::int32_t item) const {
+double DesignCase::標高での荷重土圧(double v標高, std::int32_t item) const {
   std::int16_t profile = 0;
   switch (item) {
     case LoadCase::kNormal:

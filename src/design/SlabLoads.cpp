@@ -27,18 +27,18 @@ double UpliftAt(double PosX, double p, double d, double L) {
 double DesignCase::フーチング自重(double PosX) const {
   const double gamma = SlabSoilLayers::FootingUnitWeight(*this);
   double w = 0;
-  if (0 <= PosX && PosX <= 寸法(7)) {
-    w = Numerics::OnLine(0, gamma * 寸法(8), 寸法(7), gamma * (寸法(8) + 寸法(9)), PosX);
+  if (0 <= PosX && PosX <= 寸法(寸法項目::フーチング長)) {
+    w = Numerics::OnLine(0, gamma * 寸法(寸法項目::フーチング厚), 寸法(寸法項目::フーチング長), gamma * (寸法(寸法項目::フーチング厚) + 寸法(寸法項目::フーチングハンチ)), PosX);
   }
   return RoundResult(w, 0.001, 丸めSw_);
 }
 
 double DesignCase::揚圧力(double PosX) const {
-  return RoundResult(UpliftAt(PosX, 荷重揚圧力(0), 荷重揚圧力(1), 寸法(3)), 0.001, 丸めSw_);
+  return RoundResult(UpliftAt(PosX, 荷重揚圧力(揚圧力項目::揚圧力強度), 荷重揚圧力(揚圧力項目::フーチングからの距離), 寸法(寸法項目::全奥行)), 0.001, 丸めSw_);
 }
 
 double DesignCase::限界状態揚圧力(double PosX) const {
-  return RoundResult(UpliftAt(PosX, 限界状態荷重揚圧力(0), 限界状態荷重揚圧力(1), 寸法(3)), 0.001, 丸めSw_);
+  return RoundResult(UpliftAt(PosX, 限界状態荷重揚圧力(揚圧力項目::揚圧力強度), 限界状態荷重揚圧力(揚圧力項目::フーチングからの距離), 寸法(寸法項目::全奥行)), 0.001, 丸めSw_);
 }
 
 double DesignCase::地盤反力(double PosX, std::int32_t item) const {
@@ -47,7 +47,7 @@ double DesignCase::地盤反力(double PosX, std::int32_t item) const {
   const double q2 = 荷重地盤反力(1, item);
   // A far-end value left blank makes the reaction triangular, ending at
   // the contact length of entry 2.
-  const double xe = q2 <= Numerics::NoValue ? 荷重地盤反力(2, item) : 寸法(3);
+  const double xe = q2 <= Numerics::NoValue ? 荷重地盤反力(2, item) : 寸法(寸法項目::全奥行);
   double q = 0;
   if (PosX <= xe) q = Numerics::OnLine(0, q1, xe, q2, PosX);
   return RoundResult(q, 0.001, 丸めSw_);
@@ -96,15 +96,15 @@ double DesignCase::底盤上載荷重(std::int16_t NP, double PosX, std::int32_t
     bool ground = true;
     if (i == 0) {
       if (形状種類() == 2) {
-        top = 形状標高(1);
+        top = 形状標高(形状標高項目::盛土高);
       } else {
         ground = 地表面上(PosX);
         top = 地表面高さ(PosX);
       }
     } else if (i == 1) {
-      top = 形状標高(4);
+      top = 形状標高(形状標高項目::裏込土境界線1);
     } else {
-      top = 形状標高(5);
+      top = 形状標高(形状標高項目::裏込土境界線2);
     }
 
     // No backfill over the inclined wall's first check position.
@@ -113,9 +113,9 @@ double DesignCase::底盤上載荷重(std::int16_t NP, double PosX, std::int32_t
 
     double h1 = 0, w1 = 0, h0 = 0, w0 = 0;
     const double above =
-        SlabSoilLayers::SoilLayerLoad(*this, top, 潮位(2), static_cast<std::int16_t>(i + 1), 1, h1, w1);
+        SlabSoilLayers::SoilLayerLoad(*this, top, 潮位(潮位項目::RWL), static_cast<std::int16_t>(i + 1), 1, h1, w1);
     const double below =
-        SlabSoilLayers::SoilLayerLoad(*this, top, 潮位(2), static_cast<std::int16_t>(i + 1), 0, h0, w0);
+        SlabSoilLayers::SoilLayerLoad(*this, top, 潮位(潮位項目::RWL), static_cast<std::int16_t>(i + 1), 0, h0, w0);
     SlabLayers.LayerHeight[NP][i][1] = h1;
     SlabLayers.LayerGamma[NP][i][1] = w1;
     SlabLayers.LayerHeight[NP][i][0] = h0;

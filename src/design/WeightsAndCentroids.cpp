@@ -32,24 +32,24 @@ GCC_STRING_COPY_FALSE_WARNING_END
 }  // namespace
 
 bool DesignCase::CounterfortsFlushWithSides() const {
-  return NCounterfort() == 1 && std::fabs(寸法(0) - 寸法(16) - 寸法(12)) < 0.001;
+  return NCounterfort() == 1 && std::fabs(寸法(寸法項目::全幅) - 寸法(寸法項目::扶壁間長) - 寸法(寸法項目::扶壁厚)) < 0.001;
 }
 
 DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
-  const double B = 寸法(0);
-  const double H = 寸法(1);
-  const double Tt = 寸法(2);
-  const double Ltot = 寸法(3);
-  const double Tz = 寸法(5);
-  const double Lf = 寸法(7);
-  const double Tfo = 寸法(8);
-  const double Sfo = 寸法(9);
-  const double Lh = 寸法(10);
-  const double Hv = 寸法(11);
-  const double Tf = 寸法(12);
-  const double Sh = 寸法(13);
-  const double Fk = 寸法(14);
-  const double Fh = 寸法(15);
+  const double B = 寸法(寸法項目::全幅);
+  const double H = 寸法(寸法項目::全高さ);
+  const double Tt = 寸法(寸法項目::底版厚);
+  const double Ltot = 寸法(寸法項目::全奥行);
+  const double Tz = 寸法(寸法項目::前壁厚);
+  const double Lf = 寸法(寸法項目::フーチング長);
+  const double Tfo = 寸法(寸法項目::フーチング厚);
+  const double Sfo = 寸法(寸法項目::フーチングハンチ);
+  const double Lh = 寸法(寸法項目::前壁水平距離);
+  const double Hv = 寸法(寸法項目::前壁鉛直部高);
+  const double Tf = 寸法(寸法項目::扶壁厚);
+  const double Sh = 寸法(寸法項目::ハンチ厚);
+  const double Fk = 寸法(寸法項目::扶壁頂長さ);
+  const double Fh = 寸法(寸法項目::扶壁背面高さ);
 
   const std::int16_t shape = 形状種類();
   BlockPart part;
@@ -139,11 +139,11 @@ DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
     // sides. Each position text writes the distance out of lengths of the
     // section (products of a length and an angle taken as one length), so
     // that its terms give the distance printed beside it.
-    const double th1 = 寸法2(1);
-    const double Q3 = 寸法2(3), Q4 = 寸法2(4), Q5 = 寸法2(5), Q6 = 寸法2(6), Q7 = 寸法2(7);
-    const double Q13 = 寸法2(13), Q14 = 寸法2(14), Q16 = 寸法2(16), Q17 = 寸法2(17);
-    const double Q19 = 寸法2(19), Q20 = 寸法2(20), Q22 = 寸法2(22), Q23 = 寸法2(23);
-    const double Q24 = 寸法2(24), Q25 = 寸法2(25), Q26 = 寸法2(26);
+    const double th1 = 傾斜前壁外形(1);
+    const double Q3 = 傾斜前壁外形(3), Q4 = 傾斜前壁外形(4), Q5 = 傾斜前壁外形(5), Q6 = 傾斜前壁外形(6), Q7 = 傾斜前壁外形(7);
+    const double Q13 = 傾斜前壁外形(13), Q14 = 傾斜前壁外形(14), Q16 = 傾斜前壁外形(16), Q17 = 傾斜前壁外形(17);
+    const double Q19 = 傾斜前壁外形(19), Q20 = 傾斜前壁外形(20), Q22 = 傾斜前壁外形(22), Q23 = 傾斜前壁外形(23);
+    const double Q24 = 傾斜前壁外形(24), Q25 = 傾斜前壁外形(25), Q26 = 傾斜前壁外形(26);
 
     switch (no) {
       case 1:
@@ -265,15 +265,15 @@ NumberOrText DesignCase::comp重心(std::int16_t no, std::int32_t item) const {
 }
 
 bool DesignCase::OffsetXOn() const {
-  const double h = 寸法(1) - 寸法(2) - 寸法(15);
-  const double c = 寸法(13) - 寸法(15);
+  const double h = 寸法(寸法項目::全高さ) - 寸法(寸法項目::底版厚) - 寸法(寸法項目::扶壁背面高さ);
+  const double c = 寸法(寸法項目::ハンチ厚) - 寸法(寸法項目::扶壁背面高さ);
   return c > 0.00001 && h != 0;
 }
 
 double DesignCase::OffsetX() const {
   if (!OffsetXOn()) return 0;
-  const double a = 寸法(3) - 寸法(7) - 寸法(5) - 寸法(14);
-  const double h = 寸法(1) - 寸法(2) - 寸法(15);
-  const double c = 寸法(13) - 寸法(15);
+  const double a = 寸法(寸法項目::全奥行) - 寸法(寸法項目::フーチング長) - 寸法(寸法項目::前壁厚) - 寸法(寸法項目::扶壁頂長さ);
+  const double h = 寸法(寸法項目::全高さ) - 寸法(寸法項目::底版厚) - 寸法(寸法項目::扶壁背面高さ);
+  const double c = 寸法(寸法項目::ハンチ厚) - 寸法(寸法項目::扶壁背面高さ);
   return (a / h) * c;
 }

@@ -46,18 +46,18 @@ struct Counterfort {
 
 Counterfort Read(const DesignCase& bi) {
   Counterfort f;
-  f.xE = bi.寸法(3);
-  f.xF = bi.寸法(7);
-  f.xW = bi.寸法(7) + bi.寸法(5);
+  f.xE = bi.寸法(寸法項目::全奥行);
+  f.xF = bi.寸法(寸法項目::フーチング長);
+  f.xW = bi.寸法(寸法項目::フーチング長) + bi.寸法(寸法項目::前壁厚);
   f.xC = (f.xF + f.xW) / 2;
-  f.Lt = bi.寸法(14);
-  f.H = bi.寸法(1);
-  f.Tt = bi.寸法(2);
-  f.yH = bi.寸法(8) + bi.寸法(9);
-  f.Hb = bi.寸法(15);
-  f.Sh = bi.寸法(13);
-  f.Tz = bi.寸法(5);
-  f.theta = bi.寸法(21);
+  f.Lt = bi.寸法(寸法項目::扶壁頂長さ);
+  f.H = bi.寸法(寸法項目::全高さ);
+  f.Tt = bi.寸法(寸法項目::底版厚);
+  f.yH = bi.寸法(寸法項目::フーチング厚) + bi.寸法(寸法項目::フーチングハンチ);
+  f.Hb = bi.寸法(寸法項目::扶壁背面高さ);
+  f.Sh = bi.寸法(寸法項目::ハンチ厚);
+  f.Tz = bi.寸法(寸法項目::前壁厚);
+  f.theta = bi.寸法(寸法項目::扶壁背面傾斜);
   // The program's circle constant: with it the two terms of BackFoot
   // cancel for a vertical back edge.
   f.phi = Numerics::PI / 2 - f.theta;
@@ -71,9 +71,9 @@ Counterfort Read(const DesignCase& bi) {
   f.n = bi.検討扶壁数();
   f.K0 = bi.検討扶壁(0);
   f.K1 = bi.検討扶壁(1);
-  f.c[0] = bi.かぶり(6) / 100;
-  f.c[1] = bi.かぶり(7) / 100;
-  f.c[2] = bi.かぶり(9) / 100;
+  f.c[0] = bi.かぶり(かぶり項目::扶壁有効かぶり1段目) / 100;
+  f.c[1] = bi.かぶり(かぶり項目::扶壁有効かぶり2段目) / 100;
+  f.c[2] = bi.かぶり(かぶり項目::扶壁有効かぶり3段目) / 100;
   f.e[0] = f.c[0];
   f.e[1] = f.c[1] + (f.c[1] - f.c[0]);
   f.e[2] = f.c[2] + (f.c[2] - f.c[0]);

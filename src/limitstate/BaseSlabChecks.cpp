@@ -59,7 +59,7 @@ void GenBaseSlabBending(const DesignCase& designCase, LimitStateResults& results
         // One: the tension face of the cantilever moment.
         const bool lower = two ? f == 1 : sb.MdUlt[i][c][f] > 0;
         SlabSectionChecks::BendingInput in;
-        in.h = designCase.寸法(2) * 100;
+        in.h = designCase.寸法(寸法項目::底版厚) * 100;
         in.cover = designCase.かぶり(lower ? 3 : 2);
         in.kind1 = designCase.BaseSlabBarKind1[i][f];
         in.kind2 = designCase.BaseSlabBarKind2[i][f];
@@ -125,7 +125,7 @@ void GenBaseSlabService(const DesignCase& designCase, LimitStateResults& results
       // 底版上 with 上(内)筋 and 底版上側, or 底版下 with 下(外)筋 and 底版下側.
       in.cover = designCase.かぶり(upper ? 2 : 3);
       in.coef = designCase.Wlim(upper ? 1 : 0);
-      in.C0 = designCase.C0(upper ? 2 : 3);
+      in.C0 = designCase.C0(upper ? C0項目::底版上側 : C0項目::底版下側);
       in.kind1 = designCase.BaseSlabBarKind1[p][f];
       in.kind2 = designCase.BaseSlabBarKind2[p][f];
       in.pitch = designCase.BaseSlabBarPitch[p][f];

@@ -24,7 +24,7 @@ double Checked(const DesignCase& designCase, double v, const char* array, std::i
 double ReactionEnd(const DesignCase& designCase, std::int32_t key) {
   const bool triangular = designCase.荷重地盤反力(1, key) <= Numerics::NoValue;
   const double contact = designCase.荷重地盤反力(2, key);
-  return triangular && contact > Numerics::NoValue ? contact : designCase.寸法(3);
+  return triangular && contact > Numerics::NoValue ? contact : designCase.寸法(寸法項目::全奥行);
 }
 
 struct SlabForces {
@@ -64,8 +64,8 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
   BaseSlabResults& sb = results.baseSlab;
   const bool two = designCase.NCounterfort() != 0;
   const bool fixedEnds = designCase.扶壁二枚単純ばりSw() == 1;
-  const double L = two ? designCase.寸法(16) : designCase.寸法(0) / 2;
-  const double a = two ? designCase.寸法(17) : 0;
+  const double L = two ? designCase.寸法(寸法項目::扶壁間長) : designCase.寸法(寸法項目::全幅) / 2;
+  const double a = two ? designCase.寸法(寸法項目::張出長) : 0;
   // Any section code but 0 counts as three sections.
   const bool three = designCase.検討底盤() != 0;
   const int heel = three ? 2 : 1;
@@ -124,7 +124,7 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
     sb.SlabWeight[s] = Checked(designCase, slab, "Gen_CalB.SlabWeight", {s});
     // The head of the water under the slab; none under a slab above R.W.L.
     sb.WaterPres[s][1] = Checked(designCase, SlabSoilLayers::WaterHeadUnderSlab(designCase), "Gen_CalB.WaterPres", {s, 1});
-    sb.WaterPres[s][0] = Checked(designCase, RoundResult(designCase.単重(2) * sb.WaterPres[s][1], 0.001, designCase.丸めSw()), "Gen_CalB.WaterPres", {s, 0});
+    sb.WaterPres[s][0] = Checked(designCase, RoundResult(designCase.単重(単重項目::海水) * sb.WaterPres[s][1], 0.001, designCase.丸めSw()), "Gen_CalB.WaterPres", {s, 0});
     for (int c = 0; c <= 1; ++c) {
       designCase.底盤上載荷重(static_cast<std::int16_t>(s), x[c], key[c], sb.SlabLayers);
       Checked(designCase, sb.SlabLayers.DeadLoad[s][c], "Gen_CalB.DeadLoad", {s, c});

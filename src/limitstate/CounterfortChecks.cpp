@@ -37,8 +37,8 @@ void GenCounterfortBending(const DesignCase& designCase, LimitStateResults& resu
   CounterfortResults& cf = results.counterforts;
   constexpr const char* kStep = "GenCounterfortBending";
   const double gb[2] = {designCase.GbA(0, 0), designCase.SwGb() != 0 ? designCase.GbA(0, 1) : designCase.GbA(0, 0)};
-  const double t = designCase.寸法(6) * 100;
-  const double bw = designCase.寸法(12) * 100;
+  const double t = designCase.寸法(寸法項目::扶壁直角前壁厚) * 100;
+  const double bw = designCase.寸法(寸法項目::扶壁厚) * 100;
   // The bars follow the sloping back edge; the horizontal section of the
   // port standard counts them resolved onto it.
   const bool horizontal = designCase.設計基準仕様() == 0 && designCase.形状種類() != 2;
@@ -70,7 +70,7 @@ void GenCounterfortBending(const DesignCase& designCase, LimitStateResults& resu
                                            Diameter(designCase.CounterfortBarKind[2][k]), designCase.CounterfortBarCount[0][k],
                                            designCase.CounterfortBarCount[1][k], designCase.CounterfortBarCount[2][k]);
       Put(designCase, kStep, cf.CounterfortAsBar, "Gen_CalD.FhkAsBar", k, c, RoundResult(As0, 0.01, designCase.丸めSw()));
-      const double As = horizontal ? cf.CounterfortAsBar[k][c] * std::cos(designCase.寸法(21)) : cf.CounterfortAsBar[k][c];
+      const double As = horizontal ? cf.CounterfortAsBar[k][c] * std::cos(designCase.寸法(寸法項目::扶壁背面傾斜)) : cf.CounterfortAsBar[k][c];
       Put(designCase, kStep, cf.CounterfortAs, "Gen_CalD.FhkAs", k, c, RoundResult(As, 0.01, designCase.丸めSw()));
       Put(designCase, kStep, cf.CounterfortPRatio, "Gen_CalD.FhkPRatio", k, c,
           RoundResult(SectionFormulas::SteelRatio(cf.CounterfortAs[k][c], b, d), 0.000001, designCase.丸めSw()));
@@ -101,7 +101,7 @@ void GenCounterfortService(const DesignCase& designCase, LimitStateResults& resu
   CounterfortResults& cf = results.counterforts;
   constexpr const char* kStep = "GenCounterfortService";
   const double n = m.ModRatio;
-  const double theta = designCase.寸法(21);
+  const double theta = designCase.寸法(寸法項目::扶壁背面傾斜);
   const double gc = designCase.GmC(1, 0);
   const double gi = designCase.GiA(1, 0);
   const bool form2007 = designCase.示方Sw() != 0 || designCase.K2007Sw() != 0;
@@ -121,13 +121,13 @@ void GenCounterfortService(const DesignCase& designCase, LimitStateResults& resu
     // Crack geometry: the cover itself and the spacing of the layer-1 bars
     // across the web, unless the spacing is entered.
     const double k1 = 1.0;
-    const double cover = designCase.かぶり(8);
+    const double cover = designCase.かぶり(かぶり項目::扶壁純かぶり);
     double cs = 0;
-    if (designCase.かぶり(10) >= 0.0001) {
-      cs = designCase.かぶり(10) * 10;
+    if (designCase.かぶり(かぶり項目::扶壁中心間隔) >= 0.0001) {
+      cs = designCase.かぶり(かぶり項目::扶壁中心間隔) * 10;
     } else if (m1 > 1) {
-      const double edge = RoundHalfEven(designCase.かぶり(6) * 10);
-      cs = (designCase.寸法(12) * 1000 - 2 * edge) / (m1 - 1);
+      const double edge = RoundHalfEven(designCase.かぶり(かぶり項目::扶壁有効かぶり1段目) * 10);
+      cs = (designCase.寸法(寸法項目::扶壁厚) * 1000 - 2 * edge) / (m1 - 1);
     }
     const double phi = Diameter(designCase.CounterfortBarKind[0][k]);
     P(cf.CounterfortCrackK1, "Gen_CalD.FhkCrackK1", k1);
@@ -154,9 +154,9 @@ void GenCounterfortService(const DesignCase& designCase, LimitStateResults& resu
     // bars.
     double span = 0;
     if (m3 > 0) {
-      span = 2 * (designCase.かぶり(9) - designCase.かぶり(6));
+      span = 2 * (designCase.かぶり(かぶり項目::扶壁有効かぶり3段目) - designCase.かぶり(かぶり項目::扶壁有効かぶり1段目));
     } else if (m2 > 0) {
-      span = 2 * (designCase.かぶり(7) - designCase.かぶり(6));
+      span = 2 * (designCase.かぶり(かぶり項目::扶壁有効かぶり2段目) - designCase.かぶり(かぶり項目::扶壁有効かぶり1段目));
     }
     if (span != 0 && designCase.CounterfortDsw() == 1) span = RoundResult(span / std::cos(theta), 0.1, designCase.丸めSw());
     P(cf.CounterfortLayerSpan, "Gen_CalD.FhkLayerSpan", span);
@@ -197,7 +197,7 @@ void GenCounterfortService(const DesignCase& designCase, LimitStateResults& resu
       P(cf.CounterfortDd, "Gen_CalD.FhkDd",
         RoundResult(SectionFormulas::CalcDd(gc, designCase.Dk(), cf.CounterfortWL[k][c], w * 10, wa * 10, designCase.D0()), 0.001, designCase.丸めSw()));
       P(cf.CounterfortCd, "Gen_CalD.FhkCd",
-        RoundResult(SectionFormulas::CalcCd(designCase.Gcl(), designCase.C0(5), cover * 10, cf.CounterfortDd[k][c], designCase.T_()), 0.001, designCase.丸めSw()));
+        RoundResult(SectionFormulas::CalcCd(designCase.Gcl(), designCase.C0(C0項目::扶壁), cover * 10, cf.CounterfortDd[k][c], designCase.T_()), 0.001, designCase.丸めSw()));
       P(cf.CounterfortIonRatio, "Gen_CalD.FhkIonRatio", RoundResult(gi * cf.CounterfortCd[k][c] / designCase.Clim(), 0.000001, designCase.丸めSw()));
       cf.CounterfortIonJudge[k][c] = cf.CounterfortIonRatio[k][c] > 1.0 ? "OUT" : "OK";
     }

@@ -65,7 +65,7 @@ void GenCounterfortShowGrid(const DesignCase& designCase, const LimitStateResult
         v = {cf.CounterfortM[1][0][k],          cf.CounterfortSigmaSe[k][0],      cf.CounterfortCrackW[k][0],
              cf.CounterfortCrackCoef[k][0],     cf.CounterfortCrackWlim[k][0],    cf.CounterfortCrackJudge[k][0],
              cf.CounterfortS[1][0][k],          cf.CounterfortVcd[k][0][1],       cf.CounterfortShearJudge[k][0][1],
-             designCase.C0(5),               cf.CounterfortIonJudge[k][0],     cf.CounterfortSigmaCJudge[k][0],
+             designCase.C0(C0項目::扶壁),               cf.CounterfortIonJudge[k][0],     cf.CounterfortSigmaCJudge[k][0],
              cf.CounterfortSigmaCJudgeVal[k][0]};
         v.bars = cf.CounterfortAs[k][0] > 0;
       }

@@ -22,7 +22,7 @@ double SectionHeight(const DesignCase& designCase, std::int16_t k) {
 }
 
 // Height (m) of the counterfort above section k.
-double HeightAbove(const DesignCase& designCase, std::int16_t k) { return designCase.寸法(1) - designCase.寸法(2) - SectionHeight(designCase, k); }
+double HeightAbove(const DesignCase& designCase, std::int16_t k) { return designCase.寸法(寸法項目::全高さ) - designCase.寸法(寸法項目::底版厚) - SectionHeight(designCase, k); }
 
 // d' from the back edge to the centroid of the layers that hold bars.
 double CoverToCentroid(const DesignCase& designCase, std::int16_t k) {
@@ -44,33 +44,33 @@ void GenCounterfortSectionDepth(const DesignCase& designCase, std::int16_t k, do
   if (designCase.形状種類() == 2) {
     // Inclined front wall: square to the wall. A wall without an inclined
     // part has no slope.
-    const double rise = designCase.寸法(1) - designCase.寸法(11);
-    const double s = rise == 0 ? 0.0 : designCase.寸法(10) / rise;
-    const double a = designCase.寸法(3) - SectionHeight(designCase, k) * s;
+    const double rise = designCase.寸法(寸法項目::全高さ) - designCase.寸法(寸法項目::前壁鉛直部高);
+    const double s = rise == 0 ? 0.0 : designCase.寸法(寸法項目::前壁水平距離) / rise;
+    const double a = designCase.寸法(寸法項目::全奥行) - SectionHeight(designCase, k) * s;
     h = RoundResult(std::cos(std::atan(s)) * a * 100, 0.1, designCase.丸めSw());
     d = h - dc;
   } else if (designCase.設計基準仕様() == 0) {
     // Port standard: the horizontal section from the front face to the
     // back edge, which is vertical below the lower end of its slope.
     PlanePoint p0, p1, p2;
-    p0.xy(designCase.寸法(7) + designCase.寸法(5) + designCase.寸法(14), designCase.寸法(1));
-    p1.xy(designCase.寸法(3), designCase.寸法(2) + designCase.寸法(15));
+    p0.xy(designCase.寸法(寸法項目::フーチング長) + designCase.寸法(寸法項目::前壁厚) + designCase.寸法(寸法項目::扶壁頂長さ), designCase.寸法(寸法項目::全高さ));
+    p1.xy(designCase.寸法(寸法項目::全奥行), designCase.寸法(寸法項目::底版厚) + designCase.寸法(寸法項目::扶壁背面高さ));
     p2.x = Numerics::NoValue;
-    p2.y = k == 0 ? designCase.寸法(2) + designCase.寸法(15) : designCase.寸法(2) + SectionHeight(designCase, k);
+    p2.y = k == 0 ? designCase.寸法(寸法項目::底版厚) + designCase.寸法(寸法項目::扶壁背面高さ) : designCase.寸法(寸法項目::底版厚) + SectionHeight(designCase, k);
     Numerics::LinePoint(p0, p1, p2);
     if (p2.y < p1.y) p2.x = p1.x;
-    h = RoundResult((p2.x - designCase.寸法(7)) * 100, 0.1, designCase.丸めSw());
+    h = RoundResult((p2.x - designCase.寸法(寸法項目::フーチング長)) * 100, 0.1, designCase.丸めSw());
     if (designCase.CounterfortDsw() == 1) {
       dc0 = dc;
-      dc = RoundResult(dc / std::cos(designCase.寸法(21)), 0.1, designCase.丸めSw());
+      dc = RoundResult(dc / std::cos(designCase.寸法(寸法項目::扶壁背面傾斜)), 0.1, designCase.丸めSw());
     }
     d = h - dc;
   } else if (designCase.Installation().counterfortOption == 1) {
     // Fishing-port standard, square to the back edge from the centre line
     // of the front wall.
-    const double theta = designCase.寸法(21);
-    const double e = RoundResult(std::tan(theta) * HeightAbove(designCase, k) + designCase.寸法(14) + designCase.寸法(5) * 0.5, 0.001, designCase.丸めSw());
-    const double tw = RoundResult(designCase.寸法(5) / std::cos(theta), 0.001, designCase.丸めSw());
+    const double theta = designCase.寸法(寸法項目::扶壁背面傾斜);
+    const double e = RoundResult(std::tan(theta) * HeightAbove(designCase, k) + designCase.寸法(寸法項目::扶壁頂長さ) + designCase.寸法(寸法項目::前壁厚) * 0.5, 0.001, designCase.丸めSw());
+    const double tw = RoundResult(designCase.寸法(寸法項目::前壁厚) / std::cos(theta), 0.001, designCase.丸めSw());
     h = RoundResult((std::cos(theta) * e + tw * 0.5) * 100, 0.1, designCase.丸めSw());
     d = h - dc;
     g0 = e * 100;
@@ -79,10 +79,10 @@ void GenCounterfortSectionDepth(const DesignCase& designCase, std::int16_t k, do
   } else {
     // Fishing-port standard, square to the back edge from the front face,
     // the effective depth taken to the middle of the wall's thickness.
-    const double theta = designCase.寸法(21);
-    const double e = RoundResult(std::tan(theta) * HeightAbove(designCase, k) + designCase.寸法(5) + designCase.寸法(14), 0.001, designCase.丸めSw());
+    const double theta = designCase.寸法(寸法項目::扶壁背面傾斜);
+    const double e = RoundResult(std::tan(theta) * HeightAbove(designCase, k) + designCase.寸法(寸法項目::前壁厚) + designCase.寸法(寸法項目::扶壁頂長さ), 0.001, designCase.丸めSw());
     const double f = RoundResult(std::cos(theta) * e, 0.001, designCase.丸めSw()) * 100;
-    const double tw = designCase.寸法(5) / std::cos(theta);
+    const double tw = designCase.寸法(寸法項目::前壁厚) / std::cos(theta);
     const double u = RoundResult(tw * 100, 0.1, designCase.丸めSw());
     const double q = f - dc;
     d = RoundResult(q - u / 2, 0.1, designCase.丸めSw());

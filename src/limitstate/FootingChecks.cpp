@@ -20,8 +20,8 @@ namespace {
 // Thickness at the root (cm); the sloped footing adds its haunch.
 double RootThickness(const DesignCase& designCase) {
   switch (designCase.形状種類()) {
-    case 0: return (designCase.寸法(8) + designCase.寸法(9)) * 100;
-    case 1: return designCase.寸法(8) * 100;
+    case 0: return (designCase.寸法(寸法項目::フーチング厚) + designCase.寸法(寸法項目::フーチングハンチ)) * 100;
+    case 1: return designCase.寸法(寸法項目::フーチング厚) * 100;
     default: return 0;
   }
 }
@@ -77,7 +77,7 @@ void GenFootingService(const DesignCase& designCase, LimitStateResults& results)
   in.Md = ft.MdSrv[0];
   in.cover = designCase.かぶり(lower ? 5 : 4);
   in.coef = designCase.Wlim(lower ? 0 : 1);
-  in.C0 = designCase.C0(4);
+  in.C0 = designCase.C0(C0項目::フーチング);
   in.kind1 = designCase.FootingBarKind1;
   in.kind2 = designCase.FootingBarKind2;
   in.pitch = designCase.FootingBarPitch;
@@ -122,8 +122,8 @@ void GenFootingShear(const DesignCase& designCase, LimitStateResults& results) {
   const MaterialValues& m = results.materials;
   FootingResults& ft = results.footing;
   constexpr const char* kStep = "GenFootingShear";
-  const double hT = designCase.寸法(8) * 100;
-  const double Lc = designCase.寸法(7) * 100;
+  const double hT = designCase.寸法(寸法項目::フーチング厚) * 100;
+  const double Lc = designCase.寸法(寸法項目::フーチング長) * 100;
   const double hR = RootThickness(designCase);
   // The section at the root, or at half the root thickness from it, with
   // the thickness interpolated between root and tip.

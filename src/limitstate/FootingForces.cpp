@@ -22,7 +22,7 @@ double Checked(const DesignCase& designCase, double v, const char* array, std::i
 
 void GenFootingForces(const DesignCase& designCase, LimitStateResults& results) {
   FootingResults& ft = results.footing;
-  const double L = designCase.寸法(7);
+  const double L = designCase.寸法(寸法項目::フーチング長);
   const bool sloped = designCase.形状種類() == 0;
   ft.PosX[0] = 0;
   ft.PosX[1] = Checked(designCase, L, "Gen_CalC.PosX", {1});
@@ -36,8 +36,8 @@ void GenFootingForces(const DesignCase& designCase, LimitStateResults& results) 
 
   // Dry above R.W.L, buoyant below it.
   const double w = SlabSoilLayers::FootingUnitWeight(designCase);
-  const double rootThickness = sloped ? designCase.寸法(8) + designCase.寸法(9) : designCase.寸法(8);
-  ft.LoadSelf[0] = Checked(designCase, RoundResult(-w * designCase.寸法(8), 0.001, designCase.丸めSw()), "Gen_CalC.LoadSelf", {0});
+  const double rootThickness = sloped ? designCase.寸法(寸法項目::フーチング厚) + designCase.寸法(寸法項目::フーチングハンチ) : designCase.寸法(寸法項目::フーチング厚);
+  ft.LoadSelf[0] = Checked(designCase, RoundResult(-w * designCase.寸法(寸法項目::フーチング厚), 0.001, designCase.丸めSw()), "Gen_CalC.LoadSelf", {0});
   ft.LoadSelf[1] = Checked(designCase, RoundResult(-w * rootThickness, 0.001, designCase.丸めSw()), "Gen_CalC.LoadSelf", {1});
 
   // The second case never carries uplift.

@@ -52,7 +52,7 @@ void GenFootingShowGrid(const DesignCase& designCase, const LimitStateResults& r
     v.coef = ft.CrackCoef[0];
     v.wlim = ft.CrackWlim[0];
     v.crack = ft.CrackJudge[0];
-    v.surface = designCase.C0(4);
+    v.surface = designCase.C0(C0項目::フーチング);
     v.chloride = ft.ChlorideJudge[0];
     v.concrete = ft.ConcreteStressJudge[0];
     v.concreteCode = ft.SigmaCJudgeVal[0];

@@ -57,7 +57,7 @@ void GenFrontWallBending(const DesignCase& designCase, LimitStateResults& result
       if (!Entered(designCase, p)) continue;
       for (int c = 0; c <= 1; ++c) {
         SlabSectionChecks::BendingInput in;
-        in.h = designCase.寸法(5) * 100;
+        in.h = designCase.寸法(寸法項目::前壁厚) * 100;
         in.cover = FaceCover(designCase, s);
         in.kind1 = designCase.FrontWallBarKind1[p][s];
         in.kind2 = designCase.FrontWallBarKind2[p][s];

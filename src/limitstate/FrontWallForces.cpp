@@ -58,8 +58,8 @@ void GenFrontWallForces(const DesignCase& designCase, LimitStateResults& results
   FrontWallResults& fw = results.frontWall;
   const bool two = designCase.NCounterfort() != 0;
   const bool fixedEnds = designCase.扶壁二枚単純ばりSw() == 1;
-  const double L = two ? designCase.寸法(16) : designCase.寸法(0) / 2;
-  const double a = two ? designCase.寸法(17) : 0;
+  const double L = two ? designCase.寸法(寸法項目::扶壁間長) : designCase.寸法(寸法項目::全幅) / 2;
+  const double a = two ? designCase.寸法(寸法項目::張出長) : 0;
   // The dynamic water pressure belongs to the seismic case alone. The wave
   // pull-back case carries the pull-back pressure, and the residual water
   // only where the engineer adds it to the pull-back (残留水圧考慮), as the
@@ -71,12 +71,12 @@ void GenFrontWallForces(const DesignCase& designCase, LimitStateResults& results
   for (int i = 0; i <= 3; ++i) {
     const double h = designCase.検討前壁(static_cast<std::int16_t>(i));
     if (h == Numerics::NoValue) continue;
-    const double z = h + designCase.据付高() + designCase.寸法(2);
+    const double z = h + designCase.据付高() + designCase.寸法(寸法項目::底版厚);
 
     double col[7];
-    col[0] = designCase.荷重土圧2(z, LoadCase::kFourth);
-    col[1] = designCase.荷重土圧2(z, LoadCase::kNormal);
-    col[2] = designCase.荷重土圧2(z, LoadCase::kSeismic);
+    col[0] = designCase.標高での荷重土圧(z, LoadCase::kFourth);
+    col[1] = designCase.標高での荷重土圧(z, LoadCase::kNormal);
+    col[2] = designCase.標高での荷重土圧(z, LoadCase::kSeismic);
     col[3] = designCase.荷重残留水圧2(z, LoadCase::kNormal);
     col[4] = designCase.荷重残留水圧2(z, LoadCase::kSeismic);
     designCase.動水圧強度(z, col[6], col[5]);
@@ -99,7 +99,7 @@ void GenFrontWallForces(const DesignCase& designCase, LimitStateResults& results
       fw.FrontWallLoad[table[k] + 2][i][kase[k]] = p[k];
     }
     if (designCase.形状種類() == 2) {
-      const double cosine = std::cos(designCase.寸法2(1));
+      const double cosine = std::cos(designCase.傾斜前壁外形(1));
       for (int k = 0; k <= 2; ++k) {
         p[k] = EngineStore::Finite(designCase, RoundResult(p[k] * cosine, 0.001, designCase.丸めSw()), kStep, "Gen_CalA.MaeLoad",
                                 {table[k], i, kase[k]});

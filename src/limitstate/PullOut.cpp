@@ -44,7 +44,7 @@ void GenPullOutCheck(const DesignCase& designCase, LimitStateResults& results) {
   CounterfortResults& cf = results.counterforts;
   constexpr const char* kStep = "GenPullOutCheck";
   const double gb[2] = {designCase.GbA(0, 0), designCase.SwGb() != 0 ? designCase.GbA(0, 1) : designCase.GbA(0, 0)};
-  const double width = designCase.NCounterfort() != 0 ? designCase.寸法(0) * 0.5 : designCase.寸法(0);
+  const double width = designCase.NCounterfort() != 0 ? designCase.寸法(寸法項目::全幅) * 0.5 : designCase.寸法(寸法項目::全幅);
   for (int i = 0; i <= 1; ++i) {
     for (int c = 0; c <= 1; ++c) {
       auto Put = [&](double (&array)[3][3], const char* name, double v) {

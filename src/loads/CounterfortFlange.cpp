@@ -9,26 +9,26 @@ Width EffectiveWidth(const DesignCase& bi, double heightAbove) {
   Width w;
   double* G = w.terms;
   double b = 0;
-  if (bi.かぶり(11) >= 0.0001) {
-    b = bi.かぶり(11);
+  if (bi.かぶり(かぶり項目::扶壁有効幅) >= 0.0001) {
+    b = bi.かぶり(かぶり項目::扶壁有効幅);
   } else if (bi.NCounterfort() == 0) {
-    b = 100 * bi.寸法(0);
+    b = 100 * bi.寸法(寸法項目::全幅);
   } else if (bi.CounterfortBe() == 1) {
     // Slab on both sides: Tf + 2 (Sh + L'/8), at most the spacing Bb.
-    G[0] = 100 * bi.寸法(12);
-    G[1] = 100 * bi.寸法(13);
+    G[0] = 100 * bi.寸法(寸法項目::扶壁厚);
+    G[1] = 100 * bi.寸法(寸法項目::ハンチ厚);
     G[2] = 2 * 100 * heightAbove;
     G[3] = G[0] + 2 * (G[1] + G[2] / 8);
-    G[4] = 100 * bi.寸法(16);
+    G[4] = 100 * bi.寸法(寸法項目::扶壁間長);
     b = G[3] > G[4] ? G[4] : G[3];
   } else {
     // Slab on one side: Tf/2 + Ba + (Sh + L'/8), at most half the clear
     // distance L" on the inner side.
-    G[0] = 100 * (bi.寸法(12) * 0.5 + bi.寸法(17));
-    G[1] = 100 * bi.寸法(13);
+    G[0] = 100 * (bi.寸法(寸法項目::扶壁厚) * 0.5 + bi.寸法(寸法項目::張出長));
+    G[1] = 100 * bi.寸法(寸法項目::ハンチ厚);
     G[2] = 2 * 100 * heightAbove;
     G[3] = G[0] + G[1] + G[2] / 8;
-    G[4] = 100 * (bi.寸法(16) - bi.寸法(12));
+    G[4] = 100 * (bi.寸法(寸法項目::扶壁間長) - bi.寸法(寸法項目::扶壁厚));
     G[5] = G[0] + G[4] * 0.5;
     b = G[3] > G[5] ? G[5] : G[3];
   }
@@ -37,9 +37,9 @@ Width EffectiveWidth(const DesignCase& bi, double heightAbove) {
 }
 
 double CoverToBarCentroid(const DesignCase& bi, double layer2Count, double layer3Count) {
-  if (layer2Count == 0 && layer3Count == 0) return bi.かぶり(6);
-  if (layer2Count > 0 && layer3Count == 0) return bi.かぶり(7);
-  return bi.かぶり(9);
+  if (layer2Count == 0 && layer3Count == 0) return bi.かぶり(かぶり項目::扶壁有効かぶり1段目);
+  if (layer2Count > 0 && layer3Count == 0) return bi.かぶり(かぶり項目::扶壁有効かぶり2段目);
+  return bi.かぶり(かぶり項目::扶壁有効かぶり3段目);
 }
 
 }  // namespace CounterfortFlange

@@ -12,7 +12,7 @@ namespace CounterfortLoads {
 SectionLevels Sections(const DesignCase& designCase) {
   const DesignCase& bi = designCase;
   const double base = bi.据付高();
-  const double tt = bi.寸法(2);
+  const double tt = bi.寸法(寸法項目::底版厚);
   const double slabTop = base + tt;
   const double hf0 = bi.検討扶壁(0);
   const double hf1 = bi.検討扶壁(1);
@@ -69,7 +69,7 @@ CaseFaces BuildFaces(const DesignCase& designCase, LoadFaceList& list, std::int3
   CaseFaces c;
   c.key = bi.Target荷重(loadNo);
   c.sections = Sections(bi);
-  c.bb = bi.NCounterfort() == 0 ? bi.寸法(0) : bi.寸法(0) / 2;
+  c.bb = bi.NCounterfort() == 0 ? bi.寸法(寸法項目::全幅) : bi.寸法(寸法項目::全幅) / 2;
   const std::int16_t pattern = bi.検討パターン();
   const double base = bi.据付高();
   const double Ha = c.sections.level[kSectionA];
@@ -156,9 +156,9 @@ CaseFaces BuildFaces(const DesignCase& designCase, LoadFaceList& list, std::int3
     }
 
     // Earth pressure; a jump at the bottom of less than 0.001001 is none.
-    v.earthTop = bi.荷重土圧2(T, c.key);
-    v.earthAtBottom = bi.荷重土圧2(B, c.key);
-    v.earthBottom = bi.荷重土圧2(B + 0.00000001, c.key);
+    v.earthTop = bi.標高での荷重土圧(T, c.key);
+    v.earthAtBottom = bi.標高での荷重土圧(B, c.key);
+    v.earthBottom = bi.標高での荷重土圧(B + 0.00000001, c.key);
     v.earthJump = !(std::fabs(v.earthBottom - v.earthAtBottom) <= 0.001001);
     if (!v.earthJump) v.earthBottom = v.earthAtBottom;
     if (v.loads) v.earthFaces = FacePair::kTwoTriangles;

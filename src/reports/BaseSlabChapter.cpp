@@ -49,7 +49,7 @@ bool PullBackUplift(const DesignCase& bi, std::int32_t key) {
 // Step C: the formula lines of q, keys from 60 on.
 void FormulaLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key,
                   const SlabLayerLoads& layers) {
-  const double tt = bi.寸法(2);
+  const double tt = bi.寸法(寸法項目::底版厚);
   const double slabGamma = SlabSoilLayers::SlabUnitWeight(bi);
   const std::string slabPart =
       ReportFiles::PlainText(f, tt, "0.00") + "x" + ReportFiles::PlainText(f, slabGamma, "#0.00");
@@ -93,10 +93,10 @@ void FormulaLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t
 
 // Step E: the cross-section with the load diagrams under it.
 void LoadFigure(const DesignCase& bi, ReportFiles::OutputFile& fig, std::int32_t key, const SlabLayerLoads& layers) {
-  const double depth = bi.寸法(3);
+  const double depth = bi.寸法(寸法項目::全奥行);
   PlanePoint origin{200, 500};
   const double w = BlockViews::DrawSectionView(bi, fig, origin, 1000, 1000,
-                                             PlaneRect(0, bi.形状標高(1) - bi.据付高(), depth, 0), 4, 4357, &layers).depthWidth;
+                                             PlaneRect(0, bi.形状標高(形状標高項目::盛土高) - bi.据付高(), depth, 0), 4, 4357, &layers).depthWidth;
   origin.x = origin.x + 1000 - w;
   origin.y += 1700;
   const double r = bi.荷重地盤max();
@@ -138,14 +138,14 @@ void LoadPass(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
   for (std::int16_t k = 0; k <= 3; ++k)
     PrintFixedLine(f, ReportFiles::Key3(2 + k), load, bi.地盤反力(pos[k], key));
   PrintFixedLine(f, "006 ", "##0.000", bi.上載荷重(key));
-  PrintFixedLine(f, "007 ", "#0.00", bi.単重(3));
-  PrintFixedLine(f, "008 ", "#0.00", bi.単重(4));
+  PrintFixedLine(f, "007 ", "#0.00", bi.単重(単重項目::A層湿潤));
+  PrintFixedLine(f, "008 ", "#0.00", bi.単重(単重項目::A層水中));
   // The heights of the backfill below and above R.W.L as the layers take
   // them: within the fill, never negative; the slab weighed dry above R.W.L.
   PrintFixedLine(f, "009 ", "#0.000", SlabSoilLayers::SubmergedFillHeight(bi));
   PrintFixedLine(f, "010 ", "#0.00", SlabSoilLayers::SlabUnitWeight(bi));
   WriteLine(f, std::string("012 ") + SlabSoilLayers::ConcreteName(SlabSoilLayers::SlabWeighedFull(bi)));
-  PrintFixedLine(f, "011 ", "#0.00", bi.寸法(2));
+  PrintFixedLine(f, "011 ", "#0.00", bi.寸法(寸法項目::底版厚));
   PrintFixedLine(f, "020 ", "#0.000", SlabSoilLayers::WetFillHeight(bi, bi.地表面高さ(pos[1])));
   PrintFixedLine(f, "022 ", "#0.000", SlabSoilLayers::WetFillHeight(bi, bi.地表面高さ(pos[2])));
   PrintFixedLine(f, "024 ", "#0.000", SlabSoilLayers::WetFillHeight(bi, bi.地表面高さ(pos[3])));

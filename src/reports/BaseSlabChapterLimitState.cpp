@@ -49,7 +49,7 @@ GCC_STRING_COPY_FALSE_WARNING_END
 void BreakdownLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const SlabLayerLoads& layers) {
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   const double slabGamma = SlabSoilLayers::SlabUnitWeight(bi);
-  const std::string slab = PlainText(f, bi.寸法(2), "0.00") + "x" + PlainText(f, slabGamma, "#0.00");
+  const std::string slab = PlainText(f, bi.寸法(寸法項目::底版厚), "0.00") + "x" + PlainText(f, slabGamma, "#0.00");
   int n = 2;
   auto Line = [&](const std::string& text) { WriteLine(f, BaseSlabChapter::TwoDigitText(n++) + "  " + text); };
   for (std::int16_t p = 0; p <= last; ++p) {
@@ -144,7 +144,7 @@ void FirstPage(const DesignCase& bi, const LimitStateResults& results, ReportFil
     Plain(f, 56, "##0.000", results.baseSlab.GroundReact[1][i]);
   }
   if (bi.GnBaseSlab() == 1) {
-    Plain(f, 60, "#0.0", bi.単重(2));
+    Plain(f, 60, "#0.0", bi.単重(単重項目::海水));
     WaterLines(results, f);
     Plain(f, 70, "##0.000", results.baseSlab.Surcharge[0][i]);
   }
@@ -165,10 +165,10 @@ void SecondPage(const DesignCase& bi, const LimitStateResults& results, ReportFi
 // newer standard the loads Dv, Df and Pu go into a second figure file.
 void LoadFigures(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& fig, std::int16_t i,
                  std::int32_t key, SlabLayerLoads& layers) {
-  const double depth = bi.寸法(3);
+  const double depth = bi.寸法(寸法項目::全奥行);
   PlanePoint point{200, 400};
   const double w = BlockViews::DrawSectionView(bi, fig, point, 1000, 1000,
-                                             PlaneRect(0, bi.形状標高(1) - bi.据付高(), depth, 0), 4, 4357, &layers).depthWidth;
+                                             PlaneRect(0, bi.形状標高(形状標高項目::盛土高) - bi.据付高(), depth, 0), 4, 4357, &layers).depthWidth;
   point.x = point.x + 1000 - w;
   point.y += 1600;
   const double reach = bi.荷重地盤max();

@@ -55,13 +55,13 @@ void WriteUnitWeights(ReportFiles::OutputFile& f, const DesignCase& bi) {
   WriteLine(f, "$M1 単位体積重量");
   WriteLine(f, "$0  VT_103.PFM");
   const std::string mask = bi.fmt単重();
-  PrintValueLine(f, 1, mask, bi.単重(1));
-  PrintValueLine(f, 2, mask, bi.単重(0));
-  PrintValueLine(f, 3, mask, bi.単重(3));
-  PrintValueLine(f, 4, mask, bi.単重(4));
-  PrintValueLine(f, 5, mask, bi.単重(2));
-  PrintValueLine(f, 6, mask, bi.単重(1) - bi.単重(2));
-  PrintValueLine(f, 7, mask, bi.単重(0) - bi.単重(2));
+  PrintValueLine(f, 1, mask, bi.単重(単重項目::鉄筋コンクリート));
+  PrintValueLine(f, 2, mask, bi.単重(単重項目::無筋コンクリート));
+  PrintValueLine(f, 3, mask, bi.単重(単重項目::A層湿潤));
+  PrintValueLine(f, 4, mask, bi.単重(単重項目::A層水中));
+  PrintValueLine(f, 5, mask, bi.単重(単重項目::海水));
+  PrintValueLine(f, 6, mask, bi.単重(単重項目::鉄筋コンクリート) - bi.単重(単重項目::海水));
+  PrintValueLine(f, 7, mask, bi.単重(単重項目::無筋コンクリート) - bi.単重(単重項目::海水));
   // The backfill weights the calculation takes beyond layer Ａ's wet and
   // submerged ones, so that every weight a later page multiplies by is
   // found here: each further layer in use, wet and below the water, and
@@ -75,7 +75,7 @@ void WriteUnitWeights(ReportFiles::OutputFile& f, const DesignCase& bi) {
     WriteLine(f, "$0  VT_103L.PFM");
     PrintTextLine(f, 1, std::string("裏込土（") + layers[layer] + "層）  " + states[state]);
     PrintTextLine(f, 2, symbols[state]);
-    PrintValueLine(f, 1, mask, bi.単重(3 + 3 * layer + state));
+    PrintValueLine(f, 1, mask, bi.単重(ItemIndex(単重項目::A層湿潤) + 3 * layer + state));
   };
   if (saturated) weight(0, 2);
   for (int layer = 1; layer < SlabSoilLayers::EarthLayerCount(bi); ++layer) {
@@ -134,7 +134,9 @@ void WriteMaterials(ReportFiles::OutputFile& f, const DesignCase& bi, std::int16
     WriteLine(f, "$1  VT_105.PFM");
     SectionNumberLine(f, section);
     for (std::int16_t item = 0; item < 7; ++item) {
-      const std::string mask = (item == 2 || item == 3) ? bi.fmt許容2() : bi.fmt許容();
+      // The concrete's shear and bond stresses have a second decimal.
+      const bool fine = item == ItemIndex(許容応力度項目::許容せん断応力度) || item == ItemIndex(許容応力度項目::許容付着応力度);
+      const std::string mask = fine ? bi.fmt許容2() : bi.fmt許容();
       PrintValueLine(f, item + 1, mask, bi.許容応力度(item));
     }
     PrintTextLine(f, 8, bi.鉄筋Type(0));
@@ -143,7 +145,7 @@ void WriteMaterials(ReportFiles::OutputFile& f, const DesignCase& bi, std::int16
 }
 
 // The clear covers of the members: the counterfort's is its clear cover
-// かぶり(8) (扶壁純かぶり) with and without a footing, as the heading says,
+// かぶり(扶壁純かぶり) with and without a footing, as the heading says,
 // not the distance to the centroid of its first layer of bars.
 void WriteCovers(ReportFiles::OutputFile& f, const DesignCase& bi, std::int16_t section) {
   WriteLine(f, "$M1 主鉄筋純被り");
@@ -151,12 +153,14 @@ void WriteCovers(ReportFiles::OutputFile& f, const DesignCase& bi, std::int16_t 
   if (bi.形状種類() >= 2) {
     WriteLine(f, "$0  VT_106b.PFM");
     SectionNumberLine(f, section);
-    const std::int32_t items[] = {0, 1, 8, 3, 2};
+    using enum かぶり項目;
+    const かぶり項目 items[] = {前壁外, 前壁内, 扶壁純かぶり, 底版下, 底版上};
     for (std::int16_t k = 0; k < 5; ++k) PrintValueLine(f, k + 1, mask, bi.かぶり(items[k]));
   } else {
     WriteLine(f, "$0  VT_106a.PFM");
     SectionNumberLine(f, section);
-    const std::int32_t items[] = {0, 1, 8, 3, 2, 5, 4};
+    using enum かぶり項目;
+    const かぶり項目 items[] = {前壁外, 前壁内, 扶壁純かぶり, 底版下, 底版上, フーチング下, フーチング上};
     for (std::int16_t k = 0; k < 7; ++k) PrintValueLine(f, k + 1, mask, bi.かぶり(items[k]));
   }
 }
@@ -198,8 +202,8 @@ void WriteSafetyFactors(ReportFiles::OutputFile& f, const DesignCase& bi) {
   WriteLine(f, "02    c) 部材係数 γb");
   WriteLine(f, "$0  LG_109c.pfm");
   FactorTriple(f, 19, table(&DesignCase::GbA));
-  FreeNumberLine(f, 22, bi.GbB(0), "0.00");
-  FreeNumberLine(f, 24, bi.GbB(1), "0.00");
+  FreeNumberLine(f, 22, bi.GbB(限界状態項目::終局), "0.00");
+  FreeNumberLine(f, 24, bi.GbB(限界状態項目::使用), "0.00");
   FactorTriple(f, 25, table(&DesignCase::GbC));
   WriteLine(f, secondCase);
 
@@ -217,7 +221,7 @@ void WriteGeneralDrawing(const DesignCase& bi) {
   ReportFiles::OutputFile& g = fig;
   PlanePoint origin;
   origin.xy(2500, 600);
-  const PlaneRect section(0, bi.寸法(1), std::max(bi.寸法(0), bi.寸法(3)), 0);
+  const PlaneRect section(0, bi.寸法(寸法項目::全高さ), std::max(bi.寸法(寸法項目::全幅), bi.寸法(寸法項目::全奥行)), 0);
   const double scale = BlockViews::DrawSectionView(bi, g, origin, 1500, 1800, section, 1, 7).scale;
   origin.xy(300, 600);
   BlockViews::DrawFrontView(bi, g, origin, 1500, 1800, 12, 7, scale);

@@ -104,7 +104,7 @@ class CaseWalk {
         // Pdw worked out under its row.
         WriteLine(f_, "$0  VT_517.PFM");
         PrintFixedLine(f_, "001 ", "#0.000", bi.DsKh());
-        PrintFixedLine(f_, "002 ", "#0.00", bi.単重(2));
+        PrintFixedLine(f_, "002 ", "#0.00", bi.単重(単重項目::海水));
         PrintFixedLine(f_, "003 ", "##0.000", bi.DsHH());
         PrintFixedLine(f_, "004 ", "##0.000", bi.DsLv() - level);
         PrintFixedLine(f_, "005 ", "##0.000", Pdw);

@@ -70,7 +70,7 @@ void DynamicWaterRow(const DesignCase& bi, const LimitStateResults& results, Rep
   // water level.
   WriteLine(f, "$0  LG_510H.PFM");
   PrintPlainLine(f, 1, "0.000", bi.DsKh());
-  PrintPlainLine(f, 2, "#0.00", bi.単重(2));
+  PrintPlainLine(f, 2, "#0.00", bi.単重(単重項目::海水));
   PrintPlainLine(f, 3, "##0.000", bi.DsHH());
   PrintPlainLine(f, 4, "##0.000", bi.DsLv() - CounterfortLoads::Sections(bi).level[s]);
   PrintPlainLine(f, 5, "##0.000", results.counterforts.CounterfortPdw[s]);
@@ -109,7 +109,7 @@ void LoadTable(const DesignCase& bi, const LimitStateResults& results, ReportFil
                std::int16_t i) {
   WriteLine(f, i == 0 && a == 1 ? "$1  LG_510A.PFM" : "$0  LG_510A.PFM");
   WriteLine(f, a == 0 ? "00  終局" : "00  使用");
-  const double width = bi.NCounterfort() == 0 ? bi.寸法(0) : bi.寸法(0) / 2;
+  const double width = bi.NCounterfort() == 0 ? bi.寸法(寸法項目::全幅) : bi.寸法(寸法項目::全幅) / 2;
   int offset = 0;
   SectionsAfter(bi, results, f, a, i, -1);
   for (int r = 0; r < results.counterforts.CounterfortRowCount[a][i]; ++r) {
@@ -194,8 +194,8 @@ void SectionPages(const DesignCase& bi, const LimitStateResults& results, Report
   WriteLine(f, std::string(square ? "$1  LG_532" : "$1  LG_531") + Letter(bi) + ".PFM");
   // The rows of the second case's design strengths name it.
   WriteLine(f, std::string("99  （") + bi.第二ケース名() + "）");
-  const double Lh = (bi.寸法(4) - bi.寸法(5) - bi.寸法(14)) * 100;
-  const double Lv = (bi.寸法(1) - bi.寸法(2) - bi.寸法(15)) * 100;
+  const double Lh = (bi.寸法(寸法項目::奥行長) - bi.寸法(寸法項目::前壁厚) - bi.寸法(寸法項目::扶壁頂長さ)) * 100;
+  const double Lv = (bi.寸法(寸法項目::全高さ) - bi.寸法(寸法項目::底版厚) - bi.寸法(寸法項目::扶壁背面高さ)) * 100;
   const char* area = "   ##0.00  ";
   for (std::int16_t j = 0; j < n; ++j) {
     const int k = 20 * j;
@@ -336,12 +336,12 @@ void ServiceabilityChecks(const DesignCase& bi, const LimitStateResults& results
           false);
     }
   }
-  if (bi.示方Sw() == 1 && bi.C0(5) > 0.0001) {
+  if (bi.示方Sw() == 1 && bi.C0(C0項目::扶壁) > 0.0001) {
     WriteLine(f, "$0  LG_561" + Letter(bi) + ".PFM");
     for (std::int16_t i = 0; i < n; ++i)
       FrontWallChapterLimitState::ChlorideLines(
           bi, f, 20 * i,
-          {bi.C0(5), results.counterforts.CounterfortSigmaS[i][0], results.counterforts.CounterfortShrinkStrain[i][0],
+          {bi.C0(C0項目::扶壁), results.counterforts.CounterfortSigmaS[i][0], results.counterforts.CounterfortShrinkStrain[i][0],
            results.counterforts.CounterfortCrackW[i][0], results.counterforts.CounterfortCrackWlim[i][0],
            results.counterforts.CounterfortWL[i][0], results.counterforts.CounterfortCrackCover[i][0],
            results.counterforts.CounterfortDd[i][0], results.counterforts.CounterfortCd[i][0],

@@ -61,7 +61,7 @@ ReportFiles::OutputFile HeightFigure(const DesignCase& bi, const LimitStateResul
                                      std::int16_t height, std::int32_t flags, double* scale = nullptr) {
   ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(name, "扶壁の設計 扶壁の有効高さ", 45, height);
   const BlockViews::SectionDrawn drawn =
-      BlockViews::DrawSectionView(bi, fig, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, bi.寸法(1), bi.寸法(3), 0), 1,
+      BlockViews::DrawSectionView(bi, fig, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, bi.寸法(寸法項目::全高さ), bi.寸法(寸法項目::全奥行), 0), 1,
                                   flags, nullptr, results);
   if (scale != nullptr) *scale = drawn.scale;
   return fig;
@@ -147,7 +147,7 @@ double WidthTerm(const Copy& c, std::int16_t i, int t) {
 
 void Height(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
   const std::int16_t n = bi.検討扶壁数();
-  const double alpha = bi.寸法(21);
+  const double alpha = bi.寸法(寸法項目::扶壁背面傾斜);
   const double alphaDeg = alpha * 180 / Numerics::PI;
   const bool angled = bi.形状種類() != 2 && bi.設計基準仕様() == 1;
   // The limit-state chapter has the section only for a vertical front wall
@@ -159,8 +159,8 @@ void Height(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
     WriteLine(f, "$1  VT_525A.PFM     VT_525.PZK");
     HeightFigure(bi, c.results, "VT_525.PZK", c.limitState ? 15 : 27, 0x2001).Close();
     PrintFixedLine(f, "002 ", "#0.000", alphaDeg);
-    WriteLine(f, "003 " + ReportFiles::PlainText(f, bi.寸法(5), "0.000"));
-    double tw = bi.寸法(5) / std::cos(alpha);
+    WriteLine(f, "003 " + ReportFiles::PlainText(f, bi.寸法(寸法項目::前壁厚), "0.000"));
+    double tw = bi.寸法(寸法項目::前壁厚) / std::cos(alpha);
     if (!c.limitState) tw = RoundResult(tw, 0.001, bi.丸めSw());
     WriteLine(f, "004 " + ReportFiles::PlainText(f, tw, "0.000"));
     WriteLine(f, "$0  VT_525B.PFM");
@@ -213,7 +213,7 @@ void Width(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
   // allowable-stress chapter by one ten times finer, so that an entered
   // width between the two is computed by the check but its page is left
   // out.
-  if (!(bi.NCounterfort() == 1 && bi.かぶり(11) < (c.limitState ? 0.0001 : 0.00001))) return;
+  if (!(bi.NCounterfort() == 1 && bi.かぶり(かぶり項目::扶壁有効幅) < (c.limitState ? 0.0001 : 0.00001))) return;
   const std::int16_t n = bi.検討扶壁数();
   const bool oneSide = bi.CounterfortBe() == 0;
   WriteLine(f, c.limitState ? "$0  2行.pfm" : "$0  2行.PFM");
@@ -226,7 +226,7 @@ void Width(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
     if (c.limitState)
       WriteLine(f, std::string("001 ") + (bi.形状種類() < 2 ? "5" : "4") + "-" + FormatVar(*c.section, "#").Text() +
                        ".扶壁の有効幅");
-    PrintFixedLine(f, "002 ", "##0.0", bi.寸法(16) * 100);
+    PrintFixedLine(f, "002 ", "##0.0", bi.寸法(寸法項目::扶壁間長) * 100);
   }
   {
     ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_526.PZK", "扶壁の設計 応力度計算（凡例）", 40, 20);
@@ -295,7 +295,7 @@ void StressCalculation(const DesignCase& bi, const CounterfortGridForces::Counte
   // the back edge, the bars counted whole.
   const bool square = bi.設計基準仕様() != 0 || bi.形状種類() == 2;
   const std::string letter = n == 3 ? "A" : n == 2 ? "B" : "C";
-  const double t = bi.寸法(6) * 100;
+  const double t = bi.寸法(寸法項目::扶壁直角前壁厚) * 100;
 
   WriteLine(f, "$M1 応力度計算");
   WriteLine(f, std::string(fourth ? "$1  VT_530" : "$1  VT_531") + (square ? "B" : "A") + ".PFM     VT_530.PZK");
@@ -314,7 +314,7 @@ void StressCalculation(const DesignCase& bi, const CounterfortGridForces::Counte
 
   // The neutral axis, the bars and the choice of the section.
   WriteLine(f, std::string(square ? "$1  VT_541" : "$1  VT_540") + letter + ".PFM");
-  PrintFixedLine(f, "012 ", "   ###0.0", bi.許容応力度(4));
+  PrintFixedLine(f, "012 ", "   ###0.0", bi.許容応力度(許容応力度項目::鉄筋許容引張応力度));
   PrintFixedLine(f, "014 ", "   ###0.0", t);
   for (std::int16_t i = 0; i < n; ++i) {
     const int k = 20 * i;
@@ -334,14 +334,14 @@ void StressCalculation(const DesignCase& bi, const CounterfortGridForces::Counte
 
   // The stresses beside the allowable stresses.
   WriteLine(f, std::string(fourth ? "$1  VT_550" : "$1  VT_551") + letter + ".PFM");
-  PrintFixedLine(f, "001 ", "   ##0.0", bi.許容応力度(4));
-  PrintFixedLine(f, "002 ", "   ##0.0", bi.許容応力度(1));
-  PrintFixedLine(f, "003 ", "  ##0.00", bi.許容応力度(2));
-  if (fourth) PrintFixedLine(f, "004 ", "  ##0.00", bi.許容応力度(3));
+  PrintFixedLine(f, "001 ", "   ##0.0", bi.許容応力度(許容応力度項目::鉄筋許容引張応力度));
+  PrintFixedLine(f, "002 ", "   ##0.0", bi.許容応力度(許容応力度項目::許容圧縮応力度));
+  PrintFixedLine(f, "003 ", "  ##0.00", bi.許容応力度(許容応力度項目::許容せん断応力度));
+  if (fourth) PrintFixedLine(f, "004 ", "  ##0.00", bi.許容応力度(許容応力度項目::許容付着応力度));
   for (std::int16_t i = 0; i < n; ++i) {
     const int k = 30 * i;
     ItemLines(f, check, i, k, {{11, &V::M, "#####.000"}, {12, &V::S, "#####.000"}, {13, &V::b, "  ####0.0"}});
-    PrintFixedLine(f, Key3(k + 26), "  ####0.0", bi.寸法(12) * 100);
+    PrintFixedLine(f, Key3(k + 26), "  ####0.0", bi.寸法(寸法項目::扶壁厚) * 100);
     PrintFixedLine(f, Key3(k + 27), "  ####0.0", t);
     ItemLines(f, check, i, k, {{14, &V::h, "  ####0.0"}, {15, &V::dd, "  ####0.0"}, {16, &V::d, "  ####0.0"}});
     LayerLines(bi, f, i, 0, k + 17);

@@ -54,8 +54,8 @@ void LoadPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
   PrintFixedLine(f, "004 ", load, bi.地盤反力(x[2], key));
   PrintFixedLine(f, "005 ", "#0.00", SlabSoilLayers::FootingUnitWeight(bi));
   WriteLine(f, std::string("012 ") + SlabSoilLayers::ConcreteName(SlabSoilLayers::SlabAboveWater(bi)));
-  PrintFixedLine(f, "006 ", "#0.00", bi.寸法(8));
-  PrintFixedLine(f, "007 ", "#0.00", bi.寸法(8) + bi.寸法(9));
+  PrintFixedLine(f, "006 ", "#0.00", bi.寸法(寸法項目::フーチング厚));
+  PrintFixedLine(f, "007 ", "#0.00", bi.寸法(寸法項目::フーチング厚) + bi.寸法(寸法項目::フーチングハンチ));
   PrintFixedLine(f, "008 ", load, bi.フーチング自重(x[0]));
   PrintFixedLine(f, "009 ", load, bi.フーチング自重(x[1]));
   if (uplift) {
@@ -66,10 +66,10 @@ void LoadPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
   PrintFixedLine(f, "011 ", load, bi.フーチング合成荷重(x[1], key));
 
   // The cross-section, and under it the diagrams at the scale of its base.
-  const double depth = bi.寸法(3);
+  const double depth = bi.寸法(寸法項目::全奥行);
   PlanePoint origin{200, 500};
   const double w = BlockViews::DrawSectionView(bi, fig, origin, 1000, 1000,
-                                             PlaneRect(0, bi.形状標高(2) - bi.据付高(), depth, 0), 4, 0x201).depthWidth;
+                                             PlaneRect(0, bi.形状標高(形状標高項目::ブロック天端高) - bi.据付高(), depth, 0), 4, 0x201).depthWidth;
   origin.x = origin.x + 1000 - w;
   const double pmax = bi.荷重地盤max();
   origin.y += 1700;
@@ -156,10 +156,10 @@ void StressPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
     fig.Close();
   }
   WriteLine(f, fourth ? "$1  VT_440B.PFM" : "$1  VT_441B.PFM");
-  PrintFixedLine(f, "001 ", "   ##0.0", bi.許容応力度(4));
-  PrintFixedLine(f, "002 ", "   ##0.0", bi.許容応力度(1));
-  PrintFixedLine(f, "003 ", "  ##0.00", bi.許容応力度(2));
-  if (fourth) PrintFixedLine(f, "004 ", "  ##0.00", bi.許容応力度(3));
+  PrintFixedLine(f, "001 ", "   ##0.0", bi.許容応力度(許容応力度項目::鉄筋許容引張応力度));
+  PrintFixedLine(f, "002 ", "   ##0.0", bi.許容応力度(許容応力度項目::許容圧縮応力度));
+  PrintFixedLine(f, "003 ", "  ##0.00", bi.許容応力度(許容応力度項目::許容せん断応力度));
+  if (fourth) PrintFixedLine(f, "004 ", "  ##0.00", bi.許容応力度(許容応力度項目::許容付着応力度));
 
   using V = FootingCheckValues;
   const V v = FootingCheck(bi);

@@ -48,10 +48,10 @@ std::string SectionFormula(const LimitStateResults& results, ReportFiles::Output
 // The figure of case j: the cross-section with the load diagrams under it.
 void LoadFigure(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& fig, std::int16_t j,
                 std::int32_t key) {
-  const double depth = bi.寸法(3);
+  const double depth = bi.寸法(寸法項目::全奥行);
   PlanePoint p{200, 200};
   const double w = BlockViews::DrawSectionView(bi, fig, p, 1000, 1000,
-                                             PlaneRect(0, bi.形状標高(2) - bi.据付高(), depth, 0), 4, 0x201).depthWidth;
+                                             PlaneRect(0, bi.形状標高(形状標高項目::ブロック天端高) - bi.据付高(), depth, 0), 4, 0x201).depthWidth;
   p.x = p.x + 1000 - w;
   const double reach = bi.荷重地盤max();
   p.y += 1600;
@@ -89,8 +89,8 @@ void LoadCase(const DesignCase& bi, const LimitStateResults& results, ReportFile
   PrintPlainLine(f, 10, "#0.00", SlabSoilLayers::FootingUnitWeight(bi));
   WriteLine(f, std::string("15  -(鉄筋コンクリートの") + (SlabSoilLayers::SlabAboveWater(bi) ? "" : "水中") +
                    "単位体積重量) × 厚さ");
-  PrintPlainLine(f, 11, "#0.00", bi.寸法(8));
-  PrintPlainLine(f, 12, "#0.00", bi.形状種類() == 0 ? bi.寸法(8) + bi.寸法(9) : bi.寸法(8));
+  PrintPlainLine(f, 11, "#0.00", bi.寸法(寸法項目::フーチング厚));
+  PrintPlainLine(f, 12, "#0.00", bi.形状種類() == 0 ? bi.寸法(寸法項目::フーチング厚) + bi.寸法(寸法項目::フーチングハンチ) : bi.寸法(寸法項目::フーチング厚));
   PrintPlainLine(f, 13, "###0.000", results.footing.LoadSelf[0]);
   PrintPlainLine(f, 14, "###0.000", results.footing.LoadSelf[1]);
   PrintPlainLine(f, 20, "0.00", bi.GfJ(0, j));
@@ -156,7 +156,7 @@ void SectionForces(const DesignCase& bi, const LimitStateResults& results, Repor
   auto Values = [&](const double (&load)[9][5], std::int16_t i, double Md, double Vd, bool section) {
     PrintPlainLine(f, 1, "###0.000", load[0][i]);
     PrintPlainLine(f, 2, "###0.000", load[1][i]);
-    PrintPlainLine(f, 3, "###0.000", bi.寸法(7));
+    PrintPlainLine(f, 3, "###0.000", bi.寸法(寸法項目::フーチング長));
     PrintPlainLine(f, 4, "#####0.000", Md);
     PrintPlainLine(f, 5, "#####0.000", Vd);
     if (section) {
@@ -259,11 +259,11 @@ void ServiceabilityChecks(const DesignCase& bi, const LimitStateResults& results
 }
 
 void ChlorideCheck(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
-  if (!(bi.示方Sw() == 1 && bi.C0(4) > 0.0001)) return;
+  if (!(bi.示方Sw() == 1 && bi.C0(C0項目::フーチング) > 0.0001)) return;
   WriteLine(f, "$1  LG_433i.PFM");
   FrontWallChapterLimitState::ChlorideLines(
       bi, f, 0,
-      {bi.C0(4), results.footing.SigmaSe[0], results.footing.CrackEcsd[0], results.footing.CrackW[0],
+      {bi.C0(C0項目::フーチング), results.footing.SigmaSe[0], results.footing.CrackEcsd[0], results.footing.CrackW[0],
        results.footing.CrackWlim[0], results.footing.WL[0], results.footing.CrackCover[0], results.footing.Dd[0],
        results.footing.Cd2[0], results.footing.Cd[0], results.footing.ChlorideJudge[0]},
       false);
@@ -315,7 +315,7 @@ void MemberPreambleLimitState(const DesignCase& bi, const LimitStateResults& res
   } else {
     WriteLine(f, "$0  LG_230D.PFM");
   }
-  if (bi.示方Sw() == 1 && bi.C0(counterfort ? 5 : 4) > 0.0001) {
+  if (bi.示方Sw() == 1 && bi.C0(counterfort ? C0項目::扶壁 : C0項目::フーチング) > 0.0001) {
     WriteLine(f, "$0  RCF_HGK32.PFM   RCF_HGK32.PZK");
     WriteLine(f, std::string("00  ") + kRoman[next]);
     WriteLine(f, "$0  RCF_HGK52.PFM");

@@ -60,7 +60,7 @@ void EarthPressurePages(const DesignCase& bi, ReportFiles::OutputFile& f, std::i
     if (at.kind == EarthLayerAt::kAbove || at.kind == EarthLayerAt::kBelow) {
       WriteLine(f, at.kind == EarthLayerAt::kAbove ? "$0  VT_204C.PFM" : "$0  VT_204B.PFM");
       WriteLine(f, "001 ＰE" + Digit(k) + "＝");
-      PrintFixedLine(f, "002 ", load, bi.荷重土圧2(y, key));
+      PrintFixedLine(f, "002 ", load, bi.標高での荷重土圧(y, key));
       PrintFixedLine(f, "003 ", "##0.000", y);
       PrintFixedLine(f, "004 ", "##0.000", at.kind == EarthLayerAt::kAbove ? at.top : at.bottom);
       continue;
@@ -69,13 +69,13 @@ void EarthPressurePages(const DesignCase& bi, ReportFiles::OutputFile& f, std::i
     WriteLine(f, "001 ＰE" + Digit(k) + "＝");
     if (at.kind != EarthLayerAt::kWithin) continue;
     const double t = at.top, b = at.bottom;
-    const double atTop = bi.荷重土圧2(t, key);
+    const double atTop = bi.標高での荷重土圧(t, key);
     PrintFixedLine(f, "002 ", length, t - b);
     PrintFixedLine(f, "003 ", load, bi.荷重土圧層下端(at.layer, key));
     PrintFixedLine(f, "004 ", load, atTop);
     PrintFixedLine(f, "005 ", length, t - y);
     PrintFixedLine(f, "006 ", load, atTop);
-    PrintFixedLine(f, "007 ", load, bi.荷重土圧2(y, key));
+    PrintFixedLine(f, "007 ", load, bi.標高での荷重土圧(y, key));
   }
 }
 
@@ -88,7 +88,7 @@ void DynamicWaterPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
     WriteLine(f, "$0  VT_206E.PFM        VT_206E.PZK");
     WriteLine(f, "001 Ｐdw" + Digit(k));
     WriteLine(f, "002 " + ReportFiles::PlainText(f, bi.DsKh(), "0.00"));
-    PrintFixedLine(f, "003 ", "#0.00", bi.単重(2));
+    PrintFixedLine(f, "003 ", "#0.00", bi.単重(単重項目::海水));
     PrintFixedLine(f, "004 ", "#0.000", bi.DsHH());
     const FrontWallCheckValues v = FrontWallCheck(bi, k);
     PrintFixedLine(f, "005 ", "#0.000", v.dynamicWaterDepth);
@@ -115,7 +115,7 @@ void TotalLoadPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16
       WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
       WriteLine(f, "002 ＰE" + Digit(k));
       WriteLine(f, "003 Ｐω" + Digit(k));
-      PrintFixedLine(f, "004 ", load, bi.荷重土圧2(y, key));
+      PrintFixedLine(f, "004 ", load, bi.標高での荷重土圧(y, key));
       PrintFixedLine(f, "005 ", load, bi.荷重残留水圧2(y, key));
       PrintFixedLine(f, "006 ", load, i == 0 ? v.normalLoad : v.secondLoad);
       WriteLine(f, "007 Ｐdw" + Digit(k));
@@ -133,7 +133,7 @@ void TotalLoadPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16
       WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
       WriteLine(f, "002 ＰE" + Digit(k));
       WriteLine(f, "003 Ｐω" + Digit(k));
-      PrintFixedLine(f, "004 ", load, bi.荷重土圧2(y, key));
+      PrintFixedLine(f, "004 ", load, bi.標高での荷重土圧(y, key));
       PrintFixedLine(f, "005 ", load, bi.荷重引波圧2(y));
       PrintFixedLine(f, "006 ", load, v.secondLoad);
     }
@@ -145,7 +145,7 @@ void TotalLoadPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16
       const double y = v.level;
       WriteLine(f, "$0  VT_206c.PFM");
       WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
-      PrintFixedLine(f, "002 ", load, bi.荷重土圧2(y, key));
+      PrintFixedLine(f, "002 ", load, bi.標高での荷重土圧(y, key));
       PrintFixedLine(f, "003 ", load, bi.荷重残留水圧2(y, key));
       PrintFixedLine(f, "004 ", load, bi.荷重引波圧2(y));
       PrintFixedLine(f, "005 ", load, v.secondLoad);
@@ -159,7 +159,7 @@ void InclinedWallPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::in
   WriteLine(f, "$0  VT_207.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;
-    const double theta = bi.寸法2(1) * 180 / Numerics::PI;
+    const double theta = bi.傾斜前壁外形(1) * 180 / Numerics::PI;
     WriteLine(f, "$0  VT_208.PFM");
     WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
     const FrontWallCheckValues v = FrontWallCheck(bi, k);
@@ -202,7 +202,7 @@ void DrawLoadPage(const DesignCase& bi, std::int16_t i) {
   const std::int32_t key = bi.Target荷重(i);
   const double top = bi.標高Max(key) - bi.据付高();
   const double bottom = bi.標高Min(key) - bi.据付高();
-  BlockViews::DrawSectionView(bi, fig, PlanePoint{200, 300}, 1400, 1400, PlaneRect(0, top, bi.寸法(3), bottom), 4, 4109);
+  BlockViews::DrawSectionView(bi, fig, PlanePoint{200, 300}, 1400, 1400, PlaneRect(0, top, bi.寸法(寸法項目::全奥行), bottom), 4, 4109);
   FrontWallLoadDiagram::DrawFrontWallLoad(bi, fig, PlanePoint{2200, 300}, 1400, 1400, PlaneRect(0, top, LoadFigureReach(bi), bottom), i);
   fig.Close();
 }

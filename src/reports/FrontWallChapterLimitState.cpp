@@ -68,7 +68,7 @@ void EarthPressurePages(const DesignCase& bi, ReportFiles::OutputFile& f, std::i
     if (at.kind == At::kAbove || at.kind == At::kBelow) {
       WriteLine(f, at.kind == At::kAbove ? "$0  LG_204C.PFM" : "$0  LG_204B.PFM");
       WriteLine(f, "01  PE" + std::to_string(k + 1) + " ＝ ");
-      PrintFixedLine(f, "02  ", "##0.000", bi.荷重土圧2(y, key));
+      PrintFixedLine(f, "02  ", "##0.000", bi.標高での荷重土圧(y, key));
       PrintFixedLine(f, "03  ", "##0.000", y);
       PrintFixedLine(f, "04  ", "##0.000", at.kind == At::kAbove ? at.top : at.bottom);
       continue;
@@ -77,13 +77,13 @@ void EarthPressurePages(const DesignCase& bi, ReportFiles::OutputFile& f, std::i
     WriteLine(f, "01  PE" + std::to_string(k + 1) + " ＝ ");
     if (at.kind != At::kWithin) continue;
     const double t = at.top, b = at.bottom;
-    const double atTop = bi.荷重土圧2(t, key);
+    const double atTop = bi.標高での荷重土圧(t, key);
     PrintFixedLine(f, "02  ", "#0.000", t - b);
     PrintFixedLine(f, "03  ", "##0.000", bi.荷重土圧層下端(at.layer, key));
     PrintFixedLine(f, "04  ", "##0.000", atTop);
     PrintFixedLine(f, "05  ", "#0.000", t - y);
     PrintFixedLine(f, "06  ", "##0.000", atTop);
-    PrintFixedLine(f, "07  ", "##0.000", bi.荷重土圧2(y, key));
+    PrintFixedLine(f, "07  ", "##0.000", bi.標高での荷重土圧(y, key));
   }
 }
 
@@ -96,7 +96,7 @@ void DynamicWaterPages(const DesignCase& bi, const LimitStateResults& results, R
     WriteLine(f, "$0  LG_206E.PFM        LG_206E.PZK");
     WriteLine(f, "001  Pdw" + std::to_string(k + 1));
     WriteLine(f, "002 " + ReportFiles::PlainText(f, bi.DsKh(), "0.00"));
-    PrintFixedLine(f, "003 ", "#0.00", bi.単重(2));
+    PrintFixedLine(f, "003 ", "#0.00", bi.単重(単重項目::海水));
     PrintFixedLine(f, "004 ", "#0.000", bi.DsHH());
     PrintFixedLine(f, "005 ", "#0.000", results.frontWall.FrontWallLevelLoads[6][k]);
     PrintFixedLine(f, "006 ", "##0.000", results.frontWall.FrontWallLevelLoads[5][k]);
@@ -110,7 +110,7 @@ void DynamicWaterPages(const DesignCase& bi, const LimitStateResults& results, R
 // inclined front wall: table "before" and table "normal" of FrontWallLoad.
 void InclinedWallPages(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
                        std::int16_t i, int before, int normal) {
-  const double theta = bi.寸法2(1) * 180 / Numerics::PI;
+  const double theta = bi.傾斜前壁外形(1) * 180 / Numerics::PI;
   WriteLine(f, "$0  LG_207.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;

@@ -100,7 +100,7 @@ class Chapter {
       ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_702.PZK", "重心位置", 40, 20);
       PlanePoint origin;
       origin.xy(1000, 600);
-      BlockViews::DrawSectionView(bi_, fig, origin, 1500, 1500, PlaneRect(0, bi_.寸法(1), bi_.寸法(3), 0), 1, 0x403);
+      BlockViews::DrawSectionView(bi_, fig, origin, 1500, 1500, PlaneRect(0, bi_.寸法(寸法項目::全高さ), bi_.寸法(寸法項目::全奥行), 0), 1, 0x403);
       fig.Close();
     }
 
@@ -127,8 +127,8 @@ class Chapter {
     // The lifting figures draw the slings to the centre of gravity, which
     // they read as 吊筋 item 4 of the case they are given: this chapter's
     // copy of the case, never the engineer's.
-    lifted_.Set吊筋(4, d_.xG);
-    const double xG = lifted_.吊筋(4);
+    lifted_.Set吊筋(吊筋項目::重心位置, d_.xG);
+    const double xG = lifted_.吊筋(吊筋項目::重心位置);
     if (bi_.吊筋数() != 0) {
       ReportFiles::OutputFile fig = LiftingPage("$1  VT_720B.PFM     VT_720.PZK", "VT_720.PZK", d_.sumVx, xG);
       Reach(Step::Angle1);
@@ -149,7 +149,7 @@ class Chapter {
       Fixed("009 ", d_.th2, "#0.000");
       Fixed("010 ", d_.c3, "#0.000");
       // The lifting height θ3 divides by: the input h1.
-      Fixed("014 ", bi_.吊筋(2), "#0.000");
+      Fixed("014 ", bi_.吊筋(吊筋項目::前壁側高さ), "#0.000");
       Fixed("013 ", d_.th3, "#0.000");
       FinishLiftingFigure(fig, {{2800, 2500, 875, 120}});
     }
@@ -171,7 +171,7 @@ class Chapter {
     PlanePoint origin;
     origin.xy(500, 500);
     const double scale = BlockViews::DrawSectionView(lifted_, fig, origin, 1200, 2500,
-                                                     PlaneRect(0, bi_.寸法(1) + bi_.吊筋(2), bi_.寸法(3), 0), 2, 0x801)
+                                                     PlaneRect(0, bi_.寸法(寸法項目::全高さ) + bi_.吊筋(吊筋項目::前壁側高さ), bi_.寸法(寸法項目::全奥行), 0), 2, 0x801)
                              .scale;
     origin.xy(500, 3500);
     BlockViews::DrawPlanView(lifted_, fig, origin, 1200, 1200, 10, 0x801, scale);
@@ -183,9 +183,9 @@ class Chapter {
   // the base-area load (3.00 kN/m2, written as the page has it) and W3.
   void WeightLines(const char* baseAreaLine) {
     Fixed("001 ", d_.V, "#0.000");
-    Fixed("002 ", bi_.単重(1), "#0.00");
+    Fixed("002 ", bi_.単重(単重項目::鉄筋コンクリート), "#0.00");
     Fixed({{"003 ", d_.w1}, {"004 ", d_.w2}}, "###0.00");
-    Fixed({{"005 ", bi_.寸法(3)}, {"006 ", bi_.寸法(0)}}, "#0.00");
+    Fixed({{"005 ", bi_.寸法(寸法項目::全奥行)}, {"006 ", bi_.寸法(寸法項目::全幅)}}, "#0.00");
     Line(baseAreaLine);
     Fixed("008 ", d_.w3, "###0.00");
   }
@@ -293,7 +293,7 @@ class Chapter {
     if (!LimitState()) {
       Line("$M1 必要鉄筋径");
       Line("$0  VT_731.PFM      VT_731.PZK");
-      Fixed("002 ", bi_.許容応力度(6), "##0");
+      Fixed("002 ", bi_.許容応力度(許容応力度項目::吊筋許容せん断応力度), "##0");
       Line("003 3.14");
       Fixed("001 ", T, "##0.00");
       Reach(Step::Required);
@@ -435,7 +435,7 @@ class Chapter {
       Line("003 0.000195");
       Fixed("004 ", t, " 0");
       Line("044 × " + FormatFixed(t, "0"));
-      Fixed("005 ", bi_.許容応力度(0), "##0.0");
+      Fixed("005 ", bi_.許容応力度(許容応力度項目::設計基準強度), "##0.0");
       Reach(Step::Bond);
       const AllowableBond& b = d_.allowableBond;
       Fixed("006 ", b.fct, "##0.0");
@@ -563,7 +563,7 @@ class Chapter {
 
 HangingBarResult PrintHangingBar(const DesignCase& bi, const HangingBarDesign& design) {
   // No lifting height: no hanging bars to design, and no chapter.
-  if (bi.吊筋(2) < 0.001) return {};
+  if (bi.吊筋(吊筋項目::前壁側高さ) < 0.001) return {};
   ReportFiles::OutputFile file = ReportFiles::OpenOutput(kFile);
   Chapter chapter(file, bi, design);
   chapter.Run();

@@ -210,35 +210,35 @@ class Designer {
   // θ1 of the front-wall sling: from the lifting point over its height h1
   // (four or six bars), or down to the front-wall bar (three bars).
   void Angle1() {
-    d_.a1 = d_.xG - bi_.吊筋(5);
+    d_.a1 = d_.xG - bi_.吊筋(吊筋項目::前壁側位置);
     if (FourOrSix()) {
-      d_.h = bi_.吊筋(2);
+      d_.h = bi_.吊筋(吊筋項目::前壁側高さ);
       d_.th1 = SlingAngle(Rule(), d_.a1, d_.h, "吊り高さ h1");
     } else {
-      d_.h = bi_.吊筋(7) - bi_.吊筋(8);
+      d_.h = bi_.吊筋(吊筋項目::吊点高) - bi_.吊筋(吊筋項目::前壁側吊筋高);
       d_.th1 = SlingAngle(Rule(), d_.a1, d_.h, "吊点から前壁側吊筋までの鉛直距離");
     }
   }
 
   void Angle2() {
-    d_.a2 = bi_.吊筋(6) - d_.xG;
-    d_.d2 = bi_.吊筋(7) - bi_.吊筋(9);
+    d_.a2 = bi_.吊筋(吊筋項目::扶壁側位置) - d_.xG;
+    d_.d2 = bi_.吊筋(吊筋項目::吊点高) - bi_.吊筋(吊筋項目::扶壁側吊筋高);
     d_.th2 = SlingAngle(Rule(), d_.a2, d_.d2, "吊点から扶壁側吊筋までの鉛直距離");
-    d_.c3 = bi_.吊筋(1) / 2;
+    d_.c3 = bi_.吊筋(吊筋項目::吊筋間隔大) / 2;
     if (FourOrSix()) {
       d_.th3 = SlingAngle(Rule(), std::sqrt(d_.a1 * d_.a1 + d_.c3 * d_.c3), d_.h, "吊り高さ h1");
-      d_.c4 = bi_.寸法(16) / 2;
+      d_.c4 = bi_.寸法(寸法項目::扶壁間長) / 2;
       d_.th4 = SlingAngle(Rule(), std::sqrt(d_.a2 * d_.a2 + d_.c4 * d_.c4), d_.d2, "吊点から扶壁側吊筋までの鉛直距離");
     } else {
-      d_.th3 = SlingAngle(Rule(), std::sqrt(d_.c3 * d_.c3 + d_.a1 * d_.a1), bi_.吊筋(2), "吊り高さ h1");
+      d_.th3 = SlingAngle(Rule(), std::sqrt(d_.c3 * d_.c3 + d_.a1 * d_.a1), bi_.吊筋(吊筋項目::前壁側高さ), "吊り高さ h1");
     }
   }
 
   // Block weight, allowance and base-area load: W1, W2, W3.
   void Weights() {
-    d_.w1 = R(d_.V * bi_.単重(1), 0.01);
+    d_.w1 = R(d_.V * bi_.単重(単重項目::鉄筋コンクリート), 0.01);
     d_.w2 = R(d_.w1 * 0.05, 0.01);
-    d_.w3 = R(bi_.寸法(3) * bi_.寸法(0) * 3, 0.01);
+    d_.w3 = R(bi_.寸法(寸法項目::全奥行) * bi_.寸法(寸法項目::全幅) * 3, 0.01);
     d_.k = bi_.吊筋k();
   }
 
@@ -287,14 +287,14 @@ class Designer {
     }
     if (FrontWallPattern()) {
       if (!LimitState())
-        d_.d = RequiredDiameter(Rule(), d_.T, bi_.許容応力度(6), "τa");
+        d_.d = RequiredDiameter(Rule(), d_.T, bi_.許容応力度(許容応力度項目::吊筋許容せん断応力度), "τa");
       else if (!ByTable())
         d_.d = RequiredDiameterLS(Rule(), d_.T, Fvyd(), bi_.吊筋Gb(), "fvyd", true);
       return;
     }
     if (!LimitState()) {
-      d_.s1 = bi_.許容応力度(6);
-      d_.s2 = bi_.許容応力度(5);
+      d_.s1 = bi_.許容応力度(許容応力度項目::吊筋許容せん断応力度);
+      d_.s2 = bi_.許容応力度(許容応力度項目::吊筋許容引張応力度);
       d_.dw1 = RequiredDiameter(Rule(), d_.tw, d_.s1, "τa");
       d_.dw2 = RequiredDiameter(Rule(), d_.tw, d_.s2, "σsa");
       d_.dc1 = RequiredDiameter(Rule(), d_.tc, d_.s1, "τa");
@@ -399,8 +399,8 @@ class Designer {
   void Bond() {
     const std::int16_t t = bi_.吊筋t();
     if (!LimitState())
-      d_.allowableBond = FrontWallPattern() ? FrontWallBond(Rule(), t, bi_.許容応力度(0))
-                                            : CounterfortBond(Rule(), t, bi_.許容応力度(0));
+      d_.allowableBond = FrontWallPattern() ? FrontWallBond(Rule(), t, bi_.許容応力度(許容応力度項目::設計基準強度))
+                                            : CounterfortBond(Rule(), t, bi_.許容応力度(許容応力度項目::設計基準強度));
     else
       d_.designBond = LimitStateBond(Rule(), t, bi_.Fck(), BondGammaC(bi_));
   }

@@ -245,10 +245,10 @@ void StressPage(const DesignCase& bi, ReportFiles::OutputFile& f, const Member& 
   if (face == 1) WriteLine(f, m.slab ? "010 《 下 側 》" : "010 《 海 側 》");
   else if (bi.NCounterfort() != 0) WriteLine(f, m.slab ? "010 《 上 側 》" : "010 《 陸 側 》");
   else if (m.slab) WriteLine(f, "010 " + TensionFaces(bi, m));
-  PrintFixedLine(f, "001 ", "   ##0.0  ", bi.許容応力度(4));
-  PrintFixedLine(f, "002 ", "   ##0.0  ", bi.許容応力度(1));
-  PrintFixedLine(f, "003 ", "  ##0.00  ", bi.許容応力度(2));
-  if (fourth) PrintFixedLine(f, "004 ", "  ##0.00  ", bi.許容応力度(3));
+  PrintFixedLine(f, "001 ", "   ##0.0  ", bi.許容応力度(許容応力度項目::鉄筋許容引張応力度));
+  PrintFixedLine(f, "002 ", "   ##0.0  ", bi.許容応力度(許容応力度項目::許容圧縮応力度));
+  PrintFixedLine(f, "003 ", "  ##0.00  ", bi.許容応力度(許容応力度項目::許容せん断応力度));
+  if (fourth) PrintFixedLine(f, "004 ", "  ##0.00  ", bi.許容応力度(許容応力度項目::許容付着応力度));
 
   // Rows 11 to 27 of a column: the quantity of the face and the mask.
   using F = SlabFaceCheck;
@@ -323,11 +323,11 @@ void WriteStressVerdicts(const DesignCase& bi, ReportFiles::OutputFile& f, int s
                          const JudgedStresses& s, bool fourth) {
   const bool noBars = s.area == 0 && std::fabs(s.moment) > 0;
   const std::string withoutBars = StressVerdict::kWithoutBars;
-  WriteLine(f, Key3(200 + sigmaSKey) + (noBars ? withoutBars : Verdict(s.sigmaS, bi.許容応力度(4))));
-  WriteLine(f, Key3(201 + sigmaSKey) + (noBars ? withoutBars : Verdict(s.sigmaC, bi.許容応力度(1))));
+  WriteLine(f, Key3(200 + sigmaSKey) + (noBars ? withoutBars : Verdict(s.sigmaS, bi.許容応力度(許容応力度項目::鉄筋許容引張応力度))));
+  WriteLine(f, Key3(201 + sigmaSKey) + (noBars ? withoutBars : Verdict(s.sigmaC, bi.許容応力度(許容応力度項目::許容圧縮応力度))));
   // τ does not depend on the bars: judged against τa with or without them.
-  WriteLine(f, Key3(202 + sigmaSKey) + Verdict(s.tau, bi.許容応力度(2)));
-  if (fourth) WriteLine(f, Key3(200 + tauOKey) + Verdict(s.tauO, bi.許容応力度(3)));
+  WriteLine(f, Key3(202 + sigmaSKey) + Verdict(s.tau, bi.許容応力度(許容応力度項目::許容せん断応力度)));
+  if (fourth) WriteLine(f, Key3(200 + tauOKey) + Verdict(s.tauO, bi.許容応力度(許容応力度項目::許容付着応力度)));
 }
 
 void PrintFrontWallChecks(const DesignCase& bi, ReportFiles::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, FrontWall(bi)); }

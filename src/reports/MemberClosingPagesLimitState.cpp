@@ -182,8 +182,8 @@ void ForceBlocks(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMem
         WriteLine(f, sd ? "$0  LG_224H.PFM" : "$0  LG_224C.PFM");
         WriteLine(f, "01  断面" + Circled(p));
         PrintValueLine(f, 2, "###0.000", load[p][c]);
-        PrintValueLine(f, 3, "###0.000", bi.寸法(17));
-        PrintValueLine(f, 4, "###0.000", bi.寸法(16));
+        PrintValueLine(f, 3, "###0.000", bi.寸法(寸法項目::張出長));
+        PrintValueLine(f, 4, "###0.000", bi.寸法(寸法項目::扶壁間長));
         PrintValueLine(f, 5, "###0.000", Md[p][c][0]);
         PrintValueLine(f, 6, "###0.000", Md[p][c][1]);
         PrintValueLine(f, 7, "###0.000", Vd[p][c][0]);
@@ -203,7 +203,7 @@ void ForceBlocks(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMem
         WriteLine(f, sd ? "$0  LG_223E.PFM" : "$0  LG_223B.PFM");
         WriteLine(f, "01  断面" + Circled(p));
         PrintValueLine(f, 2, "#####0.000", load[p][c]);
-        PrintValueLine(f, 3, "#####0.000", bi.寸法(0) * 0.5);
+        PrintValueLine(f, 3, "#####0.000", bi.寸法(寸法項目::全幅) * 0.5);
         PrintValueLine(f, 4, "#####0.000", Md[p][c][0]);
         PrintValueLine(f, 5, "#####0.000", Vd[p][c][0]);
       }
@@ -222,9 +222,11 @@ void Preamble(const DesignCase& bi, const LimitStateResults& results, ReportFile
   WriteLine(f, NewerCrackFormula(bi) ? "$0  CW_DKG17.PFM    CW_DKG17.PZK" : "$0  LG_230C.PFM     LG_230C.PZK");
   CrackLimitLines(bi, f);
   if (bi.SdGsw() == 1) WriteLine(f, "$0  LG_230D.PFM");
-  const std::int32_t item = m.slab ? 2 : 0;
+  // The member's two faces: the base slab's upper and lower, the front wall's inner and outer.
+  const C0項目 face1 = m.slab ? C0項目::底版上側 : C0項目::前壁内側;
+  const C0項目 face2 = m.slab ? C0項目::底版下側 : C0項目::前壁外側;
   std::string next = "ⅱ)";
-  if (bi.示方Sw() == 1 && (bi.C0(item) > 0.0001 || bi.C0(item + 1) > 0.0001)) {
+  if (bi.示方Sw() == 1 && (bi.C0(face1) > 0.0001 || bi.C0(face2) > 0.0001)) {
     WriteLine(f, "$0  RCF_HGK32.PFM   RCF_HGK32.PZK");
     WriteLine(f, "00  ⅱ)");
     WriteLine(f, "$0  RCF_HGK52.PFM");
@@ -324,7 +326,7 @@ void ChloridePage(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMe
   if (bi.示方Sw() != 1) return;
   // The front wall asks for each face on its own; the base slab writes both
   // faces as soon as one of them has a concentration.
-  const bool entered = m.slab ? bi.C0(2) > 0.0001 || bi.C0(3) > 0.0001 : bi.C0(s) > 0.0001;
+  const bool entered = m.slab ? bi.C0(C0項目::底版上側) > 0.0001 || bi.C0(C0項目::底版下側) > 0.0001 : bi.C0(s) > 0.0001;
   if (!entered) return;
   WriteLine(f, "$0  LG_243.PFM");
   WriteLine(f, "$0  LG_243I" + m.number + ".PFM");

@@ -45,7 +45,7 @@ void PrintPullOut(const DesignCase& bi) {
   ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT06.PDT", "抜け出しの検討", "抜け出しに対する検討");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$0  VT_602.PFM");
-  PrintFixedLine(f, "001 ", "  ###0.0", bi.許容応力度(4));
+  PrintFixedLine(f, "001 ", "  ###0.0", bi.許容応力度(許容応力度項目::鉄筋許容引張応力度));
 
   for (std::int16_t k = 0; k <= 1; ++k) {
     const int base = 20 * k;
@@ -61,7 +61,7 @@ void PrintPullOut(const DesignCase& bi) {
     for (const auto& row : rows) PrintFixedLine(f, Key3(base + row.offset), row.mask, v.*row.value);
     WriteLine(f, Key3(base + 15) + BarText(bi.抜出鉄筋種別(k, 0), bi.抜出鉄筋種別(k, 1)));
     PrintFixedLine(f, Key3(base + 16), "   ####0", bi.抜出鉄筋ピッチ(k));
-    const std::string sign = Sign(bi.許容応力度(4), v.sigmaS, v.As, v.tension);
+    const std::string sign = Sign(bi.許容応力度(許容応力度項目::鉄筋許容引張応力度), v.sigmaS, v.As, v.tension);
     WriteLine(f, Key3(base + 21) + sign);
     // The verdict: within the allowable stress (＜ or ＝) it holds. The
     // front wall's joint takes its load from the front-wall check

@@ -78,7 +78,7 @@ TEST_F(DesignCaseProfiles, EarthPressureOfTheNormalCase) {
       {-10.0, 30.0}, // far below: no extrapolation
       {2.00001, 5.0} // 4.99995 rounded to 0.001
   };
-  for (const LevelValue& r : rows) EXPECT_DOUBLE_EQ(bi.荷重土圧2(r.level, 16), r.value) << r.level;
+  for (const LevelValue& r : rows) EXPECT_DOUBLE_EQ(bi.標高での荷重土圧(r.level, 16), r.value) << r.level;
 }
 
 // The second profile on each design pattern: the key of the second case
@@ -93,8 +93,8 @@ TEST_P(DesignCaseProfilesByPattern, SecondCaseProfiles) {
   const LevelValue earth[] = {{3.1, 0.0}, {1.5, 7.5}, {0.0, 18.0}, {-1.5, 22.5}, {-3.0, 27.0},
                               {-5.0, 27.0}};
   for (const LevelValue& r : earth) {
-    EXPECT_DOUBLE_EQ(bi.荷重土圧2(r.level, key), r.value) << r.level;
-    EXPECT_DOUBLE_EQ(bi.荷重土圧2(r.level, 32), bi.荷重土圧2(r.level, 64)) << r.level;
+    EXPECT_DOUBLE_EQ(bi.標高での荷重土圧(r.level, key), r.value) << r.level;
+    EXPECT_DOUBLE_EQ(bi.標高での荷重土圧(r.level, 32), bi.標高での荷重土圧(r.level, 64)) << r.level;
   }
   // Residual water: key 16 profile 1, the second case profile 2.
   EXPECT_DOUBLE_EQ(bi.荷重残留水圧2(0.0), 4.0);
@@ -115,7 +115,7 @@ TEST_F(DesignCaseProfiles, FourthColumnIsZeroAlongTheNormalProfile) {
   // against the points of profile 1 and must not reach past profile 2.
   DesignCase& bi = Profiles();
   for (double level : {4.0, 3.0, 1.0, -0.5, -1.0, -2.9, -3.0, -8.0}) {
-    EXPECT_DOUBLE_EQ(bi.荷重土圧2(level, 272), 0.0) << level;
+    EXPECT_DOUBLE_EQ(bi.標高での荷重土圧(level, 272), 0.0) << level;
   }
 }
 
@@ -127,14 +127,14 @@ TEST_F(DesignCaseProfiles, AProfileWithoutPointsCarriesNoEarthPressure) {
   bi.Set荷重土圧数(1, 0);
   for (double level : {4.0, 3.0, 0.0, -3.0, -8.0}) {
     for (std::int32_t key : {16, 32, 64, 272}) {
-      EXPECT_DOUBLE_EQ(bi.荷重土圧2(level, key), 0.0) << level << " key " << key;
+      EXPECT_DOUBLE_EQ(bi.標高での荷重土圧(level, key), 0.0) << level << " key " << key;
     }
   }
 }
 
 TEST_F(DesignCaseProfiles, UnknownEarthPressureKeyStops) {
   UseThreadsafeDeathTests();
-  EXPECT_DEATH(Profiles().荷重土圧2(0.0, 128), "荷重項目が異常です");
+  EXPECT_DEATH(Profiles().標高での荷重土圧(0.0, 128), "荷重項目が異常です");
 }
 
 TEST_F(DesignCaseProfiles, ResidualWaterBelowATenThousandthIsZero) {

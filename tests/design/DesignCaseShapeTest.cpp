@@ -116,21 +116,21 @@ TEST_F(DesignCaseShape, OutlineOfTheInclinedWall) {
   DesignCase& b = Session::CurrentCase();
   InclinedWall(b);
   const double r10 = std::sqrt(10.0);  // sin θ = 3/√10, cos θ = 1/√10
-  EXPECT_NEAR(b.寸法2(0), 1.2490458, 1e-7);
-  EXPECT_NEAR(b.寸法2(1), std::atan(1.0 / 3), 1e-9);
-  EXPECT_NEAR(b.寸法2(2), 0.5270463, 1e-7);
-  EXPECT_NEAR(b.寸法2(3), 1.5 / r10, 1e-9);
-  EXPECT_NEAR(b.寸法2(17), 0.1666667, 1e-7);
-  EXPECT_NEAR(b.寸法2(18), 0.8, 1e-12);
-  EXPECT_NEAR(b.寸法2(19), 2.0 - 0.4 - 0.6, 1e-12);
-  EXPECT_NEAR(b.寸法2(29), 5.0 - 0.8 / r10, 1e-9);
+  EXPECT_NEAR(b.傾斜前壁外形(0), 1.2490458, 1e-7);
+  EXPECT_NEAR(b.傾斜前壁外形(1), std::atan(1.0 / 3), 1e-9);
+  EXPECT_NEAR(b.傾斜前壁外形(2), 0.5270463, 1e-7);
+  EXPECT_NEAR(b.傾斜前壁外形(3), 1.5 / r10, 1e-9);
+  EXPECT_NEAR(b.傾斜前壁外形(17), 0.1666667, 1e-7);
+  EXPECT_NEAR(b.傾斜前壁外形(18), 0.8, 1e-12);
+  EXPECT_NEAR(b.傾斜前壁外形(19), 2.0 - 0.4 - 0.6, 1e-12);
+  EXPECT_NEAR(b.傾斜前壁外形(29), 5.0 - 0.8 / r10, 1e-9);
   // Pa two thirds up the face; Pb the wall thickness square to it.
-  EXPECT_NEAR(b.寸法2(30), 0.6666667, 1e-7);
-  EXPECT_NEAR(b.寸法2(33), 4.0, 1e-9);
-  EXPECT_NEAR(b.寸法2(31), 2.0 / 3 + 1.5 / r10, 1e-9);
-  EXPECT_NEAR(b.寸法2(34), 4.0 - 0.5 / r10, 1e-9);
-  EXPECT_NEAR(b.寸法2(32), 2.0 / 3 + 2.4 / r10, 1e-9);
-  EXPECT_NEAR(b.寸法2(35), 4.0 - 0.8 / r10, 1e-9);
+  EXPECT_NEAR(b.傾斜前壁外形(30), 0.6666667, 1e-7);
+  EXPECT_NEAR(b.傾斜前壁外形(33), 4.0, 1e-9);
+  EXPECT_NEAR(b.傾斜前壁外形(31), 2.0 / 3 + 1.5 / r10, 1e-9);
+  EXPECT_NEAR(b.傾斜前壁外形(34), 4.0 - 0.5 / r10, 1e-9);
+  EXPECT_NEAR(b.傾斜前壁外形(32), 2.0 / 3 + 2.4 / r10, 1e-9);
+  EXPECT_NEAR(b.傾斜前壁外形(35), 4.0 - 0.8 / r10, 1e-9);
   // Items of 寸法 that follow the inclination.
   EXPECT_NEAR(b.寸法(18), 0.5270463 / 2, 1e-7);
   EXPECT_NEAR(b.寸法(19), (4.0 - 0.5270463 / 2) / 2, 1e-7);
@@ -170,7 +170,7 @@ TEST_F(DesignCaseShape, CornersOfTheInclinedWall) {
       {27, 0.5 * r / 3},                                // Tz / s
       {28, 5.0 - 0.5 / r},
   };
-  for (const Item& c : low) EXPECT_NEAR(b.寸法2(c.item), c.expected, 1e-10) << "Ha 2, item " << c.item;
+  for (const Item& c : low) EXPECT_NEAR(b.傾斜前壁外形(c.item), c.expected, 1e-10) << "Ha 2, item " << c.item;
 
   // Ha 0.8 <= 0.9 with the same slope (4.2 over 1.4): the haunch reaches
   // the inclined face.
@@ -181,20 +181,20 @@ TEST_F(DesignCaseShape, CornersOfTheInclinedWall) {
       {27, 1.4 + 1.5 / r - (4.1 - 0.5 / r) / 3},  // [22] - ([28] - Sh - Tt) tan ψ
       {16, 4.0 - (1.4 + 2.4 / r - (4.4 - 0.8 / r) / 3) - 0.1},
   };
-  for (const Item& c : high) EXPECT_NEAR(b.寸法2(c.item), c.expected, 1e-10) << "Ha 0.8, item " << c.item;
+  for (const Item& c : high) EXPECT_NEAR(b.傾斜前壁外形(c.item), c.expected, 1e-10) << "Ha 0.8, item " << c.item;
 }
 
 TEST_F(DesignCaseShape, DegenerateInclinedWalls) {
   DesignCase& b = Session::CurrentCase();
   InclinedWall(b);
   b.Set寸法(10, 0.0);
-  EXPECT_EQ(b.寸法(18), 0.0);  // although 寸法2(2) would give half the thickness
-  EXPECT_NEAR(b.寸法2(2), 0.25 * 2, 1e-9);
+  EXPECT_EQ(b.寸法(18), 0.0);  // although 傾斜前壁外形(2) would give half the thickness
+  EXPECT_NEAR(b.傾斜前壁外形(2), 0.25 * 2, 1e-9);
 
   // A face that does not rise: θ = 0 and the outline is all 0, whatever the key.
   b.Set寸法(10, 1.0);
   b.Set寸法(11, 5.0);
-  for (int item : {0, 2, 14, 17, 35, 99}) EXPECT_EQ(b.寸法2(item), 0.0) << item;
+  for (int item : {0, 2, 14, 17, 35, 99}) EXPECT_EQ(b.傾斜前壁外形(item), 0.0) << item;
   EXPECT_EQ(b.寸法(20), 5.0);
   EXPECT_TRUE(std::isfinite(b.寸法(18)));
 }

@@ -47,53 +47,53 @@ std::string Label(double value, const std::string& mask) { return FormatFixed(va
 void MainDimensions(FigureWriter& g, const DesignCase& bi) {
   const std::string m = bi.fmt寸法2();
   const PlanePoint toeBottom{0, 0};
-  const PlanePoint wallTopFront{bi.寸法(7), bi.寸法(1)};
-  const PlanePoint wallTopBack{bi.寸法(7) + bi.寸法(5), bi.寸法(1)};
-  const PlanePoint cfTopEnd{bi.寸法(7) + bi.寸法(5) + bi.寸法(14), bi.寸法(1)};
-  const PlanePoint cfBackTop{bi.寸法(3), bi.寸法(2) + bi.寸法(15)};
-  const PlanePoint heelTop{bi.寸法(3), bi.寸法(2)};
-  const PlanePoint heelBottom{bi.寸法(3), 0};
-  const PlanePoint frontBottom{bi.寸法(7), 0};
-  const PlanePoint backBottom{bi.寸法(7) + bi.寸法(5), 0};
+  const PlanePoint wallTopFront{bi.寸法(寸法項目::フーチング長), bi.寸法(寸法項目::全高さ)};
+  const PlanePoint wallTopBack{bi.寸法(寸法項目::フーチング長) + bi.寸法(寸法項目::前壁厚), bi.寸法(寸法項目::全高さ)};
+  const PlanePoint cfTopEnd{bi.寸法(寸法項目::フーチング長) + bi.寸法(寸法項目::前壁厚) + bi.寸法(寸法項目::扶壁頂長さ), bi.寸法(寸法項目::全高さ)};
+  const PlanePoint cfBackTop{bi.寸法(寸法項目::全奥行), bi.寸法(寸法項目::底版厚) + bi.寸法(寸法項目::扶壁背面高さ)};
+  const PlanePoint heelTop{bi.寸法(寸法項目::全奥行), bi.寸法(寸法項目::底版厚)};
+  const PlanePoint heelBottom{bi.寸法(寸法項目::全奥行), 0};
+  const PlanePoint frontBottom{bi.寸法(寸法項目::フーチング長), 0};
+  const PlanePoint backBottom{bi.寸法(寸法項目::フーチング長) + bi.寸法(寸法項目::前壁厚), 0};
 
   const bool noFooting = bi.形状種類() == 3;
-  g.MeasureH(toeBottom, wallTopFront, noFooting ? -100 : -200, Label(bi.寸法(1), m), 2, kNone, 70);
-  g.MeasureW(wallTopFront, cfBackTop, 200, Label(bi.寸法(3) - bi.寸法(7), m), 4, kNone, 70);
-  g.MeasureW(wallTopFront, wallTopBack, 100, Label(bi.寸法(5), m), 4, kNone, 70);
-  g.MeasureW(wallTopBack, cfTopEnd, 100, Label(bi.寸法(14), m), 8, kNone, 70);
-  g.MeasureW(cfBackTop, cfTopEnd, 100, Label(bi.寸法(3) - bi.寸法(7) - bi.寸法(5) - bi.寸法(14), m), 4, kNone,
+  g.MeasureH(toeBottom, wallTopFront, noFooting ? -100 : -200, Label(bi.寸法(寸法項目::全高さ), m), 2, kNone, 70);
+  g.MeasureW(wallTopFront, cfBackTop, 200, Label(bi.寸法(寸法項目::全奥行) - bi.寸法(寸法項目::フーチング長), m), 4, kNone, 70);
+  g.MeasureW(wallTopFront, wallTopBack, 100, Label(bi.寸法(寸法項目::前壁厚), m), 4, kNone, 70);
+  g.MeasureW(wallTopBack, cfTopEnd, 100, Label(bi.寸法(寸法項目::扶壁頂長さ), m), 8, kNone, 70);
+  g.MeasureW(cfBackTop, cfTopEnd, 100, Label(bi.寸法(寸法項目::全奥行) - bi.寸法(寸法項目::フーチング長) - bi.寸法(寸法項目::前壁厚) - bi.寸法(寸法項目::扶壁頂長さ), m), 4, kNone,
              70);
   if (bi.形状種類() == 3) {
-    g.MeasureW(toeBottom, heelBottom, -200, Label(bi.寸法(3), m), 4, kNone, 70);
+    g.MeasureW(toeBottom, heelBottom, -200, Label(bi.寸法(寸法項目::全奥行), m), 4, kNone, 70);
   } else {
-    g.MeasureW(toeBottom, heelBottom, -300, Label(bi.寸法(3), m), 4, kNone, 70);
-    g.MeasureW(toeBottom, frontBottom, -200, Label(bi.寸法(7), m), 4, kNone, 70);
-    g.MeasureW(frontBottom, heelBottom, -200, Label(bi.寸法(3) - bi.寸法(7), m), 4, kNone, 70);
+    g.MeasureW(toeBottom, heelBottom, -300, Label(bi.寸法(寸法項目::全奥行), m), 4, kNone, 70);
+    g.MeasureW(toeBottom, frontBottom, -200, Label(bi.寸法(寸法項目::フーチング長), m), 4, kNone, 70);
+    g.MeasureW(frontBottom, heelBottom, -200, Label(bi.寸法(寸法項目::全奥行) - bi.寸法(寸法項目::フーチング長), m), 4, kNone, 70);
   }
-  g.MeasureW(frontBottom, backBottom, -100, Label(bi.寸法(5), m), 4, kNone, 70);
-  g.MeasureW(backBottom, heelBottom, -100, Label(bi.寸法(3) - bi.寸法(7) - bi.寸法(5), m), 4, kNone, 70);
-  g.MeasureH(heelBottom, heelTop, 100, Label(bi.寸法(2), m), 2, kNone, 70);
-  if (bi.寸法(15) > 0.0001) g.MeasureH(heelTop, cfBackTop, 100, Label(bi.寸法(15), m), 6, kNone, 70);
+  g.MeasureW(frontBottom, backBottom, -100, Label(bi.寸法(寸法項目::前壁厚), m), 4, kNone, 70);
+  g.MeasureW(backBottom, heelBottom, -100, Label(bi.寸法(寸法項目::全奥行) - bi.寸法(寸法項目::フーチング長) - bi.寸法(寸法項目::前壁厚), m), 4, kNone, 70);
+  g.MeasureH(heelBottom, heelTop, 100, Label(bi.寸法(寸法項目::底版厚), m), 2, kNone, 70);
+  if (bi.寸法(寸法項目::扶壁背面高さ) > 0.0001) g.MeasureH(heelTop, cfBackTop, 100, Label(bi.寸法(寸法項目::扶壁背面高さ), m), 6, kNone, 70);
 }
 
 // The footing column on the sea side and the haunch thickness twice.
 void DetailDimensions(FigureWriter& g, const DesignCase& bi) {
   const std::string m = bi.fmt寸法2();
   if (bi.形状種類() != 3) {
-    const PlanePoint toeBottom{0, 0}, toeTop{0, bi.寸法(8)};
-    const PlanePoint wallFoot{bi.寸法(7), bi.寸法(8) + bi.寸法(9)};
-    const PlanePoint wallTopFront{bi.寸法(7), bi.寸法(1)};
-    g.MeasureH(toeBottom, toeTop, -100, Label(bi.寸法(8), m), 2, kNone, 70);
+    const PlanePoint toeBottom{0, 0}, toeTop{0, bi.寸法(寸法項目::フーチング厚)};
+    const PlanePoint wallFoot{bi.寸法(寸法項目::フーチング長), bi.寸法(寸法項目::フーチング厚) + bi.寸法(寸法項目::フーチングハンチ)};
+    const PlanePoint wallTopFront{bi.寸法(寸法項目::フーチング長), bi.寸法(寸法項目::全高さ)};
+    g.MeasureH(toeBottom, toeTop, -100, Label(bi.寸法(寸法項目::フーチング厚), m), 2, kNone, 70);
     // The base of the footing column, so the rest of the front face stands
     // on the same line.
-    const double base = g.MeasureH(wallFoot, toeTop, -100, Label(bi.寸法(9), m), 6, kNone, 70);
-    g.MeasureH(wallFoot, wallTopFront, -100, Label(bi.寸法(1) - bi.寸法(8) - bi.寸法(9), m), 6, base, 70);
+    const double base = g.MeasureH(wallFoot, toeTop, -100, Label(bi.寸法(寸法項目::フーチングハンチ), m), 6, kNone, 70);
+    g.MeasureH(wallFoot, wallTopFront, -100, Label(bi.寸法(寸法項目::全高さ) - bi.寸法(寸法項目::フーチング厚) - bi.寸法(寸法項目::フーチングハンチ), m), 6, base, 70);
   }
-  const double backX = bi.寸法(7) + bi.寸法(5);
-  g.MeasureW(PlanePoint{backX, bi.寸法(1) / 3}, PlanePoint{backX + bi.寸法(13), bi.寸法(1) / 3}, 0,
-             Label(bi.寸法(13), m), 4, kNone, 70);
-  const double x = 2 * bi.寸法(3) / 3;
-  g.MeasureH(PlanePoint{x, bi.寸法(2)}, PlanePoint{x, bi.寸法(2) + bi.寸法(13)}, 0, Label(bi.寸法(13), m), 2, kNone,
+  const double backX = bi.寸法(寸法項目::フーチング長) + bi.寸法(寸法項目::前壁厚);
+  g.MeasureW(PlanePoint{backX, bi.寸法(寸法項目::全高さ) / 3}, PlanePoint{backX + bi.寸法(寸法項目::ハンチ厚), bi.寸法(寸法項目::全高さ) / 3}, 0,
+             Label(bi.寸法(寸法項目::ハンチ厚), m), 4, kNone, 70);
+  const double x = 2 * bi.寸法(寸法項目::全奥行) / 3;
+  g.MeasureH(PlanePoint{x, bi.寸法(寸法項目::底版厚)}, PlanePoint{x, bi.寸法(寸法項目::底版厚) + bi.寸法(寸法項目::ハンチ厚)}, 0, Label(bi.寸法(寸法項目::ハンチ厚), m), 2, kNone,
              70);
 }
 
@@ -104,12 +104,12 @@ void DetailDimensions(FigureWriter& g, const DesignCase& bi) {
 void CounterfortSectionMarks(FigureWriter& g, const DesignCase& bi, std::int32_t DrawFlags,
                              const LimitStateResults* results) {
   const std::string m = bi.fmt寸法2();
-  const double topY = bi.寸法(1);
-  const double slabY = bi.寸法(2);
-  const double frontX = bi.寸法(7);
+  const double topY = bi.寸法(寸法項目::全高さ);
+  const double slabY = bi.寸法(寸法項目::底版厚);
+  const double frontX = bi.寸法(寸法項目::フーチング長);
   const double level0 = slabY + bi.検討扶壁(0);
   const double level1 = slabY + bi.検討扶壁(1);
-  g.MeasureH(PlanePoint{0, 0}, PlanePoint{frontX, slabY}, -100, Label(bi.寸法(2), m), 2, kNone, 70);
+  g.MeasureH(PlanePoint{0, 0}, PlanePoint{frontX, slabY}, -100, Label(bi.寸法(寸法項目::底版厚), m), 2, kNone, 70);
 
   // The range from lower to upper, on the column of the first range, and
   // its mark ending 80 units left of the front face at its mid-height.
@@ -150,23 +150,23 @@ void CounterfortSectionMarks(FigureWriter& g, const DesignCase& bi, std::int32_t
 // length and the rest of the base below, the whole base further down.
 void FootingDimensions(FigureWriter& g, const DesignCase& bi, const Section& s) {
   const std::string m = bi.fmt寸法2();
-  g.MeasureH(s.ToeBottom(), s.ToeTop(), -100, Label(bi.寸法(8), m), 2, kNone, 70);
-  g.MeasureH(s.WallFoot(), s.ToeTop(), -100, Label(bi.寸法(9), m), 6, kNone, 70);
-  g.MeasureW(s.ToeBottom(), s.HeelBottom(), -200, Label(bi.寸法(3), m), 4, kNone, 70);
-  const double footing = bi.寸法(7);
+  g.MeasureH(s.ToeBottom(), s.ToeTop(), -100, Label(bi.寸法(寸法項目::フーチング厚), m), 2, kNone, 70);
+  g.MeasureH(s.WallFoot(), s.ToeTop(), -100, Label(bi.寸法(寸法項目::フーチングハンチ), m), 6, kNone, 70);
+  g.MeasureW(s.ToeBottom(), s.HeelBottom(), -200, Label(bi.寸法(寸法項目::全奥行), m), 4, kNone, 70);
+  const double footing = bi.寸法(寸法項目::フーチング長);
   const PlanePoint faceBottom{0 + footing, 0};
   g.MeasureW(s.ToeBottom(), faceBottom, -100, Label(footing, m), 8, kNone, 70);
-  g.MeasureW(faceBottom, s.HeelBottom(), -100, Label(bi.寸法(3) - bi.寸法(7), m), 4, kNone, 70);
+  g.MeasureW(faceBottom, s.HeelBottom(), -100, Label(bi.寸法(寸法項目::全奥行) - bi.寸法(寸法項目::フーチング長), m), 4, kNone, 70);
 }
 
 // The base-slab chapter: crown, surcharge, crown and fill elevations, the
 // residual water level, the backfill layers and the check positions.
 void BaseSlabOverlay(FigureWriter& g, const DesignCase& bi, const Section& s, const SlabLayerLoads* slabLayers) {
-  const double crownH = bi.形状標高(0) - bi.据付高();
-  const double fillH = bi.形状標高(1) - bi.据付高();
-  const double waterH = bi.潮位(2) - bi.据付高();
-  const double x1 = bi.BaseSlabSt() != 0 ? bi.寸法(7) : bi.寸法(18);
-  const double x2 = x1 + bi.寸法(19);
+  const double crownH = bi.形状標高(形状標高項目::天端高) - bi.据付高();
+  const double fillH = bi.形状標高(形状標高項目::盛土高) - bi.据付高();
+  const double waterH = bi.潮位(潮位項目::RWL) - bi.据付高();
+  const double x1 = bi.BaseSlabSt() != 0 ? bi.寸法(寸法項目::フーチング長) : bi.寸法(寸法項目::前壁中心);
+  const double x2 = x1 + bi.寸法(寸法項目::底版半スパン);
 
   const PlanePoint crownFront{s.frontX, crownH};
   const PlanePoint fillEnd{s.endX, fillH};
@@ -174,11 +174,11 @@ void BaseSlabOverlay(FigureWriter& g, const DesignCase& bi, const Section& s, co
   const PlanePoint crownEnd{s.endX, crownH};
   const PlanePoint crown[5] = {s.WallTopFront(), crownFront, {s.frontX + 0.5, crownH},
                            {s.frontX + 0.5 + (crownH - s.topY + 0.2) * 0.3, s.topY - 0.2},
-                           {s.frontX + bi.寸法(5), s.topY - 0.2}};
+                           {s.frontX + bi.寸法(寸法項目::前壁厚), s.topY - 0.2}};
   g.PolylineD(crown, 5, false, 0, 5);
   SectionOverlays::DrawSurcharge(g, crownFront, fillEnd);
-  SectionOverlays::DrawGroundLevelText(g, FormatFixed(bi.形状標高(0), bi.fmt潮位()), PlanePoint{0, crownH}, true);
-  SectionOverlays::DrawGroundLevelText(g, FormatFixed(bi.形状標高(1), bi.fmt潮位()), fillEnd, false);
+  SectionOverlays::DrawGroundLevelText(g, FormatFixed(bi.形状標高(形状標高項目::天端高), bi.fmt潮位()), PlanePoint{0, crownH}, true);
+  SectionOverlays::DrawGroundLevelText(g, FormatFixed(bi.形状標高(形状標高項目::盛土高), bi.fmt潮位()), fillEnd, false);
   g.LineD(PlanePoint{0, waterH}, waterEnd, 0, 1);
 
   const std::string m = bi.fmt寸法2();
@@ -189,7 +189,7 @@ void BaseSlabOverlay(FigureWriter& g, const DesignCase& bi, const Section& s, co
       g.MeasureH(PlanePoint{s.endX, yTop - h}, PlanePoint{s.endX, yTop}, 400, Label(h, m), pos, kNone, 70);
     };
     layer(fillH, slabLayers->LayerHeight[p][0][1], 2);
-    double y = fillH - SlabSoilLayers::SoilLayerHeight(bi, bi.形状標高(1), bi.潮位(2), 1, 1);
+    double y = fillH - SlabSoilLayers::SoilLayerHeight(bi, bi.形状標高(形状標高項目::盛土高), bi.潮位(潮位項目::RWL), 1, 1);
     std::int32_t t = 2;
     const int parts[5][2] = {{0, 0}, {1, 1}, {1, 0}, {2, 1}, {2, 0}};
     const int n = layers == 3 ? 5 : 3;
@@ -204,19 +204,19 @@ void BaseSlabOverlay(FigureWriter& g, const DesignCase& bi, const Section& s, co
   }
 
   const std::string w = bi.fmt寸法();
-  g.MeasureH(s.HeelBottom(), fillEnd, 300, Label(bi.形状標高(1) - bi.据付高(), m), 2, kNone, 70);
-  g.MeasureH(s.HeelBottom(), s.HeelTop(), 200, Label(bi.寸法(2), m), 6, kNone, 70);
+  g.MeasureH(s.HeelBottom(), fillEnd, 300, Label(bi.形状標高(形状標高項目::盛土高) - bi.据付高(), m), 2, kNone, 70);
+  g.MeasureH(s.HeelBottom(), s.HeelTop(), 200, Label(bi.寸法(寸法項目::底版厚), m), 6, kNone, 70);
   // A dimension is a length: R.W.L below the slab top (a block above the
   // water) is as far below it as the line is drawn.
-  g.MeasureH(s.HeelTop(), waterEnd, 200, Label(std::fabs(bi.潮位(2) - bi.据付高() - bi.寸法(2)), m), 2, kNone, 70);
-  g.MeasureH(waterEnd, fillEnd, 200, Label(bi.形状標高(1) - bi.潮位(2), m), 2, kNone, 70);
-  g.MeasureH(waterEnd, crownEnd, 100, Label(bi.形状標高(0) - bi.潮位(2), m), 2, kNone, 70);
-  g.MeasureW(s.ToeBottom(), s.HeelBottom(), -200, Label(bi.寸法(3), m), 4, kNone, 70);
+  g.MeasureH(s.HeelTop(), waterEnd, 200, Label(std::fabs(bi.潮位(潮位項目::RWL) - bi.据付高() - bi.寸法(寸法項目::底版厚)), m), 2, kNone, 70);
+  g.MeasureH(waterEnd, fillEnd, 200, Label(bi.形状標高(形状標高項目::盛土高) - bi.潮位(潮位項目::RWL), m), 2, kNone, 70);
+  g.MeasureH(waterEnd, crownEnd, 100, Label(bi.形状標高(形状標高項目::天端高) - bi.潮位(潮位項目::RWL), m), 2, kNone, 70);
+  g.MeasureW(s.ToeBottom(), s.HeelBottom(), -200, Label(bi.寸法(寸法項目::全奥行), m), 4, kNone, 70);
   const PlanePoint check1{x1, 0}, check2{x2, 0};
   g.MeasureW(s.ToeBottom(), check1, -100, Label(x1, w), 8, kNone, 70);
   if (bi.検討底盤() == 1) {
-    g.MeasureW(check1, check2, -100, Label(bi.寸法(19), w), 4, kNone, 70);
-    g.MeasureW(check2, s.HeelBottom(), -100, Label(bi.寸法(19), w), 4, kNone, 70);
+    g.MeasureW(check1, check2, -100, Label(bi.寸法(寸法項目::底版半スパン), w), 4, kNone, 70);
+    g.MeasureW(check2, s.HeelBottom(), -100, Label(bi.寸法(寸法項目::底版半スパン), w), 4, kNone, 70);
   } else {
     g.MeasureW(check1, s.HeelBottom(), -100, Label(s.endX - x1, w), 4, kNone, 70);
   }
@@ -225,29 +225,29 @@ void BaseSlabOverlay(FigureWriter& g, const DesignCase& bi, const Section& s, co
 // The lifting arrangement: the hole, the slings from the lifting points to
 // the hook, their dimensions and the lifting angles.
 void HangingBars(FigureWriter& g, const DesignCase& bi, const Section& s) {
-  const PlanePoint front{bi.吊筋(5), bi.吊筋(8)};
-  const PlanePoint hook{bi.吊筋(4), bi.吊筋(7)};
-  const PlanePoint rear{bi.吊筋(6), bi.吊筋(9)};
-  if (bi.吊筋状態() == 1) g.CircleD(rear, bi.寸法(13) / 2, 1);
+  const PlanePoint front{bi.吊筋(吊筋項目::前壁側位置), bi.吊筋(吊筋項目::前壁側吊筋高)};
+  const PlanePoint hook{bi.吊筋(吊筋項目::重心位置), bi.吊筋(吊筋項目::吊点高)};
+  const PlanePoint rear{bi.吊筋(吊筋項目::扶壁側位置), bi.吊筋(吊筋項目::扶壁側吊筋高)};
+  if (bi.吊筋状態() == 1) g.CircleD(rear, bi.寸法(寸法項目::ハンチ厚) / 2, 1);
   const PlanePoint slings[3] = {front, hook, rear};
   g.PolylineD(slings, 3, false, 0, 5);
 
   const std::string h = bi.fmt寸法2(), w = bi.fmt寸法();
-  const PlanePoint cfBackTop{bi.寸法(3), bi.寸法(2) + bi.寸法(15)};
-  const PlanePoint frontCrest{bi.吊筋(5), bi.寸法(1)};
-  const PlanePoint frontHookLevel{bi.吊筋(5), bi.吊筋(7)};
-  const double R1 = g.MeasureH(s.ToeBottom(), s.WallTopFront(), -200, Label(bi.寸法(1), h), 2, kNone, 70);
-  g.MeasureH(s.WallTopFront(), hook, -200, Label(bi.吊筋(2), h), 2, R1, 70);
-  const double R2 = g.MeasureH(s.HeelBottom(), rear, 200, Label(bi.吊筋(9), h), 2, kNone, 70);
-  g.MeasureH(rear, hook, 200, Label(bi.吊筋(7) - bi.吊筋(9), h), 2, R2, 70);
-  g.MeasureW(s.ToeTop(), hook, 200, Label(bi.吊筋(4), w), 4, kNone, 70);
-  g.MeasureW(hook, cfBackTop, 200, Label(bi.寸法(3) - bi.吊筋(4), w), 4, kNone, 70);
-  const double R3 = g.MeasureW(frontCrest, hook, 100, Label(bi.吊筋(4) - bi.吊筋(5), w), 4, kNone, 70);
-  g.MeasureW(s.ToeTop(), frontHookLevel, 100, Label(bi.吊筋(5) - 0, w), 8, R3, 70);
-  g.MeasureW(hook, rear, 100, Label(bi.吊筋(6) - bi.吊筋(4), w), 8, R3, 70);
-  g.MeasureW(rear, cfBackTop, 100, Label(bi.寸法(3) - bi.吊筋(6), w), 4, R3, 70);
+  const PlanePoint cfBackTop{bi.寸法(寸法項目::全奥行), bi.寸法(寸法項目::底版厚) + bi.寸法(寸法項目::扶壁背面高さ)};
+  const PlanePoint frontCrest{bi.吊筋(吊筋項目::前壁側位置), bi.寸法(寸法項目::全高さ)};
+  const PlanePoint frontHookLevel{bi.吊筋(吊筋項目::前壁側位置), bi.吊筋(吊筋項目::吊点高)};
+  const double R1 = g.MeasureH(s.ToeBottom(), s.WallTopFront(), -200, Label(bi.寸法(寸法項目::全高さ), h), 2, kNone, 70);
+  g.MeasureH(s.WallTopFront(), hook, -200, Label(bi.吊筋(吊筋項目::前壁側高さ), h), 2, R1, 70);
+  const double R2 = g.MeasureH(s.HeelBottom(), rear, 200, Label(bi.吊筋(吊筋項目::扶壁側吊筋高), h), 2, kNone, 70);
+  g.MeasureH(rear, hook, 200, Label(bi.吊筋(吊筋項目::吊点高) - bi.吊筋(吊筋項目::扶壁側吊筋高), h), 2, R2, 70);
+  g.MeasureW(s.ToeTop(), hook, 200, Label(bi.吊筋(吊筋項目::重心位置), w), 4, kNone, 70);
+  g.MeasureW(hook, cfBackTop, 200, Label(bi.寸法(寸法項目::全奥行) - bi.吊筋(吊筋項目::重心位置), w), 4, kNone, 70);
+  const double R3 = g.MeasureW(frontCrest, hook, 100, Label(bi.吊筋(吊筋項目::重心位置) - bi.吊筋(吊筋項目::前壁側位置), w), 4, kNone, 70);
+  g.MeasureW(s.ToeTop(), frontHookLevel, 100, Label(bi.吊筋(吊筋項目::前壁側位置) - 0, w), 8, R3, 70);
+  g.MeasureW(hook, rear, 100, Label(bi.吊筋(吊筋項目::扶壁側位置) - bi.吊筋(吊筋項目::重心位置), w), 8, R3, 70);
+  g.MeasureW(rear, cfBackTop, 100, Label(bi.寸法(寸法項目::全奥行) - bi.吊筋(吊筋項目::扶壁側位置), w), 4, R3, 70);
 
-  SectionOverlays::DrawLiftingAngles(g, hook, front, rear, bi.寸法(1), bi.吊筋(2), bi.吊筋数() != 0);
+  SectionOverlays::DrawLiftingAngles(g, hook, front, rear, bi.寸法(寸法項目::全高さ), bi.吊筋(吊筋項目::前壁側高さ), bi.吊筋数() != 0);
 }
 
 }  // namespace
@@ -266,18 +266,18 @@ SectionDrawn DrawSectionViewVertical(const DesignCase& bi, ReportFiles::OutputFi
   g.Drawframe(false);
 
   Section s;
-  s.endX = bi.寸法(3);
-  s.frontX = bi.寸法(7);
-  s.backX = s.frontX + bi.寸法(5);
-  s.topY = bi.寸法(1);
-  s.slabY = bi.寸法(2);
-  s.toeTopY = bi.寸法(8);
-  s.wallFootY = bi.寸法(8) + bi.寸法(9);
+  s.endX = bi.寸法(寸法項目::全奥行);
+  s.frontX = bi.寸法(寸法項目::フーチング長);
+  s.backX = s.frontX + bi.寸法(寸法項目::前壁厚);
+  s.topY = bi.寸法(寸法項目::全高さ);
+  s.slabY = bi.寸法(寸法項目::底版厚);
+  s.toeTopY = bi.寸法(寸法項目::フーチング厚);
+  s.wallFootY = bi.寸法(寸法項目::フーチング厚) + bi.寸法(寸法項目::フーチングハンチ);
 
-  const double Sh = bi.寸法(13);
+  const double Sh = bi.寸法(寸法項目::ハンチ厚);
   const PlanePoint haunchLineTop{s.backX + Sh, s.topY};
-  const PlanePoint cfTopEnd{s.backX + bi.寸法(14), s.topY};
-  const PlanePoint cfBackTop{s.endX, s.slabY + bi.寸法(15)};
+  const PlanePoint cfTopEnd{s.backX + bi.寸法(寸法項目::扶壁頂長さ), s.topY};
+  const PlanePoint cfBackTop{s.endX, s.slabY + bi.寸法(寸法項目::扶壁背面高さ)};
   const PlanePoint innerHaunchTop{s.backX, s.slabY + Sh};
   const PlanePoint innerHaunchFoot{s.backX + Sh, s.slabY};
   const PlanePoint footingHaunchStart{s.frontX - Sh, s.toeTopY};
@@ -315,7 +315,7 @@ SectionDrawn DrawSectionViewVertical(const DesignCase& bi, ReportFiles::OutputFi
   if ((DrawFlags & 0x0400) != 0) WeightPieces::DrawCgPartsSection(bi, g);
   if ((DrawFlags & 0x0800) != 0) HangingBars(g, bi, s);
 
-  return {g.GraphX(bi.寸法(3)), scale};
+  return {g.GraphX(bi.寸法(寸法項目::全奥行)), scale};
 }
 
 }  // namespace BlockViews

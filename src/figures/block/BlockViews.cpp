@@ -37,20 +37,20 @@ void SetUpView(FigureWriter& g, ReportFiles::OutputFile& Out, const PlanePoint& 
 void FrontDimensions(FigureWriter& g, const DesignCase& bi) {
   const std::string mask = bi.fmt寸法2();
   const auto label = [&](double v) { return FormatFixed(v, mask); };
-  const double B = bi.寸法(0), H = bi.寸法(1);
-  const double yF = bi.寸法(8), yFH = bi.寸法(8) + bi.寸法(9);
+  const double B = bi.寸法(寸法項目::全幅), H = bi.寸法(寸法項目::全高さ);
+  const double yF = bi.寸法(寸法項目::フーチング厚), yFH = bi.寸法(寸法項目::フーチング厚) + bi.寸法(寸法項目::フーチングハンチ);
 
   if (bi.形状種類() == 3) {
     g.MeasureH(PlanePoint{0, 0}, PlanePoint{0, H}, -100, label(H), 2, kNone, 70);
   } else {
     g.MeasureH(PlanePoint{0, 0}, PlanePoint{0, H}, -200, label(H), 2, kNone, 70);
-    g.MeasureH(PlanePoint{0, 0}, PlanePoint{0, yF}, -100, label(bi.寸法(8)), 2, kNone, 70);
-    g.MeasureH(PlanePoint{0, yFH}, PlanePoint{0, yF}, -100, label(bi.寸法(9)), 6, kNone, 70);
-    g.MeasureH(PlanePoint{0, yFH}, PlanePoint{0, H}, -100, label(H - bi.寸法(8) - bi.寸法(9)), 2, kNone, 70);
+    g.MeasureH(PlanePoint{0, 0}, PlanePoint{0, yF}, -100, label(bi.寸法(寸法項目::フーチング厚)), 2, kNone, 70);
+    g.MeasureH(PlanePoint{0, yFH}, PlanePoint{0, yF}, -100, label(bi.寸法(寸法項目::フーチングハンチ)), 6, kNone, 70);
+    g.MeasureH(PlanePoint{0, yFH}, PlanePoint{0, H}, -100, label(H - bi.寸法(寸法項目::フーチング厚) - bi.寸法(寸法項目::フーチングハンチ)), 2, kNone, 70);
   }
   g.MeasureW(PlanePoint{0, H}, PlanePoint{B, H}, 200, label(B), 4, kNone, 70);
 
-  const double Tf = bi.寸法(12), Sh = bi.寸法(13);
+  const double Tf = bi.寸法(寸法項目::扶壁厚), Sh = bi.寸法(寸法項目::ハンチ厚);
   const auto piece = [&](double x1, double x2, double value, std::int32_t pos) {
     g.MeasureW(PlanePoint{x1, H}, PlanePoint{x2, H}, 100, label(value), pos, kNone, 60);
   };
@@ -62,7 +62,7 @@ void FrontDimensions(FigureWriter& g, const DesignCase& bi) {
     piece(a, a + Sh, Sh, 8);
     piece(B - a, B - a - Sh, Sh, 8);
   } else {
-    const double Ba = bi.寸法(17), Bb = bi.寸法(16);
+    const double Ba = bi.寸法(寸法項目::張出長), Bb = bi.寸法(寸法項目::扶壁間長);
     const double c = Ba - Tf / 2 - Sh;
     const double d = Bb - (Sh + Sh) - Tf;
     // Each position from the one before.
@@ -90,9 +90,9 @@ void PlanOutline(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
   for (int i = 0; i < 4; ++i) g.LineD(corner[i], corner[(i + 1) % 4], 0, 5);
   g.LineD(PlanePoint{f.xF, f.yB}, PlanePoint{f.xF, f.y0}, 0, 4);
 
-  const double Tf = bi.寸法(12), Sh = bi.寸法(13);
+  const double Tf = bi.寸法(寸法項目::扶壁厚), Sh = bi.寸法(寸法項目::ハンチ厚);
   const double xH = f.xW + Sh;
-  const double xT = f.xW + bi.寸法(14);
+  const double xT = f.xW + bi.寸法(寸法項目::扶壁頂長さ);
   const double e = bi.OffsetX();
   const double xL = f.xL, xW = f.xW;
 
@@ -105,11 +105,11 @@ void PlanOutline(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
     for (int i = 0; i < 4; ++i) g.LineD(lower[i], lower[i + 1], 0, 4);
     g.LineD(PlanePoint{xH, f.y0}, PlanePoint{xH, f.yD}, 0, 3);
     g.LineD(PlanePoint{xW, f.yD - Sh}, PlanePoint{xL, f.yD - Sh}, 0, 3);
-    if (Sh < bi.寸法(14)) g.LineD(PlanePoint{xT, f.yU}, PlanePoint{xT, f.yD}, 0, 3);
+    if (Sh < bi.寸法(寸法項目::扶壁頂長さ)) g.LineD(PlanePoint{xT, f.yU}, PlanePoint{xT, f.yD}, 0, 3);
     return;
   }
 
-  const double Ba = bi.寸法(17), Bb = bi.寸法(16);
+  const double Ba = bi.寸法(寸法項目::張出長), Bb = bi.寸法(寸法項目::扶壁間長);
   for (std::int16_t I = 0; I <= 1; ++I) {
     const double cI = I * Bb + Ba;
     const double uI = f.yB - cI + Tf / 2;
@@ -118,7 +118,7 @@ void PlanOutline(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
     for (int j = 0; j < 4; ++j) g.LineD(upper[j], upper[j + 1], 0, j == 3 ? 3 : 4);
     const PlanePoint lower[5] = {{xL, dI - Sh}, {xL - e, dI}, {xW + Sh, dI}, {xW, dI - Sh}, {xL, dI - Sh}};
     for (int j = 0; j < 4; ++j) g.LineD(lower[j], lower[j + 1], 0, j == 3 ? 3 : 4);
-    if (Sh < bi.寸法(14)) g.LineD(PlanePoint{xT, uI}, PlanePoint{xT, dI}, 0, 4);
+    if (Sh < bi.寸法(寸法項目::扶壁頂長さ)) g.LineD(PlanePoint{xT, uI}, PlanePoint{xT, dI}, 0, 4);
   }
   // The land-side face of the front wall and the foot of its haunch in the
   // three stretches between the counterforts.
@@ -136,7 +136,7 @@ void PlanOutline(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
 void PlanDimensions(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
   const std::string mask = bi.fmt寸法2();
   const auto label = [&](double v) { return FormatFixed(v, mask); };
-  const double B = bi.寸法(0), Tf = bi.寸法(12), Sh = bi.寸法(13);
+  const double B = bi.寸法(寸法項目::全幅), Tf = bi.寸法(寸法項目::扶壁厚), Sh = bi.寸法(寸法項目::ハンチ厚);
 
   g.MeasureH(PlanePoint{f.x0, f.y0}, PlanePoint{f.x0, f.yB}, -200, label(B), 2, kNone, 70);
 
@@ -151,7 +151,7 @@ void PlanDimensions(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
     chain(f.y0 + a, f.y0 + a + Sh, Sh, 6);
     chain(f.yB - a, f.yB - a - Sh, Sh, 6);
   } else {
-    const double Ba = bi.寸法(17), Bb = bi.寸法(16);
+    const double Ba = bi.寸法(寸法項目::張出長), Bb = bi.寸法(寸法項目::扶壁間長);
     const double c = (Ba - Tf / 2) - Sh;
     const double d = (Bb - Tf) - (Sh + Sh);
     const double lengths[9] = {c, Sh, Tf, Sh, d, Sh, Tf, Sh, c};
@@ -164,9 +164,9 @@ void PlanDimensions(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
     }
   }
 
-  const double depth = bi.寸法(3), footing = bi.寸法(7);
-  const double xF = f.x0 + bi.寸法(7);
-  const double xW = f.x0 + bi.寸法(7) + bi.寸法(5);
+  const double depth = bi.寸法(寸法項目::全奥行), footing = bi.寸法(寸法項目::フーチング長);
+  const double xF = f.x0 + bi.寸法(寸法項目::フーチング長);
+  const double xW = f.x0 + bi.寸法(寸法項目::フーチング長) + bi.寸法(寸法項目::前壁厚);
   const auto below = [&](double x1, double x2, std::int16_t offset, double value) {
     g.MeasureW(PlanePoint{x1, f.y0}, PlanePoint{x2, f.y0}, offset, label(value), 4, kNone, 70);
   };
@@ -175,32 +175,32 @@ void PlanDimensions(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
   } else {
     below(f.x0, f.xL, -300, depth);
     below(f.x0, xF, -200, footing);
-    below(xF, f.xL, -200, bi.寸法(3) - bi.寸法(7));
+    below(xF, f.xL, -200, bi.寸法(寸法項目::全奥行) - bi.寸法(寸法項目::フーチング長));
   }
-  below(xF, xW, -100, bi.寸法(5));
-  below(xW, f.xL, -100, (bi.寸法(3) - bi.寸法(7)) - bi.寸法(5));
+  below(xF, xW, -100, bi.寸法(寸法項目::前壁厚));
+  below(xW, f.xL, -100, (bi.寸法(寸法項目::全奥行) - bi.寸法(寸法項目::フーチング長)) - bi.寸法(寸法項目::前壁厚));
 }
 
 // The dimensions of the counterfort chapter: the width, the front-wall
 // thickness t' and the counterfort thicknesses.
 void PlanCounterfortDimensions(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
   const std::string mask = bi.fmt寸法2();
-  g.MeasureH(PlanePoint{f.x0, f.y0}, PlanePoint{f.x0, f.yB}, -200, FormatFixed(bi.寸法(0), mask), 2, kNone, 70);
-  const double xF = f.x0 + bi.寸法(7);
-  const double xW = f.x0 + bi.寸法(7) + bi.寸法(5);
-  std::string t = FormatFixed(bi.寸法(6), bi.fmt寸法());
+  g.MeasureH(PlanePoint{f.x0, f.y0}, PlanePoint{f.x0, f.yB}, -200, FormatFixed(bi.寸法(寸法項目::全幅), mask), 2, kNone, 70);
+  const double xF = f.x0 + bi.寸法(寸法項目::フーチング長);
+  const double xW = f.x0 + bi.寸法(寸法項目::フーチング長) + bi.寸法(寸法項目::前壁厚);
+  std::string t = FormatFixed(bi.寸法(寸法項目::扶壁直角前壁厚), bi.fmt寸法());
   t.erase(0, t.find_first_not_of(' '));
   t.erase(t.find_last_not_of(' ') + 1);
   g.MeasureW(PlanePoint{xF, f.yB}, PlanePoint{xW, f.yB}, 100, "t'=" + t, 4, kNone, 70);
 
-  const double Tf = bi.寸法(12);
+  const double Tf = bi.寸法(寸法項目::扶壁厚);
   const auto thickness = [&](double y1, double y2) {
     g.MeasureH(PlanePoint{f.xL, y1}, PlanePoint{f.xL, y2}, 150, FormatFixed(Tf, mask), 2, kNone, 70);
   };
   if (bi.NCounterfort() == 0) {
     thickness(f.yU, f.yD);
   } else {
-    const double Ba = bi.寸法(17);
+    const double Ba = bi.寸法(寸法項目::張出長);
     thickness((f.yB - Ba) + Tf / 2, ((f.yB - Ba) + Tf / 2) - Tf);
     thickness((f.y0 + Ba) + Tf / 2, ((f.y0 + Ba) + Tf / 2) - Tf);
   }
@@ -211,22 +211,22 @@ void PlanCounterfortDimensions(FigureWriter& g, const DesignCase& bi, const Plan
 void PlanHangingBars(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
   const double yC = f.yC;
   PlanePoint p[7];
-  p[2].xy(bi.吊筋(4), yC);
-  p[0].xy(bi.吊筋(5), yC - bi.吊筋(1) / 2);
-  p[1].xy(bi.吊筋(5), yC + bi.吊筋(1) / 2);
+  p[2].xy(bi.吊筋(吊筋項目::重心位置), yC);
+  p[0].xy(bi.吊筋(吊筋項目::前壁側位置), yC - bi.吊筋(吊筋項目::吊筋間隔大) / 2);
+  p[1].xy(bi.吊筋(吊筋項目::前壁側位置), yC + bi.吊筋(吊筋項目::吊筋間隔大) / 2);
   const std::int16_t bars = bi.吊筋数();
   if (bars == 0) {
-    p[3].xy(bi.吊筋(6), yC);
+    p[3].xy(bi.吊筋(吊筋項目::扶壁側位置), yC);
     g.LineD(p[0], p[2], 0, 5);
     g.LineD(p[1], p[2], 0, 5);
     g.LineD(p[2], p[3], 0, 5);
   } else {
-    const double half = bi.NCounterfort() == 0 ? bi.吊筋(1) / 2 : bi.寸法(16) / 2;
-    p[3].xy(bi.吊筋(6), yC - half);
-    p[4].xy(bi.吊筋(6), yC + half);
+    const double half = bi.NCounterfort() == 0 ? bi.吊筋(吊筋項目::吊筋間隔大) / 2 : bi.寸法(寸法項目::扶壁間長) / 2;
+    p[3].xy(bi.吊筋(吊筋項目::扶壁側位置), yC - half);
+    p[4].xy(bi.吊筋(吊筋項目::扶壁側位置), yC + half);
     if (bars != 1) {
-      p[5].xy(bi.吊筋(5), yC - bi.吊筋(0) / 2);
-      p[6].xy(bi.吊筋(5), yC + bi.吊筋(0) / 2);
+      p[5].xy(bi.吊筋(吊筋項目::前壁側位置), yC - bi.吊筋(吊筋項目::扶壁側設置幅) / 2);
+      p[6].xy(bi.吊筋(吊筋項目::前壁側位置), yC + bi.吊筋(吊筋項目::扶壁側設置幅) / 2);
     }
     const int n = bars == 1 ? 5 : 7;
     for (int i = 0; i < n; ++i) {
@@ -242,20 +242,20 @@ void PlanHangingBars(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) 
     g.MeasureW(PlanePoint{x1, y}, PlanePoint{x2, y}, offset, FormatFixed(value, wMask), 4, kNone, 70);
   };
   const double x0 = f.x0, y0 = f.y0, yB = f.yB, xL = f.xL;
-  height(x0, y0, yB, -300, bi.寸法(0), 2);
-  height(x0, y0, yC - bi.吊筋(1) / 2, -200, (bi.寸法(0) - bi.吊筋(1)) / 2, 2);
-  height(x0, yC + bi.吊筋(1) / 2, yC - bi.吊筋(1) / 2, -200, bi.吊筋(1), 6);
-  height(x0, yB, yC + bi.吊筋(1) / 2, -200, (bi.寸法(0) - bi.吊筋(1)) / 2, 2);
-  height(x0, yC, yC - bi.吊筋(1) / 2, -100, bi.吊筋(1) / 2, 6);
-  if (bi.NCounterfort() == 1 && bi.吊筋数() == 2) height(x0, yC, yC + bi.吊筋(0) / 2, -100, bi.吊筋(0) / 2, 6);
-  if (bi.NCounterfort() == 1 && bi.寸法(16) != bi.吊筋(1))
-    height(xL, yC, yC - bi.寸法(16) / 2, 100, bi.寸法(16) / 2, 6);
-  width(x0, xL, yB, 200, bi.寸法(3));
-  width(x0, bi.吊筋(5), yB, 100, bi.吊筋(5));
-  width(bi.吊筋(5), bi.吊筋(6), yB, 100, bi.吊筋(6) - bi.吊筋(5));
-  width(bi.吊筋(6), xL, yB, 100, bi.寸法(3) - bi.吊筋(6));
-  width(bi.吊筋(5), bi.吊筋(4), y0, -100, bi.吊筋(4) - bi.吊筋(5));
-  width(bi.吊筋(4), bi.吊筋(6), y0, -100, bi.吊筋(6) - bi.吊筋(4));
+  height(x0, y0, yB, -300, bi.寸法(寸法項目::全幅), 2);
+  height(x0, y0, yC - bi.吊筋(吊筋項目::吊筋間隔大) / 2, -200, (bi.寸法(寸法項目::全幅) - bi.吊筋(吊筋項目::吊筋間隔大)) / 2, 2);
+  height(x0, yC + bi.吊筋(吊筋項目::吊筋間隔大) / 2, yC - bi.吊筋(吊筋項目::吊筋間隔大) / 2, -200, bi.吊筋(吊筋項目::吊筋間隔大), 6);
+  height(x0, yB, yC + bi.吊筋(吊筋項目::吊筋間隔大) / 2, -200, (bi.寸法(寸法項目::全幅) - bi.吊筋(吊筋項目::吊筋間隔大)) / 2, 2);
+  height(x0, yC, yC - bi.吊筋(吊筋項目::吊筋間隔大) / 2, -100, bi.吊筋(吊筋項目::吊筋間隔大) / 2, 6);
+  if (bi.NCounterfort() == 1 && bi.吊筋数() == 2) height(x0, yC, yC + bi.吊筋(吊筋項目::扶壁側設置幅) / 2, -100, bi.吊筋(吊筋項目::扶壁側設置幅) / 2, 6);
+  if (bi.NCounterfort() == 1 && bi.寸法(寸法項目::扶壁間長) != bi.吊筋(吊筋項目::吊筋間隔大))
+    height(xL, yC, yC - bi.寸法(寸法項目::扶壁間長) / 2, 100, bi.寸法(寸法項目::扶壁間長) / 2, 6);
+  width(x0, xL, yB, 200, bi.寸法(寸法項目::全奥行));
+  width(x0, bi.吊筋(吊筋項目::前壁側位置), yB, 100, bi.吊筋(吊筋項目::前壁側位置));
+  width(bi.吊筋(吊筋項目::前壁側位置), bi.吊筋(吊筋項目::扶壁側位置), yB, 100, bi.吊筋(吊筋項目::扶壁側位置) - bi.吊筋(吊筋項目::前壁側位置));
+  width(bi.吊筋(吊筋項目::扶壁側位置), xL, yB, 100, bi.寸法(寸法項目::全奥行) - bi.吊筋(吊筋項目::扶壁側位置));
+  width(bi.吊筋(吊筋項目::前壁側位置), bi.吊筋(吊筋項目::重心位置), y0, -100, bi.吊筋(吊筋項目::重心位置) - bi.吊筋(吊筋項目::前壁側位置));
+  width(bi.吊筋(吊筋項目::重心位置), bi.吊筋(吊筋項目::扶壁側位置), y0, -100, bi.吊筋(吊筋項目::扶壁側位置) - bi.吊筋(吊筋項目::重心位置));
 }
 
 }  // namespace
@@ -289,20 +289,20 @@ void DrawPlanView(const DesignCase& bi, ReportFiles::OutputFile& Out, const Plan
 void DrawFrontViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
                            std::int32_t AdjustType, std::int32_t DrawFlags, double scale) {
   FigureWriter g;
-  const double H = bi.寸法(1), B = bi.寸法(0);
+  const double H = bi.寸法(寸法項目::全高さ), B = bi.寸法(寸法項目::全幅);
   SetUpView(g, Out, Origin, FrameWidth, FrameHeight, AdjustType, scale, H, B);
 
   // The silhouette, then the two edges of the footing in front of the wall.
   const PlanePoint corner[4] = {{0, 0}, {0, H}, {B, H}, {B, 0}};
   for (int k = 0; k < 4; ++k) g.LineD(corner[k], corner[(k + 1) % 4], 0, 5);
-  const double yF = bi.寸法(8), yFH = bi.寸法(8) + bi.寸法(9);
+  const double yF = bi.寸法(寸法項目::フーチング厚), yFH = bi.寸法(寸法項目::フーチング厚) + bi.寸法(寸法項目::フーチングハンチ);
   g.LineD(PlanePoint{0, yF}, PlanePoint{B, yF}, 0, 3);
   g.LineD(PlanePoint{0, yFH}, PlanePoint{B, yFH}, 0, 3);
 
   // Hidden behind the front wall: the counterforts with their haunches and
   // the top of the base slab with its haunch.
-  const double Tf = bi.寸法(12), Sh = bi.寸法(13);
-  const double yT = bi.寸法(2), yS = bi.寸法(2) + Sh;
+  const double Tf = bi.寸法(寸法項目::扶壁厚), Sh = bi.寸法(寸法項目::ハンチ厚);
+  const double yT = bi.寸法(寸法項目::底版厚), yS = bi.寸法(寸法項目::底版厚) + Sh;
   const double xC = B / 2;
   const auto hidden = [&](double x1, double y1, double x2, double y2) {
     g.LineD(PlanePoint{x1, y1}, PlanePoint{x2, y2}, 2, 1);
@@ -320,7 +320,7 @@ void DrawFrontViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, c
     hidden(B, yT, xC + Tf / 2 + Sh, yT);
   } else {
     for (int k = 0; k <= 1; ++k) {
-      const double m = bi.寸法(17) + k * bi.寸法(16);
+      const double m = bi.寸法(寸法項目::張出長) + k * bi.寸法(寸法項目::扶壁間長);
       hidden(m - Tf / 2, H, m - Tf / 2, yS);
       hidden(m - Tf / 2, yS, m - Tf / 2 - Sh, yT);
       hidden(m - Tf / 2 - Sh, yT, m - Tf / 2 - Sh, H);
@@ -328,7 +328,7 @@ void DrawFrontViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, c
       hidden(m + Tf / 2, yS, m + Tf / 2 + Sh, yT);
       hidden(m + Tf / 2 + Sh, yT, m + Tf / 2 + Sh, H);
     }
-    const double Ba = bi.寸法(17), Bb = bi.寸法(16);
+    const double Ba = bi.寸法(寸法項目::張出長), Bb = bi.寸法(寸法項目::扶壁間長);
     hidden(0, yS, Ba - Tf / 2, yS);
     hidden(0, yT, Ba - Tf / 2 - Sh, yT);
     hidden(Ba + Tf / 2, yS, Ba + Bb - Tf / 2, yS);
@@ -345,18 +345,18 @@ void DrawFrontViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, c
 void DrawPlanViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
                           std::int32_t AdjustType, std::int32_t DrawFlags, double scale) {
   FigureWriter g;
-  SetUpView(g, Out, Origin, FrameWidth, FrameHeight, AdjustType, scale, bi.寸法(0), bi.寸法(3));
+  SetUpView(g, Out, Origin, FrameWidth, FrameHeight, AdjustType, scale, bi.寸法(寸法項目::全幅), bi.寸法(寸法項目::全奥行));
 
   PlanFrame f;
   f.x0 = 0;
-  f.xL = bi.寸法(3);
-  f.xF = bi.寸法(7);
-  f.xW = f.xF + bi.寸法(5);
+  f.xL = bi.寸法(寸法項目::全奥行);
+  f.xF = bi.寸法(寸法項目::フーチング長);
+  f.xW = f.xF + bi.寸法(寸法項目::前壁厚);
   f.y0 = 0;
-  f.yB = bi.寸法(0);
+  f.yB = bi.寸法(寸法項目::全幅);
   f.yC = (f.yB + f.y0) / 2;
-  f.yU = bi.寸法(12) / 2 + f.yC;
-  f.yD = f.yC - bi.寸法(12) / 2;
+  f.yU = bi.寸法(寸法項目::扶壁厚) / 2 + f.yC;
+  f.yD = f.yC - bi.寸法(寸法項目::扶壁厚) / 2;
 
   PlanOutline(g, bi, f);
   if ((DrawFlags & 2) != 0) {

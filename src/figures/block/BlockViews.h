@@ -19,7 +19,7 @@ struct SlabLayerLoads;
 namespace BlockViews {
 
 // What a cross-section drew: the drawn width, in figure units, of the
-// block's depth (寸法 item 3), and the scale (figure units per metre) it
+// block's depth (寸法 全奥行), and the scale (figure units per metre) it
 // was fitted at. The front and plan views of the same figure are drawn at
 // that scale: it is passed to them, with the value 8 in their adjust type.
 struct SectionDrawn {

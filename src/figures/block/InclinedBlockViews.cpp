@@ -46,9 +46,9 @@ double SetUp(FigureWriter& g, ReportFiles::OutputFile& Out, const PlanePoint& Or
 void SectionDimensions(FigureWriter& g, const DesignCase& bi) {
   const std::string m = bi.fmt寸法2();
   const auto label = [&](double v) { return FormatFixed(v, m); };
-  const auto q = [&](std::int32_t item) { return bi.寸法2(item); };
-  const double H = bi.寸法(1), Tt = bi.寸法(2), L = bi.寸法(3);
-  const double Lz = bi.寸法(10), Ha = bi.寸法(11), Sh = bi.寸法(13);
+  const auto q = [&](std::int32_t item) { return bi.傾斜前壁外形(item); };
+  const double H = bi.寸法(寸法項目::全高さ), Tt = bi.寸法(寸法項目::底版厚), L = bi.寸法(寸法項目::全奥行);
+  const double Lz = bi.寸法(寸法項目::前壁水平距離), Ha = bi.寸法(寸法項目::前壁鉛直部高), Sh = bi.寸法(寸法項目::ハンチ厚);
 
   g.MeasureH(PlanePoint{0, 0}, PlanePoint{Lz, H}, -200, label(H), 2, kNone, 70);
   g.MeasureH(PlanePoint{0, 0}, PlanePoint{0, Ha}, -100, label(Ha), 2, kNone, 70);
@@ -61,7 +61,7 @@ void SectionDimensions(FigureWriter& g, const DesignCase& bi) {
   g.MeasureH(PlanePoint{L, Tt}, PlanePoint{L, 0}, 200, label(Tt), 6, kNone, 70);
   g.MeasureH(PlanePoint{L / 2, Tt}, PlanePoint{L / 2, Tt + Sh}, 0, label(Sh), 2, kNone, 70);
   g.MeasureO(PlanePoint{q(30), q(33)}, PlanePoint{q(31), q(34)}, 0, "", 4);
-  g.TextD(Trimmed(label(bi.寸法(5))), PlanePoint{q(30), q(33)}, 1, 0, 70, false, 0);
+  g.TextD(Trimmed(label(bi.寸法(寸法項目::前壁厚))), PlanePoint{q(30), q(33)}, 1, 0, 70, false, 0);
   g.MeasureO(PlanePoint{q(31), q(34)}, PlanePoint{q(32), q(35)}, 0, "", 4);
   g.TextD(Trimmed(label(Sh)), PlanePoint{q(32), q(35)}, 3, 0, 70, false, 0);
 }
@@ -69,19 +69,19 @@ void SectionDimensions(FigureWriter& g, const DesignCase& bi) {
 // The base-slab chapter: crown, surcharge, crown elevation, water level,
 // backfill layers, heights at the back end and the check positions.
 void SectionBaseSlab(FigureWriter& g, const DesignCase& bi, const SlabLayerLoads* slabLayers) {
-  const double H = bi.寸法(1), Tt = bi.寸法(2), L = bi.寸法(3), Tz = bi.寸法(5), Lz = bi.寸法(10);
-  const double Hc = bi.形状標高(0) - bi.据付高();
-  const double Hw = bi.潮位(2) - bi.据付高();
-  const double Yb = bi.寸法(20);
-  const double Xg = bi.寸法2(23);
-  const double Xm = bi.寸法(18);
-  const double S = bi.寸法(19);
+  const double H = bi.寸法(寸法項目::全高さ), Tt = bi.寸法(寸法項目::底版厚), L = bi.寸法(寸法項目::全奥行), Tz = bi.寸法(寸法項目::前壁厚), Lz = bi.寸法(寸法項目::前壁水平距離);
+  const double Hc = bi.形状標高(形状標高項目::天端高) - bi.据付高();
+  const double Hw = bi.潮位(潮位項目::RWL) - bi.据付高();
+  const double Yb = bi.寸法(寸法項目::前壁背面上端高);
+  const double Xg = bi.傾斜前壁外形(23);
+  const double Xm = bi.寸法(寸法項目::前壁中心);
+  const double S = bi.寸法(寸法項目::底版半スパン);
 
   const PlanePoint crown[6] = {{L, Yb}, {L, Hc}, {Lz + 3 * Tz, Hc}, {Lz + Tz, Hc + Tz}, {Lz, Hc + Tz}, {Lz, Hc}};
   g.PolylineD(crown, 6, false, 0, 5);
   g.CircularD(PlanePoint{Lz, H}, PlanePoint{0, (H + Hc) / 2}, PlanePoint{Lz, Hc}, 5);
   SectionOverlays::DrawSurcharge(g, PlanePoint{(L + Xg) / 2, Hc}, PlanePoint{L, Hc});
-  SectionOverlays::DrawGroundLevelText(g, FormatFixed(bi.形状標高(0), bi.fmt潮位()), PlanePoint{0, Hc}, true);
+  SectionOverlays::DrawGroundLevelText(g, FormatFixed(bi.形状標高(形状標高項目::天端高), bi.fmt潮位()), PlanePoint{0, Hc}, true);
   g.LineD(PlanePoint{0, Hw}, PlanePoint{L, Hw}, 0, 1);
 
   const std::string m = bi.fmt寸法2(), w = bi.fmt寸法();
@@ -93,8 +93,8 @@ void SectionBaseSlab(FigureWriter& g, const DesignCase& bi, const SlabLayerLoads
     };
     // Soil A above the water as the load computation measured it, from the
     // fill surface; the chain below goes on from its lower end.
-    layer(bi.形状標高(1) - bi.据付高(), slabLayers->LayerHeight[p][0][1]);
-    double y = Hc - SlabSoilLayers::SoilLayerHeight(bi, bi.形状標高(0), bi.潮位(2), 1, 1);
+    layer(bi.形状標高(形状標高項目::盛土高) - bi.据付高(), slabLayers->LayerHeight[p][0][1]);
+    double y = Hc - SlabSoilLayers::SoilLayerHeight(bi, bi.形状標高(形状標高項目::天端高), bi.潮位(潮位項目::RWL), 1, 1);
     const int parts[5][2] = {{0, 0}, {1, 1}, {1, 0}, {2, 1}, {2, 0}};
     const int n = SlabSoilLayers::EarthLayerCount(bi) == 3 ? 5 : 3;
     for (int i = 0; i < n; ++i) {
@@ -111,7 +111,7 @@ void SectionBaseSlab(FigureWriter& g, const DesignCase& bi, const SlabLayerLoads
   g.MeasureH(PlanePoint{L, 0}, PlanePoint{L, Tt}, 200, FormatFixed(Tt, m), 6, kNone, 70);
   // A length also where R.W.L lies below the slab top.
   g.MeasureH(PlanePoint{L, Tt}, PlanePoint{L, Hw}, 200, FormatFixed(std::fabs(Hw - Tt), m), 2, kNone, 70);
-  g.MeasureH(PlanePoint{L, Hw}, PlanePoint{L, Hc}, 200, FormatFixed(bi.形状標高(0) - bi.潮位(2), m), 2, kNone, 70);
+  g.MeasureH(PlanePoint{L, Hw}, PlanePoint{L, Hc}, 200, FormatFixed(bi.形状標高(形状標高項目::天端高) - bi.潮位(潮位項目::RWL), m), 2, kNone, 70);
 
   const auto below = [&](double x1, double x2, std::int16_t offset, const std::string& text, std::int32_t pos) {
     g.MeasureW(PlanePoint{x1, 0}, PlanePoint{x2, 0}, offset, text, pos, kNone, 70);
@@ -139,42 +139,42 @@ void SectionBaseSlab(FigureWriter& g, const DesignCase& bi, const SlabLayerLoads
 // one counterfort-side bar, their dimensions and the lifting angles.
 void SectionHangingBars(FigureWriter& g, const DesignCase& bi, double H, double L) {
   const std::string m = bi.fmt寸法2(), w = bi.fmt寸法();
-  const double Ha = bi.寸法(11);
-  const PlanePoint F{bi.吊筋(5), bi.吊筋(8)};
-  const PlanePoint K{bi.吊筋(4), bi.吊筋(7)};
-  const PlanePoint R{bi.吊筋(6), bi.吊筋(9)};
+  const double Ha = bi.寸法(寸法項目::前壁鉛直部高);
+  const PlanePoint F{bi.吊筋(吊筋項目::前壁側位置), bi.吊筋(吊筋項目::前壁側吊筋高)};
+  const PlanePoint K{bi.吊筋(吊筋項目::重心位置), bi.吊筋(吊筋項目::吊点高)};
+  const PlanePoint R{bi.吊筋(吊筋項目::扶壁側位置), bi.吊筋(吊筋項目::扶壁側吊筋高)};
   const PlanePoint slings[3] = {F, K, R};
   g.PolylineD(slings, 3, false, 0, 5);
 
-  const double X1 = g.MeasureH(PlanePoint{0, 0}, F, -200, FormatFixed(bi.吊筋(3), m), 2, kNone, 70);
-  g.MeasureH(F, K, -200, FormatFixed(bi.寸法2(29) + bi.吊筋(2) - bi.吊筋(3), m), 2, X1, 70);
-  const double X2 = g.MeasureH(PlanePoint{L, 0}, R, 200, FormatFixed(bi.寸法2(29), m), 2, kNone, 70);
-  g.MeasureH(R, K, 200, FormatFixed(bi.吊筋(2), m), 2, X2, 70);
+  const double X1 = g.MeasureH(PlanePoint{0, 0}, F, -200, FormatFixed(bi.吊筋(吊筋項目::扶壁側設置高), m), 2, kNone, 70);
+  g.MeasureH(F, K, -200, FormatFixed(bi.傾斜前壁外形(29) + bi.吊筋(吊筋項目::前壁側高さ) - bi.吊筋(吊筋項目::扶壁側設置高), m), 2, X1, 70);
+  const double X2 = g.MeasureH(PlanePoint{L, 0}, R, 200, FormatFixed(bi.傾斜前壁外形(29), m), 2, kNone, 70);
+  g.MeasureH(R, K, 200, FormatFixed(bi.吊筋(吊筋項目::前壁側高さ), m), 2, X2, 70);
 
-  g.MeasureW(PlanePoint{0, Ha}, K, 200, FormatFixed(bi.吊筋(4), w), 4, kNone, 70);
-  g.MeasureW(K, PlanePoint{L, bi.寸法2(29)}, 200, FormatFixed(L - bi.吊筋(4), w), 4, kNone, 70);
-  const double Y1 = g.MeasureW(F, K, 100, FormatFixed(bi.吊筋(4) - bi.吊筋(5), w), 4, kNone, 70);
-  g.MeasureW(PlanePoint{0, Ha}, F, 100, FormatFixed(bi.吊筋(5), w), 8, Y1, 70);
-  g.MeasureW(K, R, 100, FormatFixed(bi.吊筋(6) - bi.吊筋(4), w), 8, Y1, 70);
-  if (bi.吊筋(0) > kNone) g.MeasureW(R, PlanePoint{L, bi.寸法2(29)}, 100, FormatFixed(L - bi.吊筋(6), w), 4, Y1, 70);
+  g.MeasureW(PlanePoint{0, Ha}, K, 200, FormatFixed(bi.吊筋(吊筋項目::重心位置), w), 4, kNone, 70);
+  g.MeasureW(K, PlanePoint{L, bi.傾斜前壁外形(29)}, 200, FormatFixed(L - bi.吊筋(吊筋項目::重心位置), w), 4, kNone, 70);
+  const double Y1 = g.MeasureW(F, K, 100, FormatFixed(bi.吊筋(吊筋項目::重心位置) - bi.吊筋(吊筋項目::前壁側位置), w), 4, kNone, 70);
+  g.MeasureW(PlanePoint{0, Ha}, F, 100, FormatFixed(bi.吊筋(吊筋項目::前壁側位置), w), 8, Y1, 70);
+  g.MeasureW(K, R, 100, FormatFixed(bi.吊筋(吊筋項目::扶壁側位置) - bi.吊筋(吊筋項目::重心位置), w), 8, Y1, 70);
+  if (bi.吊筋(吊筋項目::扶壁側設置幅) > kNone) g.MeasureW(R, PlanePoint{L, bi.傾斜前壁外形(29)}, 100, FormatFixed(L - bi.吊筋(吊筋項目::扶壁側位置), w), 4, Y1, 70);
 
-  SectionOverlays::DrawLiftingAngles(g, K, F, R, H, bi.吊筋(2), false);
+  SectionOverlays::DrawLiftingAngles(g, K, F, R, H, bi.吊筋(吊筋項目::前壁側高さ), false);
 }
 
 }  // namespace
 
 double FrontFaceTilt(const DesignCase& bi) {
-  const double rise = bi.寸法(1) - bi.寸法(11);
-  return rise == 0 ? 0.0 : std::atan(bi.寸法(10) / rise);
+  const double rise = bi.寸法(寸法項目::全高さ) - bi.寸法(寸法項目::前壁鉛直部高);
+  return rise == 0 ? 0.0 : std::atan(bi.寸法(寸法項目::前壁水平距離) / rise);
 }
 
 void DrawFrontViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
                            std::int32_t AdjustType, std::int32_t DrawFlags, double scale) {
   FigureWriter g;
-  SetUp(g, Out, Origin, FrameWidth, FrameHeight, 0, bi.寸法(1), bi.寸法(0), 0, AdjustType, scale);
+  SetUp(g, Out, Origin, FrameWidth, FrameHeight, 0, bi.寸法(寸法項目::全高さ), bi.寸法(寸法項目::全幅), 0, AdjustType, scale);
 
-  const double B = bi.寸法(0), H = bi.寸法(1), Tt = bi.寸法(2);
-  const double Tz = bi.寸法(5), Tf = bi.寸法(12), Sh = bi.寸法(13);
+  const double B = bi.寸法(寸法項目::全幅), H = bi.寸法(寸法項目::全高さ), Tt = bi.寸法(寸法項目::底版厚);
+  const double Tz = bi.寸法(寸法項目::前壁厚), Tf = bi.寸法(寸法項目::扶壁厚), Sh = bi.寸法(寸法項目::ハンチ厚);
   const double theta = FrontFaceTilt(bi);
   const double yB = H - (Tz + Sh) * std::sin(theta);
   const double yA = H - Tz * std::sin(theta);
@@ -200,17 +200,17 @@ void DrawFrontViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, c
   g.LineD(PlanePoint{B / 2, -0.1 * H}, PlanePoint{B / 2, 1.1 * H}, 3, 1);
   const std::string m = bi.fmt寸法2();
   const auto label = [&](double v) { return FormatFixed(v, m); };
-  g.MeasureH(PlanePoint{0, 0}, PlanePoint{0, H}, -200, label(bi.寸法(1)), 2, kNone, 70);
+  g.MeasureH(PlanePoint{0, 0}, PlanePoint{0, H}, -200, label(bi.寸法(寸法項目::全高さ)), 2, kNone, 70);
   g.MeasureH(PlanePoint{0, H}, PlanePoint{0, yA}, -100, label(H - yA), 2, kNone, 70);
   g.MeasureH(PlanePoint{0, yA}, PlanePoint{0, Tt + Sh}, -100, label(yA - Tt - Sh), 2, kNone, 70);
-  g.MeasureH(PlanePoint{0, Tt + Sh}, PlanePoint{0, Tt}, -100, label(bi.寸法(13)), 6, kNone, 70);
-  g.MeasureH(PlanePoint{0, Tt}, PlanePoint{0, 0}, -100, label(bi.寸法(2)), 2, kNone, 70);
-  g.MeasureW(PlanePoint{0, H}, PlanePoint{B, H}, 200, label(bi.寸法(0)), 4, kNone, 70);
+  g.MeasureH(PlanePoint{0, Tt + Sh}, PlanePoint{0, Tt}, -100, label(bi.寸法(寸法項目::ハンチ厚)), 6, kNone, 70);
+  g.MeasureH(PlanePoint{0, Tt}, PlanePoint{0, 0}, -100, label(bi.寸法(寸法項目::底版厚)), 2, kNone, 70);
+  g.MeasureW(PlanePoint{0, H}, PlanePoint{B, H}, 200, label(bi.寸法(寸法項目::全幅)), 4, kNone, 70);
   g.MeasureW(PlanePoint{0, H}, PlanePoint{X1, H}, 100, label(X1), 4, kNone, 70);
   g.MeasureW(PlanePoint{B, H}, PlanePoint{B - X1, H}, 100, label(X1), 4, kNone, 70);
-  g.MeasureW(PlanePoint{X1 + Sh, H}, PlanePoint{B - X1 - Sh, H}, 100, label(bi.寸法(12)), 4, kNone, 70);
-  g.MeasureW(PlanePoint{X1, H}, PlanePoint{X1 + Sh, H}, 100, label(bi.寸法(13)), 8, kNone, 70);
-  g.MeasureW(PlanePoint{B - X1, H}, PlanePoint{B - X1 - Sh, H}, 100, label(bi.寸法(13)), 8, kNone, 70);
+  g.MeasureW(PlanePoint{X1 + Sh, H}, PlanePoint{B - X1 - Sh, H}, 100, label(bi.寸法(寸法項目::扶壁厚)), 4, kNone, 70);
+  g.MeasureW(PlanePoint{X1, H}, PlanePoint{X1 + Sh, H}, 100, label(bi.寸法(寸法項目::ハンチ厚)), 8, kNone, 70);
+  g.MeasureW(PlanePoint{B - X1, H}, PlanePoint{B - X1 - Sh, H}, 100, label(bi.寸法(寸法項目::ハンチ厚)), 8, kNone, 70);
 }
 
 BlockViews::SectionDrawn DrawSectionViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out,
@@ -221,9 +221,9 @@ BlockViews::SectionDrawn DrawSectionViewInclined(const DesignCase& bi, ReportFil
   const double scale = SetUp(g, Out, Origin, FrameWidth, FrameHeight, DataRect.left, DataRect.top, DataRect.rihght,
                              DataRect.bottom, AdjustType, 0);
 
-  const double H = bi.寸法(1), Tt = bi.寸法(2), L = bi.寸法(3);
-  const double Lz = bi.寸法(10), Ha = bi.寸法(11), Sh = bi.寸法(13);
-  const auto q = [&](std::int32_t item) { return bi.寸法2(item); };
+  const double H = bi.寸法(寸法項目::全高さ), Tt = bi.寸法(寸法項目::底版厚), L = bi.寸法(寸法項目::全奥行);
+  const double Lz = bi.寸法(寸法項目::前壁水平距離), Ha = bi.寸法(寸法項目::前壁鉛直部高), Sh = bi.寸法(寸法項目::ハンチ厚);
+  const auto q = [&](std::int32_t item) { return bi.傾斜前壁外形(item); };
 
   const PlanePoint outline[7] = {{0, 0}, {0, Ha}, {Lz, H}, {q(23), q(29)}, {L, q(29)}, {L, 0}, {0, 0}};
   g.PolylineD(outline, 7, true, 0, 5);
@@ -252,16 +252,16 @@ BlockViews::SectionDrawn DrawSectionViewInclined(const DesignCase& bi, ReportFil
   if ((DrawFlags & 0x0400) != 0) WeightPieces::DrawCgPartsInclined(bi, g);
   if ((DrawFlags & 0x0800) != 0) SectionHangingBars(g, bi, H, L);
 
-  return {g.GraphX(bi.寸法(3)), scale};
+  return {g.GraphX(bi.寸法(寸法項目::全奥行)), scale};
 }
 
 void DrawPlanViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
                           std::int32_t AdjustType, std::int32_t DrawFlags, double scale) {
   FigureWriter g;
-  const double B = bi.寸法(0), L = bi.寸法(3);
+  const double B = bi.寸法(寸法項目::全幅), L = bi.寸法(寸法項目::全奥行);
   SetUp(g, Out, Origin, FrameWidth, FrameHeight, 0, B, L, 0, AdjustType, scale);
 
-  const double Tz = bi.寸法(5), Lz = bi.寸法(10), Tf = bi.寸法(12), Sh = bi.寸法(13);
+  const double Tz = bi.寸法(寸法項目::前壁厚), Lz = bi.寸法(寸法項目::前壁水平距離), Tf = bi.寸法(寸法項目::扶壁厚), Sh = bi.寸法(寸法項目::ハンチ厚);
   const double theta = FrontFaceTilt(bi);
   const double xi = Lz + Tz * std::cos(theta);
   const double xh = Lz + (Tz + Sh) * std::cos(theta);
@@ -283,40 +283,40 @@ void DrawPlanViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, co
   const std::string m = bi.fmt寸法2(), w = bi.fmt寸法();
   if ((DrawFlags & 2) != 0) {
     g.LineD(PlanePoint{L + 0.1 * L, yc}, PlanePoint{-0.1 * L, yc}, 3, 1);
-    g.MeasureW(PlanePoint{0, 0}, PlanePoint{L, 0}, -200, FormatFixed(bi.寸法(3), m), 4, kNone, 70);
-    g.MeasureW(PlanePoint{0, 0}, PlanePoint{Lz, 0}, -100, FormatFixed(bi.寸法(10), m), 4, kNone, 70);
-    g.MeasureW(PlanePoint{Lz, 0}, PlanePoint{L, 0}, -100, FormatFixed(bi.寸法(3) - bi.寸法(10), m), 4, kNone, 70);
-    g.MeasureH(PlanePoint{0, 0}, PlanePoint{0, B}, -200, FormatFixed(bi.寸法(0), m), 2, kNone, 70);
+    g.MeasureW(PlanePoint{0, 0}, PlanePoint{L, 0}, -200, FormatFixed(bi.寸法(寸法項目::全奥行), m), 4, kNone, 70);
+    g.MeasureW(PlanePoint{0, 0}, PlanePoint{Lz, 0}, -100, FormatFixed(bi.寸法(寸法項目::前壁水平距離), m), 4, kNone, 70);
+    g.MeasureW(PlanePoint{Lz, 0}, PlanePoint{L, 0}, -100, FormatFixed(bi.寸法(寸法項目::全奥行) - bi.寸法(寸法項目::前壁水平距離), m), 4, kNone, 70);
+    g.MeasureH(PlanePoint{0, 0}, PlanePoint{0, B}, -200, FormatFixed(bi.寸法(寸法項目::全幅), m), 2, kNone, 70);
     g.MeasureH(PlanePoint{L, 0}, PlanePoint{L, a}, 100, FormatFixed(a, m), 2, kNone, 70);
     g.MeasureH(PlanePoint{L, B}, PlanePoint{L, B - a}, 100, FormatFixed(a, m), 2, kNone, 70);
-    g.MeasureH(PlanePoint{L, a + Sh}, PlanePoint{L, B - a - Sh}, 100, FormatFixed(bi.寸法(12), m), 2, kNone, 70);
-    g.MeasureH(PlanePoint{L, a}, PlanePoint{L, a + Sh}, 100, FormatFixed(bi.寸法(13), m), 6, kNone, 70);
-    g.MeasureH(PlanePoint{L, B - a}, PlanePoint{L, B - a - Sh}, 100, FormatFixed(bi.寸法(13), m), 6, kNone, 70);
+    g.MeasureH(PlanePoint{L, a + Sh}, PlanePoint{L, B - a - Sh}, 100, FormatFixed(bi.寸法(寸法項目::扶壁厚), m), 2, kNone, 70);
+    g.MeasureH(PlanePoint{L, a}, PlanePoint{L, a + Sh}, 100, FormatFixed(bi.寸法(寸法項目::ハンチ厚), m), 6, kNone, 70);
+    g.MeasureH(PlanePoint{L, B - a}, PlanePoint{L, B - a - Sh}, 100, FormatFixed(bi.寸法(寸法項目::ハンチ厚), m), 6, kNone, 70);
   }
   if ((DrawFlags & 0x800) == 0) return;
 
   // The two front-wall-side bars and the counterfort-side bar joined to
   // the lifting point above the centre of gravity.
-  const double b = bi.吊筋(1);
-  g.LineD(PlanePoint{bi.吊筋(5), B / 2 - b / 2}, PlanePoint{bi.吊筋(4), B / 2}, 0, 5);
-  g.LineD(PlanePoint{bi.吊筋(5), b / 2 + B / 2}, PlanePoint{bi.吊筋(4), B / 2}, 0, 5);
-  g.LineD(PlanePoint{bi.吊筋(4), B / 2}, PlanePoint{bi.吊筋(6), B / 2}, 0, 5);
+  const double b = bi.吊筋(吊筋項目::吊筋間隔大);
+  g.LineD(PlanePoint{bi.吊筋(吊筋項目::前壁側位置), B / 2 - b / 2}, PlanePoint{bi.吊筋(吊筋項目::重心位置), B / 2}, 0, 5);
+  g.LineD(PlanePoint{bi.吊筋(吊筋項目::前壁側位置), b / 2 + B / 2}, PlanePoint{bi.吊筋(吊筋項目::重心位置), B / 2}, 0, 5);
+  g.LineD(PlanePoint{bi.吊筋(吊筋項目::重心位置), B / 2}, PlanePoint{bi.吊筋(吊筋項目::扶壁側位置), B / 2}, 0, 5);
   const auto height = [&](double y1, double y2, std::int16_t offset, double value, std::int32_t pos) {
     g.MeasureH(PlanePoint{0, y1}, PlanePoint{0, y2}, offset, FormatFixed(value, m), pos, kNone, 70);
   };
-  height(0, B, -300, bi.寸法(0), 2);
-  height(0, B / 2 - b / 2, -200, (bi.寸法(0) - b) / 2, 2);
+  height(0, B, -300, bi.寸法(寸法項目::全幅), 2);
+  height(0, B / 2 - b / 2, -200, (bi.寸法(寸法項目::全幅) - b) / 2, 2);
   height(b / 2 + B / 2, B / 2 - b / 2, -200, b, 6);
-  height(B, b / 2 + B / 2, -200, (bi.寸法(0) - b) / 2, 2);
+  height(B, b / 2 + B / 2, -200, (bi.寸法(寸法項目::全幅) - b) / 2, 2);
   height(B / 2, B / 2 - b / 2, -100, b / 2, 6);
   const auto width = [&](double x1, double y, double x2, std::int16_t offset, double value) {
     g.MeasureW(PlanePoint{x1, y}, PlanePoint{x2, y}, offset, FormatFixed(value, w), 4, kNone, 70);
   };
-  width(0, B, L, 200, bi.寸法(3));
-  width(0, B, bi.吊筋(5), 100, bi.吊筋(5));
-  width(bi.吊筋(5), B, bi.吊筋(6), 100, bi.吊筋(6) - bi.吊筋(5));
-  if (bi.吊筋(0) > kNone) width(bi.吊筋(6), B, L, 100, bi.寸法(3) - bi.吊筋(6));
-  width(bi.吊筋(5), 0, bi.吊筋(4), -100, bi.吊筋(4) - bi.吊筋(5));
+  width(0, B, L, 200, bi.寸法(寸法項目::全奥行));
+  width(0, B, bi.吊筋(吊筋項目::前壁側位置), 100, bi.吊筋(吊筋項目::前壁側位置));
+  width(bi.吊筋(吊筋項目::前壁側位置), B, bi.吊筋(吊筋項目::扶壁側位置), 100, bi.吊筋(吊筋項目::扶壁側位置) - bi.吊筋(吊筋項目::前壁側位置));
+  if (bi.吊筋(吊筋項目::扶壁側設置幅) > kNone) width(bi.吊筋(吊筋項目::扶壁側位置), B, L, 100, bi.寸法(寸法項目::全奥行) - bi.吊筋(吊筋項目::扶壁側位置));
+  width(bi.吊筋(吊筋項目::前壁側位置), 0, bi.吊筋(吊筋項目::重心位置), -100, bi.吊筋(吊筋項目::重心位置) - bi.吊筋(吊筋項目::前壁側位置));
 }
 
 }  // namespace InclinedBlockViews

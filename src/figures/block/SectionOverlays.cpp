@@ -62,11 +62,11 @@ void DrawResidualWaterLevel(const DesignCase& bi, FigureWriter& graph, double ed
   const std::int16_t s = graph.FontSize();
   Slot slot = LevelSlot(graph, edgeX, side, clearance);
   PlanePoint p;
-  graph.GraphPoint(PlanePoint{edgeX, bi.潮位(2) - bi.据付高()}, p);
+  graph.GraphPoint(PlanePoint{edgeX, bi.潮位(潮位項目::RWL) - bi.据付高()}, p);
   // The line is as long as its eleven-character label.
   slot.left -= 1.5 * s;
   graph.LineG(PlanePoint{slot.left, p.y}, PlanePoint{slot.right, p.y}, 0, 2);
-  graph.TextClearG(FormatFixed(bi.潮位(2), bi.fmt潮位()) + "RWL", LevelTextPlaces(slot.left, p.y, s), 0, s, true);
+  graph.TextClearG(FormatFixed(bi.潮位(潮位項目::RWL), bi.fmt潮位()) + "RWL", LevelTextPlaces(slot.left, p.y, s), 0, s, true);
   if (!graph.Output().ComputeOnly())
     FigureSymbols::DrawWaterMark(graph.Output(), PlanePoint{slot.left - s / 2.0, p.y}, 1);
 }
@@ -74,14 +74,14 @@ void DrawResidualWaterLevel(const DesignCase& bi, FigureWriter& graph, double ed
 void DrawLevelMarks(const DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
   const Slot slot = LevelSlot(graph, edgeX, side, clearance);
   LevelLine(graph, slot, edgeX, 0, FormatFixed(bi.据付高(), bi.fmt標高()));
-  LevelLine(graph, slot, edgeX, bi.寸法(1), FormatFixed(bi.据付高() + bi.寸法(1), bi.fmt標高()));
+  LevelLine(graph, slot, edgeX, bi.寸法(寸法項目::全高さ), FormatFixed(bi.据付高() + bi.寸法(寸法項目::全高さ), bi.fmt標高()));
 }
 
 void DrawLevelText(const DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
   const Slot slot = LevelSlot(graph, edgeX, side, clearance);
   for (std::int16_t i = 0; i <= 3; ++i) {
-    LevelLine(graph, slot, edgeX, bi.寸法(2) + bi.検討前壁(i),
-              FormatFixed(bi.検討前壁(i) + bi.据付高() + bi.寸法(2), bi.fmt標高()));
+    LevelLine(graph, slot, edgeX, bi.寸法(寸法項目::底版厚) + bi.検討前壁(i),
+              FormatFixed(bi.検討前壁(i) + bi.据付高() + bi.寸法(寸法項目::底版厚), bi.fmt標高()));
   }
 }
 

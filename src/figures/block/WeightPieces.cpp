@@ -62,17 +62,17 @@ class PieceNumbers {
 }  // namespace
 
 void DrawCgPartsSection(const DesignCase& bi, FigureWriter& graph) {
-  const double xF = bi.寸法(7);
-  const double xW = bi.寸法(7) + bi.寸法(5);
-  const double xE = bi.寸法(3);
-  const double yT = bi.寸法(1);
-  const double yS = bi.寸法(2);
-  const double yF = bi.寸法(8);
-  const double yW = bi.寸法(8) + bi.寸法(9);
+  const double xF = bi.寸法(寸法項目::フーチング長);
+  const double xW = bi.寸法(寸法項目::フーチング長) + bi.寸法(寸法項目::前壁厚);
+  const double xE = bi.寸法(寸法項目::全奥行);
+  const double yT = bi.寸法(寸法項目::全高さ);
+  const double yS = bi.寸法(寸法項目::底版厚);
+  const double yF = bi.寸法(寸法項目::フーチング厚);
+  const double yW = bi.寸法(寸法項目::フーチング厚) + bi.寸法(寸法項目::フーチングハンチ);
 
-  const double t = bi.寸法(13);
-  const double xC = xW + bi.寸法(14);
-  const double k = bi.寸法(15);
+  const double t = bi.寸法(寸法項目::ハンチ厚);
+  const double xC = xW + bi.寸法(寸法項目::扶壁頂長さ);
+  const double k = bi.寸法(寸法項目::扶壁背面高さ);
   const double yK = yS + k;
   const auto divide = [&](double x1, double y1, double x2, double y2) {
     graph.LineD(PlanePoint{x1, y1}, PlanePoint{x2, y2}, 1, 1);
@@ -98,15 +98,15 @@ void DrawCgPartsSection(const DesignCase& bi, FigureWriter& graph) {
   if (bi.形状種類() == 0) {
     n.Piece(11, Mean({{0, yF}, {xF, yF}, {xF, yW}}), 0);
   } else {
-    n.Piece(11, Mean({{xF - bi.寸法(13), yF}, {xF, yF}, {xF, yW}}), 0);
+    n.Piece(11, Mean({{xF - bi.寸法(寸法項目::ハンチ厚), yF}, {xF, yF}, {xF, yW}}), 0);
   }
 }
 
 void DrawCgPartsInclined(const DesignCase& bi, FigureWriter& graph) {
   const double theta = InclinedBlockViews::FrontFaceTilt(bi);
-  const double H = bi.寸法(1), Tt = bi.寸法(2), L = bi.寸法(3), Tz = bi.寸法(5);
-  const double Lz = bi.寸法(10), Ha = bi.寸法(11), Sh = bi.寸法(13);
-  const auto q = [&](std::int32_t item) { return bi.寸法2(item); };
+  const double H = bi.寸法(寸法項目::全高さ), Tt = bi.寸法(寸法項目::底版厚), L = bi.寸法(寸法項目::全奥行), Tz = bi.寸法(寸法項目::前壁厚);
+  const double Lz = bi.寸法(寸法項目::前壁水平距離), Ha = bi.寸法(寸法項目::前壁鉛直部高), Sh = bi.寸法(寸法項目::ハンチ厚);
+  const auto q = [&](std::int32_t item) { return bi.傾斜前壁外形(item); };
 
   const auto divide = [&](double x1, double y1, double x2, double y2) {
     graph.LineD(PlanePoint{x1, y1}, PlanePoint{x2, y2}, 1, 1);

@@ -232,7 +232,7 @@ void DrawCheckTriangle(FigureWriter& g, const DesignCase& bi, double intensity, 
                        bool fromBelow, const char* prefix, const double (*values)[3],
                        std::int16_t CaseIndex) {
   const Sections s(bi);
-  const double x4 = bi.BaseSlabSt() != 0 ? bi.寸法(7) : bi.寸法(18);
+  const double x4 = bi.BaseSlabSt() != 0 ? bi.寸法(寸法項目::フーチング長) : bi.寸法(寸法項目::前壁中心);
   const double peakX = peakAtHeel ? s.x[3] : x4;
   const PlanePoint P[3] = {{x4, 0}, {s.x[3], 0}, {peakX, intensity}};
   g.PolylineD(P, 3, true, 0, 3);
@@ -271,16 +271,16 @@ void DrawBaseSlabReactionLimitState(const DesignCase& bi, ReportFiles::OutputFil
 void DrawBaseSlabUplift(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                    double FrameHeight, const PlaneRect& DataRect, std::int32_t /*Key*/) {
   GCC_STRING_COPY_FALSE_WARNING_BEGIN
-  DrawUpliftTriangle(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, bi.荷重揚圧力(0),
-                     bi.荷重揚圧力(1), [&bi](double x) { return bi.揚圧力(x); },
+  DrawUpliftTriangle(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, bi.荷重揚圧力(揚圧力項目::揚圧力強度),
+                     bi.荷重揚圧力(揚圧力項目::フーチングからの距離), [&bi](double x) { return bi.揚圧力(x); },
                      [](std::int16_t i, double u) { return "Y" + Number(i) + "=" + Field(u, kLoadMask); });
   GCC_STRING_COPY_FALSE_WARNING_END
 }
 
 void DrawBaseSlabUpliftLimitState(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                     double FrameHeight, const PlaneRect& DataRect, std::int32_t /*Key*/) {
-  DrawUpliftTriangle(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, bi.限界状態荷重揚圧力(0),
-                     bi.限界状態荷重揚圧力(1), [&bi](double x) { return bi.限界状態揚圧力(x); },
+  DrawUpliftTriangle(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, bi.限界状態荷重揚圧力(揚圧力項目::揚圧力強度),
+                     bi.限界状態荷重揚圧力(揚圧力項目::フーチングからの距離), [&bi](double x) { return bi.限界状態揚圧力(x); },
                      [](std::int16_t i, double u) { return "Pu" + Number(i) + "=" + Field(-u, kLoadMask); });
 }
 

@@ -42,10 +42,10 @@ void DrawCounterfortFlangeWidthB1(const DesignCase& bi, ReportFiles::OutputFile&
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   Outline(g);
-  Chain(g, {1000, 140}, {1500, 790}, -80, Centimetres("b1=", bi.寸法(12) / 2 + bi.寸法(17)));
+  Chain(g, {1000, 140}, {1500, 790}, -80, Centimetres("b1=", bi.寸法(寸法項目::扶壁厚) / 2 + bi.寸法(寸法項目::張出長)));
   const double line = Chain(g, {950, 790}, {1000, 140}, -80, "bs");
   Chain(g, {700, 790}, {950, 790}, -80, "L'/8", line);
-  Chain(g, {200, 140}, {1000, 140}, -200, Centimetres("L\"=", bi.寸法(16) - bi.寸法(12)));
+  Chain(g, {200, 140}, {1000, 140}, -200, Centimetres("L\"=", bi.寸法(寸法項目::扶壁間長) - bi.寸法(寸法項目::扶壁厚)));
 }
 
 void DrawCounterfortFlangeWidthBw(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
@@ -58,7 +58,7 @@ void DrawCounterfortFlangeWidthBw(const DesignCase& bi, ReportFiles::OutputFile&
   line = Chain(g, {1100, 140}, {1150, 790}, -80, "bs");
   Chain(g, {700, 790}, {950, 790}, -80, "L'/8", line);
   Chain(g, {1150, 790}, {1400, 790}, -80, "L'/8", line);
-  Chain(g, {150, 140}, {1050, 140}, -200, Centimetres("L\"=", bi.寸法(16)));
+  Chain(g, {150, 140}, {1050, 140}, -200, Centimetres("L\"=", bi.寸法(寸法項目::扶壁間長)));
 }
 
 // A T-section: the flange from x 100 to 900 between y 800 and 900, the web

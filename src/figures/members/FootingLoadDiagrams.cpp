@@ -148,7 +148,7 @@ void DrawFootingUplift(const DesignCase& bi, ReportFiles::OutputFile& Out, const
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   GCC_STRING_COPY_FALSE_WARNING_BEGIN
-  Uplift(bi, g, bi.荷重揚圧力(0), bi.荷重揚圧力(1), &DesignCase::揚圧力,
+  Uplift(bi, g, bi.荷重揚圧力(揚圧力項目::揚圧力強度), bi.荷重揚圧力(揚圧力項目::フーチングからの距離), &DesignCase::揚圧力,
          [](int i, double U) { return "Y" + Number(i + 1) + "=" + FormatFixed(U, kLoadMask); });
   GCC_STRING_COPY_FALSE_WARNING_END
 }
@@ -209,7 +209,7 @@ void DrawFootingUpliftLimitState(const DesignCase& bi, ReportFiles::OutputFile& 
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   // The label shows the load with the sign the design load adds it with,
   // downwards negative like the self weight.
-  Uplift(bi, g, bi.限界状態荷重揚圧力(0), bi.限界状態荷重揚圧力(1), &DesignCase::限界状態揚圧力,
+  Uplift(bi, g, bi.限界状態荷重揚圧力(揚圧力項目::揚圧力強度), bi.限界状態荷重揚圧力(揚圧力項目::フーチングからの距離), &DesignCase::限界状態揚圧力,
          [](int i, double U) { return "Pu" + Number(i + 1) + "=" + FormatFixed(0.0 - U, kLoadMask); });
 }
 

@@ -68,7 +68,7 @@ class LoadDiagram {
   }
 
  private:
-  double e(double z) { return bi_.荷重土圧2(z, K_); }
+  double e(double z) { return bi_.標高での荷重土圧(z, K_); }
   double r(double z) { return bi_.荷重残留水圧2(z, residualKey_); }
   std::string Value(double v) { return Trim(FormatFixed(v, bi_.fmt荷重())); }
   PlanePoint Mapped(const PlanePoint& p) const {
@@ -239,13 +239,13 @@ class LoadDiagram {
   void DynamicWater() {
     // The earth pressure of the case and the residual water of the normal
     // case at the base.
-    const double x0 = bi_.荷重土圧2(Z0_, K_) + bi_.荷重残留水圧2(Z0_, LoadCase::kNormal);
+    const double x0 = bi_.標高での荷重土圧(Z0_, K_) + bi_.荷重残留水圧2(Z0_, LoadCase::kNormal);
     auto Pdw = [&](double level) { return DynamicPressure(bi_, level); };
     DrawDynamicWaterCurve(g_, bi_, x0, Z0_);
 
     for (std::int16_t i = 0; i <= 3; ++i) {
       if (bi_.検討前壁(i) == Numerics::NoValue) continue;
-      const double z = bi_.検討前壁(i) + Z0_ + bi_.寸法(2);
+      const double z = bi_.検討前壁(i) + Z0_ + bi_.寸法(寸法項目::底版厚);
       const double p = Pdw(z);
       const PlanePoint P0 = At(x0, z);
       const PlanePoint P1 = At(x0 + p, z);

@@ -24,17 +24,17 @@ void LoadArrows(FigureWriter& g, double y1, double y2) {
 
 void OneCounterfortWidths(const DesignCase& bi, FigureWriter& g, double y) {
   const std::string mask = bi.fmt寸法();
-  Width(g, 0, 1000, y, -200, FormatFixed(bi.寸法(0), mask));
-  Width(g, 500, 1000, y, -100, FormatFixed(bi.寸法(0) / 2, mask));
-  Width(g, 0, 500, y, -100, FormatFixed(bi.寸法(0) / 2, mask));
+  Width(g, 0, 1000, y, -200, FormatFixed(bi.寸法(寸法項目::全幅), mask));
+  Width(g, 500, 1000, y, -100, FormatFixed(bi.寸法(寸法項目::全幅) / 2, mask));
+  Width(g, 0, 500, y, -100, FormatFixed(bi.寸法(寸法項目::全幅) / 2, mask));
 }
 
 void TwoCounterfortWidths(const DesignCase& bi, FigureWriter& g, double y) {
   const std::string mask = bi.fmt寸法();
-  Width(g, 0, 1000, y, -200, FormatFixed(bi.寸法(0), mask));
-  Width(g, 0, 250, y, -100, "a=" + FormatNumber(bi.寸法(17), mask));
-  Width(g, 250, 750, y, -100, "L=" + FormatNumber(bi.寸法(16), mask));
-  Width(g, 750, 1000, y, -100, "a=" + FormatNumber(bi.寸法(17), mask));
+  Width(g, 0, 1000, y, -200, FormatFixed(bi.寸法(寸法項目::全幅), mask));
+  Width(g, 0, 250, y, -100, "a=" + FormatNumber(bi.寸法(寸法項目::張出長), mask));
+  Width(g, 250, 750, y, -100, "L=" + FormatNumber(bi.寸法(寸法項目::扶壁間長), mask));
+  Width(g, 750, 1000, y, -100, "a=" + FormatNumber(bi.寸法(寸法項目::張出長), mask));
 }
 
 }  // namespace MomentSketch

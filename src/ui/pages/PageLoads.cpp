@@ -547,12 +547,12 @@ void PageLoads::LoadsToData() {
     if (r->Cols() > 3) b.Set荷重地盤反力(i, r->TextMatrix(0, 3) == "地震時" ? LoadCase::kSeismic : LoadCase::kPullBack, Cell(r, i + 1, 3));
   }
 
-  b.Set荷重揚圧力(0, In(txt荷重揚圧力強度));
-  b.Set荷重揚圧力(1, In(txt荷重揚圧力距離));
+  b.Set荷重揚圧力(揚圧力項目::揚圧力強度, In(txt荷重揚圧力強度));
+  b.Set荷重揚圧力(揚圧力項目::フーチングからの距離, In(txt荷重揚圧力距離));
   PageConditions& c = *f_.conditions;
   b.Set限界状態揚圧力考慮(c.chk限界状態負の揚圧考慮->Value() == 1);
-  b.Set限界状態荷重揚圧力(0, In(c.txt限界状態荷重揚圧力強度));
-  b.Set限界状態荷重揚圧力(1, In(c.txt限界状態荷重揚圧力距離));
+  b.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, In(c.txt限界状態荷重揚圧力強度));
+  b.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, In(c.txt限界状態荷重揚圧力距離));
   b.Set底版前壁摩擦力常時(In(txt底版前壁摩擦力常時));
   b.Set底版前壁摩擦力地震(In(txt底版前壁摩擦力地震));
   // The back earth pressure is a magnitude; the friction keeps its sign.
@@ -623,12 +623,12 @@ void PageLoads::LoadsToForm() {
   PageState::Edit荷重地盤反力Cell(f_, 1, 2);
 
   auto fixed = [](TextBox* box, double v, const std::string& mask) { box->setText(Q(FormatFixed(NumberOrText(v), mask))); };
-  fixed(txt荷重揚圧力強度, b.荷重揚圧力(0), b.fmt荷重());
-  fixed(txt荷重揚圧力距離, b.荷重揚圧力(1), b.fmt寸法());
+  fixed(txt荷重揚圧力強度, b.荷重揚圧力(揚圧力項目::揚圧力強度), b.fmt荷重());
+  fixed(txt荷重揚圧力距離, b.荷重揚圧力(揚圧力項目::フーチングからの距離), b.fmt寸法());
   PageConditions& c = *f_.conditions;
   c.chk限界状態負の揚圧考慮->SetValue(b.限界状態揚圧力考慮() ? 1 : 0);
-  fixed(c.txt限界状態荷重揚圧力強度, b.限界状態荷重揚圧力(0), b.fmt荷重());
-  fixed(c.txt限界状態荷重揚圧力距離, b.限界状態荷重揚圧力(1), b.fmt寸法());
+  fixed(c.txt限界状態荷重揚圧力強度, b.限界状態荷重揚圧力(揚圧力項目::揚圧力強度), b.fmt荷重());
+  fixed(c.txt限界状態荷重揚圧力距離, b.限界状態荷重揚圧力(揚圧力項目::フーチングからの距離), b.fmt寸法());
   fixed(txt底版前壁摩擦力常時, b.底版前壁摩擦力常時(), b.fmt荷重());
   fixed(txt底版前壁摩擦力地震, b.底版前壁摩擦力地震(), b.fmt荷重());
   fixed(txt底版背面土圧常時, b.底版背面土圧常時(), b.fmt荷重());

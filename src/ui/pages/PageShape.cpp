@@ -136,9 +136,9 @@ void PageShape::ShapeToData() {
   // is not entered yet: the input check names what it still lacks. The
   // shapes without a footing store none.
   if (b.形状種類() == 2 || b.形状種類() == 3) {
-    b.Set寸法(7, 0);
-    b.Set寸法(8, 0);
-    b.Set寸法(9, 0);
+    b.Set寸法(寸法項目::フーチング長, 0);
+    b.Set寸法(寸法項目::フーチング厚, 0);
+    b.Set寸法(寸法項目::フーチングハンチ, 0);
   }
 }
 

@@ -28,7 +28,7 @@ const char* const kAllowableMask = "     ###0.0  ";
 
 void FillGridPullOut(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxArray pitches) {
   HoldRedraw hold(g);
-  const double sa = bi.許容応力度(4);
+  const double sa = bi.許容応力度(許容応力度項目::鉄筋許容引張応力度);
   const QString allowable = Format(sa, kAllowableMask, Style::Fixed);
   for (int col : {2, 3}) {
     g.SetTextMatrix(4, col, allowable);

@@ -34,14 +34,14 @@ const char* const kStressPlain[4] = {"0.0", "0.0", "0.00", "0.00"};
 Allowable WriteAllowable(const DesignCase& bi, FlexGrid& g, int row, int col, Style style) {
   const char* const* masks = style == Style::Fixed ? kAllowableFixed : kStressPlain;
   Allowable a;
-  a.sa = bi.許容応力度(4);
-  a.ca = bi.許容応力度(1);
-  a.ta = bi.許容応力度(2);
+  a.sa = bi.許容応力度(許容応力度項目::鉄筋許容引張応力度);
+  a.ca = bi.許容応力度(許容応力度項目::許容圧縮応力度);
+  a.ta = bi.許容応力度(許容応力度項目::許容せん断応力度);
   g.SetTextMatrix(row, col, Format(a.sa, masks[0], style));
   g.SetTextMatrix(row + 1, col, Format(a.ca, masks[1], style));
   g.SetTextMatrix(row + 2, col, Format(a.ta, masks[2], style));
   if (AllowableGrids::FourthRow()) {
-    a.toa = bi.許容応力度(3);
+    a.toa = bi.許容応力度(許容応力度項目::許容付着応力度);
     g.SetTextMatrix(row + 3, col, Format(a.toa, masks[3], style));
   }
   return a;

@@ -15,8 +15,8 @@ void DrawGeneralSketch(const DesignCase& bi, SketchCanvas& pic, std::int32_t tab
 
   // The section: x from the toe to the heel, y from the block base up to
   // the backfill.
-  const double fill = bi.形状標高(1) - bi.据付高();
-  const double depth = bi.寸法(3);
+  const double fill = bi.形状標高(形状標高項目::盛土高) - bi.据付高();
+  const double depth = bi.寸法(寸法項目::全奥行);
   const PlaneRect section(0, fill, depth, 0);
 
   const double blockWidth = LoadSketchOutline::DrawSketchOutline(bi, pic, PlanePoint{500, 100}, 400, 500, section, 1);

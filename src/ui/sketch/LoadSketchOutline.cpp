@@ -40,9 +40,9 @@ double DrawSketchOutlineVertical(const DesignCase& bi, SketchCanvas& pic, const 
   ScreenGraph g;
   SetUp(g, pic, origin, width, height, rect, vAdjustType);
 
-  const double B3 = bi.寸法(3), H = bi.寸法(1), Tt = bi.寸法(2), Tz = bi.寸法(5);
-  const double Lf = bi.寸法(7), Tf = bi.寸法(8), Hf = bi.寸法(9);
-  const double Sh = bi.寸法(13), Lt = bi.寸法(14), Hb = bi.寸法(15);
+  const double B3 = bi.寸法(寸法項目::全奥行), H = bi.寸法(寸法項目::全高さ), Tt = bi.寸法(寸法項目::底版厚), Tz = bi.寸法(寸法項目::前壁厚);
+  const double Lf = bi.寸法(寸法項目::フーチング長), Tf = bi.寸法(寸法項目::フーチング厚), Hf = bi.寸法(寸法項目::フーチングハンチ);
+  const double Sh = bi.寸法(寸法項目::ハンチ厚), Lt = bi.寸法(寸法項目::扶壁頂長さ), Hb = bi.寸法(寸法項目::扶壁背面高さ);
   const double Xo = bi.OffsetX();
   const double u = Lf + Tz;  // land face of the front wall
 
@@ -69,7 +69,7 @@ double DrawSketchOutlineVertical(const DesignCase& bi, SketchCanvas& pic, const 
   g.LineD2(pic, u + Sh, H, u + Sh, Tt, 0, kHaunch);
   g.LineD2(pic, u, Tt + Sh, B3 - Xo, Tt + Sh, 0, kHaunch);
 
-  return g.GraphX(bi.寸法(3));
+  return g.GraphX(bi.寸法(寸法項目::全奥行));
 }
 
 double DrawSketchOutlineInclined(const DesignCase& bi, SketchCanvas& pic, const PlanePoint& origin, double width,
@@ -77,8 +77,8 @@ double DrawSketchOutlineInclined(const DesignCase& bi, SketchCanvas& pic, const 
   ScreenGraph g;
   SetUp(g, pic, origin, width, height, rect, vAdjustType);
 
-  const double B3 = bi.寸法(3), H = bi.寸法(1), Tt = bi.寸法(2), Tz = bi.寸法(5);
-  const double Dh = bi.寸法(10), Hv = bi.寸法(11), Sh = bi.寸法(13);
+  const double B3 = bi.寸法(寸法項目::全奥行), H = bi.寸法(寸法項目::全高さ), Tt = bi.寸法(寸法項目::底版厚), Tz = bi.寸法(寸法項目::前壁厚);
+  const double Dh = bi.寸法(寸法項目::前壁水平距離), Hv = bi.寸法(寸法項目::前壁鉛直部高), Sh = bi.寸法(寸法項目::ハンチ厚);
   // Inclination of the front face from the vertical; a wall without an
   // inclined part (H = Hv) stands upright, as the dimensions take it.
   const double theta = H - Hv > 0 ? std::atan(Dh / (H - Hv)) : 0.0;
@@ -102,7 +102,7 @@ double DrawSketchOutlineInclined(const DesignCase& bi, SketchCanvas& pic, const 
   g.LineD(pic, P[3], Q[2], 0, kHaunch);
   g.LineD(pic, Q[1], PlanePoint{B3, Tt + Sh}, 0, kHaunch);
 
-  return g.GraphX(bi.寸法(3));
+  return g.GraphX(bi.寸法(寸法項目::全奥行));
 }
 
 }  // namespace LoadSketchOutline

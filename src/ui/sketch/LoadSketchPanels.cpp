@@ -48,9 +48,9 @@ namespace LoadSketchPanels {
 
 void DrawSketchTideLevels(const DesignCase& bi, SketchCanvas& pic, ScreenGraph& graph) {
   const struct {
-    std::int32_t item;
+    潮位項目 item;
     const char* name;
-  } levels[] = {{0, "H.W.L "}, {2, "R.W.L "}, {1, "L.W.L "}};
+  } levels[] = {{潮位項目::HWL, "H.W.L "}, {潮位項目::RWL, "R.W.L "}, {潮位項目::LWL, "L.W.L "}};
   for (const auto& level : levels) {
     const PlanePoint at{0, bi.潮位(level.item) - bi.据付高()};
     const std::string text = level.name + FormatFixed(bi.潮位(level.item), bi.fmt潮位()) + " ";
@@ -67,10 +67,10 @@ void DrawSketchEarthPressure(const DesignCase& bi, SketchCanvas& pic, const Plan
   for (int i = 0; i < layers; ++i) {
     const double Lu = bi.土圧標高(i, key);
     const double Ll = bi.土圧標高(i + 1, key);
-    const double pu = bi.荷重土圧2(Lu, key);
+    const double pu = bi.標高での荷重土圧(Lu, key);
     // Just above the lower boundary: the value of this layer where the
     // pressure jumps there.
-    const double pl = bi.荷重土圧2(Ll + 0.0000001, key);
+    const double pl = bi.標高での荷重土圧(Ll + 0.0000001, key);
     const PlanePoint layer[4] = {{pu, Lu - base}, {pl, Ll - base}, {0, Ll - base}, {0, Lu - base}};
     Diagram(g, pic, layer, 4, kEarthLine, kEarthFill);
     Label(g, pic, Trimmed(FormatFixed(pu, bi.fmt荷重())), PlanePoint{0, Lu - base}, 3);
@@ -141,8 +141,8 @@ void DrawSketchUplift(const DesignCase& bi, SketchCanvas& pic, const PlanePoint&
                       const PlaneRect& rect, std::int32_t) {
   ScreenGraph g = Panel(pic, origin, width, height, rect);
   const double x3 = bi.comp底盤位置(3);
-  const double xu = bi.荷重揚圧力(1);
-  const double u = bi.荷重揚圧力(0);
+  const double xu = bi.荷重揚圧力(揚圧力項目::フーチングからの距離);
+  const double u = bi.荷重揚圧力(揚圧力項目::揚圧力強度);
   const PlanePoint triangle[3] = {{xu, 0}, {x3, 0}, {xu, u}};
   Diagram(g, pic, triangle, 3, kWaterLine, kWaterFill);
   Label(g, pic, FormatFixed(u, kIntensityMask), PlanePoint{xu, 0}, 7, 90);

@@ -1,0 +1,166 @@
+// The items of the case's keyed inputs, by name.
+//
+// Each keyed member of DesignCase (寸法, 吊筋, かぶり, …) reads and writes
+// its items by these names. The number beside each name is the item's key:
+// the place the data file stores it in and the number the input pages and
+// the range table address it by. Only those (and the case's own storage)
+// use the number, through ItemIndex; everything else says the name.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+// 寸法: the block's lengths, m (扶壁背面傾斜 in radians). Stored: the
+// lengths the engineer enters (symbol as the shape page shows it);
+// computed on every read: 全奥行, 扶壁直角前壁厚 and 前壁中心 to 扶壁背面傾斜.
+enum class 寸法項目 : std::int32_t {
+  全幅 = 0,              // Ｂ, along the wall line
+  全高さ = 1,            // Ｈ
+  底版厚 = 2,            // Tt
+  全奥行 = 3,            // computed: the block's depth with the footing
+  奥行長 = 4,            // Ｌ, without the footing
+  前壁厚 = 5,            // Tz (inclined front wall: square to its face)
+  扶壁直角前壁厚 = 6,    // computed: 前壁厚 square to the counterfort's sloped back edge
+  フーチング長 = 7,      // La
+  フーチング厚 = 8,      // Ha
+  フーチングハンチ = 9,  // Sa
+  前壁水平距離 = 10,     // Lz, inclined front wall
+  前壁鉛直部高 = 11,     // Ha, inclined front wall
+  扶壁厚 = 12,           // Tf
+  ハンチ厚 = 13,         // Sh
+  扶壁頂長さ = 14,       // Lf
+  扶壁背面高さ = 15,     // Hf
+  扶壁間長 = 16,         // Bb, two counterforts
+  張出長 = 17,           // Ba, two counterforts
+  前壁中心 = 18,         // computed: x of the front wall's centre line
+  底版半スパン = 19,     // computed: half the base slab's span from the check start
+  前壁背面上端高 = 20,   // computed: height of the top of the inclined wall's back
+  扶壁背面傾斜 = 21,     // computed: slope of the counterfort's back edge from the vertical
+};
+
+
+// 吊筋 (and 吊筋入力, 吊筋位置): the hanging bars, m. Stored: the four
+// placement lengths the engineer enters (symbol as the page shows it) and
+// the block's centre of gravity the hanging-bar chapter stores; computed on
+// every read: the bars' positions, x from the sea-side edge of the base,
+// heights from the block's underside.
+enum class 吊筋項目 : std::int32_t {
+  扶壁側設置幅 = 0,  // l; also the small spacing of the six-bar layout
+  吊筋間隔大 = 1,    // b
+  前壁側高さ = 2,    // h1, from the top of the front wall up to the hook
+  扶壁側設置高 = 3,  // h2
+  重心位置 = 4,      // the block's centre of gravity
+  前壁側位置 = 5,    // computed: x of the front-wall-side bar
+  扶壁側位置 = 6,    // computed: x of the counterfort-side bar
+  吊点高 = 7,        // computed: height of the hook
+  前壁側吊筋高 = 8,  // computed: height of the front-wall-side bar
+  扶壁側吊筋高 = 9,  // computed: height of the counterfort-side bar
+};
+
+// かぶり: covers of the bars, cm, by member and face; the counterfort's
+// effective covers by bar layer.
+enum class かぶり項目 : std::int32_t {
+  前壁外 = 0,
+  前壁内 = 1,
+  底版上 = 2,
+  底版下 = 3,
+  フーチング上 = 4,
+  フーチング下 = 5,
+  扶壁有効かぶり1段目 = 6,
+  扶壁有効かぶり2段目 = 7,
+  扶壁純かぶり = 8,
+  扶壁有効かぶり3段目 = 9,
+  扶壁中心間隔 = 10,  // Cφ, centre spacing of the counterfort's bars
+  扶壁有効幅 = 11,    // effective width of the counterfort's section
+};
+
+// 許容応力度: design strength and allowable stresses of the allowable
+// stress method, N/mm2.
+enum class 許容応力度項目 : std::int32_t {
+  設計基準強度 = 0,          // σck
+  許容圧縮応力度 = 1,        // σca of the concrete
+  許容せん断応力度 = 2,      // τa of the concrete
+  許容付着応力度 = 3,        // τoa
+  鉄筋許容引張応力度 = 4,    // σsa of the main bars
+  吊筋許容引張応力度 = 5,    // σsa of the hanging bars
+  吊筋許容せん断応力度 = 6,  // τa of the hanging bars
+};
+
+// 形状標高: levels, m. ブロック天端高 is computed (全高さ above the
+// installation level).
+enum class 形状標高項目 : std::int32_t {
+  天端高 = 0,
+  盛土高 = 1,
+  ブロック天端高 = 2,
+  ブロック据付高 = 3,
+  裏込土境界線1 = 4,
+  裏込土境界線2 = 5,
+};
+
+// 単重: unit weights, kN/m3; the backfill's by layer (A, B, C) and state.
+enum class 単重項目 : std::int32_t {
+  無筋コンクリート = 0,
+  鉄筋コンクリート = 1,
+  海水 = 2,
+  A層湿潤 = 3,
+  A層水中 = 4,
+  A層飽和 = 5,
+  B層湿潤 = 6,
+  B層水中 = 7,
+  B層飽和 = 8,
+  C層湿潤 = 9,
+  C層水中 = 10,
+  C層飽和 = 11,
+};
+
+// 潮位: tide levels, m. RWL (the residual water level) is the water level
+// of the loads and drawings; the fourth has no input field.
+enum class 潮位項目 : std::int32_t {
+  HWL = 0,
+  LWL = 1,
+  RWL = 2,
+  第4潮位 = 3,
+};
+
+// C0: chloride-ion concentration at the concrete surface, kg/m3, by face.
+enum class C0項目 : std::int32_t {
+  前壁内側 = 0,
+  前壁外側 = 1,
+  底版上側 = 2,
+  底版下側 = 3,
+  フーチング = 4,
+  扶壁 = 5,
+};
+
+// GbB: the member factor by limit state (it has no seismic column).
+enum class 限界状態項目 : std::int32_t {
+  終局 = 0,
+  使用 = 1,
+  疲労 = 2,
+};
+
+// 荷重揚圧力 and 限界状態荷重揚圧力: the negative uplift.
+enum class 揚圧力項目 : std::int32_t {
+  揚圧力強度 = 0,              // kN/m2
+  フーチングからの距離 = 1,    // m, from the toe of the footing to where it begins
+};
+
+// The item's key: for the data file's layout, the page and range tables.
+template <typename Item>
+  requires std::is_enum_v<Item>
+constexpr std::int32_t ItemIndex(Item item) {
+  return static_cast<std::int32_t>(item);
+}
+
+// An item's place in the case's storage array (the case's own bodies).
+template <typename Item, typename T, std::size_t N>
+  requires std::is_enum_v<Item>
+constexpr T& At(T (&stored)[N], Item item) {
+  return stored[ItemIndex(item)];
+}
+template <typename Item, typename T, std::size_t N>
+  requires std::is_enum_v<Item>
+constexpr const T& At(const T (&stored)[N], Item item) {
+  return stored[ItemIndex(item)];
+}
