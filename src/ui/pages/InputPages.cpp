@@ -24,6 +24,7 @@
 #include "ui/controls/StatusPanels.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
+#include "ui/controls/ToolbarIcon.h"
 #include "ui/controls/Twips.h"
 #include "ui/pages/PageState.h"
 #include "ui/pages/InputPlaces.h"
@@ -115,7 +116,7 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
   tlbItem = new Toolbar("tlbItem", true, window);
   tlbItem->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   for (const PageEntry& e : kPageEntries)
-    tlbItem->AddButton("", e.caption, e.tooltip, style()->standardIcon(e.icon));
+    tlbItem->AddButton("", e.caption, e.tooltip, ToolbarIcon(style(), e.icon));
   window->addToolBar(Qt::TopToolBarArea, tlbItem);
   Guard::On(tlbItem, &Toolbar::ButtonClick, this, [this](int index, const QString&) {
     PageAsked(index - 1);
