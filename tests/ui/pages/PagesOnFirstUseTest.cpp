@@ -151,4 +151,24 @@ TEST_F(AllowablePagesOnFirstUse, TheCheckSendsTheCursorToABoxOfAPageNeverShown) 
   EXPECT_TRUE(P().tlbItem->ButtonEnabled(7));
 }
 
+// The same under the limit-state method: its own reinforcement page is
+// built, shown on the member's tab with the cursor in the box.
+TEST_F(LimitStatePagesOnFirstUse, TheCheckSendsTheCursorToABoxOfAPageNeverShown) {
+  OpenWholeCase();
+  ASSERT_TRUE(NoPageBuiltLater());
+  B().FrontWallBarPitch[0][1] = 0;
+  W().mnuCalRun->trigger();
+  GuiSupport::ProcessEvents();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"前壁(海側) 断面①の鉄筋ピッチが未入力です！"});
+  EXPECT_EQ(PageState::CurrentPage, 5);
+  EXPECT_TRUE(P().rebarLimitState.Built());
+  EXPECT_FALSE(P().rebar.Built());
+  EXPECT_TRUE(P().sstRoot[7]->isVisible());
+  EXPECT_EQ(P().sstRoot[7]->Tab(), 1);
+  TextBox* box = Box("txtFlexLimitState_Mae2(0)");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), box);
+  EXPECT_TRUE(box->isVisible());
+}
+
 }  // namespace
