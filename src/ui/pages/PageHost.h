@@ -115,8 +115,9 @@ class PageHost {
 
   // The pages, owned by the window. Pages 0 to 4 are built with the
   // window (page 0 shown, its boxes and handlers reaching the others'); the
-  // reinforcement pages of both methods and the schematic page, which
-  // stay shut until the case passes the check, on first use.
+  // reinforcement pages of both methods and the schematic page, which open
+  // only for a case that passes the check (or, page 5, is refused for its
+  // bars alone), on first use.
   PageConditions* conditions = nullptr;
   PageShape* shape = nullptr;
   PageLoads* loads = nullptr;
