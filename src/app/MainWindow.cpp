@@ -37,6 +37,7 @@
 #include "ui/controls/StatusPanels.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
+#include "ui/controls/ToolbarIcon.h"
 #include "ui/pages/PageState.h"
 #include "ui/pages/PageTransfer.h"
 #include "ui/pages/InputPages.h"
@@ -136,15 +137,15 @@ void MainWindow::BuildMenus() {
 
 void MainWindow::BuildMainToolbar() {
   tlbMain = new Toolbar("tlbMain", false, this);
-  QStyle* s = style();
-  tlbMain->AddButton("New", "", "新規", s->standardIcon(QStyle::SP_FileIcon));
-  tlbMain->AddButton("Open", "", "開く", s->standardIcon(QStyle::SP_DialogOpenButton));
-  tlbMain->AddButton("Save", "", "上書き保存", s->standardIcon(QStyle::SP_DialogSaveButton));
+  const QStyle* s = style();
+  tlbMain->AddButton("New", "", "新規", ToolbarIcon(s, QStyle::SP_FileIcon));
+  tlbMain->AddButton("Open", "", "開く", ToolbarIcon(s, QStyle::SP_DialogOpenButton));
+  tlbMain->AddButton("Save", "", "上書き保存", ToolbarIcon(s, QStyle::SP_DialogSaveButton));
   tlbMain->AddSeparator();
-  tlbMain->AddButton("Cal", "", "計算", s->standardIcon(QStyle::SP_MediaPlay));
-  tlbMain->AddButton("Print", "", "帳票印刷", s->standardIcon(QStyle::SP_ComputerIcon));
+  tlbMain->AddButton("Cal", "", "計算", ToolbarIcon(s, QStyle::SP_MediaPlay));
+  tlbMain->AddButton("Print", "", "帳票印刷", ToolbarIcon(s, QStyle::SP_ComputerIcon));
   tlbMain->AddSeparator();
-  tlbMain->AddButton("Help", "", "ﾍﾙﾌﾟ", s->standardIcon(QStyle::SP_MessageBoxQuestion));
+  tlbMain->AddButton("Help", "", "ﾍﾙﾌﾟ", ToolbarIcon(s, QStyle::SP_MessageBoxQuestion));
   addToolBar(Qt::TopToolBarArea, tlbMain);
   Guard::On(tlbMain, &Toolbar::ButtonClick, this,
             [this](int, const QString& key) { tlbMain_ButtonClick(key); });

@@ -24,6 +24,7 @@
 #include "ui/controls/StatusPanels.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
+#include "ui/controls/ToolbarIcon.h"
 #include "ui/controls/Twips.h"
 #include "ui/pages/PageState.h"
 #include "ui/pages/InputPlaces.h"
@@ -115,7 +116,7 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
   tlbItem = new Toolbar("tlbItem", true, window);
   tlbItem->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   for (const PageEntry& e : kPageEntries)
-    tlbItem->AddButton("", e.caption, e.tooltip, style()->standardIcon(e.icon));
+    tlbItem->AddButton("", e.caption, e.tooltip, ToolbarIcon(style(), e.icon));
   window->addToolBar(Qt::TopToolBarArea, tlbItem);
   Guard::On(tlbItem, &Toolbar::ButtonClick, this, [this](int index, const QString&) {
     PageAsked(index - 1);
@@ -154,7 +155,10 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
     RefreshInputPage(PageState::CurrentPage);
   };
   // Every page exists before any handler runs: the handlers of one page
-  // reach the controls of others.
+  // reach the controls of others. Pages 0 to 4 reach one another's
+  // controls from the first transfer on and are built now; the others
+  // when anything first reaches them (PageOnFirstUse), each then showing
+  // what the case holds for it.
   PageHost& form = *this;
   conditions_ = std::make_unique<PageConditions>(form, designCase);
   shape_ = std::make_unique<PageShape>(form, designCase);
@@ -169,23 +173,31 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
   loads = loads_.get();
   positions = positions_.get();
   hanging = hanging_.get();
-  rebar = rebar_.get();
-  rebarLimitState = rebarLimitState_.get();
-  schematic = schematic_.get();
+  rebar.Set(rebar_.get(), [this] {
+    rebar_->Build();
+    PageBuilt(sstRoot[InputPage::Reinforcement]);
+    rebar_->RebarToForm();
+  });
+  rebarLimitState.Set(rebarLimitState_.get(), [this] {
+    rebarLimitState_->Build();
+    PageBuilt(sstRoot[kLimitStateReinforcementTabs]);
+    rebarLimitState_->ChoicesToForm();
+  });
+  schematic.Set(schematic_.get(), [this] {
+    schematic_->Build();
+    PageBuilt(sstRoot[InputPage::Schematic]);
+  });
   conditions->Build();
   shape->Build();
   loads->Build();
   positions->Build();
   hanging->Build();
-  rebar->Build();
-  rebarLimitState->Build();
-  schematic->Build();
   // The panel's room below the tab sets.
   checkLeft_ = conditions->chk扶壁二枚単純ばりSw->x();
   panelRoom_ = new QSpacerItem(0, PanelHeight(), QSizePolicy::Minimum, QSizePolicy::Fixed);
   static_cast<QGridLayout*>(this->layout())->addItem(panelRoom_, 1, 0);
   PlacePanelBelowPages();
-  FollowValueChanges();
+  FollowValueChanges(this);
   // A control that takes the focus is scrolled into view whole, however it
   // gets it (Tab, Enter, a refusal's cursor): nothing typed lands where the
   // engineer cannot see it.
@@ -201,8 +213,7 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
   // The frame's scroll bar or the tab's, never both.
   scroll_->viewport()->installEventFilter(this);
   for (TabSet* t : sstRoot) Guard::On(t, &QTabWidget::currentChanged, this, [this](int) { FitTabSetToWindow(); });
-  for (ScrollPanel* panel : findChildren<ScrollPanel*>())
-    Guard::On(panel, &ScrollPanel::ContentChanged, this, [this] { FitTabSetToWindow(); });
+  FollowScrollPanels(this);
   // Tab walks the tabs, the tab shown and the panel below the pages, each
   // in reading order.
   FocusOrder::SetChain(this, [this] { return TabChain(); });
@@ -339,11 +350,27 @@ void InputPages::ScrollIntoView(QWidget* w) {
   scroll_->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + margin, r.height() / 2 + margin);
 }
 
-void InputPages::FollowValueChanges() {
+void InputPages::PageBuilt(TabSet* tabs) {
+  // Controls made on a tab set already shown stay hidden until it is shown
+  // again (the switch to a page builds it before it shows it).
+  if (tabs->isVisible()) {
+    tabs->hide();
+    tabs->show();
+  }
+  FollowValueChanges(tabs);
+  FollowScrollPanels(tabs);
+}
+
+void InputPages::FollowScrollPanels(QWidget* root) {
+  for (ScrollPanel* panel : root->findChildren<ScrollPanel*>())
+    Guard::On(panel, &ScrollPanel::ContentChanged, this, [this] { FitTabSetToWindow(); });
+}
+
+void InputPages::FollowValueChanges(QWidget* root) {
   auto onBarPage = [this](const QWidget* w) {
     return sstRoot[InputPage::Reinforcement]->isAncestorOf(w) || sstRoot[kLimitStateReinforcementTabs]->isAncestorOf(w);
   };
-  for (TextBox* box : findChildren<TextBox*>()) {
+  for (TextBox* box : root->findChildren<TextBox*>()) {
     // The bar boxes have stored their bars when they are left.
     if (onBarPage(box))
       Guard::On(box, &TextBox::LostFocus, this, [this] { UpdateCommandState(); });
@@ -351,7 +378,7 @@ void InputPages::FollowValueChanges() {
       Guard::On(box, &TextBox::LostFocus, this, [this] { CaseChanged(); });
   }
   // A click by the engineer (clicked is not raised when code selects).
-  for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+  for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
     if (onBarPage(b) || !(qobject_cast<OptionButton*>(b) || qobject_cast<CheckBox*>(b))) continue;
     Guard::On(b, &QAbstractButton::clicked, this, [this](bool) { CaseChanged(); });
   }
@@ -419,6 +446,8 @@ void InputPages::ShowInputPage(int page, bool cursorToFirstBox) {
       t->hide();
       t->setEnabled(false);
     }
+    // A page shown for the first time is built first, its tab set hidden.
+    BuildPage(page);
     TabSet* shown = TabSetOf(page);
     shown->setEnabled(true);
     shown->show();
@@ -441,6 +470,19 @@ void InputPages::ShowInputPage(int page, bool cursorToFirstBox) {
     return;
   }
   PageState::CurrentPage = static_cast<std::int16_t>(page);
+}
+
+void InputPages::BuildPage(int page) {
+  switch (page) {
+    case InputPage::Reinforcement:
+      if (AllowableStressChosen())
+        rebar.BuildNow();
+      else
+        rebarLimitState.BuildNow();
+      break;
+    case InputPage::Schematic: schematic.BuildNow(); break;
+    default: break;
+  }
 }
 
 bool InputPages::OnTheTabSets(const QWidget* w) const {

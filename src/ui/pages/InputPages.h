@@ -9,7 +9,9 @@
 // visible and enabled at a time.
 //
 // This widget builds the controls the pages share (PageHost.h) and the
-// pages, which build theirs on the tabs' pages (sstRoot[p]->Page(t)); it
+// pages, which build theirs on the tabs' pages (sstRoot[p]->Page(t)): pages
+// 0 to 4 with the window, the reinforcement and schematic pages when they
+// are first reached (PageHost::PageOnFirstUse); it
 // switches and refreshes the pages and answers what a page asks of the
 // window. The pages and the transfers (PageTransfer.h) stand below it and never
 // call it.
@@ -154,8 +156,17 @@ class InputPages : public QWidget, public PageHost {
   QScrollArea* scroll_ = nullptr;
   // Set while CaseChanged runs.
   bool changing_ = false;
-  // Connects the value changes of the pages' controls to CaseChanged.
-  void FollowValueChanges();
+  // Connects the value changes of the controls under root to CaseChanged.
+  void FollowValueChanges(QWidget* root);
+  // A scrolled panel under root that changes its content fits the tab set
+  // to the window again.
+  void FollowScrollPanels(QWidget* root);
+  // A page built on first use on the tab set tabs: its controls followed
+  // as those of the pages built with the window.
+  void PageBuilt(TabSet* tabs);
+  // Builds the page (0 to 6) that a switch to it shows, if it is not built
+  // yet: page 5 that of the design method chosen.
+  void BuildPage(int page);
   // While ShowInputPage selects a page's first tab: the switch refreshes
   // the page itself.
   int selectingFirstTab_ = 0;

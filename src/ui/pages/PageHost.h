@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 class DesignCase;
 struct CheckInput;
@@ -53,6 +54,40 @@ enum : std::int16_t {
 };
 }  // namespace InputPage
 
+// A page built the first time anything reaches into it: the window
+// switching to it, a transfer, another page or the input check reaching
+// one of its controls. Until then its controls do not exist and the case
+// alone holds its values; the window's input pages (InputPages.h) build
+// it, bring it up to the case and follow its controls' changes. Built()
+// asks without building.
+template <class P>
+class PageOnFirstUse {
+ public:
+  P* operator->() const { return &Get(); }
+  P& operator*() const { return Get(); }
+  bool Built() const { return built_; }
+  void BuildNow() const { Get(); }
+  // The page, and what builds it (once).
+  void Set(P* page, std::function<void()> build) {
+    page_ = page;
+    build_ = std::move(build);
+  }
+
+ private:
+  P& Get() const {
+    if (!built_) {
+      // Set first: a control the build reaches on its own page finds the
+      // page being built, not a second build.
+      built_ = true;
+      build_();
+    }
+    return *page_;
+  }
+  P* page_ = nullptr;
+  std::function<void()> build_;
+  mutable bool built_ = false;
+};
+
 class PageHost {
  public:
   static constexpr int kPages = 7;
@@ -78,15 +113,19 @@ class PageHost {
   QWidget* client = nullptr;
   QWidget* dialogParent = nullptr;
 
-  // The pages, owned by the window.
+  // The pages, owned by the window. Pages 0 to 4 are built with the
+  // window (page 0 shown, its boxes and handlers reaching the others'); the
+  // reinforcement pages of both methods and the schematic page, which open
+  // only for a case that passes the check (or, page 5, is refused for its
+  // bars alone), on first use.
   PageConditions* conditions = nullptr;
   PageShape* shape = nullptr;
   PageLoads* loads = nullptr;
   PagePositions* positions = nullptr;
   PageHangingBars* hanging = nullptr;
-  PageReinforcement* rebar = nullptr;
-  PageReinforcementLimitState* rebarLimitState = nullptr;
-  PageSchematic* schematic = nullptr;
+  PageOnFirstUse<PageReinforcement> rebar;
+  PageOnFirstUse<PageReinforcementLimitState> rebarLimitState;
+  PageOnFirstUse<PageSchematic> schematic;
 
   // Set while a case just made, opened or imported is copied into the
   // pages (NewCaseToForm, PageTransfer.h). Between two such copies the pages

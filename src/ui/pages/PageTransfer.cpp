@@ -17,8 +17,10 @@ void FormValuesToData(PageHost& pages) {
   pages.positions->PositionsToData();   // 8
   pages.conditions->SurchargeToData();  // 9
   pages.hanging->HangingBarsToData();   // 10
-  pages.rebar->RebarToData();
-  pages.rebarLimitState->TypedChoicesToData();
+  // A page not built yet holds nothing of its own: the case holds its
+  // values, and the page takes them when it is built.
+  if (pages.rebar.Built()) pages.rebar->RebarToData();
+  if (pages.rebarLimitState.Built()) pages.rebarLimitState->TypedChoicesToData();
 }
 
 void FormToData(PageHost& pages) {
@@ -34,8 +36,8 @@ void DataToForm(PageHost& pages) {
   pages.positions->PositionsToForm();
   pages.conditions->SurchargeToForm();
   pages.hanging->HangingBarsToForm();
-  pages.rebar->RebarToForm();
-  pages.rebarLimitState->ChoicesToForm();
+  if (pages.rebar.Built()) pages.rebar->RebarToForm();
+  if (pages.rebarLimitState.Built()) pages.rebarLimitState->ChoicesToForm();
   pages.UpdateCommandState();
 }
 

@@ -24,6 +24,9 @@
 // PageTransfer.cpp in this order. The transfers reach the pages through the
 // main window's controls (MainForm.h) and sit below the window's input
 // pages, which call them.
+// A page built on first use (PageHost::PageOnFirstUse) takes part in both
+// once it is built; before, the case alone holds its values, and the
+// page's build shows them.
 // FormToData then puts the load grids' editors back on their first cells;
 // FormValuesToData copies the same values and leaves the editors where
 // they are (a value changed while the engineer works on a page).

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "ui/controls/StatusPanels.h"
 #include "ui/controls/Toolbar.h"
+#include "ui/controls/ToolbarIcon.h"
 
 TEST(Toolbar, ButtonsByIndexAndKeyPressedOneAtATimeInAGroup) {
   Toolbar t("tlb", true);
@@ -41,4 +44,29 @@ TEST(StatusPanels, TextByPanelFromOne) {
   EXPECT_EQ(s.PanelText(2), "");
   EXPECT_THROW(s.SetPanelText(0, "x"), std::out_of_range);
   EXPECT_THROW(s.PanelText(3), std::out_of_range);
+}
+
+// The toolbars' pictures, read from the sizes a button shows only, are
+// the style's own pixel for pixel: in every size a toolbar shows them (up
+// to 32 pixels), every mode (a disabled button's is drawn from them) and
+// both states of the folder's picture.
+TEST(ToolbarIcon, TheStylesPicturesPixelForPixel) {
+  const QStyle* style = QApplication::style();
+  const QStyle::StandardPixmap pictures[] = {
+      QStyle::SP_FileIcon,          QStyle::SP_DialogOpenButton,        QStyle::SP_DialogSaveButton,
+      QStyle::SP_MediaPlay,         QStyle::SP_ComputerIcon,            QStyle::SP_MessageBoxQuestion,
+      QStyle::SP_FileDialogDetailedView, QStyle::SP_DirIcon,            QStyle::SP_ArrowDown,
+      QStyle::SP_FileDialogContentsView, QStyle::SP_ArrowUp,            QStyle::SP_FileDialogListView,
+      QStyle::SP_FileDialogInfoView};
+  for (const QStyle::StandardPixmap p : pictures) {
+    const QIcon own = ToolbarIcon(style, p), styles = style->standardIcon(p);
+    for (const int size : {16, 20, 24, 32})
+      for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+        for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
+          SCOPED_TRACE(testing::Message() << "picture " << p << ", " << size << " px, mode " << mode << ", state " << state);
+          const QImage a = own.pixmap(QSize(size, size), mode, state).toImage();
+          EXPECT_FALSE(a.isNull());
+          EXPECT_EQ(a, styles.pixmap(QSize(size, size), mode, state).toImage());
+        }
+  }
 }

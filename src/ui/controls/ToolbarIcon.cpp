@@ -1,0 +1,57 @@
+#include "ui/controls/ToolbarIcon.h"
+
+#include <QApplication>
+#include <QFile>
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+// Qt's own pictures of the standard icons the toolbars show, each in 16, 32
+// and 128 pixels (a folder closed, and open for the On state).
+struct OwnPicture {
+  QStyle::StandardPixmap picture;
+  const char* off;
+  const char* on;
+};
+constexpr OwnPicture kOwnPictures[] = {
+    {QStyle::SP_FileIcon, "file", nullptr},
+    {QStyle::SP_DialogOpenButton, "standardbutton-open", nullptr},
+    {QStyle::SP_DialogSaveButton, "standardbutton-save", nullptr},
+    {QStyle::SP_FileDialogDetailedView, "viewdetailed", nullptr},
+    {QStyle::SP_DirIcon, "dirclosed", "diropen"},
+    {QStyle::SP_ArrowDown, "down", nullptr},
+    {QStyle::SP_ArrowUp, "up", nullptr},
+    {QStyle::SP_FileDialogContentsView, "filecontents", nullptr},
+    {QStyle::SP_FileDialogListView, "viewlist", nullptr},
+    {QStyle::SP_FileDialogInfoView, "fileinfo", nullptr},
+};
+
+}  // namespace
+
+QIcon ToolbarIcon(const QStyle* style, QStyle::StandardPixmap picture) {
+  // The style's icon reads every size of its picture at once, the 128
+  // pixel one too, which a toolbar button never shows while its icons are
+  // at most 32 pixels on a screen of one pixel per pixel: that decoding was
+  // a tenth of the start-up. There, with no icon theme of the desktop (the
+  // style then takes Qt's own pictures), the 16 and 32 pixel pictures alone
+  // give the same pixels in every size and state a button shows. Anywhere
+  // else, or for a picture not listed, the style's own icon.
+  const bool ownPictures = QIcon::themeName().isEmpty() && qApp->devicePixelRatio() <= 1 &&
+                           style->pixelMetric(QStyle::PM_ToolBarIconSize) <= 32;
+  const auto own = std::find_if(std::begin(kOwnPictures), std::end(kOwnPictures),
+                                [picture](const OwnPicture& p) { return p.picture == picture; });
+  if (!ownPictures || own == std::end(kOwnPictures)) return style->standardIcon(picture);
+  QIcon icon;
+  for (int size : {16, 32}) {
+    for (const auto& [name, state] : {std::pair{own->off, QIcon::Off}, std::pair{own->on, QIcon::On}}) {
+      if (!name) continue;
+      const QString file = QString(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(name).arg(size);
+      // A Qt whose pictures are named otherwise: the style's icon.
+      if (!QFile::exists(file)) return style->standardIcon(picture);
+      icon.addFile(file, QSize(size, size), QIcon::Normal, state);
+    }
+  }
+  return icon;
+}

@@ -1,0 +1,174 @@
+// The reinforcement pages of both methods and the schematic page are built
+// when they are first reached, not with the window: a case opened and
+// saved without them shown keeps what its file holds for them, a page
+// shown later shows what the file holds, the input check's cursor reaches
+// a box of a page never shown, and an untouched case stays unchanged
+// whichever pages were shown.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "ui/pages/LimitStatePageFixture.h"
+#include "ui/pages/PageState.h"
+#include "ui/pages/ReinforcementPageFixture.h"
+
+namespace {
+
+const char* const kSaveQuestion = "データは変更されています。保存しますか";
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+template <class Fixture>
+class PagesOnFirstUse : public Fixture {
+ protected:
+  InputPages& P() { return this->Pages(); }
+  bool NoPageBuiltLater() { return !P().rebar.Built() && !P().rebarLimitState.Built() && !P().schematic.Built(); }
+  // Open (Ctrl+O), the save question expected or not: answered Cancel,
+  // which ends the command, or, without it, the file dialog cancelled.
+  // Whether it was asked.
+  bool OpenAsksToSave(bool expected) {
+    this->platform->ui.messages.clear();
+    if (expected)
+      this->platform->ui.Answer(Platform::Answer::Cancel);
+    else
+      this->CancelDialog();
+    this->W().mnuOpen->trigger();
+    GuiSupport::ProcessEvents();
+    const auto m = this->Messages();
+    return std::find(m.begin(), m.end(), kSaveQuestion) != m.end();
+  }
+};
+
+using AllowablePagesOnFirstUse = PagesOnFirstUse<ReinforcementPageFixture>;
+using LimitStatePagesOnFirstUse = PagesOnFirstUse<LimitStatePageFixture>;
+
+TEST_F(AllowablePagesOnFirstUse, TheWindowStartsWithoutThem) {
+  EXPECT_TRUE(NoPageBuiltLater());
+  // Their controls do not exist yet; the tab sets that will hold them do.
+  EXPECT_EQ(W().findChild<QWidget*>("txt前壁鉄筋ピッチ(0)"), nullptr);
+  EXPECT_NE(P().sstRoot[5], nullptr);
+}
+
+// The file's bars go through open and save untouched while their page was
+// never built, and the page shows them when it is first shown.
+TEST_F(AllowablePagesOnFirstUse, BarsOfAPageNeverShownAreSavedAsReadAndShownLater) {
+  const std::string written = FileBytes(wholeCase);
+  OpenWholeCase();
+  // The engineer works on page 1 and back on page 0, and saves (Ctrl+S).
+  ShowPage(1);
+  ShowPage(0);
+  W().mnuUpdate->trigger();
+  GuiSupport::ProcessEvents();
+  EXPECT_TRUE(NoPageBuiltLater());
+  EXPECT_EQ(FileBytes(wholeCase), written);
+  // The whole case's first front-wall section: 200 mm land side, 250 mm
+  // sea side.
+  ShowPage(5, 0);
+  EXPECT_TRUE(P().rebar.Built());
+  EXPECT_FALSE(P().rebarLimitState.Built());
+  TextBox* landPitch = Box("txt前壁鉄筋ピッチ(0)");
+  ASSERT_NE(landPitch, nullptr);
+  EXPECT_TRUE(landPitch->isVisible());
+  EXPECT_EQ(landPitch->text().trimmed(), "200");
+  EXPECT_EQ(Text("txt前壁鉄筋ピッチ(4)").trimmed(), "250");
+  // A box of the page built late is followed as the others: a pitch typed
+  // makes the case changed, typed back unchanged.
+  Enter("txt前壁鉄筋ピッチ(0)", "125");
+  EXPECT_EQ(B().前壁鉄筋ピッチ(0), 125);
+  EXPECT_TRUE(OpenAsksToSave(true));
+  Enter("txt前壁鉄筋ピッチ(0)", "200");
+  EXPECT_FALSE(OpenAsksToSave(false));
+  W().mnuUpdate->trigger();
+  GuiSupport::ProcessEvents();
+  EXPECT_EQ(FileBytes(wholeCase), written);
+}
+
+TEST_F(LimitStatePagesOnFirstUse, BarsOfAPageNeverShownAreSavedAsRead) {
+  const std::string written = FileBytes(wholeCase);
+  OpenWholeCase();
+  ShowPage(2);
+  ShowPage(0);
+  W().mnuUpdate->trigger();
+  GuiSupport::ProcessEvents();
+  EXPECT_TRUE(NoPageBuiltLater());
+  EXPECT_EQ(FileBytes(wholeCase), written);
+  // Shown under the limit-state method, page 5 is that method's page.
+  ShowPage(5);
+  EXPECT_TRUE(P().rebarLimitState.Built());
+  EXPECT_FALSE(P().rebar.Built());
+  EXPECT_TRUE(P().sstRoot[7]->isVisible());
+  W().mnuUpdate->trigger();
+  GuiSupport::ProcessEvents();
+  EXPECT_EQ(FileBytes(wholeCase), written);
+}
+
+// A case opened and left untouched is not changed by a page built when it
+// is first shown: no save question, whichever pages were shown.
+TEST_F(AllowablePagesOnFirstUse, AnUntouchedCaseStaysUnchangedWhenItsPagesAreFirstShown) {
+  OpenWholeCase();
+  EXPECT_FALSE(OpenAsksToSave(false));
+  for (int page : {5, 6, 3, 5, 0}) {
+    SCOPED_TRACE(page);
+    ShowPage(page);
+    EXPECT_EQ(PageState::CurrentPage, page);
+    EXPECT_FALSE(OpenAsksToSave(false));
+  }
+  EXPECT_TRUE(P().rebar.Built());
+  EXPECT_TRUE(P().schematic.Built());
+}
+
+// The calculate command, given on page 0 with a bar missing, sends the
+// cursor to its box on the reinforcement page, never shown before: the
+// page is built, shown with the bars the case holds, and the box takes
+// what is typed.
+TEST_F(AllowablePagesOnFirstUse, TheCheckSendsTheCursorToABoxOfAPageNeverShown) {
+  OpenWholeCase();
+  ASSERT_TRUE(NoPageBuiltLater());
+  B().Set前壁鉄筋ピッチ海側(0, 0);
+  W().mnuCalRun->trigger();
+  GuiSupport::ProcessEvents();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"前壁の設計 海側 断面①の鉄筋ピッチが未入力です！"});
+  EXPECT_EQ(PageState::CurrentPage, 5);
+  EXPECT_TRUE(P().sstRoot[5]->isVisible());
+  EXPECT_EQ(P().sstRoot[5]->Tab(), 0);
+  TextBox* box = Box("txt前壁鉄筋ピッチ(4)");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), box);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(box->text().trimmed(), "");
+  EXPECT_EQ(Text("txt前壁鉄筋ピッチ(0)").trimmed(), "200");
+  // The engineer types the missing pitch and leaves the box: the case
+  // takes it and passes.
+  Enter(box, "250");
+  EXPECT_EQ(B().前壁鉄筋ピッチ海側(0), 250);
+  EXPECT_TRUE(P().tlbItem->ButtonEnabled(7));
+}
+
+// The same under the limit-state method: its own reinforcement page is
+// built, shown on the member's tab with the cursor in the box.
+TEST_F(LimitStatePagesOnFirstUse, TheCheckSendsTheCursorToABoxOfAPageNeverShown) {
+  OpenWholeCase();
+  ASSERT_TRUE(NoPageBuiltLater());
+  B().FrontWallBarPitch[0][1] = 0;
+  W().mnuCalRun->trigger();
+  GuiSupport::ProcessEvents();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"前壁(海側) 断面①の鉄筋ピッチが未入力です！"});
+  EXPECT_EQ(PageState::CurrentPage, 5);
+  EXPECT_TRUE(P().rebarLimitState.Built());
+  EXPECT_FALSE(P().rebar.Built());
+  EXPECT_TRUE(P().sstRoot[7]->isVisible());
+  EXPECT_EQ(P().sstRoot[7]->Tab(), 1);
+  TextBox* box = Box("txtFlexLimitState_Mae2(0)");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), box);
+  EXPECT_TRUE(box->isVisible());
+}
+
+}  // namespace
