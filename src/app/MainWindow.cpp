@@ -30,7 +30,7 @@
 #include "printfile/ReportFiles.h"
 #include "platform/Platform.h"
 #include "ui/pages/CheckMessages.h"
-#include "app/CalculateRun.h"
+#include "program/CalculateRun.h"
 #include "design/InputFindings.h"
 #include "reports/ReportRun.h"
 #include "ui/controls/Guard.h"

@@ -11,11 +11,8 @@
 
 #include "reports/ReportRun.h"
 
-// The window's report run (MainWindow::AskAndWriteReport): Prepare, the
-// dialog where the run needs diameters, WriteReport with the answer.
-std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars,
-                                                    std::vector<std::string>& notices);
-// The same, the run's notices shown at its end.
+// The window's report run (CalculateRun::AskAndWriteReport), the run's
+// notices shown at its end.
 std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars);
 // The window's calculate command (MainWindow::mnuCalRun_Click) below the
 // pages: Check, its messages shown, RunChecked with AskAndWriteReport, the

@@ -1,4 +1,6 @@
-// The window's report run: what the run will ask is asked first.
+// The window's report run: what the run will ask is asked first, through
+// the platform's user interface (the dialog of the Qt side in the program,
+// the scripted fake in the tests, which run it as the window does).
 #pragma once
 
 #include <optional>

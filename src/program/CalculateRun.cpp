@@ -1,4 +1,4 @@
-#include "app/CalculateRun.h"
+#include "program/CalculateRun.h"
 
 #include <utility>
 
