@@ -4,7 +4,6 @@
 
 #include "base/TextFile.h"
 #include "design/Session.h"
-#include "limitstate/EngineRun.h"
 #include "printfile/ReportFiles.h"
 
 namespace CounterfortTrace {
@@ -26,13 +25,6 @@ std::string Write(const std::vector<std::string>& lines) {
     if (const auto failure = TextFile::CurrentFileFailure(path)) text += "\n原因: " + failure->cause;
     return text;
   }
-}
-
-std::unique_ptr<LimitStateResults> RunAndWrite(const DesignCase& designCase, Stage stage, std::string& notice) {
-  EngineRun::Run run = stage == Stage::Whole ? EngineRun::RunAll(designCase) : EngineRun::RunForceStage(designCase);
-  if (std::string why = Write(run.results->counterforts.CounterfortTrace); !why.empty()) notice = std::move(why);
-  if (run.failure) std::rethrow_exception(run.failure);
-  return std::move(run.results);
 }
 
 }  // namespace CounterfortTrace

@@ -218,6 +218,15 @@ Failure Describe(const std::string& step, const std::string& fallbackFile) {
   return f;
 }
 
+// The failure of the step whose error failure holds.
+Failure DescribeFailure(const std::string& step, const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (...) {
+    return Describe(step, "");
+  }
+}
+
 }  // namespace
 
 std::string Failure::Message() const {
@@ -279,22 +288,27 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarR
     return Describe(kClearStep, "");
   }
   if (bi.設計手法() != 0 && !lastRun.Of(bi)) {
-    std::string traceNotice;
+    // The engine's run: the one Prepare made for the case as it stands,
+    // which completed, or one made now.
+    EngineRun::Run run;
     try {
-      if (prepared.engineRun && prepared.revision == bi.Revision()) {
-        // The run Prepare made for the case as it stands, completed: its
-        // trace is written now, as after a run made here.
-        traceNotice = CounterfortTrace::Write(prepared.engineRun->counterforts.CounterfortTrace);
-        lastRun.Keep(std::move(prepared.engineRun), bi);
-      } else {
-        // The results count as the case's only once the run has completed.
-        lastRun.Keep(CounterfortTrace::RunAndWrite(bi, CounterfortTrace::Stage::Whole, traceNotice), bi);
-      }
+      if (prepared.engineRun && prepared.revision == bi.Revision())
+        run.results = std::move(prepared.engineRun);
+      else
+        run = EngineRun::RunAll(bi);
+      // Its trace goes into the print folder at once, also when a step
+      // after the counterfort forces failed (a run that stopped before them
+      // has none).
+      if (std::string notice = CounterfortTrace::Write(run.results->counterforts.CounterfortTrace);
+          notices && !notice.empty())
+        notices->push_back(std::move(notice));
     } catch (...) {
-      if (notices && !traceNotice.empty()) notices->push_back(traceNotice);
       return Describe(kEngineStep, "");
     }
-    if (notices && !traceNotice.empty()) notices->push_back(traceNotice);
+    // The step that stopped the run names the failure; the results count as
+    // the case's only once the run has completed.
+    if (run.failure) return DescribeFailure(kEngineStep, run.failure);
+    lastRun.Keep(std::move(run.results), bi);
   }
   // The chapters of the limit-state method read the results of the run
   // above or of the reinforcement page's, which count as the case's.

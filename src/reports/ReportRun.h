@@ -71,10 +71,12 @@ Prepared Prepare(const DesignCase& bi, const LastRun& lastRun);
 // print folder that was renamed or replaced while the run wrote fails it
 // at the end). The case
 // must have passed the input check (有効). Under the limit-state method the
-// engine runs first (CounterfortTrace::RunAndWrite) unless lastRun holds
-// results that count as the case's (LastRun::Of), or prepared holds the
-// run Prepare made for the case as it stands, whose trace is then written;
-// a run that completes puts its results in lastRun, counted as the case's.
+// engine runs first (EngineRun::RunAll) unless lastRun holds results that
+// count as the case's (LastRun::Of), or prepared holds the run Prepare made
+// for the case as it stands; the run's counterfort trace is written
+// (CounterfortTrace::Write) also when a step after the counterfort forces
+// failed, and the failure of the step that stopped the run is the run's.
+// A run that completes puts its results in lastRun, counted as the case's.
 // The chapters
 // follow: 1; 2 to 6 of the chosen method (4 only for shape types 0 and 1);
 // 7, 8 and 9, each given the case to read and, under the limit-state
