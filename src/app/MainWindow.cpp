@@ -384,10 +384,10 @@ void MainWindow::mnuCalRun_Click() {
     // The window's own run asks what the run will need before it starts.
     std::vector<std::string> notices;
     const ::ReportRun::Writer write =
-        ReportRun ? ReportRun : ::ReportRun::Writer([&notices](DesignCase& bi, LastRun& run, HangingBarResult& bars) {
-          return CalculateRun::AskAndWriteReport(bi, run, bars, notices);
+        ReportRun ? ReportRun : ::ReportRun::Writer([this, &notices](DesignCase& bi, LastRun& run, HangingBarResult& bars) {
+          return CalculateRun::AskAndWriteReport(bi, run, report, bars, notices);
         });
-    ::ReportRun::RunChecked(done, case_, lastRun, write);
+    ::ReportRun::RunChecked(done, case_, lastRun, report, write);
     done.notices.insert(done.notices.end(), notices.begin(), notices.end());
   }
   ShowCheckMessages(done.notices);
@@ -432,7 +432,7 @@ void MainWindow::mnuCalRun_Click() {
   // A case calculated as it stands in its data file: a later open of that
   // file finds this report to be its own.
   if (caseLook && !caseReadIncomplete && caseFile == case_.PathName() && !caseChanges.Modified(case_))
-    ::ReportRun::KeepCaseFile(*caseLook, case_.PathName());
+    ::ReportRun::KeepCaseFile(report, *caseLook, case_.PathName());
   // A case name with characters the report cannot print is printed with
   // their codes: said once for each name.
   const std::string& pathName = case_.PathName();

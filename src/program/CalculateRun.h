@@ -16,7 +16,7 @@ namespace CalculateRun {
 // diameters (キャンセル: the run stops at that chapter, as it always has);
 // then ReportRun::WriteReport runs with the answer. notices receives what
 // the run has to tell on its way, for the window to show after it.
-std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars,
-                                                    std::vector<std::string>& notices);
+std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, ReportRun::State& report,
+                                                    HangingBarResult& bars, std::vector<std::string>& notices);
 
 }  // namespace CalculateRun

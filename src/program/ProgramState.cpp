@@ -5,13 +5,11 @@
 #include "limitstate/Footing.h"
 #include "limitstate/Counterfort.h"
 #include "printfile/ReportFiles.h"
-#include "reports/ReportRun.h"
 
 namespace ProgramState {
 
 void ResetProgram() {
   ReportFiles::Reset();
-  ReportRun::Reset();
   // Every module with data of its own adds its reset above this line.
   Session::DiscardCurrentCase();
 }

@@ -128,18 +128,6 @@ std::string NameOf(const std::filesystem::path& path) { return path.filename().s
 
 using WrittenReport = RunRecord::Record;
 
-// The last report a run wrote, and whether its record in the print
-// folder was looked for since the program started (or was reset).
-struct Kept {
-  std::optional<WrittenReport> last;
-  bool looked = false;
-};
-
-Kept& KeptReport() {
-  static Kept kept;
-  return kept;
-}
-
 // The report an earlier program wrote, from its record in the print
 // folder: only where the record is the user's own, of this very print
 // folder, and every file it names is still as that run left it (nothing
@@ -162,13 +150,14 @@ std::optional<WrittenReport> RecordedReport() {
   }
 }
 
-std::optional<WrittenReport>& LastReport() {
-  Kept& kept = KeptReport();
-  if (!kept.looked) {
-    kept.looked = true;
-    kept.last = RecordedReport();
+// The last report of report, looked for in the print folder's record on
+// first use.
+std::optional<WrittenReport>& LastReport(State& report) {
+  if (!report.looked) {
+    report.looked = true;
+    report.last = RecordedReport();
   }
-  return kept.last;
+  return report.last;
 }
 
 // Puts the last report into its record in the print folder it went into,
@@ -259,9 +248,10 @@ Prepared Prepare(const DesignCase& bi, const LastRun& lastRun) {
   return prepared;
 }
 
-std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& hangingBars, Prepared prepared,
-                                   std::vector<std::string>* notices) {
-  KeptReport() = {std::nullopt, true};
+std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, State& report, HangingBarResult& hangingBars,
+                                   Prepared prepared, std::vector<std::string>* notices) {
+  report.last.reset();
+  report.looked = true;
   // No bars until the hanging-bar chapter has designed them.
   hangingBars = {};
   // The print folder is opened once for the whole run, by the clearing;
@@ -349,7 +339,7 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarR
   for (const std::string& name : files) written.run.files.push_back(ReportLayout::LookAt(folder, name));
   // Kept for a program started later too, in the folder the run wrote.
   RunRecord::Write(folder, written);
-  LastReport() = std::move(written);
+  report.last = std::move(written);
   return std::nullopt;
 }
 
@@ -359,13 +349,13 @@ std::vector<std::string> ChapterFiles(const DesignCase& bi) {
   return files;
 }
 
-const ReportLayout::RunFiles* LastRunFiles() {
-  const auto& last = LastReport();
+const ReportLayout::RunFiles* LastRunFiles(State& report) {
+  const auto& last = LastReport(report);
   return last && last->folder == Session::PrintFolder ? &last->run : nullptr;
 }
 
-std::vector<std::string> ChangesSinceRun() {
-  const auto& last = LastReport();
+std::vector<std::string> ChangesSinceRun(State& report) {
+  const auto& last = LastReport(report);
   if (!last) return {};
   const std::string shown = TextFile::ShownName(last->folder.string());
   if (last->folder != Session::PrintFolder)
@@ -377,24 +367,22 @@ std::vector<std::string> ChangesSinceRun() {
   return ReportLayout::ChangesSinceRun(folder, last->run);
 }
 
-bool ReportInPlace() { return ChangesSinceRun().empty(); }
+bool ReportInPlace(State& report) { return ChangesSinceRun(report).empty(); }
 
-void KeepCaseFile(const TextFile::FileLook& file, const std::string& pathName) {
-  auto& last = LastReport();
+void KeepCaseFile(State& report, const TextFile::FileLook& file, const std::string& pathName) {
+  auto& last = LastReport(report);
   if (!last || last->caseName != pathName) return;
   last->caseFile = file;
   KeepRecord(*last);
 }
 
-bool IsReportOf(const TextFile::FileLook& file, const std::string& pathName) {
-  const auto& last = LastReport();
+bool IsReportOf(State& report, const TextFile::FileLook& file, const std::string& pathName) {
+  const auto& last = LastReport(report);
   if (!last || !last->caseFile || last->caseName != pathName) return false;
   const TextFile::FileLook& kept = *last->caseFile;
   return kept.dev == file.dev && kept.ino == file.ino && kept.size == file.size &&
          kept.written.tv_sec == file.written.tv_sec && kept.written.tv_nsec == file.written.tv_nsec &&
-         ReportInPlace();
+         ReportInPlace(report);
 }
-
-void Reset() { KeptReport() = {}; }
 
 }  // namespace ReportRun

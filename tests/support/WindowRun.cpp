@@ -4,6 +4,7 @@
 #include "design/Session.h"
 #include "platform/Platform.h"
 #include "program/CalculateRun.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ void Show(const std::vector<std::string>& texts) {
 
 std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars) {
   std::vector<std::string> notices;
-  auto failure = CalculateRun::AskAndWriteReport(bi, lastRun, bars, notices);
+  auto failure = CalculateRun::AskAndWriteReport(bi, lastRun, TestReportState(), bars, notices);
   Show(notices);
   return failure;
 }
@@ -25,9 +26,9 @@ ReportRun::Outcome CalculateAsTheWindow(DesignCase& bi, LastRun& lastRun, const 
   Show(o.messages);
   if (o.step == ReportRun::Outcome::Step::Checked) {
     std::vector<std::string> notices;
-    ReportRun::RunChecked(o, bi, lastRun,
+    ReportRun::RunChecked(o, bi, lastRun, TestReportState(),
                           write ? write : ReportRun::Writer([&notices](DesignCase& c, LastRun& r, HangingBarResult& b) {
-                            return CalculateRun::AskAndWriteReport(c, r, b, notices);
+                            return CalculateRun::AskAndWriteReport(c, r, TestReportState(), b, notices);
                           }));
     o.notices.insert(o.notices.end(), notices.begin(), notices.end());
   }
