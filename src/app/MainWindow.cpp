@@ -66,7 +66,7 @@ MainWindow::MainWindow() : case_(Session::CurrentCase()) {
   Numerics::MathInit();
 
   BuildMainToolbar();
-  pages_ = new InputPages(this, case_, lastRun);
+  pages_ = new InputPages(this, case_, lastRun, report.rights);
   BuildMenus();
   pages_->SetCommandTargets(tlbMain, mnuPrint, mnuCal);
   pages_->ShowRefusedInput = [this](const CheckInput& input) { return InputPlaces::ShowInput(*pages_, input); };
@@ -335,7 +335,8 @@ void MainWindow::SetCaseLook(std::optional<TextFile::FileLook> look) {
   // The report files take no more rights than the case's file has: a case
   // kept to its engineer keeps its report to her, also the files the force
   // stage of the reinforcement page writes before any calculation.
-  ReportFiles::SetFileRights(caseLook ? caseLook->rights : 0666, caseLook ? caseLook->group : static_cast<gid_t>(-1));
+  report.rights =
+      ReportFiles::RightsOfCaseFile(caseLook ? caseLook->rights : 0666, caseLook ? caseLook->group : static_cast<gid_t>(-1));
 }
 
 void MainWindow::ShowCaseOwner(const std::string& note) {

@@ -107,7 +107,9 @@ class MainWindow : public QMainWindow {
   std::optional<TextFile::FileLook> caseLook;
   // The case's file as caseLook, and the rights of every file the force
   // stage and the report write for the case (the report files, the
-  // counterfort trace) no wider than its: whichever command writes them.
+  // counterfort trace) no wider than its (report.rights, which the report
+  // run and the reinforcement page are given): whichever command writes
+  // them.
   void SetCaseLook(std::optional<TextFile::FileLook> look);
   // A symbolic link of another user the open case was read through, and
   // the file it led to, until the engineer saves the case herself: its

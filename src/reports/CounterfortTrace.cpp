@@ -8,12 +8,12 @@
 
 namespace CounterfortTrace {
 
-std::string Write(const std::vector<std::string>& lines) {
+std::string Write(const std::vector<std::string>& lines, const ReportFiles::FileRights& rights) {
   if (lines.empty()) return {};
   try {
     // A new file (truncating the old one in place would cost the file
     // system several times the whole engine run).
-    ReportFiles::OutputFile file = ReportFiles::OpenOutput(kFileName);
+    ReportFiles::OutputFile file = ReportFiles::OpenOutput(kFileName, rights);
     for (const std::string& line : lines) ReportFiles::WriteLine(file, line);
     file.Close();
     return {};

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "limitstate/LimitStateResults.h"
+#include "printfile/ReportFiles.h"
 
 namespace CounterfortTrace {
 
@@ -20,7 +20,8 @@ inline constexpr const char* kFileName = "FUHEKI_K.CSV";
 // run; nothing when lines is empty (the force step did not complete).
 // Returns the message that says a trace could not be written, with its path
 // and why, for the window to show (the run goes on); empty when it was
-// written or there was none to write.
-std::string Write(const std::vector<std::string>& lines);
+// written or there was none to write. The file is made with rights, in a
+// report run with the run's (ReportFiles::OpenOutput).
+std::string Write(const std::vector<std::string>& lines, const ReportFiles::FileRights& rights = {});
 
 }  // namespace CounterfortTrace

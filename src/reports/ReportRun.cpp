@@ -257,7 +257,7 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, State& repo
   // The print folder is opened once for the whole run, by the clearing;
   // the files of another letter case go once, when the run ends, also
   // when a step fails.
-  const ReportFiles::LetterCaseCleanup cleanup;
+  const ReportFiles::LetterCaseCleanup cleanup(report.rights);
   // A print folder that cannot be had (made, or reached past a link of
   // another user) is the folder's step, not the clearing's.
   try {

@@ -17,6 +17,7 @@
 #include "limitstate/LimitStateResults.h"
 #include "base/FileWalk.h"
 #include "platform/Platform.h"
+#include "printfile/ReportFiles.h"
 #include "printfile/ReportLayout.h"
 #include "reports/RunRecord.h"
 
@@ -52,6 +53,10 @@ struct State {
   // unchanged to, the data file the last report was written for
   // (IsReportOf); 0 otherwise.
   std::uint64_t caseRevision = 0;
+  // The rights of the files written for the case (the report's, the
+  // counterfort trace): no wider than its data file's
+  // (ReportFiles::RightsOfCaseFile); 0644 for a case without one.
+  ReportFiles::FileRights rights;
 
   // Whether the report in the print folder is that of bi as it stands:
   // written for it since its last change (PrintFileFlag), or read or saved

@@ -124,6 +124,7 @@ TEST_F(ReportRunTest, ClearsEveryPrintDescriptionFileFirstAndWritesTheReport) {
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "shape " << r.shape.shape);
     ProgramState::ResetProgram();
+    TestReportState() = {};
     Session::SetProgramFolder(tempDir);
     std::filesystem::remove_all(Session::PrintFolder);
     MakeValidCase(r.shape);
@@ -206,6 +207,7 @@ TEST_F(ReportRunTest, AnExistingPrintFileMeetsOneRuleInAndOutsideARun) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << c.kind << (inRun ? ", in a report run" : ", written alone"));
       ProgramState::ResetProgram();
+      TestReportState() = {};
       Session::SetProgramFolder(tempDir);
       fs::remove_all(Session::PrintFolder);
       fs::remove_all(outside.parent_path());
@@ -435,6 +437,7 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.kind);
     ProgramState::ResetProgram();
+    TestReportState() = {};
     Session::SetProgramFolder(tempDir);
     std::filesystem::remove_all(Session::PrintFolder);
     MakeValidCase({0, 0, 1, r.method});
@@ -470,6 +473,7 @@ TEST_F(ReportRunTest, TheHangingBarDialogCancelledStopsTheRun) {
   for (std::int16_t method : {0, 1}) {
     SCOPED_TRACE(method);
     ProgramState::ResetProgram();
+    TestReportState() = {};
     Session::SetProgramFolder(tempDir);
     std::filesystem::remove_all(Session::PrintFolder);
     MakeValidCase({0, 0, 1, method});
@@ -502,6 +506,7 @@ TEST_F(ReportRunTest, EveryShapeCounterfortPatternAndMethodWritesFiniteFiles) {
         for (std::int16_t method = 0; method <= 1; ++method) {
           SCOPED_TRACE(testing::Message() << shape << nfhk << pattern << method);
           ProgramState::ResetProgram();
+          TestReportState() = {};
           Session::SetProgramFolder(tempDir);
           MakeValidCase({shape, nfhk, pattern, method});
           RunOk();
@@ -544,6 +549,8 @@ TEST_F(ReportRunTest, AReportDoesNotDependOnTheCaseBeforeIt) {
   const auto afterOther = snapshot();
 
   ProgramState::ResetProgram();
+
+  TestReportState() = {};
   Session::SetProgramFolder(tempDir);
   std::filesystem::remove_all(Session::PrintFolder);
   MakeValidCase({0, 0, 1, 0});

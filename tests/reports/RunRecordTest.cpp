@@ -81,6 +81,7 @@ class RunRecordTest : public ReportFixture {
   // The program ended and started again on the same program folder.
   void Restart() {
     ProgramState::ResetProgram();
+    TestReportState() = {};
     TestLastRun() = {};
     Session::SetProgramFolder(tempDir);
   }
@@ -202,6 +203,7 @@ TEST_F(RunRecordTest, ARecordIsUsedOnlyWhileEverythingItTellsOfIsAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ProgramState::ResetProgram();
+    TestReportState() = {};
     Session::SetProgramFolder(tempDir);
     fs::remove_all(Session::PrintFolder);
     fs::remove(dataFile);

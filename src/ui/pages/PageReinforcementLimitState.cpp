@@ -131,8 +131,9 @@ struct PageReinforcementLimitState::Editor {
   std::function<double&(int)> pitch;        // pitches and counts
 };
 
-PageReinforcementLimitState::PageReinforcementLimitState(PageHost& form, DesignCase& designCase, LastRun& lastRun)
-    : f_(form), case_(designCase), lastRun_(lastRun) {}
+PageReinforcementLimitState::PageReinforcementLimitState(PageHost& form, DesignCase& designCase, LastRun& lastRun,
+                                                         const ReportFiles::FileRights& caseFileRights)
+    : f_(form), case_(designCase), lastRun_(lastRun), caseFileRights_(caseFileRights) {}
 
 PageReinforcementLimitState::~PageReinforcementLimitState() = default;
 
@@ -399,7 +400,7 @@ void PageReinforcementLimitState::Refresh() {
     // is said before the failure of a step after it.
     EngineRun::Run run = EngineRun::RunForceStage(case_);
     try {
-      if (const std::string traceNotice = CounterfortTrace::Write(run.results->counterforts.CounterfortTrace);
+      if (const std::string traceNotice = CounterfortTrace::Write(run.results->counterforts.CounterfortTrace, caseFileRights_);
           !traceNotice.empty())
         Platform::MsgBox(traceNotice, Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
       if (run.failure) std::rethrow_exception(run.failure);
