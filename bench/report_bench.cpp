@@ -89,7 +89,7 @@ struct Setup {
     Session::SetProgramFolder(folder.path);
     fake.ui.AnswerEveryHangingBar();
     ok = MakeFullCase(method);
-    if (ok) ok = ReportRun::Calculate(Session::CurrentCase(), TestLastRun()).step == ReportRun::Outcome::Step::Written;
+    if (ok) ok = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState()).step == ReportRun::Outcome::Step::Written;
   }
   ~Setup() { ProgramState::ResetProgram(); }
   std::string Error() const {
@@ -119,7 +119,7 @@ void RunAgainstFloor(benchmark::State& state, bool repeat, double limit) {
     // Under the limit-state method the engine runs as after a change.
     DisownResults();
     auto start = Clock::now();
-    if (ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars()).has_value()) return state.SkipWithError("the report run failed");
+    if (ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()).has_value()) return state.SkipWithError("the report run failed");
     const double run = std::chrono::duration<double>(Clock::now() - start).count();
     if (!repeat) EmptyFolder(floor);
     start = Clock::now();

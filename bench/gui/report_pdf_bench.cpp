@@ -124,7 +124,7 @@ void BM_ReportPdf(benchmark::State& state) {
   Session::SetProgramFolder(folder.path);
   fake.ui.AnswerEveryHangingBar();
   if (!MakeFullCase(static_cast<std::int16_t>(state.range(0))) ||
-      ReportRun::Calculate(Session::CurrentCase(), TestLastRun()).step != ReportRun::Outcome::Step::Written)
+      ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState()).step != ReportRun::Outcome::Step::Written)
     return state.SkipWithError("the report run failed");
   const Content content = Read(RL::LayOut(Session::PrintFolder, ReportPdf::TemplateFolder()));
   std::vector<double> runs, floors, layouts;

@@ -42,8 +42,8 @@
 #include "app/AppMain.h"
 #include "app/MainWindow.h"
 #include "design/Session.h"
-#include "platform/qt/InstanceLock.h"
-#include "platform/qt/QtPlatform.h"
+#include "ui/platform/InstanceLock.h"
+#include "ui/platform/QtPlatform.h"
 #include "program/ProgramState.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "base/FileCauses.h"
 #include "design/Session.h"
 #include "platform/Platform.h"
-#include "platform/qt/QtPlatform.h"
+#include "ui/platform/QtPlatform.h"
 #include "ui/controls/GuardedApplication.h"
 
 namespace AppMain {

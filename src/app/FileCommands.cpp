@@ -250,16 +250,15 @@ bool ReadFromAnotherFile(MainWindow& w) {
 // stands (calculated since its last change, or read with it from its data
 // file), so that a save of the case unchanged keeps it the case's.
 bool ReportIsTheCases(MainWindow& w) {
-  const DesignCase& c = w.Case();
-  return c.PrintFileFlag() || (w.reportCaseRevision != 0 && w.reportCaseRevision == c.Revision());
+  return w.report.IsTheCases(w.Case());
 }
 
 // After a save of the case to the file written: the report stays the
 // case's where it was before and printed the name it is saved under.
 void KeepReportOfSavedCase(MainWindow& w, bool reportWasTheCases, const TextFile::FileLook& written) {
   const DesignCase& c = w.Case();
-  if (reportWasTheCases) ReportRun::KeepCaseFile(written, c.PathName());
-  w.reportCaseRevision = reportWasTheCases && ReportRun::IsReportOf(written, c.PathName()) ? c.Revision() : 0;
+  if (reportWasTheCases) ReportRun::KeepCaseFile(w.report, written, c.PathName());
+  w.report.caseRevision = reportWasTheCases && ReportRun::IsReportOf(w.report, written, c.PathName()) ? c.Revision() : 0;
 }
 
 bool SaveUnder(MainWindow& w, std::string path) {
@@ -414,8 +413,8 @@ void OpenDataFile(MainWindow& w, const std::string& path) {
   w.caseReadIncomplete = w.caseChanges.Modified(c);
   // The data file the last report was written for, unchanged, with the
   // report's files in place: that report is this case's.
-  w.reportCaseRevision =
-      !w.caseReadIncomplete && ReportRun::IsReportOf(place.look, c.PathName()) ? c.Revision() : 0;
+  w.report.caseRevision =
+      !w.caseReadIncomplete && ReportRun::IsReportOf(w.report, place.look, c.PathName()) ? c.Revision() : 0;
   w.caseFolder = std::move(place.folder);
   w.nameHeldByOther.clear();
   w.ShowCaseOwner(OwnerNote(place, true));

@@ -30,7 +30,7 @@
 #include "printfile/ReportFiles.h"
 #include "platform/Platform.h"
 #include "ui/pages/CheckMessages.h"
-#include "app/CalculateRun.h"
+#include "program/CalculateRun.h"
 #include "design/InputFindings.h"
 #include "reports/ReportRun.h"
 #include "ui/controls/Guard.h"
@@ -67,7 +67,7 @@ MainWindow::MainWindow() : case_(Session::CurrentCase()) {
   Numerics::MathInit();
 
   BuildMainToolbar();
-  pages_ = new InputPages(this, case_, lastRun);
+  pages_ = new InputPages(this, case_, lastRun, report.rights);
   BuildMenus();
   pages_->SetCommandTargets(tlbMain, mnuPrint, mnuCal);
   pages_->ShowRefusedInput = [this](const CheckInput& input) { return InputPlaces::ShowInput(*pages_, input); };
@@ -336,7 +336,8 @@ void MainWindow::SetCaseLook(std::optional<TextFile::FileLook> look) {
   // The report files take no more rights than the case's file has: a case
   // kept to its engineer keeps its report to her, also the files the force
   // stage of the reinforcement page writes before any calculation.
-  ReportFiles::SetFileRights(caseLook ? caseLook->rights : 0666, caseLook ? caseLook->group : static_cast<gid_t>(-1));
+  report.rights =
+      ReportFiles::RightsOfCaseFile(caseLook ? caseLook->rights : 0666, caseLook ? caseLook->group : static_cast<gid_t>(-1));
 }
 
 void MainWindow::ShowCaseOwner(const std::string& note) {
@@ -385,10 +386,10 @@ void MainWindow::mnuCalRun_Click() {
     // The window's own run asks what the run will need before it starts.
     std::vector<std::string> notices;
     const ::ReportRun::Writer write =
-        ReportRun ? ReportRun : ::ReportRun::Writer([&notices](DesignCase& bi, LastRun& run, HangingBarResult& bars) {
-          return CalculateRun::AskAndWriteReport(bi, run, bars, notices);
+        ReportRun ? ReportRun : ::ReportRun::Writer([this, &notices](DesignCase& bi, LastRun& run, HangingBarResult& bars) {
+          return CalculateRun::AskAndWriteReport(bi, run, report, bars, notices);
         });
-    ::ReportRun::RunChecked(done, case_, lastRun, write);
+    ::ReportRun::RunChecked(done, case_, lastRun, report, write);
     done.notices.insert(done.notices.end(), notices.begin(), notices.end());
   }
   ShowCheckMessages(done.notices);
@@ -433,7 +434,7 @@ void MainWindow::mnuCalRun_Click() {
   // A case calculated as it stands in its data file: a later open of that
   // file finds this report to be its own.
   if (caseLook && !caseReadIncomplete && caseFile == case_.PathName() && !caseChanges.Modified(case_))
-    ::ReportRun::KeepCaseFile(*caseLook, case_.PathName());
+    ::ReportRun::KeepCaseFile(report, *caseLook, case_.PathName());
   // A case name with characters the report cannot print is printed with
   // their codes: said once for each name.
   const std::string& pathName = case_.PathName();

@@ -67,6 +67,11 @@ class MainWindow : public QMainWindow {
   // counted as the case's while it has not changed since. The text export
   // of a save prints from them.
   LastRun lastRun;
+  // The state of the report runs beside the case (the last report, and
+  // whether the case read or saved with its data file is that report's):
+  // the calculate command's run keeps it, the print command and the saves
+  // read it.
+  ::ReportRun::State report;
   // The hanging bars of the last report run the calculate command started,
   // written or failed (none before the first, and none from a run that
   // stopped before the hanging-bar chapter completed): the text export of
@@ -102,14 +107,10 @@ class MainWindow : public QMainWindow {
   std::optional<TextFile::FileLook> caseLook;
   // The case's file as caseLook, and the rights of every file the force
   // stage and the report write for the case (the report files, the
-  // counterfort trace) no wider than its: whichever command writes them.
+  // counterfort trace) no wider than its (report.rights, which the report
+  // run and the reinforcement page are given): whichever command writes
+  // them.
   void SetCaseLook(std::optional<TextFile::FileLook> look);
-  // The revision of the open case while it is the case of the report in
-  // the print folder without a calculation of its own: read from, or saved
-  // unchanged to, the data file the last report was written for
-  // (ReportRun::IsReportOf); 0 otherwise. The print command counts that
-  // report as the case's until the case changes.
-  std::uint64_t reportCaseRevision = 0;
   // A symbolic link of another user the open case was read through, and
   // the file it led to, until the engineer saves the case herself: its
   // first save beside that link asks first, naming both. Empty otherwise.

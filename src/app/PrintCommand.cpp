@@ -60,11 +60,11 @@ void PdfStart(MainWindow& w, std::string& folder, std::string& name) {
 void OpenReportPreview(MainWindow& w) {
   const DesignCase& c = w.Case();
   // Only the files the last calculation wrote, as it wrote them.
-  if (const std::vector<std::string> changes = ReportRun::ChangesSinceRun(); !changes.empty()) {
+  if (const std::vector<std::string> changes = ReportRun::ChangesSinceRun(w.report); !changes.empty()) {
     Platform::MsgBox(RefusalMessage(changes), Platform::Buttons::OK, Platform::Icon::Exclamation, Session::AppTitle);
     return;
   }
-  const bool current = c.PrintFileFlag() || (w.reportCaseRevision != 0 && w.reportCaseRevision == c.Revision());
+  const bool current = w.report.IsTheCases(c);
   if (!current)
     Platform::MsgBox(kNotCurrent, Platform::Buttons::OK, Platform::Icon::Information, Session::AppTitle);
 
@@ -87,7 +87,7 @@ void OpenReportPreview(MainWindow& w) {
   QApplication::processEvents();
   const ReportLayout::Report report = ReportLayout::LayOut(
       Session::PrintFolder, ReportPdf::TemplateFolder(),
-      [&](const ReportLayout::Sheet& sheet) { preview.AddSheet(sheet); }, ReportRun::LastRunFiles(),
+      [&](const ReportLayout::Sheet& sheet) { preview.AddSheet(sheet); }, ReportRun::LastRunFiles(w.report),
       &ReportPdf::ProgramFolderOpen(), [&] { return preview.KeepLayingOut(); });
   if (!report.refusals.empty()) {
     preview.hide();

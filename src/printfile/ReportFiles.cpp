@@ -79,6 +79,8 @@ struct PendingCleanup {
   // first stamp line (a run that waits for the engineer, as the hanging-bar
   // dialog does, would otherwise give its chapters two times).
   std::optional<Platform::LocalTime> stamped;
+  // The rights every file of the run is made with.
+  FileRights rights;
 };
 
 std::optional<PendingCleanup>& Pending() {
@@ -108,17 +110,7 @@ const TextFile::Folder& RunFolder(PendingCleanup& run) {
 
 }  // namespace
 
-namespace {
-mode_t g_fileRights = 0644;
-gid_t g_fileGroup = static_cast<gid_t>(-1);
-}  // namespace
-
-void SetFileRights(mode_t caseRights, gid_t caseGroup) {
-  g_fileRights = caseRights & 0666 & 0644;
-  g_fileGroup = caseGroup;
-}
-
-mode_t FileRights() { return g_fileRights; }
+FileRights RightsOfCaseFile(mode_t caseRights, gid_t caseGroup) { return {caseRights & 0666 & 0644, caseGroup}; }
 
 void OutputFile::Close() {
   auto writer = std::move(writer_);
@@ -157,25 +149,25 @@ OutputFile& OutputFile::ComputeOnlyOutput() {
 // to the next; what guards the print folder is the folder's permission,
 // which the program meets at start (a print folder it cannot write is not
 // used). The replaced file's permission bits are not kept: the new file has
-// those of any new file within FileRights() (no wider than the case's). Each file of a report is made anew, also over the
+// those of any new file within the rights given (no wider than the case's). Each file of a report is made anew, also over the
 // previous report: a viewer that holds a file of it open keeps reading the
 // previous text. Every file is made, and every file of another letter case
 // removed, relative to the print folder as it was opened (once per report
 // run, Session::OpenPrintFolder): nothing is looked up by the folder's
 // path again.
-OutputFile OpenOutput(std::string_view fileName) {
+OutputFile OpenOutput(std::string_view fileName, const FileRights& rights) {
   const std::string name(fileName);
   auto& pending = Pending();
   std::unique_ptr<TextFile::Writer> writer;
   if (pending) {
     // In a report run: into the print folder the run opened.
     writer = std::make_unique<TextFile::Writer>(RunFolder(*pending), name, TextFile::WriteMode::NewFile,
-                                                FileRights(), g_fileGroup);
+                                                pending->rights.bits, pending->rights.group);
     pending->made[TextFile::UpperAscii(name)] = name;
     if (pending->names) pending->names->push_back(name);
   } else {
     const TextFile::Folder folder = OpenPrintFolderNow(name);
-    writer = std::make_unique<TextFile::Writer>(folder, name, TextFile::WriteMode::NewFile, FileRights(), g_fileGroup);
+    writer = std::make_unique<TextFile::Writer>(folder, name, TextFile::WriteMode::NewFile, rights.bits, rights.group);
     RemoveOtherCase(folder, {{TextFile::UpperAscii(name), name}});
   }
   OutputFile file;
@@ -184,8 +176,11 @@ OutputFile OpenOutput(std::string_view fileName) {
   return file;
 }
 
-LetterCaseCleanup::LetterCaseCleanup() : inCharge_(!Pending()) {
-  if (inCharge_) Pending() = PendingCleanup{};
+LetterCaseCleanup::LetterCaseCleanup(const FileRights& rights) : inCharge_(!Pending()) {
+  if (inCharge_) {
+    Pending() = PendingCleanup{};
+    Pending()->rights = rights;
+  }
 }
 
 LetterCaseCleanup::~LetterCaseCleanup() {
@@ -268,7 +263,7 @@ std::string FigureField(double value, std::string_view mask) {
   return text;
 }
 
-void ClearPrintFiles() {
+void ClearPrintFiles(const FileRights& rights) {
   // In a report run the print folder the run opens for all its files;
   // otherwise opened for the clearing alone.
   auto& pending = Pending();
@@ -282,7 +277,8 @@ void ClearPrintFiles() {
   // The dummy file proves the folder takes a new file. It is made as every
   // print file is made, so that a link of this name is replaced rather than
   // written through.
-  TextFile::Writer(folder, "dummy.pdt", TextFile::WriteMode::NewFile, FileRights(), g_fileGroup).Close();
+  const FileRights& made = pending ? pending->rights : rights;
+  TextFile::Writer(folder, "dummy.pdt", TextFile::WriteMode::NewFile, made.bits, made.group).Close();
   std::vector<std::string> names;
   std::vector<std::string> descriptions;
   std::error_code ec;
@@ -476,10 +472,6 @@ void PrintFixedLine(OutputFile& Out, std::string_view Key, std::string_view Mask
     line += Key;
     AppendFixed(line, Value, Mask);
   });
-}
-
-void Reset() {
-  g_fileRights = 0644;
 }
 
 }  // namespace ReportFiles

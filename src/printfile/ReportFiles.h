@@ -28,6 +28,8 @@ class DesignCase;
 
 namespace ReportFiles {
 
+struct FileRights;
+
 // An output file of the print folder, owned: its lines go through this
 // object to the file. Moving hands the file on; destruction closes it
 // quietly. Call Close to learn of a failed write. An object made by the
@@ -81,7 +83,7 @@ class OutputFile {
   std::vector<FigurePlace>& FigurePlaces() { return figurePlaces_; }
 
  private:
-  friend OutputFile OpenOutput(std::string_view fileName);
+  friend OutputFile OpenOutput(std::string_view fileName, const FileRights& rights);
 
   [[noreturn]] void ThrowNotOpen() const;
 
@@ -91,26 +93,35 @@ class OutputFile {
   std::vector<FigurePlace> figurePlaces_;
 };
 
-// Opens the print folder's file fileName for output under a free number:
-// a new file that replaces whatever has that name (a file or a symbolic
-// link) and then any file whose name differs only in letter case (the
-// rule in full at OpenOutput in ReportFiles.cpp). The print folder is opened
-// as Session::OpenPrintFolder opens it (created when it is missing), in a
-// report run once for the whole run (LetterCaseCleanup).
-OutputFile OpenOutput(std::string_view fileName);
-
-// The most permission bits a file of the print folder is made with: the
-// read and write bits of the case's file (caseRights, the bits of the data
-// file the case was read from or saved to; 0666 for a case without one),
-// never more than 0644, and the process's mask narrows them further. A
+// The most permission bits a file of the print folder is made with, and
+// its group; the process's mask narrows the bits further. A value kept
+// beside the case (ReportRun::State::rights) and handed to whatever writes
+// the case's files: the report run (LetterCaseCleanup) and the force stage
+// of the reinforcement page (OpenOutput).
+struct FileRights {
+  mode_t bits = 0644;
+  // The group a file takes (-1: the process's).
+  gid_t group = static_cast<gid_t>(-1);
+};
+// The rights of the files written for a case: the read and write bits of
+// the case's file (caseRights, the bits of the data file the case was read
+// from or saved to; 0666 for a case without one), never more than 0644. A
 // report of a case its engineer keeps to herself (0600) is hers alone,
 // and no report is written for the group or others to change. A file
 // takes the group of the case's file too (caseGroup, when known: not -1),
 // or, where the user cannot give it that group, no rights of a group: a
 // case kept to one group of hers (0640) is not read by another through
-// its report. Holds for every file made until set again.
-void SetFileRights(mode_t caseRights, gid_t caseGroup = static_cast<gid_t>(-1));
-mode_t FileRights();
+// its report.
+FileRights RightsOfCaseFile(mode_t caseRights, gid_t caseGroup = static_cast<gid_t>(-1));
+
+// Opens the print folder's file fileName for output under a free number:
+// a new file that replaces whatever has that name (a file or a symbolic
+// link) and then any file whose name differs only in letter case (the
+// rule in full at OpenOutput in ReportFiles.cpp). The print folder is opened
+// as Session::OpenPrintFolder opens it (created when it is missing), in a
+// report run once for the whole run (LetterCaseCleanup). The file is made
+// with rights, or in a report run with the rights the run was given.
+OutputFile OpenOutput(std::string_view fileName, const FileRights& rights = {});
 
 // The print folder and the letter-case cleanup of a report run. While an
 // object lives, the print folder is opened once, by the first file the run
@@ -127,10 +138,11 @@ mode_t FileRights();
 // folder again, otherwise from one reading of the folder at the end. The folder ends as it would have: for each name in
 // any letter case the file made last stays and the others go, and nothing
 // in a run reads the print folder once it has begun writing files into it.
-// An object made while another lives leaves the first in charge.
+// An object made while another lives leaves the first in charge. Every
+// file of the run is made with rights (those of the object in charge).
 class LetterCaseCleanup {
  public:
-  LetterCaseCleanup();
+  explicit LetterCaseCleanup(const FileRights& rights = {});
   ~LetterCaseCleanup();
   LetterCaseCleanup(const LetterCaseCleanup&) = delete;
   LetterCaseCleanup& operator=(const LetterCaseCleanup&) = delete;
@@ -245,8 +257,9 @@ void OpenRunFolder();
 // when the folder cannot be opened, made or read, or a file not made or
 // deleted. The folder is read once; in a report run (a LetterCaseCleanup
 // in charge of the print folder) the names of the files it keeps are
-// handed to the cleanup.
-void ClearPrintFiles();
+// handed to the cleanup. The dummy file is made with rights, in a report
+// run with the run's.
+void ClearPrintFiles(const FileRights& rights = {});
 // The second line of every print description file: "  yy  mm  dd  hh  mm  ss"
 // padded with blanks to 32 characters, followed by the data title of the
 // case. In a report run (a LetterCaseCleanup in charge), every stamp line
@@ -301,8 +314,5 @@ void PrintTextLine(OutputFile& Out, std::int16_t Key, std::string_view Text);
 // A judgement line: Key "00  ", four blanks and the judgement as stored
 // ("OK", "OUT" or three blanks).
 void PrintJudgeLine(OutputFile& Out, int Key, std::string_view Judge);
-
-// Sets the file rights back to their default; part of the program reset.
-void Reset();
 
 }  // namespace ReportFiles

@@ -4,14 +4,10 @@
 #include "limitstate/FrontWall.h"
 #include "limitstate/Footing.h"
 #include "limitstate/Counterfort.h"
-#include "printfile/ReportFiles.h"
-#include "reports/ReportRun.h"
 
 namespace ProgramState {
 
 void ResetProgram() {
-  ReportFiles::Reset();
-  ReportRun::Reset();
   // Every module with data of its own adds its reset above this line.
   Session::DiscardCurrentCase();
 }

@@ -27,18 +27,18 @@ Outcome Check(DesignCase& bi) {
   return o;
 }
 
-void RunChecked(Outcome& o, DesignCase& bi, LastRun& lastRun, const Writer& write) {
+void RunChecked(Outcome& o, DesignCase& bi, LastRun& lastRun, State& report, const Writer& write) {
   // The report numbers the sections in order: the entered positions move
   // up over the blank ones once the case has passed.
   o.moved = bi.MoveUpFrontWallPositions();
   // A report held as current is written again when its files are no longer
   // those this program wrote.
-  if (bi.PrintFileFlag() && ReportInPlace()) {
+  if (bi.PrintFileFlag() && ReportInPlace(report)) {
     o.step = Outcome::Step::Current;
     return;
   }
   bi.SetPrintFileFlag(false);
-  o.failure = write ? write(bi, lastRun, o.hangingBars) : WriteReport(bi, lastRun, o.hangingBars, {}, &o.notices);
+  o.failure = write ? write(bi, lastRun, o.hangingBars) : WriteReport(bi, lastRun, report, o.hangingBars, {}, &o.notices);
   if (o.failure) {
     bi.SetPrintFileFlag(false);
     o.step = o.failure->cancelled ? Outcome::Step::Cancelled : Outcome::Step::Failed;
@@ -47,9 +47,9 @@ void RunChecked(Outcome& o, DesignCase& bi, LastRun& lastRun, const Writer& writ
   o.step = Outcome::Step::Written;
 }
 
-Outcome Calculate(DesignCase& bi, LastRun& lastRun, const Writer& write) {
+Outcome Calculate(DesignCase& bi, LastRun& lastRun, State& report, const Writer& write) {
   Outcome o = Check(bi);
-  if (o.step == Outcome::Step::Checked) RunChecked(o, bi, lastRun, write);
+  if (o.step == Outcome::Step::Checked) RunChecked(o, bi, lastRun, report, write);
   return o;
 }
 

@@ -4,17 +4,16 @@
 
 #include "base/TextFile.h"
 #include "design/Session.h"
-#include "limitstate/EngineRun.h"
 #include "printfile/ReportFiles.h"
 
 namespace CounterfortTrace {
 
-std::string Write(const std::vector<std::string>& lines) {
+std::string Write(const std::vector<std::string>& lines, const ReportFiles::FileRights& rights) {
   if (lines.empty()) return {};
   try {
     // A new file (truncating the old one in place would cost the file
     // system several times the whole engine run).
-    ReportFiles::OutputFile file = ReportFiles::OpenOutput(kFileName);
+    ReportFiles::OutputFile file = ReportFiles::OpenOutput(kFileName, rights);
     for (const std::string& line : lines) ReportFiles::WriteLine(file, line);
     file.Close();
     return {};
@@ -26,13 +25,6 @@ std::string Write(const std::vector<std::string>& lines) {
     if (const auto failure = TextFile::CurrentFileFailure(path)) text += "\n原因: " + failure->cause;
     return text;
   }
-}
-
-std::unique_ptr<LimitStateResults> RunAndWrite(const DesignCase& designCase, Stage stage, std::string& notice) {
-  EngineRun::Run run = stage == Stage::Whole ? EngineRun::RunAll(designCase) : EngineRun::RunForceStage(designCase);
-  if (std::string why = Write(run.results->counterforts.CounterfortTrace); !why.empty()) notice = std::move(why);
-  if (run.failure) std::rethrow_exception(run.failure);
-  return std::move(run.results);
 }
 
 }  // namespace CounterfortTrace

@@ -2,16 +2,14 @@
 // in the print folder: the lines the engine's force step made
 // (CounterfortResults::CounterfortTrace in LimitStateResults.h), written by the
 // report run and by the force stage of the reinforcement page right after
-// the engine ran.
+// the engine ran (EngineRun::Run), also when a step after the counterfort
+// forces failed (a run that stopped before them has no lines).
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "limitstate/LimitStateResults.h"
-
-class DesignCase;
+#include "printfile/ReportFiles.h"
 
 namespace CounterfortTrace {
 
@@ -22,21 +20,8 @@ inline constexpr const char* kFileName = "FUHEKI_K.CSV";
 // run; nothing when lines is empty (the force step did not complete).
 // Returns the message that says a trace could not be written, with its path
 // and why, for the window to show (the run goes on); empty when it was
-// written or there was none to write.
-std::string Write(const std::vector<std::string>& lines);
-
-// Which run of the engine: the calculate command's whole run
-// (EngineRun::RunAll) or the reinforcement page's force stage
-// (EngineRun::RunForceStage).
-enum class Stage { Whole, Forces };
-
-// The one way the report run and the reinforcement page run the engine:
-// the run on the case, then its trace written at once, also when a step
-// after the counterfort forces failed (a run that stopped before them
-// writes none). Returns the results of a run that completed; rethrows the
-// error of the step that stopped one that did not, after its trace.
-// notice: set to the message of a trace not written (Write), also when
-// the run's error follows; left as it is otherwise.
-std::unique_ptr<LimitStateResults> RunAndWrite(const DesignCase& designCase, Stage stage, std::string& notice);
+// written or there was none to write. The file is made with rights, in a
+// report run with the run's (ReportFiles::OpenOutput).
+std::string Write(const std::vector<std::string>& lines, const ReportFiles::FileRights& rights = {});
 
 }  // namespace CounterfortTrace

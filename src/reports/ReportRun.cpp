@@ -128,18 +128,6 @@ std::string NameOf(const std::filesystem::path& path) { return path.filename().s
 
 using WrittenReport = RunRecord::Record;
 
-// The last report a run wrote, and whether its record in the print
-// folder was looked for since the program started (or was reset).
-struct Kept {
-  std::optional<WrittenReport> last;
-  bool looked = false;
-};
-
-Kept& KeptReport() {
-  static Kept kept;
-  return kept;
-}
-
 // The report an earlier program wrote, from its record in the print
 // folder: only where the record is the user's own, of this very print
 // folder, and every file it names is still as that run left it (nothing
@@ -162,13 +150,14 @@ std::optional<WrittenReport> RecordedReport() {
   }
 }
 
-std::optional<WrittenReport>& LastReport() {
-  Kept& kept = KeptReport();
-  if (!kept.looked) {
-    kept.looked = true;
-    kept.last = RecordedReport();
+// The last report of report, looked for in the print folder's record on
+// first use.
+std::optional<WrittenReport>& LastReport(State& report) {
+  if (!report.looked) {
+    report.looked = true;
+    report.last = RecordedReport();
   }
-  return kept.last;
+  return report.last;
 }
 
 // Puts the last report into its record in the print folder it went into,
@@ -218,6 +207,15 @@ Failure Describe(const std::string& step, const std::string& fallbackFile) {
   return f;
 }
 
+// The failure of the step whose error failure holds.
+Failure DescribeFailure(const std::string& step, const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (...) {
+    return Describe(step, "");
+  }
+}
+
 }  // namespace
 
 std::string Failure::Message() const {
@@ -250,15 +248,16 @@ Prepared Prepare(const DesignCase& bi, const LastRun& lastRun) {
   return prepared;
 }
 
-std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& hangingBars, Prepared prepared,
-                                   std::vector<std::string>* notices) {
-  KeptReport() = {std::nullopt, true};
+std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, State& report, HangingBarResult& hangingBars,
+                                   Prepared prepared, std::vector<std::string>* notices) {
+  report.last.reset();
+  report.looked = true;
   // No bars until the hanging-bar chapter has designed them.
   hangingBars = {};
   // The print folder is opened once for the whole run, by the clearing;
   // the files of another letter case go once, when the run ends, also
   // when a step fails.
-  const ReportFiles::LetterCaseCleanup cleanup;
+  const ReportFiles::LetterCaseCleanup cleanup(report.rights);
   // A print folder that cannot be had (made, or reached past a link of
   // another user) is the folder's step, not the clearing's.
   try {
@@ -279,22 +278,27 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarR
     return Describe(kClearStep, "");
   }
   if (bi.設計手法() != 0 && !lastRun.Of(bi)) {
-    std::string traceNotice;
+    // The engine's run: the one Prepare made for the case as it stands,
+    // which completed, or one made now.
+    EngineRun::Run run;
     try {
-      if (prepared.engineRun && prepared.revision == bi.Revision()) {
-        // The run Prepare made for the case as it stands, completed: its
-        // trace is written now, as after a run made here.
-        traceNotice = CounterfortTrace::Write(prepared.engineRun->counterforts.CounterfortTrace);
-        lastRun.Keep(std::move(prepared.engineRun), bi);
-      } else {
-        // The results count as the case's only once the run has completed.
-        lastRun.Keep(CounterfortTrace::RunAndWrite(bi, CounterfortTrace::Stage::Whole, traceNotice), bi);
-      }
+      if (prepared.engineRun && prepared.revision == bi.Revision())
+        run.results = std::move(prepared.engineRun);
+      else
+        run = EngineRun::RunAll(bi);
+      // Its trace goes into the print folder at once, also when a step
+      // after the counterfort forces failed (a run that stopped before them
+      // has none).
+      if (std::string notice = CounterfortTrace::Write(run.results->counterforts.CounterfortTrace);
+          notices && !notice.empty())
+        notices->push_back(std::move(notice));
     } catch (...) {
-      if (notices && !traceNotice.empty()) notices->push_back(traceNotice);
       return Describe(kEngineStep, "");
     }
-    if (notices && !traceNotice.empty()) notices->push_back(traceNotice);
+    // The step that stopped the run names the failure; the results count as
+    // the case's only once the run has completed.
+    if (run.failure) return DescribeFailure(kEngineStep, run.failure);
+    lastRun.Keep(std::move(run.results), bi);
   }
   // The chapters of the limit-state method read the results of the run
   // above or of the reinforcement page's, which count as the case's.
@@ -335,7 +339,7 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarR
   for (const std::string& name : files) written.run.files.push_back(ReportLayout::LookAt(folder, name));
   // Kept for a program started later too, in the folder the run wrote.
   RunRecord::Write(folder, written);
-  LastReport() = std::move(written);
+  report.last = std::move(written);
   return std::nullopt;
 }
 
@@ -345,13 +349,13 @@ std::vector<std::string> ChapterFiles(const DesignCase& bi) {
   return files;
 }
 
-const ReportLayout::RunFiles* LastRunFiles() {
-  const auto& last = LastReport();
+const ReportLayout::RunFiles* LastRunFiles(State& report) {
+  const auto& last = LastReport(report);
   return last && last->folder == Session::PrintFolder ? &last->run : nullptr;
 }
 
-std::vector<std::string> ChangesSinceRun() {
-  const auto& last = LastReport();
+std::vector<std::string> ChangesSinceRun(State& report) {
+  const auto& last = LastReport(report);
   if (!last) return {};
   const std::string shown = TextFile::ShownName(last->folder.string());
   if (last->folder != Session::PrintFolder)
@@ -363,24 +367,22 @@ std::vector<std::string> ChangesSinceRun() {
   return ReportLayout::ChangesSinceRun(folder, last->run);
 }
 
-bool ReportInPlace() { return ChangesSinceRun().empty(); }
+bool ReportInPlace(State& report) { return ChangesSinceRun(report).empty(); }
 
-void KeepCaseFile(const TextFile::FileLook& file, const std::string& pathName) {
-  auto& last = LastReport();
+void KeepCaseFile(State& report, const TextFile::FileLook& file, const std::string& pathName) {
+  auto& last = LastReport(report);
   if (!last || last->caseName != pathName) return;
   last->caseFile = file;
   KeepRecord(*last);
 }
 
-bool IsReportOf(const TextFile::FileLook& file, const std::string& pathName) {
-  const auto& last = LastReport();
+bool IsReportOf(State& report, const TextFile::FileLook& file, const std::string& pathName) {
+  const auto& last = LastReport(report);
   if (!last || !last->caseFile || last->caseName != pathName) return false;
   const TextFile::FileLook& kept = *last->caseFile;
   return kept.dev == file.dev && kept.ino == file.ino && kept.size == file.size &&
          kept.written.tv_sec == file.written.tv_sec && kept.written.tv_nsec == file.written.tv_nsec &&
-         ReportInPlace();
+         ReportInPlace(report);
 }
-
-void Reset() { KeptReport() = {}; }
 
 }  // namespace ReportRun

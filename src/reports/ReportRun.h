@@ -17,7 +17,9 @@
 #include "limitstate/LimitStateResults.h"
 #include "base/FileWalk.h"
 #include "platform/Platform.h"
+#include "printfile/ReportFiles.h"
 #include "printfile/ReportLayout.h"
+#include "reports/RunRecord.h"
 
 namespace ReportRun {
 
@@ -34,6 +36,34 @@ struct Failure {
 
   // The text of the one message the calculate command shows.
   std::string Message() const;
+};
+
+// The report runs' own state for the case they write, a value kept beside
+// the case as the engine's last run is (LastRun): the main window keeps its
+// case's, the core's tests theirs. A new value is as a newly started
+// program: the last report is looked for in the print folder's record when
+// it is first asked for.
+struct State {
+  // The last report: the one a run wrote, or, until one has, the one an
+  // earlier program wrote (see ChangesSinceRun). Looked for once.
+  std::optional<RunRecord::Record> last;
+  bool looked = false;
+  // The revision of the case while it is the case of the report in the
+  // print folder without a calculation of its own: read from, or saved
+  // unchanged to, the data file the last report was written for
+  // (IsReportOf); 0 otherwise.
+  std::uint64_t caseRevision = 0;
+  // The rights of the files written for the case (the report's, the
+  // counterfort trace): no wider than its data file's
+  // (ReportFiles::RightsOfCaseFile); 0644 for a case without one.
+  ReportFiles::FileRights rights;
+
+  // Whether the report in the print folder is that of bi as it stands:
+  // written for it since its last change (PrintFileFlag), or read or saved
+  // with it (caseRevision). The print command and the save go by this.
+  bool IsTheCases(const DesignCase& bi) const {
+    return bi.PrintFileFlag() || (caseRevision != 0 && caseRevision == bi.Revision());
+  }
 };
 
 // What the report run needs from the engineer, found before it starts
@@ -71,10 +101,12 @@ Prepared Prepare(const DesignCase& bi, const LastRun& lastRun);
 // print folder that was renamed or replaced while the run wrote fails it
 // at the end). The case
 // must have passed the input check (有効). Under the limit-state method the
-// engine runs first (CounterfortTrace::RunAndWrite) unless lastRun holds
-// results that count as the case's (LastRun::Of), or prepared holds the
-// run Prepare made for the case as it stands, whose trace is then written;
-// a run that completes puts its results in lastRun, counted as the case's.
+// engine runs first (EngineRun::RunAll) unless lastRun holds results that
+// count as the case's (LastRun::Of), or prepared holds the run Prepare made
+// for the case as it stands; the run's counterfort trace is written
+// (CounterfortTrace::Write) also when a step after the counterfort forces
+// failed, and the failure of the step that stopped the run is the run's.
+// A run that completes puts its results in lastRun, counted as the case's.
 // The chapters
 // follow: 1; 2 to 6 of the chosen method (4 only for shape types 0 and 1);
 // 7, 8 and 9, each given the case to read and, under the limit-state
@@ -93,7 +125,9 @@ Prepared Prepare(const DesignCase& bi, const LastRun& lastRun);
 // a chapter's failure leaves the results of a completed run in lastRun,
 // and the case as it was.
 // Returns nothing when the report was written.
-std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& hangingBars,
+// report: the state of the runs, which keeps the report written as the
+// last one (see ChangesSinceRun).
+std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, State& report, HangingBarResult& hangingBars,
                                    Prepared prepared = {}, std::vector<std::string>* notices = nullptr);
 
 // The print description files of the chapters WriteReport writes for the
@@ -102,14 +136,14 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, HangingBarR
 // 2).
 std::vector<std::string> ChapterFiles(const DesignCase& bi);
 
-// The last report is the one a run of this program wrote, or, until the
-// program has written one, the one an earlier program wrote, as its
-// record in the print folder tells (RunRecord), where that record is the
-// user's own, of this print folder, and every file it names is still as
-// that run left it (else none, as after a run that failed). The record
-// follows the last report: a run removes it before it writes anything,
-// writes it anew once the report is whole, and again where KeepCaseFile
-// keeps the case's data file.
+// The last report of report (State::last) is the one a run of this
+// program wrote, or, until the program has written one, the one an
+// earlier program wrote, as its record in the print folder tells
+// (RunRecord), where that record is the user's own, of this print folder,
+// and every file it names is still as that run left it (else none, as
+// after a run that failed). The record follows the last report: a run
+// removes it before it writes anything, writes it anew once the report is
+// whole, and again where KeepCaseFile keeps the case's data file.
 //
 // What is no longer as the last report WriteReport wrote left it: each of
 // its chapter and figure files that is gone, replaced or written again
@@ -120,28 +154,25 @@ std::vector<std::string> ChapterFiles(const DesignCase& bi);
 // folder that is another now; one line for each in Japanese, naming the
 // file and whose it is (ReportLayout::ChangesSinceRun). Empty while no
 // report has been written.
-std::vector<std::string> ChangesSinceRun();
+std::vector<std::string> ChangesSinceRun(State& report);
 // Whether the last report's files are still in place: no change above. A
 // report kept as current (PrintFileFlag) is written anew when this is
 // false.
-bool ReportInPlace();
+bool ReportInPlace(State& report);
 // The files the last report run wrote, in the method it used, when they
 // went into the print folder of now; nothing while no report has been
 // written. The print command lays out exactly these.
-const ReportLayout::RunFiles* LastRunFiles();
+const ReportLayout::RunFiles* LastRunFiles(State& report);
 // The data file file (as a look at it found it), named pathName, holds
 // exactly the case the last report was written for: a case calculated
 // unchanged since it was read from or saved to that file, or saved to it
 // unchanged after its calculation. Nothing when the report printed
 // another name.
-void KeepCaseFile(const TextFile::FileLook& file, const std::string& pathName);
+void KeepCaseFile(State& report, const TextFile::FileLook& file, const std::string& pathName);
 // Whether file, named pathName, is the data file kept above, unchanged
 // (the same file, size and time of writing), and the last report's files
 // are still in place: a case read from it is the report's case.
-bool IsReportOf(const TextFile::FileLook& file, const std::string& pathName);
-// Forgets the last report, as in a newly started program: its record in
-// the print folder is read again when the last report is next asked for.
-void Reset();
+bool IsReportOf(State& report, const TextFile::FileLook& file, const std::string& pathName);
 
 // How the calculate command ended.
 struct Outcome {
@@ -178,7 +209,7 @@ struct Outcome {
 
 // The report run a calculation ends with: WriteReport, or one a test or
 // the window (which asks the engineer first, and shows the run's notices
-// itself) puts in its place.
+// itself) puts in its place, writing with the report state it keeps.
 using Writer = std::function<std::optional<Failure>(DesignCase&, LastRun&, HangingBarResult&)>;
 
 // The calculate command's first step, on the design case bi as the pages
@@ -191,18 +222,18 @@ Outcome Check(DesignCase& bi);
 // The rest of the calculate command after a check that passed (o as Check
 // gave it): the entered check positions moved up over the blank ones with
 // their bars (DesignCase::MoveUpFrontWallPositions); nothing more while the
-// report in the print folder is current (PrintFileFlag and ReportInPlace);
-// else the report run write (WriteReport with the bars the design
-// proposes, when empty).
+// report in the print folder is current (PrintFileFlag and ReportInPlace
+// of report); else the report run write (WriteReport with report and the
+// bars the design proposes, when empty).
 // lastRun: the results of the engine's last run for the case, which the
 // report run reads or replaces.
-void RunChecked(Outcome& o, DesignCase& bi, LastRun& lastRun, const Writer& write = {});
+void RunChecked(Outcome& o, DesignCase& bi, LastRun& lastRun, State& report, const Writer& write = {});
 
 // The calculate command below the window: Check, and RunChecked after a
 // check that passed. Shows and asks nothing: the window shows the
 // messages, asks the hanging-bar question before the run (through the
 // writer it gives), copies the pages into the case before and back after,
 // and shows the refused input or the failure.
-Outcome Calculate(DesignCase& bi, LastRun& lastRun, const Writer& write = {});
+Outcome Calculate(DesignCase& bi, LastRun& lastRun, State& report, const Writer& write = {});
 
 }  // namespace ReportRun

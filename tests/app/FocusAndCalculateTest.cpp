@@ -29,7 +29,7 @@
 
 #include "design/DesignCase.h"
 #include "design/Session.h"
-#include "platform/qt/QtPlatform.h"
+#include "ui/platform/QtPlatform.h"
 #include "reports/ReportRun.h"
 #include "support/ValidCase.h"
 #include "ui/controls/FlexGrid.h"

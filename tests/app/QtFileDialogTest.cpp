@@ -20,7 +20,7 @@
 #include "datafile/DataFileTestSupport.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
-#include "platform/qt/QtPlatform.h"
+#include "ui/platform/QtPlatform.h"
 #include "support/NormalUser.h"
 #include "support/ProgramFixture.h"
 #include "ui/GuiSupport.h"

@@ -142,7 +142,7 @@ class ReportPdfTest : public ReportFixture {
     Block().FileNew();
     MakeValidCase(shape);
     Block().SetPrintFileFlag(false);
-    const ReportRun::Outcome o = ReportRun::Calculate(Block(), TestLastRun());
+    const ReportRun::Outcome o = ReportRun::Calculate(Block(), TestLastRun(), TestReportState());
     ASSERT_EQ(o.step, ReportRun::Outcome::Step::Written) << (o.failure ? o.failure->Message() : "");
   }
 };

@@ -26,7 +26,7 @@
 #include "printfile/ReportLayout.h"
 #include <QTimer>
 #include "limitstate/WholeCaseFooting.h"
-#include "platform/qt/QtPlatform.h"
+#include "ui/platform/QtPlatform.h"
 #include "ui/GuiSupport.h"
 #include "app/MainWindowFixture.h"
 #include "design/DesignCase.h"

@@ -21,7 +21,7 @@
 #include "base/TextFile.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
-#include "platform/qt/QtPlatform.h"
+#include "ui/platform/QtPlatform.h"
 #include "support/Colleague.h"
 #include "support/NormalUser.h"
 #include "ui/GuiSupport.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "app/AppMain.h"
-#include "platform/qt/InstanceLock.h"
-#include "platform/qt/QtPlatform.h"
+#include "ui/platform/InstanceLock.h"
+#include "ui/platform/QtPlatform.h"
 #include "ui/controls/GuardedApplication.h"
 
 #include "support/NormalUser.h"

@@ -24,8 +24,8 @@ namespace include_layers {
 namespace fs = std::filesystem;
 
 // The layers from the top down. A file belongs to the folder of the table
-// whose path is the longest start of its own path (src/platform/qt/ before
-// src/platform/); a folder may include its own files and those of any
+// whose path is the longest start of its own path (src/figures/block/ before
+// src/figures/); a folder may include its own files and those of any
 // folder in a later layer. Folders in one layer stand apart.
 struct Layer {
   std::vector<std::string> folders;
@@ -36,7 +36,7 @@ const std::vector<Layer> kLayers = {
     {{"app"}, true},
     {{"ui/pages"}, true},
     {{"ui/results", "ui/sketch"}, true},
-    {{"ui/controls", "platform/qt"}, true},
+    {{"ui/controls", "ui/platform"}, true},
     // The core library, below the GUI: no Qt.
     {{"program"}, false},
     {{"reports"}, false},

@@ -224,7 +224,7 @@ TEST_F(SessionFolders, APrintFolderThatIsALinkOrAnotherUsersSendsTheReportToTheU
     EXPECT_EQ(Session::PrintFolder, UsersPrint(Data()));
     EXPECT_EQ(Session::PrintFolderWhy, Session::PrintFolderReason::PrintFolderNotTheUsers);
     MakeValidCase({0, 0, 1, 0});
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
     EXPECT_FALSE(failure) << failure->Message();
     EXPECT_TRUE(fs::exists(UsersPrint(Data()) / "PRINT01.PDT"));
     EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 1);
@@ -249,12 +249,12 @@ TEST_F(SessionFolders, ALinkPutInPlaceOfThePrintFolderAfterTheStartIsFoundBefore
   Session::SetProgramFolder(Program());
   ASSERT_EQ(Session::PrintFolder, Program() / "print");
   MakeValidCase({0, 0, 1, 0});
-  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars()));
+  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
   ASSERT_TRUE(fs::exists(Program() / "print" / "PRINT01.PDT"));
 
   fs::rename(Program() / "print", tempDir / "the first report");
   fs::create_directory_symlink(elsewhere, Program() / "print");
-  const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+  const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
   EXPECT_FALSE(failure) << failure->Message();
   EXPECT_EQ(Session::PrintFolder, UsersPrint(Data()));
   EXPECT_EQ(Session::PrintFolderWhy, Session::PrintFolderReason::PrintFolderNotTheUsers);
@@ -274,10 +274,10 @@ TEST_F(SessionFolders, TwoMachinesSharingTheHomeWriteTheirReportsApart) {
   Session::SetProgramFolder(Program());
   ASSERT_EQ(Session::PrintFolder, UsersPrint(Data(), "machine-a"));
   MakeValidCase({0, 0, 1, 0});
-  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars()));
+  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
   const fs::path first = UsersPrint(Data(), "machine-a") / "PRINT01.PDT";
   ASSERT_TRUE(fs::exists(first));
-  EXPECT_TRUE(ReportRun::ReportInPlace());
+  EXPECT_TRUE(ReportRun::ReportInPlace(TestReportState()));
   struct stat before {};
   ASSERT_EQ(::stat(first.c_str(), &before), 0);
   const std::string bytes = Bytes("PRINT01.PDT");
@@ -285,11 +285,11 @@ TEST_F(SessionFolders, TwoMachinesSharingTheHomeWriteTheirReportsApart) {
   Platform::SetMachineNameForTests("machine-b");
   Session::SetProgramFolder(Program());
   EXPECT_EQ(Session::PrintFolder, UsersPrint(Data(), "machine-b"));
-  EXPECT_FALSE(ReportRun::ReportInPlace()) << "the report is in another folder";
+  EXPECT_FALSE(ReportRun::ReportInPlace(TestReportState())) << "the report is in another folder";
   Block().Set業務名称("二台目");
-  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars()));
+  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
   EXPECT_TRUE(fs::exists(UsersPrint(Data(), "machine-b") / "PRINT01.PDT"));
-  EXPECT_TRUE(ReportRun::ReportInPlace());
+  EXPECT_TRUE(ReportRun::ReportInPlace(TestReportState()));
   struct stat after {};
   ASSERT_EQ(::stat(first.c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
@@ -303,9 +303,9 @@ TEST_F(SessionFolders, TwoMachinesSharingTheHomeWriteTheirReportsApart) {
   const fs::path ours = UsersPrint(Data(), "machine-b") / "PRINT01.PDT";
   fs::remove(ours);
   std::ofstream(ours) << "another report";
-  EXPECT_FALSE(ReportRun::ReportInPlace());
-  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars()));
-  EXPECT_TRUE(ReportRun::ReportInPlace());
+  EXPECT_FALSE(ReportRun::ReportInPlace(TestReportState()));
+  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
+  EXPECT_TRUE(ReportRun::ReportInPlace(TestReportState()));
 }
 
 void SessionFolders::ReadOnlyProgramFolder(const passwd* nobody, const ReadOnlyProgramCase& c) {
@@ -337,7 +337,7 @@ void SessionFolders::ReadOnlyProgramFolder(const passwd* nobody, const ReadOnlyP
           std::fprintf(stderr, "print folder %s\n", Session::PrintFolder.c_str());
           ::_exit(2);
         }
-        const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+        const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
         if (failure) std::fprintf(stderr, "%s\n", failure->Message().c_str());
         ::_exit(failure ? 1 : 0);
       },

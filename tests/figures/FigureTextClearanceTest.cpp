@@ -288,7 +288,7 @@ class FigureTextClearanceReports : public ReportFixture {
   void Run(const std::string& label) {
     DisownResults();
     Block().SetPrintFileFlag(false);
-    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
+    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState());
     ASSERT_EQ(o.step, ReportRun::Outcome::Step::Written) << label;
     ++runs_;
     for (const std::string& name : AllFiles()) {

@@ -303,7 +303,7 @@ const Variant kVariants[] = {
 bool LayOutAndFindFaults(const std::string& label, std::map<std::string, std::string>& faults) {
   DisownResults();
   Session::CurrentCase().SetPrintFileFlag(false);
-  const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
+  const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState());
   if (o.step != ReportRun::Outcome::Step::Written) {
     faults.emplace("not written (" + label + "): " + (o.failure ? o.failure->Message() : std::string()), label);
     return false;

@@ -83,7 +83,7 @@ class ReportLayoutCoverage : public ReportFixture {
   void Run(const std::string& label, Gaps& gaps) {
     DisownResults();
     Block().SetPrintFileFlag(false);
-    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
+    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState());
     if (o.step != ReportRun::Outcome::Step::Written) {
       gaps.notWritten.insert(label + ": " + (o.failure ? o.failure->Message() : ""));
       return;

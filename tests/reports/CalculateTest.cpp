@@ -60,7 +60,7 @@ TEST_F(CalculateTest, PositionsWithGapsAreReportedAsThoseTypedInOrder) {
     Block().Set検討扶壁(0, 1.5);
     Block().Set検討扶壁(1, 1E-10);
     bars(0, 1, 2, 3, 1, 2);
-    ReportRun::Outcome inOrder = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
+    ReportRun::Outcome inOrder = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState());
     ASSERT_EQ(inOrder.step, Step::Written) << (inOrder.failure ? inOrder.failure->Message() : "");
     EXPECT_FALSE(inOrder.moved);
     const auto expected = Report();
@@ -72,7 +72,7 @@ TEST_F(CalculateTest, PositionsWithGapsAreReportedAsThoseTypedInOrder) {
     Block().Set検討扶壁(0, 1E-10);
     Block().Set検討扶壁(1, 1.5);
     bars(1, 3, 0, 2, 2, 1);
-    const ReportRun::Outcome gaps = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
+    const ReportRun::Outcome gaps = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState());
     ASSERT_EQ(gaps.step, Step::Written) << (gaps.failure ? gaps.failure->Message() : "");
     EXPECT_TRUE(gaps.moved);
     EXPECT_EQ(Block().検討前壁(0), 0.5);
@@ -96,20 +96,20 @@ TEST_F(CalculateTest, SaysWhichStepEndedIt) {
     return std::nullopt;
   };
 
-  ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), writer);
+  ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState(), writer);
   EXPECT_EQ(o.step, Step::Written);
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(Block().PrintFileFlag());
   EXPECT_TRUE(platform->ui.Texts().empty());
 
-  o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), writer);
+  o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState(), writer);
   EXPECT_EQ(o.step, Step::Current);
   EXPECT_EQ(runs, 1) << "a current report is not written again";
 
   // A failing run: the failure handed back, the report no longer current.
   Block().Set業務名称("変更");
   fail = ReportRun::Failure{"第3章 底版の設計", "PRINT03.PDT", "原因"};
-  o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), writer);
+  o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState(), writer);
   EXPECT_EQ(o.step, Step::Failed);
   ASSERT_TRUE(o.failure.has_value());
   EXPECT_EQ(o.failure->Message(), "計算・帳票作成を中断しました。\n\n第3章 底版の設計\nファイル: PRINT03.PDT\n原因: 原因");
@@ -121,7 +121,7 @@ TEST_F(CalculateTest, SaysWhichStepEndedIt) {
   // (the core shows nothing), the input named, no run.
   Block().Set寸法(1, 1E-10);
   platform->ui.messages.clear();
-  o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), writer);
+  o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState(), writer);
   EXPECT_EQ(o.step, Step::Refused);
   EXPECT_EQ(o.input.member, "寸法");
   EXPECT_EQ(o.input.index1, 1);
@@ -133,7 +133,7 @@ TEST_F(CalculateTest, SaysWhichStepEndedIt) {
   // Earth pressure left incomplete: invalid, the point named, no run.
   Block().Set荷重土圧(1, 16, 1E-10);
   platform->ui.messages.clear();
-  o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), writer);
+  o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState(), writer);
   EXPECT_EQ(o.step, Step::Invalid);
   EXPECT_EQ(o.input.member, "荷重土圧");
   EXPECT_EQ(o.input.index1, 1);
@@ -146,7 +146,7 @@ TEST_F(CalculateTest, SaysWhichStepEndedIt) {
 // The program's own report run: the report is in the print folder.
 TEST_F(CalculateTest, WritesTheReportWithTheProgramsRun) {
   MakeValidCase();
-  const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
+  const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState());
   ASSERT_EQ(o.step, Step::Written) << (o.failure ? o.failure->Message() : "");
   EXPECT_TRUE(Block().PrintFileFlag());
   EXPECT_TRUE(std::filesystem::exists(PrintPath("PRINT01.PDT")));

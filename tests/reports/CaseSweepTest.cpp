@@ -231,9 +231,9 @@ class CaseSweep : public ReportFixture {
   std::optional<std::map<std::string, std::string>> WriteReport() {
     for (const auto& e : std::filesystem::directory_iterator(Session::PrintFolder))
       std::filesystem::remove_all(e.path());
-    ReportRun::Reset();
+    TestReportState() = {};
     DisownResults();
-    if (ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars()).has_value()) return std::nullopt;
+    if (ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()).has_value()) return std::nullopt;
     return Report();
   }
   bool Passes() {

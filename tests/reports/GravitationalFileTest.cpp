@@ -199,7 +199,7 @@ class GravitationalFile : public ReportFixture {
     DisownResults();
     Block().SetPrintFileFlag(false);
     platform->ui.messages.clear();
-    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
+    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState());
     EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written)
         << (o.failure ? o.failure->Message() : platform->ui.Texts().empty() ? "" : platform->ui.Texts().front());
     std::map<std::string, std::string> files;

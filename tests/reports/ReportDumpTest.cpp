@@ -38,7 +38,7 @@ class ReportDump : public ReportFixture {
     const char* asking = std::getenv("VANTOR_REPORT_DUMP_ASKING");
     const ReportRun::Outcome o = asking != nullptr && *asking != '\0'
                                      ? CalculateAsTheWindow(Session::CurrentCase(), TestLastRun())
-                                     : ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
+                                     : ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState());
     EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written) << to << ": " << (o.failure ? o.failure->Message() : "");
     TestHangingBars() = o.hangingBars;
     std::filesystem::create_directories(to);

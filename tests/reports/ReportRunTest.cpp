@@ -124,6 +124,7 @@ TEST_F(ReportRunTest, ClearsEveryPrintDescriptionFileFirstAndWritesTheReport) {
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "shape " << r.shape.shape);
     ProgramState::ResetProgram();
+    TestReportState() = {};
     Session::SetProgramFolder(tempDir);
     std::filesystem::remove_all(Session::PrintFolder);
     MakeValidCase(r.shape);
@@ -206,6 +207,7 @@ TEST_F(ReportRunTest, AnExistingPrintFileMeetsOneRuleInAndOutsideARun) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << c.kind << (inRun ? ", in a report run" : ", written alone"));
       ProgramState::ResetProgram();
+      TestReportState() = {};
       Session::SetProgramFolder(tempDir);
       fs::remove_all(Session::PrintFolder);
       fs::remove_all(outside.parent_path());
@@ -325,22 +327,22 @@ TEST_F(ReportRunTest, AReportIsCurrentOnlyWhileEveryFigureItWroteIs) {
   std::vector<std::filesystem::path> figures;
   for (const auto& p : TextFile::FindNoCase(Session::PrintFolder, "*.pzk")) figures.push_back(p);
   ASSERT_GE(figures.size(), 2u);
-  EXPECT_TRUE(ReportRun::ReportInPlace());
+  EXPECT_TRUE(ReportRun::ReportInPlace(TestReportState()));
 
   // Every figure removed.
   for (const auto& p : figures) std::filesystem::remove(p);
-  EXPECT_FALSE(ReportRun::ReportInPlace());
+  EXPECT_FALSE(ReportRun::ReportInPlace(TestReportState()));
   RunOk();
-  EXPECT_TRUE(ReportRun::ReportInPlace());
+  EXPECT_TRUE(ReportRun::ReportInPlace(TestReportState()));
   for (const auto& p : figures) EXPECT_TRUE(std::filesystem::exists(p)) << p;
 
   // One figure written again in its place, the chapters untouched.
   const std::filesystem::path one = figures.back();
   std::filesystem::remove(one);
   std::ofstream(one) << "a figure of another report\r\n";
-  EXPECT_FALSE(ReportRun::ReportInPlace());
+  EXPECT_FALSE(ReportRun::ReportInPlace(TestReportState()));
   RunOk();
-  EXPECT_TRUE(ReportRun::ReportInPlace());
+  EXPECT_TRUE(ReportRun::ReportInPlace(TestReportState()));
   EXPECT_NE(Bytes(one.filename().string()), "a figure of another report\r\n");
 }
 
@@ -435,6 +437,7 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.kind);
     ProgramState::ResetProgram();
+    TestReportState() = {};
     Session::SetProgramFolder(tempDir);
     std::filesystem::remove_all(Session::PrintFolder);
     MakeValidCase({0, 0, 1, r.method});
@@ -470,6 +473,7 @@ TEST_F(ReportRunTest, TheHangingBarDialogCancelledStopsTheRun) {
   for (std::int16_t method : {0, 1}) {
     SCOPED_TRACE(method);
     ProgramState::ResetProgram();
+    TestReportState() = {};
     Session::SetProgramFolder(tempDir);
     std::filesystem::remove_all(Session::PrintFolder);
     MakeValidCase({0, 0, 1, method});
@@ -502,6 +506,7 @@ TEST_F(ReportRunTest, EveryShapeCounterfortPatternAndMethodWritesFiniteFiles) {
         for (std::int16_t method = 0; method <= 1; ++method) {
           SCOPED_TRACE(testing::Message() << shape << nfhk << pattern << method);
           ProgramState::ResetProgram();
+          TestReportState() = {};
           Session::SetProgramFolder(tempDir);
           MakeValidCase({shape, nfhk, pattern, method});
           RunOk();
@@ -544,6 +549,8 @@ TEST_F(ReportRunTest, AReportDoesNotDependOnTheCaseBeforeIt) {
   const auto afterOther = snapshot();
 
   ProgramState::ResetProgram();
+
+  TestReportState() = {};
   Session::SetProgramFolder(tempDir);
   std::filesystem::remove_all(Session::PrintFolder);
   MakeValidCase({0, 0, 1, 0});
@@ -656,7 +663,7 @@ class CoreAsksNothing : public ReportFixture {
   ReportRun::Outcome Calculate() {
     DisownResults();
     Block().SetPrintFileFlag(false);
-    return ReportRun::Calculate(Block(), TestLastRun());
+    return ReportRun::Calculate(Block(), TestLastRun(), TestReportState());
   }
 
  private:
@@ -732,14 +739,14 @@ TEST_F(CoreAsksNothing, TheRunTakesTheDiametersChosenBeforeIt) {
     ASSERT_TRUE(chosen.hangingBarQuestion.has_value());
     chosen.adoptedHangingBars = Platform::HangingBarDiameters{32, 32};
     HangingBarResult bars;
-    auto failure = ReportRun::WriteReport(Block(), TestLastRun(), bars, std::move(chosen));
+    auto failure = ReportRun::WriteReport(Block(), TestLastRun(), TestReportState(), bars, std::move(chosen));
     ASSERT_FALSE(failure.has_value()) << failure->Message();
     EXPECT_EQ(bars.diameter[0], 32);
 
     DisownResults();
     ReportRun::Prepared cancelled = ReportRun::Prepare(Block(), TestLastRun());
     cancelled.cancelled = true;
-    failure = ReportRun::WriteReport(Block(), TestLastRun(), bars, std::move(cancelled));
+    failure = ReportRun::WriteReport(Block(), TestLastRun(), TestReportState(), bars, std::move(cancelled));
     ASSERT_TRUE(failure.has_value());
     EXPECT_TRUE(failure->cancelled);
     EXPECT_EQ(failure->step, "第7章 吊り鉄筋の設計");

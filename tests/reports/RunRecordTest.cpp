@@ -71,16 +71,17 @@ class RunRecordTest : public ReportFixture {
     ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, path,
                              TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars())));
     ASSERT_EQ(Session::CurrentCase().PathName(), dataFile.string());
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
     ASSERT_FALSE(failure.has_value()) << failure->Message();
-    ReportRun::KeepCaseFile(Look(dataFile), dataFile.string());
-    ASSERT_TRUE(ReportRun::IsReportOf(Look(dataFile), dataFile.string()));
-    ASSERT_NE(ReportRun::LastRunFiles(), nullptr);
-    runFiles = *ReportRun::LastRunFiles();
+    ReportRun::KeepCaseFile(TestReportState(), Look(dataFile), dataFile.string());
+    ASSERT_TRUE(ReportRun::IsReportOf(TestReportState(), Look(dataFile), dataFile.string()));
+    ASSERT_NE(ReportRun::LastRunFiles(TestReportState()), nullptr);
+    runFiles = *ReportRun::LastRunFiles(TestReportState());
   }
   // The program ended and started again on the same program folder.
   void Restart() {
     ProgramState::ResetProgram();
+    TestReportState() = {};
     TestLastRun() = {};
     Session::SetProgramFolder(tempDir);
   }
@@ -107,11 +108,11 @@ TEST_F(RunRecordTest, ARestartedProgramFindsTheReportOfTheDataFileItWasWrittenFo
   EXPECT_TRUE(S_ISREG(st.st_mode));
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   EXPECT_EQ(st.st_uid, ::geteuid());
-  EXPECT_TRUE(ReportRun::ReportInPlace());
+  EXPECT_TRUE(ReportRun::ReportInPlace(TestReportState()));
 
   Restart();
-  EXPECT_TRUE(ReportRun::IsReportOf(Look(dataFile), dataFile.string()));
-  const ReportLayout::RunFiles* run = ReportRun::LastRunFiles();
+  EXPECT_TRUE(ReportRun::IsReportOf(TestReportState(), Look(dataFile), dataFile.string()));
+  const ReportLayout::RunFiles* run = ReportRun::LastRunFiles(TestReportState());
   ASSERT_NE(run, nullptr);
   EXPECT_EQ(run->chapters, runFiles.chapters);
   EXPECT_EQ(Names(*run), Names(runFiles));
@@ -120,11 +121,11 @@ TEST_F(RunRecordTest, ARestartedProgramFindsTheReportOfTheDataFileItWasWrittenFo
   EXPECT_EQ(run->chapters, (std::vector<std::string>{"PRINT01.PDT", "PRINT02G.PDT", "PRINT03G.PDT", "PRINT04G.PDT",
                                                      "PRINT05G.PDT", "PRINT06G.PDT", "PRINT07.PDT", "PRINT08.PDT",
                                                      "PRINT09.PDT"}));
-  EXPECT_TRUE(ReportRun::ChangesSinceRun().empty());
+  EXPECT_TRUE(ReportRun::ChangesSinceRun(TestReportState()).empty());
 
   // A second restart finds it again: reading the record changes nothing.
   Restart();
-  EXPECT_TRUE(ReportRun::IsReportOf(Look(dataFile), dataFile.string()));
+  EXPECT_TRUE(ReportRun::IsReportOf(TestReportState(), Look(dataFile), dataFile.string()));
 }
 
 // What keeps a restarted program from taking the report as the data
@@ -202,6 +203,7 @@ TEST_F(RunRecordTest, ARecordIsUsedOnlyWhileEverythingItTellsOfIsAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ProgramState::ResetProgram();
+    TestReportState() = {};
     Session::SetProgramFolder(tempDir);
     fs::remove_all(Session::PrintFolder);
     fs::remove(dataFile);
@@ -212,10 +214,10 @@ TEST_F(RunRecordTest, ARecordIsUsedOnlyWhileEverythingItTellsOfIsAsItWas) {
     c.change();
     Restart();
     const fs::path asked = c.asked.empty() ? dataFile : c.asked;
-    EXPECT_FALSE(ReportRun::IsReportOf(Look(asked), asked.string()));
-    EXPECT_EQ(ReportRun::LastRunFiles() != nullptr, c.recordUsed);
+    EXPECT_FALSE(ReportRun::IsReportOf(TestReportState(), Look(asked), asked.string()));
+    EXPECT_EQ(ReportRun::LastRunFiles(TestReportState()) != nullptr, c.recordUsed);
     if (!c.recordUsed) {
-      EXPECT_TRUE(ReportRun::ChangesSinceRun().empty());
+      EXPECT_TRUE(ReportRun::ChangesSinceRun(TestReportState()).empty());
     }
     EXPECT_TRUE(platform->ui.messages.empty());
   }
@@ -233,8 +235,8 @@ TEST_F(RunRecordTest, ARunThatStopsLeavesNoRecord) {
   ASSERT_TRUE(failure.has_value() && failure->cancelled);
   EXPECT_FALSE(fs::exists(fs::symlink_status(Record())));
   Restart();
-  EXPECT_EQ(ReportRun::LastRunFiles(), nullptr);
-  EXPECT_FALSE(ReportRun::IsReportOf(Look(dataFile), dataFile.string()));
+  EXPECT_EQ(ReportRun::LastRunFiles(TestReportState()), nullptr);
+  EXPECT_FALSE(ReportRun::IsReportOf(TestReportState(), Look(dataFile), dataFile.string()));
 }
 
 // A record that another user owns is not read, whatever it says.
@@ -243,8 +245,8 @@ TEST_F(RunRecordTest, AnotherUsersRecordIsNotUsed) {
   CalculateSavedCase();
   Colleague::Give(Record());
   Restart();
-  EXPECT_EQ(ReportRun::LastRunFiles(), nullptr);
-  EXPECT_FALSE(ReportRun::IsReportOf(Look(dataFile), dataFile.string()));
+  EXPECT_EQ(ReportRun::LastRunFiles(TestReportState()), nullptr);
+  EXPECT_FALSE(ReportRun::IsReportOf(TestReportState(), Look(dataFile), dataFile.string()));
 }
 
 // The record's text: what a run writes reads back the same, and a text

@@ -123,7 +123,7 @@ class ShiftedDatum : public ReportFixture {
     DisownResults();
     Block().SetPrintFileFlag(false);
     platform->ui.messages.clear();
-    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun());
+    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState());
     EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written) << (o.failure ? o.failure->Message() : "");
     EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
     Files files;

@@ -42,6 +42,7 @@ void ProgramFixture::SetUp() {
   platform = std::make_unique<Platform::FakePlatform>();
   ProgramState::ResetProgram();
   TestLastRun() = {};
+  TestReportState() = {};
   TestHangingBars() = {};
   Session::SetProgramFolder(tempDir);
 }
@@ -49,6 +50,7 @@ void ProgramFixture::SetUp() {
 void ProgramFixture::TearDown() {
   ProgramState::ResetProgram();
   TestLastRun() = {};
+  TestReportState() = {};
   TestHangingBars() = {};
   platform.reset();
   if (InDeathTestChild()) return;

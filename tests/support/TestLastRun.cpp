@@ -7,6 +7,11 @@ LastRun& TestLastRun() {
   return lastRun;
 }
 
+ReportRun::State& TestReportState() {
+  static ReportRun::State report;
+  return report;
+}
+
 HangingBarResult& TestHangingBars() {
   static HangingBarResult bars;
   return bars;

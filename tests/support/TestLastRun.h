@@ -6,8 +6,13 @@
 
 #include "design/HangingBarResults.h"
 #include "limitstate/LimitStateResults.h"
+#include "reports/ReportRun.h"
 
 LastRun& TestLastRun();
+// The state of the tests' report runs, kept as the main window keeps its
+// case's (MainWindow::report): a program fixture starts and ends each test
+// with a new one, as in a newly started program.
+ReportRun::State& TestReportState();
 // The hanging bars of the tests' report runs, kept as the main window
 // keeps those of its last report run (MainWindow::hangingBars) and printed
 // by the text export of the tests' saves.

@@ -3,6 +3,8 @@
 #include "design/InputFindings.h"
 #include "design/Session.h"
 #include "platform/Platform.h"
+#include "program/CalculateRun.h"
+#include "support/TestLastRun.h"
 
 namespace {
 
@@ -12,21 +14,9 @@ void Show(const std::vector<std::string>& texts) {
 
 }  // namespace
 
-std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars,
-                                                    std::vector<std::string>& notices) {
-  ReportRun::Prepared prepared = ReportRun::Prepare(bi, lastRun);
-  if (prepared.hangingBarQuestion) {
-    if (const auto adopted = Platform::Current().ui->HangingBarDialog(*prepared.hangingBarQuestion))
-      prepared.adoptedHangingBars = *adopted;
-    else
-      prepared.cancelled = true;
-  }
-  return ReportRun::WriteReport(bi, lastRun, bars, std::move(prepared), &notices);
-}
-
 std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars) {
   std::vector<std::string> notices;
-  auto failure = AskAndWriteReport(bi, lastRun, bars, notices);
+  auto failure = CalculateRun::AskAndWriteReport(bi, lastRun, TestReportState(), bars, notices);
   Show(notices);
   return failure;
 }
@@ -36,9 +26,9 @@ ReportRun::Outcome CalculateAsTheWindow(DesignCase& bi, LastRun& lastRun, const 
   Show(o.messages);
   if (o.step == ReportRun::Outcome::Step::Checked) {
     std::vector<std::string> notices;
-    ReportRun::RunChecked(o, bi, lastRun,
+    ReportRun::RunChecked(o, bi, lastRun, TestReportState(),
                           write ? write : ReportRun::Writer([&notices](DesignCase& c, LastRun& r, HangingBarResult& b) {
-                            return AskAndWriteReport(c, r, b, notices);
+                            return CalculateRun::AskAndWriteReport(c, r, TestReportState(), b, notices);
                           }));
     o.notices.insert(o.notices.end(), notices.begin(), notices.end());
   }

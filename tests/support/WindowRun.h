@@ -11,15 +11,14 @@
 
 #include "reports/ReportRun.h"
 
-// The window's report run (MainWindow::AskAndWriteReport): Prepare, the
-// dialog where the run needs diameters, WriteReport with the answer.
-std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars,
-                                                    std::vector<std::string>& notices);
-// The same, the run's notices shown at its end.
+// The window's report run (CalculateRun::AskAndWriteReport) with the
+// tests' report state (TestReportState), the run's notices shown at its
+// end.
 std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars);
 // The window's calculate command (MainWindow::mnuCalRun_Click) below the
 // pages: Check, its messages shown, RunChecked with AskAndWriteReport, the
-// notices shown. write: a report run in its place.
+// notices shown; the tests' report state (TestReportState) throughout.
+// write: a report run in its place.
 ReportRun::Outcome CalculateAsTheWindow(DesignCase& bi, LastRun& lastRun, const ReportRun::Writer& write = {});
 // The input check as the window makes it where it shows its findings
 // (DesignCase::DataCheck, the messages shown): the check's code.

@@ -86,7 +86,8 @@ const PageEntry kPageEntries[InputPages::kPages] = {
 
 }  // namespace
 
-InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& lastRun)
+InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& lastRun,
+                       const ReportFiles::FileRights& caseFileRights)
     : QWidget(window), PageHost(designCase), window_(window) {
   // The pages and the panel below them in a frame that scrolls when the
   // window is lower (or narrower) than they are: on a laptop's screen the
@@ -166,7 +167,7 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
   positions_ = std::make_unique<PagePositions>(form, designCase);
   hanging_ = std::make_unique<PageHangingBars>(form, designCase);
   rebar_ = std::make_unique<PageReinforcement>(form, designCase);
-  rebarLimitState_ = std::make_unique<PageReinforcementLimitState>(form, designCase, lastRun);
+  rebarLimitState_ = std::make_unique<PageReinforcementLimitState>(form, designCase, lastRun, caseFileRights);
   schematic_ = std::make_unique<PageSchematic>(form, designCase);
   conditions = conditions_.get();
   shape = shape_.get();

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "limitstate/LimitStateResults.h"
+#include "printfile/ReportFiles.h"
 #include "ui/pages/PageHost.h"
 
 class QMainWindow;
@@ -40,8 +41,10 @@ class InputPages : public QWidget, public PageHost {
   // window's toolbars and the status bar. The pages show and edit
   // designCase, which the window holds and which outlives them; the
   // reinforcement page of the limit-state method runs the engine into
-  // lastRun, which the window keeps beside the case.
-  InputPages(QMainWindow* window, DesignCase& designCase, LastRun& lastRun);
+  // lastRun, which the window keeps beside the case, and writes its trace
+  // with caseFileRights, the rights the window keeps for the case's files.
+  InputPages(QMainWindow* window, DesignCase& designCase, LastRun& lastRun,
+             const ReportFiles::FileRights& caseFileRights);
   ~InputPages() override;
 
   // Switches to page (0 to 6), see ShowInputPage in InputPages.cpp. A

@@ -131,8 +131,9 @@ struct PageReinforcementLimitState::Editor {
   std::function<double&(int)> pitch;        // pitches and counts
 };
 
-PageReinforcementLimitState::PageReinforcementLimitState(PageHost& form, DesignCase& designCase, LastRun& lastRun)
-    : f_(form), case_(designCase), lastRun_(lastRun) {}
+PageReinforcementLimitState::PageReinforcementLimitState(PageHost& form, DesignCase& designCase, LastRun& lastRun,
+                                                         const ReportFiles::FileRights& caseFileRights)
+    : f_(form), case_(designCase), lastRun_(lastRun), caseFileRights_(caseFileRights) {}
 
 PageReinforcementLimitState::~PageReinforcementLimitState() = default;
 
@@ -394,21 +395,20 @@ void PageReinforcementLimitState::Refresh() {
 
   bool forces = true;
   if (!lastRun_.Of(case_)) {
-    // A trace that could not be written is said as the run goes on, before
-    // the failure of a step after it.
-    std::string traceNotice;
-    const auto tellTrace = [&traceNotice] {
-      if (!traceNotice.empty()) Platform::MsgBox(traceNotice, Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
-    };
+    // The force stage; its trace is written at once, also when a step after
+    // the counterfort forces failed, and a trace that could not be written
+    // is said before the failure of a step after it.
+    EngineRun::Run run = EngineRun::RunForceStage(case_);
     try {
-      lastRun_.Keep(CounterfortTrace::RunAndWrite(case_, CounterfortTrace::Stage::Forces, traceNotice), case_);
-      tellTrace();
+      if (const std::string traceNotice = CounterfortTrace::Write(run.results->counterforts.CounterfortTrace, caseFileRights_);
+          !traceNotice.empty())
+        Platform::MsgBox(traceNotice, Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
+      if (run.failure) std::rethrow_exception(run.failure);
+      lastRun_.Keep(std::move(run.results), case_);
     } catch (const CalcError& e) {
-      tellTrace();
       ShowFailure(MemberOfStep(e.Procedure()), e);
       forces = false;
     } catch (const std::exception& e) {
-      tellTrace();
       ShowFailure("設計材料値", e);
       forces = false;
     }

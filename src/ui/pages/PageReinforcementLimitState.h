@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "limitstate/LimitStateResults.h"
+#include "printfile/ReportFiles.h"
 #include "limitstate/ResultGridSteps.h"
 
 class FlexGrid;
@@ -37,8 +38,10 @@ class PageReinforcementLimitState {
  public:
   // lastRun: the results of the engine's last run for designCase, which
   // the window keeps; the page's force stage replaces them and its checks
-  // write into them.
-  PageReinforcementLimitState(PageHost& form, DesignCase& designCase, LastRun& lastRun);
+  // write into them. caseFileRights: the rights of the case's files
+  // (ReportRun::State::rights), which the force stage's trace is made with.
+  PageReinforcementLimitState(PageHost& form, DesignCase& designCase, LastRun& lastRun,
+                              const ReportFiles::FileRights& caseFileRights);
   ~PageReinforcementLimitState();
   // The frames, notes and bar boxes (inputs, there from the start); the
   // result grids are built on their first layout or use.
@@ -110,6 +113,7 @@ class PageReinforcementLimitState {
   PageHost& f_;
   DesignCase& case_;
   LastRun& lastRun_;
+  const ReportFiles::FileRights& caseFileRights_;
   std::unique_ptr<View> view_;
   std::vector<Editor> editors_;
   bool refreshing_ = false;

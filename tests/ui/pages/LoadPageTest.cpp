@@ -16,7 +16,7 @@
 #include "datafile/DataFileTestSupport.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
-#include "platform/qt/QtPlatform.h"
+#include "ui/platform/QtPlatform.h"
 #include "support/ValidCase.h"
 #include "ui/controls/Toolbar.h"
 #include "ui/pages/PageState.h"

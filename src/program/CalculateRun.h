@@ -1,4 +1,6 @@
-// The window's report run: what the run will ask is asked first.
+// The window's report run: what the run will ask is asked first, through
+// the platform's user interface (the dialog of the Qt side in the program,
+// the scripted fake in the tests, which run it as the window does).
 #pragma once
 
 #include <optional>
@@ -14,7 +16,7 @@ namespace CalculateRun {
 // diameters (キャンセル: the run stops at that chapter, as it always has);
 // then ReportRun::WriteReport runs with the answer. notices receives what
 // the run has to tell on its way, for the window to show after it.
-std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars,
-                                                    std::vector<std::string>& notices);
+std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, ReportRun::State& report,
+                                                    HangingBarResult& bars, std::vector<std::string>& notices);
 
 }  // namespace CalculateRun

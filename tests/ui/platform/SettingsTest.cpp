@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/Platform.h"
-#include "platform/qt/QtPlatform.h"
+#include "ui/platform/QtPlatform.h"
 #include "support/Colleague.h"
 #include "support/ProgramFixture.h"
 #include "support/ScopedEnv.h"

@@ -1,4 +1,4 @@
-#include "platform/qt/QtPlatform.h"
+#include "ui/platform/QtPlatform.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -54,8 +54,8 @@
 #include "base/FileRead.h"
 #include "base/FileWalk.h"
 #include "base/TextChars.h"
-#include "platform/qt/HangingBarDialogs.h"
-#include "platform/qt/InstanceLock.h"
+#include "ui/platform/HangingBarDialogs.h"
+#include "ui/platform/InstanceLock.h"
 
 extern char** environ;
 

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "base/BarTables.h"
-#include "platform/qt/HangingBarDialogs.h"
+#include "ui/platform/HangingBarDialogs.h"
 #include "support/ProgramFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/InstanceLock.h"
+#include "ui/platform/InstanceLock.h"
 
 #include <QFile>
 

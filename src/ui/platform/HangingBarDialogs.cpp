@@ -1,4 +1,4 @@
-#include "platform/qt/HangingBarDialogs.h"
+#include "ui/platform/HangingBarDialogs.h"
 
 #include <QApplication>
 #include <QFont>

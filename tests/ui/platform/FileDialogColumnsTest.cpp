@@ -26,7 +26,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/qt/QtPlatform.h"
+#include "ui/platform/QtPlatform.h"
 #include "support/ProgramFixture.h"
 #include "ui/GuiSupport.h"
 

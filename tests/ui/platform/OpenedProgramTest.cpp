@@ -19,7 +19,7 @@
 
 #include "base/TextFile.h"
 #include "platform/Platform.h"
-#include "platform/qt/QtPlatform.h"
+#include "ui/platform/QtPlatform.h"
 #include "support/ProgramFixture.h"
 
 namespace {

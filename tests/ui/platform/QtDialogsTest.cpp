@@ -23,7 +23,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/qt/QtPlatform.h"
+#include "ui/platform/QtPlatform.h"
 #include "support/ProgramFixture.h"
 #include "support/ScopedEnv.h"
 #include "ui/GuiSupport.h"
