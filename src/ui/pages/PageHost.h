@@ -114,7 +114,10 @@ class PageHost {
   QWidget* dialogParent = nullptr;
 
   // The pages, owned by the window. Pages 0 to 4 are built with the
-  // window (page 0 shown, its boxes and handlers reaching the others'); the
+  // window (page 0 shown, its boxes and handlers reaching the others'; the
+  // loads page is reached at once besides: the status bar of a fresh case
+  // names its first blank load cell, and the name is read from the grid's
+  // own frame, headings and rows, nameCell); the
   // reinforcement pages of both methods and the schematic page, which open
   // only for a case that passes the check (or, page 5, is refused for its
   // bars alone), on first use.
