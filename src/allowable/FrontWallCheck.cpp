@@ -58,7 +58,7 @@ FrontWallCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t n
   double wN = qN;
   double wE = qE;
   if (bi.形状種類() == 2) {
-    const double theta = bi.傾斜前壁外形(1);
+    const double theta = bi.傾斜前壁外形(傾斜前壁外形項目::前壁傾斜角);
     wN = std::cos(theta) * qN;
     wE = std::cos(theta) * qE;
   }

@@ -236,9 +236,14 @@ class DesignCase {
   double 寸法(std::int32_t item) { return 寸法(static_cast<寸法項目>(item)); }
   double 寸法(std::int32_t item) const { return 寸法(static_cast<寸法項目>(item)); }
   void Set寸法(std::int32_t item, double vData) { Set寸法(static_cast<寸法項目>(item), vData); }
-  // Outline of the inclined front wall, items 0-35 (0 and 1 in radians).
-  double 傾斜前壁外形(std::int32_t item);
-  double 傾斜前壁外形(std::int32_t item) const;
+  // Outline of the inclined front wall (傾斜前壁外形項目: points of the
+  // section, lengths and the face's two angles in radians), computed from
+  // 寸法 on every read; all 0 for a face that does not rise.
+  double 傾斜前壁外形(傾斜前壁外形項目 item);
+  double 傾斜前壁外形(傾斜前壁外形項目 item) const;
+  // By the item's number 0-35; other numbers: "項目が異常です".
+  double 傾斜前壁外形(std::int32_t item) { return 傾斜前壁外形(static_cast<傾斜前壁外形項目>(item)); }
+  double 傾斜前壁外形(std::int32_t item) const { return 傾斜前壁外形(static_cast<傾斜前壁外形項目>(item)); }
   // Under shape types 2 and 3 (no footing) the stored footing lengths
   // (フーチング長, フーチング厚, フーチングハンチ) become 0, without marking the case changed.
   void DropFootingLengthsOfShapeWithout();

@@ -99,7 +99,7 @@ void GenFrontWallForces(const DesignCase& designCase, LimitStateResults& results
       fw.FrontWallLoad[table[k] + 2][i][kase[k]] = p[k];
     }
     if (designCase.形状種類() == 2) {
-      const double cosine = std::cos(designCase.傾斜前壁外形(1));
+      const double cosine = std::cos(designCase.傾斜前壁外形(傾斜前壁外形項目::前壁傾斜角));
       for (int k = 0; k <= 2; ++k) {
         p[k] = EngineStore::Finite(designCase, RoundResult(p[k] * cosine, 0.001, designCase.丸めSw()), kStep, "Gen_CalA.MaeLoad",
                                 {table[k], i, kase[k]});

@@ -159,7 +159,7 @@ void InclinedWallPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::in
   WriteLine(f, "$0  VT_207.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;
-    const double theta = bi.傾斜前壁外形(1) * 180 / Numerics::PI;
+    const double theta = bi.傾斜前壁外形(傾斜前壁外形項目::前壁傾斜角) * 180 / Numerics::PI;
     WriteLine(f, "$0  VT_208.PFM");
     WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
     const FrontWallCheckValues v = FrontWallCheck(bi, k);

@@ -110,7 +110,7 @@ void DynamicWaterPages(const DesignCase& bi, const LimitStateResults& results, R
 // inclined front wall: table "before" and table "normal" of FrontWallLoad.
 void InclinedWallPages(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
                        std::int16_t i, int before, int normal) {
-  const double theta = bi.傾斜前壁外形(1) * 180 / Numerics::PI;
+  const double theta = bi.傾斜前壁外形(傾斜前壁外形項目::前壁傾斜角) * 180 / Numerics::PI;
   WriteLine(f, "$0  LG_207.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;
