@@ -814,9 +814,9 @@ class DesignCase {
   // next layer's top).
   double 荷重土圧層下端(std::int16_t layer, std::int32_t item) const;
   // Residual water pressure at a level: profile 1 for key 16, else profile 2.
-  double 荷重残留水圧2(double v標高, std::int32_t item = LoadCase::kNormal) const;
+  double 標高での荷重残留水圧(double v標高, std::int32_t item = LoadCase::kNormal) const;
   // Wave pull-back pressure at a level.
-  double 荷重引波圧2(double v標高) const;
+  double 標高での荷重引波圧(double v標高) const;
   // Largest earth-pressure intensity of the key's profile, at least 0.
   double 荷重土圧Max(std::int32_t item) const;
   double 荷重残留水圧Max() const;
