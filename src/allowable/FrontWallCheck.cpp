@@ -37,10 +37,10 @@ FrontWallCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t n
   // Pressures at the level of the section.
   const double q0 = bi.標高での荷重土圧(level, LoadCase::kNormal);
   const double q1 = bi.標高での荷重土圧(level, LoadCase::kSeismic);
-  const double q2 = bi.荷重残留水圧2(level, LoadCase::kNormal);
+  const double q2 = bi.標高での荷重残留水圧(level, LoadCase::kNormal);
   const double q3 = bi.標高での荷重土圧(level, LoadCase::kPullBack);
-  const double q4 = bi.荷重残留水圧2(level, LoadCase::kPullBack);
-  const double q5 = bi.荷重引波圧2(level);
+  const double q4 = bi.標高での荷重残留水圧(level, LoadCase::kPullBack);
+  const double q5 = bi.標高での荷重引波圧(level);
   double yy = 0;
   double pdw = 0;
   bi.動水圧強度(level, yy, pdw);
@@ -58,7 +58,7 @@ FrontWallCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t n
   double wN = qN;
   double wE = qE;
   if (bi.形状種類() == 2) {
-    const double theta = bi.傾斜前壁外形(1);
+    const double theta = bi.傾斜前壁外形(傾斜前壁外形項目::前壁傾斜角);
     wN = std::cos(theta) * qN;
     wE = std::cos(theta) * qE;
   }

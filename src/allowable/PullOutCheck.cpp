@@ -24,7 +24,7 @@ PullOutCheckValues PullOutCheck(const DesignCase& designCase, std::int16_t no) {
       if (w == Numerics::NoValue) continue;
       if (std::fabs(w) > p) p = std::fabs(w);
     }
-    if (bi.形状種類() == 2) p = p / std::cos(bi.傾斜前壁外形(1));
+    if (bi.形状種類() == 2) p = p / std::cos(bi.傾斜前壁外形(傾斜前壁外形項目::前壁傾斜角));
   } else {
     // Only sections where the downward loads prevail pull at the bars.
     for (std::int16_t i = 1; i <= 3; ++i) {

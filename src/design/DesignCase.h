@@ -236,9 +236,14 @@ class DesignCase {
   double 寸法(std::int32_t item) { return 寸法(static_cast<寸法項目>(item)); }
   double 寸法(std::int32_t item) const { return 寸法(static_cast<寸法項目>(item)); }
   void Set寸法(std::int32_t item, double vData) { Set寸法(static_cast<寸法項目>(item), vData); }
-  // Outline of the inclined front wall, items 0-35 (0 and 1 in radians).
-  double 傾斜前壁外形(std::int32_t item);
-  double 傾斜前壁外形(std::int32_t item) const;
+  // Outline of the inclined front wall (傾斜前壁外形項目: points of the
+  // section, lengths and the face's two angles in radians), computed from
+  // 寸法 on every read; all 0 for a face that does not rise.
+  double 傾斜前壁外形(傾斜前壁外形項目 item);
+  double 傾斜前壁外形(傾斜前壁外形項目 item) const;
+  // By the item's number 0-35; other numbers: "項目が異常です".
+  double 傾斜前壁外形(std::int32_t item) { return 傾斜前壁外形(static_cast<傾斜前壁外形項目>(item)); }
+  double 傾斜前壁外形(std::int32_t item) const { return 傾斜前壁外形(static_cast<傾斜前壁外形項目>(item)); }
   // Under shape types 2 and 3 (no footing) the stored footing lengths
   // (フーチング長, フーチング厚, フーチングハンチ) become 0, without marking the case changed.
   void DropFootingLengthsOfShapeWithout();
@@ -809,9 +814,9 @@ class DesignCase {
   // next layer's top).
   double 荷重土圧層下端(std::int16_t layer, std::int32_t item) const;
   // Residual water pressure at a level: profile 1 for key 16, else profile 2.
-  double 荷重残留水圧2(double v標高, std::int32_t item = LoadCase::kNormal) const;
+  double 標高での荷重残留水圧(double v標高, std::int32_t item = LoadCase::kNormal) const;
   // Wave pull-back pressure at a level.
-  double 荷重引波圧2(double v標高) const;
+  double 標高での荷重引波圧(double v標高) const;
   // Largest earth-pressure intensity of the key's profile, at least 0.
   double 荷重土圧Max(std::int32_t item) const;
   double 荷重残留水圧Max() const;

@@ -68,7 +68,7 @@ double DesignCase::寸法(寸法項目 item) const {
       return stored(前壁厚);
     case 前壁中心:
       if (t != 2) return stored(前壁厚) / 2 + stored(フーチング長);
-      return stored(前壁水平距離) == 0 ? 0.0 : 傾斜前壁外形(2) / 2;
+      return stored(前壁水平距離) == 0 ? 0.0 : 傾斜前壁外形(傾斜前壁外形項目::前壁水平厚) / 2;
     case 底版半スパン:
       if (BaseSlabSt_ != 0) return stored(奥行長) / 2;
       if (t != 2) return (stored(フーチング長) + stored(奥行長) - 寸法(前壁中心)) / 2;
@@ -90,12 +90,13 @@ void DesignCase::Set寸法(寸法項目 item, double vData) {
   AssignIfChanged(寸法_[ItemIndex(item)], vData);
 }
 
-double DesignCase::傾斜前壁外形(std::int32_t item) {
+double DesignCase::傾斜前壁外形(傾斜前壁外形項目 item) {
   DropFootingLengthsOfShapeWithout();
   return std::as_const(*this).傾斜前壁外形(item);
 }
 
-double DesignCase::傾斜前壁外形(std::int32_t item) const {
+double DesignCase::傾斜前壁外形(傾斜前壁外形項目 item) const {
+  using enum 傾斜前壁外形項目;
   const double B = 寸法(全幅), H = 寸法(全高さ), Tt = 寸法(底版厚), D = 寸法(全奥行), Tz = 寸法(前壁厚);
   const double Lz = 寸法(前壁水平距離), Ha = 寸法(前壁鉛直部高), Tf = 寸法(扶壁厚), Sh = 寸法(ハンチ厚);
 
@@ -110,36 +111,36 @@ double DesignCase::傾斜前壁外形(std::int32_t item) const {
   const double S = (H - Ha) / s;  // slant length of the inclined face
 
   double v[36];
-  v[0] = theta;
-  v[1] = psi;
-  v[2] = Tz / s;
-  v[3] = Tz * s;
-  v[4] = Tz / s - Tz * s;
-  v[5] = Sh / s;
-  v[8] = Sh / s;
-  v[9] = (Tz + Sh) / s;
-  v[10] = Tz * c;
-  v[11] = Sh * c;
-  v[12] = v[10] + v[11];
-  v[13] = H - v[12] - Tt;
-  v[14] = S - Tz / t;
-  v[15] = S - Tz / t - Sh / s - Sh / t / 3;
-  v[17] = Tz / t;
-  v[18] = (B - Tf) / 2;
-  v[19] = B - Tf - 2 * Sh;
-  v[20] = Sh / t;
-  v[21] = Lz;
-  v[22] = Lz + Tz * s;
-  v[23] = (Tz + Sh) * s + Lz;
-  v[28] = H - v[10];
-  v[29] = H - v[12];
-  v[24] = v[22] - (v[28] - Tt) * tanPsi;
-  v[25] = Tt + Sh < Ha ? Tz + Sh : v[23] - (v[29] - Tt) * tanPsi;
-  v[26] = v[23] - Sh / s;
-  v[27] = Tt + Sh < Ha ? Tz / s : v[22] - (v[28] - Sh - Tt) * tanPsi;
-  v[6] = D - v[26];
-  v[7] = D - v[6] - v[24];
-  v[16] = D - v[25] - Sh / t;
+  At(v, 前面水平傾斜角) = theta;
+  At(v, 前壁傾斜角) = psi;
+  At(v, 前壁水平厚) = Tz / s;
+  At(v, 前壁天端水平長) = Tz * s;
+  At(v, 天端落差前面水平長) = Tz / s - Tz * s;
+  At(v, ハンチ水平厚) = Sh / s;
+  At(v, ハンチ天端水平長) = Sh / s;
+  At(v, 前壁ハンチ水平厚) = (Tz + Sh) / s;
+  At(v, 前壁天端落差) = Tz * c;
+  At(v, ハンチ天端落差) = Sh * c;
+  At(v, 前壁ハンチ天端落差) = At(v, 前壁天端落差) + At(v, ハンチ天端落差);
+  At(v, 扶壁高) = H - At(v, 前壁ハンチ天端落差) - Tt;
+  At(v, 前面下部斜長) = S - Tz / t;
+  At(v, 前面下部斜長ハンチ控除) = S - Tz / t - Sh / s - Sh / t / 3;
+  At(v, 前面上部斜長) = Tz / t;
+  At(v, 前壁片側幅) = (B - Tf) / 2;
+  At(v, 前壁ハンチ幅) = B - Tf - 2 * Sh;
+  At(v, 背面ハンチ斜長) = Sh / t;
+  At(v, 前面上端x) = Lz;
+  At(v, 前壁背面上端x) = Lz + Tz * s;
+  At(v, ハンチ背面上端x) = (Tz + Sh) * s + Lz;
+  At(v, 前壁背面上端y) = H - At(v, 前壁天端落差);
+  At(v, 扶壁天端高) = H - At(v, 前壁ハンチ天端落差);
+  At(v, 前壁背面下端x) = At(v, 前壁背面上端x) - (At(v, 前壁背面上端y) - Tt) * tanPsi;
+  At(v, ハンチ背面下端x) = Tt + Sh < Ha ? Tz + Sh : At(v, ハンチ背面上端x) - (At(v, 扶壁天端高) - Tt) * tanPsi;
+  At(v, 扶壁天端前端x) = At(v, ハンチ背面上端x) - Sh / s;
+  At(v, 底版ハンチ上端x) = Tt + Sh < Ha ? Tz / s : At(v, 前壁背面上端x) - (At(v, 前壁背面上端y) - Sh - Tt) * tanPsi;
+  At(v, 扶壁天端長) = D - At(v, 扶壁天端前端x);
+  At(v, 前壁背面水平長) = D - At(v, 扶壁天端長) - At(v, 前壁背面下端x);
+  At(v, 底版ハンチ直線長) = D - At(v, ハンチ背面下端x) - Sh / t;
 
   // Dimension line of the wall thickness: Pa two thirds up the face, Pb and
   // Pc square to it through the wall and the haunch.
@@ -149,13 +150,13 @@ double DesignCase::傾斜前壁外形(std::int32_t item) const {
   pts[2].xy(Lz, H);
   PlanePoint pa;
   Numerics::CenterPoint(pts, 3, pa);
-  v[30] = pa.x;
-  v[33] = pa.y;
-  v[31] = pa.x + Tz * std::cos(psi);
-  v[34] = pa.y - Tz * std::sin(psi);
-  v[32] = pa.x + (Tz + Sh) * std::cos(psi);
-  v[35] = pa.y - (Tz + Sh) * std::sin(psi);
+  At(v, 厚さ寸法線前面x) = pa.x;
+  At(v, 厚さ寸法線前面y) = pa.y;
+  At(v, 厚さ寸法線背面x) = pa.x + Tz * std::cos(psi);
+  At(v, 厚さ寸法線背面y) = pa.y - Tz * std::sin(psi);
+  At(v, 厚さ寸法線ハンチx) = pa.x + (Tz + Sh) * std::cos(psi);
+  At(v, 厚さ寸法線ハンチy) = pa.y - (Tz + Sh) * std::sin(psi);
 
-  Guard(item >= 0 && item <= 35, kBadItem);
-  return v[item];
+  Guard(ItemIndex(item) >= 0 && ItemIndex(item) <= ItemIndex(厚さ寸法線ハンチy), kBadItem);
+  return At(v, item);
 }

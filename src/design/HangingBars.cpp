@@ -52,13 +52,13 @@ double DesignCase::吊筋位置(std::int32_t item) const {
     switch (static_cast<吊筋項目>(item)) {
       case 前壁側位置: {
         // A level face (no outline) has no inclination to divide by.
-        const double tanTheta = std::tan(傾斜前壁外形(0));
+        const double tanTheta = std::tan(傾斜前壁外形(傾斜前壁外形項目::前面水平傾斜角));
         return tanTheta == 0 ? 0.0 : (h2 - 寸法(寸法項目::前壁鉛直部高)) / tanTheta;
       }
       case 扶壁側位置: return 寸法(寸法項目::全奥行) - l;
-      case 吊点高: return 傾斜前壁外形(29) + h1;
+      case 吊点高: return 傾斜前壁外形(傾斜前壁外形項目::扶壁天端高) + h1;
       case 前壁側吊筋高: return h2;
-      default: return 傾斜前壁外形(29);
+      default: return 傾斜前壁外形(傾斜前壁外形項目::扶壁天端高);
     }
   }
 

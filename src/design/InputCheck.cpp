@@ -884,7 +884,7 @@ CheckRefusal DesignCase::CheckPositionFault() const {
                   " m が前壁の範囲（0～全高さH－底版厚Tt = 0.000～" + Metres(top) + " m）を外れています！",
               {"検討前壁", i}};
   const bool inclined = 形状種類_ == 2;
-  const double counterfortTop = inclined ? 傾斜前壁外形(29) - 寸法(寸法項目::底版厚) : top;
+  const double counterfortTop = inclined ? 傾斜前壁外形(傾斜前壁外形項目::扶壁天端高) - 寸法(寸法項目::底版厚) : top;
   // A height below the slab's top is no height above it (an elevation
   // typed for the height, say).
   for (int i = 0; i <= 1; ++i)

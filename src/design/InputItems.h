@@ -5,6 +5,7 @@
 // the place the data file stores it in and the number the input pages and
 // the range table address it by. Only those (and the case's own storage)
 // use the number, through ItemIndex; everything else says the name.
+// 傾斜前壁外形項目 names the items of a computed outline, not an input's.
 #pragma once
 
 #include <cstddef>
@@ -144,6 +145,57 @@ enum class 限界状態項目 : std::int32_t {
 enum class 揚圧力項目 : std::int32_t {
   揚圧力強度 = 0,              // kN/m2
   フーチングからの距離 = 1,    // m, from the toe of the footing to where it begins
+};
+
+// 傾斜前壁外形: the outline of the inclined front wall (shape type 2) in
+// the section through the counterfort, computed on every read from 寸法
+// (nothing of it is stored). Lengths in m, angles in radians; x from the
+// sea-side edge of the base, heights (y) from the block's underside. The
+// front face rises vertically from (0, 0) to (0, Ha), then inclined to its
+// top (Lz, H); the wall's top is cut square to the face, through the wall
+// (Tz) and the haunch behind it (Sh), down to the counterfort's level top.
+// θ is the face's angle from the horizontal, s = sin θ, c = cos θ,
+// t = tan θ, ψ = 90° − θ, S = (H − Ha) / s the slant length of the face.
+// A face that does not rise (θ = 0) has no outline: every item reads 0.
+enum class 傾斜前壁外形項目 : std::int32_t {
+  前面水平傾斜角 = 0,            // θ = atan((H − Ha) / Lz), the face from the horizontal
+  前壁傾斜角 = 1,                // ψ = 90° − θ, the face from the vertical
+  前壁水平厚 = 2,                // Tz / s, the wall's thickness measured level
+  前壁天端水平長 = 3,            // Tz·s, level run of the wall's top from the front face to its back
+  天端落差前面水平長 = 4,        // Tz / s − Tz·s, level run of the front face over 前壁天端落差
+  ハンチ水平厚 = 5,              // Sh / s, the haunch's thickness measured level
+  扶壁天端長 = 6,                // D − 扶壁天端前端x, the counterfort's top behind the wall
+  前壁背面水平長 = 7,            // D − 扶壁天端長 − 前壁背面下端x, level run of the wall's back from the slab to the counterfort's top
+  ハンチ天端水平長 = 8,          // Sh / s, the haunch's level length at the counterfort's top
+  前壁ハンチ水平厚 = 9,          // (Tz + Sh) / s, wall and haunch measured level
+  前壁天端落差 = 10,             // Tz·c, the top's drop across the wall: H − 前壁背面上端y
+  ハンチ天端落差 = 11,           // Sh·c, the top's drop across the haunch
+  前壁ハンチ天端落差 = 12,       // 前壁天端落差 + ハンチ天端落差: H − 扶壁天端高
+  扶壁高 = 13,                   // H − 前壁ハンチ天端落差 − Tt, the counterfort above the slab
+  前面下部斜長 = 14,             // S − Tz / t, the inclined face from its foot up to 前壁背面上端y
+  前面下部斜長ハンチ控除 = 15,   // 前面下部斜長 − Sh / s − Sh / t / 3 (read by nothing in the program)
+  底版ハンチ直線長 = 16,         // D − ハンチ背面下端x − Sh / t, the counterfort's slab haunches behind the corner
+  前面上部斜長 = 17,             // Tz / t, the inclined face above 前壁背面上端y
+  前壁片側幅 = 18,               // (B − Tf) / 2, the wall beside the counterfort, each side
+  前壁ハンチ幅 = 19,             // B − Tf − 2·Sh, the wall's slab haunch along the wall line, both sides
+  背面ハンチ斜長 = 20,           // Sh / t, the wall's back over ハンチ天端落差 (also the corner haunch's length)
+  前面上端x = 21,                // Lz, the top of the front face
+  前壁背面上端x = 22,            // Lz + Tz·s, the top of the wall's back
+  ハンチ背面上端x = 23,          // Lz + (Tz + Sh)·s, the haunch's back where the top meets the counterfort's top
+  前壁背面下端x = 24,            // the wall's back, produced, at the slab's top: 前壁背面上端x − (前壁背面上端y − Tt)·tan ψ
+  ハンチ背面下端x = 25,          // the haunch's back at its foot: Tz + Sh if Tt + Sh < Ha, else ハンチ背面上端x − (扶壁天端高 − Tt)·tan ψ
+  扶壁天端前端x = 26,            // ハンチ背面上端x − Sh / s, the wall's back at the counterfort's top
+  底版ハンチ上端x = 27,          // the wall's back at the slab haunch's top: Tz / s if Tt + Sh < Ha, else 前壁背面上端x − (前壁背面上端y − Sh − Tt)·tan ψ
+  前壁背面上端y = 28,            // H − Tz·c
+  扶壁天端高 = 29,               // H − (Tz + Sh)·c, the counterfort's top (and the wall's, for the hanging bars)
+  // The dimension line of the wall's thickness: Pa two thirds up the face,
+  // Pb and Pc square to it through the wall and the haunch.
+  厚さ寸法線前面x = 30,          // Pa: 2·Lz / 3
+  厚さ寸法線背面x = 31,          // Pb: Pa + Tz·cos ψ
+  厚さ寸法線ハンチx = 32,        // Pc: Pa + (Tz + Sh)·cos ψ
+  厚さ寸法線前面y = 33,          // Pa: Ha + 2·(H − Ha) / 3
+  厚さ寸法線背面y = 34,          // Pb: Pa − Tz·sin ψ
+  厚さ寸法線ハンチy = 35,        // Pc: Pa − (Tz + Sh)·sin ψ
 };
 
 // The item's key: for the data file's layout, the page and range tables.

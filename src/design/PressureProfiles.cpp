@@ -64,7 +64,7 @@ double DesignCase::荷重土圧層下端(std::int16_t layer, std::int32_t item) 
   return 荷重土圧(static_cast<std::int16_t>(2 * layer + 1), item);
 }
 
-double DesignCase::荷重残留水圧2(double v標高, std::int32_t item) const {
+double DesignCase::標高での荷重残留水圧(double v標高, std::int32_t item) const {
   const std::int32_t levelKey = item == LoadCase::kNormal ? LoadCase::kLevel1 : LoadCase::kLevel2;
   const std::int32_t valueKey = item == LoadCase::kNormal ? LoadCase::kIntensity1 : LoadCase::kIntensity2;
   const std::array<double, 2> z = {荷重残留水圧(0, levelKey), 荷重残留水圧(1, levelKey)};
@@ -74,7 +74,7 @@ double DesignCase::荷重残留水圧2(double v標高, std::int32_t item) const 
   return RoundResult(p, 0.001, 丸めSw_);
 }
 
-double DesignCase::荷重引波圧2(double v標高) const {
+double DesignCase::標高での荷重引波圧(double v標高) const {
   std::array<double, 3> z{}, q{};
   for (std::int16_t i = 0; i <= 2; ++i) {
     z[static_cast<std::size_t>(i)] = 荷重引波圧(i, LoadCase::kLevel1);

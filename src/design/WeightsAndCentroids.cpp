@@ -139,11 +139,12 @@ DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
     // sides. Each position text writes the distance out of lengths of the
     // section (products of a length and an angle taken as one length), so
     // that its terms give the distance printed beside it.
-    const double th1 = 傾斜前壁外形(1);
-    const double Q3 = 傾斜前壁外形(3), Q4 = 傾斜前壁外形(4), Q5 = 傾斜前壁外形(5), Q6 = 傾斜前壁外形(6), Q7 = 傾斜前壁外形(7);
-    const double Q13 = 傾斜前壁外形(13), Q14 = 傾斜前壁外形(14), Q16 = 傾斜前壁外形(16), Q17 = 傾斜前壁外形(17);
-    const double Q19 = 傾斜前壁外形(19), Q20 = 傾斜前壁外形(20), Q22 = 傾斜前壁外形(22), Q23 = 傾斜前壁外形(23);
-    const double Q24 = 傾斜前壁外形(24), Q25 = 傾斜前壁外形(25), Q26 = 傾斜前壁外形(26);
+    using enum 傾斜前壁外形項目;
+    const double th1 = 傾斜前壁外形(前壁傾斜角);
+    const double Q3 = 傾斜前壁外形(前壁天端水平長), Q4 = 傾斜前壁外形(天端落差前面水平長), Q5 = 傾斜前壁外形(ハンチ水平厚), Q6 = 傾斜前壁外形(扶壁天端長), Q7 = 傾斜前壁外形(前壁背面水平長);
+    const double Q13 = 傾斜前壁外形(扶壁高), Q14 = 傾斜前壁外形(前面下部斜長), Q16 = 傾斜前壁外形(底版ハンチ直線長), Q17 = 傾斜前壁外形(前面上部斜長);
+    const double Q19 = 傾斜前壁外形(前壁ハンチ幅), Q20 = 傾斜前壁外形(背面ハンチ斜長), Q22 = 傾斜前壁外形(前壁背面上端x), Q23 = 傾斜前壁外形(ハンチ背面上端x);
+    const double Q24 = 傾斜前壁外形(前壁背面下端x), Q25 = 傾斜前壁外形(ハンチ背面下端x), Q26 = 傾斜前壁外形(扶壁天端前端x);
 
     switch (no) {
       case 1:

@@ -77,8 +77,8 @@ void GenFrontWallForces(const DesignCase& designCase, LimitStateResults& results
     col[0] = designCase.標高での荷重土圧(z, LoadCase::kFourth);
     col[1] = designCase.標高での荷重土圧(z, LoadCase::kNormal);
     col[2] = designCase.標高での荷重土圧(z, LoadCase::kSeismic);
-    col[3] = designCase.荷重残留水圧2(z, LoadCase::kNormal);
-    col[4] = designCase.荷重残留水圧2(z, LoadCase::kSeismic);
+    col[3] = designCase.標高での荷重残留水圧(z, LoadCase::kNormal);
+    col[4] = designCase.標高での荷重残留水圧(z, LoadCase::kSeismic);
     designCase.動水圧強度(z, col[6], col[5]);
     for (int k = 0; k <= 6; ++k) {
       fw.FrontWallLevelLoads[k][i] = EngineStore::Finite(designCase, col[k], kStep, "Gen_CalA.MaeLevelLoads", {k, i});
@@ -89,7 +89,7 @@ void GenFrontWallForces(const DesignCase& designCase, LimitStateResults& results
     p[0] = designCase.GfD(0, 0) * col[1] + designCase.GfS(0, 0) * col[3];
     p[1] = designCase.GfD(0, 1) * col[2] + (secondResidual ? designCase.GfS(0, 1) * col[4] : 0.0);
     if (dynamicWater) p[1] = designCase.GfDs(0, 1) * col[5] + p[1];
-    if (pullBack) p[1] += designCase.荷重引波圧2(z);
+    if (pullBack) p[1] += designCase.標高での荷重引波圧(z);
     p[2] = designCase.GfD(1, 0) * col[1] + designCase.GfS(1, 0) * col[3];
     const int table[3] = {0, 0, 1};
     const int kase[3] = {0, 1, 0};
@@ -99,7 +99,7 @@ void GenFrontWallForces(const DesignCase& designCase, LimitStateResults& results
       fw.FrontWallLoad[table[k] + 2][i][kase[k]] = p[k];
     }
     if (designCase.形状種類() == 2) {
-      const double cosine = std::cos(designCase.傾斜前壁外形(1));
+      const double cosine = std::cos(designCase.傾斜前壁外形(傾斜前壁外形項目::前壁傾斜角));
       for (int k = 0; k <= 2; ++k) {
         p[k] = EngineStore::Finite(designCase, RoundResult(p[k] * cosine, 0.001, designCase.丸めSw()), kStep, "Gen_CalA.MaeLoad",
                                 {table[k], i, kase[k]});

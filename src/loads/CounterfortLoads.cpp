@@ -166,8 +166,8 @@ CaseFaces BuildFaces(const DesignCase& designCase, LoadFaceList& list, std::int3
 
     // Residual water pressure.
     if (residualFaces) {
-      v.residualTop = bi.荷重残留水圧2(T, residualKey);
-      v.residualBottom = bi.荷重残留水圧2(B, residualKey);
+      v.residualTop = bi.標高での荷重残留水圧(T, residualKey);
+      v.residualBottom = bi.標高での荷重残留水圧(B, residualKey);
       v.residual = v.residualBottom > 0.001;
       if (v.residual && v.loads) v.residualFaces = PairOf(v.residualTop, v.residualBottom);
       c.areaFaces += AddPair(list, v.residualFaces, v.residualTop, v.residualBottom, T, B, kResidual);
@@ -176,7 +176,7 @@ CaseFaces BuildFaces(const DesignCase& designCase, LoadFaceList& list, std::int3
     // Wave pull-back pressure.
     if (pullBack && B < bi.荷重引波圧(0, LoadCase::kLevel1)) {
       v.pullBack = true;
-      v.pullBackTop = bi.荷重引波圧2(T);
+      v.pullBackTop = bi.標高での荷重引波圧(T);
       // Every point of the profile is a level of the series: the value at
       // the bottom is the profile's at B, the same value the interval below
       // starts with (taken 0.0001 m above B it would read 5.049 where the
@@ -184,8 +184,8 @@ CaseFaces BuildFaces(const DesignCase& designCase, LoadFaceList& list, std::int3
       // 15.150). Where two points share the level B (a step, which the input
       // allows) the profile at B is the value below the step: the interval
       // ends with the value just above it, as the earth pressure does.
-      const double atBottom = bi.荷重引波圧2(B);
-      const double aboveBottom = bi.荷重引波圧2(B + 0.00000001);
+      const double atBottom = bi.標高での荷重引波圧(B);
+      const double aboveBottom = bi.標高での荷重引波圧(B + 0.00000001);
       v.pullBackBottom = std::fabs(aboveBottom - atBottom) <= 0.001001 ? atBottom : aboveBottom;
       if (v.loads) v.pullBackFaces = PairOf(v.pullBackTop, v.pullBackBottom);
       c.areaFaces += AddPair(list, v.pullBackFaces, v.pullBackTop, v.pullBackBottom, T, B, kPullBack);

@@ -116,7 +116,7 @@ void TotalLoadPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16
       WriteLine(f, "002 ＰE" + Digit(k));
       WriteLine(f, "003 Ｐω" + Digit(k));
       PrintFixedLine(f, "004 ", load, bi.標高での荷重土圧(y, key));
-      PrintFixedLine(f, "005 ", load, bi.荷重残留水圧2(y, key));
+      PrintFixedLine(f, "005 ", load, bi.標高での荷重残留水圧(y, key));
       PrintFixedLine(f, "006 ", load, i == 0 ? v.normalLoad : v.secondLoad);
       WriteLine(f, "007 Ｐdw" + Digit(k));
       double yy = 0, pdw = 0;
@@ -134,7 +134,7 @@ void TotalLoadPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16
       WriteLine(f, "002 ＰE" + Digit(k));
       WriteLine(f, "003 Ｐω" + Digit(k));
       PrintFixedLine(f, "004 ", load, bi.標高での荷重土圧(y, key));
-      PrintFixedLine(f, "005 ", load, bi.荷重引波圧2(y));
+      PrintFixedLine(f, "005 ", load, bi.標高での荷重引波圧(y));
       PrintFixedLine(f, "006 ", load, v.secondLoad);
     }
   } else {
@@ -146,8 +146,8 @@ void TotalLoadPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16
       WriteLine(f, "$0  VT_206c.PFM");
       WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
       PrintFixedLine(f, "002 ", load, bi.標高での荷重土圧(y, key));
-      PrintFixedLine(f, "003 ", load, bi.荷重残留水圧2(y, key));
-      PrintFixedLine(f, "004 ", load, bi.荷重引波圧2(y));
+      PrintFixedLine(f, "003 ", load, bi.標高での荷重残留水圧(y, key));
+      PrintFixedLine(f, "004 ", load, bi.標高での荷重引波圧(y));
       PrintFixedLine(f, "005 ", load, v.secondLoad);
     }
   }
@@ -159,7 +159,7 @@ void InclinedWallPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::in
   WriteLine(f, "$0  VT_207.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;
-    const double theta = bi.傾斜前壁外形(1) * 180 / Numerics::PI;
+    const double theta = bi.傾斜前壁外形(傾斜前壁外形項目::前壁傾斜角) * 180 / Numerics::PI;
     WriteLine(f, "$0  VT_208.PFM");
     WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
     const FrontWallCheckValues v = FrontWallCheck(bi, k);

@@ -110,7 +110,7 @@ void DynamicWaterPages(const DesignCase& bi, const LimitStateResults& results, R
 // inclined front wall: table "before" and table "normal" of FrontWallLoad.
 void InclinedWallPages(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
                        std::int16_t i, int before, int normal) {
-  const double theta = bi.傾斜前壁外形(1) * 180 / Numerics::PI;
+  const double theta = bi.傾斜前壁外形(傾斜前壁外形項目::前壁傾斜角) * 180 / Numerics::PI;
   WriteLine(f, "$0  LG_207.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;
@@ -146,7 +146,7 @@ void DesignLoadPages(const DesignCase& bi, const LimitStateResults& results, Rep
     PrintFixedLine(f, "05  ", "##0.000", pullBack && !bi.残留水圧考慮() ? 0.0 : residual);
     PrintFixedLine(f, "06  ", "##0.000", results.frontWall.FrontWallLoad[state == 0 ? 2 : 3][k][i]);
     if (pullBack) {
-      PrintFixedLine(f, "09  ", "##0.000", bi.荷重引波圧2(FrontWallSectionLevel(bi, k)));
+      PrintFixedLine(f, "09  ", "##0.000", bi.標高での荷重引波圧(FrontWallSectionLevel(bi, k)));
     } else if (dynamic) {
       PrintFixedLine(f, "07  ", "0.00", bi.GfDs(0, i));
       PrintFixedLine(f, "08  ", "##0.000", results.frontWall.FrontWallLevelLoads[5][k]);

@@ -139,9 +139,9 @@ TEST_P(DesignCaseSlabLoadsFinite, EveryComputedValueIsFinite) {
   for (double level : {4.0, 3.0, 2.0, 1.0, kNone, 0.0, -1.0, -2.0, -3.0, -10.0}) {
     where = "level " + std::to_string(level);
     for (std::int32_t key : {16, 32, 64, 272}) EXPECT_FINITE(bi.標高での荷重土圧(level, key));
-    EXPECT_FINITE(bi.荷重残留水圧2(level));
-    EXPECT_FINITE(bi.荷重残留水圧2(level, second));
-    EXPECT_FINITE(bi.荷重引波圧2(level));
+    EXPECT_FINITE(bi.標高での荷重残留水圧(level));
+    EXPECT_FINITE(bi.標高での荷重残留水圧(level, second));
+    EXPECT_FINITE(bi.標高での荷重引波圧(level));
     double yy = 0, k = 0, p = 0, h = 0, b = 0, g = 0, m = 0;
     bi.動水圧強度(level, yy, k);
     bi.動水圧合力(level, p, h, b, g, m, 1.1);

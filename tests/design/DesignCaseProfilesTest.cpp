@@ -97,10 +97,10 @@ TEST_P(DesignCaseProfilesByPattern, SecondCaseProfiles) {
     EXPECT_DOUBLE_EQ(bi.標高での荷重土圧(r.level, 32), bi.標高での荷重土圧(r.level, 64)) << r.level;
   }
   // Residual water: key 16 profile 1, the second case profile 2.
-  EXPECT_DOUBLE_EQ(bi.荷重残留水圧2(0.0), 4.0);
-  EXPECT_DOUBLE_EQ(bi.荷重残留水圧2(-1.0, key), 5.0);
-  EXPECT_DOUBLE_EQ(bi.荷重残留水圧2(-9.0, key), 10.0);
-  EXPECT_DOUBLE_EQ(bi.荷重残留水圧2(1.5, key), 0.0);
+  EXPECT_DOUBLE_EQ(bi.標高での荷重残留水圧(0.0), 4.0);
+  EXPECT_DOUBLE_EQ(bi.標高での荷重残留水圧(-1.0, key), 5.0);
+  EXPECT_DOUBLE_EQ(bi.標高での荷重残留水圧(-9.0, key), 10.0);
+  EXPECT_DOUBLE_EQ(bi.標高での荷重残留水圧(1.5, key), 0.0);
   EXPECT_DOUBLE_EQ(bi.荷重土圧Max(key), 27.0);
   EXPECT_DOUBLE_EQ(bi.荷重土圧Max(16), 30.0);
 
@@ -139,21 +139,21 @@ TEST_F(DesignCaseProfiles, UnknownEarthPressureKeyStops) {
 
 TEST_F(DesignCaseProfiles, ResidualWaterBelowATenThousandthIsZero) {
   DesignCase& bi = Profiles();
-  EXPECT_DOUBLE_EQ(bi.荷重残留水圧2(2.5), 0.0);
-  EXPECT_DOUBLE_EQ(bi.荷重残留水圧2(2.0), 0.0);
+  EXPECT_DOUBLE_EQ(bi.標高での荷重残留水圧(2.5), 0.0);
+  EXPECT_DOUBLE_EQ(bi.標高での荷重残留水圧(2.0), 0.0);
   bi.Set荷重残留水圧(0, 128, -1.0);
   bi.Set荷重残留水圧(1, 128, 0.0);
-  EXPECT_DOUBLE_EQ(bi.荷重残留水圧2(0.0), 0.0);  // -0.5
+  EXPECT_DOUBLE_EQ(bi.標高での荷重残留水圧(0.0), 0.0);  // -0.5
   bi.Set荷重残留水圧(0, 128, 0.0);
   bi.Set荷重残留水圧(1, 128, 0.0001);
-  EXPECT_DOUBLE_EQ(bi.荷重残留水圧2(0.0), 0.0);  // 0.00005
+  EXPECT_DOUBLE_EQ(bi.標高での荷重残留水圧(0.0), 0.0);  // 0.00005
 }
 
 TEST_F(DesignCaseProfiles, WavePullBackPressure) {
   DesignCase& bi = Profiles();
   const LevelValue rows[] = {{3.0, 0.0}, {2.0, 0.0}, {1.0, 3.0}, {0.0, 6.0},
                              {-1.0, 7.5}, {-2.0, 9.0}, {-3.0, 9.0}};
-  for (const LevelValue& r : rows) EXPECT_DOUBLE_EQ(bi.荷重引波圧2(r.level), r.value) << r.level;
+  for (const LevelValue& r : rows) EXPECT_DOUBLE_EQ(bi.標高での荷重引波圧(r.level), r.value) << r.level;
 }
 
 TEST_F(DesignCaseProfiles, LargestValues) {

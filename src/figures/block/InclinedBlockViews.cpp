@@ -46,7 +46,8 @@ double SetUp(FigureWriter& g, ReportFiles::OutputFile& Out, const PlanePoint& Or
 void SectionDimensions(FigureWriter& g, const DesignCase& bi) {
   const std::string m = bi.fmt寸法2();
   const auto label = [&](double v) { return FormatFixed(v, m); };
-  const auto q = [&](std::int32_t item) { return bi.傾斜前壁外形(item); };
+  using enum 傾斜前壁外形項目;
+  const auto q = [&](傾斜前壁外形項目 item) { return bi.傾斜前壁外形(item); };
   const double H = bi.寸法(寸法項目::全高さ), Tt = bi.寸法(寸法項目::底版厚), L = bi.寸法(寸法項目::全奥行);
   const double Lz = bi.寸法(寸法項目::前壁水平距離), Ha = bi.寸法(寸法項目::前壁鉛直部高), Sh = bi.寸法(寸法項目::ハンチ厚);
 
@@ -55,15 +56,15 @@ void SectionDimensions(FigureWriter& g, const DesignCase& bi) {
   g.MeasureH(PlanePoint{0, Ha}, PlanePoint{Lz, H}, -100, label(H - Ha), 2, kNone, 70);
   g.MeasureW(PlanePoint{0, 0}, PlanePoint{L, 0}, -200, label(L), 4, kNone, 70);
   g.MeasureW(PlanePoint{0, Ha}, PlanePoint{Lz, H}, 200, label(Lz), 4, kNone, 70);
-  g.MeasureW(PlanePoint{Lz, H}, PlanePoint{L, q(29)}, 200, label(L - Lz), 4, kNone, 70);
-  g.MeasureW(PlanePoint{Lz, H}, PlanePoint{q(23), H}, 100, label(q(23) - q(21)), 4, kNone, 70);
-  g.MeasureW(PlanePoint{q(23), H}, PlanePoint{L, H}, 100, label((L - Lz) - (q(23) - q(21))), 4, kNone, 70);
+  g.MeasureW(PlanePoint{Lz, H}, PlanePoint{L, q(扶壁天端高)}, 200, label(L - Lz), 4, kNone, 70);
+  g.MeasureW(PlanePoint{Lz, H}, PlanePoint{q(ハンチ背面上端x), H}, 100, label(q(ハンチ背面上端x) - q(前面上端x)), 4, kNone, 70);
+  g.MeasureW(PlanePoint{q(ハンチ背面上端x), H}, PlanePoint{L, H}, 100, label((L - Lz) - (q(ハンチ背面上端x) - q(前面上端x))), 4, kNone, 70);
   g.MeasureH(PlanePoint{L, Tt}, PlanePoint{L, 0}, 200, label(Tt), 6, kNone, 70);
   g.MeasureH(PlanePoint{L / 2, Tt}, PlanePoint{L / 2, Tt + Sh}, 0, label(Sh), 2, kNone, 70);
-  g.MeasureO(PlanePoint{q(30), q(33)}, PlanePoint{q(31), q(34)}, 0, "", 4);
-  g.TextD(Trimmed(label(bi.寸法(寸法項目::前壁厚))), PlanePoint{q(30), q(33)}, 1, 0, 70, false, 0);
-  g.MeasureO(PlanePoint{q(31), q(34)}, PlanePoint{q(32), q(35)}, 0, "", 4);
-  g.TextD(Trimmed(label(Sh)), PlanePoint{q(32), q(35)}, 3, 0, 70, false, 0);
+  g.MeasureO(PlanePoint{q(厚さ寸法線前面x), q(厚さ寸法線前面y)}, PlanePoint{q(厚さ寸法線背面x), q(厚さ寸法線背面y)}, 0, "", 4);
+  g.TextD(Trimmed(label(bi.寸法(寸法項目::前壁厚))), PlanePoint{q(厚さ寸法線前面x), q(厚さ寸法線前面y)}, 1, 0, 70, false, 0);
+  g.MeasureO(PlanePoint{q(厚さ寸法線背面x), q(厚さ寸法線背面y)}, PlanePoint{q(厚さ寸法線ハンチx), q(厚さ寸法線ハンチy)}, 0, "", 4);
+  g.TextD(Trimmed(label(Sh)), PlanePoint{q(厚さ寸法線ハンチx), q(厚さ寸法線ハンチy)}, 3, 0, 70, false, 0);
 }
 
 // The base-slab chapter: crown, surcharge, crown elevation, water level,
@@ -73,7 +74,7 @@ void SectionBaseSlab(FigureWriter& g, const DesignCase& bi, const SlabLayerLoads
   const double Hc = bi.形状標高(形状標高項目::天端高) - bi.据付高();
   const double Hw = bi.潮位(潮位項目::RWL) - bi.据付高();
   const double Yb = bi.寸法(寸法項目::前壁背面上端高);
-  const double Xg = bi.傾斜前壁外形(23);
+  const double Xg = bi.傾斜前壁外形(傾斜前壁外形項目::ハンチ背面上端x);
   const double Xm = bi.寸法(寸法項目::前壁中心);
   const double S = bi.寸法(寸法項目::底版半スパン);
 
@@ -147,16 +148,16 @@ void SectionHangingBars(FigureWriter& g, const DesignCase& bi, double H, double 
   g.PolylineD(slings, 3, false, 0, 5);
 
   const double X1 = g.MeasureH(PlanePoint{0, 0}, F, -200, FormatFixed(bi.吊筋(吊筋項目::扶壁側設置高), m), 2, kNone, 70);
-  g.MeasureH(F, K, -200, FormatFixed(bi.傾斜前壁外形(29) + bi.吊筋(吊筋項目::前壁側高さ) - bi.吊筋(吊筋項目::扶壁側設置高), m), 2, X1, 70);
-  const double X2 = g.MeasureH(PlanePoint{L, 0}, R, 200, FormatFixed(bi.傾斜前壁外形(29), m), 2, kNone, 70);
+  g.MeasureH(F, K, -200, FormatFixed(bi.傾斜前壁外形(傾斜前壁外形項目::扶壁天端高) + bi.吊筋(吊筋項目::前壁側高さ) - bi.吊筋(吊筋項目::扶壁側設置高), m), 2, X1, 70);
+  const double X2 = g.MeasureH(PlanePoint{L, 0}, R, 200, FormatFixed(bi.傾斜前壁外形(傾斜前壁外形項目::扶壁天端高), m), 2, kNone, 70);
   g.MeasureH(R, K, 200, FormatFixed(bi.吊筋(吊筋項目::前壁側高さ), m), 2, X2, 70);
 
   g.MeasureW(PlanePoint{0, Ha}, K, 200, FormatFixed(bi.吊筋(吊筋項目::重心位置), w), 4, kNone, 70);
-  g.MeasureW(K, PlanePoint{L, bi.傾斜前壁外形(29)}, 200, FormatFixed(L - bi.吊筋(吊筋項目::重心位置), w), 4, kNone, 70);
+  g.MeasureW(K, PlanePoint{L, bi.傾斜前壁外形(傾斜前壁外形項目::扶壁天端高)}, 200, FormatFixed(L - bi.吊筋(吊筋項目::重心位置), w), 4, kNone, 70);
   const double Y1 = g.MeasureW(F, K, 100, FormatFixed(bi.吊筋(吊筋項目::重心位置) - bi.吊筋(吊筋項目::前壁側位置), w), 4, kNone, 70);
   g.MeasureW(PlanePoint{0, Ha}, F, 100, FormatFixed(bi.吊筋(吊筋項目::前壁側位置), w), 8, Y1, 70);
   g.MeasureW(K, R, 100, FormatFixed(bi.吊筋(吊筋項目::扶壁側位置) - bi.吊筋(吊筋項目::重心位置), w), 8, Y1, 70);
-  if (bi.吊筋(吊筋項目::扶壁側設置幅) > kNone) g.MeasureW(R, PlanePoint{L, bi.傾斜前壁外形(29)}, 100, FormatFixed(L - bi.吊筋(吊筋項目::扶壁側位置), w), 4, Y1, 70);
+  if (bi.吊筋(吊筋項目::扶壁側設置幅) > kNone) g.MeasureW(R, PlanePoint{L, bi.傾斜前壁外形(傾斜前壁外形項目::扶壁天端高)}, 100, FormatFixed(L - bi.吊筋(吊筋項目::扶壁側位置), w), 4, Y1, 70);
 
   SectionOverlays::DrawLiftingAngles(g, K, F, R, H, bi.吊筋(吊筋項目::前壁側高さ), false);
 }
@@ -223,21 +224,22 @@ BlockViews::SectionDrawn DrawSectionViewInclined(const DesignCase& bi, ReportFil
 
   const double H = bi.寸法(寸法項目::全高さ), Tt = bi.寸法(寸法項目::底版厚), L = bi.寸法(寸法項目::全奥行);
   const double Lz = bi.寸法(寸法項目::前壁水平距離), Ha = bi.寸法(寸法項目::前壁鉛直部高), Sh = bi.寸法(寸法項目::ハンチ厚);
-  const auto q = [&](std::int32_t item) { return bi.傾斜前壁外形(item); };
+  using enum 傾斜前壁外形項目;
+  const auto q = [&](傾斜前壁外形項目 item) { return bi.傾斜前壁外形(item); };
 
-  const PlanePoint outline[7] = {{0, 0}, {0, Ha}, {Lz, H}, {q(23), q(29)}, {L, q(29)}, {L, 0}, {0, 0}};
+  const PlanePoint outline[7] = {{0, 0}, {0, Ha}, {Lz, H}, {q(ハンチ背面上端x), q(扶壁天端高)}, {L, q(扶壁天端高)}, {L, 0}, {0, 0}};
   g.PolylineD(outline, 7, true, 0, 5);
   if (Tt + Sh < Ha) {
-    const PlanePoint back[5] = {{q(22), q(28)}, {q(27), Ha}, {q(27), Tt + Sh}, {q(25), Tt}, {L, Tt}};
+    const PlanePoint back[5] = {{q(前壁背面上端x), q(前壁背面上端y)}, {q(底版ハンチ上端x), Ha}, {q(底版ハンチ上端x), Tt + Sh}, {q(ハンチ背面下端x), Tt}, {L, Tt}};
     g.PolylineD(back, 5, false, 0, 5);
-    const PlanePoint haunch[3] = {{q(23), q(29)}, {q(25), Ha}, {q(25), Tt + Sh}};
+    const PlanePoint haunch[3] = {{q(ハンチ背面上端x), q(扶壁天端高)}, {q(ハンチ背面下端x), Ha}, {q(ハンチ背面下端x), Tt + Sh}};
     g.PolylineD(haunch, 3, false, 0, 3);
   } else {
-    const PlanePoint back[4] = {{q(22), q(28)}, {q(27), Tt + Sh}, {q(25), Tt}, {L, Tt}};
+    const PlanePoint back[4] = {{q(前壁背面上端x), q(前壁背面上端y)}, {q(底版ハンチ上端x), Tt + Sh}, {q(ハンチ背面下端x), Tt}, {L, Tt}};
     for (int i = 0; i < 3; ++i) g.LineD(back[i], back[i + 1], 0, 5);
-    g.LineD(PlanePoint{q(23), q(29)}, PlanePoint{q(25), Tt}, 0, 3);
+    g.LineD(PlanePoint{q(ハンチ背面上端x), q(扶壁天端高)}, PlanePoint{q(ハンチ背面下端x), Tt}, 0, 3);
   }
-  g.LineD(PlanePoint{q(27), Tt + Sh}, PlanePoint{L, Tt + Sh}, 0, 3);
+  g.LineD(PlanePoint{q(底版ハンチ上端x), Tt + Sh}, PlanePoint{L, Tt + Sh}, 0, 3);
 
   std::int16_t levelOffset = 0;
   const std::int16_t levelTextOffset = 0;

@@ -106,51 +106,52 @@ void DrawCgPartsInclined(const DesignCase& bi, FigureWriter& graph) {
   const double theta = InclinedBlockViews::FrontFaceTilt(bi);
   const double H = bi.寸法(寸法項目::全高さ), Tt = bi.寸法(寸法項目::底版厚), L = bi.寸法(寸法項目::全奥行), Tz = bi.寸法(寸法項目::前壁厚);
   const double Lz = bi.寸法(寸法項目::前壁水平距離), Ha = bi.寸法(寸法項目::前壁鉛直部高), Sh = bi.寸法(寸法項目::ハンチ厚);
-  const auto q = [&](std::int32_t item) { return bi.傾斜前壁外形(item); };
+  using enum 傾斜前壁外形項目;
+  const auto q = [&](傾斜前壁外形項目 item) { return bi.傾斜前壁外形(item); };
 
   const auto divide = [&](double x1, double y1, double x2, double y2) {
     graph.LineD(PlanePoint{x1, y1}, PlanePoint{x2, y2}, 1, 1);
   };
-  divide(q(26), q(29), q(26), Tt);
-  divide(q(22), q(28), q(22) - q(2), q(28));
-  divide(q(23), q(29), q(23) - q(5), q(29));
-  divide(q(25), Tt, q(24), Tt);
-  divide(q(24), Tt, q(27), Tt + Sh);
-  divide(0, Tt, q(24), Tt);
+  divide(q(扶壁天端前端x), q(扶壁天端高), q(扶壁天端前端x), Tt);
+  divide(q(前壁背面上端x), q(前壁背面上端y), q(前壁背面上端x) - q(前壁水平厚), q(前壁背面上端y));
+  divide(q(ハンチ背面上端x), q(扶壁天端高), q(ハンチ背面上端x) - q(ハンチ水平厚), q(扶壁天端高));
+  divide(q(ハンチ背面下端x), Tt, q(前壁背面下端x), Tt);
+  divide(q(前壁背面下端x), Tt, q(底版ハンチ上端x), Tt + Sh);
+  divide(0, Tt, q(前壁背面下端x), Tt);
   if (Ha > Tt) {
     divide(0, Ha, Tz / std::cos(theta), Ha);
-    divide(0, Ha, q(24), Tt);
+    divide(0, Ha, q(前壁背面下端x), Tt);
   }
 
   const std::string m = bi.fmt寸法(), m2 = bi.fmt寸法2();
   constexpr double kNone = Numerics::NoValue;
-  graph.MeasureH(PlanePoint{q(21), H}, PlanePoint{L, q(28)}, 200, FormatFixed(H - q(28), m2), 2, kNone, 70);
-  graph.MeasureH(PlanePoint{q(22), q(28)}, PlanePoint{L, q(29)}, 200, FormatFixed(q(28) - q(29), m2), 6, kNone, 70);
-  graph.MeasureH(PlanePoint{L, q(29)}, PlanePoint{L, Tt}, 200, FormatFixed(q(29) - Tt, m2), 6, kNone, 70);
-  graph.MeasureO(PlanePoint{0, Ha}, PlanePoint{q(21) - q(4), q(28)}, 100, FormatFixed(q(14), m), 4);
-  graph.MeasureO(PlanePoint{q(21) - q(4), q(28)}, PlanePoint{q(21), H}, 100, FormatFixed(q(17), m2), 4);
-  graph.MeasureO(PlanePoint{q(24), Tt}, PlanePoint{q(26), q(29)}, 100, FormatFixed(q(13) / std::cos(theta), m), 4);
-  graph.MeasureO(PlanePoint{q(26), q(29)}, PlanePoint{q(22), q(28)}, 100, FormatFixed(q(20), m), 4);
-  graph.MeasureW(PlanePoint{0, 0}, PlanePoint{q(24), 0}, -100, FormatFixed(q(24), m2), 4, kNone, 70);
-  graph.MeasureW(PlanePoint{q(24), 0}, PlanePoint{q(25), 0}, -100, FormatFixed(q(25) - q(24), m2), 8, kNone, 70);
-  graph.MeasureW(PlanePoint{q(25), 0}, PlanePoint{q(25) + q(20), 0}, -100, FormatFixed(q(20), m2), 4, kNone, 70);
-  graph.MeasureW(PlanePoint{q(25) + q(20), 0}, PlanePoint{L, 0}, -100, FormatFixed(q(16), m2), 4, kNone, 70);
+  graph.MeasureH(PlanePoint{q(前面上端x), H}, PlanePoint{L, q(前壁背面上端y)}, 200, FormatFixed(H - q(前壁背面上端y), m2), 2, kNone, 70);
+  graph.MeasureH(PlanePoint{q(前壁背面上端x), q(前壁背面上端y)}, PlanePoint{L, q(扶壁天端高)}, 200, FormatFixed(q(前壁背面上端y) - q(扶壁天端高), m2), 6, kNone, 70);
+  graph.MeasureH(PlanePoint{L, q(扶壁天端高)}, PlanePoint{L, Tt}, 200, FormatFixed(q(扶壁天端高) - Tt, m2), 6, kNone, 70);
+  graph.MeasureO(PlanePoint{0, Ha}, PlanePoint{q(前面上端x) - q(天端落差前面水平長), q(前壁背面上端y)}, 100, FormatFixed(q(前面下部斜長), m), 4);
+  graph.MeasureO(PlanePoint{q(前面上端x) - q(天端落差前面水平長), q(前壁背面上端y)}, PlanePoint{q(前面上端x), H}, 100, FormatFixed(q(前面上部斜長), m2), 4);
+  graph.MeasureO(PlanePoint{q(前壁背面下端x), Tt}, PlanePoint{q(扶壁天端前端x), q(扶壁天端高)}, 100, FormatFixed(q(扶壁高) / std::cos(theta), m), 4);
+  graph.MeasureO(PlanePoint{q(扶壁天端前端x), q(扶壁天端高)}, PlanePoint{q(前壁背面上端x), q(前壁背面上端y)}, 100, FormatFixed(q(背面ハンチ斜長), m), 4);
+  graph.MeasureW(PlanePoint{0, 0}, PlanePoint{q(前壁背面下端x), 0}, -100, FormatFixed(q(前壁背面下端x), m2), 4, kNone, 70);
+  graph.MeasureW(PlanePoint{q(前壁背面下端x), 0}, PlanePoint{q(ハンチ背面下端x), 0}, -100, FormatFixed(q(ハンチ背面下端x) - q(前壁背面下端x), m2), 8, kNone, 70);
+  graph.MeasureW(PlanePoint{q(ハンチ背面下端x), 0}, PlanePoint{q(ハンチ背面下端x) + q(背面ハンチ斜長), 0}, -100, FormatFixed(q(背面ハンチ斜長), m2), 4, kNone, 70);
+  graph.MeasureW(PlanePoint{q(ハンチ背面下端x) + q(背面ハンチ斜長), 0}, PlanePoint{L, 0}, -100, FormatFixed(q(底版ハンチ直線長), m2), 4, kNone, 70);
 
   PieceNumbers n(graph, bi);
-  n.Piece(1, Mean({{0, Ha}, {q(22), q(28)}}), 0);
-  n.Piece(2, PlanePoint{Lz, (H + q(28)) / 2}, 3);
+  n.Piece(1, Mean({{0, Ha}, {q(前壁背面上端x), q(前壁背面上端y)}}), 0);
+  n.Piece(2, PlanePoint{Lz, (H + q(前壁背面上端y)) / 2}, 3);
   n.Piece(3, Mean({{0, 0}, {0, Tt}, {L, 0}, {L, Tt}}), 0);
-  n.Piece(4, PlanePoint{q(23), q(29)}, 1);
-  n.Piece(5, Mean({{q(24), Tt}, {q(26), Tt}, {q(26), q(29)}}), 0);
-  n.Piece(6, Mean({{q(26), Tt}, {L, q(29)}}), 0);
-  n.Piece(7, Mean({{q(24), Tt}, {q(23), q(29)}}), 0);
-  n.Piece(8, PlanePoint{q(22), q(28)}, 1);
-  n.Piece(9, Mean({{q(24), Tt}, {L, Tt + Sh}}), 0);
-  n.Piece(10, PlanePoint{q(25), Tt}, 1);
-  n.Piece(11, PlanePoint{q(24), Tt}, 1);
-  n.Piece(12, PlanePoint{q(27), Tt + Sh}, 3);
-  n.Piece(13, Mean({{0, Ha}, {q(24), Tt}, {0, Tt}}), 0);
-  n.Piece(14, Mean({{0, Ha}, {Tz / std::cos(theta), Ha}, {q(24), Tt}}), 0);
+  n.Piece(4, PlanePoint{q(ハンチ背面上端x), q(扶壁天端高)}, 1);
+  n.Piece(5, Mean({{q(前壁背面下端x), Tt}, {q(扶壁天端前端x), Tt}, {q(扶壁天端前端x), q(扶壁天端高)}}), 0);
+  n.Piece(6, Mean({{q(扶壁天端前端x), Tt}, {L, q(扶壁天端高)}}), 0);
+  n.Piece(7, Mean({{q(前壁背面下端x), Tt}, {q(ハンチ背面上端x), q(扶壁天端高)}}), 0);
+  n.Piece(8, PlanePoint{q(前壁背面上端x), q(前壁背面上端y)}, 1);
+  n.Piece(9, Mean({{q(前壁背面下端x), Tt}, {L, Tt + Sh}}), 0);
+  n.Piece(10, PlanePoint{q(ハンチ背面下端x), Tt}, 1);
+  n.Piece(11, PlanePoint{q(前壁背面下端x), Tt}, 1);
+  n.Piece(12, PlanePoint{q(底版ハンチ上端x), Tt + Sh}, 3);
+  n.Piece(13, Mean({{0, Ha}, {q(前壁背面下端x), Tt}, {0, Tt}}), 0);
+  n.Piece(14, Mean({{0, Ha}, {Tz / std::cos(theta), Ha}, {q(前壁背面下端x), Tt}}), 0);
 }
 
 }  // namespace WeightPieces

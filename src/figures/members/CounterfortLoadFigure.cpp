@@ -140,7 +140,7 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
   // The dynamic water pressures of the seismic case, written last, take
   // their places before the intensities.
   const bool dynamicWater = pattern == 1 && LoadNo == 1 && bi.DsSw() == 1;
-  const double dynamicBase = dynamicWater ? bi.標高での荷重土圧(base, key) + bi.荷重残留水圧2(base, LoadCase::kNormal) : 0;
+  const double dynamicBase = dynamicWater ? bi.標高での荷重土圧(base, key) + bi.標高での荷重残留水圧(base, LoadCase::kNormal) : 0;
   auto DynamicWaterText = [&](double z, PlanePoint& at) {
     double yy = 0, pdw = 0;
     bi.動水圧強度(z, yy, pdw);
@@ -227,7 +227,7 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
     if (v.pullBack) {
       const double qT = v.pullBackTop;
       const double qB = v.pullBackBottom;
-      auto Residual = [&](double z) { return residualUnderPullBack ? bi.荷重残留水圧2(z, LoadCase::kPullBack) : 0.0; };
+      auto Residual = [&](double z) { return residualUnderPullBack ? bi.標高での荷重残留水圧(z, LoadCase::kPullBack) : 0.0; };
       const double bT = Residual(T) + bi.標高での荷重土圧(T, key);
       const double bB = Residual(B) + bi.標高での荷重土圧(B + 0.0001, key);
       const PlanePoint outline[4] = {{bT + qT, Tp}, {bB + qB, Bp}, {bB, Bp}, {bT, Tp}};

@@ -69,7 +69,7 @@ class LoadDiagram {
 
  private:
   double e(double z) { return bi_.標高での荷重土圧(z, K_); }
-  double r(double z) { return bi_.荷重残留水圧2(z, residualKey_); }
+  double r(double z) { return bi_.標高での荷重残留水圧(z, residualKey_); }
   std::string Value(double v) { return Trim(FormatFixed(v, bi_.fmt荷重())); }
   PlanePoint Mapped(const PlanePoint& p) const {
     PlanePoint q;
@@ -165,7 +165,7 @@ class LoadDiagram {
     Bands([&](double z) { return e(z); }, [&](double z) { return r(z); }, false);
 
     ForEachCheck([&](std::int16_t, double z) {
-      const double rc = bi_.荷重残留水圧2(z, second_ ? LoadCase::kPullBack : LoadCase::kNormal);
+      const double rc = bi_.標高での荷重残留水圧(z, second_ ? LoadCase::kPullBack : LoadCase::kNormal);
       const PlanePoint P0 = At(e(z), z);
       const PlanePoint P1 = At(e(z) + rc, z);
       PlanePoint P2 = Mapped(P1);
@@ -196,8 +196,8 @@ class LoadDiagram {
   }
 
   void PullBack() {
-    auto s = [&](double z) { return rw_ ? e(z) + bi_.荷重残留水圧2(z, LoadCase::kPullBack) : e(z); };
-    auto w = [&](double z) { return bi_.荷重引波圧2(z); };
+    auto s = [&](double z) { return rw_ ? e(z) + bi_.標高での荷重残留水圧(z, LoadCase::kPullBack) : e(z); };
+    auto w = [&](double z) { return bi_.標高での荷重引波圧(z); };
     const double W0 = bi_.荷重引波圧(0, LoadCase::kLevel1);
     dims_.DatAdd(Z0_);
     bands_.DatAdd(Z0_);
@@ -239,7 +239,7 @@ class LoadDiagram {
   void DynamicWater() {
     // The earth pressure of the case and the residual water of the normal
     // case at the base.
-    const double x0 = bi_.標高での荷重土圧(Z0_, K_) + bi_.荷重残留水圧2(Z0_, LoadCase::kNormal);
+    const double x0 = bi_.標高での荷重土圧(Z0_, K_) + bi_.標高での荷重残留水圧(Z0_, LoadCase::kNormal);
     auto Pdw = [&](double level) { return DynamicPressure(bi_, level); };
     DrawDynamicWaterCurve(g_, bi_, x0, Z0_);
 

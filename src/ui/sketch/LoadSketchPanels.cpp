@@ -90,8 +90,8 @@ void DrawSketchResidualWater(const DesignCase& bi, SketchCanvas& pic, const Plan
     const std::int32_t key = second ? LoadCase::kPullBack : LoadCase::kNormal;
     const double Lu = bi.荷重残留水圧(i, levelItem);
     const double Ll = i == 0 ? bi.荷重残留水圧(1, levelItem) : bi.据付高();
-    const double pu = bi.荷重残留水圧2(Lu, key);
-    const double pl = bi.荷重残留水圧2(Ll, key);
+    const double pu = bi.標高での荷重残留水圧(Lu, key);
+    const double pl = bi.標高での荷重残留水圧(Ll, key);
     if (pu < 0.0001 && pl < 0.0001) return;
     const PlanePoint segment[4] = {{0, Lu - base}, {pu, Lu - base}, {pl, Ll - base}, {0, Ll - base}};
     Diagram(g, pic, segment, 4, kWaterLine, kWaterFill);
@@ -107,8 +107,8 @@ void DrawSketchPullBack(const DesignCase& bi, SketchCanvas& pic, const PlanePoin
   for (std::int16_t i = 0; i <= 1; ++i) {
     const double Lu = bi.荷重引波圧(i, LoadCase::kLevel1);
     const double Ll = bi.荷重引波圧(static_cast<std::int16_t>(i + 1), LoadCase::kLevel1);
-    const double pu = bi.荷重引波圧2(Lu);
-    const double pl = bi.荷重引波圧2(Ll);
+    const double pu = bi.標高での荷重引波圧(Lu);
+    const double pl = bi.標高での荷重引波圧(Ll);
     const PlanePoint segment[4] = {{0, Lu - base}, {pu, Lu - base}, {pl, Ll - base}, {0, Ll - base}};
     Diagram(g, pic, segment, 4, kWaterLine, kWaterFill);
     Label(g, pic, FormatFixed(pl, bi.fmt荷重()), PlanePoint{0, Ll - base}, 7);

@@ -545,7 +545,7 @@ class Case:
                 10: self.Lz, 11: self.Ha, 12: self.Tf, 13: self.Sh, 14: self.Fk, 15: self.Fh, 16: self.Bb,
                 17: self.Ba}[i]
 
-    # 寸法2: the outline of the inclined front wall
+    # 傾斜前壁外形: the outline of the inclined front wall (items as numbered in 傾斜前壁外形項目)
     def q(self, i):
         H, Ha, Lz, Tz, Sh, Tt, B, Tf = self.H, self.Ha, self.Lz, self.Tz, self.Sh, self.Tt, self.B, self.Tf
         L = self.dim(3)
