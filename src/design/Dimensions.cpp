@@ -73,7 +73,7 @@ double DesignCase::寸法(寸法項目 item) const {
       if (BaseSlabSt_ != 0) return stored(奥行長) / 2;
       if (t != 2) return (stored(フーチング長) + stored(奥行長) - 寸法(前壁中心)) / 2;
       return (stored(奥行長) - 寸法(前壁中心)) / 2;
-    case 前壁背面上端高:
+    case 扶壁天端高:
       return stored(全高さ) - (寸法(前壁厚) + 寸法(ハンチ厚)) * std::sin(phi);
     case 扶壁背面傾斜: {
       double run = 寸法(全奥行) - (寸法(フーチング長) + 寸法(前壁厚) + 寸法(扶壁頂長さ));

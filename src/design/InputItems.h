@@ -36,7 +36,7 @@ enum class 寸法項目 : std::int32_t {
   張出長 = 17,           // Ba, two counterforts
   前壁中心 = 18,         // computed: x of the front wall's centre line
   底版半スパン = 19,     // computed: half the base slab's span from the check start
-  前壁背面上端高 = 20,   // computed: height of the top of the inclined wall's back
+  扶壁天端高 = 20,       // computed: the inclined wall's counterfort top (the haunch's top), H − (Tz + Sh)·sin φ
   扶壁背面傾斜 = 21,     // computed: slope of the counterfort's back edge from the vertical
 };
 

@@ -73,7 +73,7 @@ void SectionBaseSlab(FigureWriter& g, const DesignCase& bi, const SlabLayerLoads
   const double H = bi.寸法(寸法項目::全高さ), Tt = bi.寸法(寸法項目::底版厚), L = bi.寸法(寸法項目::全奥行), Tz = bi.寸法(寸法項目::前壁厚), Lz = bi.寸法(寸法項目::前壁水平距離);
   const double Hc = bi.形状標高(形状標高項目::天端高) - bi.据付高();
   const double Hw = bi.潮位(潮位項目::RWL) - bi.据付高();
-  const double Yb = bi.寸法(寸法項目::前壁背面上端高);
+  const double Yb = bi.寸法(寸法項目::扶壁天端高);
   const double Xg = bi.傾斜前壁外形(傾斜前壁外形項目::ハンチ背面上端x);
   const double Xm = bi.寸法(寸法項目::前壁中心);
   const double S = bi.寸法(寸法項目::底版半スパン);
