@@ -174,7 +174,7 @@ void DesignCase::ResetCase() {
   吊筋状態_ = static_cast<std::int16_t>(RoundHalfEven(nv));  // the blank marker as an integer: 0
   {
     using enum 吊筋項目;
-    for (吊筋項目 item : {扶壁側設置幅, 吊筋間隔大, 前壁側高さ, 扶壁側設置高}) At(吊筋_, item) = nv;  // 重心位置 stays
+    for (吊筋項目 item : {扶壁側設置幅, 吊筋間隔大, 吊点立上り高, 扶壁側設置高}) At(吊筋_, item) = nv;  // 重心位置 stays
   }
   吊筋k_ = 1.2;
   吊筋t_ = 2;

@@ -498,7 +498,7 @@ class DesignCase {
 
   // ---------------------------------------------------------------- hanging bars and traction
   // (HangingBars.cpp)
-  // By 吊筋項目: stored 扶壁側設置幅 l, 吊筋間隔大 b, 前壁側高さ h1,
+  // By 吊筋項目: stored 扶壁側設置幅 l, 吊筋間隔大 b, 吊点立上り高 h1,
   // 扶壁側設置高 h2 and 重心位置 (the block's centre of gravity the lifting
   // figures draw to, which the hanging-bar chapter sets in its own copy of
   // the case); computed the bar positions 前壁側位置 to 扶壁側吊筋高 (x from

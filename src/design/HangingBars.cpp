@@ -45,7 +45,7 @@ double DesignCase::吊筋位置(std::int32_t item) {
 }
 
 double DesignCase::吊筋位置(std::int32_t item) const {
-  const double l = At(吊筋_, 吊筋項目::扶壁側設置幅), h1 = At(吊筋_, 吊筋項目::前壁側高さ), h2 = At(吊筋_, 吊筋項目::扶壁側設置高);
+  const double l = At(吊筋_, 吊筋項目::扶壁側設置幅), h1 = At(吊筋_, 吊筋項目::吊点立上り高), h2 = At(吊筋_, 吊筋項目::扶壁側設置高);
 
   using enum 吊筋項目;
   if (形状種類_ == 2) {  // inclined front wall
@@ -93,7 +93,7 @@ DesignCase::SlingReach DesignCase::SlingAngles(double maxAngle) const {
     moment += p.モーメント;
   }
   if (!(volume > 0)) return r;
-  const double xG = moment / volume, h1 = At(吊筋_, 吊筋項目::前壁側高さ);
+  const double xG = moment / volume, h1 = At(吊筋_, 吊筋項目::吊点立上り高);
   const double hook = 吊筋位置(吊筋項目::吊点高);
   const double tanMost = std::tan(Numerics::PI * maxAngle / 180);
   // A sling across over a drop from the hook of h1 plus offset.

@@ -289,7 +289,7 @@ bool DesignCase::ReadsDimension(std::int32_t item) const {
 DesignCase::HangingBarReads DesignCase::HangingBarsRead() const {
   HangingBarReads r;
   // A height h1 that reads as 0 leaves the hanging bars out of the report.
-  r.designed = 吊筋(吊筋項目::前壁側高さ) >= 0.001;
+  r.designed = 吊筋(吊筋項目::吊点立上り高) >= 0.001;
   if (!r.designed) return r;
   const bool inclined = 形状種類_ == 2;
   // The layouts whose counterfort-side bar sits at the height h2.
@@ -336,7 +336,7 @@ CheckRefusal DesignCase::DimensionFault() const {
     if (!d.needed) {
       // Blank is no length of 0 either; the inclined wall's run left blank
       // has had its word above (a wall leaning from its foot).
-      if (Blank(v) && d.item != 10) return {name + "が未入力です！", {"寸法", d.item}};
+      if (Blank(v) && d.item != ItemIndex(寸法項目::前壁水平距離)) return {name + "が未入力です！", {"寸法", d.item}};
       if (v < 0) return {name + "が0未満です！", {"寸法", d.item}};
     } else if (std::string f = NeededLengthFault(name, v, d.notEntered); !f.empty()) {
       return {std::move(f), {"寸法", d.item}};
@@ -361,7 +361,7 @@ CheckRefusal DesignCase::DimensionFault() const {
   if (!(L <= kMostDepthPerHeight * H + kInputTolerance))
     return {"奥行長L " + PastBoundText(L, "#0.000", 0, kMostDepthPerHeight * H) + " m が全高さHに対して大きすぎます！（" +
                 Text(kMostDepthPerHeight) + "×全高さH = " + Metres(kMostDepthPerHeight * H) + " m 以下）",
-            {"寸法", heightWrong ? 1 : 4}};
+            {"寸法", heightWrong ? ItemIndex(寸法項目::全高さ) : ItemIndex(寸法項目::奥行長)}};
   if (!two && !(B <= kMostWidthPerSize * std::max(H, L) + kInputTolerance))
     return {"全幅B " + PastBoundText(B, "#0.000", 0, kMostWidthPerSize * std::max(H, L)) +
                 " m が全高さH・奥行長Lに対して大きすぎます！（" + Text(kMostWidthPerSize) + "×全高さH・奥行長Lの大きい方 = " +
@@ -392,13 +392,13 @@ CheckRefusal DesignCase::DimensionFault() const {
   // The members within the block. The base slab lies under the wall, which
   // rises above it; the front wall stands on the base slab and leaves the
   // slab behind it for the counterfort.
-  if (!(Tt < H)) return {within("底版厚Tt", Tt, "全高さH", H, true), {"寸法", heightWrong ? 1 : 2}};
+  if (!(Tt < H)) return {within("底版厚Tt", Tt, "全高さH", H, true), {"寸法", heightWrong ? ItemIndex(寸法項目::全高さ) : ItemIndex(寸法項目::底版厚)}};
   // The base slab is a slab, as the front wall and the footing are.
   if (!(Tt < kMostWallPerHeight * H))
     return {"底版厚Tt " + PastBoundText(Tt, "#0.000", 0, std::nextafter(kMostWallPerHeight * H, -HUGE_VAL)) +
                 " m が全高さHに対して大きすぎます！（全高さH×" + Plain(kMostWallPerHeight) + " = " +
                 Metres(kMostWallPerHeight * H) + " m 未満）",
-            {"寸法", heightWrong ? 1 : 2}};
+            {"寸法", heightWrong ? ItemIndex(寸法項目::全高さ) : ItemIndex(寸法項目::底版厚)}};
   if (!(Tz < L)) {
     // A wall of a real thickness: the depth is the one typed wrongly, and
     // named.
@@ -414,7 +414,7 @@ CheckRefusal DesignCase::DimensionFault() const {
     return {"前壁厚Tz " + PastBoundText(Tz, "#0.000", 0, std::nextafter(kMostWallPerHeight * H, -HUGE_VAL)) +
                 " m が全高さHに対して大きすぎます！（全高さH×" + Plain(kMostWallPerHeight) + " = " +
                 Metres(kMostWallPerHeight * H) + " m 未満）",
-            {"寸法", heightWrong ? 1 : 5}};
+            {"寸法", heightWrong ? ItemIndex(寸法項目::全高さ) : ItemIndex(寸法項目::前壁厚)}};
   // The haunch fills the corners of the wall, the slab and the
   // counterfort: below the top and before the back end (and on both sides
   // of a counterfort, below).
@@ -441,7 +441,7 @@ CheckRefusal DesignCase::DimensionFault() const {
       return {"フーチング厚Ha " + PastBoundText(Ha, "#0.000", 0, std::nextafter(kMostFootingPerHeight * H, -HUGE_VAL)) +
                   " m が全高さHに対して大きすぎます！（全高さH×" + Plain(kMostFootingPerHeight) + " = " +
                   Metres(kMostFootingPerHeight * H) + " m 未満）",
-              {"寸法", heightWrong ? 1 : 8}};
+              {"寸法", heightWrong ? ItemIndex(寸法項目::全高さ) : ItemIndex(寸法項目::フーチング厚)}};
   }
   if (inclined) {
     // The inclined face leans back over the base, from the top of its
@@ -461,7 +461,7 @@ CheckRefusal DesignCase::DimensionFault() const {
     // A counterfort as thick as half the block is high is the thickness
     // typed wrongly, else the width.
     if (!(Tf < B))
-      return {within("扶壁厚Tf", Tf, "全幅B", B, true), {"寸法", Tf < kMostWallPerHeight * H ? 0 : 12}};
+      return {within("扶壁厚Tf", Tf, "全幅B", B, true), {"寸法", Tf < kMostWallPerHeight * H ? ItemIndex(寸法項目::全幅) : ItemIndex(寸法項目::扶壁厚)}};
   } else {
     if (CheckRefusal r = CounterfortWidthFault(); !r.message.empty()) return r;
     if (!(Tf < Bb)) return {within("扶壁厚Tf", Tf, "扶壁間長Bb", Bb, true), {"寸法", ItemIndex(寸法項目::扶壁厚)}};
@@ -482,10 +482,10 @@ CheckRefusal DesignCase::DimensionFault() const {
     // covers is the thickness typed wrongly.
     if (!(Sa < La))
       return {less("フーチングハンチが大きすぎます！", "フーチングハンチSa", Sa, "フーチング長La", La),
-              {"寸法", Sa < Ha ? 7 : 9}};
+              {"寸法", Sa < Ha ? ItemIndex(寸法項目::フーチング長) : ItemIndex(寸法項目::フーチングハンチ)}};
     const bool thin = Ha * 100 < At(かぶり_, かぶり項目::フーチング上) + At(かぶり_, かぶり項目::フーチング下) + kLeastBarRoom;
     if (!(Sa < Ha))
-      return {less("フーチング厚が大きすぎます！", "フーチングハンチSa", Sa, "フーチング厚Ha", Ha), {"寸法", thin ? 8 : 9}};
+      return {less("フーチング厚が大きすぎます！", "フーチングハンチSa", Sa, "フーチング厚Ha", Ha), {"寸法", thin ? ItemIndex(寸法項目::フーチング厚) : ItemIndex(寸法項目::フーチングハンチ)}};
   }
   if (ReadsDimension(14)) {
     // The counterfort's top runs from the back of the wall to the end of
@@ -497,13 +497,13 @@ CheckRefusal DesignCase::DimensionFault() const {
 
   // The hanging bars, when they are designed and as far as their layout
   // reads them. h1 of 0 leaves them out; a negative one is a slip.
-  if (At(吊筋_, 吊筋項目::前壁側高さ) < 0) return {"吊鉄筋の寸法ｈ１が0未満です！", {"吊筋", ItemIndex(吊筋項目::前壁側高さ)}};
+  if (At(吊筋_, 吊筋項目::吊点立上り高) < 0) return {"吊鉄筋の寸法ｈ１が0未満です！", {"吊筋", ItemIndex(吊筋項目::吊点立上り高)}};
   const HangingBarReads hang = HangingBarsRead();
   if (!hang.designed) return {};
-  if (!(At(吊筋_, 吊筋項目::前壁側高さ) <= kMostLiftingHeight))
-    return {"吊鉄筋の寸法ｈ１ " + PastBoundText(At(吊筋_, 吊筋項目::前壁側高さ), "#0.000", 0, kMostLiftingHeight) + " m が大きすぎます！（" +
+  if (!(At(吊筋_, 吊筋項目::吊点立上り高) <= kMostLiftingHeight))
+    return {"吊鉄筋の寸法ｈ１ " + PastBoundText(At(吊筋_, 吊筋項目::吊点立上り高), "#0.000", 0, kMostLiftingHeight) + " m が大きすぎます！（" +
                 Text(kMostLiftingHeight) + " m 以下）",
-            {"吊筋", ItemIndex(吊筋項目::前壁側高さ)}};
+            {"吊筋", ItemIndex(吊筋項目::吊点立上り高)}};
   // The front-wall bars stand b apart within the width.
   if (std::string f = NeededLengthFault("吊鉄筋の寸法ｂ", At(吊筋_, 吊筋項目::吊筋間隔大)); !f.empty()) return {std::move(f), {"吊筋", ItemIndex(吊筋項目::吊筋間隔大)}};
   if (!(At(吊筋_, 吊筋項目::吊筋間隔大) < B)) return {within("吊鉄筋の寸法ｂ", At(吊筋_, 吊筋項目::吊筋間隔大), "全幅B", B, true), {"吊筋", ItemIndex(吊筋項目::吊筋間隔大)}};
@@ -526,11 +526,11 @@ CheckRefusal DesignCase::DimensionFault() const {
   // least as high as the steepest of them needs (said to the millimetre
   // above, so that the height said calculates).
   if (const SlingReach reach = SlingAngles(kMostSlingAngle); reach.angle > kMostSlingAngle + 1E-6)
-    return {"吊鉄筋の寸法ｈ１ " + PastBoundText(At(吊筋_, 吊筋項目::前壁側高さ), "#0.000", reach.leastH1, 1E300) +
+    return {"吊鉄筋の寸法ｈ１ " + PastBoundText(At(吊筋_, 吊筋項目::吊点立上り高), "#0.000", reach.leastH1, 1E300) +
                 " m が小さすぎます！（吊りワイヤーの鉛直からの角度 " + MessageNumber(reach.angle, "#0.0") + "°：" +
                 Plain(kMostSlingAngle) + "°以下となるｈ１ = " + Metres(std::ceil(reach.leastH1 * 1000 - 1E-6) / 1000) +
                 " m 以上）",
-            {"吊筋", ItemIndex(吊筋項目::前壁側高さ)}};
+            {"吊筋", ItemIndex(吊筋項目::吊点立上り高)}};
   return {};
 }
 
@@ -820,7 +820,7 @@ CheckRefusal DesignCase::MagnitudeFault() const {
   for (std::int32_t item : {0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17})
     if (ReadsDimension(item)) bound(DimensionName(item), 寸法(item), kMaxLength, "m", {"寸法", item});
   // The hanging bars as far as their layout reads them.
-  bound("吊鉄筋の寸法ｈ１", At(吊筋_, 吊筋項目::前壁側高さ), kMaxLength, "m", {"吊筋", ItemIndex(吊筋項目::前壁側高さ)});
+  bound("吊鉄筋の寸法ｈ１", At(吊筋_, 吊筋項目::吊点立上り高), kMaxLength, "m", {"吊筋", ItemIndex(吊筋項目::吊点立上り高)});
   if (hang.designed) bound("吊鉄筋の寸法ｂ", At(吊筋_, 吊筋項目::吊筋間隔大), kMaxLength, "m", {"吊筋", ItemIndex(吊筋項目::吊筋間隔大)});
   if (hang.lFromBack || hang.lSpacing) bound(HangingBarLName(), At(吊筋_, 吊筋項目::扶壁側設置幅), kMaxLength, "m", {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)});
   if (hang.h2) bound("吊鉄筋の寸法ｈ２", At(吊筋_, 吊筋項目::扶壁側設置高), kMaxLength, "m", {"吊筋", ItemIndex(吊筋項目::扶壁側設置高)});

@@ -47,11 +47,12 @@ enum class 寸法項目 : std::int32_t {
 // every read: the bars' positions, x from the sea-side edge of the base,
 // heights from the block's underside.
 enum class 吊筋項目 : std::int32_t {
-  扶壁側設置幅 = 0,  // l; also the small spacing of the six-bar layout
+  扶壁側設置幅 = 0,  // l: from the back end to the counterfort-side bar; also the small spacing of the six-bar layout
   吊筋間隔大 = 1,    // b
-  前壁側高さ = 2,    // h1, from the top of the front wall up to the hook
-  扶壁側設置高 = 3,  // h2
-  重心位置 = 4,      // the block's centre of gravity
+  吊点立上り高 = 2,  // h1: the hook's rise above the front wall's top (on the inclined wall: above its counterfort top)
+  扶壁側設置高 = 3,  // h2: height of the counterfort-side bar in the layouts placed by height; on the inclined
+                     // front wall the height of the front-wall-side bars
+  重心位置 = 4,      // x of the block's centre of gravity from the toe, stored by the hanging-bar chapter
   前壁側位置 = 5,    // computed: x of the front-wall-side bar
   扶壁側位置 = 6,    // computed: x of the counterfort-side bar
   吊点高 = 7,        // computed: height of the hook
@@ -60,7 +61,8 @@ enum class 吊筋項目 : std::int32_t {
 };
 
 // かぶり: covers of the bars, cm, by member and face; the counterfort's
-// effective covers by bar layer.
+// effective covers, for one, two or three bar layers (to the centre of the
+// layers together).
 enum class かぶり項目 : std::int32_t {
   前壁外 = 0,
   前壁内 = 1,
@@ -68,10 +70,10 @@ enum class かぶり項目 : std::int32_t {
   底版下 = 3,
   フーチング上 = 4,
   フーチング下 = 5,
-  扶壁有効かぶり1段目 = 6,
-  扶壁有効かぶり2段目 = 7,
+  扶壁有効かぶり1段目 = 6,  // to the centre of layer 1
+  扶壁有効かぶり2段目 = 7,  // to the centre of layers 1 and 2
   扶壁純かぶり = 8,
-  扶壁有効かぶり3段目 = 9,
+  扶壁有効かぶり3段目 = 9,  // to the centre of layers 1 to 3
   扶壁中心間隔 = 10,  // Cφ, centre spacing of the counterfort's bars
   扶壁有効幅 = 11,    // effective width of the counterfort's section
 };

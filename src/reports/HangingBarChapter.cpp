@@ -149,7 +149,7 @@ class Chapter {
       Fixed("009 ", d_.th2, "#0.000");
       Fixed("010 ", d_.c3, "#0.000");
       // The lifting height θ3 divides by: the input h1.
-      Fixed("014 ", bi_.吊筋(吊筋項目::前壁側高さ), "#0.000");
+      Fixed("014 ", bi_.吊筋(吊筋項目::吊点立上り高), "#0.000");
       Fixed("013 ", d_.th3, "#0.000");
       FinishLiftingFigure(fig, {{2800, 2500, 875, 120}});
     }
@@ -171,7 +171,7 @@ class Chapter {
     PlanePoint origin;
     origin.xy(500, 500);
     const double scale = BlockViews::DrawSectionView(lifted_, fig, origin, 1200, 2500,
-                                                     PlaneRect(0, bi_.寸法(寸法項目::全高さ) + bi_.吊筋(吊筋項目::前壁側高さ), bi_.寸法(寸法項目::全奥行), 0), 2, 0x801)
+                                                     PlaneRect(0, bi_.寸法(寸法項目::全高さ) + bi_.吊筋(吊筋項目::吊点立上り高), bi_.寸法(寸法項目::全奥行), 0), 2, 0x801)
                              .scale;
     origin.xy(500, 3500);
     BlockViews::DrawPlanView(lifted_, fig, origin, 1200, 1200, 10, 0x801, scale);
@@ -563,7 +563,7 @@ class Chapter {
 
 HangingBarResult PrintHangingBar(const DesignCase& bi, const HangingBarDesign& design) {
   // No lifting height: no hanging bars to design, and no chapter.
-  if (bi.吊筋(吊筋項目::前壁側高さ) < 0.001) return {};
+  if (bi.吊筋(吊筋項目::吊点立上り高) < 0.001) return {};
   ReportFiles::OutputFile file = ReportFiles::OpenOutput(kFile);
   Chapter chapter(file, bi, design);
   chapter.Run();

@@ -212,7 +212,7 @@ class Designer {
   void Angle1() {
     d_.a1 = d_.xG - bi_.吊筋(吊筋項目::前壁側位置);
     if (FourOrSix()) {
-      d_.h = bi_.吊筋(吊筋項目::前壁側高さ);
+      d_.h = bi_.吊筋(吊筋項目::吊点立上り高);
       d_.th1 = SlingAngle(Rule(), d_.a1, d_.h, "吊り高さ h1");
     } else {
       d_.h = bi_.吊筋(吊筋項目::吊点高) - bi_.吊筋(吊筋項目::前壁側吊筋高);
@@ -230,7 +230,7 @@ class Designer {
       d_.c4 = bi_.寸法(寸法項目::扶壁間長) / 2;
       d_.th4 = SlingAngle(Rule(), std::sqrt(d_.a2 * d_.a2 + d_.c4 * d_.c4), d_.d2, "吊点から扶壁側吊筋までの鉛直距離");
     } else {
-      d_.th3 = SlingAngle(Rule(), std::sqrt(d_.c3 * d_.c3 + d_.a1 * d_.a1), bi_.吊筋(吊筋項目::前壁側高さ), "吊り高さ h1");
+      d_.th3 = SlingAngle(Rule(), std::sqrt(d_.c3 * d_.c3 + d_.a1 * d_.a1), bi_.吊筋(吊筋項目::吊点立上り高), "吊り高さ h1");
     }
   }
 

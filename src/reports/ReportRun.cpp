@@ -80,7 +80,7 @@ struct RunCancelled {};
 // error). A dialog cancelled stops the run (RunCancelled).
 HangingBarChapter::HangingBarDesign DesignHangingBars(const DesignCase& bi, const LimitStateResults* results,
                                                       const Prepared& prepared) {
-  if (bi.吊筋(吊筋項目::前壁側高さ) < 0.001) return {};
+  if (bi.吊筋(吊筋項目::吊点立上り高) < 0.001) return {};
   HangingBarChapter::HangingBarDesign design = HangingBarChapter::Design(bi, results, nullptr);
   if (!design.Asks()) return design;
   if (prepared.cancelled) throw RunCancelled{};
@@ -226,7 +226,7 @@ std::string Failure::Message() const {
 
 Prepared Prepare(const DesignCase& bi, const LastRun& lastRun) {
   Prepared prepared;
-  if (bi.吊筋(吊筋項目::前壁側高さ) < 0.001) return prepared;
+  if (bi.吊筋(吊筋項目::吊点立上り高) < 0.001) return prepared;
   try {
     const LimitStateResults* results = nullptr;
     if (bi.設計手法() != 0) {

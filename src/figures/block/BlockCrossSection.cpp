@@ -237,7 +237,7 @@ void HangingBars(FigureWriter& g, const DesignCase& bi, const Section& s) {
   const PlanePoint frontCrest{bi.吊筋(吊筋項目::前壁側位置), bi.寸法(寸法項目::全高さ)};
   const PlanePoint frontHookLevel{bi.吊筋(吊筋項目::前壁側位置), bi.吊筋(吊筋項目::吊点高)};
   const double R1 = g.MeasureH(s.ToeBottom(), s.WallTopFront(), -200, Label(bi.寸法(寸法項目::全高さ), h), 2, kNone, 70);
-  g.MeasureH(s.WallTopFront(), hook, -200, Label(bi.吊筋(吊筋項目::前壁側高さ), h), 2, R1, 70);
+  g.MeasureH(s.WallTopFront(), hook, -200, Label(bi.吊筋(吊筋項目::吊点立上り高), h), 2, R1, 70);
   const double R2 = g.MeasureH(s.HeelBottom(), rear, 200, Label(bi.吊筋(吊筋項目::扶壁側吊筋高), h), 2, kNone, 70);
   g.MeasureH(rear, hook, 200, Label(bi.吊筋(吊筋項目::吊点高) - bi.吊筋(吊筋項目::扶壁側吊筋高), h), 2, R2, 70);
   g.MeasureW(s.ToeTop(), hook, 200, Label(bi.吊筋(吊筋項目::重心位置), w), 4, kNone, 70);
@@ -247,7 +247,7 @@ void HangingBars(FigureWriter& g, const DesignCase& bi, const Section& s) {
   g.MeasureW(hook, rear, 100, Label(bi.吊筋(吊筋項目::扶壁側位置) - bi.吊筋(吊筋項目::重心位置), w), 8, R3, 70);
   g.MeasureW(rear, cfBackTop, 100, Label(bi.寸法(寸法項目::全奥行) - bi.吊筋(吊筋項目::扶壁側位置), w), 4, R3, 70);
 
-  SectionOverlays::DrawLiftingAngles(g, hook, front, rear, bi.寸法(寸法項目::全高さ), bi.吊筋(吊筋項目::前壁側高さ), bi.吊筋数() != 0);
+  SectionOverlays::DrawLiftingAngles(g, hook, front, rear, bi.寸法(寸法項目::全高さ), bi.吊筋(吊筋項目::吊点立上り高), bi.吊筋数() != 0);
 }
 
 }  // namespace

@@ -148,9 +148,9 @@ void SectionHangingBars(FigureWriter& g, const DesignCase& bi, double H, double 
   g.PolylineD(slings, 3, false, 0, 5);
 
   const double X1 = g.MeasureH(PlanePoint{0, 0}, F, -200, FormatFixed(bi.吊筋(吊筋項目::扶壁側設置高), m), 2, kNone, 70);
-  g.MeasureH(F, K, -200, FormatFixed(bi.傾斜前壁外形(傾斜前壁外形項目::扶壁天端高) + bi.吊筋(吊筋項目::前壁側高さ) - bi.吊筋(吊筋項目::扶壁側設置高), m), 2, X1, 70);
+  g.MeasureH(F, K, -200, FormatFixed(bi.傾斜前壁外形(傾斜前壁外形項目::扶壁天端高) + bi.吊筋(吊筋項目::吊点立上り高) - bi.吊筋(吊筋項目::扶壁側設置高), m), 2, X1, 70);
   const double X2 = g.MeasureH(PlanePoint{L, 0}, R, 200, FormatFixed(bi.傾斜前壁外形(傾斜前壁外形項目::扶壁天端高), m), 2, kNone, 70);
-  g.MeasureH(R, K, 200, FormatFixed(bi.吊筋(吊筋項目::前壁側高さ), m), 2, X2, 70);
+  g.MeasureH(R, K, 200, FormatFixed(bi.吊筋(吊筋項目::吊点立上り高), m), 2, X2, 70);
 
   g.MeasureW(PlanePoint{0, Ha}, K, 200, FormatFixed(bi.吊筋(吊筋項目::重心位置), w), 4, kNone, 70);
   g.MeasureW(K, PlanePoint{L, bi.傾斜前壁外形(傾斜前壁外形項目::扶壁天端高)}, 200, FormatFixed(L - bi.吊筋(吊筋項目::重心位置), w), 4, kNone, 70);
@@ -159,7 +159,7 @@ void SectionHangingBars(FigureWriter& g, const DesignCase& bi, double H, double 
   g.MeasureW(K, R, 100, FormatFixed(bi.吊筋(吊筋項目::扶壁側位置) - bi.吊筋(吊筋項目::重心位置), w), 8, Y1, 70);
   if (bi.吊筋(吊筋項目::扶壁側設置幅) > kNone) g.MeasureW(R, PlanePoint{L, bi.傾斜前壁外形(傾斜前壁外形項目::扶壁天端高)}, 100, FormatFixed(L - bi.吊筋(吊筋項目::扶壁側位置), w), 4, Y1, 70);
 
-  SectionOverlays::DrawLiftingAngles(g, K, F, R, H, bi.吊筋(吊筋項目::前壁側高さ), false);
+  SectionOverlays::DrawLiftingAngles(g, K, F, R, H, bi.吊筋(吊筋項目::吊点立上り高), false);
 }
 
 }  // namespace

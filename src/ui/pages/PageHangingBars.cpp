@@ -220,7 +220,7 @@ void PageHangingBars::HangingBarsToData() {
   const bool inclined = b.形状種類() == 2;
   b.Set吊筋数(inclined ? 0 : GetOptIndex(opt吊筋数, b.吊筋数()));
   b.Set吊筋状態(inclined ? 0 : GetOptIndex(Opt吊筋状態, b.吊筋状態()));
-  b.Set吊筋(吊筋項目::前壁側高さ, In(txt吊筋h1));
+  b.Set吊筋(吊筋項目::吊点立上り高, In(txt吊筋h1));
   b.Set吊筋(吊筋項目::扶壁側設置高, In(txt吊筋h2));
   b.Set吊筋(吊筋項目::吊筋間隔大, In(txt吊筋b));
   b.Set吊筋(吊筋項目::扶壁側設置幅, In(txt吊筋l));
@@ -247,7 +247,7 @@ void PageHangingBars::HangingBarsToForm() {
   lbl6101_3->setText(six ? QStringLiteral("b1") : QStringLiteral("l"));
   SetOptIndex(opt吊筋数, b.吊筋数());
   SetOptIndex(Opt吊筋状態, b.吊筋状態());
-  Out(txt吊筋h1, b.吊筋入力(吊筋項目::前壁側高さ), b.fmt寸法());
+  Out(txt吊筋h1, b.吊筋入力(吊筋項目::吊点立上り高), b.fmt寸法());
   Out(txt吊筋h2, b.吊筋入力(吊筋項目::扶壁側設置高), b.fmt寸法());
   Out(txt吊筋b, b.吊筋入力(吊筋項目::吊筋間隔大), b.fmt寸法());
   Out(txt吊筋l, b.吊筋入力(吊筋項目::扶壁側設置幅), b.fmt寸法());

@@ -41,22 +41,22 @@ double DrawSketchOutlineVertical(const DesignCase& bi, SketchCanvas& pic, const 
   SetUp(g, pic, origin, width, height, rect, vAdjustType);
 
   const double B3 = bi.寸法(寸法項目::全奥行), H = bi.寸法(寸法項目::全高さ), Tt = bi.寸法(寸法項目::底版厚), Tz = bi.寸法(寸法項目::前壁厚);
-  const double Lf = bi.寸法(寸法項目::フーチング長), Tf = bi.寸法(寸法項目::フーチング厚), Hf = bi.寸法(寸法項目::フーチングハンチ);
+  const double La = bi.寸法(寸法項目::フーチング長), Ha = bi.寸法(寸法項目::フーチング厚), Sa = bi.寸法(寸法項目::フーチングハンチ);
   const double Sh = bi.寸法(寸法項目::ハンチ厚), Lt = bi.寸法(寸法項目::扶壁頂長さ), Hb = bi.寸法(寸法項目::扶壁背面高さ);
   const double Xo = bi.OffsetX();
-  const double u = Lf + Tz;  // land face of the front wall
+  const double u = La + Tz;  // land face of the front wall
 
-  const PlanePoint silhouette[9] = {{Lf, Tf + Hf}, {Lf, H},       {u + Sh, H}, {u + Lt, H}, {B3, Tt + Hb},
-                                {B3, Tt},      {B3, 0},       {0, 0},      {0, Tf}};
+  const PlanePoint silhouette[9] = {{La, Ha + Sa}, {La, H},       {u + Sh, H}, {u + Lt, H}, {B3, Tt + Hb},
+                                {B3, Tt},      {B3, 0},       {0, 0},      {0, Ha}};
   g.PolylineD(pic, silhouette, 9, false, 0, kSilhouette, -1);
 
   switch (bi.形状種類()) {
     case 0:  // sloped footing
-      g.LineD2(pic, 0, Tf, Lf, Tf + Hf, 0, kSilhouette);
+      g.LineD2(pic, 0, Ha, La, Ha + Sa, 0, kSilhouette);
       break;
     case 1:  // level footing with a haunch into the front wall
-      g.LineD2(pic, 0, Tf, Lf - Sh, Tf, 0, kSilhouette);
-      g.LineD2(pic, Lf - Sh, Tf, Lf, Tf + Hf, 0, kSilhouette);
+      g.LineD2(pic, 0, Ha, La - Sh, Ha, 0, kSilhouette);
+      g.LineD2(pic, La - Sh, Ha, La, Ha + Sa, 0, kSilhouette);
       break;
     default:
       break;
