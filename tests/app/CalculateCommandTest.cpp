@@ -527,7 +527,6 @@ TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsO
   const fs::path print = tempDir / "print";
   ASSERT_EQ(Session::PrintFolder, print);
   WholeCaseFooting::Set(1);
-  WholeCaseFooting::SetRealReaction();
   const struct {
     mode_t rights;
     bool hisGroup;
@@ -597,7 +596,6 @@ TEST_F(CalculateCommandReportTest, TheExportOfACaseOpenedAfterAnotherWasCalculat
   Session::SetProgramFolder(tempDir);
   const fs::path print = tempDir / "print";
   WholeCaseFooting::Set(1);
-  WholeCaseFooting::SetRealReaction();
   DesignCase& b = Session::CurrentCase();
   b.SetNCounterfort(0);  // one counterfort: the export places the slab bars by the moments
   for (int i = 0; i <= 2; ++i) {
@@ -668,7 +666,6 @@ TEST_F(CalculateCommandReportTest, HisLinkInPlaceOfHerDataFolderIsNamedWhereTheF
   ASSERT_EQ(Session::PrintFolder, link / "share" / "Vantor2" / "print" / Platform::MachineName());
   const std::string cause = link.string() + " は他のユーザーのシンボリックリンクのため、書き込めません。";
   WholeCaseFooting::Set(1);
-  WholeCaseFooting::SetRealReaction();
   DataToForm(Pages());
   platform->ui.messages.clear();
   Pages().tlbItem->Button(6)->trigger();

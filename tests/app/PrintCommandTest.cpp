@@ -54,7 +54,6 @@ class PrintCommandTest : public MainWindowFixture {
   // and opened as the engineer opens it.
   void SaveAndOpen(const fs::path& path, mode_t rights = 0644) {
     WholeCaseFooting::Set(1);
-    WholeCaseFooting::SetRealReaction();
     DataToForm(Pages());
     Choose(path.string());
     W().mnuCreateNewFile->trigger();

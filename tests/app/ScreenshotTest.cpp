@@ -146,7 +146,6 @@ TEST_F(Screenshot, TheReinforcementPageHasRealGlyphs) {
 TEST_F(Screenshot, TheLimitStateReinforcementPageHasRealGlyphs) {
   WaitExposed();
   WholeCaseFooting::Set(1);
-  WholeCaseFooting::SetRealReaction();
   DataToForm(Pages());
   Pages().tlbItem->Button(6)->trigger();
   QApplication::processEvents();

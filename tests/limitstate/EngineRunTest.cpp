@@ -18,7 +18,6 @@
 #include "limitstate/LimitStateFixture.h"
 #include "limitstate/WholeCaseFooting.h"
 #include "program/ProgramState.h"
-#include "support/ReactionBoundAside.h"
 #include "support/TestLastRun.h"
 
 namespace {
@@ -57,9 +56,6 @@ void PageOrder() {
 class EngineRunTest : public LimitStateFixture {};
 
 TEST_F(EngineRunTest, BothOrdersGiveTheSameArrays) {
-  // The worked examples as their chapters were worked out, the reaction
-  // of the one with a footing more than twice its load.
-  const ReactionBoundAside reactionBoundAside;
   for (std::int16_t pattern : {1, 2}) {
     SCOPED_TRACE(pattern);
     ProgramState::ResetProgram();
@@ -169,9 +165,6 @@ const std::function<void()> kCases[] = {
 };
 
 TEST_F(EngineRunTest, SecondRunAndRunAfterAnotherCaseMatchAFreshProgram) {
-  // The worked examples as their chapters were worked out, the reaction
-  // of the one with a footing more than twice its load.
-  const ReactionBoundAside reactionBoundAside;
   const int n = static_cast<int>(std::size(kCases));
   auto RunCase = [&](int k) {
     kCases[k]();

@@ -1,9 +1,9 @@
 // The whole case of WholeCase.h with the members of the engine's second
 // half: a sloped footing (shape type 0) 1.0 m long, 0.6 m thick at the tip
 // with a haunch of 0.2 and its shear section at h/2; counterfort sections
-// Ｂ and Ｃ 1.5 and 3.0 m above the base slab; a pull-back reaction of 120
-// falling to 40 over the 4.0 m deep block; the counterforts' surface
-// chloride 9.0.
+// Ｂ and Ｃ 1.5 and 3.0 m above the base slab; a normal reaction of 70
+// falling to 40 and a pull-back reaction of 120 falling to 40 over the
+// 4.0 m deep block; the counterforts' surface chloride 9.0.
 //   footing bars      D19 at 125
 //   counterfort bars  four D25 in layer 1 and two in layer 2, every section
 //   joint bars        D16 at 200 (front wall), D19 at 250 (base slab)
@@ -37,12 +37,12 @@ inline void SetCounterforts() {
   Session::CurrentCase().JointBarPitch[1] = 250;
 }
 
-// The normal reaction of the block's own stability calculation, for the
-// tests that need a real design rather than the chapters' numbers (whose
-// 150 -> 90 over the 4.0 m base, 480 kN/m, is more than twice the load):
-// the fill and the surcharge over the heel's 2.5 m at 10 + 9.9 x 4.5 =
-// 54.6 kN/m2, 136 kN/m, and the concrete, some 5.7 m2 per metre at 24.5
-// less 10.1, 82 kN/m: 218 kN/m, and 70 -> 40 over 4.0 m gives 220.
+// The normal reaction of the block's own stability calculation, in step
+// with the vertical load it carries: the fill and the surcharge over the
+// heel's 2.5 m at 10 + 9.9 x 4.5 = 54.6 kN/m2, 136 kN/m, and the concrete,
+// some 5.7 m2 per metre at 24.5 less 10.1, 82 kN/m: 218 kN/m, and 70 -> 40
+// over 4.0 m gives 220. Also for other blocks with a 1.0 m footing in
+// front.
 inline void SetRealReaction() {
   DesignCase& b = Session::CurrentCase();
   b.Set荷重地盤反力(0, 16, 70.0);
@@ -57,6 +57,7 @@ inline void Set(std::int16_t pattern) {
   b.Set寸法(8, 0.6);
   b.Set寸法(9, 0.2);
   b.SetFcgSsw(1);
+  SetRealReaction();
   b.Set荷重地盤反力(0, 64, 120.0);
   b.Set荷重地盤反力(1, 64, 40.0);
   SetCounterforts();

@@ -16,7 +16,6 @@
 #include "limitstate/LimitStateFixture.h"
 #include "limitstate/WholeCaseCounterfortFaces.h"
 #include "limitstate/WholeCaseFooting.h"
-#include "support/ReactionBoundAside.h"
 #include "support/TestLastRun.h"
 #include "base/GccFalseWarnings.h"
 
@@ -63,11 +62,7 @@ Chloride ChlorideCheck(double sigma, double w, double wa, double c, double C0) {
   return r;
 }
 
-class WholeCaseFootingTest : public LimitStateFixture, public ::testing::WithParamInterface<int> {
-  // The worked examples keep the reaction their chapters were worked out
-  // with, more than twice the load of the block with a footing.
-  ReactionBoundAside reactionBoundAside_;
-};
+class WholeCaseFootingTest : public LimitStateFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
   const std::int16_t pattern = static_cast<std::int16_t>(GetParam());
@@ -82,11 +77,11 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
   {
     namespace C = LimitStateFooting;
     SCOPED_TRACE("footing");
-    // Own weight 13.9 x 0.6 and x 0.8; reaction 150 -> 90 over 4.0 m
+    // Own weight 13.9 x 0.6 and x 0.8; reaction 70 -> 40 over 4.0 m
     // (normal), 200 over 2.5 m (seismic), 120 -> 40 (pull-back); uplift 6 at
     // x 1.0 falling to 0 at the heel.
     const double self[2] = {-8.34, -11.12};
-    const double react[2][2] = {{150, 135}, {seismic ? 200.0 : 120.0, seismic ? 120.0 : 100.0}};
+    const double react[2][2] = {{70, 62.5}, {seismic ? 200.0 : 120.0, seismic ? 120.0 : 100.0}};
     const double up[2] = {0, -6};
     double ult[3][2], srv[3];
     for (int p = 0; p <= 1; ++p) {
@@ -377,12 +372,13 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
   // Front wall: the largest design load at the lowest section, 4.0 m
   // below the top: 1.1 x (4 + 2) x 4 normal; (6 + 1) x 4 + dynamic water
   // 7/8 x 0.12 x 10.1 x √(4 x 4) seismic, 6 x 4 pull-back (earth pressure alone). Base
-  // slab: the most negative design load at x 1.25, 2.625 and 4.0; in the
-  // second case at the heel: -102 (dead) - 5 + 50.5 (water) - 12 (back
-  // pressure) seismic, -102 - 3 + 40 + 50.5 - 12 pull-back; the normal case
-  // pulls nothing.
+  // slab: the most negative design load at x 1.25, 2.625 and 4.0, in both
+  // cases at the heel: 0.9 x -102 (dead) + 0.8 x -10 (surcharge) + 1.1 x 40
+  // (reaction) + 1.1 x 50.5 (water) + 0.9 x -10 (back pressure) = -9.25
+  // normal; -102 - 5 + 50.5 - 12 seismic, -102 - 3 + 40 + 50.5 - 12
+  // pull-back.
   const double P[2][2] = {{26.4, seismic ? 28 + R(0.875 * 0.12 * 10.1 * 4, 0.001) : 24.0},
-                          {0.0, seismic ? 68.5 : 26.5}};
+                          {9.25, seismic ? 68.5 : 26.5}};
   const double AsPullOut[2] = {R(Area(10, 15.9), 0.01), R(Area(8, 19.1), 0.01)};
   for (int i = 0; i <= 1; ++i) {
     SCOPED_TRACE("joint " + std::to_string(i));

@@ -180,7 +180,15 @@ const Variant kVariants[] = {
        // them, position ② above the crown of the earth pressure, lowered to
        // 1.5 m above the slab's top (the fill with it). The pull-back
        // pattern's profile is held to other bounds: left as it is.
+       // The lowered fill carries less: with the surcharge, 1.5 m of fill
+       // below R.W.L over the heel and the block, some 150 to 196 kN/m. The
+       // reaction falls with it from 120 -> 60 to 48 -> 24: 180 kN/m over
+       // the 5.0 m deep block with a footing, 144 over the 4.0 m one without.
        if (b.検討パターン() == 2) return;
+       for (std::int32_t key : {16, 32}) {
+         b.Set荷重地盤反力(0, key, 48.0);
+         b.Set荷重地盤反力(1, key, 24.0);
+       }
        const double slabTop = b.据付高() + b.寸法(2);
        for (std::int16_t no = 0; no <= 1; ++no) b.Set荷重土圧数(no, 2);
        for (std::int32_t key : {1, 2}) {
@@ -263,9 +271,6 @@ std::vector<Variant> AllVariants() {
 }
 
 TEST_F(ReportLayoutCoverage, EveryPageOfEveryChapterHasItsTemplateAndEveryKeyItsField) {
-  // The worked examples as their chapters were worked out, the reaction
-  // of the one with a footing more than twice its load.
-  const ReactionBoundAside reactionBoundAside;
   // Every installed template is read first: a damaged line of one that
   // the cases below do not reach is found all the same.
   const std::map<std::string, std::vector<std::string>> installed = InstalledTemplateFaults();
@@ -275,12 +280,18 @@ TEST_F(ReportLayoutCoverage, EveryPageOfEveryChapterHasItsTemplateAndEveryKeyIts
     for (const std::string& f : faults) damaged += "  " + f + "\n";
   EXPECT_TRUE(damaged.empty()) << "damaged template lines:\n" << damaged;
   Gaps gaps;
-  for (const WholeCases::Row& row : WholeCases::kRows) {
-    for (std::int16_t pattern : {0, 1, 2})
-      for (std::int16_t method : {0, 1}) {
-        WholeCases::Set(row, pattern, method);
-        Run(std::string(row.name) + " pattern " + std::to_string(pattern) + " method " + std::to_string(method), gaps);
-      }
+  {
+    // The allowable-stress worked example as its chapters were worked out,
+    // its seismic reaction more than twice its load; the variants below
+    // pass the input check as they stand.
+    const ReactionBoundAside reactionBoundAside;
+    for (const WholeCases::Row& row : WholeCases::kRows) {
+      for (std::int16_t pattern : {0, 1, 2})
+        for (std::int16_t method : {0, 1}) {
+          WholeCases::Set(row, pattern, method);
+          Run(std::string(row.name) + " pattern " + std::to_string(pattern) + " method " + std::to_string(method), gaps);
+        }
+    }
   }
   const std::vector<Variant> variants = AllVariants();
   for (const Variant& v : variants)

@@ -168,8 +168,8 @@ const Example kExamples[] = {
      },
      {0, 1, 2, 4, 5, 12, 13, 14, 15, 16, 17, 102}},
     {"limit-state worked example", [](CaseSlip&) { WholeCaseNoFooting::Set(1); }, {0, 1, 2, 4, 5, 12, 13, 14, 15, 16, 17, 102}},
-    {"limit-state worked example, footing", [](CaseSlip&) { WholeCaseFooting::Set(1), WholeCaseFooting::SetRealReaction(); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
-    {"limit-state worked example, level footing", [](CaseSlip&) { WholeCaseLevelFooting::Set(2), WholeCaseFooting::SetRealReaction(); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
+    {"limit-state worked example, footing", [](CaseSlip&) { WholeCaseFooting::Set(1); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
+    {"limit-state worked example, level footing", [](CaseSlip&) { WholeCaseLevelFooting::Set(2); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
     {"limit-state worked example, inclined wall", [](CaseSlip&) { WholeCaseInclined::Set(1); }, {0, 1, 2, 4, 5, 10, 11, 12, 13, 14, 15, 16, 17, 102}},
 };
 

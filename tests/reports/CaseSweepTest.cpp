@@ -415,10 +415,7 @@ std::vector<SweptCase> SweptCases() {
                    }});
   cases.push_back({"limit-state worked example", [](CaseSweep&) { WholeCaseNoFooting::Set(1); }});
   cases.push_back(
-      {"limit-state worked example, footing, pull-back", [](CaseSweep&) {
-         WholeCaseFooting::Set(2);
-         WholeCaseFooting::SetRealReaction();
-       }});
+      {"limit-state worked example, footing, pull-back", [](CaseSweep&) { WholeCaseFooting::Set(2); }});
   return cases;
 }
 

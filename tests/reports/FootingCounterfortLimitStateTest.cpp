@@ -20,7 +20,6 @@
 #include "reports/FootingChapterLimitState.h"
 #include "reports/CounterfortChapterLimitState.h"
 #include "reports/PullOutChapterLimitState.h"
-#include "support/ReactionBoundAside.h"
 #include "support/TestLastRun.h"
 #include "base/GccFalseWarnings.h"
 
@@ -37,11 +36,6 @@ class FootingCounterfortLimitState : public LimitStateChapters {
   std::vector<std::string> Footing() { return Write(FootingChapterLimitState::PrintFootingLimitState, "PRINT04G.PDT"); }
   std::vector<std::string> Counterfort() { return Write(CounterfortChapterLimitState::PrintCounterfortLimitState, "PRINT05G.PDT"); }
   std::vector<std::string> PullOut() { return Write(PullOutChapterLimitState::PrintPullOutLimitState, "PRINT06G.PDT"); }
-
- private:
-  // The worked examples keep the reaction their chapters were worked out
-  // with, more than twice the load of the block with a footing.
-  ReactionBoundAside reactionBoundAside_;
 };
 
 // The keys (first two characters) of lines.

@@ -231,8 +231,8 @@ class GravitationalFile : public ReportFixture {
 };
 
 TEST_F(GravitationalFile, EveryWholeCaseOfTheOldVersionsGivesTheSIReport) {
-  // The worked examples as their chapters were worked out, the reaction
-  // of the one with a footing more than twice its load.
+  // The allowable-stress worked example as its chapters were worked out,
+  // its seismic reaction more than twice its load.
   const ReactionBoundAside reactionBoundAside;
   // Versions from 200 on, which hold the point count of the second profile
   // and the pull-back reaction of the whole cases.

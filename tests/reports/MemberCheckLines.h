@@ -288,32 +288,32 @@ struct SlabLoads {
     const double x0 = inclinedWall ? 0.25 * std::sqrt(1 + 0.15 * 0.15) : 0.25;
     const double xs[3] = {x0, (x0 + 3.0) / 2, 3.0};
     const double ds[3] = {inclinedWall ? -12.0 : -102.0, inclinedWall ? -57.0 : -102.0, -102.0};
-    return Block(seismicCase, inclinedWall, xs, ds, [](double at) { return 150 - 20 * at; },
+    return Block(seismicCase, inclinedWall, xs, ds, [](double at) { return 150 - 20 * at; }, 90.0,
                  [](double at) { return 120 - 20 * at / 3; }, 100.0,
                  [](double at) { return at < 1.0 ? 0.0 : -6 * (3.0 - at) / 2.0; });
   }
 
   // The blocks with a footing 1.0 m long in front (WholeCaseFooting.h,
   // sloped or level), 4.0 m deep. Sections from the toe: the wall's centre
-  // line 1.0 + 0.25, midway to the heel and the heel at 4.0. Reaction 150 ->
-  // 90 over the 4.0 m (normal), 120 -> 40 (pull-back: key 64, the column
+  // line 1.0 + 0.25, midway to the heel and the heel at 4.0. Reaction 70 ->
+  // 40 over the 4.0 m (normal), 120 -> 40 (pull-back: key 64, the column
   // the second case is computed from under this pattern); negative uplift 6
   // from x 1.0 falling to 0 at the heel.
   static SlabLoads Footing(bool seismicCase) {
     const double xs[3] = {1.25, 2.625, 4.0};
     const double ds[3] = {-102.0, -102.0, -102.0};
-    return Block(seismicCase, false, xs, ds, [](double at) { return 150 - 60 * at / 4; },
+    return Block(seismicCase, false, xs, ds, [](double at) { return 70 - 30 * at / 4; }, 40.0,
                  [](double at) { return 120 - 80 * at / 4; }, 40.0,
                  [](double at) { return at < 1.0 ? 0.0 : -6 * (4.0 - at) / 3.0; });
   }
 
  private:
   // The loads of a block with the given sections and dead loads, the
-  // reaction of the normal and the pull-back case (the latter's column
-  // falling from 120 to pullBackEnd), the seismic one 200 over 2.5 m and
-  // nothing beyond, and the uplift of the normal case.
+  // reaction of the normal and the pull-back case (their columns falling
+  // from the toe's value to normalEnd and to pullBackEnd), the seismic one
+  // 200 over 2.5 m and nothing beyond, and the uplift of the normal case.
   static SlabLoads Block(bool seismicCase, bool inclinedWall, const double (&xs)[3], const double (&ds)[3],
-                         double (*normal)(double), double (*pullBack)(double), double pullBackEnd,
+                         double (*normal)(double), double normalEnd, double (*pullBack)(double), double pullBackEnd,
                          double (*up)(double)) {
     SlabLoads L;
     L.seismic = seismicCase;
@@ -329,7 +329,7 @@ struct SlabLoads {
       return pullBack(at);
     };
     L.uplift = up;
-    const double normalColumn[3] = {150, 90, 1};
+    const double normalColumn[3] = {normal(0), normalEnd, 1};
     const double second[3] = {seismicCase ? 200.0 : 120.0, seismicCase ? 0.0 : pullBackEnd, seismicCase ? 2.5 : 0.0};
     for (int k = 0; k <= 2; ++k) {
       L.column[0][k] = normalColumn[k];

@@ -223,8 +223,8 @@ TEST_F(ShiftedDatum, TheReportIsTheSameWithEveryLevelShifted) {
 // lower and 10 m higher: the levels of the lower datum lie below 0 where
 // the case's lay above it.
 TEST_F(ShiftedDatum, EveryWholeCaseGivesTheSameResultsTenMetresLowerOrHigher) {
-  // The worked examples as their chapters were worked out, the reaction
-  // of the one with a footing more than twice its load.
+  // The allowable-stress worked example as its chapters were worked out,
+  // its seismic reaction more than twice its load.
   const ReactionBoundAside reactionBoundAside;
   for (const WholeCases::Row& row : WholeCases::kRows) {
     for (std::int16_t pattern : {1, 2}) {

@@ -9,7 +9,6 @@
 
 #include "limitstate/RunEngine.h"
 #include "limitstate/LimitStateFixture.h"
-#include "support/ReactionBoundAside.h"
 
 // The test's parameter names the pattern (and, in a tuple, what else the
 // suite varies); Calculate sets the case, checks it and runs the engine.
@@ -21,11 +20,6 @@ class WholeCaseFixtureBase : public LimitStateFixture, public ::testing::WithPar
     ASSERT_EQ(Block().DataCheck(), 0);
     RunEngine();
   }
-
- private:
-  // The worked examples keep the reaction their chapters were worked out
-  // with, more than twice the load of the block with a footing.
-  ReactionBoundAside reactionBoundAside_;
 };
 
 // The case that SetCase sets under the pattern of the test's parameter.

@@ -56,12 +56,12 @@ TEST_P(WholeCaseFootingShapes, FootingChapterTest) {
   const double fcd[2] = {24 / 1.3, 24.0};
   // A cantilever 1.0 m long, 0.6 m thick at the tip and at the root 0.8
   // (the haunch of the sloped footing) or 0.6 (level). Own weight 13.9 x
-  // the thickness; reaction 150 -> 90 over the 4.0 m deep block (normal),
+  // the thickness; reaction 70 -> 40 over the 4.0 m deep block (normal),
   // 200 over 2.5 m (seismic), 120 -> 40 (pull-back); uplift 6 from x 1.0 (the
   // root) falling to 0 at the heel, in the normal case only.
   const double hRoot = level ? 0.6 : 0.8;
   const double self[2] = {R(-13.9 * 0.6, 0.001), R(-13.9 * hRoot, 0.001)};
-  const double react[2][2] = {{150, R(150 - 60.0 / 4, 0.001)},
+  const double react[2][2] = {{70, R(70 - 30.0 / 4, 0.001)},
                               {seismic ? 200.0 : 120.0, seismic ? R(200 * (1 - 1 / 2.5), 0.001) : R(120 - 80.0 / 4, 0.001)}};
   const double up[2] = {0, -6};
   double ult[3][2], srv[3];
@@ -101,9 +101,9 @@ TEST_P(WholeCaseFootingShapes, FootingChapterTest) {
   // ---- design loads
   Add({"$0  LG_402E.PFM      LG_402A.PZK", "01  a) 常  時", "10  13.90",
        "15  -(鉄筋コンクリートの水中単位体積重量) × 厚さ", "11  0.60", "12  " + thickness,
-       "13  -8.340", "14  " + selfRoot, "20  0.90", "21  1.10", "22  150.000", "23  " + F3(ult[0][0]),
+       "13  -8.340", "14  " + selfRoot, "20  0.90", "21  1.10", "22  70.000", "23  " + F3(ult[0][0]),
        "24  " + F3(react[0][1]), "25  " + F3(ult[1][0]), "26  1.00", "27  1.00", "28  " + F3(srv[0]),
-       "29  " + F3(srv[1]), "40  90.000", "41  150.000", "42  1.000", "43  1.00", "44  " + F3(react[0][1]), "75  1.00",
+       "29  " + F3(srv[1]), "40  40.000", "41  70.000", "42  1.000", "43  1.00", "44  " + F3(react[0][1]), "75  1.00",
        "76  1.00", "70  0.000", "71  -6.000", "50  Pd3 = (" + F3(ult[0][0]) + "-" + F3(ult[1][0]) + pd3 + F3(ult[1][0]),
        "51  = " + F3(ult[2][0]) + " kN/m$U2$Z", "52  Ps3 = (" + F3(srv[0]) + "-" + F3(srv[1]) + pd3 + F3(srv[1]),
        "53  = " + F3(srv[2]) + " kN/m$U2$Z"});
@@ -203,10 +203,12 @@ TEST_P(WholeCaseFootingShapes, PullOutChapterTest) {
   // Front wall: the largest design load 4.0 m below the top of the
   // profiles: 1.1 x (4 + 2) x 4 normal; (6 + 1) x 4 + dynamic water
   // 7/8 x 0.12 x 10.1 x √(4 x 4) seismic, 6 x 4 pull-back (earth pressure alone). Base
-  // slab: the most negative design load, at the heel in the second case;
-  // the normal case pulls nothing. One counterfort of two carries 2.0 m.
+  // slab: the most negative design load, at the heel in both cases: 0.9 x
+  // -102 (dead) + 0.8 x -10 (surcharge) + 1.1 x 40 (reaction) + 1.1 x 50.5
+  // (water) + 0.9 x -10 (back pressure) = -9.25 normal. One counterfort of
+  // two carries 2.0 m.
   const double P[2][2] = {{26.4, seismic ? 28 + R(0.875 * 0.12 * 10.1 * 4, 0.001) : 24.0},
-                          {0.0, seismic ? 68.5 : 26.5}};  // -102 - 5 + 50.5 - 12; -102 - 3 + 40 + 50.5 - 12
+                          {9.25, seismic ? 68.5 : 26.5}};  // -102 - 5 + 50.5 - 12; -102 - 3 + 40 + 50.5 - 12
   PullOutChapterLimitState::PrintPullOutLimitState(Session::CurrentCase(), LastResults());
   Expect(ChapterTest::Lines("PRINT06G.PDT"), PullOutChapterTest(P, seismic));
 }

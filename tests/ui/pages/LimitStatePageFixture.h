@@ -12,7 +12,6 @@
 #include "ui/controls/FlexGrid.h"
 #include "ui/pages/CaseFileFixture.h"
 #include "ui/pages/PageReinforcementLimitState.h"
-#include "support/ReactionBoundAside.h"
 
 class LimitStatePageFixture : public CaseFileFixture {
  protected:
@@ -51,8 +50,4 @@ class LimitStatePageFixture : public CaseFileFixture {
         for (int c = 0; c < g->Cols(); ++c)
           EXPECT_FALSE(g->TextMatrix(r, c).contains(notANumber)) << g->objectName().toStdString() << r << c;
   }
- private:
-  // The worked example keeps the reaction its results were worked out
-  // with, more than twice the block's load.
-  ReactionBoundAside reactionBoundAside_;
 };

@@ -54,7 +54,6 @@ const FrontWallView kLimitState = {
 // with bars of its own, that passes the check under either method.
 void BuildBarsCase(std::int16_t method) {
   WholeCaseFooting::Set(1);  // positions 0.5, 1.5, 2.5 and 3.5 m; ⑤ 1.5, ⑥ 3.0
-  WholeCaseFooting::SetRealReaction();
   DesignCase& b = Session::CurrentCase();
   b.Set設計手法(method);
   // The allowable stress method's bars at every other place, so that the
