@@ -392,12 +392,16 @@ TEST_F(FigureTextClearanceReports, NoTwoTextsOfAnyFigureOfTheWholeCasesPrintOver
   // leaves this many; no new one may come. Before lines drawn after a text
   // left off at it: 1848 on the general drawing (8706 before its texts kept
   // lines out of their letters), 4460 on the load figures, 10787 on the
-  // others, 198 circled numbers (2144 before).
+  // others, 198 circled numbers (2144 before). The limit-state example with
+  // a footing took a normal reaction in step with its load (70 -> 40 for
+  // 150 -> 90): its base slab's reaction is drawn shorter and the labels
+  // set at their arrows meet its outline 28 times more on
+  // the load figures (3662 before) and 4 on the others (9091).
   EXPECT_LE(generalCrossings_, 372) << "general drawing; " << crossed_.size() << " texts crossed by a line:\n"
                                     << Listing(crossed_);
-  EXPECT_LE(loadCrossings_, 3662) << "load figures; " << loadCrossed_.size() << " texts crossed by a line:\n"
+  EXPECT_LE(loadCrossings_, 3690) << "load figures; " << loadCrossed_.size() << " texts crossed by a line:\n"
                                   << Listing(loadCrossed_);
-  EXPECT_LE(otherCrossings_, 9091) << "other figures; " << otherCrossed_.size() << " texts crossed by a line:\n"
+  EXPECT_LE(otherCrossings_, 9095) << "other figures; " << otherCrossed_.size() << " texts crossed by a line:\n"
                                    << Listing(otherCrossed_);
   EXPECT_LE(numberCrossings_, 198) << "circled numbers; " << crossed_.size() << " texts crossed by a line:\n"
                                    << Listing(crossed_);
