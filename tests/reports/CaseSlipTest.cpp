@@ -148,7 +148,7 @@ const Example kExamples[] = {
     {"standard, no footing, four bars", [](CaseSlip& t) { t.Standard({3, 0, 0, 0}, 1); }, {0, 1, 2, 4, 5, 12, 13, 14, 15, 100, 101, 102}},
     {"standard, no footing, holes", [](CaseSlip& t) { t.Standard({3, 1, 1, 0}, 1, 1); }, {0, 1, 2, 4, 5, 12, 13, 14, 15, 16, 17, 100, 101, 102, 103}},
     // The worked examples with the reaction of a real design (the
-    // chapters' own is more than twice their load).
+    // allowable-stress example's chapters take one more than twice its load).
     {"allowable worked example", [](CaseSlip&) { WholeCaseFixture::BuildWholeCase(), WholeCaseFixture::RealSeismicReaction(); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
     {"allowable worked example, inclined wall",
      [](CaseSlip&) {

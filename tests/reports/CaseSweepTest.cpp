@@ -407,8 +407,8 @@ std::vector<SweptCase> SweptCases() {
                      t.MakeValidCase({3, 1, 0, 0});
                      t.Block().Set吊筋状態(1);
                    }});
-  // The worked examples with the reaction of a real design (the chapters'
-  // own is more than twice their load).
+  // The worked examples with the reaction of a real design (the
+  // allowable-stress example's chapters take one more than twice its load).
   cases.push_back({"allowable worked example", [](CaseSweep&) {
                      WholeCaseFixture::BuildWholeCase();
                      WholeCaseFixture::RealSeismicReaction();
