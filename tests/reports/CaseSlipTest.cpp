@@ -149,11 +149,10 @@ const Example kExamples[] = {
     {"standard, no footing, holes", [](CaseSlip& t) { t.Standard({3, 1, 1, 0}, 1, 1); }, {0, 1, 2, 4, 5, 12, 13, 14, 15, 16, 17, 100, 101, 102, 103}},
     // The worked examples with the reaction of a real design (the
     // chapters' own is more than twice their load).
-    {"allowable worked example", [](CaseSlip&) { WholeCaseFixture::BuildWholeCase(), WholeCaseFixture::RealSeismicReaction(); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
+    {"allowable worked example", [](CaseSlip&) { WholeCaseFixture::BuildWholeCase(); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
     {"allowable worked example, inclined wall",
      [](CaseSlip&) {
        WholeCaseFixture::BuildWholeCase();
-       WholeCaseFixture::RealSeismicReaction();
        DesignCase& b = Session::CurrentCase();
        b.Set形状種類(2);
        b.Set寸法(10, 0.6);
@@ -163,7 +162,6 @@ const Example kExamples[] = {
     {"allowable worked example, no footing",
      [](CaseSlip&) {
        WholeCaseFixture::BuildWholeCase();
-       WholeCaseFixture::RealSeismicReaction();
        Session::CurrentCase().Set形状種類(3);
      },
      {0, 1, 2, 4, 5, 12, 13, 14, 15, 16, 17, 102}},

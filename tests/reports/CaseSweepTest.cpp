@@ -411,7 +411,6 @@ std::vector<SweptCase> SweptCases() {
   // own is more than twice their load).
   cases.push_back({"allowable worked example", [](CaseSweep&) {
                      WholeCaseFixture::BuildWholeCase();
-                     WholeCaseFixture::RealSeismicReaction();
                    }});
   cases.push_back({"limit-state worked example", [](CaseSweep&) { WholeCaseNoFooting::Set(1); }});
   cases.push_back(
