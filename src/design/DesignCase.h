@@ -693,12 +693,6 @@ class DesignCase {
   // dynamic water's level against the crown), and R.W.L against the
   // residual water's top; the check refuses a value outside them.
   std::vector<BoundedInput> LoadRanges() const;
-  // For the tests whose hand-worked chapters were worked out with a ground
-  // reaction out of step with the block's weight: whether LoadRanges leaves
-  // the reaction's resultant unchecked (true) or holds it (false, as the
-  // program always does). Gives the setting before, for the test to put
-  // back.
-  static bool SetReactionBoundAsideForTests(bool aside);
   // The steepest of the slings the hanging-bar chapter draws from the hook
   // to the bars (degrees from the vertical, as the chapter works them out
   // about the block's centre of gravity) and the least ｈ１ that keeps them

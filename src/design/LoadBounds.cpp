@@ -8,7 +8,6 @@
 // rather than by a constant (the counterfort's thickness and effective
 // width).
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -73,9 +72,6 @@ constexpr double kUpliftWave = 1.0;
 // leaves 2.1 times, a toe ten times over some 5 times.
 constexpr double kLeastReactionShare = 0.55;
 constexpr double kMostReactionFactor = 2.0;
-// Set by the tests whose hand-worked chapters carry a reaction out of step
-// with the weight (see SetReactionBoundAsideForTests).
-std::atomic<bool> reactionBoundAside{false};
 // The surcharge's own range (kN/m2), within which a slip put back must lie.
 constexpr double kMostSurchargeValue = 80.0;
 // A counterfort of a precast block is some 0.2 to 0.8 m thick.
@@ -97,8 +93,6 @@ std::string Kn(double v) { return FormatNumber(v, "#0.00"); }
 std::string M(double v) { return FormatNumber(v, "#0.000"); }
 
 }  // namespace
-
-bool DesignCase::SetReactionBoundAsideForTests(bool aside) { return reactionBoundAside.exchange(aside); }
 
 double DesignCase::FillStress(double z, double surcharge, const CaseReads& reads) const {
   // The vertical effective stress at level z in the backfill: the
@@ -254,7 +248,7 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
   // of the block's width.
   const double B = 寸法(寸法項目::全幅), depth = 寸法(寸法項目::全奥行), heel = 寸法(寸法項目::奥行長) - 寸法(寸法項目::前壁厚);
   const double slabTop = base + 寸法(寸法項目::底版厚);
-  if (B > 0 && depth > 0 && H > 0 && !reactionBoundAside.load()) {
+  if (B > 0 && depth > 0 && H > 0) {
     const double volume = BlockVolume();
     const double submerged = std::clamp((rwl - base) / H, 0.0, 1.0);
     for (const CaseRead& c : CasesRead(reads)) {

@@ -22,22 +22,13 @@ class WholeCaseFixture : public AllowableFixture {
   // Normal and seismic case with dynamic water (level 0, H 10, kh 0.1).
   // Earth pressure 0 -> 35 (normal) and 5 -> 54 (seismic) from 0.5 to -3.0;
   // residual water 0 -> 10 from -1.0 to -3.0 in both profiles; ground
-  // reaction 150 -> 50 (normal) and 210 -> 30 (seismic) from toe to heel.
+  // reaction 150 -> 50 (normal) and 95 -> 15 (seismic) from toe to heel.
   void SetUp() override {
     AllowableFixture::SetUp();
     BuildWholeCase();
   }
 
  public:
-  // The seismic reaction of the block's own stability calculation, for
-  // the tests that need a real design rather than the chapters' numbers
-  // (whose 210 -> 30 over the 4.0 m base, 480 kN/m, is more than twice the
-  // load): the fill over the heel's 2.5 m, 1.5 m wet and 2.0 m submerged
-  // under the seismic surcharge of 5, 5 + 27 + 20 = 52 kN/m2, 130 kN/m,
-  // and the concrete some 90 kN/m: 220 kN/m, which 95 -> 15 over 4.0 m
-  // gives.
-  static void RealSeismicReaction() { Reaction(32, 95, 15); }
-
   // Enters the case into the design case (on top of whatever it holds).
   static void BuildWholeCase() {
     DesignCase& bi = Block();
@@ -79,8 +70,13 @@ class WholeCaseFixture : public AllowableFixture {
       bi.Set荷重残留水圧(0, key, 0.0);
       bi.Set荷重残留水圧(1, key, 10.0);
     }
+    // The reactions of the block's own stability calculation. Seismic: the
+    // fill over the heel's 2.5 m, 1.5 m wet and 2.0 m submerged under the
+    // seismic surcharge of 5, 5 + 27 + 20 = 52 kN/m2, 130 kN/m, and the
+    // concrete some 90 kN/m: 220 kN/m, which 95 -> 15 over 4.0 m gives.
+    // The normal case's 150 -> 50, 400 kN/m, lies within twice its load.
     Reaction(16, 150, 50);
-    Reaction(32, 210, 30);
+    Reaction(32, 95, 15);
     // No ground reaction of the pull-back case, where a test runs it under
     // that pattern: typed as 0 (a blank one is refused).
     bi.Set荷重地盤反力(0, 64, 0.0);

@@ -64,36 +64,41 @@ TEST_F(AllowableWholeCase, FrontWall) {
 TEST_F(AllowableWholeCase, BaseSlab) {
   // Sections at 1.0, 2.5 and 4.0; load from above -63.95 (normal) and
   // -58.95 (seismic): surcharge, 13.9 x 0.5, 1.5 m wet and 2.0 m submerged
-  // soil.
+  // soil; reactions 150 - 25 x and 95 - 20 x. The normal case governs the
+  // first two sections (16.05 / 1.5 = 10.7 against 61.05, -13.95 / 1.5 =
+  // -9.3 against 23.55), the seismic case the heel (-43.95 / 1.5 = -29.3
+  // against -13.95).
   const struct {
     std::int16_t no;
     std::vector<NamedQuantity<BaseSlabCheckValues>> v;
   } rows[] = {
-      {1, {BS(halfWidth, 2.3), BS(normalLoad, 61.05), BS(secondLoad, 106.05), BS(secondLoadReduced, 70.7),
-           BS(designLoad, 70.7), BS(face[0].M, 56.914), BS(face[0].S, 106.05), BS(face[0].b, 100), BS(face[0].h, 50),
+      {1, {BS(halfWidth, 2.3), BS(normalLoad, 61.05), BS(secondLoad, 16.05), BS(secondLoadReduced, 10.7),
+           BS(designLoad, 61.05), BS(face[0].M, 49.145), BS(face[0].S, 91.575), BS(face[0].b, 100), BS(face[0].h, 50),
            BS(face[0].dd, 6), BS(face[0].d, 44), BS(face[0].As, 12.13), BS(face[0].p, 0.00276),
-           BS(face[0].k, 0.24931), BS(face[0].j, 0.9169), BS(face[0].sigmaS, 116.3), BS(face[0].sigmaC, 2.6),
-           BS(face[0].tau, 0.26), BS(overhang, 0.8), BS(spacing, 3.0), BS(face[1].M, -22.624), BS(face[1].S, -106.05),
+           BS(face[0].k, 0.24931), BS(face[0].j, 0.9169), BS(face[0].sigmaS, 100.4), BS(face[0].sigmaC, 2.2),
+           BS(face[0].tau, 0.23), BS(overhang, 0.8), BS(spacing, 3.0), BS(face[1].M, -19.536), BS(face[1].S, -91.575),
            BS(face[1].b, 100), BS(face[1].h, 50), BS(face[1].dd, 8), BS(face[1].d, 42), BS(face[1].As, 7.94),
-           BS(face[1].p, 0.00189), BS(face[1].k, 0.21145), BS(face[1].j, 0.92952), BS(face[1].sigmaS, 73.0),
-           BS(face[1].sigmaC, 1.3), BS(face[1].tau, 0.27), BS(face[0].U, 27.5), BS(face[1].U, 20),
-           BS(face[0].tauO, 0.96), BS(face[1].tauO, 1.36)}},
-      {2, {BS(halfWidth, 2.3), BS(normalLoad, 23.55), BS(secondLoad, 38.55), BS(secondLoadReduced, 25.7),
-           BS(designLoad, 25.7), BS(face[0].M, 20.689), BS(face[0].S, 38.55), BS(face[0].b, 100), BS(face[0].h, 50),
+           BS(face[1].p, 0.00189), BS(face[1].k, 0.21145), BS(face[1].j, 0.92952), BS(face[1].sigmaS, 63.0),
+           BS(face[1].sigmaC, 1.1), BS(face[1].tau, 0.23), BS(face[0].U, 27.5), BS(face[1].U, 20),
+           BS(face[0].tauO, 0.83), BS(face[1].tauO, 1.17)}},
+      {2, {BS(halfWidth, 2.3), BS(normalLoad, 23.55), BS(secondLoad, -13.95), BS(secondLoadReduced, -9.3),
+           BS(designLoad, 23.55), BS(face[0].M, 18.958), BS(face[0].S, 35.325), BS(face[0].b, 100), BS(face[0].h, 50),
            BS(face[0].dd, 6), BS(face[0].d, 44), BS(face[0].As, 7.94), BS(face[0].p, 0.0018), BS(face[0].k, 0.20694),
-           BS(face[0].j, 0.93102), BS(face[0].sigmaS, 63.6), BS(face[0].sigmaC, 1.1), BS(face[0].tau, 0.09),
-           BS(overhang, 0.8), BS(spacing, 3.0), BS(face[1].M, -8.224), BS(face[1].S, -38.55), BS(face[1].b, 100),
+           BS(face[0].j, 0.93102), BS(face[0].sigmaS, 58.3), BS(face[0].sigmaC, 1.0), BS(face[0].tau, 0.09),
+           BS(overhang, 0.8), BS(spacing, 3.0), BS(face[1].M, -7.536), BS(face[1].S, -35.325), BS(face[1].b, 100),
            BS(face[1].h, 50), BS(face[1].dd, 8), BS(face[1].d, 42), BS(face[1].As, 14.33), BS(face[1].p, 0.00341),
-           BS(face[1].k, 0.27276), BS(face[1].j, 0.90908), BS(face[1].sigmaS, 15.0), BS(face[1].sigmaC, 0.4),
-           BS(face[1].tau, 0.1), BS(face[0].U, 20), BS(face[1].U, 30), BS(face[0].tauO, 0.47), BS(face[1].tauO, 0.34)}},
-      {3, {BS(halfWidth, 2.3), BS(normalLoad, -13.95), BS(secondLoad, -28.95), BS(secondLoadReduced, -19.3),
-           BS(designLoad, -19.3), BS(face[0].M, 6.176), BS(face[0].S, 28.95), BS(face[0].b, 100), BS(face[0].h, 50),
+           BS(face[1].k, 0.27276), BS(face[1].j, 0.90908), BS(face[1].sigmaS, 13.8), BS(face[1].sigmaC, 0.3),
+           BS(face[1].tau, 0.09), BS(face[0].U, 20), BS(face[1].U, 30), BS(face[0].tauO, 0.43), BS(face[1].tauO, 0.31)}},
+      // The heel's span moment (3.0^2 - 4 x 0.8^2) x -29.3 / 8 = -23.5865
+      // exactly: a half, rounded away from zero.
+      {3, {BS(halfWidth, 2.3), BS(normalLoad, -13.95), BS(secondLoad, -43.95), BS(secondLoadReduced, -29.3),
+           BS(designLoad, -29.3), BS(face[0].M, 9.376), BS(face[0].S, 43.95), BS(face[0].b, 100), BS(face[0].h, 50),
            BS(face[0].dd, 6), BS(face[0].d, 44), BS(face[0].As, 19.1), BS(face[0].p, 0.00434), BS(face[0].k, 0.30156),
-           BS(face[0].j, 0.89948), BS(face[0].sigmaS, 8.2), BS(face[0].sigmaC, 0.2), BS(face[0].tau, 0.07),
-           BS(overhang, 0.8), BS(spacing, 3.0), BS(face[1].M, -15.537), BS(face[1].S, -28.95), BS(face[1].b, 100),
+           BS(face[0].j, 0.89948), BS(face[0].sigmaS, 12.4), BS(face[0].sigmaC, 0.4), BS(face[0].tau, 0.11),
+           BS(overhang, 0.8), BS(spacing, 3.0), BS(face[1].M, -23.587), BS(face[1].S, -43.95), BS(face[1].b, 100),
            BS(face[1].h, 50), BS(face[1].dd, 9), BS(face[1].d, 41), BS(face[1].As, 19.35), BS(face[1].p, 0.00472),
-           BS(face[1].k, 0.3121), BS(face[1].j, 0.89597), BS(face[1].sigmaS, 21.9), BS(face[1].sigmaC, 0.7),
-           BS(face[1].tau, 0.08), BS(face[0].U, 40), BS(face[1].U, 35), BS(face[0].tauO, 0.18), BS(face[1].tauO, 0.23)
+           BS(face[1].k, 0.3121), BS(face[1].j, 0.89597), BS(face[1].sigmaS, 33.2), BS(face[1].sigmaC, 1.0),
+           BS(face[1].tau, 0.12), BS(face[0].U, 40), BS(face[1].U, 35), BS(face[0].tauO, 0.28), BS(face[1].tauO, 0.34)
            }},
   };
   for (const auto& row : rows) {
@@ -103,14 +108,15 @@ TEST_F(AllowableWholeCase, BaseSlab) {
 }
 
 TEST_F(AllowableWholeCase, Footing) {
-  // Combined load: reaction less 13.9 x (0.5 + 0.2 x) over the footing.
+  // Combined load: reaction less 13.9 x (0.5 + 0.2 x) over the footing;
+  // the normal case governs (66.895 against 40.228 / 1.5 = 26.819).
   ExpectQuantities(FootingCheck(Block()), {
-      FT(length, 1.0), FT(tipLoad, 143.05), FT(tipLoadSecond, 203.05), FT(rootLoad, 115.27),
-      FT(rootLoadSecond, 155.27), FT(moment, 66.895), FT(momentSecond, 93.562), FT(momentSecondReduced, 62.375),
-      FT(designMoment, 66.895), FT(shear, 87.114), FT(shearSecond, 121.889), FT(shearSecondReduced, 81.259),
+      FT(length, 1.0), FT(tipLoad, 143.05), FT(tipLoadSecond, 88.05), FT(rootLoad, 115.27),
+      FT(rootLoadSecond, 65.27), FT(moment, 66.895), FT(momentSecond, 40.228), FT(momentSecondReduced, 26.819),
+      FT(designMoment, 66.895), FT(shear, 87.114), FT(shearSecond, 52.42), FT(shearSecondReduced, 34.947),
       FT(designShear, 87.114), FT(b, 100), FT(h, 70), FT(dd, 10), FT(d, 60), FT(As, 22.45), FT(p, 0.00374),
       FT(k, 0.28353), FT(j, 0.90549), FT(sigmaS, 54.8), FT(sigmaC, 1.4), FT(tau, 0.18), FT(U, 43.33), FT(tauO, 0.42),
-      FT(shearPositionLoad, 124.993), FT(shearPositionLoadSecond, 171.993), FT(shearSpan, 0.65),
+      FT(shearPositionLoad, 124.993), FT(shearPositionLoadSecond, 73.243), FT(shearSpan, 0.65),
       FT(shearOffset, 0.35), FT(shearHeight, 63), FT(shearDepth, 53), FT(shearP, 0.00424), FT(shearK, 0.29868),
       FT(shearJ, 0.90044)}, "footing");
 }
@@ -119,9 +125,25 @@ TEST_F(AllowableWholeCase, PullOut) {
   ExpectQuantities(PullOutCheck(Block(), 0), {PO(load, 39.279), PO(width, 2.3), PO(tension, 90.342), PO(sigmaSa, 196),
                                               PO(AsRequired, 4.61), PO(rows, 2), PO(barCount, 8), PO(As, 15.88),
                                               PO(sigmaS, 56.9)}, "joint 0");
-  ExpectQuantities(PullOutCheck(Block(), 1), {PO(load, 19.3), PO(width, 2.3), PO(tension, 44.39), PO(sigmaSa, 196),
-                                              PO(AsRequired, 2.26), PO(rows, 2), PO(barCount, 13), PO(As, 16.47),
-                                              PO(sigmaS, 27.0)}, "joint 1");
+  // The heel's downward design load 29.3 (base slab, above) pulls at the
+  // slab's joint.
+  ExpectQuantities(PullOutCheck(Block(), 1), {PO(load, 29.3), PO(width, 2.3), PO(tension, 67.39), PO(sigmaSa, 196),
+                                              PO(AsRequired, 3.44), PO(rows, 2), PO(barCount, 13), PO(As, 16.47),
+                                              PO(sigmaS, 40.9)}, "joint 1");
+}
+
+// The example's reactions are those of a real design: the input check
+// passes them as they stand. A seismic reaction more than twice the load
+// the block carries (210 -> 30 over the 4.0 m base, 480 kN/m against some
+// 220) is refused, and the refusal names that reaction.
+TEST_F(AllowableWholeCase, ItsReactionsPassTheInputCheck) {
+  DesignCase& bi = Block();
+  ASSERT_EQ(bi.DataCheck(), 0) << bi.Refusal().message;
+  EXPECT_EQ(bi.Refusal().message, "");
+  Reaction(32, 210, 30);
+  EXPECT_NE(bi.DataCheck(), 0);
+  EXPECT_EQ(bi.Refusal().input.member, "荷重地盤反力") << bi.Refusal().message;
+  EXPECT_EQ(bi.Refusal().input.index2, 32) << bi.Refusal().message;
 }
 
 TEST_F(AllowableWholeCase, WeightsAndCentresOfGravity) {

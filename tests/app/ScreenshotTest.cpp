@@ -116,7 +116,6 @@ TEST_F(Screenshot, CaptionsHaveRealGlyphsAndTheWindowIsDrawn) {
 TEST_F(Screenshot, TheReinforcementPageHasRealGlyphs) {
   WaitExposed();
   WholeCaseFixture::BuildWholeCase();
-  WholeCaseFixture::RealSeismicReaction();
   DataToForm(Pages());
   Pages().tlbItem->Button(6)->trigger();
   QApplication::processEvents();

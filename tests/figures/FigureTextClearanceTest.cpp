@@ -29,7 +29,6 @@
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "reports/WholeCases.h"
-#include "support/ReactionBoundAside.h"
 #include "support/TestLastRun.h"
 
 namespace figure_text_clearance {
@@ -345,7 +344,6 @@ class FigureTextClearanceReports : public ReportFixture {
 };
 
 TEST_F(FigureTextClearanceReports, NoTwoTextsOfAnyFigureOfTheWholeCasesPrintOverEachOther) {
-  const ReactionBoundAside reactionBoundAside;
   for (const WholeCases::Row& row : WholeCases::kRows)
     for (std::int16_t pattern : {0, 1, 2})
       for (std::int16_t method : {0, 1}) {
@@ -392,14 +390,15 @@ TEST_F(FigureTextClearanceReports, NoTwoTextsOfAnyFigureOfTheWholeCasesPrintOver
   // leaves this many; no new one may come. Before lines drawn after a text
   // left off at it: 1848 on the general drawing (8706 before its texts kept
   // lines out of their letters), 4460 on the load figures, 10787 on the
-  // others, 198 circled numbers (2144 before). The limit-state example with
-  // a footing took a normal reaction in step with its load (70 -> 40 for
-  // 150 -> 90): its base slab's reaction is drawn shorter and the labels
-  // set at their arrows meet its outline 28 times more on
-  // the load figures (3662 before) and 4 on the others (9091).
+  // others, 198 circled numbers (2144 before). The worked examples then
+  // took ground reactions in step with their loads (the allowable-stress
+  // example's seismic 95 -> 15 for 210 -> 30, the limit-state example's
+  // normal 70 -> 40 for 150 -> 90): their reaction diagrams are drawn
+  // shorter, and the labels set at their arrows meet the outline 30 times
+  // more on the load figures (3662 before) and 4 on the others (9091).
   EXPECT_LE(generalCrossings_, 372) << "general drawing; " << crossed_.size() << " texts crossed by a line:\n"
                                     << Listing(crossed_);
-  EXPECT_LE(loadCrossings_, 3690) << "load figures; " << loadCrossed_.size() << " texts crossed by a line:\n"
+  EXPECT_LE(loadCrossings_, 3692) << "load figures; " << loadCrossed_.size() << " texts crossed by a line:\n"
                                   << Listing(loadCrossed_);
   EXPECT_LE(otherCrossings_, 9095) << "other figures; " << otherCrossed_.size() << " texts crossed by a line:\n"
                                    << Listing(otherCrossed_);

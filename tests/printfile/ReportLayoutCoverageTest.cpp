@@ -30,7 +30,6 @@
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "reports/WholeCases.h"
-#include "support/ReactionBoundAside.h"
 #include "support/TestLastRun.h"
 
 // A namespace of its own: the test files are compiled several to a unit.
@@ -281,10 +280,6 @@ TEST_F(ReportLayoutCoverage, EveryPageOfEveryChapterHasItsTemplateAndEveryKeyIts
   EXPECT_TRUE(damaged.empty()) << "damaged template lines:\n" << damaged;
   Gaps gaps;
   {
-    // The allowable-stress worked example as its chapters were worked out,
-    // its seismic reaction more than twice its load; the variants below
-    // pass the input check as they stand.
-    const ReactionBoundAside reactionBoundAside;
     for (const WholeCases::Row& row : WholeCases::kRows) {
       for (std::int16_t pattern : {0, 1, 2})
         for (std::int16_t method : {0, 1}) {

@@ -41,7 +41,7 @@ class BaseSlabChapterTest : public WholeCaseFixture {
 // 2.5 and 4.0, two counterforts; its check values are those worked out
 // there. Loads from above -63.95 and -58.95 (surcharge 10 and 5, slab
 // 0.5 x 13.9, 1.5 x 18 and 2.0 x 10 of soil), reactions 150 - 25 x and
-// 210 - 45 x.
+// 95 - 20 x.
 TEST_F(BaseSlabChapterTest, WholeCaseLineByLine) {
   ExpectLines(Write(), WholeCaseLines::BaseSlab());
 
@@ -49,11 +49,11 @@ TEST_F(BaseSlabChapterTest, WholeCaseLineByLine) {
   ChapterTest::ExpectLastRecords("VT_330.PZK", {"L ", "L ", "L ", "L "});
 }
 
-// The base slab's stress pages judge σs against σsa 70.0: the upper face's
-// 116.3, 63.6 and 8.2, the lower face's 73.0, 15.0 and 21.9
+// The base slab's stress pages judge σs against σsa 60.0: the upper face's
+// 100.4, 58.3 and 12.4, the lower face's 63.0, 13.8 and 33.2
 // (WholeCaseChapterLines.h); σc and τ stay within 9.0 and 0.90.
 TEST_F(BaseSlabChapterTest, StressVerdicts) {
-  Block().Set許容応力度(4, 70.0);
+  Block().Set許容応力度(4, 60.0);
   const std::vector<std::string> lines = Write();
   auto Verdicts = [](const std::vector<std::string>& some) {
     std::vector<std::string> v;

@@ -147,13 +147,11 @@ const Example kExamples[] = {
     {"standard, inclined wall", [](CaseSlip& t) { t.Standard({2, 0, 1, 0}); }, {0, 1, 2, 4, 5, 10, 11, 12, 13, 100, 101, 102, 103}},
     {"standard, no footing, four bars", [](CaseSlip& t) { t.Standard({3, 0, 0, 0}, 1); }, {0, 1, 2, 4, 5, 12, 13, 14, 15, 100, 101, 102}},
     {"standard, no footing, holes", [](CaseSlip& t) { t.Standard({3, 1, 1, 0}, 1, 1); }, {0, 1, 2, 4, 5, 12, 13, 14, 15, 16, 17, 100, 101, 102, 103}},
-    // The worked examples with the reaction of a real design (the
-    // allowable-stress example's chapters take one more than twice its load).
-    {"allowable worked example", [](CaseSlip&) { WholeCaseFixture::BuildWholeCase(), WholeCaseFixture::RealSeismicReaction(); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
+    // The worked examples, whose reactions are those of a real design.
+    {"allowable worked example", [](CaseSlip&) { WholeCaseFixture::BuildWholeCase(); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
     {"allowable worked example, inclined wall",
      [](CaseSlip&) {
        WholeCaseFixture::BuildWholeCase();
-       WholeCaseFixture::RealSeismicReaction();
        DesignCase& b = Session::CurrentCase();
        b.Set形状種類(2);
        b.Set寸法(10, 0.6);
@@ -163,13 +161,12 @@ const Example kExamples[] = {
     {"allowable worked example, no footing",
      [](CaseSlip&) {
        WholeCaseFixture::BuildWholeCase();
-       WholeCaseFixture::RealSeismicReaction();
        Session::CurrentCase().Set形状種類(3);
      },
      {0, 1, 2, 4, 5, 12, 13, 14, 15, 16, 17, 102}},
     {"limit-state worked example", [](CaseSlip&) { WholeCaseNoFooting::Set(1); }, {0, 1, 2, 4, 5, 12, 13, 14, 15, 16, 17, 102}},
-    {"limit-state worked example, footing", [](CaseSlip&) { WholeCaseFooting::Set(1); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
-    {"limit-state worked example, level footing", [](CaseSlip&) { WholeCaseLevelFooting::Set(2); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
+    {"limit-state worked example, footing", [](CaseSlip&) { WholeCaseFooting::Set(1), WholeCaseFooting::SetRealReaction(); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
+    {"limit-state worked example, level footing", [](CaseSlip&) { WholeCaseLevelFooting::Set(2), WholeCaseFooting::SetRealReaction(); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
     {"limit-state worked example, inclined wall", [](CaseSlip&) { WholeCaseInclined::Set(1); }, {0, 1, 2, 4, 5, 10, 11, 12, 13, 14, 15, 16, 17, 102}},
 };
 

@@ -407,11 +407,9 @@ std::vector<SweptCase> SweptCases() {
                      t.MakeValidCase({3, 1, 0, 0});
                      t.Block().Set吊筋状態(1);
                    }});
-  // The worked examples with the reaction of a real design (the
-  // allowable-stress example's chapters take one more than twice its load).
+  // The worked examples, whose reactions are those of a real design.
   cases.push_back({"allowable worked example", [](CaseSweep&) {
                      WholeCaseFixture::BuildWholeCase();
-                     WholeCaseFixture::RealSeismicReaction();
                    }});
   cases.push_back({"limit-state worked example", [](CaseSweep&) { WholeCaseNoFooting::Set(1); }});
   cases.push_back(

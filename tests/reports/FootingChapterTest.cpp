@@ -28,15 +28,15 @@ class FootingChapterTest : public WholeCaseFixture {
 
 // The case of the allowable-stress whole-case test: footing 1.0 long, 0.5
 // thick with a 0.2 haunch (13.9 x (0.5 + 0.2 x)), reactions 150 - 25 x
-// and 210 - 45 x, shear at h/2; its check values are those worked out
+// and 95 - 20 x, shear at h/2; its check values are those worked out
 // there.
 TEST_F(FootingChapterTest, WholeCaseLineByLine) {
   std::vector<std::string> expected = WholeCaseLines::FootingLoadPages();
   const std::vector<std::string> rest = {
       "$M1 曲げモーメント及びせん断力", "$0  VT_420.pfm       VT_420.PZK", "00  ｐ6", "01  '",
-      "$0  VT_420D.PFM", "040 地   震   時", "011  143.050", "012  115.270", "021  203.050", "022  155.270",
-      "013    1.000", "014   66.895", "015   87.114", "024   93.562", "025  121.889", "026   62.375",
-      "027   81.259", "018    0.650", "019  124.993", "029  171.993", "030 ※ 以上により常時で検討する。",
+      "$0  VT_420D.PFM", "040 地   震   時", "011  143.050", "012  115.270", "021   88.050", "022   65.270",
+      "013    1.000", "014   66.895", "015   87.114", "024   40.228", "025   52.420", "026   26.819",
+      "027   34.947", "018    0.650", "019  124.993", "029   73.243", "030 ※ 以上により常時で検討する。",
       "$M1 応力度計算", "$1  VT_431.PFM      VT_430.PZK", "$1  VT_441B.PFM",
       "001    196.0", "002      9.0", "003     0.90",
       "011    66.895", "012    87.114", "013       100", "014        70", "015        10", "016        60",

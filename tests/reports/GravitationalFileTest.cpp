@@ -24,7 +24,6 @@
 #include "reports/ReportRun.h"
 #include "reports/WholeCases.h"
 #include "program/TextExportInputs.h"
-#include "support/ReactionBoundAside.h"
 #include "support/TestLastRun.h"
 
 namespace {
@@ -231,9 +230,6 @@ class GravitationalFile : public ReportFixture {
 };
 
 TEST_F(GravitationalFile, EveryWholeCaseOfTheOldVersionsGivesTheSIReport) {
-  // The allowable-stress worked example as its chapters were worked out,
-  // its seismic reaction more than twice its load.
-  const ReactionBoundAside reactionBoundAside;
   // Versions from 200 on, which hold the point count of the second profile
   // and the pull-back reaction of the whole cases.
   for (const WholeCases::Row& row : WholeCases::kRows) {

@@ -21,7 +21,6 @@
 #include "reports/ReportRun.h"
 #include "reports/RunRecord.h"
 #include "reports/WholeCases.h"
-#include "support/ReactionBoundAside.h"
 #include "support/TestLastRun.h"
 #include "support/WindowRun.h"
 
@@ -58,9 +57,6 @@ TEST_F(ReportDump, EveryWholeCaseAndShape) {
   const char* dir = std::getenv("VANTOR_REPORT_DUMP");
   if (dir == nullptr || *dir == '\0') GTEST_SKIP() << "VANTOR_REPORT_DUMP not set";
   const std::filesystem::path root(dir);
-  // Some whole cases carry a ground reaction out of step with the block's
-  // weight; the dump wants their reports all the same.
-  const ReactionBoundAside reactionBoundAside;
   int i = 0;
   for (const WholeCases::Row& row : WholeCases::kRows) {
     for (std::int16_t pattern : {0, 1, 2}) {

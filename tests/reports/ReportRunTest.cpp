@@ -23,7 +23,6 @@
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "platform/Platform.h"
-#include "support/ReactionBoundAside.h"
 #include "reports/WholeCases.h"
 #include "reports/CounterfortTrace.h"
 #include "support/Colleague.h"
@@ -678,7 +677,6 @@ const char* const kBackHeightLengthened = "扶壁背面高さは0.0またはハ�
 // shape with its hanging bars: checked, calculated and written without a
 // word, the bars the design proposes adopted.
 TEST_F(CoreAsksNothing, EveryWholeCaseIsCheckedCalculatedAndWrittenWithoutAQuestion) {
-  const ReactionBoundAside reactionBoundAside;
   for (const WholeCases::Row& row : WholeCases::kRows)
     for (std::int16_t method : {0, 1}) {
       WholeCases::Set(row, 1, method);

@@ -22,7 +22,6 @@
 #include "reports/ReportRun.h"
 #include "reports/WholeCases.h"
 #include "support/ValidCase.h"
-#include "support/ReactionBoundAside.h"
 #include "support/TestLastRun.h"
 
 namespace {
@@ -223,9 +222,6 @@ TEST_F(ShiftedDatum, TheReportIsTheSameWithEveryLevelShifted) {
 // lower and 10 m higher: the levels of the lower datum lie below 0 where
 // the case's lay above it.
 TEST_F(ShiftedDatum, EveryWholeCaseGivesTheSameResultsTenMetresLowerOrHigher) {
-  // The allowable-stress worked example as its chapters were worked out,
-  // its seismic reaction more than twice its load.
-  const ReactionBoundAside reactionBoundAside;
   for (const WholeCases::Row& row : WholeCases::kRows) {
     for (std::int16_t pattern : {1, 2}) {
       for (std::int16_t method : {0, 1}) {

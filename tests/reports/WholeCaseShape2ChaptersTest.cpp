@@ -77,13 +77,13 @@ TEST_F(WholeCaseShape2, BaseSlabChapterTest) {
   // The load figures label the loads the chapter prints: from above 6.95
   // (slab 0.5 x 13.9), (6.95 + 63.95) / 2 and 63.95 (58.95 with the
   // seismic surcharge 5); net loads 150 - 6.95, 100 - 35.45, 50 - 63.95 and
-  // 210 - 6.95, 120 - 32.95, 30 - 58.95.
+  // 95 - 6.95, 55 - 32.95, 15 - 58.95.
   const struct {
     const char* figure;
     std::vector<std::string> labels;
   } figures[] = {
       {"VT_302a.PZK", {"q1=  6.950 ", "q2= 35.450 ", "q3= 63.950 ", "P5= 143.050 ", "P6=  64.550 ", "P7= -13.950 "}},
-      {"VT_302b.PZK", {"q1=  6.950 ", "q2= 32.950 ", "q3= 58.950 ", "P5= 203.050 ", "P6=  87.050 ", "P7= -28.950 "}},
+      {"VT_302b.PZK", {"q1=  6.950 ", "q2= 32.950 ", "q3= 58.950 ", "P5=  88.050 ", "P6=  22.050 ", "P7= -43.950 "}},
   };
   for (const auto& f : figures) {
     const std::vector<std::string> lines = Lines(f.figure);

@@ -109,7 +109,7 @@ LOAD_FROM_ABOVE = {16: -(10 + 0.5 * GAMMA_C + 1.5 * 18 + 2.0 * 10), 32: -(5 + 0.
 
 
 def reaction(key, x, depth):
-    p0, p1 = {16: (150, 50), 32: (210, 30)}[key]
+    p0, p1 = {16: (150, 50), 32: (95, 15)}[key]
     return R(p0 + (p1 - p0) * x / depth, 0.001)
 
 

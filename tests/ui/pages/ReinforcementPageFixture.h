@@ -10,7 +10,6 @@
 #include "ui/controls/FlexGrid.h"
 #include "ui/pages/CaseFileFixture.h"
 #include "ui/pages/PageReinforcement.h"
-#include "support/ReactionBoundAside.h"
 
 class ReinforcementPageFixture : public CaseFileFixture {
  protected:
@@ -25,9 +24,4 @@ class ReinforcementPageFixture : public CaseFileFixture {
     g.SetCol(col);
     return g.CellForeColor();
   }
-
- private:
-  // The worked example keeps the reaction its results were worked out
-  // with, more than twice the block's load.
-  ReactionBoundAside reactionBoundAside_;
 };

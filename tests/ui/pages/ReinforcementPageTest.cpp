@@ -81,10 +81,10 @@ TEST_F(ReinforcementPage, TheWholeCaseOnEveryTab) {
   EXPECT_EQ(Hint(), "");
   EXPECT_TRUE(Rebar().fra7000[1]->isEnabled());
   EXPECT_FALSE(Rebar().fra7000[0]->isEnabled());
-  EXPECT_EQ(Cell(1, 2, 1), "56.914");
-  EXPECT_EQ(Cell(1, 16, 1), "116.3 OK");
-  EXPECT_EQ(Cell(1, 2, 4), "-22.624");
-  EXPECT_EQ(Cell(1, 16, 6), "21.9 OK");
+  EXPECT_EQ(Cell(1, 2, 1), "49.145");
+  EXPECT_EQ(Cell(1, 16, 1), "100.4 OK");
+  EXPECT_EQ(Cell(1, 2, 4), "-19.536");
+  EXPECT_EQ(Cell(1, 16, 6), "33.2 OK");
 
   ShowPage(5, 2);
   EXPECT_EQ(Cell(2, 1, 1), "     66.895  ");
@@ -98,9 +98,9 @@ TEST_F(ReinforcementPage, TheWholeCaseOnEveryTab) {
   EXPECT_EQ(Cell(4, 1, 2), "     39.279  ");
   // The block 4.6 wide (its width to the counterforts' centres): each
   // counterfort carries 2.3 m of it, not 2.5, so the joint bars' stresses
-  // are 0.92 of the 5.0 m block's 61.8 and 29.3.
+  // are 0.92 of the 5.0 m block's 61.8 and 44.5.
   EXPECT_EQ(Cell(4, 11, 2), "      56.9 OK");
-  EXPECT_EQ(Cell(4, 11, 3), "      27.0 OK");
+  EXPECT_EQ(Cell(4, 11, 3), "      40.9 OK");
   EXPECT_EQ(Colour(4, 11, 3), kBlue);
   EXPECT_FALSE(Box("txt抜出鉄筋ピッチ(1)")->isHidden());
   EXPECT_EQ(Text("txt抜出鉄筋ピッチ(0)").toStdString(), "      250  ");

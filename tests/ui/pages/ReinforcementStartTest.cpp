@@ -27,7 +27,7 @@ TEST_F(FourthRowOn, EveryGridShowsTheBondStressAtOnce) {
   EXPECT_EQ(Cell(0, 19, 9), "1.60");
   ShowPage(5, 1);
   EXPECT_EQ(Grid(1).Rows(), 20);
-  EXPECT_EQ(Cell(1, 19, 1), "0.96 OK");
+  EXPECT_EQ(Cell(1, 19, 1), "0.83 OK");
   EXPECT_EQ(Cell(1, 19, 7), "1.60");
   ShowPage(5, 2);
   EXPECT_EQ(Grid(2).Rows(), 19);
