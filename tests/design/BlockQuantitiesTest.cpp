@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "design/BlockQuantities.h"
@@ -56,6 +59,16 @@ void ExpectFormwork(const BlockQuantities::Quantities& q, const std::vector<Face
 
 using BlockQuantitiesTest = ProgramFixture;
 
+// The quantities of a block of shape type shape with two counterforts and
+// the 寸法 items (by number) given.
+BlockQuantities::Quantities OfBlock(std::int16_t shape, std::initializer_list<std::pair<int, double>> dims) {
+  DesignCase& b = Session::CurrentCase();
+  b.Set形状種類(shape);
+  b.SetNCounterfort(1);
+  for (const auto& [item, value] : dims) b.Set寸法(item, value);
+  return BlockQuantities::Of(b);
+}
+
 // Shape type 1 (footing with a sloped haunch), two counterforts standing in
 // from the sides: B 5.0, H 3.0, Tt 0.4, L 2.5, footing 0.5 long, 0.3 thick,
 // haunch 0.2, Tz 0.3, Tf 0.3, Sh 0.2, Ct 0.4, Cb 0.4, Bb 3.0, Ba 1.0.
@@ -64,24 +77,9 @@ using BlockQuantitiesTest = ProgramFixture;
 // Bh = 5.0 − (0.2 + 0.2 + 0.3)·2 = 3.6, wall 3.0 − 0.4 − 0.2 = 2.4, four
 // haunch sides and four corners; no slope cut (Cb above Sh).
 TEST_F(BlockQuantitiesTest, FootingAndTwoCounterfortsInFromTheSides) {
-  DesignCase& b = Session::CurrentCase();
-  b.Set形状種類(1);
-  b.SetNCounterfort(1);
-  b.Set寸法(0, 5.0);
-  b.Set寸法(1, 3.0);
-  b.Set寸法(2, 0.4);
-  b.Set寸法(4, 2.5);
-  b.Set寸法(5, 0.3);
-  b.Set寸法(7, 0.5);
-  b.Set寸法(8, 0.3);
-  b.Set寸法(9, 0.2);
-  b.Set寸法(12, 0.3);
-  b.Set寸法(13, 0.2);
-  b.Set寸法(14, 0.4);
-  b.Set寸法(15, 0.4);
-  b.Set寸法(16, 3.0);
-  b.Set寸法(17, 1.0);
-  const BlockQuantities::Quantities q = BlockQuantities::Of(b);
+  const BlockQuantities::Quantities q = OfBlock(1, {{0, 5.0}, {1, 3.0}, {2, 0.4}, {4, 2.5}, {5, 0.3}, {7, 0.5}, {8, 0.3},
+                                                    {9, 0.2}, {12, 0.3}, {13, 0.2}, {14, 0.4}, {15, 0.4}, {16, 3.0},
+                                                    {17, 1.0}});
 
   const BlockQuantities::Lengths& l = q.lengths;
   EXPECT_NEAR(l.Lt, 3.0, 1e-12);
@@ -148,24 +146,9 @@ TEST_F(BlockQuantitiesTest, FootingAndTwoCounterfortsInFromTheSides) {
 // 0.392986, Bh = 4.4 − (0.3 + 0.3)·2 = 3.2, Hb = Sh = 0.3, wall 2.3; two
 // haunch sides and two corners.
 TEST_F(BlockQuantitiesTest, FlushCounterfortsWithoutABackFace) {
-  DesignCase& b = Session::CurrentCase();
-  b.Set形状種類(3);
-  b.SetNCounterfort(1);
-  b.Set寸法(0, 4.4);
-  b.Set寸法(1, 3.0);
-  b.Set寸法(2, 0.4);
-  b.Set寸法(4, 3.0);
-  b.Set寸法(5, 0.3);
-  b.Set寸法(7, 0.0);
-  b.Set寸法(8, 0.0);
-  b.Set寸法(9, 0.0);
-  b.Set寸法(12, 0.3);
-  b.Set寸法(13, 0.3);
-  b.Set寸法(14, 0.5);
-  b.Set寸法(15, 0.0);
-  b.Set寸法(16, 4.1);
-  b.Set寸法(17, 0.15);
-  const BlockQuantities::Quantities q = BlockQuantities::Of(b);
+  const BlockQuantities::Quantities q = OfBlock(3, {{0, 4.4}, {1, 3.0}, {2, 0.4}, {4, 3.0}, {5, 0.3}, {7, 0.0}, {8, 0.0},
+                                                    {9, 0.0}, {12, 0.3}, {13, 0.3}, {14, 0.5}, {15, 0.0}, {16, 4.1},
+                                                    {17, 0.15}});
 
   const BlockQuantities::Lengths& l = q.lengths;
   EXPECT_TRUE(l.flush);
