@@ -2,7 +2,8 @@
 // report line writer never puts NaN or infinity into a file, and the
 // limit-state engine never stores one in its result arrays. The calculate
 // command catches it and names the chapter and the file, or the member, the
-// check and the inputs of the engine's step, in its message.
+// check and the inputs of the engine's step (the engine's own error,
+// limitstate/EngineError, which names no file), in its message.
 #pragma once
 
 #include <stdexcept>
@@ -18,16 +19,6 @@ class CalcError : public std::runtime_error {
   CalcError(const std::string& fileName, const std::string& detail)
       : std::runtime_error(fileName + ": " + detail), fileName_(fileName) {}
 
-  // A step of the limit-state engine (GenFrontWallBending, GenBaseSlabForces ...) and
-  // what failed there, in the engineer's words: the message is detail
-  // alone, the step is kept for the program (Procedure) and named to no
-  // one. The file name stays empty.
-  static CalcError InProcedure(const std::string& procedure, const std::string& detail) {
-    CalcError e(Whole{}, detail);
-    e.procedure_ = procedure;
-    return e;
-  }
-
   // A report file (its name without folders) whose calculation cannot go
   // on, with the cause in the words of the message the engineer reads
   // ("PRINT07.PDT", "躯体の体積が 0 以下のため重心位置を計算できません。").
@@ -39,18 +30,18 @@ class CalcError : public std::runtime_error {
 
   // Name of the file being written (without folders); empty for the engine.
   const std::string& FileName() const { return fileName_; }
-  // Name of the engine step; empty for a file. Not part of the message.
-  const std::string& Procedure() const { return procedure_; }
   // The cause for the engineer's message; empty for a number that is not
   // finite.
   const std::string& Cause() const { return cause_; }
 
- private:
-  struct Whole {};
-  // The message as it stands.
-  CalcError(Whole, const std::string& message) : std::runtime_error(message) {}
+ protected:
+  // The message as it stands, naming no file (the engine's errors).
+  struct WholeMessage {
+    std::string text;
+  };
+  explicit CalcError(const WholeMessage& message) : std::runtime_error(message.text) {}
 
+ private:
   std::string fileName_;
-  std::string procedure_;
   std::string cause_;
 };

@@ -48,7 +48,7 @@ const char* Mark(const DesignCase& designCase, int p) {
 }  // namespace
 
 void GenBaseSlabBending(const DesignCase& designCase, LimitStateResults& results) {
-  constexpr const char* kStep = "GenBaseSlabBending";
+  constexpr EngineSteps::Step kStep = EngineSteps::Step::BaseSlabBending;
   const MaterialValues& m = results.materials;
   BaseSlabResults& sb = results.baseSlab;
   const bool two = designCase.NCounterfort() != 0;
@@ -77,7 +77,7 @@ void GenBaseSlabBending(const DesignCase& designCase, LimitStateResults& results
 }
 
 void GenBaseSlabShear(const DesignCase& designCase, LimitStateResults& results) {
-  constexpr const char* kStep = "GenBaseSlabShear";
+  constexpr EngineSteps::Step kStep = EngineSteps::Step::BaseSlabShear;
   const MaterialValues& m = results.materials;
   BaseSlabResults& sb = results.baseSlab;
   // [state][case]; the serviceability state has the normal case only.
@@ -103,7 +103,7 @@ void GenBaseSlabShear(const DesignCase& designCase, LimitStateResults& results) 
 }
 
 void GenBaseSlabService(const DesignCase& designCase, LimitStateResults& results) {
-  constexpr const char* kStep = "GenBaseSlabService";
+  constexpr EngineSteps::Step kStep = EngineSteps::Step::BaseSlabService;
   const MaterialValues& m = results.materials;
   BaseSlabResults& sb = results.baseSlab;
   const bool two = designCase.NCounterfort() != 0;

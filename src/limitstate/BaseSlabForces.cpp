@@ -12,7 +12,7 @@ namespace LimitStateBaseSlab {
 
 namespace {
 
-constexpr const char* kStep = "GenBaseSlabForces";
+constexpr EngineSteps::Step kStep = EngineSteps::Step::BaseSlabForces;
 
 double Checked(const DesignCase& designCase, double v, const char* array, std::initializer_list<int> indices) {
   return EngineStore::Finite(designCase, v, kStep, array, indices);

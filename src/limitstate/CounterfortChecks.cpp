@@ -26,7 +26,7 @@ std::string SectionName(int k) {
 
 // Stores v in array[k][c] through the finite test of step.
 template <std::size_t N>
-void Put(const DesignCase& designCase, const char* step, double (&array)[9][N], const char* name, int k, int c, double v) {
+void Put(const DesignCase& designCase, EngineSteps::Step step, double (&array)[9][N], const char* name, int k, int c, double v) {
   array[k][c] = EngineStore::Finite(designCase, v, step, name, {k, c});
 }
 
@@ -35,7 +35,7 @@ void Put(const DesignCase& designCase, const char* step, double (&array)[9][N], 
 void GenCounterfortBending(const DesignCase& designCase, LimitStateResults& results) {
   const MaterialValues& m = results.materials;
   CounterfortResults& cf = results.counterforts;
-  constexpr const char* kStep = "GenCounterfortBending";
+  constexpr EngineSteps::Step kStep = EngineSteps::Step::CounterfortBending;
   const double gb[2] = {designCase.GbA(0, 0), designCase.SwGb() != 0 ? designCase.GbA(0, 1) : designCase.GbA(0, 0)};
   const double t = designCase.寸法(寸法項目::扶壁直角前壁厚) * 100;
   const double bw = designCase.寸法(寸法項目::扶壁厚) * 100;
@@ -99,7 +99,7 @@ void GenCounterfortBending(const DesignCase& designCase, LimitStateResults& resu
 void GenCounterfortService(const DesignCase& designCase, LimitStateResults& results) {
   const MaterialValues& m = results.materials;
   CounterfortResults& cf = results.counterforts;
-  constexpr const char* kStep = "GenCounterfortService";
+  constexpr EngineSteps::Step kStep = EngineSteps::Step::CounterfortService;
   const double n = m.ModRatio;
   const double theta = designCase.寸法(寸法項目::扶壁背面傾斜);
   const double gc = designCase.GmC(1, 0);
@@ -217,7 +217,7 @@ void GenCounterfortService(const DesignCase& designCase, LimitStateResults& resu
 void GenCounterfortShear(const DesignCase& designCase, LimitStateResults& results) {
   const MaterialValues& m = results.materials;
   CounterfortResults& cf = results.counterforts;
-  constexpr const char* kStep = "GenCounterfortShear";
+  constexpr EngineSteps::Step kStep = EngineSteps::Step::CounterfortShear;
   // [state][case]; the serviceability state has the normal case only.
   const double gb[2][2] = {{designCase.GbC(0, 0), designCase.SwGb() != 0 ? designCase.GbC(0, 1) : designCase.GbC(0, 0)}, {designCase.GbC(1, 0), 0}};
   for (int k = 0; k < designCase.検討扶壁数(); ++k) {

@@ -18,7 +18,7 @@ namespace LimitStateCounterfort {
 
 namespace {
 
-constexpr const char* kStep = "GenCounterfortForces";
+constexpr EngineSteps::Step kStep = EngineSteps::Step::CounterfortForces;
 
 double Checked(const DesignCase& designCase, double v, const char* array, std::initializer_list<int> indices) {
   return EngineStore::Finite(designCase, v, kStep, array, indices);

@@ -8,7 +8,7 @@
 namespace LimitStateMaterial {
 
 void GenMaterial(const DesignCase& designCase, LimitStateResults& results) {
-  constexpr const char* kStep = "GenMaterial";
+  constexpr EngineSteps::Step kStep = EngineSteps::Step::Material;
   MaterialValues& m = results.materials;
   for (int c = 0; c <= 1; ++c) m.Fcd[c] = EngineStore::Finite(designCase, designCase.Fck() / designCase.GmC(0, c), kStep, "Gen_CalA.Fcd", {c});
   for (int c = 0; c <= 1; ++c) m.Fyd[c] = EngineStore::Finite(designCase, designCase.Fyk1() / designCase.GmS(0, c), kStep, "Gen_CalA.Fyd", {c});

@@ -104,10 +104,8 @@ Run RunForceStage(const DesignCase& designCase) {
   return RunSteps(designCase, [](const StepInfo& s) { return EngineSteps::InForceStage(s.kind); });
 }
 
-std::optional<Member> MemberOfProcedure(const std::string& procedure) {
-  const StepInfo* s = EngineSteps::Find(procedure);
-  if (s == nullptr) return std::nullopt;
-  switch (s->member) {
+std::optional<Member> MemberOf(EngineSteps::Step step) {
+  switch (EngineSteps::Info(step).member) {
     case EngineSteps::Member::FrontWall: return Member::FrontWall;
     case EngineSteps::Member::BaseSlab: return Member::BaseSlab;
     case EngineSteps::Member::Footing: return Member::Footing;

@@ -4,8 +4,8 @@
 #include <exception>
 #include <memory>
 #include <optional>
-#include <string>
 
+#include "limitstate/EngineSteps.h"
 #include "limitstate/LimitStateResults.h"
 
 class DesignCase;
@@ -24,7 +24,9 @@ struct Run {
   // a failed one what the steps before the failure computed.
   std::unique_ptr<LimitStateResults> results;
   // The error of the step that stopped the run; null when every step
-  // completed.
+  // completed. A number the step could not keep, or a section its formulas
+  // could not take, is an EngineError, which names the step
+  // (EngineError::FailedStep).
   std::exception_ptr failure;
 };
 
@@ -55,8 +57,8 @@ enum class Member { FrontWall, BaseSlab, Footing, Counterfort, PullOut };
 void RecheckMember(const DesignCase& designCase, Member member, LimitStateResults& results,
                    ResultGridSteps::View* view);
 
-// The member whose step an engine error names (CalcError::Procedure);
-// nothing for the material values or a name that is no step.
-std::optional<Member> MemberOfProcedure(const std::string& procedure);
+// The member a step computes (EngineError::FailedStep); nothing for the
+// material values.
+std::optional<Member> MemberOf(EngineSteps::Step step);
 
 }  // namespace EngineRun

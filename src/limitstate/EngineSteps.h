@@ -1,12 +1,12 @@
 // The steps of the limit-state engine, listed once in the order the
 // calculate command runs them, with the member each computes and what it
-// computes. The engine's runs (EngineRun) take their steps from this list,
-// the engine's errors name their step by its name here (EngineStore), and
-// the error's member and check are read back from it.
+// computes. The engine's runs (EngineRun) take their steps from this list;
+// each step's errors carry the step as a value (EngineError), and the
+// member and check of an error are read from its entry here (Info).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 namespace EngineSteps {
 
@@ -29,7 +29,6 @@ enum class Step : std::int8_t {
 
 struct StepInfo {
   Step step;
-  const char* name;  // the name the step's errors carry (CalcError::Procedure)
   Member member;
   Kind kind;
 };
@@ -37,33 +36,34 @@ struct StepInfo {
 // Every step in the calculate command's order (the footing's only for the
 // shape types with a footing).
 inline constexpr StepInfo kSteps[] = {
-    {Step::Material, "GenMaterial", Member::Material, Kind::Material},
-    {Step::FrontWallForces, "GenFrontWallForces", Member::FrontWall, Kind::Forces},
-    {Step::FrontWallBending, "GenFrontWallBending", Member::FrontWall, Kind::Bending},
-    {Step::FrontWallService, "GenFrontWallService", Member::FrontWall, Kind::Service},
-    {Step::FrontWallShear, "GenFrontWallShear", Member::FrontWall, Kind::Shear},
-    {Step::BaseSlabForces, "GenBaseSlabForces", Member::BaseSlab, Kind::Forces},
-    {Step::BaseSlabBending, "GenBaseSlabBending", Member::BaseSlab, Kind::Bending},
-    {Step::BaseSlabService, "GenBaseSlabService", Member::BaseSlab, Kind::Service},
-    {Step::BaseSlabShear, "GenBaseSlabShear", Member::BaseSlab, Kind::Shear},
-    {Step::FootingForces, "GenFootingForces", Member::Footing, Kind::Forces},
-    {Step::FootingBending, "GenFootingBending", Member::Footing, Kind::Bending},
-    {Step::FootingService, "GenFootingService", Member::Footing, Kind::Service},
-    {Step::FootingShear, "GenFootingShear", Member::Footing, Kind::Shear},
-    {Step::CounterfortForces, "GenCounterfortForces", Member::Counterfort, Kind::Forces},
-    {Step::CounterfortBending, "GenCounterfortBending", Member::Counterfort, Kind::Bending},
-    {Step::CounterfortService, "GenCounterfortService", Member::Counterfort, Kind::Service},
-    {Step::CounterfortShear, "GenCounterfortShear", Member::Counterfort, Kind::Shear},
-    {Step::PullOutLoad, "GenPullOutLoad", Member::PullOut, Kind::PullOutLoad},
-    {Step::PullOutCheck, "GenPullOutCheck", Member::PullOut, Kind::PullOutCheck},
+    {Step::Material, Member::Material, Kind::Material},
+    {Step::FrontWallForces, Member::FrontWall, Kind::Forces},
+    {Step::FrontWallBending, Member::FrontWall, Kind::Bending},
+    {Step::FrontWallService, Member::FrontWall, Kind::Service},
+    {Step::FrontWallShear, Member::FrontWall, Kind::Shear},
+    {Step::BaseSlabForces, Member::BaseSlab, Kind::Forces},
+    {Step::BaseSlabBending, Member::BaseSlab, Kind::Bending},
+    {Step::BaseSlabService, Member::BaseSlab, Kind::Service},
+    {Step::BaseSlabShear, Member::BaseSlab, Kind::Shear},
+    {Step::FootingForces, Member::Footing, Kind::Forces},
+    {Step::FootingBending, Member::Footing, Kind::Bending},
+    {Step::FootingService, Member::Footing, Kind::Service},
+    {Step::FootingShear, Member::Footing, Kind::Shear},
+    {Step::CounterfortForces, Member::Counterfort, Kind::Forces},
+    {Step::CounterfortBending, Member::Counterfort, Kind::Bending},
+    {Step::CounterfortService, Member::Counterfort, Kind::Service},
+    {Step::CounterfortShear, Member::Counterfort, Kind::Shear},
+    {Step::PullOutLoad, Member::PullOut, Kind::PullOutLoad},
+    {Step::PullOutCheck, Member::PullOut, Kind::PullOutCheck},
 };
 
-// The step of an error's procedure name; nullptr for a name that is no step.
-constexpr const StepInfo* Find(std::string_view name) {
-  for (const StepInfo& s : kSteps)
-    if (name == s.name) return &s;
-  return nullptr;
-}
+// The entry of a step: the list is in the order of the enum.
+static_assert([] {
+  for (std::size_t i = 0; i < sizeof kSteps / sizeof kSteps[0]; ++i)
+    if (static_cast<std::size_t>(kSteps[i].step) != i) return false;
+  return true;
+}());
+constexpr const StepInfo& Info(Step step) { return kSteps[static_cast<std::size_t>(step)]; }
 
 // Whether the force stage of the reinforcement page runs the step: the
 // material values, every member's forces and the pull-out load.

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "base/CalcError.h"
 #include "design/DesignCase.h"
+#include "limitstate/EngineError.h"
 #include "limitstate/EngineSteps.h"
 #include "limitstate/FrontWall.h"
 
@@ -14,11 +14,6 @@ namespace {
 
 // The members of the engine, as the step list (EngineSteps.h) names them.
 using Member = EngineSteps::Member;
-
-Member MemberOf(const std::string& step) {
-  const EngineSteps::StepInfo* s = EngineSteps::Find(step);
-  return s == nullptr ? Member::Material : s->member;
-}
 
 const char* MemberName(Member m) {
   switch (m) {
@@ -42,9 +37,8 @@ std::string EntryName(const std::string& array) {
   return name;
 }
 
-Check CheckOfStep(const std::string& step, const std::string& array) {
-  const EngineSteps::StepInfo* s = EngineSteps::Find(step);
-  const EngineSteps::Kind kind = s == nullptr ? EngineSteps::Kind::Material : s->kind;
+Check CheckOfStep(EngineSteps::Step step, const std::string& array) {
+  const EngineSteps::Kind kind = EngineSteps::Info(step).kind;
   if (kind == EngineSteps::Kind::Forces) return Check::Forces;
   if (kind == EngineSteps::Kind::Bending) return Check::Bending;
   if (kind == EngineSteps::Kind::Shear) return Check::Shear;
@@ -154,36 +148,33 @@ std::string Join(std::initializer_list<std::string> parts) {
 
 }  // namespace
 
-Words WordsOf(const DesignCase& designCase, const char* procedure, const char* array, std::initializer_list<int> indices) {
-  const std::string step = procedure;
+Words WordsOf(const DesignCase& designCase, EngineSteps::Step step, const char* array, std::initializer_list<int> indices) {
   const std::vector<int> ix(indices);
-  const Member m = MemberOf(step);
+  const Member m = EngineSteps::Info(step).member;
   const Check c = CheckOfStep(step, array);
   const std::string check = CheckName(c, c == Check::Shear ? ShearState(m, ix) : -1);
   return {Join({MemberName(m), SectionName(designCase, m, c, ix), check}), InputsOf(m, c)};
 }
 
-std::string CheckOf(const char* procedure) {
-  const Check c = CheckOfStep(procedure, "");
+std::string CheckOf(EngineSteps::Step step) {
+  const Check c = CheckOfStep(step, "");
   return CheckName(c, -1);
 }
 
-double Finite(const DesignCase& designCase, double v, const char* procedure, const char* array,
+double Finite(const DesignCase& designCase, double v, EngineSteps::Step step, const char* array,
               std::initializer_list<int> indices) {
   if (std::isfinite(v)) return v;
-  const Words w = WordsOf(designCase, procedure, array, indices);
-  Fail(procedure, w.subject + "の計算結果が有限の数値になりません（" + (std::isnan(v) ? "非数" : "無限大") + "）。" +
+  const Words w = WordsOf(designCase, step, array, indices);
+  Fail(step, w.subject + "の計算結果が有限の数値になりません（" + (std::isnan(v) ? "非数" : "無限大") + "）。" +
                       w.inputs + "を確認してください。");
 }
 
-double Finite(const DesignCase& designCase, double v, const char* procedure, const char* module,
+double Finite(const DesignCase& designCase, double v, EngineSteps::Step step, const char* module,
               const char* name, std::initializer_list<int> indices) {
   if (std::isfinite(v)) return v;
-  return Finite(designCase, v, procedure, (std::string(module) + "." + name).c_str(), indices);
+  return Finite(designCase, v, step, (std::string(module) + "." + name).c_str(), indices);
 }
 
-void Fail(const char* procedure, const std::string& detail) {
-  throw CalcError::InProcedure(procedure, detail);
-}
+void Fail(EngineSteps::Step step, const std::string& detail) { throw EngineError(step, detail); }
 
 }  // namespace EngineStore

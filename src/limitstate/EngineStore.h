@@ -5,7 +5,7 @@
 // the error again. What was stored before the error stays, the engineer's bar choices
 // among it. The error's message is the engineer's: the member, the section
 // and the check, and the inputs to look at, never the step or the array
-// (the step stays in the error for the program).
+// (the step stays in the error as a value for the program, EngineError).
 #pragma once
 
 #include <cstring>
@@ -13,37 +13,39 @@
 #include <string>
 #include <type_traits>
 
+#include "limitstate/EngineSteps.h"
+
 class DesignCase;
 
 namespace EngineStore {
 
-// v itself when it is finite; otherwise throws CalcError of procedure whose
+// v itself when it is finite; otherwise throws the EngineError of step whose
 // message names the entry array(indices) of the run on designCase in the
 // engineer's words (WordsOf).
-double Finite(const DesignCase& designCase, double v, const char* procedure, const char* array, std::initializer_list<int> indices);
+double Finite(const DesignCase& designCase, double v, EngineSteps::Step step, const char* array,
+              std::initializer_list<int> indices);
 // The same for the array module.name, whose name is joined only when v is
 // not finite (the slab checks store thousands of values a run).
-double Finite(const DesignCase& designCase, double v, const char* procedure, const char* module,
+double Finite(const DesignCase& designCase, double v, EngineSteps::Step step, const char* module,
               const char* name, std::initializer_list<int> indices);
 
-// Throws CalcError for procedure with detail, the whole message.
-[[noreturn]] void Fail(const char* procedure, const std::string& detail);
+// Throws the EngineError of step with detail, the whole message.
+[[noreturn]] void Fail(EngineSteps::Step step, const std::string& detail);
 
 // An entry of an engine step in the engineer's words: the member, the
 // section where the entry names one and the check ("前壁 検討位置2 海側
 // 塩化物イオン濃度"), and the inputs of the case that the check reads
 // and that can leave it without a number ("かぶり、許容ひび割れ幅Wlimの係数、
-// ..."). procedure is the step by its name in the step list
-// (EngineSteps.h: GenFrontWallService ...), array the entry's
-// "module.name" and indices its indices, as the step stores it.
+// ..."). step is the step that stores it (EngineSteps.h), array the
+// entry's "module.name" and indices its indices, as the step stores it.
 struct Words {
   std::string subject;
   std::string inputs;
 };
-Words WordsOf(const DesignCase& designCase, const char* procedure, const char* array, std::initializer_list<int> indices);
+Words WordsOf(const DesignCase& designCase, EngineSteps::Step step, const char* array, std::initializer_list<int> indices);
 // The check of a step alone ("終局限界状態（曲げ）"; "" for the materials),
 // for a message that names its section itself.
-std::string CheckOf(const char* procedure);
+std::string CheckOf(EngineSteps::Step step);
 
 // Every element of a (multi-dimensional) array back to its value-initialized
 // state: 0 for numbers, the empty text for texts (the module resets).

@@ -31,7 +31,7 @@ double RootThickness(const DesignCase& designCase) {
 void GenFootingBending(const DesignCase& designCase, LimitStateResults& results) {
   const MaterialValues& m = results.materials;
   FootingResults& ft = results.footing;
-  constexpr const char* kStep = "GenFootingBending";
+  constexpr EngineSteps::Step kStep = EngineSteps::Step::FootingBending;
   for (int k = 0; k <= 1; ++k) {
     // A positive moment puts the lower face in tension.
     SlabSectionChecks::BendingInput in;
@@ -65,7 +65,7 @@ void GenFootingBending(const DesignCase& designCase, LimitStateResults& results)
 void GenFootingService(const DesignCase& designCase, LimitStateResults& results) {
   const MaterialValues& m = results.materials;
   FootingResults& ft = results.footing;
-  constexpr const char* kStep = "GenFootingService";
+  constexpr EngineSteps::Step kStep = EngineSteps::Step::FootingService;
   // The face in tension under the serviceability moment.
   const bool lower = ft.MdSrv[0] > 0;
   SlabSectionChecks::ServiceInput in;
@@ -121,7 +121,7 @@ void GenFootingService(const DesignCase& designCase, LimitStateResults& results)
 void GenFootingShear(const DesignCase& designCase, LimitStateResults& results) {
   const MaterialValues& m = results.materials;
   FootingResults& ft = results.footing;
-  constexpr const char* kStep = "GenFootingShear";
+  constexpr EngineSteps::Step kStep = EngineSteps::Step::FootingShear;
   const double hT = designCase.寸法(寸法項目::フーチング厚) * 100;
   const double Lc = designCase.寸法(寸法項目::フーチング長) * 100;
   const double hR = RootThickness(designCase);

@@ -12,7 +12,7 @@ namespace LimitStateFooting {
 
 namespace {
 
-constexpr const char* kStep = "GenFootingForces";
+constexpr EngineSteps::Step kStep = EngineSteps::Step::FootingForces;
 
 double Checked(const DesignCase& designCase, double v, const char* array, std::initializer_list<int> indices) {
   return EngineStore::Finite(designCase, v, kStep, array, indices);

@@ -47,7 +47,7 @@ std::string SectionName(int p, int s) {
 }  // namespace
 
 void GenFrontWallBending(const DesignCase& designCase, LimitStateResults& results) {
-  constexpr const char* kStep = "GenFrontWallBending";
+  constexpr EngineSteps::Step kStep = EngineSteps::Step::FrontWallBending;
   const MaterialValues& m = results.materials;
   FrontWallResults& fw = results.frontWall;
   // The seismic member factor applies to the front wall only with SwGb.
@@ -75,7 +75,7 @@ void GenFrontWallBending(const DesignCase& designCase, LimitStateResults& result
 }
 
 void GenFrontWallShear(const DesignCase& designCase, LimitStateResults& results) {
-  constexpr const char* kStep = "GenFrontWallShear";
+  constexpr EngineSteps::Step kStep = EngineSteps::Step::FrontWallShear;
   const MaterialValues& m = results.materials;
   FrontWallResults& fw = results.frontWall;
   // [state][case]; the serviceability state has the normal case only.
@@ -103,7 +103,7 @@ void GenFrontWallShear(const DesignCase& designCase, LimitStateResults& results)
 }
 
 void GenFrontWallService(const DesignCase& designCase, LimitStateResults& results) {
-  constexpr const char* kStep = "GenFrontWallService";
+  constexpr EngineSteps::Step kStep = EngineSteps::Step::FrontWallService;
   const MaterialValues& m = results.materials;
   FrontWallResults& fw = results.frontWall;
   constexpr int c = 0;

@@ -13,7 +13,7 @@ namespace LimitStateFrontWall {
 
 namespace {
 
-constexpr const char* kStep = "GenFrontWallForces";
+constexpr EngineSteps::Step kStep = EngineSteps::Step::FrontWallForces;
 
 struct StripForces {
   double md[2] = {};  // by face

@@ -15,7 +15,7 @@ namespace LimitStateCounterfort {
 
 namespace {
 
-double Checked(const DesignCase& designCase, const char* step, double v, const char* array, std::initializer_list<int> indices) {
+double Checked(const DesignCase& designCase, EngineSteps::Step step, double v, const char* array, std::initializer_list<int> indices) {
   return EngineStore::Finite(designCase, v, step, array, indices);
 }
 
@@ -23,7 +23,7 @@ double Checked(const DesignCase& designCase, const char* step, double v, const c
 
 void GenPullOutLoad(const DesignCase& designCase, LimitStateResults& results) {
   CounterfortResults& cf = results.counterforts;
-  constexpr const char* kStep = "GenPullOutLoad";
+  constexpr EngineSteps::Step kStep = EngineSteps::Step::PullOutLoad;
   // Only the positions the force steps computed for this case.
   const int slabSections = designCase.検討底盤() == 0 ? 2 : 3;
   for (int c = 0; c <= 1; ++c) {
@@ -42,7 +42,7 @@ void GenPullOutLoad(const DesignCase& designCase, LimitStateResults& results) {
 
 void GenPullOutCheck(const DesignCase& designCase, LimitStateResults& results) {
   CounterfortResults& cf = results.counterforts;
-  constexpr const char* kStep = "GenPullOutCheck";
+  constexpr EngineSteps::Step kStep = EngineSteps::Step::PullOutCheck;
   const double gb[2] = {designCase.GbA(0, 0), designCase.SwGb() != 0 ? designCase.GbA(0, 1) : designCase.GbA(0, 0)};
   const double width = designCase.NCounterfort() != 0 ? designCase.寸法(寸法項目::全幅) * 0.5 : designCase.寸法(寸法項目::全幅);
   for (int i = 0; i <= 1; ++i) {

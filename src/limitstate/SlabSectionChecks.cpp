@@ -34,7 +34,7 @@ double CheckRatio(double factored, double capacity) {
   return RoundToUnit(factored / capacity, 0.001, 2);
 }
 
-Bending CheckBending(const DesignCase& designCase, const BendingInput& in, const char* procedure,
+Bending CheckBending(const DesignCase& designCase, const BendingInput& in, EngineSteps::Step step,
                      const std::string& section) {
   const std::int16_t rule = designCase.丸めSw();
   Bending r;
@@ -45,7 +45,7 @@ Bending CheckBending(const DesignCase& designCase, const BendingInput& in, const
       kg <= designCase.Installation().barSizeLimit ? in.cover + 1.0 : in.cover + 0.05 * Diameter(kg);
   r.dc = RoundToUnit(dc, 1.0, 2);
   r.d = r.h - r.dc;
-  RequireEffectiveDepth(procedure, section, r.d, r.h, r.dc);
+  RequireEffectiveDepth(step, section, r.d, r.h, r.dc);
   r.As = RoundResult(SectionFormulas::BarAreaPitch(Diameter(in.kind1), Diameter(in.kind2), in.pitch), 0.01, rule);
   r.p = RoundResult(SectionFormulas::SteelRatio(r.As, r.b, r.d), 0.000001, rule);
   r.Mud = RoundResult(SectionFormulas::CalcMud(r.As, in.fyd, in.fcd, r.p, r.d, in.gb), 0.001, rule);
@@ -55,10 +55,10 @@ Bending CheckBending(const DesignCase& designCase, const BendingInput& in, const
   return r;
 }
 
-void RequireEffectiveDepth(const char* procedure, const std::string& section, double d, double h, double dc) {
+void RequireEffectiveDepth(EngineSteps::Step step, const std::string& section, double d, double h, double dc) {
   if (d > 0) return;
   // The section as the engine names it, then the check that needs it.
-  EngineStore::Fail(procedure, section + " " + EngineStore::CheckOf(procedure) + ": 有効高 d = " + Number(d) +
+  EngineStore::Fail(step, section + " " + EngineStore::CheckOf(step) + ": 有効高 d = " + Number(d) +
                                 " cm が0以下です（部材厚 " + Number(h) + " cm、鉄筋中心までのかぶり d' " + Number(dc) +
                                 " cm）。部材厚、かぶり、鉄筋を確認してください。");
 }
@@ -136,9 +136,9 @@ Service CheckService(const DesignCase& designCase, const ServiceInput& in) {
   return r;
 }
 
-void StoreBending(const DesignCase& designCase, const BendingArrays& a, const char* procedure, int p, int c, int s, const Bending& r) {
+void StoreBending(const DesignCase& designCase, const BendingArrays& a, EngineSteps::Step step, int p, int c, int s, const Bending& r) {
   auto put = [&](SlabArray& array, const char* name, double v) {
-    array[p][c][s] = EngineStore::Finite(designCase, v, procedure, a.module, name, {p, c, s});
+    array[p][c][s] = EngineStore::Finite(designCase, v, step, a.module, name, {p, c, s});
   };
   put(a.SecB, "SecB", r.b);
   put(a.SecH, "SecH", r.h);
@@ -152,9 +152,9 @@ void StoreBending(const DesignCase& designCase, const BendingArrays& a, const ch
   a.BendJudge[p][c][s] = r.judge;
 }
 
-void StoreShear(const DesignCase& designCase, const ShearArrays& a, const char* procedure, int p, int c, int s, int t, const Shear& r) {
+void StoreShear(const DesignCase& designCase, const ShearArrays& a, EngineSteps::Step step, int p, int c, int s, int t, const Shear& r) {
   auto put = [&](ShearArray& array, const char* name, double v) {
-    array[p][c][s][t] = EngineStore::Finite(designCase, v, procedure, a.module, name, {p, c, s, t});
+    array[p][c][s][t] = EngineStore::Finite(designCase, v, step, a.module, name, {p, c, s, t});
   };
   put(a.BetaD, "BetaD", r.betaD);
   put(a.BetaP, "BetaP", r.betaP);
@@ -166,10 +166,10 @@ void StoreShear(const DesignCase& designCase, const ShearArrays& a, const char* 
   a.ShearJudge[p][c][s][t] = r.judge;
 }
 
-void StoreService(const DesignCase& designCase, const ServiceArrays& a, const char* procedure, int p, int s, const Service& r) {
+void StoreService(const DesignCase& designCase, const ServiceArrays& a, EngineSteps::Step step, int p, int s, const Service& r) {
   constexpr int c = 0;
   auto put = [&](const Named& to, double v) {
-    to.array[p][c][s] = EngineStore::Finite(designCase, v, procedure, to.name, {p, c, s});
+    to.array[p][c][s] = EngineStore::Finite(designCase, v, step, to.name, {p, c, s});
   };
   put(a.k1, r.k1);
   put(a.cover, r.cover);

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+#include "limitstate/EngineSteps.h"
+
 class DesignCase;
 
 namespace SlabSectionChecks {
@@ -46,17 +48,17 @@ struct Bending {
 // Ultimate bending of the strip. d' is the cover plus 1 cm, or plus half
 // the governing bar's diameter above the bar-size limit, rounded up to a
 // whole centimetre. A section whose effective depth is 0 or less cannot be
-// checked: a calculation error of procedure naming section (member, section
+// checked: a calculation error of step naming section (member, section
 // and face, as the engineer reads them). Results round by the case's rule
 // (丸めSw); the bar-size limit is the case's installation's.
-Bending CheckBending(const DesignCase& designCase, const BendingInput& in, const char* procedure,
+Bending CheckBending(const DesignCase& designCase, const BendingInput& in, EngineSteps::Step step,
                      const std::string& section);
 
 // The test of every checked section: an effective depth d of 0 or less
 // (cm, of a section h deep with d' to the bars) is a calculation error of
-// procedure naming section, the check of procedure and the inputs to look
+// step naming section, the check of step and the inputs to look
 // at.
-void RequireEffectiveDepth(const char* procedure, const std::string& section, double d, double h, double dc);
+void RequireEffectiveDepth(EngineSteps::Step step, const std::string& section, double d, double h, double dc);
 
 struct ShearInput {
   double b = 0, d = 0, p = 0;  // from the bending check
@@ -144,11 +146,11 @@ struct ServiceArrays {
 
 // Store one result in its entries, each number tested by EngineStore::Finite
 // in the order of computation.
-void StoreBending(const DesignCase& designCase, const BendingArrays& a, const char* procedure, int p, int c, int s, const Bending& r);
-void StoreShear(const DesignCase& designCase, const ShearArrays& a, const char* procedure, int p, int c, int s, int t, const Shear& r);
+void StoreBending(const DesignCase& designCase, const BendingArrays& a, EngineSteps::Step step, int p, int c, int s, const Bending& r);
+void StoreShear(const DesignCase& designCase, const ShearArrays& a, EngineSteps::Step step, int p, int c, int s, int t, const Shear& r);
 // Case 0 only; the 2007, chloride and concrete-stress entries only when
 // computed.
-void StoreService(const DesignCase& designCase, const ServiceArrays& a, const char* procedure, int p, int s, const Service& r);
+void StoreService(const DesignCase& designCase, const ServiceArrays& a, EngineSteps::Step step, int p, int s, const Service& r);
 
 // Diameter φ (mm) of the crack-width formula: the one kind given, the
 // smaller when both are; 0 without bars.

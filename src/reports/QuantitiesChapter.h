@@ -1,4 +1,6 @@
-// Report chapter 8: the concrete quantities of the block.
+// Report chapter 8: the concrete quantities of the block, as
+// BlockQuantities (design/BlockQuantities.h) computes them, with the
+// formulas they come from.
 #pragma once
 
 class DesignCase;

@@ -14,6 +14,7 @@
 #include "base/TextFile.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
+#include "limitstate/EngineError.h"
 #include "limitstate/EngineRun.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/Counterfort.h"
@@ -182,17 +183,15 @@ Failure Describe(const std::string& step, const std::string& fallbackFile) {
   }
   try {
     throw;
+  } catch (const EngineError& e) {
+    // The engine's message, in the engineer's words: the member, its
+    // section and check, what failed and the inputs to look at.
+    f.cause = e.what();
   } catch (const CalcError& e) {
-    if (!e.Procedure().empty()) {
-      // The engine's message, in the engineer's words: the member, its
-      // section and check, what failed and the inputs to look at.
-      f.cause = e.what();
-    } else {
-      f.file = e.FileName();
-      // A writer's error without a cause of its own is the finite test of
-      // the numbers it writes.
-      f.cause = e.Cause().empty() ? kNotFiniteCause : e.Cause();
-    }
+    f.file = e.FileName();
+    // A writer's error without a cause of its own is the finite test of
+    // the numbers it writes.
+    f.cause = e.Cause().empty() ? kNotFiniteCause : e.Cause();
   } catch (const TextFile::Error& e) {
     // One that names no file says what it is itself.
     f.cause = e.what();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/CalcError.h"
+#include "limitstate/EngineError.h"
 #include "limitstate/DesignMaterial.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/BaseSlab.h"
@@ -157,8 +158,8 @@ TEST_F(GenBaseSlabChecksTest, ThinSlabSectionsStopTheRun) {
     try {
       RunChecks();
       FAIL() << r.where;
-    } catch (const CalcError& e) {
-      EXPECT_EQ(e.Procedure(), "GenBaseSlabBending");
+    } catch (const EngineError& e) {
+      EXPECT_EQ(e.FailedStep(), EngineSteps::Step::BaseSlabBending);
       EXPECT_NE(std::string(e.what()).find(r.where), std::string::npos) << e.what();
     }
     EXPECT_EQ(Session::CurrentCase().BaseSlabBarKind1[0][r.face], r.kind);  // the bar choice stays

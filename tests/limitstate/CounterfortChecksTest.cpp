@@ -277,7 +277,7 @@ TEST_F(GenCounterfortChecksTest, SectionWithoutEffectiveDepthIsAnError) {
   bi.Setかぶり(6, 99);
   bi.SetCounterfortDsw(1);
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
-  ExpectCalcError([] { GenCounterfortBending(Session::CurrentCase(), LastResults()); }, "GenCounterfortBending", "扶壁 C断面");
+  ExpectCalcError([] { GenCounterfortBending(Session::CurrentCase(), LastResults()); }, EngineSteps::Step::CounterfortBending, "扶壁 C断面");
 }
 
 // Serviceability of section Ａ (variant C) under 300 kN·m: the T-section

@@ -299,7 +299,7 @@ TEST_F(GenCounterfortForcesTest, LockedTraceIsReportedOnce) {
 // calculation error naming the member's forces; no trace is written.
 TEST_F(GenCounterfortForcesTest, NonFiniteForceIsACalculationError) {
   Traction(1e308, 1.0);
-  ExpectCalcError([] { GenCounterfortForces(Session::CurrentCase(), LastResults()); }, "GenCounterfortForces", "扶壁 断面力の計算結果が有限の数値になりません（無限大）。");
+  ExpectCalcError([] { GenCounterfortForces(Session::CurrentCase(), LastResults()); }, EngineSteps::Step::CounterfortForces, "扶壁 断面力の計算結果が有限の数値になりません（無限大）。");
   EXPECT_TRUE(LastResults().counterforts.CounterfortTrace.empty());
   CounterfortTrace::Write(LastResults().counterforts.CounterfortTrace);
   EXPECT_FALSE(std::filesystem::exists(Session::PrintFolder / "FUHEKI_K.CSV"));

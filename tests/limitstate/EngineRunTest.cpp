@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/CalcError.h"
+#include "limitstate/EngineError.h"
 #include "base/Numerics.h"
 #include "limitstate/EngineEntriesSecondHalf.h"
 #include "limitstate/RunEngine.h"
@@ -102,9 +103,10 @@ TEST_F(EngineRunTest, FootingOnlyWithAFootingAndAFailureLeavesTheResultsInvalid)
   EXPECT_EQ(Session::CurrentCase().CounterfortBarCount[0][2], 4);
 }
 
-// A run that fails hands back its error with what the steps before the
-// failure computed: the front wall and base slab before the footing's
-// root, and no counterfort trace, whose step comes after; both runs alike.
+// A run that fails hands back its error, which names the step, with what
+// the steps before the failure computed: the front wall and base slab
+// before the footing's root, and no counterfort trace, whose step comes
+// after; both runs alike.
 TEST_F(EngineRunTest, AFailedRunReturnsItsErrorAndTheResultsBeforeIt) {
   WholeCaseFooting::Set(1);
   Block().Set形状種類(0);
@@ -122,7 +124,10 @@ TEST_F(EngineRunTest, AFailedRunReturnsItsErrorAndTheResultsBeforeIt) {
     ASSERT_NE(run.failure, nullptr);
     try {
       std::rethrow_exception(run.failure);
-    } catch (const CalcError& e) {
+    } catch (const EngineError& e) {
+      // The step travels with the error as a value.
+      EXPECT_EQ(e.FailedStep(), EngineSteps::Step::FootingBending);
+      EXPECT_EQ(EngineRun::MemberOf(e.FailedStep()), EngineRun::Member::Footing);
       EXPECT_NE(std::string(e.what()).find("フーチング"), std::string::npos) << e.what();
     }
     EXPECT_NE(run.results->frontWall.Mud[0][0][0], 0.0);
@@ -232,9 +237,9 @@ TEST_F(EngineRunTest, SweepStoresFiniteValuesOrEndsInACalculationError) {
             ++runs;
             try {
               RunEngine();
-            } catch (const CalcError& e) {
-              // Only a named step may stop the run.
-              EXPECT_FALSE(e.Procedure().empty()) << trace;
+            } catch (const EngineError&) {
+              // Only a step's own error may stop the run: any other
+              // escapes and fails the test.
               EXPECT_FALSE(ResultsCount()) << trace;
               continue;
             }

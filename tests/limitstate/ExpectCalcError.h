@@ -1,4 +1,4 @@
-// Runs an engine step and expects it to stop with a calculation error of
+// Runs an engine step and expects it to stop with the engine's error of
 // step whose message contains fragment. (The step only reads the case: its
 // caller no longer counts the results as valid, EngineRun.h.)
 #pragma once
@@ -8,14 +8,15 @@
 #include <functional>
 #include <string>
 
-#include "base/CalcError.h"
+#include "limitstate/EngineError.h"
+#include "limitstate/EngineSteps.h"
 
-inline void ExpectCalcError(const std::function<void()>& run, const std::string& step, const std::string& fragment) {
+inline void ExpectCalcError(const std::function<void()>& run, EngineSteps::Step step, const std::string& fragment) {
   try {
     run();
-    ADD_FAILURE() << step << " ran through";
-  } catch (const CalcError& e) {
-    EXPECT_EQ(e.Procedure(), step);
+    ADD_FAILURE() << fragment << ": the step ran through";
+  } catch (const EngineError& e) {
+    EXPECT_EQ(e.FailedStep(), step);
     EXPECT_NE(std::string(e.what()).find(fragment), std::string::npos) << e.what();
   }
 }

@@ -180,14 +180,14 @@ TEST_F(GenFootingChecksTest, SectionWithoutEffectiveDepthIsAnError) {
     std::int16_t shape;
     double length, tip, haunch, cover;
     std::int16_t kind, fcgSsw;
-    const char* step;
+    EngineSteps::Step step;
     const char* section;
   };
-  const Case cases[] = {{1, 1.0, 0.25, 0.0, 23.5, 5, 0, "GenFootingBending", "フーチング 付け根"},
-                        {0, 0.1, 0.10, 0.09, 8.0, 12, 1, "GenFootingShear", "フーチング せん断照査断面"}};
+  const Case cases[] = {{1, 1.0, 0.25, 0.0, 23.5, 5, 0, EngineSteps::Step::FootingBending, "フーチング 付け根"},
+                        {0, 0.1, 0.10, 0.09, 8.0, 12, 1, EngineSteps::Step::FootingShear, "フーチング せん断照査断面"}};
   DesignCase& bi = Block();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.step);
+    SCOPED_TRACE(c.section);
     bi.Set形状種類(c.shape);
     bi.Set寸法(7, c.length);
     bi.Set寸法(8, c.tip);

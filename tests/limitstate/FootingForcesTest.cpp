@@ -137,6 +137,6 @@ TEST_F(GenFootingForcesTest, UniformLoad) {
 // error naming the member, what it computes and the inputs to look at.
 TEST_F(GenFootingForcesTest, NonFiniteLoadIsACalculationError) {
   Reaction(16, 1e308, 1e308);
-  ExpectCalcError([] { GenFootingForces(Session::CurrentCase(), LastResults()); }, "GenFootingForces",
+  ExpectCalcError([] { GenFootingForces(Session::CurrentCase(), LastResults()); }, EngineSteps::Step::FootingForces,
                   "フーチング 断面力の計算結果が有限の数値になりません（無限大）。寸法、単位体積重量、荷重、荷重係数を確認してください。");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/CalcError.h"
+#include "limitstate/EngineError.h"
 #include "base/Numerics.h"
 #include "limitstate/SlabSectionChecks.h"
 #include "limitstate/DesignMaterial.h"
@@ -68,7 +69,7 @@ TEST_F(GenFrontWallChecksTest, FacesCoversAndFactors) {
           in.gb = c == 1 && swGb != 0 ? 1.2 : 1.1;
           in.gi = c == 0 ? 1.1 : 1.0;
           in.Md = 40;
-          const SlabSectionChecks::Bending b = SlabSectionChecks::CheckBending(Session::CurrentCase(), in, "", "");
+          const SlabSectionChecks::Bending b = SlabSectionChecks::CheckBending(Session::CurrentCase(), in, EngineSteps::Step::FrontWallBending, "");
           EXPECT_EQ(LastResults().frontWall.SecDc[p][c][s], dc[s]);
           EXPECT_EQ(LastResults().frontWall.SecD[p][c][s], 40 - dc[s]);
           EXPECT_EQ(LastResults().frontWall.Mud[p][c][s], b.Mud) << swGb << " " << p << c << s;
@@ -142,8 +143,8 @@ TEST_F(GenFrontWallChecksTest, OneCounterfortChecksTheLandSideOnly) {
   try {
     RunChecks();
     FAIL();
-  } catch (const CalcError& e) {
-    EXPECT_EQ(e.Procedure(), "GenFrontWallBending");
+  } catch (const EngineError& e) {
+    EXPECT_EQ(e.FailedStep(), EngineSteps::Step::FrontWallBending);
     EXPECT_NE(std::string(e.what()).find("前壁 検討位置1 海側"), std::string::npos) << e.what();
   }
   EXPECT_FALSE(ResultsCount());

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/CalcError.h"
+#include "limitstate/EngineError.h"
 #include "limitstate/SlabSectionChecks.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/LimitStateFixture.h"
@@ -58,7 +59,7 @@ TEST_F(SlabSectionChecksTest, DistanceToTheBarCentre) {
     in.fcd = 24 / 1.3;
     in.gb = 1.1;
     in.gi = 1.1;
-    const SlabSectionChecks::Bending b = SlabSectionChecks::CheckBending(Session::CurrentCase(), in, "GenBaseSlabBending", "底版");
+    const SlabSectionChecks::Bending b = SlabSectionChecks::CheckBending(Session::CurrentCase(), in, EngineSteps::Step::BaseSlabBending, "底版");
     EXPECT_EQ(b.dc, r.dc) << r.cover << " " << r.kind1 << " " << r.kind2;
     EXPECT_EQ(b.d, 50 - r.dc);
   }
@@ -77,7 +78,7 @@ TEST_F(SlabSectionChecksTest, BendingOfAStrip) {
   in.gb = 1.1;
   in.gi = 1.1;
   in.Md = -150;
-  const SlabSectionChecks::Bending b = SlabSectionChecks::CheckBending(Session::CurrentCase(), in, "GenBaseSlabBending", "底版");
+  const SlabSectionChecks::Bending b = SlabSectionChecks::CheckBending(Session::CurrentCase(), in, EngineSteps::Step::BaseSlabBending, "底版");
   const double As = std::round(8 * 3.1415926536 * 1.91 * 1.91 / 4 * 100) / 100;
   EXPECT_DOUBLE_EQ(b.As, As);
   EXPECT_DOUBLE_EQ(b.As, 22.92);
@@ -90,10 +91,10 @@ TEST_F(SlabSectionChecksTest, BendingOfAStrip) {
   EXPECT_EQ(b.judge, b.ratio > 1 ? "OUT" : "OK");
 
   in.Md = 0;
-  EXPECT_EQ(SlabSectionChecks::CheckBending(Session::CurrentCase(), in, "GenBaseSlabBending", "底版").judge, "   ");
+  EXPECT_EQ(SlabSectionChecks::CheckBending(Session::CurrentCase(), in, EngineSteps::Step::BaseSlabBending, "底版").judge, "   ");
   in.Md = 50;
   in.pitch = 0;  // no bars
-  const SlabSectionChecks::Bending none = SlabSectionChecks::CheckBending(Session::CurrentCase(), in, "GenBaseSlabBending", "底版");
+  const SlabSectionChecks::Bending none = SlabSectionChecks::CheckBending(Session::CurrentCase(), in, EngineSteps::Step::BaseSlabBending, "底版");
   EXPECT_EQ(none.As, 0.0);
   EXPECT_EQ(none.Mud, 0.0);
   EXPECT_EQ(none.ratio, 0.0);
@@ -117,11 +118,11 @@ TEST_F(SlabSectionChecksTest, EffectiveDepthOfZeroOrLessIsACalculationError) {
     in.fcd = 24;
     in.gb = 1.1;
     try {
-      SlabSectionChecks::CheckBending(Session::CurrentCase(), in, "GenBaseSlabBending", "底版 断面③ 下側");
+      SlabSectionChecks::CheckBending(Session::CurrentCase(), in, EngineSteps::Step::BaseSlabBending, "底版 断面③ 下側");
       FAIL() << r.cover;
-    } catch (const CalcError& e) {
+    } catch (const EngineError& e) {
       const std::string what = e.what();
-      EXPECT_EQ(e.Procedure(), "GenBaseSlabBending");
+      EXPECT_EQ(e.FailedStep(), EngineSteps::Step::BaseSlabBending);
       EXPECT_NE(what.find("底版 断面③ 下側"), std::string::npos) << what;
       EXPECT_NE(what.find(r.depth), std::string::npos) << what;
     }

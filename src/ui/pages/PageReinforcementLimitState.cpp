@@ -14,6 +14,7 @@
 #include "design/BarAmounts.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
+#include "limitstate/EngineError.h"
 #include "limitstate/EngineRun.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/BaseSlab.h"
@@ -48,9 +49,9 @@ namespace {
 
 const char* const kMemberNames[5] = {"前壁", "底版", "フーチング", "扶壁", "抜け出し"};
 
-// The member whose step threw, by the engine's step list.
-const char* MemberOfStep(const std::string& step) {
-  const std::optional<Member> m = EngineRun::MemberOfProcedure(step);
+// The member of the step that failed, by the engine's step list.
+const char* MemberOfStep(EngineSteps::Step step) {
+  const std::optional<Member> m = EngineRun::MemberOf(step);
   return m ? kMemberNames[static_cast<int>(*m)] : "設計材料値";
 }
 
@@ -405,8 +406,8 @@ void PageReinforcementLimitState::Refresh() {
         Platform::MsgBox(traceNotice, Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
       if (run.failure) std::rethrow_exception(run.failure);
       lastRun_.Keep(std::move(run.results), case_);
-    } catch (const CalcError& e) {
-      ShowFailure(MemberOfStep(e.Procedure()), e);
+    } catch (const EngineError& e) {
+      ShowFailure(MemberOfStep(e.FailedStep()), e);
       forces = false;
     } catch (const std::exception& e) {
       ShowFailure("設計材料値", e);
