@@ -67,7 +67,7 @@ MainWindow::MainWindow() : case_(Session::CurrentCase()) {
   Numerics::MathInit();
 
   BuildMainToolbar();
-  pages_ = new InputPages(this, case_, lastRun, report.rights);
+  pages_ = new InputPages(this, case_, lastRun, report);
   BuildMenus();
   pages_->SetCommandTargets(tlbMain, mnuPrint, mnuCal);
   pages_->ShowRefusedInput = [this](const CheckInput& input) { return InputPlaces::ShowInput(*pages_, input); };

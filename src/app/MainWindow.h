@@ -58,8 +58,9 @@ class MainWindow : public QMainWindow {
 
   // The report run of the calculate command (clearing the print folder,
   // the limit-state engine when its results are out of date, the report
-  // chapters, the report flag); empty: the window's own, which asks first
-  // (CalculateRun::AskAndWriteReport); or one a test puts in its place.
+  // chapters, the report marked as the case's in report); empty: the
+  // window's own, which asks first (CalculateRun::AskAndWriteReport); or
+  // one a test puts in its place.
   ::ReportRun::Writer ReportRun;
   // The results of the limit-state engine's last run for the case, beside
   // it: the calculate command's or the reinforcement page's (none before
@@ -68,9 +69,10 @@ class MainWindow : public QMainWindow {
   // of a save prints from them.
   LastRun lastRun;
   // The state of the report runs beside the case (the last report, and
-  // whether the case read or saved with its data file is that report's):
-  // the calculate command's run keeps it, the print command and the saves
-  // read it.
+  // whether it was written for the case as it stands or the case read or
+  // saved with its data file is that report's): the calculate command's
+  // run keeps it, the reinforcement page of the limit-state method tells
+  // it of a bar choice changed, the print command and the saves read it.
   ::ReportRun::State report;
   // The hanging bars of the last report run the calculate command started,
   // written or failed (none before the first, and none from a run that

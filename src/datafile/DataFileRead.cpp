@@ -1030,7 +1030,6 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
 
   CopyFileFields(fresh, c);
   c.SetPathName(path);
-  c.SetPrintFileFlag(false);
   c.NewRevision();
   // Gravitational units before version 300; the conversion rounds by the
   // rule of the case just read. A value the file could not give is the

@@ -175,7 +175,6 @@ bool DataFileLayout::Save(DesignCase& c, ChangeTracking& changes, std::string& a
   c.SetPathName(path);
   // The case as saved is the one later changes are measured against.
   changes.TakeReference(c);
-  c.SetPrintFileFlag(false);
   c.NewRevision();
 
   const std::string exportPath = TextExportPath(path);

@@ -346,7 +346,6 @@ std::string DataFileLayout::ImportText(DesignCase& live, ChangeTracking& changes
 
   // The case as imported is the one later changes are measured against.
   changes.TakeReference(c);
-  c.SetPrintFileFlag(false);
   c.NewRevision();
   std::filesystem::path dataPath(trimmed);
   if (TextFile::HasExtension(dataPath, ".RQ2")) dataPath.replace_extension(".VT2");

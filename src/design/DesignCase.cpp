@@ -13,7 +13,6 @@ void DesignCase::FileNew() { ResetCase(); }
 
 void DesignCase::MarkChanged() {
   edited_ = true;
-  printFileFlag_ = false;
   NewRevision();
 }
 
@@ -54,7 +53,6 @@ void DesignCase::ResetCase() {
   有効_ = false;
   widthInputTyped_ = -1;
   edited_ = false;
-  printFileFlag_ = false;
   NewRevision();
   const double nv = Numerics::NoValue;
 
@@ -63,7 +61,7 @@ void DesignCase::ResetCase() {
   fmt標高_ = "+##0.000";
   fmt荷重_ = "###0.000";
   fmt寸法_ = "###0.000";
-  fmt寸法2_ = "###0.000";
+  fmt傾斜前壁外形_ = "###0.000";
   fmtかぶり_ = "###0";
   fmt許容_ = "#####0.0";
   fmt許容2_ = "####0.00";

@@ -1,6 +1,7 @@
-// The design case: every input of the engineer, a few stored results and
-// the flags that say whether the case was edited, passed the input check and
-// still matches the report files. The program's case is the one of the
+// The design case: every input of the engineer, a few stored results, the
+// flags that say whether the case was edited and passed the input check,
+// and its revision. Whether a report is the case's is the report runs'
+// state (ReportRun::State), kept beside the case. The program's case is the one of the
 // session, Session::CurrentCase().
 //
 // Stored inputs are read by a member with the system's name and written by
@@ -98,15 +99,13 @@ class DesignCase {
   // edited case.
   bool Edited() const { return edited_; }
   void SetEdited(bool v) { edited_ = v; }
-  bool PrintFileFlag() const { return printFileFlag_; }
-  void SetPrintFileFlag(bool v) { printFileFlag_ = v; }
-  void SetPrintFileFlag() { printFileFlag_ = true; }
   // The case as it stands, as a number no other state of any case in the
   // program has had: every change of a setter, a new case, a data file
   // opened, imported or saved and the check positions moved up give the
   // case a new one (NewRevision); the limit-state bar choices, changed by
   // their boxes, do not. Results computed from the case count as its
-  // (LastRun) while they carry its revision.
+  // (LastRun) while they carry its revision, and so does a report
+  // (ReportRun::State).
   std::uint64_t Revision() const { return revision_; }
   void NewRevision();
 
@@ -238,12 +237,10 @@ class DesignCase {
   void Set寸法(std::int32_t item, double vData) { Set寸法(static_cast<寸法項目>(item), vData); }
   // Outline of the inclined front wall (傾斜前壁外形項目: points of the
   // section, lengths and the face's two angles in radians), computed from
-  // 寸法 on every read; all 0 for a face that does not rise.
+  // 寸法 on every read; all 0 for a face that does not rise, whatever the
+  // key. Otherwise a key outside 傾斜前壁外形項目: "項目が異常です".
   double 傾斜前壁外形(傾斜前壁外形項目 item);
   double 傾斜前壁外形(傾斜前壁外形項目 item) const;
-  // By the item's number 0-35; other numbers: "項目が異常です".
-  double 傾斜前壁外形(std::int32_t item) { return 傾斜前壁外形(static_cast<傾斜前壁外形項目>(item)); }
-  double 傾斜前壁外形(std::int32_t item) const { return 傾斜前壁外形(static_cast<傾斜前壁外形項目>(item)); }
   // Under shape types 2 and 3 (no footing) the stored footing lengths
   // (フーチング長, フーチング厚, フーチングハンチ) become 0, without marking the case changed.
   void DropFootingLengthsOfShapeWithout();
@@ -318,7 +315,7 @@ class DesignCase {
   std::string fmt標高() const { return fmt標高_; }
   std::string fmt荷重() const { return fmt荷重_; }
   std::string fmt寸法() const { return fmt寸法_; }
-  std::string fmt寸法2() const { return fmt寸法2_; }
+  std::string fmt傾斜前壁外形() const { return fmt傾斜前壁外形_; }
   std::string fmtかぶり() const { return fmtかぶり_; }
   std::string fmt許容() const { return fmt許容_; }
   std::string fmt許容2() const { return fmt許容2_; }
@@ -1269,7 +1266,6 @@ class DesignCase {
   std::int32_t widthInputTyped_ = -1;
   // A setter stored another value (Edited).
   bool edited_ = false;
-  bool printFileFlag_ = false;
   std::uint64_t revision_ = 0;
 
   std::int16_t 丸めSw_ = 0;
@@ -1358,7 +1354,7 @@ class DesignCase {
   std::string fmt標高_;
   std::string fmt荷重_;
   std::string fmt寸法_;
-  std::string fmt寸法2_;
+  std::string fmt傾斜前壁外形_;
   std::string fmtかぶり_;
   std::string fmt許容_;
   std::string fmt許容2_;

@@ -33,14 +33,14 @@ void RunChecked(Outcome& o, DesignCase& bi, LastRun& lastRun, State& report, con
   o.moved = bi.MoveUpFrontWallPositions();
   // A report held as current is written again when its files are no longer
   // those this program wrote.
-  if (bi.PrintFileFlag() && ReportInPlace(report)) {
+  if (report.IsWrittenFor(bi) && ReportInPlace(report)) {
     o.step = Outcome::Step::Current;
     return;
   }
-  bi.SetPrintFileFlag(false);
+  report.writtenRevision = 0;
   o.failure = write ? write(bi, lastRun, o.hangingBars) : WriteReport(bi, lastRun, report, o.hangingBars, {}, &o.notices);
   if (o.failure) {
-    bi.SetPrintFileFlag(false);
+    report.writtenRevision = 0;
     o.step = o.failure->cancelled ? Outcome::Step::Cancelled : Outcome::Step::Failed;
     return;
   }

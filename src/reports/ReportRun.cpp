@@ -251,6 +251,9 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, State& repo
                                    Prepared prepared, std::vector<std::string>* notices) {
   report.last.reset();
   report.looked = true;
+  // The report this run replaces is no case's from here on; the run marks
+  // its own when it completes.
+  report.writtenRevision = 0;
   // No bars until the hanging-bar chapter has designed them.
   hangingBars = {};
   // The print folder is opened once for the whole run, by the clearing;
@@ -323,7 +326,7 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, State& repo
     failure.file.clear();
     return failure;
   }
-  bi.SetPrintFileFlag();
+  report.WrittenFor(bi);
   // The report is its chapters (also those that wrote nothing this time:
   // one that appears later is not this report's) and every figure the run
   // wrote, each as the run left it in the folder it wrote into.

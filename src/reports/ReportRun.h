@@ -48,6 +48,13 @@ struct State {
   // earlier program wrote (see ChangesSinceRun). Looked for once.
   std::optional<RunRecord::Record> last;
   bool looked = false;
+  // The revision of the case (DesignCase::Revision) the last report run
+  // wrote its report for: a run that completes sets it (WrittenFor), a run
+  // that starts or fails clears it, as does a change of the case that
+  // leaves its revision (Disown); 0 before the first run. Every other
+  // change of the case gives it a new revision, which makes the report
+  // stale with no word to this state.
+  std::uint64_t writtenRevision = 0;
   // The revision of the case while it is the case of the report in the
   // print folder without a calculation of its own: read from, or saved
   // unchanged to, the data file the last report was written for
@@ -58,11 +65,24 @@ struct State {
   // (ReportFiles::RightsOfCaseFile); 0644 for a case without one.
   ReportFiles::FileRights rights;
 
+  // Whether the last report run wrote its report for bi as it stands
+  // (writtenRevision): the calculate command then has nothing to write.
+  bool IsWrittenFor(const DesignCase& bi) const { return writtenRevision != 0 && writtenRevision == bi.Revision(); }
+  // The report just written is that of bi as it stands.
+  void WrittenFor(const DesignCase& bi) { writtenRevision = bi.Revision(); }
+  // The case changed where its revision does not show it (a limit-state
+  // bar choice on the reinforcement page, whose engine results stay the
+  // case's): the report in the print folder is no longer its, neither as
+  // written for it nor as read or saved with it.
+  void Disown() {
+    writtenRevision = 0;
+    caseRevision = 0;
+  }
   // Whether the report in the print folder is that of bi as it stands:
-  // written for it since its last change (PrintFileFlag), or read or saved
+  // written for it since its last change (IsWrittenFor), or read or saved
   // with it (caseRevision). The print command and the save go by this.
   bool IsTheCases(const DesignCase& bi) const {
-    return bi.PrintFileFlag() || (caseRevision != 0 && caseRevision == bi.Revision());
+    return IsWrittenFor(bi) || (caseRevision != 0 && caseRevision == bi.Revision());
   }
 };
 
@@ -111,8 +131,9 @@ Prepared Prepare(const DesignCase& bi, const LastRun& lastRun);
 // follow: 1; 2 to 6 of the chosen method (4 only for shape types 0 and 1);
 // 7, 8 and 9, each given the case to read and, under the limit-state
 // method, the results in lastRun. Chapter 7 adopts the hanging bars
-// prepared says (see Prepared). Last, PrintFileFlag is set: the run
-// changes nothing else in the case. hangingBars is given the bars chapter 7
+// prepared says (see Prepared). Last, the report counts as written for the
+// case as it stands (State::WrittenFor): the run changes nothing in the
+// case but what the steps above say. hangingBars is given the bars chapter 7
 // designed: none until that chapter completes (none at all without a
 // lifting height, and none after a run that stopped before or in it).
 // notices, when given, receives what the run has to tell on its way (a
@@ -120,8 +141,8 @@ Prepared Prepare(const DesignCase& bi, const LastRun& lastRun);
 //
 // Any error of the engine or of a chapter, and the hanging-bar dialog
 // cancelled (a failure marked cancelled), ends the run at once: the files
-// written so far stay, PrintFileFlag stays clear, and the failure is
-// handed back. A failed engine run changes neither the case nor lastRun;
+// written so far stay, the report counts as written for no case (the run
+// cleared that when it started), and the failure is handed back. A failed engine run changes neither the case nor lastRun;
 // a chapter's failure leaves the results of a completed run in lastRun,
 // and the case as it was.
 // Returns nothing when the report was written.
@@ -156,8 +177,8 @@ std::vector<std::string> ChapterFiles(const DesignCase& bi);
 // report has been written.
 std::vector<std::string> ChangesSinceRun(State& report);
 // Whether the last report's files are still in place: no change above. A
-// report kept as current (PrintFileFlag) is written anew when this is
-// false.
+// report kept as current (State::IsWrittenFor) is written anew when this
+// is false.
 bool ReportInPlace(State& report);
 // The files the last report run wrote, in the method it used, when they
 // went into the print folder of now; nothing while no report has been
@@ -222,9 +243,12 @@ Outcome Check(DesignCase& bi);
 // The rest of the calculate command after a check that passed (o as Check
 // gave it): the entered check positions moved up over the blank ones with
 // their bars (DesignCase::MoveUpFrontWallPositions); nothing more while the
-// report in the print folder is current (PrintFileFlag and ReportInPlace
-// of report); else the report run write (WriteReport with report and the
-// bars the design proposes, when empty).
+// report in the print folder is current (report IsWrittenFor the case, and
+// ReportInPlace); else the report counts as written for no case and the
+// report run write runs (WriteReport with report and the bars the design
+// proposes, when empty; a writer given marks the report it writes in the
+// state it keeps, State::WrittenFor), and after a failure the report
+// counts as written for no case.
 // lastRun: the results of the engine's last run for the case, which the
 // report run reads or replaces.
 void RunChecked(Outcome& o, DesignCase& bi, LastRun& lastRun, State& report, const Writer& write = {});

@@ -51,7 +51,7 @@ class CalculateCommandTest : public MainWindowFixture {
     DataToForm(Pages());
     W().ReportRun = [this](DesignCase& bi, LastRun&, HangingBarResult&) -> std::optional<ReportRun::Failure> {
       ++runs;
-      bi.SetPrintFileFlag();
+      W().report.WrittenFor(bi);
       return std::nullopt;
     };
   }
@@ -272,7 +272,7 @@ TEST_F(CalculateCommandTest, AnErrorOfTheRunIsShownOnceAndTheCaseIsKept) {
                             "計算・帳票作成を中断しました。\n\n第3章 底版の設計\nファイル: PRINT03.PDT\n原因: 底版 Ｍ が数でない"});
   EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
   EXPECT_EQ(platform->ui.messages[0].title, Session::AppTitle);
-  EXPECT_FALSE(Bi().PrintFileFlag());
+  EXPECT_FALSE(W().report.IsWrittenFor(Bi()));
   EXPECT_EQ(Bi().寸法(1), 5.0);
   EXPECT_EQ(platform->ui.busyDepth, 0);
 }
@@ -287,7 +287,7 @@ TEST_F(CalculateCommandTest, ARunTheEngineerCancelledEndsWithoutAMessage) {
   };
   W().mnuCalRun->trigger();
   EXPECT_TRUE(Messages().empty());
-  EXPECT_FALSE(Bi().PrintFileFlag());
+  EXPECT_FALSE(W().report.IsWrittenFor(Bi()));
   EXPECT_EQ(Bi().寸法(1), 5.0);
   EXPECT_EQ(platform->ui.busyDepth, 0);
 }
@@ -314,13 +314,13 @@ TEST_F(CalculateCommandTest, TheWindowKeepsTheHangingBarsOfTheLastRun) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     platform->ui.messages.clear();
-    if (r.run) Bi().SetPrintFileFlag(false);
-    W().ReportRun = [&r](DesignCase& bi, LastRun&, HangingBarResult& bars) -> std::optional<ReportRun::Failure> {
+    if (r.run) W().report.writtenRevision = 0;
+    W().ReportRun = [this, &r](DesignCase& bi, LastRun&, HangingBarResult& bars) -> std::optional<ReportRun::Failure> {
       if (r.fail) return ReportRun::Failure{"第2章 前壁の設計", "PRINT02.PDT", "前壁 Ｍ が数でない"};
       bars.diameter = {28, r.diameter};
       bars.embedment = {50, 90};
       bars.ng = r.ng;
-      bi.SetPrintFileFlag();
+      W().report.WrittenFor(bi);
       return std::nullopt;
     };
     W().mnuCalRun->trigger();
@@ -334,14 +334,14 @@ TEST_F(CalculateCommandTest, TheWindowKeepsTheHangingBarsOfTheLastRun) {
 // A new case has had no run: the hanging bars the window kept of the case
 // before it (which the next save's export would list) go with that case.
 TEST_F(CalculateCommandTest, ANewCaseKeepsNoHangingBarsOfTheOneBefore) {
-  W().ReportRun = [](DesignCase& bi, LastRun&, HangingBarResult& bars) -> std::optional<ReportRun::Failure> {
+  W().ReportRun = [this](DesignCase& bi, LastRun&, HangingBarResult& bars) -> std::optional<ReportRun::Failure> {
     bars.diameter = {28, 36};
     bars.embedment = {50, 90};
     bars.ng = true;
-    bi.SetPrintFileFlag();
+    W().report.WrittenFor(bi);
     return std::nullopt;
   };
-  Bi().SetPrintFileFlag(false);
+  W().report.writtenRevision = 0;
   W().mnuCalRun->trigger();
   ASSERT_EQ(W().hangingBars.diameter[1], 36);
   platform->ui.Answer(Platform::Answer::No);
@@ -373,7 +373,7 @@ TEST_F(CalculateCommandReportTest, WritesTheReportOrNamesTheChapterAndFileThatFa
   EXPECT_EQ(Messages()[0], "計算・帳票作成を中断しました。\n\n第1章 設計条件\nファイル: VT_108.PZK\n原因: " +
                                blocker.string() + " と同じ名前のフォルダーがあるため、ファイルを書き込めません。");
   EXPECT_EQ(platform->ui.messages[0].title, Session::AppTitle);
-  EXPECT_FALSE(Session::CurrentCase().PrintFileFlag());
+  EXPECT_FALSE(W().report.IsWrittenFor(Session::CurrentCase()));
   EXPECT_EQ(platform->ui.busyDepth, 0);
 
   std::filesystem::remove(blocker);
@@ -382,7 +382,7 @@ TEST_F(CalculateCommandReportTest, WritesTheReportOrNamesTheChapterAndFileThatFa
   // its end said.
   ASSERT_EQ(Messages().size(), 2u);
   EXPECT_EQ(Messages()[1], "計算終了");
-  EXPECT_TRUE(Session::CurrentCase().PrintFileFlag());
+  EXPECT_TRUE(W().report.IsWrittenFor(Session::CurrentCase()));
   EXPECT_TRUE(std::filesystem::exists(Session::PrintFolder / "PRINT01.PDT"));
   EXPECT_TRUE(std::filesystem::exists(Session::PrintFolder / "PRINT09.PDT"));
 }
@@ -411,13 +411,13 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsToldOnceAndView
   EXPECT_EQ(platform->ui.messages[1].icon, Platform::Icon::Information);
   EXPECT_EQ(platform->ui.messages[1].title, Session::AppTitle);
   EXPECT_TRUE(std::filesystem::exists(users / "PRINT01.PDT"));
-  EXPECT_TRUE(Session::CurrentCase().PrintFileFlag());
+  EXPECT_TRUE(W().report.IsWrittenFor(Session::CurrentCase()));
 
   ChangeCase();
   W().mnuCalRun->trigger();
   EXPECT_EQ(Messages().size(), 3u);
   EXPECT_EQ(Messages().back(), "計算終了");
-  EXPECT_TRUE(Session::CurrentCase().PrintFileFlag());
+  EXPECT_TRUE(W().report.IsWrittenFor(Session::CurrentCase()));
 
   // The print command shows the report of that folder (a report of the
   // chapters' pages, not the contents sheet alone), and starts nothing.
@@ -492,7 +492,7 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsTheUsersAlone) 
     ::umask(022);
     ASSERT_FALSE(Messages().empty());
     EXPECT_EQ(Messages()[0], "計算終了");
-    ASSERT_TRUE(Session::CurrentCase().PrintFileFlag());
+    ASSERT_TRUE(W().report.IsWrittenFor(Session::CurrentCase()));
     EXPECT_EQ(fs::status(users).permissions(), fs::perms(0700));
     if (!c.earlier) {
       EXPECT_EQ(fs::status(users.parent_path()).permissions(), fs::perms(0700));
@@ -676,7 +676,7 @@ TEST_F(CalculateCommandReportTest, HisLinkInPlaceOfHerDataFolderIsNamedWhereTheF
   platform->ui.AnswerEveryHangingBar();
   W().mnuCalRun->trigger();
   EXPECT_EQ(Messages(), std::vector<std::string>{"計算・帳票作成を中断しました。\n\n印刷フォルダーの確認\n原因: " + cause});
-  EXPECT_FALSE(Session::CurrentCase().PrintFileFlag());
+  EXPECT_FALSE(W().report.IsWrittenFor(Session::CurrentCase()));
   EXPECT_TRUE(fs::is_empty(theirs));
   fs::remove(tempDir / "print");
   Session::SetProgramFolder(tempDir);
@@ -722,7 +722,7 @@ TEST_F(CalculateCommandReportTest, TheMessageOfTheUsersPrintFolderNamesWhyTheRep
     platform->ui.messages.clear();
     ValidCase(Session::CurrentCase());
     // The report of the case before is not this start's: one to write.
-    Session::CurrentCase().SetPrintFileFlag(false);
+    W().report.writtenRevision = 0;
     DataToForm(Pages());
     platform->ui.AnswerEveryHangingBar();
     W().mnuCalRun->trigger();
@@ -754,7 +754,7 @@ TEST_F(CalculateCommandReportTest, AReportWhoseFilesWereReplacedIsWrittenAgain) 
   W().mnuCalRun->trigger();
   EXPECT_EQ(Messages(), (std::vector<std::string>{"計算終了", "計算終了", "計算終了"}));
   EXPECT_EQ(TextFile::ReadLines(first), report);
-  EXPECT_TRUE(Session::CurrentCase().PrintFileFlag());
+  EXPECT_TRUE(W().report.IsWrittenFor(Session::CurrentCase()));
 }
 
 // A base slab 25 cm thick under covers of 23 cm on both faces leaves no
@@ -779,7 +779,7 @@ TEST_F(CalculateCommandReportTest, CoversWithoutRoomForTheBarsAreRefusedBeforeTh
   EXPECT_EQ(Messages()[0],
             "底版上かぶりが底版厚に対して大きすぎます！（底版上かぶり 23.0 cm＋底版下かぶり 23.0 cm＋2cm ≦ 底版厚Tt = 25.0 cm）");
   EXPECT_EQ(platform->ui.messages[0].title, Session::AppTitle);
-  EXPECT_FALSE(b.PrintFileFlag());
+  EXPECT_FALSE(W().report.IsWrittenFor(b));
   EXPECT_DOUBLE_EQ(b.寸法(2), 0.25);
   EXPECT_DOUBLE_EQ(b.かぶり(3), 23);
   EXPECT_EQ(platform->ui.busyDepth, 0);

@@ -697,7 +697,7 @@ TEST_F(CalculateWhileEditing, ARefusedValueBeingTypedIsAnsweredTheSameByEveryWay
       B().FileNew();
       ValidCase(B());
       DataToForm(Pages());
-      B().SetPrintFileFlag(false);
+      W().report.writtenRevision = 0;
       ClickPage(c.page == 0 ? 1 : 0);
       ClickPage(c.page);
       ASSERT_TRUE(W().mnuCal->menuAction()->isEnabled());
@@ -720,7 +720,7 @@ TEST_F(CalculateWhileEditing, ARefusedValueBeingTypedIsAnsweredTheSameByEveryWay
       EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Session::PrintFolder),
                               std::filesystem::directory_iterator()),
                 static_cast<std::ptrdiff_t>(filesBefore));
-      EXPECT_FALSE(B().PrintFileFlag());
+      EXPECT_FALSE(W().report.IsWrittenFor(B()));
       EXPECT_EQ(PageState::CurrentPage, c.page);
       EXPECT_EQ(QApplication::focusWidget(), box);
       EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -777,12 +777,12 @@ TEST_F(CalculateWhileEditing, AHangingBarJudgedNGIsSaidAtTheEnd) {
   B().Set吊筋(3, 0.5);
   B().Set吊筋k(5);
   DataToForm(Pages());
-  B().SetPrintFileFlag(false);
+  W().report.writtenRevision = 0;
   platform->ui.messages.clear();
   ByToolbar();
   EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了\n吊り鉄筋の判定はNGです（第7章 吊り鉄筋の設計）"});
   EXPECT_TRUE(std::filesystem::exists(Session::PrintFolder / "PRINT09.PDT"));
-  EXPECT_TRUE(B().PrintFileFlag());
+  EXPECT_TRUE(W().report.IsWrittenFor(B()));
 }
 
 // A case with a blank load cell (a new case: the seismic intensities are
@@ -827,14 +827,14 @@ TEST_F(CalculateWhileEditing, EveryWrittenReportSaysItEnded) {
       B().Set吊筋(3, 0.5);
     }
     DataToForm(Pages());
-    B().SetPrintFileFlag(false);
+    W().report.writtenRevision = 0;
     platform->ui.messages.clear();
     const std::size_t dialogs = platform->ui.hangingBarDialogs.size();
     ByToolbar();
     EXPECT_EQ(platform->ui.hangingBarDialogs.size(), dialogs + (bars ? 1 : 0));
     EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
     EXPECT_EQ(std::filesystem::exists(Session::PrintFolder / "PRINT07.PDT"), bars);
-    EXPECT_TRUE(B().PrintFileFlag());
+    EXPECT_TRUE(W().report.IsWrittenFor(B()));
   }
 }
 

@@ -133,7 +133,7 @@ TEST_F(PrintCommandTest, AReportWhoseFilesAreNotTheCalculationsIsRefusedNamingEa
     Colleague::SharedFolder(print, 02775);
     ValidCase(Session::CurrentCase());
     DataToForm(Pages());
-    Session::CurrentCase().SetPrintFileFlag(false);
+    W().report.writtenRevision = 0;
     Calculate();
     ASSERT_TRUE(fs::exists(print / "PRINT02.PDT")) << "an allowable-stress report";
     EXPECT_EQ(fs::status(print).permissions(), fs::perms(0700));

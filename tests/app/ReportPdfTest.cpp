@@ -141,7 +141,7 @@ class ReportPdfTest : public ReportFixture {
   void WriteReport(const CaseShape& shape) {
     Block().FileNew();
     MakeValidCase(shape);
-    Block().SetPrintFileFlag(false);
+    TestReportState().writtenRevision = 0;
     const ReportRun::Outcome o = ReportRun::Calculate(Block(), TestLastRun(), TestReportState());
     ASSERT_EQ(o.step, ReportRun::Outcome::Step::Written) << (o.failure ? o.failure->Message() : "");
   }

@@ -165,11 +165,11 @@ TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
   ProgramState::ResetProgram();
   DesignCase& bi = Session::CurrentCase();
   bi.SetEdited(true);
-  bi.SetPrintFileFlag(true);
+  TestReportState().WrittenFor(bi);
   CountResults();
   LoadDataFile(bi, changes, first);
   EXPECT_FALSE(changes.Modified(bi));
-  EXPECT_FALSE(bi.PrintFileFlag());
+  EXPECT_FALSE(TestReportState().IsWrittenFor(bi));
   EXPECT_FALSE(ResultsCount());
   EXPECT_EQ(bi.PathName(), first);
   EXPECT_EQ(bi.寸法(16), 3);
@@ -560,7 +560,7 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
     bi.Set丸めSw(0);
     bi.SetFyk1(300);
     bi.SetPathName("/work/open.VT2");
-    bi.SetPrintFileFlag(true);
+    TestReportState().WrittenFor(bi);
     Session::CurrentCase().FrontWallBarKind1[0][0] = 4;
     CountResults();
     const auto path = tempDir / "not data.VT2";
@@ -578,7 +578,7 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
     EXPECT_EQ(bi.Fyk1(), 300);
     EXPECT_EQ(bi.PathName(), "/work/open.VT2");
     EXPECT_TRUE(changes.Modified(bi));
-    EXPECT_TRUE(bi.PrintFileFlag());
+    EXPECT_TRUE(TestReportState().IsWrittenFor(bi));
     EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 4);
     EXPECT_TRUE(ResultsCount());
   }

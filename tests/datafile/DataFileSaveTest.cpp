@@ -83,12 +83,12 @@ TEST_F(DataFileSave, EachStoredInputGoesToItsLineAndPlace) {
 TEST_F(DataFileSave, SavingClearsTheFlagsSetsThePathAndWritesTheExport) {
   DesignCase& bi = Session::CurrentCase();
   bi.Set業務名称("x");
-  bi.SetPrintFileFlag();
+  TestReportState().WrittenFor(bi);
   CountResults();
   std::string path = (tempDir / "a.VT2").string();
   EXPECT_TRUE(SaveDataFile(bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars())));
   EXPECT_FALSE(changes.Modified(bi));
-  EXPECT_FALSE(bi.PrintFileFlag());
+  EXPECT_FALSE(TestReportState().IsWrittenFor(bi));
   EXPECT_FALSE(ResultsCount());
   EXPECT_EQ(bi.PathName(), path);
   EXPECT_TRUE(std::filesystem::exists(tempDir / "a.LDW"));

@@ -62,12 +62,13 @@ TEST_F(SiblingImport, TheSharedMembersAreTakenIntoANewCase) {
   bi.SetEdited(true);
   Session::CurrentCase().FrontWallBarKind1[0][0] = 5;
   CountResults();
+  TestReportState().WrittenFor(bi);
   const std::string path = Write(SiblingFile());
   EXPECT_EQ(ImportSiblingFile(bi, changes, path), (tempDir / "A.VT2").string());
 
   EXPECT_EQ(bi.PathName(), (tempDir / "A.VT2").string());
   EXPECT_FALSE(changes.Modified(bi));
-  EXPECT_FALSE(bi.PrintFileFlag());
+  EXPECT_FALSE(TestReportState().IsWrittenFor(bi));
   EXPECT_FALSE(ResultsCount());
   EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 0);
   EXPECT_EQ(bi.Fck(), 24);

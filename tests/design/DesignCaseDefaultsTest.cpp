@@ -39,7 +39,7 @@ std::vector<Expect> Defaults() {
   // Flags.
   add("有効", [](DesignCase& b) { return B(b.有効()); }, 0.0);
   add("Edited", [](DesignCase& b) { return B(b.Edited()); }, 0.0);
-  add("PrintFileFlag", [](DesignCase& b) { return B(b.PrintFileFlag()); }, 0.0);
+  add("report written for it", [](DesignCase& b) { return B(TestReportState().IsWrittenFor(b)); }, 0.0);
 
   // Limit-state parameters.
   ROW(設計手法(), 0);
@@ -147,7 +147,7 @@ std::vector<Expect> Defaults() {
   ROW(fmt標高(), "+##0.000");
   ROW(fmt荷重(), "###0.000");
   ROW(fmt寸法(), "###0.000");
-  ROW(fmt寸法2(), "###0.000");
+  ROW(fmt傾斜前壁外形(), "###0.000");
   ROW(fmtかぶり(), "###0");
   ROW(fmt許容(), "#####0.0");
   ROW(fmt許容2(), "####0.00");
@@ -371,7 +371,7 @@ TEST_F(DesignCaseDefaults, NewResetsEveryInputAndKeepsWhatOutlivesACase) {
   b.Set吊筋(4, 2.5);
   b.Set扶壁鉄筋種別(1, 2, 6);
   b.Set扶壁鉄筋本数(1, 2, 4);
-  b.SetPrintFileFlag();
+  TestReportState().WrittenFor(b);
   CountResults();
 
   b.FileNew();

@@ -16,21 +16,21 @@ TEST_F(DesignCaseLifecycle, OneInstanceCreatedOnFirstUse) {
   EXPECT_EQ(&a, &b);
   EXPECT_FALSE(a.有効());
   EXPECT_FALSE(a.Edited());
-  EXPECT_FALSE(a.PrintFileFlag());
+  EXPECT_FALSE(TestReportState().IsWrittenFor(a));
 }
 
 TEST_F(DesignCaseLifecycle, AChangedValueMarksTheCaseChangedAnEqualOneDoesNot) {
   DesignCase& bi = Session::CurrentCase();
-  bi.SetPrintFileFlag();
+  TestReportState().WrittenFor(bi);
   CountResults();
   bi.Set丸めSw(bi.丸めSw());
   EXPECT_FALSE(bi.Edited());
-  EXPECT_TRUE(bi.PrintFileFlag());
+  EXPECT_TRUE(TestReportState().IsWrittenFor(bi));
   EXPECT_TRUE(ResultsCount());
 
   bi.Set丸めSw(1);
   EXPECT_TRUE(bi.Edited());
-  EXPECT_FALSE(bi.PrintFileFlag());
+  EXPECT_FALSE(TestReportState().IsWrittenFor(bi));
   EXPECT_FALSE(ResultsCount());
 }
 
@@ -38,12 +38,12 @@ TEST_F(DesignCaseLifecycle, FlagWritesHaveNoOtherEffect) {
   DesignCase& bi = Session::CurrentCase();
   CountResults();
   bi.SetEdited(true);
-  bi.SetPrintFileFlag(true);
+  TestReportState().WrittenFor(bi);
   EXPECT_TRUE(ResultsCount());
-  EXPECT_TRUE(bi.PrintFileFlag());
+  EXPECT_TRUE(TestReportState().IsWrittenFor(bi));
   bi.FileNew();
   EXPECT_FALSE(bi.Edited());
-  EXPECT_FALSE(bi.PrintFileFlag());
+  EXPECT_FALSE(TestReportState().IsWrittenFor(bi));
   EXPECT_FALSE(ResultsCount());
 }
 

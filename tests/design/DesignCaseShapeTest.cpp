@@ -10,6 +10,8 @@
 
 namespace {
 
+using enum 傾斜前壁外形項目;
+
 class DesignCaseShape : public ProgramFixture {
  protected:
 };
@@ -116,21 +118,21 @@ TEST_F(DesignCaseShape, OutlineOfTheInclinedWall) {
   DesignCase& b = Session::CurrentCase();
   InclinedWall(b);
   const double r10 = std::sqrt(10.0);  // sin θ = 3/√10, cos θ = 1/√10
-  EXPECT_NEAR(b.傾斜前壁外形(0), 1.2490458, 1e-7);
-  EXPECT_NEAR(b.傾斜前壁外形(1), std::atan(1.0 / 3), 1e-9);
-  EXPECT_NEAR(b.傾斜前壁外形(2), 0.5270463, 1e-7);
-  EXPECT_NEAR(b.傾斜前壁外形(3), 1.5 / r10, 1e-9);
-  EXPECT_NEAR(b.傾斜前壁外形(17), 0.1666667, 1e-7);
-  EXPECT_NEAR(b.傾斜前壁外形(18), 0.8, 1e-12);
-  EXPECT_NEAR(b.傾斜前壁外形(19), 2.0 - 0.4 - 0.6, 1e-12);
-  EXPECT_NEAR(b.傾斜前壁外形(29), 5.0 - 0.8 / r10, 1e-9);
+  EXPECT_NEAR(b.傾斜前壁外形(前面水平傾斜角), 1.2490458, 1e-7);
+  EXPECT_NEAR(b.傾斜前壁外形(前壁傾斜角), std::atan(1.0 / 3), 1e-9);
+  EXPECT_NEAR(b.傾斜前壁外形(前壁水平厚), 0.5270463, 1e-7);
+  EXPECT_NEAR(b.傾斜前壁外形(前壁天端水平長), 1.5 / r10, 1e-9);
+  EXPECT_NEAR(b.傾斜前壁外形(前面上部斜長), 0.1666667, 1e-7);
+  EXPECT_NEAR(b.傾斜前壁外形(前壁片側幅), 0.8, 1e-12);
+  EXPECT_NEAR(b.傾斜前壁外形(前壁ハンチ幅), 2.0 - 0.4 - 0.6, 1e-12);
+  EXPECT_NEAR(b.傾斜前壁外形(扶壁天端高), 5.0 - 0.8 / r10, 1e-9);
   // Pa two thirds up the face; Pb the wall thickness square to it.
-  EXPECT_NEAR(b.傾斜前壁外形(30), 0.6666667, 1e-7);
-  EXPECT_NEAR(b.傾斜前壁外形(33), 4.0, 1e-9);
-  EXPECT_NEAR(b.傾斜前壁外形(31), 2.0 / 3 + 1.5 / r10, 1e-9);
-  EXPECT_NEAR(b.傾斜前壁外形(34), 4.0 - 0.5 / r10, 1e-9);
-  EXPECT_NEAR(b.傾斜前壁外形(32), 2.0 / 3 + 2.4 / r10, 1e-9);
-  EXPECT_NEAR(b.傾斜前壁外形(35), 4.0 - 0.8 / r10, 1e-9);
+  EXPECT_NEAR(b.傾斜前壁外形(厚さ寸法線前面x), 0.6666667, 1e-7);
+  EXPECT_NEAR(b.傾斜前壁外形(厚さ寸法線前面y), 4.0, 1e-9);
+  EXPECT_NEAR(b.傾斜前壁外形(厚さ寸法線背面x), 2.0 / 3 + 1.5 / r10, 1e-9);
+  EXPECT_NEAR(b.傾斜前壁外形(厚さ寸法線背面y), 4.0 - 0.5 / r10, 1e-9);
+  EXPECT_NEAR(b.傾斜前壁外形(厚さ寸法線ハンチx), 2.0 / 3 + 2.4 / r10, 1e-9);
+  EXPECT_NEAR(b.傾斜前壁外形(厚さ寸法線ハンチy), 4.0 - 0.8 / r10, 1e-9);
   // Items of 寸法 that follow the inclination.
   EXPECT_NEAR(b.寸法(18), 0.5270463 / 2, 1e-7);
   EXPECT_NEAR(b.寸法(19), (4.0 - 0.5270463 / 2) / 2, 1e-7);
@@ -147,54 +149,55 @@ TEST_F(DesignCaseShape, CornersOfTheInclinedWall) {
   DesignCase& b = Session::CurrentCase();
   const double r = std::sqrt(10.0);
   struct Item {
-    int item;
+    傾斜前壁外形項目 item;
     double expected;
   };
 
   // Ha 2 > Tt + Sh = 0.9: the haunch lies on the vertical part.
   InclinedWall(b);
   const Item low[] = {
-      {6, 4.0 - (1.0 + 1.4 / r)},                      // D - [26]
-      {7, (1.0 + 1.4 / r) - (1.0 + 1.5 / r - 4.4 / 3 + 0.5 / (3 * r))},  // D - [6] - [24]
-      {13, 5.0 - 0.8 / r - 0.6},                        // H - [12] - Tt
-      {14, r - 0.5 / 3},                                // S - Tz / t
-      {15, r - 0.5 / 3 - 0.3 * r / 3 - 0.1 / 3},        // S - Tz/t - Sh/s - Sh/t/3
-      {16, 4.0 - 0.8 - 0.1},                            // D - (Tz + Sh) - Sh / t
-      {20, 0.1},
-      {21, 1.0},
-      {22, 1.0 + 1.5 / r},
-      {23, 1.0 + 2.4 / r},
-      {24, 1.0 + 1.5 / r - (4.4 - 0.5 / r) / 3},        // [22] - ([28] - Tt) tan ψ
-      {25, 0.8},                                        // Tz + Sh
-      {26, 1.0 + 1.4 / r},                              // [23] - Sh / s (Sh / s = 1 / √10)
-      {27, 0.5 * r / 3},                                // Tz / s
-      {28, 5.0 - 0.5 / r},
+      {扶壁天端長, 4.0 - (1.0 + 1.4 / r)},                      // D - [26]
+      {前壁背面水平長, (1.0 + 1.4 / r) - (1.0 + 1.5 / r - 4.4 / 3 + 0.5 / (3 * r))},  // D - [6] - [24]
+      {扶壁高, 5.0 - 0.8 / r - 0.6},                        // H - [12] - Tt
+      {前面下部斜長, r - 0.5 / 3},                                // S - Tz / t
+      {前面下部斜長ハンチ控除, r - 0.5 / 3 - 0.3 * r / 3 - 0.1 / 3},        // S - Tz/t - Sh/s - Sh/t/3
+      {底版ハンチ直線長, 4.0 - 0.8 - 0.1},                            // D - (Tz + Sh) - Sh / t
+      {背面ハンチ斜長, 0.1},
+      {前面上端x, 1.0},
+      {前壁背面上端x, 1.0 + 1.5 / r},
+      {ハンチ背面上端x, 1.0 + 2.4 / r},
+      {前壁背面下端x, 1.0 + 1.5 / r - (4.4 - 0.5 / r) / 3},        // [22] - ([28] - Tt) tan ψ
+      {ハンチ背面下端x, 0.8},                                        // Tz + Sh
+      {扶壁天端前端x, 1.0 + 1.4 / r},                              // [23] - Sh / s (Sh / s = 1 / √10)
+      {底版ハンチ上端x, 0.5 * r / 3},                                // Tz / s
+      {前壁背面上端y, 5.0 - 0.5 / r},
   };
-  for (const Item& c : low) EXPECT_NEAR(b.傾斜前壁外形(c.item), c.expected, 1e-10) << "Ha 2, item " << c.item;
+  for (const Item& c : low) EXPECT_NEAR(b.傾斜前壁外形(c.item), c.expected, 1e-10) << "Ha 2, item " << ItemIndex(c.item);
 
   // Ha 0.8 <= 0.9 with the same slope (4.2 over 1.4): the haunch reaches
   // the inclined face.
   b.Set寸法(11, 0.8);
   b.Set寸法(10, 1.4);
   const Item high[] = {
-      {25, 1.4 + 2.4 / r - (4.4 - 0.8 / r) / 3},  // [23] - ([29] - Tt) tan ψ
-      {27, 1.4 + 1.5 / r - (4.1 - 0.5 / r) / 3},  // [22] - ([28] - Sh - Tt) tan ψ
-      {16, 4.0 - (1.4 + 2.4 / r - (4.4 - 0.8 / r) / 3) - 0.1},
+      {ハンチ背面下端x, 1.4 + 2.4 / r - (4.4 - 0.8 / r) / 3},  // [23] - ([29] - Tt) tan ψ
+      {底版ハンチ上端x, 1.4 + 1.5 / r - (4.1 - 0.5 / r) / 3},  // [22] - ([28] - Sh - Tt) tan ψ
+      {底版ハンチ直線長, 4.0 - (1.4 + 2.4 / r - (4.4 - 0.8 / r) / 3) - 0.1},
   };
-  for (const Item& c : high) EXPECT_NEAR(b.傾斜前壁外形(c.item), c.expected, 1e-10) << "Ha 0.8, item " << c.item;
+  for (const Item& c : high) EXPECT_NEAR(b.傾斜前壁外形(c.item), c.expected, 1e-10) << "Ha 0.8, item " << ItemIndex(c.item);
 }
 
 TEST_F(DesignCaseShape, DegenerateInclinedWalls) {
   DesignCase& b = Session::CurrentCase();
   InclinedWall(b);
   b.Set寸法(10, 0.0);
-  EXPECT_EQ(b.寸法(18), 0.0);  // although 傾斜前壁外形(2) would give half the thickness
-  EXPECT_NEAR(b.傾斜前壁外形(2), 0.25 * 2, 1e-9);
+  EXPECT_EQ(b.寸法(18), 0.0);  // although 前壁水平厚 would give half the thickness
+  EXPECT_NEAR(b.傾斜前壁外形(前壁水平厚), 0.25 * 2, 1e-9);
 
   // A face that does not rise: θ = 0 and the outline is all 0, whatever the key.
   b.Set寸法(10, 1.0);
   b.Set寸法(11, 5.0);
-  for (int item : {0, 2, 14, 17, 35, 99}) EXPECT_EQ(b.傾斜前壁外形(item), 0.0) << item;
+  for (int item : {0, 2, 14, 17, 35, 99})
+    EXPECT_EQ(b.傾斜前壁外形(static_cast<傾斜前壁外形項目>(item)), 0.0) << item;
   EXPECT_EQ(b.寸法(20), 5.0);
   EXPECT_TRUE(std::isfinite(b.寸法(18)));
 }

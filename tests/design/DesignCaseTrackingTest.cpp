@@ -172,17 +172,17 @@ class DesignCaseTracking : public ProgramFixture {
   // A case whose reports are written and whose engine results are valid.
   void Settle(DesignCase& b) {
     changes.TakeReference(b);
-    b.SetPrintFileFlag();
+    TestReportState().WrittenFor(b);
     CountResults();
   }
   void ExpectUnchanged(DesignCase& b, const std::string& what) {
     EXPECT_FALSE(changes.Modified(b)) << what;
-    EXPECT_TRUE(b.PrintFileFlag()) << what;
+    EXPECT_TRUE(TestReportState().IsWrittenFor(b)) << what;
     EXPECT_TRUE(ResultsCount()) << what;
   }
   void ExpectChanged(DesignCase& b, const std::string& what) {
     EXPECT_TRUE(changes.Modified(b)) << what;
-    EXPECT_FALSE(b.PrintFileFlag()) << what;
+    EXPECT_FALSE(TestReportState().IsWrittenFor(b)) << what;
     EXPECT_FALSE(ResultsCount()) << what;
   }
 };
@@ -238,13 +238,13 @@ TEST_F(DesignCaseTracking, ChangedMeansTheDataFileWouldDiffer) {
   ExpectChanged(b, "H 5.5");
   b.Set寸法(1, 5.0);
   EXPECT_FALSE(changes.Modified(b)) << "H back to 5.0";
-  EXPECT_FALSE(b.PrintFileFlag());
+  EXPECT_FALSE(TestReportState().IsWrittenFor(b));
   EXPECT_FALSE(ResultsCount());
 
   Settle(b);
   b.Set吊筋(4, 1.35);
   EXPECT_FALSE(changes.Modified(b)) << "the centre of gravity";
-  EXPECT_FALSE(b.PrintFileFlag());
+  EXPECT_FALSE(TestReportState().IsWrittenFor(b));
   EXPECT_FALSE(ResultsCount());
 
   // The engineer's limit-state bar choices are in the file: their boxes
@@ -284,7 +284,7 @@ TEST_F(DesignCaseTracking, WhatIsNotPartOfTheCaseIsNeverAChange) {
 
   // The flags themselves change nothing else.
   b.SetEdited(true);
-  b.SetPrintFileFlag(false);
+  TestReportState().writtenRevision = 0;
   EXPECT_TRUE(ResultsCount());
 }
 

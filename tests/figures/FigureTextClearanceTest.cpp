@@ -286,7 +286,7 @@ class FigureTextClearanceReports : public ReportFixture {
   // figure file it wrote, by the file.
   void Run(const std::string& label) {
     DisownResults();
-    Block().SetPrintFileFlag(false);
+    TestReportState().writtenRevision = 0;
     const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState());
     ASSERT_EQ(o.step, ReportRun::Outcome::Step::Written) << label;
     ++runs_;

@@ -302,7 +302,7 @@ const Variant kVariants[] = {
 // written (said in faults too).
 bool LayOutAndFindFaults(const std::string& label, std::map<std::string, std::string>& faults) {
   DisownResults();
-  Session::CurrentCase().SetPrintFileFlag(false);
+  TestReportState().writtenRevision = 0;
   const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState());
   if (o.step != ReportRun::Outcome::Step::Written) {
     faults.emplace("not written (" + label + "): " + (o.failure ? o.failure->Message() : std::string()), label);

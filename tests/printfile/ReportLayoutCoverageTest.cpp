@@ -81,7 +81,7 @@ class ReportLayoutCoverage : public ReportFixture {
  protected:
   void Run(const std::string& label, Gaps& gaps) {
     DisownResults();
-    Block().SetPrintFileFlag(false);
+    TestReportState().writtenRevision = 0;
     const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState());
     if (o.step != ReportRun::Outcome::Step::Written) {
       gaps.notWritten.insert(label + ": " + (o.failure ? o.failure->Message() : ""));

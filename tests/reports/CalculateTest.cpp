@@ -92,14 +92,14 @@ TEST_F(CalculateTest, SaysWhichStepEndedIt) {
   const ReportRun::Writer writer = [&](DesignCase&, LastRun&, HangingBarResult&) -> std::optional<ReportRun::Failure> {
     ++runs;
     if (fail) return fail;
-    Block().SetPrintFileFlag();
+    TestReportState().WrittenFor(Block());
     return std::nullopt;
   };
 
   ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState(), writer);
   EXPECT_EQ(o.step, Step::Written);
   EXPECT_EQ(runs, 1);
-  EXPECT_TRUE(Block().PrintFileFlag());
+  EXPECT_TRUE(TestReportState().IsWrittenFor(Block()));
   EXPECT_TRUE(platform->ui.Texts().empty());
 
   o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState(), writer);
@@ -113,7 +113,7 @@ TEST_F(CalculateTest, SaysWhichStepEndedIt) {
   EXPECT_EQ(o.step, Step::Failed);
   ASSERT_TRUE(o.failure.has_value());
   EXPECT_EQ(o.failure->Message(), "計算・帳票作成を中断しました。\n\n第3章 底版の設計\nファイル: PRINT03.PDT\n原因: 原因");
-  EXPECT_FALSE(Block().PrintFileFlag());
+  EXPECT_FALSE(TestReportState().IsWrittenFor(Block()));
   EXPECT_EQ(runs, 2);
   fail.reset();
 
@@ -140,7 +140,7 @@ TEST_F(CalculateTest, SaysWhichStepEndedIt) {
   EXPECT_EQ(o.messages, std::vector<std::string>{"土圧荷重（常時）が入力不足です。"});
   EXPECT_TRUE(platform->ui.Texts().empty());
   EXPECT_EQ(runs, 2);
-  EXPECT_FALSE(Block().PrintFileFlag());
+  EXPECT_FALSE(TestReportState().IsWrittenFor(Block()));
 }
 
 // The program's own report run: the report is in the print folder.
@@ -148,7 +148,7 @@ TEST_F(CalculateTest, WritesTheReportWithTheProgramsRun) {
   MakeValidCase();
   const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState());
   ASSERT_EQ(o.step, Step::Written) << (o.failure ? o.failure->Message() : "");
-  EXPECT_TRUE(Block().PrintFileFlag());
+  EXPECT_TRUE(TestReportState().IsWrittenFor(Block()));
   EXPECT_TRUE(std::filesystem::exists(PrintPath("PRINT01.PDT")));
   EXPECT_TRUE(std::filesystem::exists(PrintPath("PRINT09.PDT")));
 }

@@ -756,7 +756,7 @@ TEST_F(CaseRule, AnAdoptedDiameterOutsideThePlainBarsStopsTheHangingBarChapter) 
       ASSERT_TRUE(failure.has_value());
       EXPECT_EQ(failure->file, "PRINT07.PDT");
       EXPECT_EQ(failure->cause, r.cause);
-      EXPECT_FALSE(Block().PrintFileFlag());
+      EXPECT_FALSE(TestReportState().IsWrittenFor(Block()));
     }
 }
 

@@ -289,7 +289,7 @@ TEST_F(CaseSlip, EveryShapeIsCheckedFromTheFootToTheTopOfItsMembers) {
     for (std::int16_t method = 0; method <= 1; ++method) {
       Fresh([&] { MakeValidCase({shape, 0, 1, method}); });
       const double wallTop = Block().寸法(1) - Block().寸法(2);
-      const double counterfortTop = shape == 2 ? Block().傾斜前壁外形(29) - Block().寸法(2) : wallTop;
+      const double counterfortTop = shape == 2 ? Block().傾斜前壁外形(傾斜前壁外形項目::扶壁天端高) - Block().寸法(2) : wallTop;
       // The inclined wall's counterfort top is computed: the message gives
       // it, and the heights typed.
       char computed[64], top[32], above[32], wallAbove[32];
@@ -709,7 +709,7 @@ TEST_F(CaseSlip, WhatTheCaseDoesNotReadStopsNothing) {
     const bool written = Calculate();
     if (r.refusal == nullptr) {
       EXPECT_TRUE(written);
-      EXPECT_TRUE(Block().PrintFileFlag());
+      EXPECT_TRUE(TestReportState().IsWrittenFor(Block()));
     } else {
       EXPECT_FALSE(written);
       EXPECT_EQ(Texts(), std::vector<std::string>{r.refusal});

@@ -196,7 +196,7 @@ class GravitationalFile : public ReportFixture {
 
   std::map<std::string, std::string> Report() {
     DisownResults();
-    Block().SetPrintFileFlag(false);
+    TestReportState().writtenRevision = 0;
     platform->ui.messages.clear();
     const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState());
     EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written)

@@ -570,14 +570,14 @@ TEST_F(HangingBarChapterTest, AReportRunLeavesTheCaseAsItIs) {
     changes.TakeReference(Block());
     const std::uint64_t revision = Block().Revision();
     CountResults();
-    Block().SetPrintFileFlag(false);
+    TestReportState().writtenRevision = 0;
     EXPECT_EQ(Section(Run(), "$1  VT_720.PFM      VT_720.pzk").at(2), "003  1.265");
     EXPECT_DOUBLE_EQ(Block().吊筋(4), 0.0);
     EXPECT_EQ(Block().Revision(), revision);
     EXPECT_FALSE(changes.Modified(Block()));
     EXPECT_TRUE(ResultsCount());
     // The calculate command marks the report current at its end.
-    EXPECT_TRUE(Block().PrintFileFlag());
+    EXPECT_TRUE(TestReportState().IsWrittenFor(Block()));
   }
 }
 
@@ -658,7 +658,7 @@ TEST_F(HangingBarChapterTest, NoTableDiameterIsEnoughAndTheReportIsWrittenWhole)
     EXPECT_EQ(TestHangingBars().embedment[0], 0);
     EXPECT_EQ(TestHangingBars().embedment[1], 0);
     EXPECT_TRUE(TestHangingBars().ng);
-    EXPECT_TRUE(Block().PrintFileFlag());
+    EXPECT_TRUE(TestReportState().IsWrittenFor(Block()));
     EXPECT_TRUE(std::filesystem::exists(PrintPath("PRINT09.PDT")));
   }
 }

@@ -30,7 +30,7 @@ class ReportDump : public ReportFixture {
  protected:
   void Dump(const std::filesystem::path& to) {
     DisownResults();
-    Block().SetPrintFileFlag(false);
+    TestReportState().writtenRevision = 0;
     // With VANTOR_REPORT_DUMP_ASKING set, the run the window makes: the
     // hanging-bar question asked (the fake keeps the preselection) before
     // the run, which reuses the engine's run made to find it.

@@ -132,7 +132,7 @@ TEST_F(ReportRunTest, ClearsEveryPrintDescriptionFileFirstAndWritesTheReport) {
     RunOk();
     EXPECT_EQ(PdtFiles(), r.pdt);
     EXPECT_TRUE(std::filesystem::exists(PrintPath("VT_101.PFM")));
-    EXPECT_TRUE(Block().PrintFileFlag());
+    EXPECT_TRUE(TestReportState().IsWrittenFor(Block()));
   }
 }
 
@@ -259,7 +259,7 @@ TEST_F(ReportRunTest, SwitchingTheMethodLeavesOnlyTheOtherMethodsFiles) {
   // What an allowable-stress report of chapters 2 to 6 leaves behind.
   for (const char* old : {"PRINT02.PDT", "PRINT03.PDT", "PRINT04.PDT", "PRINT05.PDT", "PRINT06.PDT"}) Plant(old);
   Block().Set設計手法(1);
-  EXPECT_FALSE(Block().PrintFileFlag());
+  EXPECT_FALSE(TestReportState().IsWrittenFor(Block()));
   RunOk();
   EXPECT_EQ(PdtFiles(),
             (std::set<std::string>{"PRINT01.PDT", "PRINT02G.PDT", "PRINT03G.PDT", "PRINT04G.PDT", "PRINT05G.PDT",
@@ -293,10 +293,10 @@ TEST_F(ReportRunTest, EngineRunsOnlyUnderTheLimitStateMethodWhenItsResultsAreSta
       before = TestLastRun().results.get();
       if (r.kept == Kept::Stale) Block().NewRevision();  // the case changed since
     }
-    Block().SetPrintFileFlag(false);
+    TestReportState().writtenRevision = 0;
     RunOk();
     EXPECT_EQ(ResultsCount(), r.countAfter);
-    EXPECT_TRUE(Block().PrintFileFlag());
+    EXPECT_TRUE(TestReportState().IsWrittenFor(Block()));
     if (r.ran) {
       ASSERT_NE(TestLastRun().results, nullptr);
       EXPECT_NE(TestLastRun().results.get(), before);
@@ -311,9 +311,9 @@ TEST_F(ReportRunTest, EngineRunsOnlyUnderTheLimitStateMethodWhenItsResultsAreSta
 TEST_F(ReportRunTest, AStoredInputChangeMakesTheReportStale) {
   MakeValidCase();
   RunOk();
-  ASSERT_TRUE(Block().PrintFileFlag());
+  ASSERT_TRUE(TestReportState().IsWrittenFor(Block()));
   Block().Set寸法(0, 4.5);
-  EXPECT_FALSE(Block().PrintFileFlag());
+  EXPECT_FALSE(TestReportState().IsWrittenFor(Block()));
 }
 
 // A report is current only while every file its run wrote is: a figure
@@ -358,7 +358,7 @@ TEST_F(ReportRunTest, AFailingChapterNamesItselfItsFileAndTheCause) {
   const std::string message = failure->Message();
   for (const std::string& part : {failure->step, failure->file, failure->cause})
     EXPECT_NE(message.find(part), std::string::npos) << message;
-  EXPECT_FALSE(Block().PrintFileFlag());
+  EXPECT_FALSE(TestReportState().IsWrittenFor(Block()));
   EXPECT_FALSE(changes.Modified(Block()));
   EXPECT_DOUBLE_EQ(Block().寸法(0), 4.0);
   // What was written before the failure stays; nothing after it is written.
@@ -370,7 +370,7 @@ TEST_F(ReportRunTest, AFailingChapterNamesItselfItsFileAndTheCause) {
                                                "PRINT05.PDT", "PRINT06.PDT", "PRINT07.PDT", "PRINT08.PDT",
                                                "PRINT09.PDT"}));
   EXPECT_EQ(Lines("PRINT01.PDT").back(), "$E");
-  EXPECT_TRUE(Block().PrintFileFlag());
+  EXPECT_TRUE(TestReportState().IsWrittenFor(Block()));
 }
 
 TEST_F(ReportRunTest, ANumberThatCannotBeWrittenEndsTheRunInItsChapter) {
@@ -384,7 +384,7 @@ TEST_F(ReportRunTest, ANumberThatCannotBeWrittenEndsTheRunInItsChapter) {
   EXPECT_EQ(failure->step, "第2章 前壁の設計");
   EXPECT_EQ(failure->file, "PRINT02.PDT");
   EXPECT_NE(failure->cause.find("無限大"), std::string::npos);
-  EXPECT_FALSE(Block().PrintFileFlag());
+  EXPECT_FALSE(TestReportState().IsWrittenFor(Block()));
   EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT", "PRINT02.PDT"}));
 }
 
@@ -460,7 +460,7 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
     const std::string message = failure->Message();
     EXPECT_NE(message.find(r.step), std::string::npos) << message;
     EXPECT_NE(message.find(failure->cause), std::string::npos) << message;
-    EXPECT_FALSE(Block().PrintFileFlag());
+    EXPECT_FALSE(TestReportState().IsWrittenFor(Block()));
     std::filesystem::remove_all(Session::PrintFolder);
   }
 }
@@ -486,13 +486,13 @@ TEST_F(ReportRunTest, TheHangingBarDialogCancelledStopsTheRun) {
     EXPECT_TRUE(std::filesystem::exists(PrintPath("PRINT01.PDT")));
     EXPECT_FALSE(std::filesystem::exists(PrintPath("PRINT08.PDT")));
     EXPECT_FALSE(std::filesystem::exists(PrintPath("PRINT09.PDT")));
-    EXPECT_FALSE(Block().PrintFileFlag());
+    EXPECT_FALSE(TestReportState().IsWrittenFor(Block()));
     EXPECT_EQ(TestHangingBars().diameter, (std::array<double, 2>{0, 0}));
 
     platform->ui.CancelHangingBar();
     const ReportRun::Outcome o = CalculateAsTheWindow(Session::CurrentCase(), TestLastRun());
     EXPECT_EQ(o.step, ReportRun::Outcome::Step::Cancelled);
-    EXPECT_FALSE(Block().PrintFileFlag());
+    EXPECT_FALSE(TestReportState().IsWrittenFor(Block()));
     platform->ui.hangingBarDialogs.clear();
     std::filesystem::remove_all(Session::PrintFolder);
   }
@@ -605,7 +605,7 @@ TEST_F(ReportRunTest, APrintFolderSwappedWhileTheRunWritesReceivesNothing) {
     EXPECT_EQ(failure->step, "印刷フォルダーの確認");
     EXPECT_EQ(failure->file, "");
     EXPECT_EQ(failure->cause, print.string() + " は、開いた後で移動されたか、別のフォルダーに置き換えられています。");
-    EXPECT_FALSE(Block().PrintFileFlag());
+    EXPECT_FALSE(TestReportState().IsWrittenFor(Block()));
     for (const char* file : {"PRINT01.PDT", "PRINT06.PDT", "PRINT07.PDT", "PRINT08.PDT", "PRINT09.PDT"})
       EXPECT_TRUE(fs::exists(moved / file)) << file;
     EXPECT_EQ(std::distance(fs::directory_iterator(cases), {}), 1);
@@ -661,7 +661,7 @@ class CoreAsksNothing : public ReportFixture {
   }
   ReportRun::Outcome Calculate() {
     DisownResults();
-    Block().SetPrintFileFlag(false);
+    TestReportState().writtenRevision = 0;
     return ReportRun::Calculate(Block(), TestLastRun(), TestReportState());
   }
 

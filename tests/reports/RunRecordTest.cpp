@@ -229,7 +229,7 @@ TEST_F(RunRecordTest, ARecordIsUsedOnlyWhileEverythingItTellsOfIsAsItWas) {
 TEST_F(RunRecordTest, ARunThatStopsLeavesNoRecord) {
   CalculateSavedCase();
   ASSERT_TRUE(fs::exists(Record()));
-  Session::CurrentCase().SetPrintFileFlag(false);
+  TestReportState().writtenRevision = 0;
   platform->ui.CancelHangingBar();
   const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
   ASSERT_TRUE(failure.has_value() && failure->cancelled);

@@ -120,7 +120,7 @@ class ShiftedDatum : public ReportFixture {
   // The report's files by name, each as its lines.
   Files Report() {
     DisownResults();
-    Block().SetPrintFileFlag(false);
+    TestReportState().writtenRevision = 0;
     platform->ui.messages.clear();
     const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState());
     EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written) << (o.failure ? o.failure->Message() : "");

@@ -45,7 +45,7 @@ std::string Label(double value, const std::string& mask) { return FormatFixed(va
 // The overall height on the sea side, the rows above the top and below the
 // underside, the slab thickness and the counterfort's land-side height.
 void MainDimensions(FigureWriter& g, const DesignCase& bi) {
-  const std::string m = bi.fmt寸法2();
+  const std::string m = bi.fmt傾斜前壁外形();
   const PlanePoint toeBottom{0, 0};
   const PlanePoint wallTopFront{bi.寸法(寸法項目::フーチング長), bi.寸法(寸法項目::全高さ)};
   const PlanePoint wallTopBack{bi.寸法(寸法項目::フーチング長) + bi.寸法(寸法項目::前壁厚), bi.寸法(寸法項目::全高さ)};
@@ -78,7 +78,7 @@ void MainDimensions(FigureWriter& g, const DesignCase& bi) {
 
 // The footing column on the sea side and the haunch thickness twice.
 void DetailDimensions(FigureWriter& g, const DesignCase& bi) {
-  const std::string m = bi.fmt寸法2();
+  const std::string m = bi.fmt傾斜前壁外形();
   if (bi.形状種類() != 3) {
     const PlanePoint toeBottom{0, 0}, toeTop{0, bi.寸法(寸法項目::フーチング厚)};
     const PlanePoint wallFoot{bi.寸法(寸法項目::フーチング長), bi.寸法(寸法項目::フーチング厚) + bi.寸法(寸法項目::フーチングハンチ)};
@@ -103,7 +103,7 @@ void DetailDimensions(FigureWriter& g, const DesignCase& bi) {
 // then the one counterfort overlay the flag word asks for.
 void CounterfortSectionMarks(FigureWriter& g, const DesignCase& bi, std::int32_t DrawFlags,
                              const LimitStateResults* results) {
-  const std::string m = bi.fmt寸法2();
+  const std::string m = bi.fmt傾斜前壁外形();
   const double topY = bi.寸法(寸法項目::全高さ);
   const double slabY = bi.寸法(寸法項目::底版厚);
   const double frontX = bi.寸法(寸法項目::フーチング長);
@@ -149,7 +149,7 @@ void CounterfortSectionMarks(FigureWriter& g, const DesignCase& bi, std::int32_t
 // The footing chapter: thickness and haunch left of the toe, the footing
 // length and the rest of the base below, the whole base further down.
 void FootingDimensions(FigureWriter& g, const DesignCase& bi, const Section& s) {
-  const std::string m = bi.fmt寸法2();
+  const std::string m = bi.fmt傾斜前壁外形();
   g.MeasureH(s.ToeBottom(), s.ToeTop(), -100, Label(bi.寸法(寸法項目::フーチング厚), m), 2, kNone, 70);
   g.MeasureH(s.WallFoot(), s.ToeTop(), -100, Label(bi.寸法(寸法項目::フーチングハンチ), m), 6, kNone, 70);
   g.MeasureW(s.ToeBottom(), s.HeelBottom(), -200, Label(bi.寸法(寸法項目::全奥行), m), 4, kNone, 70);
@@ -181,7 +181,7 @@ void BaseSlabOverlay(FigureWriter& g, const DesignCase& bi, const Section& s, co
   SectionOverlays::DrawGroundLevelText(g, FormatFixed(bi.形状標高(形状標高項目::盛土高), bi.fmt潮位()), fillEnd, false);
   g.LineD(PlanePoint{0, waterH}, waterEnd, 0, 1);
 
-  const std::string m = bi.fmt寸法2();
+  const std::string m = bi.fmt傾斜前壁外形();
   const std::int16_t layers = SlabSoilLayers::EarthLayerCount(bi);
   if (slabLayers != nullptr && layers >= 2) {
     const int p = bi.検討底盤() + 1;
@@ -232,7 +232,7 @@ void HangingBars(FigureWriter& g, const DesignCase& bi, const Section& s) {
   const PlanePoint slings[3] = {front, hook, rear};
   g.PolylineD(slings, 3, false, 0, 5);
 
-  const std::string h = bi.fmt寸法2(), w = bi.fmt寸法();
+  const std::string h = bi.fmt傾斜前壁外形(), w = bi.fmt寸法();
   const PlanePoint cfBackTop{bi.寸法(寸法項目::全奥行), bi.寸法(寸法項目::底版厚) + bi.寸法(寸法項目::扶壁背面高さ)};
   const PlanePoint frontCrest{bi.吊筋(吊筋項目::前壁側位置), bi.寸法(寸法項目::全高さ)};
   const PlanePoint frontHookLevel{bi.吊筋(吊筋項目::前壁側位置), bi.吊筋(吊筋項目::吊点高)};

@@ -35,7 +35,7 @@ void SetUpView(FigureWriter& g, ReportFiles::OutputFile& Out, const PlanePoint& 
 // Heights on the left end, the overall width and the chain of widths that
 // places the counterforts, above the top edge.
 void FrontDimensions(FigureWriter& g, const DesignCase& bi) {
-  const std::string mask = bi.fmt寸法2();
+  const std::string mask = bi.fmt傾斜前壁外形();
   const auto label = [&](double v) { return FormatFixed(v, mask); };
   const double B = bi.寸法(寸法項目::全幅), H = bi.寸法(寸法項目::全高さ);
   const double yF = bi.寸法(寸法項目::フーチング厚), yFH = bi.寸法(寸法項目::フーチング厚) + bi.寸法(寸法項目::フーチングハンチ);
@@ -134,7 +134,7 @@ void PlanOutline(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
 
 // The block dimensions of the general drawing.
 void PlanDimensions(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
-  const std::string mask = bi.fmt寸法2();
+  const std::string mask = bi.fmt傾斜前壁外形();
   const auto label = [&](double v) { return FormatFixed(v, mask); };
   const double B = bi.寸法(寸法項目::全幅), Tf = bi.寸法(寸法項目::扶壁厚), Sh = bi.寸法(寸法項目::ハンチ厚);
 
@@ -184,7 +184,7 @@ void PlanDimensions(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
 // The dimensions of the counterfort chapter: the width, the front-wall
 // thickness t' and the counterfort thicknesses.
 void PlanCounterfortDimensions(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
-  const std::string mask = bi.fmt寸法2();
+  const std::string mask = bi.fmt傾斜前壁外形();
   g.MeasureH(PlanePoint{f.x0, f.y0}, PlanePoint{f.x0, f.yB}, -200, FormatFixed(bi.寸法(寸法項目::全幅), mask), 2, kNone, 70);
   const double xF = f.x0 + bi.寸法(寸法項目::フーチング長);
   const double xW = f.x0 + bi.寸法(寸法項目::フーチング長) + bi.寸法(寸法項目::前壁厚);
@@ -234,7 +234,7 @@ void PlanHangingBars(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) 
     }
   }
 
-  const std::string hMask = bi.fmt寸法2(), wMask = bi.fmt寸法();
+  const std::string hMask = bi.fmt傾斜前壁外形(), wMask = bi.fmt寸法();
   const auto height = [&](double x, double y1, double y2, std::int16_t offset, double value, std::int32_t pos) {
     g.MeasureH(PlanePoint{x, y1}, PlanePoint{x, y2}, offset, FormatFixed(value, hMask), pos, kNone, 70);
   };

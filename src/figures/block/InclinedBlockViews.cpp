@@ -44,7 +44,7 @@ double SetUp(FigureWriter& g, ReportFiles::OutputFile& Out, const PlanePoint& Or
 // the slab thickness on the land side, the haunch, and the wall thickness
 // and haunch square to the inclined face with their texts.
 void SectionDimensions(FigureWriter& g, const DesignCase& bi) {
-  const std::string m = bi.fmt寸法2();
+  const std::string m = bi.fmt傾斜前壁外形();
   const auto label = [&](double v) { return FormatFixed(v, m); };
   using enum 傾斜前壁外形項目;
   const auto q = [&](傾斜前壁外形項目 item) { return bi.傾斜前壁外形(item); };
@@ -85,7 +85,7 @@ void SectionBaseSlab(FigureWriter& g, const DesignCase& bi, const SlabLayerLoads
   SectionOverlays::DrawGroundLevelText(g, FormatFixed(bi.形状標高(形状標高項目::天端高), bi.fmt潮位()), PlanePoint{0, Hc}, true);
   g.LineD(PlanePoint{0, Hw}, PlanePoint{L, Hw}, 0, 1);
 
-  const std::string m = bi.fmt寸法2(), w = bi.fmt寸法();
+  const std::string m = bi.fmt傾斜前壁外形(), w = bi.fmt寸法();
   if (slabLayers != nullptr && SlabSoilLayers::EarthLayerCount(bi) >= 2) {
     const int p = bi.検討底盤() + 1;
     std::int32_t P = 2;
@@ -139,7 +139,7 @@ void SectionBaseSlab(FigureWriter& g, const DesignCase& bi, const SlabLayerLoads
 // The lifting arrangement: one front-wall-side bar, the lifting point and
 // one counterfort-side bar, their dimensions and the lifting angles.
 void SectionHangingBars(FigureWriter& g, const DesignCase& bi, double H, double L) {
-  const std::string m = bi.fmt寸法2(), w = bi.fmt寸法();
+  const std::string m = bi.fmt傾斜前壁外形(), w = bi.fmt寸法();
   const double Ha = bi.寸法(寸法項目::前壁鉛直部高);
   const PlanePoint F{bi.吊筋(吊筋項目::前壁側位置), bi.吊筋(吊筋項目::前壁側吊筋高)};
   const PlanePoint K{bi.吊筋(吊筋項目::重心位置), bi.吊筋(吊筋項目::吊点高)};
@@ -199,7 +199,7 @@ void DrawFrontViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, c
   if ((DrawFlags & 2) == 0) return;
 
   g.LineD(PlanePoint{B / 2, -0.1 * H}, PlanePoint{B / 2, 1.1 * H}, 3, 1);
-  const std::string m = bi.fmt寸法2();
+  const std::string m = bi.fmt傾斜前壁外形();
   const auto label = [&](double v) { return FormatFixed(v, m); };
   g.MeasureH(PlanePoint{0, 0}, PlanePoint{0, H}, -200, label(bi.寸法(寸法項目::全高さ)), 2, kNone, 70);
   g.MeasureH(PlanePoint{0, H}, PlanePoint{0, yA}, -100, label(H - yA), 2, kNone, 70);
@@ -282,7 +282,7 @@ void DrawPlanViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, co
   for (int i = 0; i < 3; ++i) g.LineD(lower[i], lower[i + 1], 0, 3);
   g.LineD(PlanePoint{xi, yl - Sh}, PlanePoint{L, yl - Sh}, 0, 3);
 
-  const std::string m = bi.fmt寸法2(), w = bi.fmt寸法();
+  const std::string m = bi.fmt傾斜前壁外形(), w = bi.fmt寸法();
   if ((DrawFlags & 2) != 0) {
     g.LineD(PlanePoint{L + 0.1 * L, yc}, PlanePoint{-0.1 * L, yc}, 3, 1);
     g.MeasureW(PlanePoint{0, 0}, PlanePoint{L, 0}, -200, FormatFixed(bi.寸法(寸法項目::全奥行), m), 4, kNone, 70);

@@ -123,7 +123,7 @@ void DrawCgPartsInclined(const DesignCase& bi, FigureWriter& graph) {
     divide(0, Ha, q(前壁背面下端x), Tt);
   }
 
-  const std::string m = bi.fmt寸法(), m2 = bi.fmt寸法2();
+  const std::string m = bi.fmt寸法(), m2 = bi.fmt傾斜前壁外形();
   constexpr double kNone = Numerics::NoValue;
   graph.MeasureH(PlanePoint{q(前面上端x), H}, PlanePoint{L, q(前壁背面上端y)}, 200, FormatFixed(H - q(前壁背面上端y), m2), 2, kNone, 70);
   graph.MeasureH(PlanePoint{q(前壁背面上端x), q(前壁背面上端y)}, PlanePoint{L, q(扶壁天端高)}, 200, FormatFixed(q(前壁背面上端y) - q(扶壁天端高), m2), 6, kNone, 70);

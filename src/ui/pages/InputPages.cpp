@@ -86,8 +86,7 @@ const PageEntry kPageEntries[InputPages::kPages] = {
 
 }  // namespace
 
-InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& lastRun,
-                       const ReportFiles::FileRights& caseFileRights)
+InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& lastRun, ReportRun::State& report)
     : QWidget(window), PageHost(designCase), window_(window) {
   // The pages and the panel below them in a frame that scrolls when the
   // window is lower (or narrower) than they are: on a laptop's screen the
@@ -167,7 +166,7 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
   positions_ = std::make_unique<PagePositions>(form, designCase);
   hanging_ = std::make_unique<PageHangingBars>(form, designCase);
   rebar_ = std::make_unique<PageReinforcement>(form, designCase);
-  rebarLimitState_ = std::make_unique<PageReinforcementLimitState>(form, designCase, lastRun, caseFileRights);
+  rebarLimitState_ = std::make_unique<PageReinforcementLimitState>(form, designCase, lastRun, report);
   schematic_ = std::make_unique<PageSchematic>(form, designCase);
   conditions = conditions_.get();
   shape = shape_.get();

@@ -27,6 +27,9 @@
 #include "printfile/ReportFiles.h"
 #include "ui/pages/PageHost.h"
 
+namespace ReportRun {
+struct State;
+}
 class QMainWindow;
 class QScrollArea;
 class QSpacerItem;
@@ -41,10 +44,11 @@ class InputPages : public QWidget, public PageHost {
   // window's toolbars and the status bar. The pages show and edit
   // designCase, which the window holds and which outlives them; the
   // reinforcement page of the limit-state method runs the engine into
-  // lastRun, which the window keeps beside the case, and writes its trace
-  // with caseFileRights, the rights the window keeps for the case's files.
-  InputPages(QMainWindow* window, DesignCase& designCase, LastRun& lastRun,
-             const ReportFiles::FileRights& caseFileRights);
+  // lastRun, which the window keeps beside the case, writes its trace with
+  // the rights report keeps for the case's files and tells report when a
+  // bar choice makes the report no longer the case's (report: the state
+  // of the report runs, which the window keeps beside the case).
+  InputPages(QMainWindow* window, DesignCase& designCase, LastRun& lastRun, ReportRun::State& report);
   ~InputPages() override;
 
   // Switches to page (0 to 6), see ShowInputPage in InputPages.cpp. A

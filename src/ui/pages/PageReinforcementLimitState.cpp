@@ -22,6 +22,7 @@
 #include "limitstate/Counterfort.h"
 #include "platform/Platform.h"
 #include "reports/CounterfortTrace.h"
+#include "reports/ReportRun.h"
 #include "ui/controls/FocusOrder.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/FlexGrid.h"
@@ -133,8 +134,8 @@ struct PageReinforcementLimitState::Editor {
 };
 
 PageReinforcementLimitState::PageReinforcementLimitState(PageHost& form, DesignCase& designCase, LastRun& lastRun,
-                                                         const ReportFiles::FileRights& caseFileRights)
-    : f_(form), case_(designCase), lastRun_(lastRun), caseFileRights_(caseFileRights) {}
+                                                         ReportRun::State& report)
+    : f_(form), case_(designCase), lastRun_(lastRun), report_(report) {}
 
 PageReinforcementLimitState::~PageReinforcementLimitState() = default;
 
@@ -322,9 +323,11 @@ void PageReinforcementLimitState::BoxLeft(const Editor& e, int index) {
       break;
     }
   }
-  // The results stay valid: the member is checked again at once.
+  // The results stay valid: the member is checked again at once. The
+  // case keeps its revision, so the report is told that it is no longer
+  // the case's.
   case_.SetEdited(true);
-  case_.SetPrintFileFlag(false);
+  report_.Disown();
   Recheck(static_cast<int>(e.member));
 }
 
@@ -401,7 +404,7 @@ void PageReinforcementLimitState::Refresh() {
     // is said before the failure of a step after it.
     EngineRun::Run run = EngineRun::RunForceStage(case_);
     try {
-      if (const std::string traceNotice = CounterfortTrace::Write(run.results->counterforts.CounterfortTrace, caseFileRights_);
+      if (const std::string traceNotice = CounterfortTrace::Write(run.results->counterforts.CounterfortTrace, report_.rights);
           !traceNotice.empty())
         Platform::MsgBox(traceNotice, Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
       if (run.failure) std::rethrow_exception(run.failure);

@@ -6,9 +6,10 @@
 // Entering the page (or clicking a tab) runs the engine's force stage when
 // its results are stale, then every member's checks and grid step. Leaving
 // a bar box typed into stores the choice and, when it changed, re-runs
-// only that member's checks and grid and marks the case changed; the
-// engine's results stay valid, so the next calculate command reports what
-// is on screen. A command that reads the pages stores the text typed into
+// only that member's checks and grid, marks the case changed and the
+// report in the print folder no longer its (ReportRun::State::Disown); the
+// engine's results stay valid, so the next calculate command writes the
+// report of what is on screen without running the engine again. A command that reads the pages stores the text typed into
 // the box it does not leave in the same way; a box nobody typed into
 // stores nothing (what a data file holds stays for the input check). A
 // pitch or count box takes a whole number within its range or nothing
@@ -27,6 +28,9 @@
 #include "printfile/ReportFiles.h"
 #include "limitstate/ResultGridSteps.h"
 
+namespace ReportRun {
+struct State;
+}
 class FlexGrid;
 class DesignCase;
 class PageHost;
@@ -38,10 +42,11 @@ class PageReinforcementLimitState {
  public:
   // lastRun: the results of the engine's last run for designCase, which
   // the window keeps; the page's force stage replaces them and its checks
-  // write into them. caseFileRights: the rights of the case's files
-  // (ReportRun::State::rights), which the force stage's trace is made with.
-  PageReinforcementLimitState(PageHost& form, DesignCase& designCase, LastRun& lastRun,
-                              const ReportFiles::FileRights& caseFileRights);
+  // write into them. report: the state of the report runs for
+  // designCase, which the window keeps: the force stage's trace is made
+  // with the rights of the case's files (its rights), and a bar choice
+  // changed makes its report no longer the case's (its Disown).
+  PageReinforcementLimitState(PageHost& form, DesignCase& designCase, LastRun& lastRun, ReportRun::State& report);
   ~PageReinforcementLimitState();
   // The frames, notes and bar boxes (inputs, there from the start); the
   // result grids are built on their first layout or use.
@@ -113,7 +118,7 @@ class PageReinforcementLimitState {
   PageHost& f_;
   DesignCase& case_;
   LastRun& lastRun_;
-  const ReportFiles::FileRights& caseFileRights_;
+  ReportRun::State& report_;
   std::unique_ptr<View> view_;
   std::vector<Editor> editors_;
   bool refreshing_ = false;

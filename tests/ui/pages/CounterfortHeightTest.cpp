@@ -27,7 +27,7 @@ class CounterfortHeight : public PagesFixture {
     DataToForm(Pages());
     W().ReportRun = [this](DesignCase& bi, LastRun&, HangingBarResult&) -> std::optional<ReportRun::Failure> {
       ++runs;
-      bi.SetPrintFileFlag();
+      W().report.WrittenFor(bi);
       return std::nullopt;
     };
     ShowPage(3);

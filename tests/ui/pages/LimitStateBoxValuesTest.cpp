@@ -27,7 +27,7 @@ class LimitStateBoxValues : public LimitStatePageFixture {
   // The case as saved: unchanged, its report written.
   void Unchanged() {
     W().caseChanges.TakeReference(B());
-    B().SetPrintFileFlag(true);
+    W().report.WrittenFor(B());
   }
 };
 
@@ -71,7 +71,7 @@ TEST_F(LimitStateBoxValues, PassingThroughAPitchBoxStoresNothing) {
     EXPECT_EQ(BoxText(p.box), "175.5");
     EXPECT_EQ(BoxText(p.twin), "175.5");
     EXPECT_FALSE(W().caseChanges.Modified(B()));
-    EXPECT_TRUE(B().PrintFileFlag());
+    EXPECT_TRUE(W().report.IsWrittenFor(B()));
     EXPECT_TRUE(Messages().empty());
     p.stored() = held;
     DataToForm(Pages());
@@ -132,7 +132,7 @@ TEST_F(LimitStateBoxValues, ATypedValueNotLeftIsWhatTheCommandsTake) {
       if (std::string(command.name) == "calculate") {
         // The report written from the case as the page shows it.
         EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
-        EXPECT_TRUE(B().PrintFileFlag());
+        EXPECT_TRUE(W().report.IsWrittenFor(B()));
         EXPECT_TRUE(WindowResultsCount());
       } else {
         EXPECT_TRUE(W().caseChanges.Modified(B()));

@@ -122,7 +122,7 @@ class LimitStateEditors : public LimitStatePageFixture {
     ShowPage(5);
     ASSERT_TRUE(Tabs().isVisible());
     W().caseChanges.TakeReference(B());
-    B().SetPrintFileFlag(true);
+    W().report.WrittenFor(B());
   }
   // A mark in a value cell of each grid that a re-run of its member
   // rewrites.
@@ -132,7 +132,7 @@ class LimitStateEditors : public LimitStatePageFixture {
   bool Rerun(const char* grid) { return Cell(grid, 2, 1) != "mark"; }
   void ExpectChanged(bool changed) {
     EXPECT_EQ(W().caseChanges.Modified(B()), changed);
-    EXPECT_EQ(B().PrintFileFlag(), !changed);
+    EXPECT_EQ(W().report.IsWrittenFor(B()), !changed);
     EXPECT_TRUE(WindowResultsCount());
   }
 };
@@ -153,11 +153,33 @@ TEST_F(LimitStateEditors, CounterfortKindStoredInBothTwinsAndRechecked) {
 
   // The stored kind typed again changes nothing.
   W().caseChanges.TakeReference(B());
-  B().SetPrintFileFlag(true);
+  W().report.WrittenFor(B());
   Mark();
   Enter("txtFlexLimitState_FhkS(1)", "22");
   EXPECT_FALSE(Rerun("GAM_fhk"));
   ExpectChanged(false);
+}
+
+// A case read with the data file its report was written for is that
+// report's. A bar choice changed on the page keeps the case's revision and
+// the engine's results, yet the report is no longer the case's, neither
+// as written for it nor as read with it (the print command and the save
+// go by this); the stored pitch typed again changes nothing.
+TEST_F(LimitStateEditors, ABarChoiceChangedMakesTheReportReadWithTheCaseNotItsOwn) {
+  W().report.writtenRevision = 0;
+  W().report.caseRevision = B().Revision();  // as an open of that data file leaves it
+  ASSERT_TRUE(W().report.IsTheCases(B()));
+  ShowTab(0);
+  const double pitch = Session::CurrentCase().FrontWallBarPitch[1][0];
+  Enter("txtFlexLimitState_Mae(1)", BoxText("txtFlexLimitState_Mae(1)").c_str());
+  EXPECT_EQ(Session::CurrentCase().FrontWallBarPitch[1][0], pitch);
+  EXPECT_TRUE(W().report.IsTheCases(B())) << "the stored pitch typed again";
+
+  Enter("txtFlexLimitState_Mae(1)", pitch == 125 ? "150" : "125");
+  ASSERT_NE(Session::CurrentCase().FrontWallBarPitch[1][0], pitch);
+  EXPECT_FALSE(W().report.IsTheCases(B()));
+  EXPECT_FALSE(W().report.IsWrittenFor(B()));
+  EXPECT_TRUE(WindowResultsCount());
 }
 
 // A kind is its bar number, also with the letter of its name or blanks
@@ -362,12 +384,12 @@ TEST_F(LimitStatePage, TheReportAfterABarChangeTakesTheResultsOnScreen) {
   Enter("txtFlexLimitState_MaeS(1)", "25");
   ASSERT_EQ(Session::CurrentCase().FrontWallBarKind2[0][0], 7);
   ASSERT_TRUE(WindowResultsCount());
-  ASSERT_FALSE(B().PrintFileFlag());
+  ASSERT_FALSE(W().report.IsWrittenFor(B()));
   // A force the engine would compute afresh.
   W().lastRun.results->counterforts.PullOutP[0][0] = 12.5;
   W().mnuCalRun->trigger();
   GuiSupport::ProcessEvents();
-  EXPECT_TRUE(B().PrintFileFlag()) << (Messages().empty() ? "" : Messages().back());
+  EXPECT_TRUE(W().report.IsWrittenFor(B())) << (Messages().empty() ? "" : Messages().back());
   EXPECT_EQ(W().lastRun.results->counterforts.PullOutP[0][0], 12.5);
   EXPECT_EQ(Session::CurrentCase().FrontWallBarKind2[0][0], 7);
 }

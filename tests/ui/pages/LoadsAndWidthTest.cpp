@@ -31,7 +31,7 @@ class LoadsAndWidth : public PagesFixture {
     PagesFixture::SetUp();
     W().ReportRun = [this](DesignCase& bi, LastRun&, HangingBarResult&) -> std::optional<ReportRun::Failure> {
       ++runs;
-      bi.SetPrintFileFlag();
+      W().report.WrittenFor(bi);
       return std::nullopt;
     };
   }

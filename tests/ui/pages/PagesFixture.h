@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QString>
 #include <filesystem>
+#include <stdexcept>
 
 #include "app/MainWindowFixture.h"
 #include "ui/GuiSupport.h"
@@ -29,7 +30,9 @@ class PagesFixture : public MainWindowFixture {
 
   // A control by its name. One of a page built on first use (the
   // reinforcement pages, the schematic page) that was not reached yet is
-  // reached so: its page is built, as code reaching it builds it.
+  // reached so: its page is built, as code reaching it builds it. No such
+  // control stops the test there, failed with its name (an exception the
+  // test runner reports), before anything uses the control.
   template <class T = QWidget>
   T* Find(const QString& name) {
     T* w = W().findChild<T*>(name);
@@ -39,7 +42,7 @@ class PagesFixture : public MainWindowFixture {
       Pages().schematic.BuildNow();
       w = W().findChild<T*>(name);
     }
-    EXPECT_NE(w, nullptr) << name.toStdString();
+    if (!w) throw std::runtime_error("no control named " + name.toStdString());
     return w;
   }
   TextBox* Box(const QString& name) { return Find<TextBox>(name); }

@@ -85,7 +85,7 @@ TEST_F(SaveQuestion, NotAfterACalculationThatChangedNothingTheFileHolds) {
   platform->ui.AnswerEveryHangingBar();
   platform->ui.messages.clear();
   W().mnuCalRun->trigger();
-  ASSERT_TRUE(B().PrintFileFlag()) << "the report written";
+  ASSERT_TRUE(W().report.IsWrittenFor(B())) << "the report written";
   ASSERT_EQ(platform->ui.hangingBarDialogs.size(), 1u);
   EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
   EXPECT_FALSE(OpenAsks(false));
