@@ -23,6 +23,7 @@
 #include "support/ReactionBoundAside.h"
 #include "support/TestLastRun.h"
 #include "base/GccFalseWarnings.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
@@ -720,7 +721,8 @@ class CounterfortLoadTables : public CounterfortFixture {
   }
   std::vector<std::string> Chapter() {
     RunEngine();
-    CounterfortChapterLimitState::PrintCounterfortLimitState(Session::CurrentCase(), LastResults());
+    ReportFiles::Run run;
+    CounterfortChapterLimitState::PrintCounterfortLimitState(run, Session::CurrentCase(), LastResults());
     return ChapterTest::Lines("PRINT05G.PDT");
   }
 };
