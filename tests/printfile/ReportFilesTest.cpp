@@ -403,6 +403,34 @@ TEST_F(ReportFilesFiles, UnderACleanupTheFilesOfAnotherLetterCaseGoWhenItEnds) {
   EXPECT_EQ(FolderNames(folder), after);
 }
 
+// A run writes every file into the print folder it opened, also once the
+// folder was renamed and another put at its path, and at its end tells
+// that the print folder's path no longer leads there; a run that opened no
+// folder has nothing to tell.
+TEST_F(ReportFilesFiles, ARunKeepsTheFolderItOpenedAndTellsWhenItWasReplaced) {
+  const fs::path folder = Session::PrintFolder;
+  const fs::path moved = tempDir / "print.moved";
+  {
+    ReportFiles::Run none;
+    EXPECT_NO_THROW(none.ConfirmFolder());
+  }
+  ReportFiles::Run run;
+  ReportFiles::OpenFigureFile(run, "VT_108.PZK", "c", 1, 2).Close();
+  EXPECT_NO_THROW(run.ConfirmFolder());
+  fs::rename(folder, moved);
+  fs::create_directory(folder);
+  ReportFiles::OpenFigureFile(run, "VT_202A.PZK", "c", 1, 2).Close();
+  EXPECT_TRUE(fs::exists(moved / "VT_202A.PZK"));
+  EXPECT_TRUE(fs::is_empty(folder));
+  try {
+    run.ConfirmFolder();
+    ADD_FAILURE() << "the replaced print folder was not told";
+  } catch (const TextFile::Error& e) {
+    EXPECT_EQ(e.code, TextFile::FolderReplaced());
+    EXPECT_EQ(e.path, folder);
+  }
+}
+
 // The dummy file of the clearing is made as every print file is: a link of
 // its name is replaced, its target outside the folder stays as it was.
 TEST_F(ReportFilesClearPrintFiles, ALinkNamedLikeTheDummyFileIsNotWrittenThrough) {
