@@ -1,7 +1,7 @@
-// Beyond the header: the output file and the rule every
-// writer of the print folder follows with the pending cleanup of a report
-// run, and the short paths that write a figure field and a line key
-// without the general formatter.
+// Beyond the header: the output file and the rule every writer of the
+// print folder follows, with the letter-case cleanup a report run keeps
+// for its end, and the short paths that write a figure field and a line
+// key without the general formatter.
 #include "printfile/ReportFiles.h"
 
 #include <fcntl.h>
@@ -62,32 +62,6 @@ void RemoveOtherCase(const TextFile::Folder& folder, const MadeNames& made) {
   RemoveOtherCaseOf(folder, names, made);
 }
 
-// The cleanup in charge, with the names made since it began; none outside
-// a report run. The print folder as the run opened it, once (the first
-// file the run clears or makes opens it): every file of the run is
-// removed, made and written relative to it, so a folder renamed or put in
-// place of it meanwhile receives nothing. Once the run has cleared the
-// print folder, the names that the clearing found there and left, and
-// every name made since: the end of the run then removes the files of
-// another letter case from these, without reading the folder a second
-// time.
-struct PendingCleanup {
-  TextFile::Folder folder;
-  MadeNames made;
-  std::optional<std::vector<std::string>> names;
-  // The time every chapter of the run is stamped with: the time of its
-  // first stamp line (a run that waits for the engineer, as the hanging-bar
-  // dialog does, would otherwise give its chapters two times).
-  std::optional<Platform::LocalTime> stamped;
-  // The rights every file of the run is made with.
-  FileRights rights;
-};
-
-std::optional<PendingCleanup>& Pending() {
-  static std::optional<PendingCleanup> pending;
-  return pending;
-}
-
 // The print folder opened now (Session::OpenPrintFolder), known by its
 // path; throws TextFile::Error naming the file fileName in it (the folder
 // itself for none) and the cause (a link of another user on the way: that
@@ -100,12 +74,6 @@ TextFile::Folder OpenPrintFolderNow(std::string_view fileName = {}) {
                           fileName.empty() ? Session::PrintFolder : Session::PrintFolder / fileName, failure.code,
                           failure.code == TextFile::OthersLink() ? failure.at : std::filesystem::path());
   return TextFile::Folder(folder.Release(), Session::PrintFolder);
-}
-
-// The print folder of the report run, opened on first use.
-const TextFile::Folder& RunFolder(PendingCleanup& run) {
-  if (!run.folder.IsOpen()) run.folder = OpenPrintFolderNow();
-  return run.folder;
 }
 
 }  // namespace
@@ -139,8 +107,8 @@ OutputFile& OutputFile::ComputeOnlyOutput() {
 // whatever had it (or, where that cannot go or the name is taken again,
 // under a temporary name in the print folder and renamed into place). Only
 // then do the files of another letter case go, so a file that cannot be
-// made leaves those as they were; in a report run they go when the run
-// ends (LetterCaseCleanup), which leaves the folder as going at once
+// made leaves those as they were; in a report run they go when its Run
+// ends, which leaves the folder as going at once
 // would. Whatever had the name is replaced: a symbolic link is replaced by
 // the file, never written through (its target, in this folder or another,
 // stays as it is), and a read-only file is replaced as well. The print folder is the program's own: the
@@ -157,78 +125,75 @@ OutputFile& OutputFile::ComputeOnlyOutput() {
 // path again.
 OutputFile OpenOutput(std::string_view fileName, const FileRights& rights) {
   const std::string name(fileName);
-  auto& pending = Pending();
-  std::unique_ptr<TextFile::Writer> writer;
-  if (pending) {
-    // In a report run: into the print folder the run opened.
-    writer = std::make_unique<TextFile::Writer>(RunFolder(*pending), name, TextFile::WriteMode::NewFile,
-                                                pending->rights.bits, pending->rights.group);
-    pending->made[TextFile::UpperAscii(name)] = name;
-    if (pending->names) pending->names->push_back(name);
-  } else {
-    const TextFile::Folder folder = OpenPrintFolderNow(name);
-    writer = std::make_unique<TextFile::Writer>(folder, name, TextFile::WriteMode::NewFile, rights.bits, rights.group);
-    RemoveOtherCase(folder, {{TextFile::UpperAscii(name), name}});
-  }
+  const TextFile::Folder folder = OpenPrintFolderNow(name);
   OutputFile file;
-  file.writer_ = std::move(writer);
+  file.writer_ = std::make_unique<TextFile::Writer>(folder, name, TextFile::WriteMode::NewFile, rights.bits, rights.group);
   file.name_ = name;
+  RemoveOtherCase(folder, {{TextFile::UpperAscii(name), name}});
   return file;
 }
 
-LetterCaseCleanup::LetterCaseCleanup(const FileRights& rights) : inCharge_(!Pending()) {
-  if (inCharge_) {
-    Pending() = PendingCleanup{};
-    Pending()->rights = rights;
-  }
+OutputFile OpenOutput(Run& run, std::string_view fileName) {
+  const std::string name(fileName);
+  OutputFile file;
+  file.writer_ = std::make_unique<TextFile::Writer>(run.OpenedFolder(), name, TextFile::WriteMode::NewFile,
+                                                    run.rights_.bits, run.rights_.group);
+  file.name_ = name;
+  run.made_[TextFile::UpperAscii(name)] = name;
+  if (run.names_) run.names_->push_back(name);
+  return file;
 }
 
-LetterCaseCleanup::~LetterCaseCleanup() {
-  if (!inCharge_) return;
-  const PendingCleanup pending = std::move(*Pending());
-  Pending().reset();
+Run::Run(const FileRights& rights) : rights_(rights) {}
+
+Run::~Run() {
   // A run that opened no print folder made nothing there.
-  if (!pending.folder.IsOpen()) return;
-  if (pending.names)
-    RemoveOtherCaseOf(pending.folder, *pending.names, pending.made);
+  if (!folder_.IsOpen()) return;
+  if (names_)
+    RemoveOtherCaseOf(folder_, *names_, made_);
   else
-    RemoveOtherCase(pending.folder, pending.made);
+    RemoveOtherCase(folder_, made_);
 }
 
-void OpenRunFolder() {
-  auto& pending = Pending();
-  if (pending) RunFolder(*pending);
+const TextFile::Folder& Run::OpenedFolder() {
+  if (!folder_.IsOpen()) folder_ = OpenPrintFolderNow();
+  return folder_;
 }
 
-void ConfirmRunFolder() {
-  auto& pending = Pending();
-  if (!pending || !pending->folder.IsOpen()) return;
+void Run::OpenFolder() { OpenedFolder(); }
+
+void Run::ConfirmFolder() const {
+  if (!folder_.IsOpen()) return;
   TextFile::WalkFailure failure;
-  const std::filesystem::path& path = pending->folder.Path();
+  const std::filesystem::path& path = folder_.Path();
   const TextFile::Folder now = TextFile::OpenFolder(path, failure);
-  if (!now.SameAs(pending->folder))
+  if (!now.SameAs(folder_))
     throw TextFile::Error("the print folder was replaced", path, TextFile::FolderReplaced(), path);
 }
 
-const TextFile::Folder& OpenedRunFolder() {
-  static const TextFile::Folder none;
-  const auto& pending = Pending();
-  return pending ? pending->folder : none;
+std::vector<std::string> Run::Made() const {
+  std::vector<std::string> names;
+  for (const auto& [upper, name] : made_) names.push_back(name);
+  return names;
 }
 
-std::vector<std::string> MadeInRun() {
-  std::vector<std::string> names;
-  if (const auto& pending = Pending())
-    for (const auto& [upper, name] : pending->made) names.push_back(name);
-  return names;
+namespace {
+// The caption line and the size line of a figure file just opened.
+OutputFile WithFigureHead(OutputFile file, std::string_view caption, std::int16_t width, std::int16_t height) {
+  WriteLine(file, caption);
+  WriteLine(file, FormatVar(width, "00").Text() + FormatVar(height, " 00").Text());
+  return file;
+}
+}  // namespace
+
+OutputFile OpenFigureFile(Run& run, std::string_view fileName, std::string_view caption, std::int16_t width,
+                          std::int16_t height) {
+  return WithFigureHead(OpenOutput(run, fileName), caption, width, height);
 }
 
 OutputFile OpenFigureFile(std::string_view fileName, std::string_view caption, std::int16_t width,
                           std::int16_t height) {
-  OutputFile file = OpenOutput(fileName);
-  WriteLine(file, caption);
-  WriteLine(file, FormatVar(width, "00").Text() + FormatVar(height, " 00").Text());
-  return file;
+  return WithFigureHead(OpenOutput(fileName), caption, width, height);
 }
 
 void ThrowNotFinite(const OutputFile& file) {
@@ -263,22 +228,18 @@ std::string FigureField(double value, std::string_view mask) {
   return text;
 }
 
-void ClearPrintFiles(const FileRights& rights) {
-  // In a report run the print folder the run opens for all its files;
-  // otherwise opened for the clearing alone.
-  auto& pending = Pending();
-  TextFile::Folder own;
-  if (!pending) own = OpenPrintFolderNow();
-  const TextFile::Folder& folder = pending ? RunFolder(*pending) : own;
+namespace {
+// The clearing in the open print folder, the dummy file made with rights.
+// One reading of the folder: the print description files go, and the
+// names of the rest are put in kept, when given, for a run's letter-case
+// cleanup.
+void ClearIn(const TextFile::Folder& folder, const FileRights& rights, std::vector<std::string>* kept) {
   const std::filesystem::path& shown = folder.Path();
-  // One reading of the folder: the print description files go, and in a
-  // report run the names of the rest are kept for its letter-case cleanup.
-  const bool keepNames = pending && !pending->names;
+  const bool keepNames = kept != nullptr;
   // The dummy file proves the folder takes a new file. It is made as every
   // print file is made, so that a link of this name is replaced rather than
   // written through.
-  const FileRights& made = pending ? pending->rights : rights;
-  TextFile::Writer(folder, "dummy.pdt", TextFile::WriteMode::NewFile, made.bits, made.group).Close();
+  TextFile::Writer(folder, "dummy.pdt", TextFile::WriteMode::NewFile, rights.bits, rights.group).Close();
   std::vector<std::string> names;
   std::vector<std::string> descriptions;
   std::error_code ec;
@@ -306,7 +267,26 @@ void ClearPrintFiles(const FileRights& rights) {
   for (const std::string& name : descriptions)
     if (::unlinkat(folder.Fd(), name.c_str(), 0) != 0 && errno != ENOENT)
       throw TextFile::Error("cannot delete", shown / name, std::error_code(errno, std::generic_category()));
-  if (keepNames) pending->names = std::move(names);
+  if (keepNames) *kept = std::move(names);
+}
+}  // namespace
+
+void ClearPrintFiles(Run& run) {
+  // The print folder the run opens for all its files; the names it keeps
+  // are read only by the run's first clearing.
+  const TextFile::Folder& folder = run.OpenedFolder();
+  if (run.names_) {
+    ClearIn(folder, run.rights_, nullptr);
+    return;
+  }
+  std::vector<std::string> names;
+  ClearIn(folder, run.rights_, &names);
+  run.names_ = std::move(names);
+}
+
+void ClearPrintFiles(const FileRights& rights) {
+  // The print folder opened for the clearing alone.
+  ClearIn(OpenPrintFolderNow(), rights, nullptr);
 }
 
 namespace {
@@ -354,16 +334,22 @@ std::string Key3(int Key) { return KeyText(Key, "000 "); }
 
 std::string Key2(int Key) { return KeyText(Key, "00  "); }
 
-std::string GetStampLine(const DesignCase& bi) {
-  auto& run = Pending();
-  if (run && !run->stamped) run->stamped = Platform::Now();
-  const Platform::LocalTime now = run ? *run->stamped : Platform::Now();
+namespace {
+std::string StampLineAt(const Platform::LocalTime& time, const DesignCase& bi) {
   std::string line;
-  for (int part : {now.year, now.month, now.day, now.hour, now.minute, now.second})
+  for (int part : {time.year, time.month, time.day, time.hour, time.minute, time.second})
     line += "  " + TwoDigits(part);
   line.resize(32, ' ');
   return line + GetDataTitle(bi);
 }
+}  // namespace
+
+std::string GetStampLine(Run& run, const DesignCase& bi) {
+  if (!run.stamped_) run.stamped_ = Platform::Now();
+  return StampLineAt(*run.stamped_, bi);
+}
+
+std::string GetStampLine(const DesignCase& bi) { return StampLineAt(Platform::Now(), bi); }
 
 namespace {
 // The steps of DataTitleOf before its characters are looked at.
@@ -431,10 +417,11 @@ void PrintTextLine(OutputFile& Out, std::int16_t Key, std::string_view Text) {
   });
 }
 
-OutputFile OpenChapter(const DesignCase& bi, std::string_view FileName, std::string_view Title, std::string_view Heading) {
-  OutputFile file = OpenOutput(FileName);
+OutputFile OpenChapter(Run& run, const DesignCase& bi, std::string_view FileName, std::string_view Title,
+                       std::string_view Heading) {
+  OutputFile file = OpenOutput(run, FileName);
   WriteLine(file, Title);
-  WriteLine(file, GetStampLine(bi));
+  WriteLine(file, GetStampLine(run, bi));
   WriteLine(file, "$M0 " + std::string(Heading));
   WriteLine(file, "$1  1行.pfm");
   return file;

@@ -3,17 +3,24 @@
 // figure file (*.PZK); the report viewer lays them out on its page
 // templates.
 //
-// OpenOutput (and OpenChapter and OpenFigureFile through it) returns an
-// OutputFile that owns the file; the chapter writers, figure procedures
-// and formula symbols write through the OutputFile they are handed. The
-// compute-only output of FigureWriter takes no file at all.
+// A report run keeps what it writes into the print folder in a Run, which
+// it hands to every chapter writer and figure page: OpenOutput,
+// OpenChapter and OpenFigureFile open a file of the run through it and
+// GetStampLine stamps a chapter with the run's time. A file written
+// outside a report run (the counterfort trace of the reinforcement page,
+// a single figure file) is opened with the rights it is to have, on its
+// own. Either way an OutputFile owns the file; the chapter writers, figure
+// procedures and formula symbols write through the OutputFile they are
+// handed. The compute-only output of FigureWriter takes no file at all.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,12 +30,14 @@
 
 #include "base/Digits.h"
 #include "base/TextFile.h"
+#include "platform/Platform.h"
 
 class DesignCase;
 
 namespace ReportFiles {
 
 struct FileRights;
+class Run;
 
 // An output file of the print folder, owned: its lines go through this
 // object to the file. Moving hands the file on; destruction closes it
@@ -84,6 +93,7 @@ class OutputFile {
 
  private:
   friend OutputFile OpenOutput(std::string_view fileName, const FileRights& rights);
+  friend OutputFile OpenOutput(Run& run, std::string_view fileName);
 
   [[noreturn]] void ThrowNotOpen() const;
 
@@ -96,8 +106,8 @@ class OutputFile {
 // The most permission bits a file of the print folder is made with, and
 // its group; the process's mask narrows the bits further. A value kept
 // beside the case (ReportRun::State::rights) and handed to whatever writes
-// the case's files: the report run (LetterCaseCleanup) and the force stage
-// of the reinforcement page (OpenOutput).
+// the case's files: the report run (Run) and the force stage of the
+// reinforcement page (OpenOutput).
 struct FileRights {
   mode_t bits = 0644;
   // The group a file takes (-1: the process's).
@@ -117,61 +127,105 @@ FileRights RightsOfCaseFile(mode_t caseRights, gid_t caseGroup = static_cast<gid
 // Opens the print folder's file fileName for output under a free number:
 // a new file that replaces whatever has that name (a file or a symbolic
 // link) and then any file whose name differs only in letter case (the
-// rule in full at OpenOutput in ReportFiles.cpp). The print folder is opened
-// as Session::OpenPrintFolder opens it (created when it is missing), in a
-// report run once for the whole run (LetterCaseCleanup). The file is made
-// with rights, or in a report run with the rights the run was given.
+// rule in full at OpenOutput in ReportFiles.cpp). The print folder is
+// opened for this file alone, as Session::OpenPrintFolder opens it
+// (created when it is missing), and the file is made with rights: the
+// form for a file written outside a report run.
 OutputFile OpenOutput(std::string_view fileName, const FileRights& rights = {});
 
-// The print folder and the letter-case cleanup of a report run. While an
-// object lives, the print folder is opened once, by the first file the run
-// clears or makes, and every file of the run is removed, made and written
-// relative to that open folder: a folder renamed, or put in its place,
-// meanwhile (while the run waits in the hanging-bar dialog) receives
-// nothing. The letter-case rule stays OpenOutput's: a
-// file made replaces the files whose names differ from it only in letter
-// case. While an object lives, those files go when the object ends, all at
+// One report run's files in the print folder: the folder the run opened,
+// the names it made, the time its chapters are stamped with and the rights
+// its files are made with. The report run makes one for the whole run and
+// hands it to every writer that opens a file or stamps a chapter; it ends
+// with the run.
+//
+// The print folder is opened once, by the first file the run clears or
+// makes (or by OpenFolder), and every file of the run is removed, made and
+// written relative to that open folder: a folder renamed, or put in its
+// place, meanwhile (while the run waits in the hanging-bar dialog)
+// receives nothing. The letter-case rule stays OpenOutput's: a file made
+// replaces the files whose names differ from it only in letter case. In a
+// run those files go when the Run ends (however the run ends), all at
 // once, instead of after each file (a run writes dozens of files, and
 // reading the folder for each of them took a third of the run); once the
 // run has cleared the print folder (ClearPrintFiles), from the names that
 // the clearing read there and the names made since, without reading the
-// folder again, otherwise from one reading of the folder at the end. The folder ends as it would have: for each name in
-// any letter case the file made last stays and the others go, and nothing
-// in a run reads the print folder once it has begun writing files into it.
-// An object made while another lives leaves the first in charge. Every
-// file of the run is made with rights (those of the object in charge).
-class LetterCaseCleanup {
+// folder again, otherwise from one reading of the folder at the end. The
+// folder ends as it would have: for each name in any letter case the file
+// made last stays and the others go, and nothing in a run reads the print
+// folder once it has begun writing files into it. Every file of the run
+// is made with the rights the run was given.
+class Run {
  public:
-  explicit LetterCaseCleanup(const FileRights& rights = {});
-  ~LetterCaseCleanup();
-  LetterCaseCleanup(const LetterCaseCleanup&) = delete;
-  LetterCaseCleanup& operator=(const LetterCaseCleanup&) = delete;
+  explicit Run(const FileRights& rights = {});
+  // The letter-case cleanup of the files the run made.
+  ~Run();
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+
+  // The rights every file of the run is made with.
+  const FileRights& Rights() const { return rights_; }
+
+  // The print folder opened for the run now (created when it is missing),
+  // so that a run that cannot have its folder says so before anything
+  // else; throws TextFile::Error as OpenOutput does when it cannot be had.
+  // Nothing once it is open.
+  void OpenFolder();
+
+  // At the end of the run: throws TextFile::Error (FolderReplaced(),
+  // naming the print folder) when the print folder's path no longer leads
+  // to the folder the run wrote into (it was renamed, or another folder or
+  // a link put in its place, while the run wrote): the report is not where
+  // the viewer will look. Nothing in a run that opened no folder.
+  void ConfirmFolder() const;
+
+  // The print folder the run opened: not open before its first file.
+  const TextFile::Folder& Folder() const { return folder_; }
+
+  // The names of the files the run has made so far (OpenOutput), each
+  // once, as made last in any letter case: its chapters, its figures and
+  // its trace.
+  std::vector<std::string> Made() const;
 
  private:
-  bool inCharge_;
+  friend OutputFile OpenOutput(Run& run, std::string_view fileName);
+  friend void ClearPrintFiles(Run& run);
+  friend std::string GetStampLine(Run& run, const DesignCase& bi);
+
+  // The print folder of the run, opened on first use.
+  const TextFile::Folder& OpenedFolder();
+
+  TextFile::Folder folder_;
+  // The names made in the folder, each under its upper-cased form: for
+  // each name in any letter case, the one made last.
+  std::map<std::string, std::string> made_;
+  // Once the run has cleared the print folder, the names that the
+  // clearing found there and left, and every name made since: the end of
+  // the run removes the files of another letter case from these, without
+  // reading the folder a second time.
+  std::optional<std::vector<std::string>> names_;
+  // The time every chapter of the run is stamped with: the time of its
+  // first stamp line (a run that waits for the engineer, as the
+  // hanging-bar dialog does, would otherwise give its chapters two times).
+  std::optional<Platform::LocalTime> stamped_;
+  FileRights rights_;
 };
 
-// At the end of a report run: throws TextFile::Error (FolderReplaced(),
-// naming the print folder) when the print folder's path no longer leads to
-// the folder the run wrote into (it was renamed, or another folder or a
-// link put in its place, while the run wrote): the report is not where the
-// viewer will look. Nothing outside a run, or in a run that opened no
-// folder.
-void ConfirmRunFolder();
+// Opens the file fileName of the run's print folder as OpenOutput above
+// does, in the folder the run opened (opening it first when it is not yet
+// open) and with the run's rights; the files of another letter case go
+// when the run ends.
+OutputFile OpenOutput(Run& run, std::string_view fileName);
 
-// The print folder the report run in charge opened: not open outside a
-// run or before its first file.
-const TextFile::Folder& OpenedRunFolder();
-
-// The names of the files the report run in charge has made so far
-// (OpenOutput), each once, as made last in any letter case: its chapters
-// and its figures. Empty outside a run.
-std::vector<std::string> MadeInRun();
-
-// Opens a figure file (OpenOutput) and writes its caption line and its
-// size line: width "00" and height " 00", in units of 100 figure units.
+// Opens a figure file of the run (OpenOutput) and writes its caption line
+// and its size line: width "00" and height " 00", in units of 100 figure
+// units.
+OutputFile OpenFigureFile(Run& run, std::string_view fileName, std::string_view caption, std::int16_t width,
+                          std::int16_t height);
+// The same figure file outside a report run, made on its own with the
+// rights of any new file (OpenOutput(fileName)).
 OutputFile OpenFigureFile(std::string_view fileName, std::string_view caption, std::int16_t width,
-                        std::int16_t height);
+                          std::int16_t height);
 
 // Writes one line to an open file; throws TextFile::Error when file holds
 // no open file.
@@ -243,27 +297,24 @@ void AppendFigureField(std::string& out, double value, std::string_view mask);
   return static_cast<std::size_t>(Digits::PutDigits(p, n, places) - at);
 }
 
-// In a report run (a LetterCaseCleanup in charge): the print folder opened
-// for the run now (created when it is missing), so that a run that cannot
-// have its folder says so before anything else; throws TextFile::Error as
-// OpenOutput does when it cannot be had. Nothing outside a report run.
-void OpenRunFolder();
-
 // Deletes every "*.pdt" file of the print folder (any letter case; a link
 // of such a name goes itself); figure files, templates and other files
 // stay. A file "dummy.pdt" is made first and goes with them, so a print
-// folder that takes no new file fails here. The print folder is opened as
-// OpenOutput opens it (created when it is missing). Throws TextFile::Error
-// when the folder cannot be opened, made or read, or a file not made or
-// deleted. The folder is read once; in a report run (a LetterCaseCleanup
-// in charge of the print folder) the names of the files it keeps are
-// handed to the cleanup. The dummy file is made with rights, in a report
-// run with the run's.
+// folder that takes no new file fails here. Throws TextFile::Error when
+// the folder cannot be opened, made or read, or a file not made or
+// deleted. The folder is read once. In a report run: the folder the run
+// opened (opened now when it is not yet open), the dummy file made with
+// the run's rights, and the names of the files the folder keeps handed to
+// the run's letter-case cleanup.
+void ClearPrintFiles(Run& run);
+// The same outside a report run: the print folder opened as OpenOutput
+// opens it (created when it is missing), the dummy file made with rights.
 void ClearPrintFiles(const FileRights& rights = {});
 // The second line of every print description file: "  yy  mm  dd  hh  mm  ss"
 // padded with blanks to 32 characters, followed by the data title of the
-// case. In a report run (a LetterCaseCleanup in charge), every stamp line
-// carries the time of the run's first.
+// case. Every stamp line of a run carries the time of the run's first.
+std::string GetStampLine(Run& run, const DesignCase& bi);
+// The same stamp line with the time of now.
 std::string GetStampLine(const DesignCase& bi);
 // The name of the case's data file without folders, cut at its first
 // ".VT2" in any letter case, or failing that its first ".ZAV", as the
@@ -282,9 +333,10 @@ std::string DataTitleOf(std::string_view pathName);
 std::string ReportTitleOf(std::string_view pathName);
 
 // Opens the print description file FileName of a report chapter of the
-// case and writes its head: Title, the stamp line, "$M0 " followed by Heading, and
-// "$1  1行.pfm".
-OutputFile OpenChapter(const DesignCase& bi, std::string_view FileName, std::string_view Title, std::string_view Heading);
+// case in the run and writes its head: Title, the run's stamp line, "$M0 "
+// followed by Heading, and "$1  1行.pfm".
+OutputFile OpenChapter(Run& run, const DesignCase& bi, std::string_view FileName, std::string_view Title,
+                       std::string_view Heading);
 
 // The lines of a print description file: a key text, then the line's
 // value. A line with a number checks it first, so a number that is not

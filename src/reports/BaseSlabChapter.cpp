@@ -114,7 +114,8 @@ void LoadFigure(const DesignCase& bi, ReportFiles::OutputFile& fig, std::int32_t
   BaseSlabLoadDiagrams::DrawBaseSlabCombinedLoad(bi, fig, origin, w, 700, PlaneRect(0, -v, depth, r - v), key);
 }
 
-void LoadPass(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const double (&pos)[4]) {
+void LoadPass(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i,
+              const double (&pos)[4]) {
   const std::int16_t pattern = bi.検討パターン();
   const std::string load = bi.fmt荷重();
 
@@ -177,14 +178,15 @@ void LoadPass(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
   PrintFixedLine(f, "028 ", load, net[3]);
 
   // Step E.
-  DrawLoadPage(bi, i, key, layers);
+  DrawLoadPage(run, bi, i, key, layers);
 }
 
 }  // namespace
 
-void DrawLoadPage(const DesignCase& bi, std::int16_t i, std::int32_t key, const SlabLayerLoads& layers) {
-  ReportFiles::OutputFile fig = i == 0 ? ReportFiles::OpenFigureFile("VT_302a.PZK", "底版の設計 設計荷重 常時", 40, 20)
-                                  : ReportFiles::OpenFigureFile("VT_302b.PZK", std::string("底版の設計 設計荷重 ") + bi.第二ケース名(), 40, 20);
+void DrawLoadPage(ReportFiles::Run& run, const DesignCase& bi, std::int16_t i, std::int32_t key,
+                  const SlabLayerLoads& layers) {
+  ReportFiles::OutputFile fig = i == 0 ? ReportFiles::OpenFigureFile(run, "VT_302a.PZK", "底版の設計 設計荷重 常時", 40, 20)
+                                  : ReportFiles::OpenFigureFile(run, "VT_302b.PZK", std::string("底版の設計 設計荷重 ") + bi.第二ケース名(), 40, 20);
   LoadFigure(bi, fig, key, layers);
   fig.Close();
 }
@@ -205,8 +207,8 @@ void SignTheSum(std::vector<std::string>& lines) {
   lines.back() += ")";
 }
 
-void PrintBaseSlab(const DesignCase& bi) {
-  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT03.PDT", "底版の設計", "底版の設計");
+void PrintBaseSlab(ReportFiles::Run& run, const DesignCase& bi) {
+  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(run, bi, "PRINT03.PDT", "底版の設計", "底版の設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  0行.pfm");
@@ -214,8 +216,8 @@ void PrintBaseSlab(const DesignCase& bi) {
   double pos[4];
   for (std::int16_t n = 0; n <= 3; ++n) pos[n] = bi.comp底盤位置(n);
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
-  for (std::int16_t i = 0; i <= last; ++i) LoadPass(bi, f, i, pos);
-  FrontWallChapter::PrintBaseSlabChecks(bi, chapter);
+  for (std::int16_t i = 0; i <= last; ++i) LoadPass(run, bi, f, i, pos);
+  FrontWallChapter::PrintBaseSlabChecks(run, bi, chapter);
 }
 
 }  // namespace BaseSlabChapter

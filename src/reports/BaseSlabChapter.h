@@ -6,18 +6,23 @@
 #include <vector>
 
 class DesignCase;
+namespace ReportFiles {
+class Run;
+}
 struct SlabLayerLoads;
 
 namespace BaseSlabChapter {
 
-// Writes "PRINT03.PDT" with its figure files, computing through the
+// Writes "PRINT03.PDT" with its figure files in run, computing through the
 // allowable-stress check members of the design case.
-void PrintBaseSlab(const DesignCase& bi);
+void PrintBaseSlab(ReportFiles::Run& run, const DesignCase& bi);
 
 // The design-load figure of case i (key its load-case key): "VT_302a.PZK"
 // or "VT_302b.PZK", the cross-section with the load diagrams under it;
-// the backfill layers dimensioned at the heel as layers records them.
-void DrawLoadPage(const DesignCase& bi, std::int16_t i, std::int32_t key, const SlabLayerLoads& layers);
+// the backfill layers dimensioned at the heel as layers records them; in
+// run.
+void DrawLoadPage(ReportFiles::Run& run, const DesignCase& bi, std::int16_t i, std::int32_t key,
+                  const SlabLayerLoads& layers);
 
 // The two-digit number of a formula line's key: "05" for 5, "60" for 60;
 // a number above 99 keeps all its digits.

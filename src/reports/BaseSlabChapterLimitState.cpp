@@ -163,8 +163,8 @@ void SecondPage(const DesignCase& bi, const LimitStateResults& results, ReportFi
 
 // Step E: the cross-section with the load figures under it; with the
 // newer standard the loads Dv, Df and Pu go into a second figure file.
-void LoadFigures(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& fig, std::int16_t i,
-                 std::int32_t key, SlabLayerLoads& layers) {
+void LoadFigures(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results,
+                 ReportFiles::OutputFile& fig, std::int16_t i, std::int32_t key, SlabLayerLoads& layers) {
   const double depth = bi.寸法(寸法項目::全奥行);
   PlanePoint point{200, 400};
   const double w = BlockViews::DrawSectionView(bi, fig, point, 1000, 1000,
@@ -185,8 +185,8 @@ void LoadFigures(const DesignCase& bi, const LimitStateResults& results, ReportF
   }
   if (bi.K2007Sw() == 1) {
     fig.Close();
-    fig = i == 0 ? ReportFiles::OpenFigureFile("LG_302C.PZK", "底版の設計 設計荷重２ 常時", 40, 20)
-                 : ReportFiles::OpenFigureFile("LG_302D.PZK", std::string("底版の設計 設計荷重２ ") + bi.第二ケース名(), 40, 20);
+    fig = i == 0 ? ReportFiles::OpenFigureFile(run, "LG_302C.PZK", "底版の設計 設計荷重２ 常時", 40, 20)
+                 : ReportFiles::OpenFigureFile(run, "LG_302D.PZK", std::string("底版の設計 設計荷重２ ") + bi.第二ケース名(), 40, 20);
     point.y = 200;
     PlaneRect back(0, reach, depth, 0);
     BaseSlabLoadDiagrams::DrawBaseSlabBackPressureLimitState(bi, results, fig, point, w, 700, back, key, i);
@@ -220,8 +220,8 @@ void LoadFigures(const DesignCase& bi, const LimitStateResults& results, ReportF
   fig.Close();
 }
 
-void LoadPass(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i,
-              SlabLayerLoads& layers) {
+void LoadPass(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
+              std::int16_t i, SlabLayerLoads& layers) {
   const std::int32_t key = bi.Target荷重(i);
   const bool second = bi.K2007Sw() == 1;
   // Step A: page line, figure file, case and surcharge.
@@ -234,20 +234,20 @@ void LoadPass(const DesignCase& bi, const LimitStateResults& results, ReportFile
   BreakdownLines(bi, f, i, layers);
   FirstPage(bi, results, f, i, key, layers);
   if (second) SecondPage(bi, results, f, i, base, layers);
-  DrawLoadPages(bi, results, i, key, layers);
+  DrawLoadPages(run, bi, results, i, key, layers);
 }
 
 }  // namespace
 
-void DrawLoadPages(const DesignCase& bi, const LimitStateResults& results, std::int16_t i, std::int32_t key,
-                   SlabLayerLoads& layers) {
-  ReportFiles::OutputFile fig = i == 0 ? ReportFiles::OpenFigureFile("LG_302A.PZK", "底版の設計 設計荷重 常時", 40, 20)
-                                  : ReportFiles::OpenFigureFile("LG_302B.PZK", std::string("底版の設計 設計荷重 ") + bi.第二ケース名(), 40, 20);
-  LoadFigures(bi, results, fig, i, key, layers);
+void DrawLoadPages(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results, std::int16_t i,
+                   std::int32_t key, SlabLayerLoads& layers) {
+  ReportFiles::OutputFile fig = i == 0 ? ReportFiles::OpenFigureFile(run, "LG_302A.PZK", "底版の設計 設計荷重 常時", 40, 20)
+                                  : ReportFiles::OpenFigureFile(run, "LG_302B.PZK", std::string("底版の設計 設計荷重 ") + bi.第二ケース名(), 40, 20);
+  LoadFigures(run, bi, results, fig, i, key, layers);
 }
 
-void PrintBaseSlabLimitState(const DesignCase& bi, const LimitStateResults& results) {
-  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT03G.PDT", "底版の設計", "底版の設計");
+void PrintBaseSlabLimitState(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results) {
+  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(run, bi, "PRINT03G.PDT", "底版の設計", "底版の設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  1行.pfm");
@@ -255,8 +255,8 @@ void PrintBaseSlabLimitState(const DesignCase& bi, const LimitStateResults& resu
   // refresh the heel's entry as they draw.
   SlabLayerLoads layers = results.baseSlab.SlabLayers;
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
-  for (std::int16_t i = 0; i <= last; ++i) LoadPass(bi, results, f, i, layers);
-  FrontWallChapterLimitState::PrintBaseSlabChecksLimitState(bi, results, chapter);
+  for (std::int16_t i = 0; i <= last; ++i) LoadPass(run, bi, results, f, i, layers);
+  FrontWallChapterLimitState::PrintBaseSlabChecksLimitState(run, bi, results, chapter);
 }
 
 }  // namespace BaseSlabChapterLimitState

@@ -216,8 +216,8 @@ void WriteSafetyFactors(ReportFiles::OutputFile& f, const DesignCase& bi) {
 
 // The general drawing: cross-section, front view and plan view at the
 // scale the cross-section chooses.
-void WriteGeneralDrawing(const DesignCase& bi) {
-  ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_108.PZK", "一般形状図", 40, 58);
+void WriteGeneralDrawing(ReportFiles::Run& run, const DesignCase& bi) {
+  ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run, "VT_108.PZK", "一般形状図", 40, 58);
   ReportFiles::OutputFile& g = fig;
   PlanePoint origin;
   origin.xy(2500, 600);
@@ -232,11 +232,11 @@ void WriteGeneralDrawing(const DesignCase& bi) {
 
 }  // namespace
 
-void PrintDesignConditions(const DesignCase& bi) {
-  ReportFiles::OutputFile file = ReportFiles::OpenOutput("PRINT01.PDT");
+void PrintDesignConditions(ReportFiles::Run& run, const DesignCase& bi) {
+  ReportFiles::OutputFile file = ReportFiles::OpenOutput(run, "PRINT01.PDT");
   ReportFiles::OutputFile& f = file;
   WriteLine(f, "設計条件");
-  WriteLine(f, ReportFiles::GetStampLine(bi));
+  WriteLine(f, ReportFiles::GetStampLine(run, bi));
   WriteLine(f, "$M0 設計条件");
   WriteLine(f, "$1  2行.pfm");
 
@@ -251,7 +251,7 @@ void PrintDesignConditions(const DesignCase& bi) {
   WriteLine(f, "$M1 形状図");
   WriteLine(f, "$1  1行.pfm");
   WriteLine(f, "$0                  VT_108.PZK");
-  WriteGeneralDrawing(bi);
+  WriteGeneralDrawing(run, bi);
 
   WriteLine(f, "$E");
   file.Close();

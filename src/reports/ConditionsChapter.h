@@ -3,11 +3,14 @@
 #pragma once
 
 class DesignCase;
+namespace ReportFiles {
+class Run;
+}
 
 namespace ConditionsChapter {
 
-// Writes "PRINT01.PDT" and the general drawing "VT_108.PZK", under
+// Writes "PRINT01.PDT" and the general drawing "VT_108.PZK" in run, under
 // either design method.
-void PrintDesignConditions(const DesignCase& bi);
+void PrintDesignConditions(ReportFiles::Run& run, const DesignCase& bi);
 
 }  // namespace ConditionsChapter

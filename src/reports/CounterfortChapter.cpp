@@ -168,16 +168,16 @@ class CaseWalk {
   bool newPage_ = true;
 };
 
-void LoadCase(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t j, LoadFaceList& list,
+void LoadCase(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t j, LoadFaceList& list,
               CounterfortGridForces::CounterfortGridForces& forces) {
   ReportFiles::OutputFile fig;
   if (j == 0) {
     WriteLine(f, "$0  VT_502.PFM      VT_502a.PZK");
-    fig = ReportFiles::OpenFigureFile("VT_502a.PZK", "扶壁の設計 設計荷重 常時", 40, 21);
+    fig = ReportFiles::OpenFigureFile(run, "VT_502a.PZK", "扶壁の設計 設計荷重 常時", 40, 21);
     WriteLine(f, "001 ａ）常時");
   } else {
     WriteLine(f, "$1  VT_502.PFM      VT_502b.PZK");
-    fig = ReportFiles::OpenFigureFile("VT_502b.PZK", std::string("扶壁の設計 設計荷重 ") + bi.第二ケース名(), 40, 21);
+    fig = ReportFiles::OpenFigureFile(run, "VT_502b.PZK", std::string("扶壁の設計 設計荷重 ") + bi.第二ケース名(), 40, 21);
     WriteLine(f, std::string("001 ") + (bi.検討パターン() == 2 ? "ｂ）引き波時" : "ｂ）地震時"));
   }
   const std::int32_t key = bi.Target荷重(j);
@@ -214,8 +214,8 @@ void Comparison(const DesignCase& bi, const CounterfortGridForces::CounterfortGr
 
 }  // namespace
 
-CounterfortGridForces::CounterfortGridForces PrintCounterfort(const DesignCase& bi) {
-  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT05.PDT", "扶壁の設計", "扶壁の設計");
+CounterfortGridForces::CounterfortGridForces PrintCounterfort(ReportFiles::Run& run, const DesignCase& bi) {
+  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(run, bi, "PRINT05.PDT", "扶壁の設計", "扶壁の設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重、曲げモーメント及びせん断力");
   WriteLine(f, "$0  0行.pfm");
@@ -224,12 +224,12 @@ CounterfortGridForces::CounterfortGridForces PrintCounterfort(const DesignCase& 
   CounterfortGridForces::CounterfortGridForces forces;
   LoadFaceList list;
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
-  for (std::int16_t j = 0; j <= last; ++j) LoadCase(bi, f, j, list, forces);
+  for (std::int16_t j = 0; j <= last; ++j) LoadCase(run, bi, f, j, list, forces);
   if (bi.検討パターン() > 0) Comparison(bi, forces, f);
 
-  EffectiveHeight(bi, forces, f);
-  EffectiveWidth(bi, forces, f);
-  StressCalculation(bi, forces, chapter);
+  EffectiveHeight(run, bi, forces, f);
+  EffectiveWidth(run, bi, forces, f);
+  StressCalculation(run, bi, forces, chapter);
   return forces;
 }
 

@@ -139,16 +139,16 @@ void LoadTable(const DesignCase& bi, const LimitStateResults& results, ReportFil
   PrintPlainLine(f, 2, "#####0.000", results.counterforts.CounterfortM[a][i][0]);
 }
 
-void LoadCase(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i,
-              LoadFaceList& list) {
+void LoadCase(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
+              std::int16_t i, LoadFaceList& list) {
   ReportFiles::OutputFile fig;
   if (i == 0) {
     WriteLine(f, "$0  LG_502.PFM      LG_502A.PZK");
-    fig = ReportFiles::OpenFigureFile("LG_502A.PZK", "扶壁の設計 設計荷重 常時", 40, 21);
+    fig = ReportFiles::OpenFigureFile(run, "LG_502A.PZK", "扶壁の設計 設計荷重 常時", 40, 21);
     WriteLine(f, "01  a) 常  時");
   } else {
     WriteLine(f, "$1  LG_502.PFM      LG_502B.PZK");
-    fig = ReportFiles::OpenFigureFile("LG_502B.PZK", std::string("扶壁の設計 設計荷重 ") + bi.第二ケース名(), 40, 21);
+    fig = ReportFiles::OpenFigureFile(run, "LG_502B.PZK", std::string("扶壁の設計 設計荷重 ") + bi.第二ケース名(), 40, 21);
     WriteLine(f, std::string("01  ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
   }
   const std::int32_t key = bi.Target荷重(i);
@@ -366,17 +366,17 @@ void ConcreteStress(const DesignCase& bi, const LimitStateResults& results, Repo
 
 }  // namespace
 
-void PrintCounterfortLimitState(const DesignCase& bi, const LimitStateResults& results) {
-  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT05G.PDT", "扶壁の設計", "扶壁の設計");
+void PrintCounterfortLimitState(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results) {
+  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(run, bi, "PRINT05G.PDT", "扶壁の設計", "扶壁の設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計断面力");
   WriteLine(f, "$0  1行.pfm");
   std::int16_t section = 2;
   LoadFaceList list;
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
-  for (std::int16_t i = 0; i <= last; ++i) LoadCase(bi, results, f, i, list);
-  CounterfortChapter::EffectiveHeightLimitState(bi, results, f, section);
-  CounterfortChapter::EffectiveWidthLimitState(bi, results, f, section);
+  for (std::int16_t i = 0; i <= last; ++i) LoadCase(run, bi, results, f, i, list);
+  CounterfortChapter::EffectiveHeightLimitState(run, bi, results, f, section);
+  CounterfortChapter::EffectiveWidthLimitState(run, bi, results, f, section);
   FootingChapterLimitState::MemberPreambleLimitState(bi, results, f, true);
   SectionPages(bi, results, f);
   UltimateChecks(bi, results, f);

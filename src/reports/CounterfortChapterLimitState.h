@@ -2,11 +2,14 @@
 #pragma once
 
 class DesignCase;
+namespace ReportFiles {
+class Run;
+}
 struct LimitStateResults;
 
 namespace CounterfortChapterLimitState {
 
-// Writes "PRINT05G.PDT" with its figure files.
-void PrintCounterfortLimitState(const DesignCase& bi, const LimitStateResults& results);
+// Writes "PRINT05G.PDT" with its figure files in run.
+void PrintCounterfortLimitState(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results);
 
 }  // namespace CounterfortChapterLimitState

@@ -57,9 +57,10 @@ void ItemLines(ReportFiles::OutputFile& f, const SectionCheck& check, std::int16
 
 // The cross-section of the block for the effective-height figures; the
 // scale it is drawn at goes to scale, where given.
-ReportFiles::OutputFile HeightFigure(const DesignCase& bi, const LimitStateResults* results, const char* name,
-                                     std::int16_t height, std::int32_t flags, double* scale = nullptr) {
-  ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(name, "扶壁の設計 扶壁の有効高さ", 45, height);
+ReportFiles::OutputFile HeightFigure(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults* results,
+                                     const char* name, std::int16_t height, std::int32_t flags,
+                                     double* scale = nullptr) {
+  ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run, name, "扶壁の設計 扶壁の有効高さ", 45, height);
   const BlockViews::SectionDrawn drawn =
       BlockViews::DrawSectionView(bi, fig, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, bi.寸法(寸法項目::全高さ), bi.寸法(寸法項目::全奥行), 0), 1,
                                   flags, nullptr, results);
@@ -145,7 +146,7 @@ double WidthTerm(const Copy& c, std::int16_t i, int t) {
   return c.limitState ? c.results->counterforts.CounterfortWidthAux[i][0][t] : c.check->Values(i).flangeTerms[t];
 }
 
-void Height(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
+void Height(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
   const std::int16_t n = bi.検討扶壁数();
   const double alpha = bi.寸法(寸法項目::扶壁背面傾斜);
   const double alphaDeg = alpha * 180 / Numerics::PI;
@@ -157,7 +158,7 @@ void Height(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
   WriteLine(f, "$M1 扶壁の有効高さ");
   if (angled && bi.Installation().counterfortOption == 1) {
     WriteLine(f, "$1  VT_525A.PFM     VT_525.PZK");
-    HeightFigure(bi, c.results, "VT_525.PZK", c.limitState ? 15 : 27, 0x2001).Close();
+    HeightFigure(run, bi, c.results, "VT_525.PZK", c.limitState ? 15 : 27, 0x2001).Close();
     PrintFixedLine(f, "002 ", "#0.000", alphaDeg);
     WriteLine(f, "003 " + ReportFiles::PlainText(f, bi.寸法(寸法項目::前壁厚), "0.000"));
     double tw = bi.寸法(寸法項目::前壁厚) / std::cos(alpha);
@@ -177,7 +178,7 @@ void Height(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
     WriteLine(f, "$1  VT_529B.PFM     VT_529.PZK");
     {
       double scale = 0;
-      ReportFiles::OutputFile fig = HeightFigure(bi, c.results, "VT_529.PZK", 49, 0x8001, &scale);
+      ReportFiles::OutputFile fig = HeightFigure(run, bi, c.results, "VT_529.PZK", 49, 0x8001, &scale);
       BlockViews::DrawPlanView(bi, fig, PlanePoint{600, c.limitState ? 2900.0 : 3100.0}, 1500, 1500, 10, 0x2001, scale);
       fig.Close();
     }
@@ -196,7 +197,7 @@ void Height(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
     }
   } else {
     WriteLine(f, "$1  VT_527A.PFM     VT_527.PZK");
-    HeightFigure(bi, c.results, "VT_527.PZK", c.limitState ? 15 : 26, 0x4001).Close();
+    HeightFigure(run, bi, c.results, "VT_527.PZK", c.limitState ? 15 : 26, 0x4001).Close();
     for (std::int16_t i = 0; i < n; ++i) {
       WriteLine(f, Key3(i + 2) + "d" + std::to_string(i + 1) + " = " + FixedText(f, G(i, Geo::kH), "##0.0") + " - " +
                        FixedText(f, G(i, Geo::kDc), "#0.0") + " = " + FixedText(f, G(i, Geo::kD), "##0.0") +
@@ -206,7 +207,7 @@ void Height(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
   if (c.section) ++*c.section;
 }
 
-void Width(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
+void Width(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
   // Shown for two counterforts whose flange width is not entered. The two
   // chapters tell an entered width differently: the limit-state chapter by
   // the checks' own threshold (0.0001, both methods' checks), the
@@ -229,7 +230,7 @@ void Width(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
     PrintFixedLine(f, "002 ", "##0.0", bi.寸法(寸法項目::扶壁間長) * 100);
   }
   {
-    ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_526.PZK", "扶壁の設計 応力度計算（凡例）", 40, 20);
+    ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run, "VT_526.PZK", "扶壁の設計 応力度計算（凡例）", 40, 20);
     const PlaneRect rect(0, 1000, 1500, 0);
     if (oneSide) CounterfortSketches::DrawCounterfortFlangeWidthB1(bi, fig, PlanePoint{300, 200}, 1500, 1200, rect);
     else CounterfortSketches::DrawCounterfortFlangeWidthBw(bi, fig, PlanePoint{300, 200}, 1500, 1200, rect);
@@ -263,30 +264,30 @@ void Width(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
 
 }  // namespace
 
-void EffectiveHeight(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
+void EffectiveHeight(ReportFiles::Run& run, const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
                      ReportFiles::OutputFile& f) {
   const SectionCheck check{bi, forces};
-  Height(bi, f, {false, nullptr, &check, nullptr});
+  Height(run, bi, f, {false, nullptr, &check, nullptr});
 }
 
-void EffectiveWidth(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
+void EffectiveWidth(ReportFiles::Run& run, const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
                     ReportFiles::OutputFile& f) {
   const SectionCheck check{bi, forces};
-  Width(bi, f, {false, nullptr, &check, nullptr});
+  Width(run, bi, f, {false, nullptr, &check, nullptr});
 }
 
-void EffectiveHeightLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
-                      std::int16_t& section) {
-  Height(bi, f, {true, &section, nullptr, &results});
+void EffectiveHeightLimitState(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results,
+                               ReportFiles::OutputFile& f, std::int16_t& section) {
+  Height(run, bi, f, {true, &section, nullptr, &results});
 }
 
-void EffectiveWidthLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
-                     std::int16_t& section) {
-  Width(bi, f, {true, &section, nullptr, &results});
+void EffectiveWidthLimitState(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results,
+                              ReportFiles::OutputFile& f, std::int16_t& section) {
+  Width(run, bi, f, {true, &section, nullptr, &results});
 }
 
-void StressCalculation(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
-                       ReportFiles::OutputFile& chapter) {
+void StressCalculation(ReportFiles::Run& run, const DesignCase& bi,
+                       const CounterfortGridForces::CounterfortGridForces& forces, ReportFiles::OutputFile& chapter) {
   ReportFiles::OutputFile& f = chapter;
   const SectionCheck check{bi, forces};
   const std::int16_t n = bi.検討扶壁数();
@@ -300,7 +301,7 @@ void StressCalculation(const DesignCase& bi, const CounterfortGridForces::Counte
   WriteLine(f, "$M1 応力度計算");
   WriteLine(f, std::string(fourth ? "$1  VT_530" : "$1  VT_531") + (square ? "B" : "A") + ".PFM     VT_530.PZK");
   {
-    ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_530.PZK", "扶壁の設計 応力度計算（凡例）", 40, square ? 50 : 15);
+    ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run, "VT_530.PZK", "扶壁の設計 応力度計算（凡例）", 40, square ? 50 : 15);
     CounterfortSketches::DrawCounterfortSectionLegend(fig, PlanePoint{300, 300}, 1200, 1200, PlaneRect(0, 1000, 1000, 0));
     FigureSymbols::DrawArcSymbol(fig, PlanePoint{1075, 2300}, 450, 300);
     if (square) {

@@ -8,12 +8,16 @@
 
 namespace CounterfortTrace {
 
-std::string Write(const std::vector<std::string>& lines, const ReportFiles::FileRights& rights) {
+namespace {
+
+// The trace written into the file open() opens.
+template <typename Open>
+std::string WriteTo(const std::vector<std::string>& lines, Open&& open) {
   if (lines.empty()) return {};
   try {
     // A new file (truncating the old one in place would cost the file
     // system several times the whole engine run).
-    ReportFiles::OutputFile file = ReportFiles::OpenOutput(kFileName, rights);
+    ReportFiles::OutputFile file = open();
     for (const std::string& line : lines) ReportFiles::WriteLine(file, line);
     file.Close();
     return {};
@@ -25,6 +29,16 @@ std::string Write(const std::vector<std::string>& lines, const ReportFiles::File
     if (const auto failure = TextFile::CurrentFileFailure(path)) text += "\n原因: " + failure->cause;
     return text;
   }
+}
+
+}  // namespace
+
+std::string Write(const std::vector<std::string>& lines, const ReportFiles::FileRights& rights) {
+  return WriteTo(lines, [&] { return ReportFiles::OpenOutput(kFileName, rights); });
+}
+
+std::string Write(ReportFiles::Run& run, const std::vector<std::string>& lines) {
+  return WriteTo(lines, [&] { return ReportFiles::OpenOutput(run, kFileName); });
 }
 
 }  // namespace CounterfortTrace

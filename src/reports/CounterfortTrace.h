@@ -20,8 +20,11 @@ inline constexpr const char* kFileName = "FUHEKI_K.CSV";
 // run; nothing when lines is empty (the force step did not complete).
 // Returns the message that says a trace could not be written, with its path
 // and why, for the window to show (the run goes on); empty when it was
-// written or there was none to write. The file is made with rights, in a
-// report run with the run's (ReportFiles::OpenOutput).
+// written or there was none to write. The file is made on its own with
+// rights (ReportFiles::OpenOutput).
 std::string Write(const std::vector<std::string>& lines, const ReportFiles::FileRights& rights = {});
+// The same in a report run: one of the files of run, made with its rights
+// in the folder it opened.
+std::string Write(ReportFiles::Run& run, const std::vector<std::string>& lines);
 
 }  // namespace CounterfortTrace

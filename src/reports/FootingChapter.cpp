@@ -32,17 +32,18 @@ namespace {
 bool PullBackUplift(const DesignCase& bi) { return bi.検討パターン() == 2 && bi.揚圧力考慮(); }
 
 // The design loads of one case: page, value lines and load figure.
-void LoadPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const double (&x)[3]) {
+void LoadPage(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i,
+              const double (&x)[3]) {
   const std::int16_t pattern = bi.検討パターン();
   std::int32_t key = LoadCase::kNormal;
   ReportFiles::OutputFile fig;
   if (i == 0) {
     WriteLine(f, "$0  VT_402a.PFM      VT_402a.PZK");
-    fig = ReportFiles::OpenFigureFile("VT_402a.PZK", "フーチングの設計 設計荷重 常時", 40, 20);
+    fig = ReportFiles::OpenFigureFile(run, "VT_402a.PZK", "フーチングの設計 設計荷重 常時", 40, 20);
     WriteLine(f, "001 ａ）常時");
   } else {
     WriteLine(f, PullBackUplift(bi) ? "$1  VT_402b.PFM      VT_402b.PZK" : "$1  VT_402a.PFM      VT_402b.PZK");
-    fig = ReportFiles::OpenFigureFile("VT_402b.PZK", std::string("フーチングの設計 設計荷重 ") + bi.第二ケース名(), 40, 20);
+    fig = ReportFiles::OpenFigureFile(run, "VT_402b.PZK", std::string("フーチングの設計 設計荷重 ") + bi.第二ケース名(), 40, 20);
     WriteLine(f, std::string("001 ") + (pattern == 2 ? "ｂ）引き波時" : "ｂ）地震時"));
     key = pattern == 2 ? LoadCase::kPullBack : LoadCase::kSeismic;
   }
@@ -99,7 +100,7 @@ std::string GoverningCase(const DesignCase& bi, const FootingCheckValues& v) {
   return "※ 以上により引き波時で検討する。";
 }
 
-void MomentPage(const DesignCase& bi, ReportFiles::OutputFile& f, const double (&x)[3]) {
+void MomentPage(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile& f, const double (&x)[3]) {
   const std::int16_t pattern = bi.検討パターン();
   const bool atHalfDepth = bi.FcgSsw() != 0;
   WriteLine(f, "$M1 曲げモーメント及びせん断力");
@@ -115,7 +116,7 @@ void MomentPage(const DesignCase& bi, ReportFiles::OutputFile& f, const double (
                                       : (atHalfDepth ? "E" : "B");
   WriteLine(f, std::string("$0  VT_420") + letter + ".PFM");
 
-  ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_420.PZK", "フーチング設計 曲げモーメント及びせん断図", 40, 15);
+  ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run, "VT_420.PZK", "フーチング設計 曲げモーメント及びせん断図", 40, 15);
   FootingSketches::DrawFootingMomentShear(bi, fig, PlanePoint{400, 0}, 1200, 1200, PlaneRect(0, 1000, 1000, 0), 0);
   fig.Close();
 
@@ -145,12 +146,12 @@ void MomentPage(const DesignCase& bi, ReportFiles::OutputFile& f, const double (
   WriteLine(f, "030 " + GoverningCase(bi, v));
 }
 
-void StressPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
+void StressPages(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile& f) {
   const bool fourth = bi.Installation().fourthAllowRow == 1;
   WriteLine(f, "$M1 応力度計算");
   WriteLine(f, fourth ? "$1  VT_430.PFM      VT_430.PZK" : "$1  VT_431.PFM      VT_430.PZK");
   {
-    ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_430.PZK", "フーチングの設計 応力度計算（凡例）", 40, 15);
+    ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run, "VT_430.PZK", "フーチングの設計 応力度計算（凡例）", 40, 15);
     FootingSketches::DrawFootingSectionLegend(bi, fig, PlanePoint{200, 100}, 1000, 1000, PlaneRect(0, 1000, 1000, 0));
     FigureSymbols::DrawRootSign(fig, PlanePoint{600, 3000}, 800, 120);
     fig.Close();
@@ -207,17 +208,17 @@ void StressPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
 
 }  // namespace
 
-void PrintFooting(const DesignCase& bi) {
-  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT04.PDT", "フーチングの設計", "フーチングの設計");
+void PrintFooting(ReportFiles::Run& run, const DesignCase& bi) {
+  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(run, bi, "PRINT04.PDT", "フーチングの設計", "フーチングの設計");
   ReportFiles::OutputFile& f = chapter;
   double x[3];
   for (std::int16_t n = 0; n <= 2; ++n) x[n] = bi.compフーチング位置(n);
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  0行.pfm");
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
-  for (std::int16_t i = 0; i <= last; ++i) LoadPage(bi, f, i, x);
-  MomentPage(bi, f, x);
-  StressPages(bi, f);
+  for (std::int16_t i = 0; i <= last; ++i) LoadPage(run, bi, f, i, x);
+  MomentPage(run, bi, f, x);
+  StressPages(run, bi, f);
   chapter.Close();
 }
 

@@ -3,10 +3,13 @@
 #pragma once
 
 class DesignCase;
+namespace ReportFiles {
+class Run;
+}
 
 namespace FootingChapter {
 
-// Writes "PRINT04.PDT" with its figure files.
-void PrintFooting(const DesignCase& bi);
+// Writes "PRINT04.PDT" with its figure files in run.
+void PrintFooting(ReportFiles::Run& run, const DesignCase& bi);
 
 }  // namespace FootingChapter

@@ -73,17 +73,18 @@ void LoadFigure(const DesignCase& bi, const LimitStateResults& results, ReportFi
 }
 
 // The design-load page of case j with its figure file.
-void LoadCase(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t j) {
+void LoadCase(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
+              std::int16_t j) {
   const std::int32_t key = bi.Target荷重(j);
   const bool uplift = bi.限界状態揚圧力考慮() && j == 0;
   ReportFiles::OutputFile fig;
   if (j == 0) {
     WriteLine(f, bi.限界状態揚圧力考慮() ? "$0  LG_402E.PFM      LG_402A.PZK" : "$0  LG_402A.PFM      LG_402A.PZK");
-    fig = ReportFiles::OpenFigureFile("LG_402A.PZK", "フーチングの設計 設計荷重 常時", 40, 20);
+    fig = ReportFiles::OpenFigureFile(run, "LG_402A.PZK", "フーチングの設計 設計荷重 常時", 40, 20);
     WriteLine(f, "01  a) 常  時");
   } else {
     WriteLine(f, "$1  LG_402B.PFM      LG_402B.PZK");
-    fig = ReportFiles::OpenFigureFile("LG_402B.PZK", std::string("フーチングの設計 設計荷重 ") + bi.第二ケース名(), 40, 20);
+    fig = ReportFiles::OpenFigureFile(run, "LG_402B.PZK", std::string("フーチングの設計 設計荷重 ") + bi.第二ケース名(), 40, 20);
     WriteLine(f, std::string("01  ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
   }
   PrintPlainLine(f, 10, "#0.00", SlabSoilLayers::FootingUnitWeight(bi));
@@ -135,7 +136,8 @@ void LoadCase(const DesignCase& bi, const LimitStateResults& results, ReportFile
 
 // The design section forces: the sketch and the values of the ultimate
 // (both cases) and the serviceability limit state.
-void SectionForces(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
+void SectionForces(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results,
+                   ReportFiles::OutputFile& f) {
   const bool root = bi.FcgSsw() == 0;
   WriteLine(f, "$M1 設計断面力");
   WriteLine(f, "$1  LG_420.PFM      LG_420.PZK");
@@ -149,7 +151,7 @@ void SectionForces(const DesignCase& bi, const LimitStateResults& results, Repor
   }
   {
     ReportFiles::OutputFile fig =
-        ReportFiles::OpenFigureFile("LG_420.PZK", "フーチング設計 曲げモーメント及びせん断図", 40, 15);
+        ReportFiles::OpenFigureFile(run, "LG_420.PZK", "フーチング設計 曲げモーメント及びせん断図", 40, 15);
     FootingSketches::DrawFootingMomentShear(bi, fig, PlanePoint{400, 300}, 1000, 1000, PlaneRect(0, 1000, 1000, 0), 1);
     fig.Close();
   }
@@ -328,14 +330,14 @@ void MemberPreambleLimitState(const DesignCase& bi, const LimitStateResults& res
   }
 }
 
-void PrintFootingLimitState(const DesignCase& bi, const LimitStateResults& results) {
-  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT04G.PDT", "フーチングの設計", "フーチングの設計");
+void PrintFootingLimitState(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results) {
+  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(run, bi, "PRINT04G.PDT", "フーチングの設計", "フーチングの設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  1行.pfm");
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
-  for (std::int16_t j = 0; j <= last; ++j) LoadCase(bi, results, f, j);
-  SectionForces(bi, results, f);
+  for (std::int16_t j = 0; j <= last; ++j) LoadCase(run, bi, results, f, j);
+  SectionForces(run, bi, results, f);
   MemberPreambleLimitState(bi, results, f, false);
   UltimateChecks(bi, results, f);
   ServiceabilityChecks(bi, results, f);

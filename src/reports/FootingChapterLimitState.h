@@ -10,9 +10,9 @@ struct LimitStateResults;
 
 namespace FootingChapterLimitState {
 
-// Writes "PRINT04G.PDT" with its figure files from the footing arrays of
-// the limit-state engine.
-void PrintFootingLimitState(const DesignCase& bi, const LimitStateResults& results);
+// Writes "PRINT04G.PDT" with its figure files in run from the footing
+// arrays of the limit-state engine.
+void PrintFootingLimitState(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results);
 
 // The member-check preamble of the footing (Counterfort false) or the
 // counterfort chapter: materials, explanation pages with the section

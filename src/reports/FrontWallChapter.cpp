@@ -32,7 +32,7 @@ std::string Digit(std::int16_t k) { return std::string(1, static_cast<char>('1' 
 bool Entered(const DesignCase& bi, std::int16_t k) { return bi.検討前壁(k) != Numerics::NoValue; }
 
 // Step A: the load figure of pass i, the cross-section with the load diagram.
-void LoadFigure(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i) {
+void LoadFigure(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i) {
   const std::int16_t pattern = bi.検討パターン();
   if (i == 0) {
     WriteLine(f, "$0  VT_202.PFM      VT_202A.PZK");
@@ -41,7 +41,7 @@ void LoadFigure(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i
     WriteLine(f, "$1  VT_202.PFM      VT_202B.PZK");
     WriteLine(f, std::string("001 ") + (pattern == 2 ? "ｂ）引き波時" : "ｂ）地震時"));
   }
-  DrawLoadPage(bi, i);
+  DrawLoadPage(run, bi, i);
 }
 
 // Step B: the earth pressure at each position, interpolated inside the
@@ -81,7 +81,7 @@ void EarthPressurePages(const DesignCase& bi, ReportFiles::OutputFile& f, std::i
 
 // Step C: the dynamic water pressure at each position (seismic pass only)
 // and the radical sign of its formula.
-void DynamicWaterPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
+void DynamicWaterPages(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile& f) {
   WriteLine(f, "$0  VT_205E.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;
@@ -94,7 +94,7 @@ void DynamicWaterPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
     PrintFixedLine(f, "005 ", "#0.000", v.dynamicWaterDepth);
     PrintFixedLine(f, "006 ", "##0.000", v.dynamicWaterPressure);
   }
-  ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_206E.PZK", "動水圧算定式", 45, 2);
+  ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run, "VT_206E.PZK", "動水圧算定式", 45, 2);
   FigureSymbols::DrawRootSign(fig, PlanePoint{1900, 200}, 850, 110);
   fig.Close();
 }
@@ -196,9 +196,9 @@ EarthLayerAt FindEarthLayer(const DesignCase& bi, std::int16_t i, std::int32_t k
   return at;
 }
 
-void DrawLoadPage(const DesignCase& bi, std::int16_t i) {
-  ReportFiles::OutputFile fig = i == 0 ? ReportFiles::OpenFigureFile("VT_202A.PZK", "前壁の設計 設計荷重 常時", 45, 18)
-                                  : ReportFiles::OpenFigureFile("VT_202B.PZK", std::string("前壁の設計 設計荷重 ") + bi.第二ケース名(), 45, 18);
+void DrawLoadPage(ReportFiles::Run& run, const DesignCase& bi, std::int16_t i) {
+  ReportFiles::OutputFile fig = i == 0 ? ReportFiles::OpenFigureFile(run, "VT_202A.PZK", "前壁の設計 設計荷重 常時", 45, 18)
+                                  : ReportFiles::OpenFigureFile(run, "VT_202B.PZK", std::string("前壁の設計 設計荷重 ") + bi.第二ケース名(), 45, 18);
   const std::int32_t key = bi.Target荷重(i);
   const double top = bi.標高Max(key) - bi.据付高();
   const double bottom = bi.標高Min(key) - bi.据付高();
@@ -224,8 +224,8 @@ double LoadFigureReach(const DesignCase& bi, bool DynamicWater) {
   return reach;
 }
 
-void PrintFrontWall(const DesignCase& bi) {
-  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT02.PDT", "前壁の設計", "前壁の設計");
+void PrintFrontWall(ReportFiles::Run& run, const DesignCase& bi) {
+  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(run, bi, "PRINT02.PDT", "前壁の設計", "前壁の設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  1行.pfm");
@@ -234,13 +234,13 @@ void PrintFrontWall(const DesignCase& bi) {
   const std::int16_t last = pattern == 0 ? 0 : 1;
   for (std::int16_t i = 0; i <= last; ++i) {
     const std::int32_t key = bi.Target荷重(i);
-    LoadFigure(bi, f, i);
+    LoadFigure(run, bi, f, i);
     EarthPressurePages(bi, f, i, key);
-    if (bi.DsSw() == 1 && pattern == 1 && i == 1) DynamicWaterPages(bi, f);
+    if (bi.DsSw() == 1 && pattern == 1 && i == 1) DynamicWaterPages(run, bi, f);
     TotalLoadPages(bi, f, i, key);
     if (bi.形状種類() == 2) InclinedWallPages(bi, f, i);
   }
-  PrintFrontWallChecks(bi, chapter);
+  PrintFrontWallChecks(run, bi, chapter);
 }
 
 }  // namespace FrontWallChapter

@@ -13,22 +13,22 @@ class DesignCase;
 
 namespace FrontWallChapter {
 
-// Writes "PRINT02.PDT" with its figure files, computing through the
+// Writes "PRINT02.PDT" with its figure files in run, computing through the
 // allowable-stress check members of the design case.
-void PrintFrontWall(const DesignCase& bi);
+void PrintFrontWall(ReportFiles::Run& run, const DesignCase& bi);
 
 // The design-load figure of case i that both front-wall chapters write:
 // "VT_202A.PZK" or "VT_202B.PZK", the cross-section with the load diagram
-// of the front wall beside it.
-void DrawLoadPage(const DesignCase& bi, std::int16_t i);
+// of the front wall beside it, in run.
+void DrawLoadPage(ReportFiles::Run& run, const DesignCase& bi, std::int16_t i);
 
 // The closing pages of the front-wall chapter (positions 0 to 3 that are
 // entered) and of the base-slab chapter (sections 1, 2 and 3, section 2
 // only with three sections), written into the open chapter file, which
-// they close. Their figure files are "VT_215.PZK" and "VT_230.pzk", and
-// "VT_315.PZK" and "VT_330.PZK".
-void PrintFrontWallChecks(const DesignCase& bi, ReportFiles::OutputFile& ChapterFile);
-void PrintBaseSlabChecks(const DesignCase& bi, ReportFiles::OutputFile& ChapterFile);
+// they close. Their figure files, written in run, are "VT_215.PZK" and
+// "VT_230.pzk", and "VT_315.PZK" and "VT_330.PZK".
+void PrintFrontWallChecks(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile& ChapterFile);
+void PrintBaseSlabChecks(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile& ChapterFile);
 
 // Where elevation y stands in the earth-pressure profile of pass i (0
 // the normal case, 1 the second) read with load-case key: inside layer

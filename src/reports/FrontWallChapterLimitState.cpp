@@ -42,7 +42,7 @@ GCC_STRING_COPY_FALSE_WARNING_END
 bool DynamicWater(const DesignCase& bi, std::int16_t i) { return bi.DsSw() == 1 && bi.検討パターン() == 1 && i == 1; }
 
 // Step A: the load figure of pass i, the cross-section with the load diagram.
-void LoadFigure(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i) {
+void LoadFigure(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i) {
   if (i == 0) {
     WriteLine(f, "$0  VT_202.PFM      VT_202A.PZK");
     WriteLine(f, "01  a) 常  時");
@@ -50,7 +50,7 @@ void LoadFigure(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i
     WriteLine(f, "$1  VT_202.PFM      VT_202B.PZK");
     WriteLine(f, std::string("01  ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
   }
-  FrontWallChapter::DrawLoadPage(bi, i);
+  FrontWallChapter::DrawLoadPage(run, bi, i);
 }
 
 // Step B: the earth pressure of each position, within the layer whose top
@@ -89,7 +89,8 @@ void EarthPressurePages(const DesignCase& bi, ReportFiles::OutputFile& f, std::i
 
 // Step C: the dynamic water pressure of each position and the radical
 // sign of its formula.
-void DynamicWaterPages(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
+void DynamicWaterPages(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results,
+                       ReportFiles::OutputFile& f) {
   WriteLine(f, "$0  LG_205E.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;
@@ -101,7 +102,7 @@ void DynamicWaterPages(const DesignCase& bi, const LimitStateResults& results, R
     PrintFixedLine(f, "005 ", "#0.000", results.frontWall.FrontWallLevelLoads[6][k]);
     PrintFixedLine(f, "006 ", "##0.000", results.frontWall.FrontWallLevelLoads[5][k]);
   }
-  ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("LG_206E.PZK", "動水圧算定式", 45, 1);
+  ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run, "LG_206E.PZK", "動水圧算定式", 45, 1);
   FigureSymbols::DrawRootSign(fig, PlanePoint{1750, 100}, 800, 100);
   fig.Close();
 }
@@ -157,8 +158,8 @@ void DesignLoadPages(const DesignCase& bi, const LimitStateResults& results, Rep
 
 }  // namespace
 
-void PrintFrontWallLimitState(const DesignCase& bi, const LimitStateResults& results) {
-  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT02G.PDT", "前壁の設計", "前壁の設計");
+void PrintFrontWallLimitState(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results) {
+  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(run, bi, "PRINT02G.PDT", "前壁の設計", "前壁の設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  1行.pfm");
@@ -167,13 +168,13 @@ void PrintFrontWallLimitState(const DesignCase& bi, const LimitStateResults& res
   const std::int16_t last = pattern == 0 ? 0 : 1;
   for (std::int16_t i = 0; i <= last; ++i) {
     const std::int32_t key = bi.Target荷重(i);
-    LoadFigure(bi, f, i);
+    LoadFigure(run, bi, f, i);
     EarthPressurePages(bi, f, i, key);
-    if (DynamicWater(bi, i)) DynamicWaterPages(bi, results, f);
+    if (DynamicWater(bi, i)) DynamicWaterPages(run, bi, results, f);
     DesignLoadPages(bi, results, f, i, 0);
     if (i == 0) DesignLoadPages(bi, results, f, 0, 1);
   }
-  PrintFrontWallChecksLimitState(bi, results, chapter);
+  PrintFrontWallChecksLimitState(run, bi, results, chapter);
 }
 
 }  // namespace FrontWallChapterLimitState

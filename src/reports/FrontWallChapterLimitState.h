@@ -14,18 +14,19 @@ struct LimitStateResults;
 
 namespace FrontWallChapterLimitState {
 
-// Writes "PRINT02G.PDT" with its figure files from the result arrays of
-// the limit-state engine.
-void PrintFrontWallLimitState(const DesignCase& bi, const LimitStateResults& results);
+// Writes "PRINT02G.PDT" with its figure files in run from the result
+// arrays of the limit-state engine.
+void PrintFrontWallLimitState(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results);
 
 // The sections that follow the design loads in the front-wall and the
 // base-slab chapters: the design section forces with their sketch
 // ("LG_220.PZK", "LG_315.PZK"), the member-check preamble and, face by
 // face, the ultimate bending and shear pages and the serviceability pages.
-// They close the chapter file.
-void PrintFrontWallChecksLimitState(const DesignCase& bi, const LimitStateResults& results,
-                           ReportFiles::OutputFile& ChapterFile);
-void PrintBaseSlabChecksLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& ChapterFile);
+// They close the chapter file; the sketches are figure files of run.
+void PrintFrontWallChecksLimitState(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results,
+                                    ReportFiles::OutputFile& ChapterFile);
+void PrintBaseSlabChecksLimitState(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results,
+                                   ReportFiles::OutputFile& ChapterFile);
 
 // The design material values of the member-check preambles: fyk, γs and
 // fyd, f'ck, γc and f'cd of the normal case (keys 0x) and the seismic case

@@ -29,8 +29,8 @@ using Step = HangingBarDesign::Step;
 // The pages of chapter 7, printed from the design.
 class Chapter {
  public:
-  Chapter(ReportFiles::OutputFile& out, const DesignCase& bi, const HangingBarDesign& design)
-      : f_(out), bi_(bi), d_(design), lifted_(bi) {}
+  Chapter(ReportFiles::Run& run, ReportFiles::OutputFile& out, const DesignCase& bi, const HangingBarDesign& design)
+      : run_(run), f_(out), bi_(bi), d_(design), lifted_(bi) {}
 
   void Run() {
     Head();
@@ -87,7 +87,7 @@ class Chapter {
 
   void Head() {
     Line("吊り鉄筋の設計");
-    Line(ReportFiles::GetStampLine(bi_));
+    Line(ReportFiles::GetStampLine(run_, bi_));
     Line("$M0 吊り鉄筋の計算");
     Line("$1  1行.pfm");
   }
@@ -97,7 +97,7 @@ class Chapter {
     Line("$M1 躯体の重心位置及び重量");
     Line("$0  VT_702.PFM      VT_702.PZK");
     {
-      ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_702.PZK", "重心位置", 40, 20);
+      ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run_, "VT_702.PZK", "重心位置", 40, 20);
       PlanePoint origin;
       origin.xy(1000, 600);
       BlockViews::DrawSectionView(bi_, fig, origin, 1500, 1500, PlaneRect(0, bi_.寸法(寸法項目::全高さ), bi_.寸法(寸法項目::全奥行), 0), 1, 0x403);
@@ -158,7 +158,7 @@ class Chapter {
   // The page of the lifting geometry and its figure file: ΣV·x, V and xG.
   ReportFiles::OutputFile LiftingPage(const char* pageLine, const char* figureName, double sumVx, double xG) {
     Line(pageLine);
-    ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(figureName, "吊筋の設計 重心位置", 40, 15);
+    ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run_, figureName, "吊筋の設計 重心位置", 40, 15);
     Fixed({{"001 ", sumVx}, {"002 ", d_.V}}, "##0.000");
     Fixed("003 ", xG, "#0.000");
     return fig;
@@ -302,7 +302,7 @@ class Chapter {
       AdoptedLine("006 ", d_.phi, "#0", false);
       LoadMark("07  ", "Ｎ", "Ｐ");
       Judge("090 ", "092 ", d_.phi, d_.d * 10, false);
-      ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_731.PZK", "吊筋の設計 必要鉄筋径", 40, 15);
+      ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run_, "VT_731.PZK", "吊筋の設計 必要鉄筋径", 40, 15);
       RootSigns(fig, {{550, 800, 1100, 320}, {550, 1300, 1400, 320}});
       fig.Close();
     } else if (!ByTable()) {
@@ -317,7 +317,7 @@ class Chapter {
       AdoptedLine("06  ", d_.phi, "#0", false);
       LoadMark("07  ", "Ｎ", "Ｐ");
       Judge("090 ", "092 ", d_.phi, d_.d * 10, false);
-      ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("LG_731.PZK", "吊筋の設計 必要鉄筋径", 40, 15);
+      ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run_, "LG_731.PZK", "吊筋の設計 必要鉄筋径", 40, 15);
       RootSigns(fig, {{550, 800, 880, 320}, {550, 1300, 1380, 320}});
       fig.Close();
     } else {
@@ -355,7 +355,7 @@ class Chapter {
     if (!LimitState()) {
       Line("$M1 必要鉄筋径");
       Line("$0  VT_731A.PFM     VT_731A.PZK");
-      ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_731A.PZK", "吊筋の設計 必要鉄筋径", 46, 35);
+      ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run_, "VT_731A.PZK", "吊筋の設計 必要鉄筋径", 46, 35);
       Reach(Step::Required);
       RequiredDiameterLines("000 ", "##0");
       RootSigns(fig, {{875, 600, 550, 320},
@@ -373,7 +373,7 @@ class Chapter {
         Line("$0  LG_731A.PFM     LG_731A.PZK");
         RequiredDiameterLines("00  ", "##0.0");
         Fixed("11  ", bi_.吊筋Gb(), "0.0");
-        ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("LG_731A.PZK", "吊筋の設計 必要鉄筋径", 46, 35);
+        ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run_, "LG_731A.PZK", "吊筋の設計 必要鉄筋径", 46, 35);
         RootSigns(fig, {{875, 600, 650, 320},
                              {1775, 600, 750, 320},
                              {925, 2200, 1250, 320},
@@ -551,6 +551,8 @@ class Chapter {
     Fixed("008 ", e.adopted, "###0");
   }
 
+  // The run the chapter's files are written in.
+  ReportFiles::Run& run_;
   ReportFiles::OutputFile& f_;
   const DesignCase& bi_;
   const HangingBarDesign& d_;
@@ -561,11 +563,11 @@ class Chapter {
 
 }  // namespace
 
-HangingBarResult PrintHangingBar(const DesignCase& bi, const HangingBarDesign& design) {
+HangingBarResult PrintHangingBar(ReportFiles::Run& run, const DesignCase& bi, const HangingBarDesign& design) {
   // No lifting height: no hanging bars to design, and no chapter.
   if (bi.吊筋(吊筋項目::吊点立上り高) < 0.001) return {};
-  ReportFiles::OutputFile file = ReportFiles::OpenOutput(kFile);
-  Chapter chapter(file, bi, design);
+  ReportFiles::OutputFile file = ReportFiles::OpenOutput(run, kFile);
+  Chapter chapter(run, file, bi, design);
   chapter.Run();
   file.Close();
   return design.result;

@@ -6,11 +6,14 @@
 #include "reports/HangingBarDesign.h"
 
 class DesignCase;
+namespace ReportFiles {
+class Run;
+}
 
 namespace HangingBarChapter {
 
-// Writes "PRINT07.PDT" with its figure files into the print folder from
-// the design of the case bi: the design (Design) given the diameters the
+// Writes "PRINT07.PDT" with its figure files in run from the design of
+// the case bi: the design (Design) given the diameters the
 // engineer adopted in the dialog asked with its question. Without a lifting
 // height (吊筋 item 2 below 0.001) it writes nothing (the calculate command
 // says "計算終了" when the whole report is written, with or without this
@@ -27,6 +30,6 @@ namespace HangingBarChapter {
 //
 // Returns the bars the design adopted and whether it judged one NG; none
 // without a lifting height.
-HangingBarResult PrintHangingBar(const DesignCase& bi, const HangingBarDesign& design);
+HangingBarResult PrintHangingBar(ReportFiles::Run& run, const DesignCase& bi, const HangingBarDesign& design);
 
 }  // namespace HangingBarChapter

@@ -18,7 +18,7 @@ namespace {
 // number of the page on line 2, then the text lines.
 class Page {
  public:
-  Page(const char* name, const char* number) : file_(ReportFiles::OpenOutput(name)) {
+  Page(ReportFiles::Run& run, const char* name, const char* number) : file_(ReportFiles::OpenOutput(run, name)) {
     Line(name);
     Line(number);
   }
@@ -39,8 +39,8 @@ std::string Spc(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 const char* Exists(bool value) { return value ? "有" : "無"; }
 const char* Choice(bool first, const char* a, const char* b) { return first ? a : b; }
 
-void WritePage901(const DesignCase& bi) {
-  Page p("VT_901.PFM", "22");
+void WritePage901(ReportFiles::Run& run, const DesignCase& bi) {
+  Page p(run, "VT_901.PFM", "22");
   p.Line("【設計条件１】");
   p.Line("  ◎業務名称  [" + bi.業務名称() + "]");
   p.Line("");
@@ -78,8 +78,8 @@ void WritePage901(const DesignCase& bi) {
   p.Close();
 }
 
-void WritePage901_2(const DesignCase& bi) {
-  Page p("VT_901_2.PFM", "59");
+void WritePage901_2(ReportFiles::Run& run, const DesignCase& bi) {
+  Page p(run, "VT_901_2.PFM", "59");
   p.Line("【設計条件２】");
   if (bi.設計手法() == 0) {
     p.Line("  ◎許容応力度 (N/mm$U2$Z)");
@@ -264,9 +264,9 @@ void WriteDimensions(Page& p, const DesignCase& bi) {
   }
 }
 
-void WritePage902(const DesignCase& bi) {
+void WritePage902(ReportFiles::Run& run, const DesignCase& bi) {
   const bool limitState = bi.設計手法() == 1;
-  Page p("VT_902.PFM", limitState ? "65" : "20");
+  Page p(run, "VT_902.PFM", limitState ? "65" : "20");
   if (limitState) WriteSafetyFactors(p, bi);
   p.Line("");
   p.Line("【壁体形状】");
@@ -334,11 +334,11 @@ void UpliftRows(Page& p, const char* heading, double intensity, double distance)
   p.Line("   ◇ﾌｰﾁﾝｸﾞからの距離      (m)       " + F(distance, "###0.000"));
 }
 
-void WritePage903(const DesignCase& bi) {
+void WritePage903(ReportFiles::Run& run, const DesignCase& bi) {
   const std::int16_t pattern = bi.検討パターン();
   const char* secondCase = pattern == 1 ? "   ◇地震時" : "   ◇引き波時";
   const char* tableHead = "          No        標  高        強  度";
-  Page p("VT_903.PFM", "65");
+  Page p(run, "VT_903.PFM", "65");
   p.Line("【荷  重】");
   p.Line("");
   p.Line("  ◎土  圧");
@@ -424,9 +424,9 @@ void PositionRows(Page& p, int count, Position position) {
   }
 }
 
-void WritePage904(const DesignCase& bi) {
+void WritePage904(ReportFiles::Run& run, const DesignCase& bi) {
   const bool limitState = bi.設計手法() == 1;
-  Page p("VT_904.PFM", "39");
+  Page p(run, "VT_904.PFM", "39");
   p.Line("");
   p.Line("");
   p.Line("【検討位置】");
@@ -484,19 +484,19 @@ void WritePage904(const DesignCase& bi) {
 
 }  // namespace
 
-void PrintInputCheck(const DesignCase& bi) {
-  ReportFiles::OutputFile file = ReportFiles::OpenOutput("PRINT09.PDT");
+void PrintInputCheck(ReportFiles::Run& run, const DesignCase& bi) {
+  ReportFiles::OutputFile file = ReportFiles::OpenOutput(run, "PRINT09.PDT");
   ReportFiles::OutputFile& f = file;
   ReportFiles::WriteLine(f, "入力データチェックリスト");
-  ReportFiles::WriteLine(f, ReportFiles::GetStampLine(bi));
+  ReportFiles::WriteLine(f, ReportFiles::GetStampLine(run, bi));
   for (const char* line :
        {"$1  VT_901.PFM", "$1  VT_901_2.PFM", "$0  VT_902.PFM", "$0  VT_903.PFM", "$0  VT_904.PFM"})
     ReportFiles::WriteLine(f, line);
-  WritePage901(bi);
-  WritePage901_2(bi);
-  WritePage902(bi);
-  WritePage903(bi);
-  WritePage904(bi);
+  WritePage901(run, bi);
+  WritePage901_2(run, bi);
+  WritePage902(run, bi);
+  WritePage903(run, bi);
+  WritePage904(run, bi);
   file.Close();
 }
 

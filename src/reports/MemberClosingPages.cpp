@@ -135,14 +135,14 @@ void MomentHeading(const DesignCase& bi, ReportFiles::OutputFile& f, const Membe
   }
 }
 
-void MomentFigure(const DesignCase& bi, const Member& m) {
+void MomentFigure(ReportFiles::Run& run, const DesignCase& bi, const Member& m) {
   ReportFiles::OutputFile fig;
   const PlaneRect rect(0, 1000, 1000, 0);
   if (m.slab) {
-    fig = ReportFiles::OpenFigureFile("VT_315.PZK", "底版の設計 曲げモーメント及びせん断図", 40, 18);
+    fig = ReportFiles::OpenFigureFile(run, "VT_315.PZK", "底版の設計 曲げモーメント及びせん断図", 40, 18);
     BaseSlabSketches::DrawBaseSlabMomentShear(bi, fig, PlanePoint{200, 100}, 1200, 1200, rect);
   } else {
-    fig = ReportFiles::OpenFigureFile("VT_215.PZK", "前壁の設計 曲げモーメント及びせん断図", 40, 18);
+    fig = ReportFiles::OpenFigureFile(run, "VT_215.PZK", "前壁の設計 曲げモーメント及びせん断図", 40, 18);
     FrontWallSketches::DrawFrontWallMomentShear(bi, fig, PlanePoint{200, 200}, 1200, 1200, rect);
   }
   fig.Close();
@@ -177,14 +177,14 @@ void MomentPages(const DesignCase& bi, ReportFiles::OutputFile& f, const Member&
   WriteLine(f, "$H");
 }
 
-void LegendFigure(const DesignCase& bi, const Member& m) {
+void LegendFigure(ReportFiles::Run& run, const DesignCase& bi, const Member& m) {
   ReportFiles::OutputFile fig;
   if (m.slab) {
-    fig = ReportFiles::OpenFigureFile("VT_330.PZK", "底版の設計 応力度計算（凡例）", 40, 15);
+    fig = ReportFiles::OpenFigureFile(run, "VT_330.PZK", "底版の設計 応力度計算（凡例）", 40, 15);
     BaseSlabSketches::DrawBaseSlabSectionLegend(bi, fig, PlanePoint{100, 300}, 4000, 1200, PlaneRect(0, 1000, 2000, 0));
     FigureSymbols::DrawRootSign(fig, PlanePoint{600, 3300}, 800, 120);
   } else {
-    fig = ReportFiles::OpenFigureFile("VT_230.pzk", "前壁の設計 応力度計算（凡例）", 40, 15);
+    fig = ReportFiles::OpenFigureFile(run, "VT_230.pzk", "前壁の設計 応力度計算（凡例）", 40, 15);
     FrontWallSketches::DrawFrontWallSectionLegend(fig, PlanePoint{300, 200}, 1000, 1200, PlaneRect(0, 1000, 1000, 0));
     FigureSymbols::DrawRootSign(fig, PlanePoint{600, 3200}, 800, 120);
   }
@@ -281,11 +281,11 @@ void StressPage(const DesignCase& bi, ReportFiles::OutputFile& f, const Member& 
   }
 }
 
-void PrintChecks(const DesignCase& bi, ReportFiles::OutputFile& chapter, const Member& m) {
+void PrintChecks(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile& chapter, const Member& m) {
   ReportFiles::OutputFile& f = chapter;
   if (bi.検討パターン() != 0) ComparisonPages(bi, f, m);
   MomentHeading(bi, f, m);
-  MomentFigure(bi, m);
+  MomentFigure(run, bi, m);
   MomentPages(bi, f, m);
   if (m.slab) {
     WriteLine(f, bi.Installation().fourthAllowRow == 1 ? "$1  VT_330.PFM      VT_330.PZK"
@@ -295,7 +295,7 @@ void PrintChecks(const DesignCase& bi, ReportFiles::OutputFile& chapter, const M
     WriteLine(f, bi.Installation().fourthAllowRow == 1 ? "$1  VT_230.PFM      VT_230.pzk"
                                               : "$1  VT_231.PFM      VT_230.pzk");
   }
-  LegendFigure(bi, m);
+  LegendFigure(run, bi, m);
   StressPage(bi, f, m, 0);
   if (bi.NCounterfort() != 0) StressPage(bi, f, m, 1);
   chapter.Close();
@@ -330,8 +330,12 @@ void WriteStressVerdicts(const DesignCase& bi, ReportFiles::OutputFile& f, int s
   if (fourth) WriteLine(f, Key3(200 + tauOKey) + Verdict(s.tauO, bi.許容応力度(許容応力度項目::許容付着応力度)));
 }
 
-void PrintFrontWallChecks(const DesignCase& bi, ReportFiles::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, FrontWall(bi)); }
+void PrintFrontWallChecks(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile& ChapterFile) {
+  PrintChecks(run, bi, ChapterFile, FrontWall(bi));
+}
 
-void PrintBaseSlabChecks(const DesignCase& bi, ReportFiles::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, BaseSlab(bi)); }
+void PrintBaseSlabChecks(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile& ChapterFile) {
+  PrintChecks(run, bi, ChapterFile, BaseSlab(bi));
+}
 
 }  // namespace FrontWallChapter

@@ -143,7 +143,7 @@ SlabMember BaseSlab(const DesignCase& bi, const LimitStateResults& results) {
 
 // ------------------------------------------------------------------ section forces
 
-void ForceFigure(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m) {
+void ForceFigure(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m) {
   const bool sd = bi.SdGsw() != 0;
   std::string page = m.stem;
   if (bi.NCounterfort() == 0) page += sd ? "C" : "";
@@ -152,7 +152,7 @@ void ForceFigure(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMem
   page += ".PFM";
   page.resize(16, ' ');
   WriteLine(f, "$1  " + page + m.figure);
-  ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(m.figure, m.caption, m.figureWidth, 15);
+  ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run, m.figure, m.caption, m.figureWidth, 15);
   m.sketch(bi, fig, PlanePoint{200, 300}, 1200, 1200, PlaneRect(0, 1000, 1000, 0));
   fig.Close();
 }
@@ -351,11 +351,11 @@ void ConcretePage(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMe
   }
 }
 
-void PrintChecks(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& chapter,
-                 const SlabMember& m) {
+void PrintChecks(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results,
+                 ReportFiles::OutputFile& chapter, const SlabMember& m) {
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計断面力");
-  ForceFigure(bi, f, m);
+  ForceFigure(run, bi, f, m);
   ForceBlocks(bi, f, m, true);
   ForceBlocks(bi, f, m, false);
   Preamble(bi, results, f, m);
@@ -482,14 +482,14 @@ bool NewerCrackFormula(const DesignCase& bi) {
 
 double CrackCoefficient(const DesignCase& bi, double Stored) { return NewerCrackFormula(bi) ? Stored : 0.0; }
 
-void PrintFrontWallChecksLimitState(const DesignCase& bi, const LimitStateResults& results,
-                           ReportFiles::OutputFile& ChapterFile) {
-  PrintChecks(bi, results, ChapterFile, FrontWall(bi, results));
+void PrintFrontWallChecksLimitState(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results,
+                                    ReportFiles::OutputFile& ChapterFile) {
+  PrintChecks(run, bi, results, ChapterFile, FrontWall(bi, results));
 }
 
-void PrintBaseSlabChecksLimitState(const DesignCase& bi, const LimitStateResults& results,
-                          ReportFiles::OutputFile& ChapterFile) {
-  PrintChecks(bi, results, ChapterFile, BaseSlab(bi, results));
+void PrintBaseSlabChecksLimitState(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results,
+                                   ReportFiles::OutputFile& ChapterFile) {
+  PrintChecks(run, bi, results, ChapterFile, BaseSlab(bi, results));
 }
 
 }  // namespace FrontWallChapterLimitState

@@ -41,8 +41,8 @@ std::string Sign(double sigmaSa, double sigmaS, double area, double tension) {
 
 }  // namespace
 
-void PrintPullOut(const DesignCase& bi) {
-  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT06.PDT", "抜け出しの検討", "抜け出しに対する検討");
+void PrintPullOut(ReportFiles::Run& run, const DesignCase& bi) {
+  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(run, bi, "PRINT06.PDT", "抜け出しの検討", "抜け出しに対する検討");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$0  VT_602.PFM");
   PrintFixedLine(f, "001 ", "  ###0.0", bi.許容応力度(許容応力度項目::鉄筋許容引張応力度));

@@ -3,10 +3,13 @@
 #pragma once
 
 class DesignCase;
+namespace ReportFiles {
+class Run;
+}
 
 namespace PullOutChapter {
 
-// Writes "PRINT06.PDT".
-void PrintPullOut(const DesignCase& bi);
+// Writes "PRINT06.PDT" in run.
+void PrintPullOut(ReportFiles::Run& run, const DesignCase& bi);
 
 }  // namespace PullOutChapter

@@ -19,15 +19,15 @@ using ReportFiles::Key2;
 using ReportFiles::PrintValueLine;
 using ReportFiles::WriteLine;
 
-void PrintPullOutLimitState(const DesignCase& bi, const LimitStateResults& results) {
+void PrintPullOutLimitState(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results) {
   namespace D = LimitStateCounterfort;
   // The member factor of the capacity as the engine took it: the seismic
   // one only with SwGb.
   const double gb[2] = {bi.GbA(0, 0), bi.SwGb() != 0 ? bi.GbA(0, 1) : bi.GbA(0, 0)};
-  ReportFiles::OutputFile chapter = ReportFiles::OpenOutput("PRINT06G.PDT");
+  ReportFiles::OutputFile chapter = ReportFiles::OpenOutput(run, "PRINT06G.PDT");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "抜け出しの検討");
-  WriteLine(f, ReportFiles::GetStampLine(bi));
+  WriteLine(f, ReportFiles::GetStampLine(run, bi));
   WriteLine(f, "$M0 抜け出しに対する検討");
   WriteLine(f, "$1  LG_601.PFM");
   WriteLine(f, "$0  LG_602.PFM");

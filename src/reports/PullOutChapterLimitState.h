@@ -3,11 +3,14 @@
 #pragma once
 
 class DesignCase;
+namespace ReportFiles {
+class Run;
+}
 struct LimitStateResults;
 
 namespace PullOutChapterLimitState {
 
-// Writes "PRINT06G.PDT".
-void PrintPullOutLimitState(const DesignCase& bi, const LimitStateResults& results);
+// Writes "PRINT06G.PDT" in run.
+void PrintPullOutLimitState(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results);
 
 }  // namespace PullOutChapterLimitState

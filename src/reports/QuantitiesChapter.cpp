@@ -39,8 +39,8 @@ void ValueLine(ReportFiles::OutputFile& f, std::int16_t key, double value, std::
 
 // A figure file that holds one small radical sign, printed with the
 // formula text of its item.
-void RootSignFigure(const char* name, double width) {
-  ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(name, "重心位置", 45, 1);
+void RootSignFigure(ReportFiles::Run& run, const char* name, double width) {
+  ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run, name, "重心位置", 45, 1);
   PlanePoint base;
   base.xy(1400, 100);
   FigureSymbols::DrawRootSignSmall(fig, base, width, 105);
@@ -185,7 +185,7 @@ FaceLines LinesOf(Face face, const Lengths& d) {
   return {"", ""};
 }
 
-void WriteFormwork(ReportFiles::OutputFile& f, const BlockQuantities::Quantities& q) {
+void WriteFormwork(ReportFiles::Run& run, ReportFiles::OutputFile& f, const BlockQuantities::Quantities& q) {
   WriteLine(f, "$0  VT_803A.PFM");
   for (const BlockQuantities::FormworkFace& face : q.formwork) {
     const FaceLines item = LinesOf(face.face, q.lengths);
@@ -193,7 +193,7 @@ void WriteFormwork(ReportFiles::OutputFile& f, const BlockQuantities::Quantities
     WriteLine(f, std::string("00  ") + item.name);
     WriteLine(f, "01  " + (item.line.empty() ? PadFormula(item.formula) : item.line));
     ValueLine(f, 2, face.area, "###0.000");
-    if (item.figure != nullptr) RootSignFigure(item.figure, item.signWidth);
+    if (item.figure != nullptr) RootSignFigure(run, item.figure, item.signWidth);
   }
   WriteLine(f, "$0  VT_803C.PFM");
   ValueLine(f, 0, q.formworkArea, "###0.000");
@@ -205,17 +205,17 @@ void WriteFormwork(ReportFiles::OutputFile& f, const BlockQuantities::Quantities
 
 }  // namespace
 
-void PrintQuantities(const DesignCase& bi) {
+void PrintQuantities(ReportFiles::Run& run, const DesignCase& bi) {
   if (bi.形状種類() == 2) return;
-  ReportFiles::OutputFile file = ReportFiles::OpenOutput("PRINT08.PDT");
+  ReportFiles::OutputFile file = ReportFiles::OpenOutput(run, "PRINT08.PDT");
   ReportFiles::OutputFile& f = file;
   WriteLine(f, "数量計算");
-  WriteLine(f, ReportFiles::GetStampLine(bi));
+  WriteLine(f, ReportFiles::GetStampLine(run, bi));
   WriteLine(f, "$M0 数量計算");
   WriteLine(f, "$1  1行.pfm");
   const BlockQuantities::Quantities q = BlockQuantities::Of(bi);
   WriteVolumes(f, q);
-  WriteFormwork(f, q);
+  WriteFormwork(run, f, q);
   file.Close();
 }
 

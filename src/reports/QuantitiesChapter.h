@@ -4,11 +4,14 @@
 #pragma once
 
 class DesignCase;
+namespace ReportFiles {
+class Run;
+}
 
 namespace QuantitiesChapter {
 
-// Writes "PRINT08.PDT" with the figures "VT_803B1.PZK" to "VT_803B5.PZK";
-// writes nothing for shape type 2.
-void PrintQuantities(const DesignCase& bi);
+// Writes "PRINT08.PDT" with the figures "VT_803B1.PZK" to "VT_803B5.PZK"
+// in run; writes nothing for shape type 2.
+void PrintQuantities(ReportFiles::Run& run, const DesignCase& bi);
 
 }  // namespace QuantitiesChapter

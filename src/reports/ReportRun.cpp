@@ -43,18 +43,20 @@ namespace ReportRun {
 
 namespace {
 
-// A chapter's writer: the case and, under the limit-state method, the
-// engine's results (none under the allowable-stress method).
-using ChapterWriter = std::function<void(const DesignCase& bi, const LimitStateResults* results)>;
+// A chapter's writer: the run it writes its files in, the case and, under
+// the limit-state method, the engine's results (none under the
+// allowable-stress method).
+using ChapterWriter =
+    std::function<void(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults* results)>;
 
 // The writers of the chapters of either method.
-template <void (*Print)(const DesignCase&)>
-void OfCase(const DesignCase& bi, const LimitStateResults*) {
-  Print(bi);
+template <void (*Print)(ReportFiles::Run&, const DesignCase&)>
+void OfCase(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults*) {
+  Print(run, bi);
 }
-template <void (*Print)(const DesignCase&, const LimitStateResults&)>
-void OfResults(const DesignCase& bi, const LimitStateResults* results) {
-  Print(bi, *results);
+template <void (*Print)(ReportFiles::Run&, const DesignCase&, const LimitStateResults&)>
+void OfResults(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults* results) {
+  Print(run, bi, *results);
 }
 
 struct Chapter {
@@ -111,13 +113,16 @@ std::vector<Chapter> ChapterOrder(const DesignCase& bi, HangingBarResult* hangin
     order.push_back({"第3章 底版の設計", "PRINT03.PDT", OfCase<BaseSlabChapter::PrintBaseSlab>});
     if (withFooting) order.push_back({"第4章 フーチングの設計", "PRINT04.PDT", OfCase<FootingChapter::PrintFooting>});
     order.push_back({"第5章 扶壁の設計", "PRINT05.PDT",
-                     [](const DesignCase& bi, const LimitStateResults*) { CounterfortChapter::PrintCounterfort(bi); }});
+                     [](ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults*) {
+                       CounterfortChapter::PrintCounterfort(run, bi);
+                     }});
     order.push_back({"第6章 抜け出しの検討", "PRINT06.PDT", OfCase<PullOutChapter::PrintPullOut>});
   }
-  order.push_back({"第7章 吊り鉄筋の設計", "PRINT07.PDT", [hangingBars, prepared](const DesignCase& bi, const LimitStateResults* results) {
+  order.push_back({"第7章 吊り鉄筋の設計", "PRINT07.PDT",
+                   [hangingBars, prepared](ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults* results) {
                      static const Prepared kProposed;
-                     const HangingBarResult designed =
-                         HangingBarChapter::PrintHangingBar(bi, DesignHangingBars(bi, results, prepared ? *prepared : kProposed));
+                     const HangingBarResult designed = HangingBarChapter::PrintHangingBar(
+                         run, bi, DesignHangingBars(bi, results, prepared ? *prepared : kProposed));
                      if (hangingBars) *hangingBars = designed;
                    }});
   order.push_back({"第8章 数量計算", "PRINT08.PDT", OfCase<QuantitiesChapter::PrintQuantities>});
@@ -256,14 +261,15 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, State& repo
   report.writtenRevision = 0;
   // No bars until the hanging-bar chapter has designed them.
   hangingBars = {};
-  // The print folder is opened once for the whole run, by the clearing;
-  // the files of another letter case go once, when the run ends, also
-  // when a step fails.
-  const ReportFiles::LetterCaseCleanup cleanup(report.rights);
+  // Every file of the run goes through output, made with the case's
+  // rights: the print folder is opened once for the whole run, here; the
+  // files of another letter case go once, when the run ends, also when a
+  // step fails.
+  ReportFiles::Run output(report.rights);
   // A print folder that cannot be had (made, or reached past a link of
   // another user) is the folder's step, not the clearing's.
   try {
-    ReportFiles::OpenRunFolder();
+    output.OpenFolder();
   } catch (...) {
     // The cause names the folder (or the link in its way); no file is at
     // fault.
@@ -273,9 +279,9 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, State& repo
   }
   // The record of the report this run replaces goes first: a run that
   // stops leaves none, as it leaves no report current.
-  RunRecord::Remove(ReportFiles::OpenedRunFolder());
+  RunRecord::Remove(output.Folder());
   try {
-    ReportFiles::ClearPrintFiles();
+    ReportFiles::ClearPrintFiles(output);
   } catch (...) {
     return Describe(kClearStep, "");
   }
@@ -291,7 +297,7 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, State& repo
       // Its trace goes into the print folder at once, also when a step
       // after the counterfort forces failed (a run that stopped before them
       // has none).
-      if (std::string notice = CounterfortTrace::Write(run.results->counterforts.CounterfortTrace);
+      if (std::string notice = CounterfortTrace::Write(output, run.results->counterforts.CounterfortTrace);
           notices && !notice.empty())
         notices->push_back(std::move(notice));
     } catch (...) {
@@ -307,7 +313,7 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, State& repo
   const LimitStateResults* results = bi.設計手法() != 0 ? lastRun.Of(bi) : nullptr;
   for (const Chapter& chapter : ChapterOrder(bi, &hangingBars, &prepared)) {
     try {
-      chapter.write(bi, results);
+      chapter.write(output, bi, results);
     } catch (const RunCancelled&) {
       Failure cancelled{chapter.step, chapter.file, ""};
       cancelled.cancelled = true;
@@ -319,7 +325,7 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, State& repo
   // The report went whole into the folder the run opened; one that is no
   // longer at the print folder's path is not where the viewer looks.
   try {
-    ReportFiles::ConfirmRunFolder();
+    output.ConfirmFolder();
   } catch (...) {
     // The cause names the folder; no file is at fault.
     Failure failure = Describe(kFolderStep, "");
@@ -332,12 +338,12 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, State& repo
   // wrote, each as the run left it in the folder it wrote into.
   WrittenReport written{Session::PrintFolder, {ChapterFiles(bi), {}}, bi.PathName(), std::nullopt};
   std::vector<std::string> files = written.run.chapters;
-  for (std::string& name : ReportFiles::MadeInRun()) {
+  for (std::string& name : output.Made()) {
     const bool chapter = std::any_of(files.begin(), files.end(),
                                      [&](const std::string& c) { return TextFile::EqualsNoCase(c, name); });
     if (!chapter) files.push_back(std::move(name));
   }
-  const TextFile::Folder& folder = ReportFiles::OpenedRunFolder();
+  const TextFile::Folder& folder = output.Folder();
   for (const std::string& name : files) written.run.files.push_back(ReportLayout::LookAt(folder, name));
   // Kept for a program started later too, in the folder the run wrote.
   RunRecord::Write(folder, written);

@@ -1,9 +1,11 @@
 // The report run of the calculate command: everything after the input
 // check. It clears the print folder of print description files, runs the
 // limit-state engine when its results are out of date, writes the chapters
-// in report order and marks the report current. Each file the run writes
-// replaces the earlier one of its name (any letter case) by a new file, as
-// every writer of the print folder does (ReportFiles::OpenOutput).
+// in report order and marks the report current. The run's files go through
+// one ReportFiles::Run, made by the run and handed to every chapter writer:
+// each file the run writes replaces the earlier one of its name (any letter
+// case) by a new file, as every writer of the print folder does
+// (ReportFiles::OpenOutput).
 #pragma once
 
 #include <functional>
@@ -116,10 +118,10 @@ struct Prepared {
 Prepared Prepare(const DesignCase& bi, const LastRun& lastRun);
 
 // Writes the report of the design case bi into the print folder (looked at
-// again and opened once for the whole run, Session::OpenPrintFolder, by the
-// clearing: every file goes into that folder, ReportFiles::LetterCaseCleanup; a
-// print folder that was renamed or replaced while the run wrote fails it
-// at the end). The case
+// again and opened once for the whole run, Session::OpenPrintFolder, before
+// the clearing: every file goes into that folder through the run's
+// ReportFiles::Run, made with report's rights; a print folder that was
+// renamed or replaced while the run wrote fails it at the end). The case
 // must have passed the input check (有効). Under the limit-state method the
 // engine runs first (EngineRun::RunAll) unless lastRun holds results that
 // count as the case's (LastRun::Of), or prepared holds the run Prepare made

@@ -113,18 +113,20 @@ TEST_F(ReportFilesStampLine, UnsavedCaseGivesExactly32CharactersOrItsOwnTitle) {
 
 // Every chapter of one report run carries one time, whatever time passes
 // while it runs (the engineer answering the hanging-bar dialog for a
-// minute); the next run takes its own.
+// minute); the next run takes its own, and a stamp line written outside a
+// run meanwhile the time of now.
 TEST_F(ReportFilesStampLine, OneRunStampsEveryChapterWithOneTime) {
   Session::CurrentCase().SetPathName("擁壁.VT2");
   platform->clock.time = {2026, 12, 12, 9, 5, 59};
   {
-    const ReportFiles::LetterCaseCleanup run;
-    EXPECT_EQ(ReportFiles::GetStampLine(Session::CurrentCase()), "  26  12  12  09  05  59        擁壁");
+    ReportFiles::Run run;
+    EXPECT_EQ(ReportFiles::GetStampLine(run, Session::CurrentCase()), "  26  12  12  09  05  59        擁壁");
     platform->clock.time = {2026, 12, 12, 9, 6, 30};
-    EXPECT_EQ(ReportFiles::GetStampLine(Session::CurrentCase()), "  26  12  12  09  05  59        擁壁");
+    EXPECT_EQ(ReportFiles::GetStampLine(run, Session::CurrentCase()), "  26  12  12  09  05  59        擁壁");
+    EXPECT_EQ(ReportFiles::GetStampLine(Session::CurrentCase()), "  26  12  12  09  06  30        擁壁");
   }
-  const ReportFiles::LetterCaseCleanup next;
-  EXPECT_EQ(ReportFiles::GetStampLine(Session::CurrentCase()), "  26  12  12  09  06  30        擁壁");
+  ReportFiles::Run next;
+  EXPECT_EQ(ReportFiles::GetStampLine(next, Session::CurrentCase()), "  26  12  12  09  06  30        擁壁");
 }
 
 TEST(ReportFilesDataTitle, FoldersAndFirstExtensionRemoved) {
@@ -330,15 +332,16 @@ TEST_F(ReportFilesFiles, InAReportRunTheFilesFoundAreReplacedByNewFiles) {
   fs::permissions(folder / "VT_302a.PZK", fs::perms(0444));
   Touch(folder / "VT_402a.PZK");
   {
-    const ReportFiles::LetterCaseCleanup cleanup;
-    ReportFiles::ClearPrintFiles();
+    ReportFiles::Run run;
+    ReportFiles::ClearPrintFiles(run);
     Touch(folder / "VT_502a.PZK");
     fs::remove(folder / "VT_402a.PZK");
     for (const char* name :
          {"VT_108.PZK", "VT_202A.PZK", "VT_302a.PZK", "VT_402a.PZK", "VT_502a.PZK", "VT_602a.PZK", "VT_702a.PZK"})
-      ReportFiles::OpenFigureFile(name, "c", 1, 2).Close();
-    ReportFiles::OutputFile first = ReportFiles::OpenFigureFile("VT_802a.PZK", "the first writer's longer caption", 1, 2);
-    ReportFiles::OpenFigureFile("VT_802a.PZK", "c", 1, 2).Close();
+      ReportFiles::OpenFigureFile(run, name, "c", 1, 2).Close();
+    ReportFiles::OutputFile first =
+        ReportFiles::OpenFigureFile(run, "VT_802a.PZK", "the first writer's longer caption", 1, 2);
+    ReportFiles::OpenFigureFile(run, "VT_802a.PZK", "c", 1, 2).Close();
     first.Close();
   }
   const std::set<std::string> names{"VT_108.PZK",  "VT_202A.PZK", "VT_302a.PZK", "VT_402a.PZK",
@@ -364,26 +367,27 @@ TEST_F(ReportFilesFiles, InAReportRunTheFilesFoundAreReplacedByNewFiles) {
 
 // A report run removes the files of another letter case once, when it
 // ends (however it ends), and leaves the folder as the files removed one by
-// one would: the name made last in any letter case stays. A cleanup begun
-// inside another leaves the first in charge.
+// one would: the name made last in any letter case stays. The run's
+// files are those it made, each once under the name made last.
 TEST_F(ReportFilesFiles, UnderACleanupTheFilesOfAnotherLetterCaseGoWhenItEnds) {
   const fs::path folder = Session::PrintFolder;
   const std::set<std::string> before = {"vt_202a.pzk", "Vt_720.PZK", "VT_101.PFM"};
   const std::set<std::string> after = {"VT_202A.PZK", "VT_720.pzk", "VT_101.PFM"};
-  auto write = [] {
-    ReportFiles::OpenFigureFile("VT_202A.PZK", "c", 1, 2).Close();
-    ReportFiles::OpenFigureFile("VT_720.PZK", "c", 1, 2).Close();
-    ReportFiles::OpenFigureFile("VT_720.pzk", "c", 3, 4).Close();
+  // The three figure files, each opened by open(name, caption, width, height).
+  const auto write = [](const auto& open) {
+    open("VT_202A.PZK", "c", 1, 2).Close();
+    open("VT_720.PZK", "c", 1, 2).Close();
+    open("VT_720.pzk", "c", 3, 4).Close();
   };
   for (const bool throws : {false, true}) {
     for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
     for (const std::string& name : before) Touch(folder / name);
     try {
-      const ReportFiles::LetterCaseCleanup cleanup;
-      {
-        const ReportFiles::LetterCaseCleanup inner;
-        write();
-      }
+      ReportFiles::Run run;
+      EXPECT_FALSE(run.Folder().IsOpen()) << throws;
+      write([&run](auto... head) { return ReportFiles::OpenFigureFile(run, head...); });
+      EXPECT_TRUE(run.Folder().IsOpen()) << throws;
+      EXPECT_EQ(run.Made(), (std::vector<std::string>{"VT_202A.PZK", "VT_720.pzk"})) << throws;
       EXPECT_TRUE(fs::exists(folder / "vt_202a.pzk")) << throws;
       EXPECT_TRUE(fs::exists(folder / "Vt_720.PZK")) << throws;
       if (throws) throw std::runtime_error("a chapter failed");
@@ -392,11 +396,39 @@ TEST_F(ReportFilesFiles, UnderACleanupTheFilesOfAnotherLetterCaseGoWhenItEnds) {
     EXPECT_EQ(FolderNames(folder), after) << throws;
     EXPECT_EQ(PrintLines("VT_720.pzk"), (std::vector<std::string>{"c", "03 04"}));
   }
-  // Without a cleanup each file removes the others at once.
+  // Outside a run each file removes the others at once.
   for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
   for (const std::string& name : before) Touch(folder / name);
-  write();
+  write([](auto... head) { return ReportFiles::OpenFigureFile(head...); });
   EXPECT_EQ(FolderNames(folder), after);
+}
+
+// A run writes every file into the print folder it opened, also once the
+// folder was renamed and another put at its path, and at its end tells
+// that the print folder's path no longer leads there; a run that opened no
+// folder has nothing to tell.
+TEST_F(ReportFilesFiles, ARunKeepsTheFolderItOpenedAndTellsWhenItWasReplaced) {
+  const fs::path folder = Session::PrintFolder;
+  const fs::path moved = tempDir / "print.moved";
+  {
+    ReportFiles::Run none;
+    EXPECT_NO_THROW(none.ConfirmFolder());
+  }
+  ReportFiles::Run run;
+  ReportFiles::OpenFigureFile(run, "VT_108.PZK", "c", 1, 2).Close();
+  EXPECT_NO_THROW(run.ConfirmFolder());
+  fs::rename(folder, moved);
+  fs::create_directory(folder);
+  ReportFiles::OpenFigureFile(run, "VT_202A.PZK", "c", 1, 2).Close();
+  EXPECT_TRUE(fs::exists(moved / "VT_202A.PZK"));
+  EXPECT_TRUE(fs::is_empty(folder));
+  try {
+    run.ConfirmFolder();
+    ADD_FAILURE() << "the replaced print folder was not told";
+  } catch (const TextFile::Error& e) {
+    EXPECT_EQ(e.code, TextFile::FolderReplaced());
+    EXPECT_EQ(e.path, folder);
+  }
 }
 
 // The dummy file of the clearing is made as every print file is: a link of

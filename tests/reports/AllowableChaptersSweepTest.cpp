@@ -20,16 +20,18 @@
 #include "reports/FootingChapter.h"
 #include "reports/CounterfortChapter.h"
 #include "reports/PullOutChapter.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
 // The allowable-stress chapters in the order of the report run.
 void WriteChapters() {
-  FrontWallChapter::PrintFrontWall(Session::CurrentCase());
-  BaseSlabChapter::PrintBaseSlab(Session::CurrentCase());
-  if (Session::CurrentCase().形状種類() < 2) FootingChapter::PrintFooting(Session::CurrentCase());
-  CounterfortChapter::PrintCounterfort(Session::CurrentCase());
-  PullOutChapter::PrintPullOut(Session::CurrentCase());
+  ReportFiles::Run run;
+  FrontWallChapter::PrintFrontWall(run, Session::CurrentCase());
+  BaseSlabChapter::PrintBaseSlab(run, Session::CurrentCase());
+  if (Session::CurrentCase().形状種類() < 2) FootingChapter::PrintFooting(run, Session::CurrentCase());
+  CounterfortChapter::PrintCounterfort(run, Session::CurrentCase());
+  PullOutChapter::PrintPullOut(run, Session::CurrentCase());
 }
 
 using ChapterTest::PrintFiles;

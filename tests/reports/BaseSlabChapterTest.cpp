@@ -14,6 +14,7 @@
 #include "reports/ChapterTestSupport.h"
 #include "reports/BaseSlabChapter.h"
 #include "reports/WholeCaseChapterLines.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ std::vector<std::string> After3(const std::vector<std::string>& lines, const std
 class BaseSlabChapterTest : public WholeCaseFixture {
  protected:
   std::vector<std::string> Write() {
-    BaseSlabChapter::PrintBaseSlab(Session::CurrentCase());
+    ReportFiles::Run run;
+    BaseSlabChapter::PrintBaseSlab(run, Session::CurrentCase());
     return Lines("PRINT03.PDT");
   }
 };

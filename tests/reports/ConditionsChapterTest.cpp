@@ -11,13 +11,15 @@
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "support/TestLastRun.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
 class ConditionsChapterTest : public ReportFixture {
  protected:
   std::vector<std::string> Write() {
-    ConditionsChapter::PrintDesignConditions(Session::CurrentCase());
+    ReportFiles::Run run;
+    ConditionsChapter::PrintDesignConditions(run, Session::CurrentCase());
     return Lines("PRINT01.PDT");
   }
 };

@@ -11,6 +11,7 @@
 #include "design/Session.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/CounterfortChapter.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ class CounterfortChapterTest : public CounterfortFixture {
     }
   }
   std::vector<std::string> Write() {
-    forces_ = CounterfortChapter::PrintCounterfort(Session::CurrentCase());
+    ReportFiles::Run run;
+    forces_ = CounterfortChapter::PrintCounterfort(run, Session::CurrentCase());
     return Lines("PRINT05.PDT");
   }
   // The section forces the chapter last found, case c, section s (0 Ｃ,

@@ -10,6 +10,7 @@
 #include "reports/ChapterTestSupport.h"
 #include "reports/FootingChapter.h"
 #include "reports/WholeCaseChapterLines.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ using ChapterTest::Lines;
 class FootingChapterTest : public WholeCaseFixture {
  protected:
   std::vector<std::string> Write() {
-    FootingChapter::PrintFooting(Session::CurrentCase());
+    ReportFiles::Run run;
+    FootingChapter::PrintFooting(run, Session::CurrentCase());
     return Lines("PRINT04.PDT");
   }
 };

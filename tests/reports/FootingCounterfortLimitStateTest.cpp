@@ -22,6 +22,7 @@
 #include "reports/PullOutChapterLimitState.h"
 #include "support/TestLastRun.h"
 #include "base/GccFalseWarnings.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
@@ -714,7 +715,8 @@ class CounterfortLoadTables : public CounterfortFixture {
   }
   std::vector<std::string> Chapter() {
     RunEngine();
-    CounterfortChapterLimitState::PrintCounterfortLimitState(Session::CurrentCase(), LastResults());
+    ReportFiles::Run run;
+    CounterfortChapterLimitState::PrintCounterfortLimitState(run, Session::CurrentCase(), LastResults());
     return ChapterTest::Lines("PRINT05G.PDT");
   }
 };

@@ -13,6 +13,7 @@
 #include "reports/ChapterTestSupport.h"
 #include "reports/FrontWallChapter.h"
 #include "reports/WholeCaseChapterLines.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ class FrontWallChapterTest : public WholeCaseFixture {};
 // m from 0 and 5 at 0.5, residual water 5 per m below -1.0, Pdw =
 // 0.875 x 0.1 x 10.1 x sqrt(10 y)).
 TEST_F(FrontWallChapterTest, WholeCaseLineByLine) {
-  FrontWallChapter::PrintFrontWall(Session::CurrentCase());
+  ReportFiles::Run run;
+  FrontWallChapter::PrintFrontWall(run, Session::CurrentCase());
   ExpectLines(Lines("PRINT02.PDT"), WholeCaseLines::FrontWall());
 
   // Figure files: caption and size; the formula figures hold their radical sign.
@@ -52,7 +54,8 @@ TEST_F(FrontWallChapterTest, StressVerdicts) {
   bi.Set許容応力度(4, 19.2);
   bi.Set許容応力度(1, 0.5);
   bi.Set許容応力度(2, 0.10);
-  FrontWallChapter::PrintFrontWall(Session::CurrentCase());
+  ReportFiles::Run run;
+  FrontWallChapter::PrintFrontWall(run, Session::CurrentCase());
   auto Verdicts = [](const std::vector<std::string>& lines) {
     std::vector<std::string> v;
     for (const std::string& l : lines)
@@ -67,7 +70,7 @@ TEST_F(FrontWallChapterTest, StressVerdicts) {
 
   bi.Set前壁鉄筋種別(1, 0, 0);
   bi.Set前壁鉄筋種別(1, 1, 0);
-  FrontWallChapter::PrintFrontWall(Session::CurrentCase());
+  FrontWallChapter::PrintFrontWall(run, Session::CurrentCase());
   const std::vector<std::string> land = Verdicts(Between(Lines("PRINT02.PDT"), "010 《 陸 側 》", "010 《 海 側 》"));
   ASSERT_EQ(land.size(), 6u);
   EXPECT_EQ(land[3], "243 鉄筋なし");
@@ -89,7 +92,8 @@ std::vector<std::string> PageLines(const std::vector<std::string>& lines) {
 class FrontWallChapterPages : public WholeCaseFixture {
  protected:
   std::vector<std::string> Write() {
-    FrontWallChapter::PrintFrontWall(Session::CurrentCase());
+    ReportFiles::Run run;
+    FrontWallChapter::PrintFrontWall(run, Session::CurrentCase());
     return Lines("PRINT02.PDT");
   }
 };

@@ -25,6 +25,7 @@
 #include "datafile/DataFile.h"
 #include "support/TestLastRun.h"
 #include "support/WindowRun.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
@@ -734,7 +735,8 @@ TEST_F(HangingBarChapterTest, ADivisionByZeroIsACalculationErrorRaisedBeforeIt) 
     r.change(Block());
     Block().Set吊筋(4, 9.999);
     try {
-      HangingBarChapter::PrintHangingBar(Session::CurrentCase(),
+      ReportFiles::Run run;
+      HangingBarChapter::PrintHangingBar(run, Session::CurrentCase(),
                                          HangingBarChapter::Design(Session::CurrentCase(), &LastResults(), nullptr));
       ADD_FAILURE() << "no error";
     } catch (const CalcError& e) {

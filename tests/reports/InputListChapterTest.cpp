@@ -9,12 +9,16 @@
 #include "design/Session.h"
 #include "reports/InputListChapter.h"
 #include "reports/ReportFixture.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
 class InputListChapterTest : public ReportFixture {
  protected:
-  void Write() { InputListChapter::PrintInputCheck(Session::CurrentCase()); }
+  void Write() {
+    ReportFiles::Run run;
+    InputListChapter::PrintInputCheck(run, Session::CurrentCase());
+  }
 };
 
 std::string Blanks(std::size_t n) { return std::string(n, ' '); }

@@ -9,6 +9,7 @@
 
 #include "design/Session.h"
 #include "limitstate/RunEngine.h"
+#include "printfile/ReportFiles.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/ReportFixture.h"
 #include "support/TestLastRun.h"
@@ -36,8 +37,12 @@ class LimitStateChapters : public ReportFixture {
     bi.SetClim(1.2);
   }
   // Writes a chapter from the last run's results and reads its file back.
-  std::vector<std::string> Write(void (*chapter)(const DesignCase&, const LimitStateResults&), const std::string& file) {
-    chapter(Session::CurrentCase(), LastResults());
+  std::vector<std::string> Write(void (*chapter)(ReportFiles::Run&, const DesignCase&, const LimitStateResults&),
+                                 const std::string& file) {
+    {
+      ReportFiles::Run run;
+      chapter(run, Session::CurrentCase(), LastResults());
+    }
     return ChapterTest::Lines(file);
   }
 };

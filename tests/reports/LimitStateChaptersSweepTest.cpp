@@ -26,17 +26,19 @@
 #include "reports/ChapterTestSupport.h"
 #include "reports/ReportFixture.h"
 #include "support/TestLastRun.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
 // The engine and the limit-state chapters in the order of the report run.
 void WriteChapters() {
   RunEngine();
-  FrontWallChapterLimitState::PrintFrontWallLimitState(Session::CurrentCase(), LastResults());
-  BaseSlabChapterLimitState::PrintBaseSlabLimitState(Session::CurrentCase(), LastResults());
-  if (Session::CurrentCase().形状種類() < 2) FootingChapterLimitState::PrintFootingLimitState(Session::CurrentCase(), LastResults());
-  CounterfortChapterLimitState::PrintCounterfortLimitState(Session::CurrentCase(), LastResults());
-  PullOutChapterLimitState::PrintPullOutLimitState(Session::CurrentCase(), LastResults());
+  ReportFiles::Run run;
+  FrontWallChapterLimitState::PrintFrontWallLimitState(run, Session::CurrentCase(), LastResults());
+  BaseSlabChapterLimitState::PrintBaseSlabLimitState(run, Session::CurrentCase(), LastResults());
+  if (Session::CurrentCase().形状種類() < 2) FootingChapterLimitState::PrintFootingLimitState(run, Session::CurrentCase(), LastResults());
+  CounterfortChapterLimitState::PrintCounterfortLimitState(run, Session::CurrentCase(), LastResults());
+  PullOutChapterLimitState::PrintPullOutLimitState(run, Session::CurrentCase(), LastResults());
 }
 
 using ChapterTest::PrintFiles;

@@ -11,6 +11,7 @@
 #include "reports/ChapterTestSupport.h"
 #include "reports/PullOutChapter.h"
 #include "reports/WholeCaseChapterLines.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ using ChapterTest::Lines;
 class PullOutChapterTest : public WholeCaseFixture {
  protected:
   std::vector<std::string> Write() {
-    PullOutChapter::PrintPullOut(Session::CurrentCase());
+    ReportFiles::Run run;
+    PullOutChapter::PrintPullOut(run, Session::CurrentCase());
     return Lines("PRINT06.PDT");
   }
   // The line of key in the file.

@@ -11,6 +11,7 @@
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "support/TestLastRun.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
@@ -156,12 +157,13 @@ TEST_F(QuantitiesChapterTest, NothingForTheInclinedFrontWall) {
 TEST_F(QuantitiesChapterTest, WideNumbersAreNeverCut) {
   WorkedCase();
   Block().Set寸法(4, 100.0);
-  QuantitiesChapter::PrintQuantities(Session::CurrentCase());
+  ReportFiles::Run run;
+  QuantitiesChapter::PrintQuantities(run, Session::CurrentCase());
   auto lines = Lines("PRINT08.PDT");
   EXPECT_EQ(LinesAfter(lines, "00  底  版          ").front(), "01  100.000");
 
   Block().Set寸法(4, 1.0e9);
-  QuantitiesChapter::PrintQuantities(Session::CurrentCase());
+  QuantitiesChapter::PrintQuantities(run, Session::CurrentCase());
   lines = Lines("PRINT08.PDT");
   // Lc = 999999999.1, Hc = 4.0: the two pieces take 47 characters.
   EXPECT_EQ(Item(lines, "扶壁(背面:傾斜)")[2], "01   ( 999999999.10$U2$Z + 4.00$U2$Z)$U0.5$Z x 0.40");

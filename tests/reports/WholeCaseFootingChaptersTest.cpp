@@ -25,6 +25,7 @@
 #include "reports/PullOutChapterLimitState.h"
 #include "reports/WholeCaseChapterFixture.h"
 #include "support/TestLastRun.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ class WholeCaseFootingShapes : public WholeCaseFixtureBase<std::tuple<int, int>>
 // level one: the block is 4.0 m deep with the 1.0 m footing in front, and
 // under the pull-back pattern the second case is computed from key 64.
 TEST_P(WholeCaseFootingShapes, BaseSlabChapterTest) {
-  BaseSlabChapterLimitState::PrintBaseSlabLimitState(Session::CurrentCase(), LastResults());
+  ReportFiles::Run run;
+  BaseSlabChapterLimitState::PrintBaseSlabLimitState(run, Session::CurrentCase(), LastResults());
   Expect(ChapterTest::Lines("PRINT03G.PDT"), BaseSlabChapterTest(SlabLoads::Footing(Seismic())));
 }
 
@@ -194,7 +196,8 @@ TEST_P(WholeCaseFootingShapes, FootingChapterTest) {
        K(4) + Field(root.d(), 1, 9, "  "), K(5) + Field(1, 2, 9, "  "), K(6) + Field(v.sc, 1, 9, "  "),
        K(7) + Field(9.6, 1, 9, "  "), K(8) + "    " + (v.sc > 9.6 ? "OUT" : "OK")});
 
-  FootingChapterLimitState::PrintFootingLimitState(Session::CurrentCase(), LastResults());
+  ReportFiles::Run run;
+  FootingChapterLimitState::PrintFootingLimitState(run, Session::CurrentCase(), LastResults());
   Expect(ChapterTest::Lines("PRINT04G.PDT"), e);
 }
 
@@ -209,12 +212,14 @@ TEST_P(WholeCaseFootingShapes, PullOutChapterTest) {
   // two carries 2.0 m.
   const double P[2][2] = {{26.4, seismic ? 28 + R(0.875 * 0.12 * 10.1 * 4, 0.001) : 24.0},
                           {9.25, seismic ? 68.5 : 26.5}};  // -102 - 5 + 50.5 - 12; -102 - 3 + 40 + 50.5 - 12
-  PullOutChapterLimitState::PrintPullOutLimitState(Session::CurrentCase(), LastResults());
+  ReportFiles::Run run;
+  PullOutChapterLimitState::PrintPullOutLimitState(run, Session::CurrentCase(), LastResults());
   Expect(ChapterTest::Lines("PRINT06G.PDT"), PullOutChapterTest(P, seismic));
 }
 
 TEST_P(WholeCaseFootingShapes, CounterfortChapterTest) {
-  CounterfortChapterLimitState::PrintCounterfortLimitState(Session::CurrentCase(), LastResults());
+  ReportFiles::Run run;
+  CounterfortChapterLimitState::PrintCounterfortLimitState(run, Session::CurrentCase(), LastResults());
   Expect(ChapterTest::Lines("PRINT05G.PDT"), CounterfortChapterTest(Seismic(), false, 5));
 }
 

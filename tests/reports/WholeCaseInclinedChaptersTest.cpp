@@ -23,6 +23,7 @@
 #include "reports/PullOutChapterLimitState.h"
 #include "reports/WholeCaseChapterFixture.h"
 #include "support/TestLastRun.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
@@ -38,21 +39,24 @@ class WholeCaseInclinedChapters : public WholeCaseChapterFixture<WholeCaseInclin
 // the loads square to the wall (cos psi), from which the forces and checks
 // follow.
 TEST_P(WholeCaseInclinedChapters, FrontWallChapterTest) {
-  FrontWallChapterLimitState::PrintFrontWallLimitState(Session::CurrentCase(), LastResults());
+  ReportFiles::Run run;
+  FrontWallChapterLimitState::PrintFrontWallLimitState(run, Session::CurrentCase(), LastResults());
   Expect(ChapterTest::Lines("PRINT02G.PDT"), FrontWallChapterTest(Seismic(), kPsi));
 }
 
 // No backfill and no surcharge over the inclined wall's foot, the mean
 // load in the middle section, the sections placed from the foot's width.
 TEST_P(WholeCaseInclinedChapters, BaseSlabChapterTest) {
-  BaseSlabChapterLimitState::PrintBaseSlabLimitState(Session::CurrentCase(), LastResults());
+  ReportFiles::Run run;
+  BaseSlabChapterLimitState::PrintBaseSlabLimitState(run, Session::CurrentCase(), LastResults());
   Expect(ChapterTest::Lines("PRINT03G.PDT"), BaseSlabChapterTest(SlabLoads::NoFooting(Seismic(), true)));
 }
 
 // The loads of the vertical wall's counterfort; the sections square to the
 // wall with the bars counted whole, and no effective-height section.
 TEST_P(WholeCaseInclinedChapters, CounterfortChapterTest) {
-  CounterfortChapterLimitState::PrintCounterfortLimitState(Session::CurrentCase(), LastResults());
+  ReportFiles::Run run;
+  CounterfortChapterLimitState::PrintCounterfortLimitState(run, Session::CurrentCase(), LastResults());
   Expect(ChapterTest::Lines("PRINT05G.PDT"), CounterfortChapterTest(Seismic(), true, 4));
 }
 
@@ -69,7 +73,8 @@ TEST_P(WholeCaseInclinedChapters, PullOutChapterTest) {
     P[0][c] = R(wall[c] * std::cos(kPsi), 0.001);
     P[1][c] = -std::min({0.0, slab.w[c][0], slab.w[c][1], slab.w[c][2]});
   }
-  PullOutChapterLimitState::PrintPullOutLimitState(Session::CurrentCase(), LastResults());
+  ReportFiles::Run run;
+  PullOutChapterLimitState::PrintPullOutLimitState(run, Session::CurrentCase(), LastResults());
   Expect(ChapterTest::Lines("PRINT06G.PDT"), PullOutChapterTest(P, Seismic()));
 }
 

@@ -16,6 +16,7 @@
 #include "reports/PullOutChapterLimitState.h"
 #include "reports/WholeCaseChapterFixture.h"
 #include "support/TestLastRun.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ TEST_P(WholeCaseNoFootingChapters, CounterfortChapterTest) {
   // to the heel 0.5 m above the slab's underside, the same loads and
   // sections. Without the footing chapter the counterfort chapter is
   // chapter 4.
-  CounterfortChapterLimitState::PrintCounterfortLimitState(Session::CurrentCase(), LastResults());
+  ReportFiles::Run run;
+  CounterfortChapterLimitState::PrintCounterfortLimitState(run, Session::CurrentCase(), LastResults());
   HandLines::Expect(ChapterTest::Lines("PRINT05G.PDT"),
                     MemberCheckLines::CounterfortChapterTest(Seismic(), false, 4));
 }
@@ -47,7 +49,8 @@ TEST_P(WholeCaseNoFootingChapters, PullOutChapterTest) {
   // Only the seismic case pulls at the base slab: 68.5 at the heel.
   const double P[2][2] = {{26.4, seismic ? 28 + R(0.875 * 0.12 * 10.1 * 4, 0.001) : 24.0},
                           {0.0, seismic ? 68.5 : 0.0}};
-  PullOutChapterLimitState::PrintPullOutLimitState(Session::CurrentCase(), LastResults());
+  ReportFiles::Run run;
+  PullOutChapterLimitState::PrintPullOutLimitState(run, Session::CurrentCase(), LastResults());
   HandLines::Expect(ChapterTest::Lines("PRINT06G.PDT"), MemberCheckLines::PullOutChapterTest(P, seismic));
 }
 

@@ -15,6 +15,7 @@
 #include "reports/PullOutChapter.h"
 #include "reports/WholeCaseChapterLines.h"
 #include "reports/WholeCaseShapeFixture.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
@@ -32,11 +33,12 @@ class WholeCaseShape1Chapters : public WholeCaseShapeFixture {
 // Front wall, base slab and pull-out lie behind the footing: their texts
 // are those of shape type 0 (sections at 1.0, 2.5 and 4.0 from the toe).
 TEST_F(WholeCaseShape1Chapters, FrontWallBaseSlabAndPullOut) {
-  FrontWallChapter::PrintFrontWall(Session::CurrentCase());
+  ReportFiles::Run run;
+  FrontWallChapter::PrintFrontWall(run, Session::CurrentCase());
   ExpectLines(Lines("PRINT02.PDT"), WholeCaseLines::FrontWall());
-  BaseSlabChapter::PrintBaseSlab(Session::CurrentCase());
+  BaseSlabChapter::PrintBaseSlab(run, Session::CurrentCase());
   ExpectLines(Lines("PRINT03.PDT"), WholeCaseLines::BaseSlab());
-  PullOutChapter::PrintPullOut(Session::CurrentCase());
+  PullOutChapter::PrintPullOut(run, Session::CurrentCase());
   ExpectLines(Lines("PRINT06.PDT"), WholeCaseLines::PullOut());
 }
 
@@ -53,7 +55,8 @@ TEST_F(WholeCaseShape1Chapters, FrontWallBaseSlabAndPullOut) {
 //   D22 + D19 @150: d' = 8 + 1.11 up = 10, d 40, As 22.45, p 0.00561,
 //   k 0.33464, j 0.88845; sigma s 83.8, sigma c 2.8, tau 0.28.
 TEST_F(WholeCaseShape1Chapters, Footing) {
-  FootingChapter::PrintFooting(Session::CurrentCase());
+  ReportFiles::Run run;
+  FootingChapter::PrintFooting(run, Session::CurrentCase());
   std::vector<std::string> expected = WholeCaseLines::FootingLoadPages();
   const std::vector<std::string> rest = {
       "$M1 曲げモーメント及びせん断力", "$0  VT_420.pfm       VT_420.PZK", "00  ｐ6", "01  '",
@@ -78,7 +81,8 @@ TEST_F(WholeCaseShape1Chapters, Footing) {
 }
 
 TEST_F(WholeCaseShape1Chapters, Counterfort) {
-  const auto forces = CounterfortChapter::PrintCounterfort(Session::CurrentCase());
+  ReportFiles::Run run;
+  const auto forces = CounterfortChapter::PrintCounterfort(run, Session::CurrentCase());
   ExpectLines(Lines("PRINT05.PDT"), CounterfortLines());
   ExpectCounterfortForces(forces);
   ExpectCounterfortFigures();

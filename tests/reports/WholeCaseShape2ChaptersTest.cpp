@@ -16,6 +16,7 @@
 #include "reports/BaseSlabChapter.h"
 #include "reports/CounterfortChapter.h"
 #include "reports/PullOutChapter.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ class WholeCaseShape2 : public WholeCaseFixture {
 // case governs both positions; the section depth is the wall thickness,
 // which is measured square to the wall.
 TEST_F(WholeCaseShape2, FrontWallChapterTest) {
-  FrontWallChapter::PrintFrontWall(Session::CurrentCase());
+  ReportFiles::Run run;
+  FrontWallChapter::PrintFrontWall(run, Session::CurrentCase());
   ExpectLines(Lines("PRINT02.PDT"), Worked("shape2_PRINT02.txt"));
   ChapterTest::ExpectFigureHeads(ChapterTest::FrontWallFigures());
 }
@@ -70,7 +72,8 @@ TEST_F(WholeCaseShape2, FrontWallChapterTest) {
 // backfill nor surcharge), section ② the mean of the full load and the
 // slab, section ③ the full load.
 TEST_F(WholeCaseShape2, BaseSlabChapterTest) {
-  BaseSlabChapter::PrintBaseSlab(Session::CurrentCase());
+  ReportFiles::Run run;
+  BaseSlabChapter::PrintBaseSlab(run, Session::CurrentCase());
   ExpectLines(Lines("PRINT03.PDT"), Worked("shape2_PRINT03.txt"));
   ChapterTest::ExpectFigureHeads(ChapterTest::BaseSlabFigures());
 
@@ -96,7 +99,8 @@ TEST_F(WholeCaseShape2, BaseSlabChapterTest) {
 // and the bars of entry 1.
 TEST_F(WholeCaseShape2, BaseSlabChapterWithTwoSections) {
   Block().Set検討底盤(0);
-  BaseSlabChapter::PrintBaseSlab(Session::CurrentCase());
+  ReportFiles::Run run;
+  BaseSlabChapter::PrintBaseSlab(run, Session::CurrentCase());
   ExpectLines(Lines("PRINT03.PDT"), Worked("shape2_two_PRINT03.txt"));
 }
 
@@ -111,7 +115,8 @@ TEST_F(WholeCaseShape2, BaseSlabChapterWithTwoSections) {
 // over 1.5; the depths are taken at right angles to the inclined wall,
 // 100 cos 11.310° (3.0 - 0.2 z).
 TEST_F(WholeCaseShape2, CounterfortChapterTest) {
-  const auto forces = CounterfortChapter::PrintCounterfort(Session::CurrentCase());
+  ReportFiles::Run run;
+  const auto forces = CounterfortChapter::PrintCounterfort(run, Session::CurrentCase());
   ExpectLines(Lines("PRINT05.PDT"), Worked("shape2_PRINT05.txt"));
 
   // Ｃ, Ｂ, Ａ of the normal and of the seismic case.
@@ -142,7 +147,8 @@ TEST_F(WholeCaseShape2, CounterfortChapterTest) {
 // back to horizontal (38.517 / cos 11.310°), the base-slab joint the
 // downward design load of section ③.
 TEST_F(WholeCaseShape2, PullOutChapterTest) {
-  PullOutChapter::PrintPullOut(Session::CurrentCase());
+  ReportFiles::Run run;
+  PullOutChapter::PrintPullOut(run, Session::CurrentCase());
   ExpectLines(Lines("PRINT06.PDT"), Worked("shape2_PRINT06.txt"));
 }
 

@@ -13,6 +13,7 @@
 #include "reports/PullOutChapter.h"
 #include "reports/WholeCaseChapterLines.h"
 #include "reports/WholeCaseShapeFixture.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
@@ -31,9 +32,10 @@ class WholeCaseShape3Chapters : public WholeCaseShapeFixture {
 // the base slab's largest downward load (-29.3 at the heel) is the same
 // as well.
 TEST_F(WholeCaseShape3Chapters, FrontWallAndPullOut) {
-  FrontWallChapter::PrintFrontWall(Session::CurrentCase());
+  ReportFiles::Run run;
+  FrontWallChapter::PrintFrontWall(run, Session::CurrentCase());
   ExpectLines(Lines("PRINT02.PDT"), WholeCaseLines::FrontWall());
-  PullOutChapter::PrintPullOut(Session::CurrentCase());
+  PullOutChapter::PrintPullOut(run, Session::CurrentCase());
   ExpectLines(Lines("PRINT06.PDT"), WholeCaseLines::PullOut());
 }
 
@@ -50,7 +52,8 @@ TEST_F(WholeCaseShape3Chapters, FrontWallAndPullOut) {
 // Stresses with n = 15 on the bars of the whole case (upper cover 5, lower
 // 7; d' = cover + 1 up to D19, cover + D/20 rounded up above).
 TEST_F(WholeCaseShape3Chapters, BaseSlab) {
-  BaseSlabChapter::PrintBaseSlab(Session::CurrentCase());
+  ReportFiles::Run run;
+  BaseSlabChapter::PrintBaseSlab(run, Session::CurrentCase());
   const std::vector<std::string> expected = WholeCaseLines::BaseSlab(
       {"  10.000", {" 150.000", " 150.000", " 100.000", "  50.000"}, "63.950", {"  86.050", "  36.050", " -13.950"}},
       {"   5.000", {"  95.000", "  95.000", "  55.000", "  15.000"}, "58.950", {"  36.050", "  -3.950", " -43.950"}},
@@ -87,7 +90,8 @@ TEST_F(WholeCaseShape3Chapters, BaseSlab) {
 // The counterfort stands on the slab as under shape type 1, 1.1 m behind
 // the front face: the same faces, sums and sections.
 TEST_F(WholeCaseShape3Chapters, Counterfort) {
-  const auto forces = CounterfortChapter::PrintCounterfort(Session::CurrentCase());
+  ReportFiles::Run run;
+  const auto forces = CounterfortChapter::PrintCounterfort(run, Session::CurrentCase());
   ExpectLines(Lines("PRINT05.PDT"), CounterfortLines());
   ExpectCounterfortForces(forces);
   ExpectCounterfortFigures();

@@ -24,6 +24,7 @@
 #include "reports/BaseSlabChapterLimitState.h"
 #include "reports/WholeCaseChapterFixture.h"
 #include "support/TestLastRun.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
@@ -45,12 +46,14 @@ class WholeCaseFrontWalls : public WholeCaseFixtureBase<std::tuple<int, int>> {
 };
 
 TEST_P(WholeCaseFrontWalls, FrontWallChapterTest) {
-  FrontWallChapterLimitState::PrintFrontWallLimitState(Session::CurrentCase(), LastResults());
+  ReportFiles::Run run;
+  FrontWallChapterLimitState::PrintFrontWallLimitState(run, Session::CurrentCase(), LastResults());
   Expect(ChapterTest::Lines("PRINT02G.PDT"), FrontWallChapterTest(std::get<0>(GetParam()) == 1, 0.0));
 }
 
 TEST_P(WholeCaseSlabChapters, BaseSlabChapterTest) {
-  BaseSlabChapterLimitState::PrintBaseSlabLimitState(Session::CurrentCase(), LastResults());
+  ReportFiles::Run run;
+  BaseSlabChapterLimitState::PrintBaseSlabLimitState(run, Session::CurrentCase(), LastResults());
   Expect(ChapterTest::Lines("PRINT03G.PDT"), BaseSlabChapterTest(SlabLoads::NoFooting(Seismic(), false)));
 }
 
@@ -78,7 +81,8 @@ TEST_F(WholeCaseOwnChanges, PullBackDesignLoadsOfTheFrontWallAddUp) {
   }
   ASSERT_EQ(bi.DataCheck(), 0);
   RunEngine();
-  FrontWallChapterLimitState::PrintFrontWallLimitState(Session::CurrentCase(), LastResults());
+  ReportFiles::Run run;
+  FrontWallChapterLimitState::PrintFrontWallLimitState(run, Session::CurrentCase(), LastResults());
   const std::vector<std::string> second =
       ChapterTest::Between(ChapterTest::Between(ChapterTest::Lines("PRINT02G.PDT"), "$1  VT_202.PFM      VT_202B.PZK", "$M1 設計断面力"),
               "$0  LG_205A.PFM");
@@ -114,7 +118,8 @@ TEST_P(OlderStandardSlabLoads, EveryLoadOfPdPrintedOnTheFirstPage) {
   const bool seismic = std::get<0>(GetParam()) == 1;
   const bool footing = std::get<1>(GetParam()) == 0;
   Block().SetK2007Sw(0);
-  BaseSlabChapterLimitState::PrintBaseSlabLimitState(Session::CurrentCase(), LastResults());
+  ReportFiles::Run run;
+  BaseSlabChapterLimitState::PrintBaseSlabLimitState(run, Session::CurrentCase(), LastResults());
   const std::vector<std::string> lines =
       ChapterTest::Between(ChapterTest::Lines("PRINT03G.PDT"), "$0  LG_3043A.PFM    LG_302A.PZK", "$M1 設計断面力");
   const SlabLoads L = footing ? SlabLoads::Footing(seismic) : SlabLoads::NoFooting(seismic, false);
@@ -160,7 +165,8 @@ TEST_F(WholeCaseOwnChanges, ASlabAboveTheWaterWeighsDry) {
     bi.SetGnBaseSlab(gn);
     ASSERT_EQ(bi.DataCheck(), 0);
     RunEngine();
-    BaseSlabChapterLimitState::PrintBaseSlabLimitState(Session::CurrentCase(), LastResults());
+    ReportFiles::Run run;
+    BaseSlabChapterLimitState::PrintBaseSlabLimitState(run, Session::CurrentCase(), LastResults());
     const std::vector<std::string> lines = ChapterTest::Lines("PRINT03G.PDT");
     const std::vector<std::string> pass0 =
         ChapterTest::Between(lines, "001 a) 常  時", "21  0.90");

@@ -396,7 +396,8 @@ TEST_P(SlabAndWallPages, RecordByRecord) {
   if (c.page == Page::FrontWall) {
     SetWall(c);
     for (std::int16_t i = 0; i < 2; ++i) {
-      FrontWallChapter::DrawLoadPage(Session::CurrentCase(), i);
+      ReportFiles::Run run;
+      FrontWallChapter::DrawLoadPage(run, Session::CurrentCase(), i);
       const std::string name = i == 0 ? "VT_202A" : "VT_202B";
       ExpectFile(n + "_" + name, name + ".PZK");
     }
@@ -405,17 +406,19 @@ TEST_P(SlabAndWallPages, RecordByRecord) {
   SetSlab(c);
   if (c.page == Page::LimitState) {
     SlabLayerLoads layers = LastResults().baseSlab.SlabLayers;
-    BaseSlabChapterLimitState::DrawLoadPages(Session::CurrentCase(), LastResults(), 0, 16, layers);
+    ReportFiles::Run run;
+    BaseSlabChapterLimitState::DrawLoadPages(run, Session::CurrentCase(), LastResults(), 0, 16, layers);
     ExpectFile(n + "_LG_302A", "LG_302A.PZK");
     if (c.consider) ExpectFile(n + "_LG_302C", "LG_302C.PZK");
     return;
   }
   const std::int32_t second = c.pattern == 1 ? 32 : 64;
   const SlabLayerLoads layers;
-  BaseSlabChapter::DrawLoadPage(Session::CurrentCase(), 0, 16, layers);
+  ReportFiles::Run run;
+  BaseSlabChapter::DrawLoadPage(run, Session::CurrentCase(), 0, 16, layers);
   ExpectFile(n + "_VT_302a", "VT_302a.PZK");
   if (c.pattern == 0) return;
-  BaseSlabChapter::DrawLoadPage(Session::CurrentCase(), 1, second, layers);
+  BaseSlabChapter::DrawLoadPage(run, Session::CurrentCase(), 1, second, layers);
   ExpectFile(n + "_VT_302b", "VT_302b.PZK");
 }
 

@@ -28,6 +28,7 @@
 #include "ui/pages/ReinforcementGridSetup.h"
 #include "base/TextFile.h"
 #include "reports/FrontWallChapter.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
@@ -483,7 +484,8 @@ TEST_F(Fillers, AnUnloadedSectionWithBarsReadsAsItsStressPage) {
   B().Set検討前壁(2, 3.5);
   B().Set前壁鉄筋種別(2, 0, 4);
   B().Set前壁鉄筋ピッチ(2, 200);
-  FrontWallChapter::PrintFrontWall(B());
+  ReportFiles::Run run;
+  FrontWallChapter::PrintFrontWall(run, B());
   const auto page = TextFile::ReadLines(Session::PrintFolder / "PRINT02.PDT");
   ASSERT_TRUE(page.has_value());
   for (const char* line : {"263 OK", "264 OK", "265 OK", "267 OK"})
