@@ -19,6 +19,7 @@
 
 #include "base/TextChars.h"
 #include "base/TextFile.h"
+#include "printfile/ReportChapters.h"
 
 namespace ReportLayout {
 
@@ -1395,20 +1396,19 @@ std::vector<std::string> Layout::ChapterList() {
       if (const std::string* file = prints_.Find(c)) chapters.push_back(*file);
     return chapters;
   }
-  // A run writes the chapters 2 to 6 of one method: a folder holding files
-  // of both cannot say which report it holds.
+  // A run writes the chapters of one method: a folder holding a chapter
+  // file of each method (chapters 2 to 6 have one of each) cannot say
+  // which report it holds.
   const std::string* allowable = nullptr;
   const std::string* limitState = nullptr;
-  for (int n = 1; n <= 9; ++n) {
-    const std::string base = "PRINT0" + std::to_string(n);
-    const std::string* file = nullptr;
-    if (n >= 2 && n <= 6) {
-      file = prints_.Find(base + "G.PDT");
+  for (const ReportChapters::Chapter& c : ReportChapters::kChapters) {
+    const std::string* file = prints_.Find(c.limitStateFile);
+    if (std::string_view(c.limitStateFile) != c.allowableFile) {
       if (file != nullptr && limitState == nullptr) limitState = file;
-      const std::string* plain = prints_.Find(base + ".PDT");
+      const std::string* plain = prints_.Find(c.allowableFile);
       if (plain != nullptr && allowable == nullptr) allowable = plain;
+      if (file == nullptr) file = plain;
     }
-    if (file == nullptr) file = prints_.Find(base + ".PDT");
     if (file != nullptr) chapters.push_back(*file);
   }
   if (allowable != nullptr && limitState != nullptr) {

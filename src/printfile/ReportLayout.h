@@ -203,10 +203,12 @@ std::string UserName(uid_t uid);
 // its chapters in its order, reading from the print folder only the files
 // it wrote, each only while it is still the file the run wrote (else a
 // refusal); without run (a print folder whose run is not known, as the
-// command-line tool reads one): every chapter file "PRINT01.PDT" …
-// "PRINT09.PDT" in chapter order (the limit-state files of chapters 2 to 6
-// where the folder holds those), refusing a file that is not the user's
-// and a folder that holds chapter files of both methods. Either way the
+// command-line tool reads one): every chapter file of the report's
+// chapter list (ReportChapters::kChapters, "PRINT01.PDT" … "PRINT09.PDT")
+// in chapter order, of the method the folder's files say (the limit-state
+// files of chapters 2 to 6 where the folder holds those), refusing a file
+// that is not the user's and a folder that holds chapter files of both
+// methods. Either way the
 // print folder must be the user's and hold no two names that differ only
 // in letter case, and the templates are read only from a folder and files
 // that nobody but the installer (the owner of the folder the templates

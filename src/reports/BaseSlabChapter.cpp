@@ -121,13 +121,16 @@ void LoadPass(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFi
 
   // Step A: page line, figure file and surcharge.
   const std::int32_t key = i == 0 ? LoadCase::kNormal : (pattern == 2 ? LoadCase::kPullBack : LoadCase::kSeismic);
-  const std::string page = std::string("VT_302") + (bi.検討底盤() == 0 ? "2" : "3") +
-                           (pattern == 2 && bi.揚圧力考慮() && i == 1 ? "b" : "a");
+  // The page by the sections checked (two or three); the pull-back case
+  // with uplift has its own.
+  const bool two = bi.検討底盤() == 0;
+  const bool uplift = pattern == 2 && bi.揚圧力考慮() && i == 1;
+  const std::string page = two ? (uplift ? "VT_3022b.PFM" : "VT_3022a.PFM") : (uplift ? "VT_3023b.PFM" : "VT_3023a.PFM");
   if (i == 0) {
-    WriteLine(f, "$0  " + page + ".PFM    VT_302a.PZK");
+    WriteLine(f, "$0  " + page + "    VT_302a.PZK");
     WriteLine(f, "001 ａ）常時");
   } else {
-    WriteLine(f, "$0  " + page + ".PFM    VT_302b.PZK");
+    WriteLine(f, "$0  " + page + "    VT_302b.PZK");
     WriteLine(f, std::string("001 ") + (pattern == 2 ? "ｂ）引き波時" : "ｂ）地震時"));
   }
   WriteLine(f, "050 W=" + ReportFiles::FixedText(f, bi.上載荷重(key), load));

@@ -151,11 +151,37 @@ void FirstPage(const DesignCase& bi, const LimitStateResults& results, ReportFil
   if (bi.K2007Sw() != 1) SlabEdgeLoads(bi, results, f, i, 65);
 }
 
+// The load pages of a case: the first page, alone or followed by the
+// newer standard's second page, and that second page (with uplift: only
+// the normal case has one; none for the second case).
+struct LoadPages {
+  const char* first;
+  const char* firstOfTwo;
+  const char* second;
+  const char* secondUplift;
+};
+
+// The load pages of case i, by the member (LG_304: the base slab checked
+// as a beam on the ground's reaction) and the sections checked (two or
+// three).
+const LoadPages& LoadPagesOf(const DesignCase& bi, std::int16_t i) {
+  static constexpr LoadPages kPages[2][2][2] = {
+      {{{"LG_3022A.PFM", "LG_3022AC.PFM", "LG_3022AD.PFM", "LG_3022AE.PFM"},
+        {"LG_3022B.PFM", "LG_3022BC.PFM", "LG_3022BD.PFM", nullptr}},
+       {{"LG_3023A.PFM", "LG_3023AC.PFM", "LG_3023AD.PFM", "LG_3023AE.PFM"},
+        {"LG_3023B.PFM", "LG_3023BC.PFM", "LG_3023BD.PFM", nullptr}}},
+      {{{"LG_3042A.PFM", "LG_3042AC.PFM", "LG_3042AD.PFM", "LG_3042AE.PFM"},
+        {"LG_3042B.PFM", "LG_3042BC.PFM", "LG_3042BD.PFM", nullptr}},
+       {{"LG_3043A.PFM", "LG_3043AC.PFM", "LG_3043AD.PFM", "LG_3043AE.PFM"},
+        {"LG_3043B.PFM", "LG_3043BC.PFM", "LG_3043BD.PFM", nullptr}}}};
+  return kPages[bi.GnBaseSlab() != 0 ? 1 : 0][bi.検討底盤() == 0 ? 0 : 1][i == 0 ? 0 : 1];
+}
+
 // Step D: the second page of the newer standard.
 void SecondPage(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i,
-                const std::string& base, const SlabLayerLoads& layers) {
-  if (i == 1) WriteLine(f, "$0  " + base + "D.PFM    LG_302D.PZK");
-  else WriteLine(f, "$0  " + base + (bi.限界状態揚圧力考慮() ? "E" : "D") + ".PFM    LG_302C.PZK");
+                const LoadPages& pages, const SlabLayerLoads& layers) {
+  if (i == 1) WriteLine(f, "$0  " + std::string(pages.second) + "    LG_302D.PZK");
+  else WriteLine(f, "$0  " + std::string(bi.限界状態揚圧力考慮() ? pages.secondUplift : pages.second) + "    LG_302C.PZK");
   SlabEdgeLoads(bi, results, f, i, 70);
   PositionLoads(bi, results, f, i, true, layers);
   if (bi.GnBaseSlab() == 1) WaterLines(results, f);
@@ -225,15 +251,14 @@ void LoadPass(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResul
   const std::int32_t key = bi.Target荷重(i);
   const bool second = bi.K2007Sw() == 1;
   // Step A: page line, figure file, case and surcharge.
-  const std::string base = std::string(bi.GnBaseSlab() != 0 ? "LG_304" : "LG_302") + (bi.検討底盤() == 0 ? "2" : "3") +
-                           (i == 0 ? "A" : "B");
-  WriteLine(f, "$0  " + base + (second ? "C" : "") + (i == 0 ? ".PFM    LG_302A.PZK" : ".PFM    LG_302B.PZK"));
+  const LoadPages& pages = LoadPagesOf(bi, i);
+  WriteLine(f, "$0  " + std::string(second ? pages.firstOfTwo : pages.first) + (i == 0 ? "    LG_302A.PZK" : "    LG_302B.PZK"));
   if (i == 0) WriteLine(f, "001 a) 常  時");
   else WriteLine(f, std::string("001 ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
   WriteLine(f, "050 W=" + ReportFiles::FixedText(f, bi.上載荷重(key), bi.fmt荷重()));
   BreakdownLines(bi, f, i, layers);
   FirstPage(bi, results, f, i, key, layers);
-  if (second) SecondPage(bi, results, f, i, base, layers);
+  if (second) SecondPage(bi, results, f, i, pages, layers);
   DrawLoadPages(run, bi, results, i, key, layers);
 }
 

@@ -8,6 +8,7 @@
 // engine's (LimitStateCounterfort).
 #include "reports/CounterfortChapterLimitState.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -161,11 +162,11 @@ void LoadCase(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResul
 
 // ------------------------------------------------------------------ check sections
 
-// The template letter of the per-section pages: A for one section, B for
-// two, C for three.
-std::string Letter(const DesignCase& bi) {
+// The per-section page of the sections checked: pages[0] (template letter
+// A) for one section, pages[1] (B) for two, pages[2] (C) for three.
+const char* BySections(const DesignCase& bi, const std::array<const char*, 3>& pages) {
   const std::int16_t n = bi.検討扶壁数();
-  return n == 1 ? "A" : n == 2 ? "B" : "C";
+  return pages[n == 1 ? 0 : n == 2 ? 1 : 2];
 }
 
 double Width(const LimitStateResults& results, std::int16_t i, std::int16_t c) {
@@ -191,7 +192,8 @@ const char* const kNote = "00    ※ x<=t:矩形断面、x>t:Ｔ型断面とし�
 void SectionPages(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
   const std::int16_t n = bi.検討扶壁数();
   const bool square = bi.形状種類() == 2 || bi.設計基準仕様() != 0;
-  WriteLine(f, std::string(square ? "$1  LG_532" : "$1  LG_531") + Letter(bi) + ".PFM");
+  WriteLine(f, square ? BySections(bi, {"$1  LG_532A.PFM", "$1  LG_532B.PFM", "$1  LG_532C.PFM"})
+                      : BySections(bi, {"$1  LG_531A.PFM", "$1  LG_531B.PFM", "$1  LG_531C.PFM"}));
   // The rows of the second case's design strengths name it.
   WriteLine(f, std::string("99  （") + bi.第二ケース名() + "）");
   const double Lh = (bi.寸法(寸法項目::奥行長) - bi.寸法(寸法項目::前壁厚) - bi.寸法(寸法項目::扶壁頂長さ)) * 100;
@@ -216,7 +218,7 @@ void SectionPages(const DesignCase& bi, const LimitStateResults& results, Report
   }
   WriteLine(f, "$0  1行.pfm");
   WriteLine(f, kNote);
-  WriteLine(f, "$0  LG_533" + Letter(bi) + ".PFM");
+  WriteLine(f, BySections(bi, {"$0  LG_533A.PFM", "$0  LG_533B.PFM", "$0  LG_533C.PFM"}));
   for (std::int16_t j = 0; j < n; ++j) {
     const int k = 10 * j;
     PrintValueLine(f, k, area, results.counterforts.CounterfortAs[j][0]);
@@ -251,7 +253,7 @@ void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, Repo
   const double gbShear[2] = {bi.GbC(0, 0), seismicGb ? bi.GbC(0, 1) : bi.GbC(0, 0)};
   WriteLine(f, "$1  LG_240.PFM");
   for (std::int16_t j = 0; j <= 1; ++j) {
-    WriteLine(f, "$0  LG_541" + Letter(bi) + ".PFM");
+    WriteLine(f, BySections(bi, {"$0  LG_541A.PFM", "$0  LG_541B.PFM", "$0  LG_541C.PFM"}));
     WriteLine(f, CaseLine(bi, j));
     for (std::int16_t i = 0; i < n; ++i) {
       const int k = 20 * i;
@@ -275,7 +277,7 @@ void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, Repo
   if (bi.SdGsw() != 1) return;
   WriteLine(f, "$0  LG_246.PFM");
   for (std::int16_t j = 0; j <= 1; ++j) {
-    WriteLine(f, "$0  LG_245" + Letter(bi) + ".PFM");
+    WriteLine(f, BySections(bi, {"$0  LG_245A.PFM", "$0  LG_245B.PFM", "$0  LG_245C.PFM"}));
     WriteLine(f, CaseLine(bi, j));
     for (std::int16_t i = 0; i < n; ++i) {
       const int k = 20 * i;
@@ -296,7 +298,9 @@ void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, Repo
 
 void ServiceabilityChecks(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
   const std::int16_t n = bi.検討扶壁数();
-  WriteLine(f, "$0  LG_560" + Letter(bi) + (FrontWallChapterLimitState::NewerCrackFormula(bi) ? "2" : "") + ".PFM");
+  WriteLine(f, FrontWallChapterLimitState::NewerCrackFormula(bi)
+                   ? BySections(bi, {"$0  LG_560A2.PFM", "$0  LG_560B2.PFM", "$0  LG_560C2.PFM"})
+                   : BySections(bi, {"$0  LG_560A.PFM", "$0  LG_560B.PFM", "$0  LG_560C.PFM"}));
   for (std::int16_t i = 0; i < n; ++i) {
     const int k = 20 * i;
     PrintValueLine(f, k, "####0.000  ", results.counterforts.CounterfortM[1][0][i]);
@@ -323,7 +327,7 @@ void ServiceabilityChecks(const DesignCase& bi, const LimitStateResults& results
                    FrontWallChapterLimitState::CrackCoefficient(bi, results.counterforts.CounterfortCrackK3[i][0]));
   }
   if (bi.SdGsw() == 1) {
-    WriteLine(f, "$0  LG_247" + Letter(bi) + ".PFM");
+    WriteLine(f, BySections(bi, {"$0  LG_247A.PFM", "$0  LG_247B.PFM", "$0  LG_247C.PFM"}));
     for (std::int16_t i = 0; i < n; ++i) {
       WriteLine(f, Key2(95 + i) + SectionLetter(i));
       const double Vcd = results.counterforts.CounterfortVcd[i][0][1];
@@ -337,7 +341,7 @@ void ServiceabilityChecks(const DesignCase& bi, const LimitStateResults& results
     }
   }
   if (bi.示方Sw() == 1 && bi.C0(C0項目::扶壁) > 0.0001) {
-    WriteLine(f, "$0  LG_561" + Letter(bi) + ".PFM");
+    WriteLine(f, BySections(bi, {"$0  LG_561A.PFM", "$0  LG_561B.PFM", "$0  LG_561C.PFM"}));
     for (std::int16_t i = 0; i < n; ++i)
       FrontWallChapterLimitState::ChlorideLines(
           bi, f, 20 * i,
@@ -354,7 +358,7 @@ void ConcreteStress(const DesignCase& bi, const LimitStateResults& results, Repo
   if (bi.K2007Sw() != 1) return;
   const std::int16_t n = bi.検討扶壁数();
   WriteLine(f, "$1  LG_253.PFM");
-  WriteLine(f, std::string("$0  LG_253I") + (n == 1 ? "1" : n == 2 ? "2" : "3") + ".PFM");
+  WriteLine(f, n == 1 ? "$0  LG_253I1.PFM" : n == 2 ? "$0  LG_253I2.PFM" : "$0  LG_253I3.PFM");
   for (std::int16_t s = 0; s < n; ++s)
     FrontWallChapterLimitState::ConcreteLines(
         bi, f, 20 * s, "断 面 " + SectionLetter(s),

@@ -295,11 +295,13 @@ void StressCalculation(ReportFiles::Run& run, const DesignCase& bi,
   // The fishing-port standard or the inclined wall: the section square to
   // the back edge, the bars counted whole.
   const bool square = bi.設計基準仕様() != 0 || bi.形状種類() == 2;
-  const std::string letter = n == 3 ? "A" : n == 2 ? "B" : "C";
+  // The pages by the sections checked: letter A three, B two, C one.
+  const int letter = n == 3 ? 0 : n == 2 ? 1 : 2;
   const double t = bi.寸法(寸法項目::扶壁直角前壁厚) * 100;
 
   WriteLine(f, "$M1 応力度計算");
-  WriteLine(f, std::string(fourth ? "$1  VT_530" : "$1  VT_531") + (square ? "B" : "A") + ".PFM     VT_530.PZK");
+  WriteLine(f, fourth ? (square ? "$1  VT_530B.PFM     VT_530.PZK" : "$1  VT_530A.PFM     VT_530.PZK")
+                      : (square ? "$1  VT_531B.PFM     VT_530.PZK" : "$1  VT_531A.PFM     VT_530.PZK"));
   {
     ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run, "VT_530.PZK", "扶壁の設計 応力度計算（凡例）", 40, square ? 50 : 15);
     CounterfortSketches::DrawCounterfortSectionLegend(fig, PlanePoint{300, 300}, 1200, 1200, PlaneRect(0, 1000, 1000, 0));
@@ -314,7 +316,9 @@ void StressCalculation(ReportFiles::Run& run, const DesignCase& bi,
   }
 
   // The neutral axis, the bars and the choice of the section.
-  WriteLine(f, std::string(square ? "$1  VT_541" : "$1  VT_540") + letter + ".PFM");
+  static constexpr const char* kAxisPages[2][3] = {{"$1  VT_540A.PFM", "$1  VT_540B.PFM", "$1  VT_540C.PFM"},
+                                                   {"$1  VT_541A.PFM", "$1  VT_541B.PFM", "$1  VT_541C.PFM"}};
+  WriteLine(f, kAxisPages[square ? 1 : 0][letter]);
   PrintFixedLine(f, "012 ", "   ###0.0", bi.許容応力度(許容応力度項目::鉄筋許容引張応力度));
   PrintFixedLine(f, "014 ", "   ###0.0", t);
   for (std::int16_t i = 0; i < n; ++i) {
@@ -334,7 +338,9 @@ void StressCalculation(ReportFiles::Run& run, const DesignCase& bi,
   }
 
   // The stresses beside the allowable stresses.
-  WriteLine(f, std::string(fourth ? "$1  VT_550" : "$1  VT_551") + letter + ".PFM");
+  static constexpr const char* kStressPages[2][3] = {{"$1  VT_551A.PFM", "$1  VT_551B.PFM", "$1  VT_551C.PFM"},
+                                                     {"$1  VT_550A.PFM", "$1  VT_550B.PFM", "$1  VT_550C.PFM"}};
+  WriteLine(f, kStressPages[fourth ? 1 : 0][letter]);
   PrintFixedLine(f, "001 ", "   ##0.0", bi.許容応力度(許容応力度項目::鉄筋許容引張応力度));
   PrintFixedLine(f, "002 ", "   ##0.0", bi.許容応力度(許容応力度項目::許容圧縮応力度));
   PrintFixedLine(f, "003 ", "  ##0.00", bi.許容応力度(許容応力度項目::許容せん断応力度));

@@ -111,10 +111,9 @@ void MomentPage(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::Output
   } else {
     WriteLine(f, "00  ｐ5");
   }
-  const char* letter = pattern == 1 ? (atHalfDepth ? "D" : "A")
-                       : pattern == 2 ? (atHalfDepth ? "F" : "C")
-                                      : (atHalfDepth ? "E" : "B");
-  WriteLine(f, std::string("$0  VT_420") + letter + ".PFM");
+  WriteLine(f, pattern == 1   ? (atHalfDepth ? "$0  VT_420D.PFM" : "$0  VT_420A.PFM")
+               : pattern == 2 ? (atHalfDepth ? "$0  VT_420F.PFM" : "$0  VT_420C.PFM")
+                              : (atHalfDepth ? "$0  VT_420E.PFM" : "$0  VT_420B.PFM"));
 
   ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run, "VT_420.PZK", "フーチング設計 曲げモーメント及びせん断図", 40, 15);
   FootingSketches::DrawFootingMomentShear(bi, fig, PlanePoint{400, 0}, 1200, 1200, PlaneRect(0, 1000, 1000, 0), 0);

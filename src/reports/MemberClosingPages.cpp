@@ -123,15 +123,18 @@ void MomentHeading(const DesignCase& bi, ReportFiles::OutputFile& f, const Membe
   const bool second = bi.検討パターン() != 0;
   WriteLine(f, "$0  2行.pfm");
   WriteLine(f, "$M1 曲げモーメント及びせん断力");
-  const std::string page = m.slab ? "VT_315" : "VT_215";
-  const std::string figure = page + ".PZK";
+  const std::string figure = m.slab ? "VT_315.PZK" : "VT_215.PZK";
   if (bi.NCounterfort() != 0) {
-    const std::string letter = bi.扶壁二枚単純ばりSw() == 1 ? "C" : "B";
+    // Two counterforts: the page of the simple beams between them, or of
+    // the continuous beam over them.
+    const bool simple = bi.扶壁二枚単純ばりSw() == 1;
+    const std::string page =
+        m.slab ? (simple ? "VT_315C.PFM" : "VT_315B.PFM") : (simple ? "VT_215C.PFM" : "VT_215B.PFM");
     // The base slab's page opens a new sheet when no comparison came before.
     const std::string command = (m.slab && !second) ? "$1  " : "$0  ";
-    WriteLine(f, command + page + letter + ".PFM     " + figure);
+    WriteLine(f, command + page + "     " + figure);
   } else {
-    WriteLine(f, (second ? "$0  " : "$1  ") + page + ".PFM      " + figure);
+    WriteLine(f, (second ? "$0  " : "$1  ") + std::string(m.slab ? "VT_315.PFM" : "VT_215.PFM") + "      " + figure);
   }
 }
 
@@ -152,8 +155,8 @@ void MomentPages(const DesignCase& bi, ReportFiles::OutputFile& f, const Member&
   const std::string load = bi.fmt荷重();
   const std::string length = bi.fmt寸法();
   const bool two = bi.NCounterfort() != 0;
-  const std::string head = std::string(m.slab ? "VT_320" : "VT_220") + (two ? "B" : "") + ".PFM";
-  const std::string block = std::string(m.slab ? "VT_321" : "VT_221") + (two ? "B" : "") + ".PFM";
+  const std::string head = m.slab ? (two ? "VT_320B.PFM" : "VT_320.PFM") : (two ? "VT_220B.PFM" : "VT_220.PFM");
+  const std::string block = m.slab ? (two ? "VT_321B.PFM" : "VT_321.PFM") : (two ? "VT_221B.PFM" : "VT_221.PFM");
   WriteLine(f, "$0  " + head);
   WriteLine(f, "$H  " + head);
   for (const Column& col : m.columns) {
@@ -208,13 +211,18 @@ Bars BarsOf(const DesignCase& bi, const Member& m, const Column& col, std::int16
   return {bi.前壁鉄筋種別海側(i, 0), bi.前壁鉄筋種別海側(i, 1), bi.前壁鉄筋ピッチ海側(i)};
 }
 
-// The template letter: the number of columns the page lays out.
-std::string PageLetter(const DesignCase& bi, const Member& m) {
-  if (m.slab) return bi.検討底盤() == 1 ? "C" : "B";
-  if (bi.検討前壁(3) != Numerics::NoValue) return "D";
-  if (bi.検討前壁(2) != Numerics::NoValue) return "C";
-  if (bi.検討前壁(1) != Numerics::NoValue) return "B";
-  return "A";
+// The stress page of the member, by the allowable stresses' fourth row
+// (the bond stress) and the number of columns the page lays out (the
+// template letter: A one, … D four).
+const char* StressPageName(const DesignCase& bi, const Member& m, bool fourth) {
+  static constexpr const char* kPages[2][4] = {{"VT_241A.PFM", "VT_241B.PFM", "VT_241C.PFM", "VT_241D.PFM"},
+                                              {"VT_240A.PFM", "VT_240B.PFM", "VT_240C.PFM", "VT_240D.PFM"}};
+  int columns = 1;
+  if (m.slab) columns = bi.検討底盤() == 1 ? 3 : 2;
+  else if (bi.検討前壁(3) != Numerics::NoValue) columns = 4;
+  else if (bi.検討前壁(2) != Numerics::NoValue) columns = 3;
+  else if (bi.検討前壁(1) != Numerics::NoValue) columns = 2;
+  return kPages[fourth ? 1 : 0][columns - 1];
 }
 
 // The verdicts of a column's σs, σc and τ (and τo with the fourth row),
@@ -241,7 +249,7 @@ std::string TensionFaces(const DesignCase& bi, const Member& m) {
 
 void StressPage(const DesignCase& bi, ReportFiles::OutputFile& f, const Member& m, std::int16_t face) {
   const bool fourth = bi.Installation().fourthAllowRow == 1;
-  WriteLine(f, std::string(fourth ? "$1  VT_240" : "$1  VT_241") + PageLetter(bi, m) + ".PFM");
+  WriteLine(f, std::string("$1  ") + StressPageName(bi, m, fourth));
   if (face == 1) WriteLine(f, m.slab ? "010 《 下 側 》" : "010 《 海 側 》");
   else if (bi.NCounterfort() != 0) WriteLine(f, m.slab ? "010 《 上 側 》" : "010 《 陸 側 》");
   else if (m.slab) WriteLine(f, "010 " + TensionFaces(bi, m));

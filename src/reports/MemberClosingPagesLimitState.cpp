@@ -7,6 +7,7 @@
 // the layout; the SlabMember record holds everything in which they differ,
 // the engine's arrays of the member first of all. Every value is the
 // engine's; the pages compute only 0.7·Vcd and the bar texts.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,12 +51,11 @@ struct SlabMember {
   bool slab;
   // The check positions written, ascending.
   std::vector<std::int16_t> positions;
-  // Page letter (number of position columns) and number of the position pages.
-  std::string letter;
-  std::string number;
+  // The position columns the pages lay out (1 to 4): their template
+  // letter A … D, and the number of the position pages.
+  int columns;
   const char* faceLabel[2];
   const char* faceHeading[2];
-  const char* stem;      // figure page template stem, "LG_220"
   const char* figure;    // "LG_220.PZK"
   const char* caption;
   std::int16_t figureWidth;
@@ -87,6 +87,12 @@ struct SlabMember {
 
 std::string Circled(std::int16_t p) { return MaruNum(static_cast<std::int16_t>(p + 1)); }
 
+// The page of the member's position columns: pages[0] for one … pages[3]
+// for four.
+const char* ByColumns(const SlabMember& m, const std::array<const char*, 4>& pages) {
+  return pages[static_cast<std::size_t>(m.columns - 1)];
+}
+
 SlabMember FrontWall(const DesignCase& bi, const LimitStateResults& results) {
   namespace A = LimitStateFrontWall;
   const FrontWallResults& W = results.frontWall;
@@ -103,8 +109,8 @@ SlabMember FrontWall(const DesignCase& bi, const LimitStateResults& results) {
   // The seismic member factors hold for the front wall only with SwGb.
   const bool seismicGb = bi.SwGb() != 0;
   return SlabMember{
-      false, positions, std::string(1, static_cast<char>('A' + top)), std::to_string(top + 1),
-      {"陸側", "海側"}, {"01  【陸側鉄筋】", "01  【海側鉄筋】"}, "LG_220", "LG_220.PZK",
+      false, positions, top + 1,
+      {"陸側", "海側"}, {"01  【陸側鉄筋】", "01  【海側鉄筋】"}, "LG_220.PZK",
       "前壁の設計 曲げモーメント及びせん断図", 40, FrontWallSketches::DrawFrontWallMomentShear,
       W.FrontWallLoad[0], W.FrontWallLoad[1], W.MdUlt, W.VdUlt, W.MdSrv, W.VdSrv,
       W.SecB, W.SecH, W.SecDc, W.SecD, W.As, W.PRatio, W.Mud, W.BendRatio, W.BendJudge,
@@ -125,8 +131,8 @@ SlabMember BaseSlab(const DesignCase& bi, const LimitStateResults& results) {
   for (std::int16_t p = 0; p <= bi.検討底盤() + 1; ++p) positions.push_back(p);
   const bool three = bi.検討底盤() != 0;
   return SlabMember{
-      true, positions, three ? "C" : "B", three ? "3" : "2",
-      {"上側", "下側"}, {"01  【上側鉄筋】", "01  【下側鉄筋】"}, "LG_315", "LG_315.PZK",
+      true, positions, three ? 3 : 2,
+      {"上側", "下側"}, {"01  【上側鉄筋】", "01  【下側鉄筋】"}, "LG_315.PZK",
       "底版の設計 曲げモーメント及びせん断図", 45, BaseSlabSketches::DrawBaseSlabMomentShear,
       S.PdUlt, S.PdSrv, S.MdUlt, S.VdUlt, S.MdSrv, S.VdSrv,
       S.SecB, S.SecH, S.SecDc, S.SecD, S.As, S.PRatio, S.Mud, S.BendRatio, S.BendJudge,
@@ -144,12 +150,13 @@ SlabMember BaseSlab(const DesignCase& bi, const LimitStateResults& results) {
 // ------------------------------------------------------------------ section forces
 
 void ForceFigure(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m) {
-  const bool sd = bi.SdGsw() != 0;
-  std::string page = m.stem;
-  if (bi.NCounterfort() == 0) page += sd ? "C" : "";
-  else if (bi.扶壁二枚単純ばりSw() == 1) page += sd ? "F" : "E";
-  else page += sd ? "D" : "B";
-  page += ".PFM";
+  // By the member, the counterforts (none, two as simple beams, two as a
+  // continuous beam) and the sd switch.
+  static constexpr const char* kPages[2][3][2] = {
+      {{"LG_220.PFM", "LG_220C.PFM"}, {"LG_220E.PFM", "LG_220F.PFM"}, {"LG_220B.PFM", "LG_220D.PFM"}},
+      {{"LG_315.PFM", "LG_315C.PFM"}, {"LG_315E.PFM", "LG_315F.PFM"}, {"LG_315B.PFM", "LG_315D.PFM"}}};
+  const int beams = bi.NCounterfort() == 0 ? 0 : bi.扶壁二枚単純ばりSw() == 1 ? 1 : 2;
+  std::string page = kPages[m.slab ? 1 : 0][beams][bi.SdGsw() != 0 ? 1 : 0];
   page.resize(16, ' ');
   WriteLine(f, "$1  " + page + m.figure);
   ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run, m.figure, m.caption, m.figureWidth, 15);
@@ -248,7 +255,7 @@ std::string CaseLine(const DesignCase& bi, std::int16_t c) {
 
 void BendingPages(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
   for (std::int16_t c = 0; c <= 1; ++c) {
-    WriteLine(f, "$0  LG_241" + m.letter + ".PFM");
+    WriteLine(f, ByColumns(m, {"$0  LG_241A.PFM", "$0  LG_241B.PFM", "$0  LG_241C.PFM", "$0  LG_241D.PFM"}));
     WriteLine(f, CaseLine(bi, c));
     for (std::int16_t p : m.positions) {
       const int k = 20 * p;
@@ -275,7 +282,7 @@ void BendingPages(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMe
 void ShearCapacityPages(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
   WriteLine(f, "$0  LG_246.PFM");
   for (std::int16_t c = 0; c <= 1; ++c) {
-    WriteLine(f, "$0  LG_245" + m.letter + ".PFM");
+    WriteLine(f, ByColumns(m, {"$0  LG_245A.PFM", "$0  LG_245B.PFM", "$0  LG_245C.PFM", "$0  LG_245D.PFM"}));
     WriteLine(f, CaseLine(bi, c));
     for (std::int16_t p : m.positions) {
       const int k = 20 * p;
@@ -299,7 +306,9 @@ void ShearCapacityPages(const DesignCase& bi, ReportFiles::OutputFile& f, const 
 void CrackPage(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, const SlabMember& m,
                std::int16_t s) {
   WriteLine(f, "$1  LG_242.PFM");
-  WriteLine(f, "$0  LG_243" + m.letter + (NewerCrackFormula(bi) ? "2" : "") + ".PFM");
+  WriteLine(f, NewerCrackFormula(bi)
+                   ? ByColumns(m, {"$0  LG_243A2.PFM", "$0  LG_243B2.PFM", "$0  LG_243C2.PFM", "$0  LG_243D2.PFM"})
+                   : ByColumns(m, {"$0  LG_243A.PFM", "$0  LG_243B.PFM", "$0  LG_243C.PFM", "$0  LG_243D.PFM"}));
   for (std::int16_t p : m.positions) {
     CrackLines(bi, results, f, 20 * p,
                {m.MdSrv[p][0][s], m.k1[p][0][s], m.cover[p][0][s], m.spacing[p][0][s], m.phi[p][0][s], m.K[p][0][s],
@@ -311,7 +320,7 @@ void CrackPage(const DesignCase& bi, const LimitStateResults& results, ReportFil
 
 void ServiceShearPage(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
   if (bi.SdGsw() != 1) return;
-  WriteLine(f, "$0  LG_247" + m.letter + ".PFM");
+  WriteLine(f, ByColumns(m, {"$0  LG_247A.PFM", "$0  LG_247B.PFM", "$0  LG_247C.PFM", "$0  LG_247D.PFM"}));
   for (std::int16_t p : m.positions) {
     WriteLine(f, Key2(95 + p) + Circled(p));
     const double Vcd = m.Vcd[p][0][s][1];
@@ -329,7 +338,7 @@ void ChloridePage(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMe
   const bool entered = m.slab ? bi.C0(C0項目::底版上側) > 0.0001 || bi.C0(C0項目::底版下側) > 0.0001 : bi.C0(s) > 0.0001;
   if (!entered) return;
   WriteLine(f, "$0  LG_243.PFM");
-  WriteLine(f, "$0  LG_243I" + m.number + ".PFM");
+  WriteLine(f, ByColumns(m, {"$0  LG_243I1.PFM", "$0  LG_243I2.PFM", "$0  LG_243I3.PFM", "$0  LG_243I4.PFM"}));
   for (std::int16_t p : m.positions) {
     ChlorideLines(bi, f, 20 * p,
                   {m.chlorideC0 ? (*m.chlorideC0)[p][0][s] : bi.C0(s), m.sse[p][0][s], m.ecsd[p][0][s], m.w[p][0][s],
@@ -343,7 +352,7 @@ void ConcretePage(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMe
   if (bi.K2007Sw() != 1) return;
   static const char* const kLabels[4] = {"断 面 ①", "断 面 ②", "断 面 ③", "断 面 ④"};
   WriteLine(f, "$0  LG_253.PFM");
-  WriteLine(f, "$0  LG_253I" + m.number + ".PFM");
+  WriteLine(f, ByColumns(m, {"$0  LG_253I1.PFM", "$0  LG_253I2.PFM", "$0  LG_253I3.PFM", "$0  LG_253I4.PFM"}));
   for (std::int16_t p : m.positions) {
     ConcreteLines(bi, f, 20 * p, kLabels[p],
                   {m.MdSrv[p][0][s], m.K[p][0][s], m.J[p][0][s], m.SecB[p][0][s], m.SecD[p][0][s], m.sigmaC[p][0][s],

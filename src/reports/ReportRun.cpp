@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "limitstate/Counterfort.h"
 #include "base/CalcError.h"
 #include "platform/Platform.h"
+#include "printfile/ReportChapters.h"
 #include "printfile/ReportFiles.h"
 #include "printfile/ReportLayout.h"
 #include "reports/CounterfortTrace.h"
@@ -93,40 +95,45 @@ HangingBarChapter::HangingBarDesign DesignHangingBars(const DesignCase& bi, cons
   return HangingBarChapter::Design(bi, results, &adopted);
 }
 
-// The chapters in the order they are written; the hanging-bar chapter
-// hands the bars it designed to hangingBars, when given.
+// The chapters in the order they are written (the report's chapter
+// list), each with its writer under the case's method; the hanging-bar
+// chapter hands the bars it designed to hangingBars, when given.
 std::vector<Chapter> ChapterOrder(const DesignCase& bi, HangingBarResult* hangingBars = nullptr,
                                   const Prepared* prepared = nullptr) {
   const bool limitState = bi.設計手法() != 0;
   const bool withFooting = bi.形状種類() < 2;
+  const ChapterWriter hangingBar = [hangingBars, prepared](ReportFiles::Run& run, const DesignCase& bi,
+                                                          const LimitStateResults* results) {
+    static const Prepared kProposed;
+    const HangingBarResult designed =
+        HangingBarChapter::PrintHangingBar(run, bi, DesignHangingBars(bi, results, prepared ? *prepared : kProposed));
+    if (hangingBars) *hangingBars = designed;
+  };
+  // Each chapter's writers, by its number: under the allowable-stress
+  // method and under the limit-state method.
+  struct Writers {
+    ChapterWriter allowable, limitState;
+  };
+  const std::array<Writers, ReportChapters::kChapters.size()> writers{{
+      {OfCase<ConditionsChapter::PrintDesignConditions>, OfCase<ConditionsChapter::PrintDesignConditions>},
+      {OfCase<FrontWallChapter::PrintFrontWall>, OfResults<FrontWallChapterLimitState::PrintFrontWallLimitState>},
+      {OfCase<BaseSlabChapter::PrintBaseSlab>, OfResults<BaseSlabChapterLimitState::PrintBaseSlabLimitState>},
+      {OfCase<FootingChapter::PrintFooting>, OfResults<FootingChapterLimitState::PrintFootingLimitState>},
+      {[](ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults*) {
+         CounterfortChapter::PrintCounterfort(run, bi);
+       },
+       OfResults<CounterfortChapterLimitState::PrintCounterfortLimitState>},
+      {OfCase<PullOutChapter::PrintPullOut>, OfResults<PullOutChapterLimitState::PrintPullOutLimitState>},
+      {hangingBar, hangingBar},
+      {OfCase<QuantitiesChapter::PrintQuantities>, OfCase<QuantitiesChapter::PrintQuantities>},
+      {OfCase<InputListChapter::PrintInputCheck>, OfCase<InputListChapter::PrintInputCheck>},
+  }};
   std::vector<Chapter> order;
-  order.push_back({"第1章 設計条件", "PRINT01.PDT", OfCase<ConditionsChapter::PrintDesignConditions>});
-  if (limitState) {
-    order.push_back({"第2章 前壁の設計", "PRINT02G.PDT", OfResults<FrontWallChapterLimitState::PrintFrontWallLimitState>});
-    order.push_back({"第3章 底版の設計", "PRINT03G.PDT", OfResults<BaseSlabChapterLimitState::PrintBaseSlabLimitState>});
-    if (withFooting)
-      order.push_back({"第4章 フーチングの設計", "PRINT04G.PDT", OfResults<FootingChapterLimitState::PrintFootingLimitState>});
-    order.push_back({"第5章 扶壁の設計", "PRINT05G.PDT", OfResults<CounterfortChapterLimitState::PrintCounterfortLimitState>});
-    order.push_back({"第6章 抜け出しの検討", "PRINT06G.PDT", OfResults<PullOutChapterLimitState::PrintPullOutLimitState>});
-  } else {
-    order.push_back({"第2章 前壁の設計", "PRINT02.PDT", OfCase<FrontWallChapter::PrintFrontWall>});
-    order.push_back({"第3章 底版の設計", "PRINT03.PDT", OfCase<BaseSlabChapter::PrintBaseSlab>});
-    if (withFooting) order.push_back({"第4章 フーチングの設計", "PRINT04.PDT", OfCase<FootingChapter::PrintFooting>});
-    order.push_back({"第5章 扶壁の設計", "PRINT05.PDT",
-                     [](ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults*) {
-                       CounterfortChapter::PrintCounterfort(run, bi);
-                     }});
-    order.push_back({"第6章 抜け出しの検討", "PRINT06.PDT", OfCase<PullOutChapter::PrintPullOut>});
+  for (const ReportChapters::Chapter& c : ReportChapters::kChapters) {
+    if (c.footingOnly && !withFooting) continue;
+    const Writers& w = writers[static_cast<std::size_t>(c.number - 1)];
+    order.push_back({c.title, ReportChapters::FileOf(c, limitState), limitState ? w.limitState : w.allowable});
   }
-  order.push_back({"第7章 吊り鉄筋の設計", "PRINT07.PDT",
-                   [hangingBars, prepared](ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults* results) {
-                     static const Prepared kProposed;
-                     const HangingBarResult designed = HangingBarChapter::PrintHangingBar(
-                         run, bi, DesignHangingBars(bi, results, prepared ? *prepared : kProposed));
-                     if (hangingBars) *hangingBars = designed;
-                   }});
-  order.push_back({"第8章 数量計算", "PRINT08.PDT", OfCase<QuantitiesChapter::PrintQuantities>});
-  order.push_back({"第9章 入力データチェックリスト", "PRINT09.PDT", OfCase<InputListChapter::PrintInputCheck>});
   return order;
 }
 

@@ -8,7 +8,10 @@
 // judged NG), each laid out on the templates installed beside the test
 // program. One message lists all that is missing, and every other fault of
 // the layout; so is every damaged line of an installed template (each read
-// before the runs) and every installed template that no chapter writes.
+// before the runs), every installed template that no chapter writes, and
+// every page or figure name a page command writes that stands nowhere
+// whole in a string of the chapters' source (src/reports, src/figures),
+// where a search for the name would not find its writer.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +63,8 @@ struct Gaps {
   // The templates the chapters' page commands name, by their names in
   // upper case without the extension.
   std::set<std::string> written;
+  // The page and figure names of the page commands, as written.
+  std::set<std::string> named;
   int runs = 0;
 };
 
@@ -75,6 +80,40 @@ std::map<std::string, std::vector<std::string>> InstalledTemplateFaults() {
     all[TextFile::UpperAscii(file.stem().string())] = ReportLayout::TemplateFaults(file.filename().string(), text);
   }
   return all;
+}
+
+// Every word of every string literal of the C++ files under folder
+// (comments, character literals and digit separators skipped).
+void LiteralWords(const std::filesystem::path& folder, std::set<std::string>& words) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".cpp" && ext != ".h") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      if (s.compare(i, 2, "//") == 0) {
+        i = s.find('\n', i);
+        if (i == std::string::npos) break;
+      } else if (s.compare(i, 2, "/*") == 0) {
+        i = s.find("*/", i + 2);
+        if (i == std::string::npos) break;
+        ++i;
+      } else if (s[i] == '\'' && i > 0 && s[i - 1] >= '0' && s[i - 1] <= '9') {
+        continue;  // a digit separator: 999'999
+      } else if (s[i] == '\'' || s[i] == '"') {
+        const char quote = s[i];
+        std::string text;
+        for (++i; i < s.size() && s[i] != quote; ++i) {
+          if (s[i] == '\\' && i + 1 < s.size()) ++i;
+          text += s[i];
+        }
+        if (quote == '"') {
+          std::istringstream split(text);
+          for (std::string w; split >> w;) words.insert(w);
+        }
+      }
+    }
+  }
 }
 
 class ReportLayoutCoverage : public ReportFixture {
@@ -94,6 +133,7 @@ class ReportLayoutCoverage : public ReportFixture {
           std::istringstream words(l.substr(2));
           std::string name;
           words >> name;
+          for (std::string other = name; !other.empty(); other.clear(), words >> other) gaps.named.insert(other);
           const std::string upper = TextFile::UpperAscii(name);
           if (!upper.ends_with(".PZK")) gaps.written.insert(upper.substr(0, upper.rfind('.')));
         }
@@ -348,6 +388,16 @@ TEST_F(ReportLayoutCoverage, EveryPageOfEveryChapterHasItsTemplateAndEveryKeyIts
   for (const auto& [name, faults] : installed)
     if (gaps.written.count(name) == 0) unused += " " + name + ".tpl";
   if (!unused.empty()) message << "templates no chapter writes:" << unused << "\n";
+  // Each name a page command writes stands whole in the source that
+  // chooses it.
+  std::set<std::string> literal;
+  const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "src";
+  LiteralWords(source / "reports", literal);
+  LiteralWords(source / "figures", literal);
+  std::string composed;
+  for (const std::string& n : gaps.named)
+    if (literal.count(n) == 0) composed += " " + n;
+  if (!composed.empty()) message << "page and figure names no string of the chapters' source holds whole:" << composed << "\n";
   if (!gaps.commandTexts.empty()) {
     message << "texts on a sheet with a page command's \"$\":";
     for (const std::string& t : gaps.commandTexts) message << " [" << t << "]";

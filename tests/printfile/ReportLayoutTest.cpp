@@ -477,6 +477,50 @@ TEST_F(ReportLayoutTest, ChaptersInOrderWithTheLimitStateFilesWhereWritten) {
   EXPECT_EQ(titles, expected);
 }
 
+// Without a run record the folder's chapter files say the method: chapters
+// 2 to 6 have a file of each method, the others one file for both; a
+// folder holding files of the two methods in any of chapters 2 to 6 is
+// refused, naming the first of each.
+TEST_F(ReportLayoutTest, WithoutTheRunTheChapterFilesSayTheMethod) {
+  struct Case {
+    std::vector<const char*> files;
+    std::vector<std::string> titles;  // the chapters laid out, in order
+    std::string refusal;               // a part of the one refusal; empty: none
+  };
+  const Case cases[] = {
+      {{"PRINT09.PDT", "PRINT08.PDT", "PRINT07.PDT", "PRINT04G.PDT", "PRINT01.PDT"},
+       {"PRINT01.PDT", "PRINT04G.PDT", "PRINT07.PDT", "PRINT08.PDT", "PRINT09.PDT"},
+       ""},
+      {{"PRINT06.PDT", "PRINT05.PDT", "PRINT04.PDT", "PRINT03.PDT", "PRINT02.PDT"},
+       {"PRINT02.PDT", "PRINT03.PDT", "PRINT04.PDT", "PRINT05.PDT", "PRINT06.PDT"},
+       ""},
+      {{"PRINT01.PDT", "PRINT03.PDT", "PRINT05G.PDT", "PRINT06G.PDT"},
+       {},
+       "許容応力度法の章のファイル「PRINT03.PDT」と限界状態設計法の章のファイル「PRINT05G.PDT」があり"},
+      {{"PRINT02G.PDT", "PRINT06.PDT", "PRINT04.PDT"},
+       {},
+       "許容応力度法の章のファイル「PRINT04.PDT」と限界状態設計法の章のファイル「PRINT02G.PDT」があり"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.files.front());
+    fs::remove_all(print);
+    fs::create_directories(print);
+    WriteTemplate("P.tpl", "|頁\n");
+    for (const char* name : c.files) WriteChapter(name, name, {"$1  P.PFM"});
+    const Report r = Lay();
+    std::vector<std::string> titles;
+    for (const Sheet& s : r.sheets)
+      if (s.number != 0) titles.push_back(s.chapterTitle);
+    EXPECT_EQ(titles, c.titles);
+    if (c.refusal.empty()) {
+      EXPECT_TRUE(r.refusals.empty()) << r.refusals.front();
+    } else {
+      ASSERT_EQ(r.refusals.size(), 1u);
+      EXPECT_NE(r.refusals[0].find(c.refusal), std::string::npos) << r.refusals[0];
+    }
+  }
+}
+
 TEST_F(ReportLayoutTest, NamesAreFoundInAnyLetterCase) {
   WriteTemplate("vt_5.tpl", "|五 {01}\n@figure 11 2\n");
   WriteTemplate("2行.tpl", "@lines 2\n");
