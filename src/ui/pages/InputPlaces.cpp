@@ -1,7 +1,10 @@
 #include "ui/pages/InputPlaces.h"
 
 #include <QPushButton>
+#include <QStringList>
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 #include <functional>
 #include <map>
@@ -12,6 +15,7 @@
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
+#include "ui/pages/LoadGrids.h"
 #include "ui/pages/PageHelpers.h"
 #include "ui/pages/PageState.h"
 #include "ui/pages/InputPages.h"
@@ -33,10 +37,50 @@ struct Place {
   int page = -1, tab = 0;
   QWidget* control = nullptr;
   std::function<void()> placeEditor;
-  // A grid cell: its grid, row and column.
-  const FlexGrid* grid = nullptr;
-  int row = -1, col = -1;
 };
+
+using LoadGrids::Grid;
+
+// A cell of a load grid: the grid (index 1 the second case's of a pair),
+// its row and column, the fixed ones counted.
+struct LoadCell {
+  Grid grid = Grid::EarthPressure;
+  int index = 0, row = -1, col = -1;
+};
+
+// The cell of the load grids that feeds the member at its accessor
+// indices (point i, load-case key); none for a member no grid holds.
+std::optional<LoadCell> LoadCellOf(const std::string& member, int i, int key) {
+  const bool level = key == LoadCase::kLevel1 || key == LoadCase::kLevel2;
+  if (member == "荷重土圧") {
+    // A primed row has no level cell of its own: its level is the row
+    // above's, where it is typed.
+    if (level && DesignCase::PrimedEarthPoint(i)) --i;
+    return LoadCell{Grid::EarthPressure, key == LoadCase::kLevel1 || key == LoadCase::kNormal ? 0 : 1, i + 1, level ? 1 : 2};
+  }
+  if (member == "荷重残留水圧")
+    return LoadCell{Grid::ResidualWater, key == LoadCase::kLevel1 || key == LoadCase::kIntensity1 ? 0 : 1, i + 1, level ? 1 : 2};
+  if (member == "荷重引波圧") return LoadCell{Grid::PullBack, 0, i + 1, key == LoadCase::kLevel1 ? 1 : 2};
+  if (member == "荷重地盤反力") return LoadCell{Grid::Reaction, 0, i + 1, key == LoadCase::kNormal ? 2 : 3};
+  return std::nullopt;
+}
+
+// The cell on the load page, its editor placed over it first (the page is
+// built when it was not).
+Place LoadPlace(InputPages& f, const LoadCell& c) {
+  PageLoads& l = *f.loads;
+  const int tab = LoadGrids::TabOf(c.grid);
+  switch (c.grid) {
+    case Grid::EarthPressure:
+      return Place{2, tab, l.txt荷重土圧cell[c.index], [&f, c] { PageState::Edit荷重土圧Cell(f, c.index, c.row, c.col); }};
+    case Grid::ResidualWater:
+      return Place{2, tab, l.txt荷重残留水圧cell[c.index], [&f, c] { PageState::Edit荷重残留水圧Cell(f, c.index, c.row, c.col); }};
+    case Grid::PullBack:
+      return Place{2, tab, l.txt荷重引波圧cell, [&f, c] { PageState::Edit荷重引波圧Cell(f, c.row, c.col); }};
+    default:
+      return Place{2, tab, l.txt荷重地盤反力cell, [&f, c] { PageState::Edit荷重地盤反力Cell(f, c.row, c.col); }};
+  }
+}
 
 QWidget* First(OptionGroup* g) {
   for (int i = 0; i < g->Count(); ++i)
@@ -226,30 +270,11 @@ const std::map<std::string, Finder>& Table() {
     option("形状種類", 1, 0, [](InputPages& f) { return f.shape->opt形状種類; });
     option("NFhk", 1, 0, [](InputPages& f) { return f.shape->opt扶壁数; });
     // Page 2: the grids' cells (row i + 1) and the boxes.
-    t["荷重土圧"] = [](InputPages& f, int i, int key) {
-      const int grid = key == LoadCase::kLevel1 || key == LoadCase::kNormal ? 0 : 1, col = key == LoadCase::kLevel1 || key == LoadCase::kLevel2 ? 1 : 2;
-      // A primed row has no level cell of its own: its level is the row
-      // above's, where it is typed.
-      if (col == 1 && DesignCase::PrimedEarthPoint(i)) --i;
-      return Place{2, 0, f.loads->txt荷重土圧cell[grid], [&f, grid, i, col] { PageState::Edit荷重土圧Cell(f, grid, i + 1, col); },
-                   f.loads->grd荷重土圧[grid], i + 1, col};
-    };
+    for (const char* member : {"荷重土圧", "荷重残留水圧", "荷重引波圧", "荷重地盤反力"}) {
+      const std::string m = member;
+      t[m] = [m](InputPages& f, int i, int key) { return LoadPlace(f, *LoadCellOf(m, i, key)); };
+    }
     t["荷重土圧数"] = box(2, 0, [](InputPages& f, int p, int) -> QWidget* { return f.loads->txt荷重土圧層数[p == 1 ? 1 : 0]; });
-    t["荷重残留水圧"] = [](InputPages& f, int i, int key) {
-      const int grid = key == LoadCase::kLevel1 || key == LoadCase::kIntensity1 ? 0 : 1, col = key == LoadCase::kLevel1 || key == LoadCase::kLevel2 ? 1 : 2;
-      return Place{2, 1, f.loads->txt荷重残留水圧cell[grid], [&f, grid, i, col] { PageState::Edit荷重残留水圧Cell(f, grid, i + 1, col); },
-                   f.loads->grd荷重残留水圧[grid], i + 1, col};
-    };
-    t["荷重引波圧"] = [](InputPages& f, int i, int key) {
-      const int col = key == LoadCase::kLevel1 ? 1 : 2;
-      return Place{2, 2, f.loads->txt荷重引波圧cell, [&f, i, col] { PageState::Edit荷重引波圧Cell(f, i + 1, col); },
-                   f.loads->grd荷重引波圧, i + 1, col};
-    };
-    t["荷重地盤反力"] = [](InputPages& f, int i, int key) {
-      const int col = key == LoadCase::kNormal ? 2 : 3;
-      return Place{2, 3, f.loads->txt荷重地盤反力cell, [&f, i, col] { PageState::Edit荷重地盤反力Cell(f, i + 1, col); },
-                   f.loads->grd荷重地盤反力, i + 1, col};
-    };
     t["荷重揚圧力"] = box(2, 4, [](InputPages& f, int i, int) -> QWidget* {
       return i == 1 ? f.loads->txt荷重揚圧力距離 : f.loads->txt荷重揚圧力強度;
     });
@@ -327,14 +352,20 @@ bool ShowInput(InputPages& f, const CheckInput& input) {
 }
 
 QString CellName(InputPages& f, const CheckInput& input) {
-  const auto it = Table().find(input.member);
-  if (it == Table().end()) return {};
-  const Place p = it->second(f, input.index1, input.index2);
-  const auto* editor = qobject_cast<const TextBox*>(p.control);
-  // A second case's grid by the case the conditions choose now, whatever
-  // the load page showed last.
-  if (p.grid && p.page == InputPage::Loads) f.loads->ShowSecondCaseCaptions();
-  return p.grid && editor ? TypedInput::GridCellName(editor, p.grid, p.row, p.col) : QString();
+  const std::optional<LoadCell> c = LoadCellOf(input.member, input.index1, input.index2);
+  if (!c) return {};
+  // The grid as the page lays it out for the case and the conditions
+  // chosen now (the second case's captions and the reaction's column),
+  // whatever the page showed last, and whether or not it was ever built.
+  const DesignCase& b = f.Case();
+  const int changePoints =
+      c->grid == Grid::EarthPressure
+          ? std::min<int>(b.土圧荷重変化点数(static_cast<std::int16_t>(c->index)), DesignCase::kEarthPressureGridChangePoints)
+          : 0;
+  QStringList words = LoadGrids::CellHeadings(c->grid, c->index, c->row, c->col, changePoints, SecondLoadCase(f));
+  if (words.isEmpty()) return {};
+  words.prepend(f.sstRoot[InputPage::Loads]->TabCaption(LoadGrids::TabOf(c->grid)));
+  return TypedInput::JoinedName(words);
 }
 
 }  // namespace InputPlaces
