@@ -8,6 +8,7 @@
 #include <utility>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "design/DesignCase.h"
@@ -158,9 +159,16 @@ void BarPlaces(std::map<std::string, Finder>& t) {
   bar("JointBarPitch", 6, [](InputPages& f, int i, int) { return At(f.rebarLimitState->txtFlexLimitState_PullOut, 2 * i); });
 }
 
-const std::map<std::string, Finder>& Table() {
-  static const std::map<std::string, Finder> table = [] {
-    std::map<std::string, Finder> t;
+// The places by member, and the members whose place is on the loads page.
+struct Places {
+  std::map<std::string, Finder> finders;
+  std::set<std::string> onLoadsPage;
+};
+
+const Places& Table() {
+  static const Places table = [] {
+    Places all;
+    std::map<std::string, Finder>& t = all.finders;
     auto box = [](int page, int tab, auto pick) {
       return [page, tab, pick](InputPages& f, int i, int j) { return Place{page, tab, pick(f, i, j), {}}; };
     };
@@ -270,6 +278,7 @@ const std::map<std::string, Finder>& Table() {
     option("形状種類", 1, 0, [](InputPages& f) { return f.shape->opt形状種類; });
     option("NFhk", 1, 0, [](InputPages& f) { return f.shape->opt扶壁数; });
     // Page 2: the grids' cells (row i + 1) and the boxes.
+    const std::map<std::string, Finder> beforeLoads = t;
     for (const char* member : {"荷重土圧", "荷重残留水圧", "荷重引波圧", "荷重地盤反力"}) {
       const std::string m = member;
       t[m] = [m](InputPages& f, int i, int key) { return LoadPlace(f, *LoadCellOf(m, i, key)); };
@@ -285,6 +294,8 @@ const std::map<std::string, Finder>& Table() {
     t["底版前壁摩擦力地震"] = box(2, 6, [](InputPages& f, int, int) -> QWidget* { return f.loads->txt底版前壁摩擦力地震; });
     t["底版背面土圧常時"] = box(2, 6, [](InputPages& f, int, int) -> QWidget* { return f.loads->txt底版背面土圧常時; });
     t["底版背面土圧地震"] = box(2, 6, [](InputPages& f, int, int) -> QWidget* { return f.loads->txt底版背面土圧地震; });
+    for (const auto& [member, finder] : t)
+      if (!beforeLoads.contains(member)) all.onLoadsPage.insert(member);
     // Page 3.
     t["検討前壁"] = box(3, 0, [](InputPages& f, int i, int) -> QWidget* { return f.positions->txt検討前壁.at(i < 0 ? 0 : i); });
     t["検討扶壁"] = box(3, 0, [](InputPages& f, int i, int) -> QWidget* { return f.positions->txt検討扶壁.at(i < 0 ? 0 : i); });
@@ -322,7 +333,7 @@ const std::map<std::string, Finder>& Table() {
     hanging("吊筋Dptn", &PageHangingBars::opt吊筋Dptn);
     option("吊筋Gc", 4, 0, [](InputPages& f) { return f.hanging->OTuri; });
     BarPlaces(t);
-    return t;
+    return all;
   }();
   return table;
 }
@@ -330,8 +341,17 @@ const std::map<std::string, Finder>& Table() {
 }  // namespace
 
 bool ShowInput(InputPages& f, const CheckInput& input) {
-  const auto it = Table().find(input.member);
-  const Place p = it == Table().end() ? Place{} : it->second(f, input.index1, input.index2);
+  const auto& finders = Table().finders;
+  const auto it = finders.find(input.member);
+  // The loads page, built on first use, is built by the switch to it, which
+  // fills it once (a layer count it refuses is refused once); its control
+  // is found after.
+  const bool loadsShownFirst = it != finders.end() && Table().onLoadsPage.contains(input.member) && !f.loads.Built();
+  if (loadsShownFirst) {
+    PageState::CurrentPage = InputPage::None;
+    f.ShowInputPage(InputPage::Loads, false);
+  }
+  const Place p = it == finders.end() ? Place{} : it->second(f, input.index1, input.index2);
   if (p.page < 0 || !p.control) {
     // A bar without a box of its own: the reinforcement page, which a case
     // refused for its bars alone keeps open, its boxes named in the
@@ -342,8 +362,10 @@ bool ShowInput(InputPages& f, const CheckInput& input) {
     return true;
   }
   // The page refreshed in full, also when it is shown already.
-  PageState::CurrentPage = InputPage::None;
-  f.ShowInputPage(p.page, false);
+  if (!(loadsShownFirst && p.page == InputPage::Loads)) {
+    PageState::CurrentPage = InputPage::None;
+    f.ShowInputPage(p.page, false);
+  }
   f.TabSetOf(p.page)->SetTab(p.tab);
   if (p.placeEditor) p.placeEditor();
   p.control->setFocus(Qt::OtherFocusReason);
