@@ -15,10 +15,12 @@
 
 #include "base/Numerics.h"
 #include "ui/controls/FlexGrid.h"
+#include "ui/controls/StatusPanels.h"
 #include "ui/controls/TabSet.h"
 #include "ui/pages/LimitStatePageFixture.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PageState.h"
+#include "ui/pages/TypedInput.h"
 #include "ui/pages/ReinforcementPageFixture.h"
 
 namespace {
@@ -64,6 +66,23 @@ TEST_F(AllowablePagesOnFirstUse, TheWindowStartsWithoutThem) {
   EXPECT_EQ(W().findChild<QWidget*>("grd荷重土圧(0)"), nullptr);
   EXPECT_NE(P().sstRoot[5], nullptr);
   EXPECT_NE(P().sstRoot[2], nullptr);
+}
+
+// A new case is refused for its first blank load: the status bar names
+// its cell while the loads page is never built, in the words the cell's
+// editor has there once the page is shown.
+TEST_F(AllowablePagesOnFirstUse, ANewCaseNamesItsBlankLoadCellWithoutTheLoadsPage) {
+  W().mnuNew->trigger();
+  GuiSupport::ProcessEvents();
+  EXPECT_TRUE(NoPageBuiltLater());
+  // A new case holds no seismic earth-pressure intensity.
+  const std::string cell = "土 圧 地震時 強度(kN/m2) ①";
+  EXPECT_EQ(P().stbMain->PanelText(1).toStdString(), "土圧荷重（地震時）が入力不足です。「" + cell + "」");
+  ShowPage(2, 0);
+  ASSERT_TRUE(P().loads.Built());
+  PageState::Edit荷重土圧Cell(P(), 1, 1, 2);
+  EXPECT_EQ(TypedInput::BoxName(P().loads->txt荷重土圧cell[1]).toStdString(), cell);
+  EXPECT_EQ(P().stbMain->PanelText(1).toStdString(), "土圧荷重（地震時）が入力不足です。「" + cell + "」");
 }
 
 // The file's loads go through open and save untouched while the loads
