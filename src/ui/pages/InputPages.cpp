@@ -155,10 +155,10 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
     RefreshInputPage(PageState::CurrentPage);
   };
   // Every page exists before any handler runs: the handlers of one page
-  // reach the controls of others. Pages 0 to 4 reach one another's
+  // reach the controls of others. Pages 0, 1, 3 and 4 reach one another's
   // controls from the first transfer on and are built now; the others
   // when anything first reaches them (PageOnFirstUse), each then showing
-  // what the case holds for it.
+  // what the case holds for it (the loads page also what page 0 chose).
   PageHost& form = *this;
   conditions_ = std::make_unique<PageConditions>(form, designCase);
   shape_ = std::make_unique<PageShape>(form, designCase);
@@ -170,7 +170,12 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
   schematic_ = std::make_unique<PageSchematic>(form, designCase);
   conditions = conditions_.get();
   shape = shape_.get();
-  loads = loads_.get();
+  loads.Set(loads_.get(), [this] {
+    loads_->Build();
+    PageBuilt(sstRoot[InputPage::Loads]);
+    loads_->LoadsToForm();
+    EnableSecondCaseLoads(*this);
+  });
   positions = positions_.get();
   hanging = hanging_.get();
   rebar.Set(rebar_.get(), [this] {
@@ -189,7 +194,6 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
   });
   conditions->Build();
   shape->Build();
-  loads->Build();
   positions->Build();
   hanging->Build();
   // The panel's room below the tab sets.
@@ -480,6 +484,7 @@ void InputPages::BuildPage(int page) {
       else
         rebarLimitState.BuildNow();
       break;
+    case InputPage::Loads: loads.BuildNow(); break;
     case InputPage::Schematic: schematic.BuildNow(); break;
     default: break;
   }

@@ -1,10 +1,14 @@
 #include "ui/pages/InputPlaces.h"
 
 #include <QPushButton>
+#include <QStringList>
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "design/DesignCase.h"
@@ -12,6 +16,7 @@
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
+#include "ui/pages/LoadGrids.h"
 #include "ui/pages/PageHelpers.h"
 #include "ui/pages/PageState.h"
 #include "ui/pages/InputPages.h"
@@ -33,10 +38,50 @@ struct Place {
   int page = -1, tab = 0;
   QWidget* control = nullptr;
   std::function<void()> placeEditor;
-  // A grid cell: its grid, row and column.
-  const FlexGrid* grid = nullptr;
-  int row = -1, col = -1;
 };
+
+using LoadGrids::Grid;
+
+// A cell of a load grid: the grid (index 1 the second case's of a pair),
+// its row and column, the fixed ones counted.
+struct LoadCell {
+  Grid grid = Grid::EarthPressure;
+  int index = 0, row = -1, col = -1;
+};
+
+// The cell of the load grids that feeds the member at its accessor
+// indices (point i, load-case key); none for a member no grid holds.
+std::optional<LoadCell> LoadCellOf(const std::string& member, int i, int key) {
+  const bool level = key == LoadCase::kLevel1 || key == LoadCase::kLevel2;
+  if (member == "荷重土圧") {
+    // A primed row has no level cell of its own: its level is the row
+    // above's, where it is typed.
+    if (level && DesignCase::PrimedEarthPoint(i)) --i;
+    return LoadCell{Grid::EarthPressure, key == LoadCase::kLevel1 || key == LoadCase::kNormal ? 0 : 1, i + 1, level ? 1 : 2};
+  }
+  if (member == "荷重残留水圧")
+    return LoadCell{Grid::ResidualWater, key == LoadCase::kLevel1 || key == LoadCase::kIntensity1 ? 0 : 1, i + 1, level ? 1 : 2};
+  if (member == "荷重引波圧") return LoadCell{Grid::PullBack, 0, i + 1, key == LoadCase::kLevel1 ? 1 : 2};
+  if (member == "荷重地盤反力") return LoadCell{Grid::Reaction, 0, i + 1, key == LoadCase::kNormal ? 2 : 3};
+  return std::nullopt;
+}
+
+// The cell on the load page, its editor placed over it first (the page is
+// built when it was not).
+Place LoadPlace(InputPages& f, const LoadCell& c) {
+  PageLoads& l = *f.loads;
+  const int tab = LoadGrids::TabOf(c.grid);
+  switch (c.grid) {
+    case Grid::EarthPressure:
+      return Place{2, tab, l.txt荷重土圧cell[c.index], [&f, c] { PageState::Edit荷重土圧Cell(f, c.index, c.row, c.col); }};
+    case Grid::ResidualWater:
+      return Place{2, tab, l.txt荷重残留水圧cell[c.index], [&f, c] { PageState::Edit荷重残留水圧Cell(f, c.index, c.row, c.col); }};
+    case Grid::PullBack:
+      return Place{2, tab, l.txt荷重引波圧cell, [&f, c] { PageState::Edit荷重引波圧Cell(f, c.row, c.col); }};
+    default:
+      return Place{2, tab, l.txt荷重地盤反力cell, [&f, c] { PageState::Edit荷重地盤反力Cell(f, c.row, c.col); }};
+  }
+}
 
 QWidget* First(OptionGroup* g) {
   for (int i = 0; i < g->Count(); ++i)
@@ -114,9 +159,16 @@ void BarPlaces(std::map<std::string, Finder>& t) {
   bar("JointBarPitch", 6, [](InputPages& f, int i, int) { return At(f.rebarLimitState->txtFlexLimitState_PullOut, 2 * i); });
 }
 
-const std::map<std::string, Finder>& Table() {
-  static const std::map<std::string, Finder> table = [] {
-    std::map<std::string, Finder> t;
+// The places by member, and the members whose place is on the loads page.
+struct Places {
+  std::map<std::string, Finder> finders;
+  std::set<std::string> onLoadsPage;
+};
+
+const Places& Table() {
+  static const Places table = [] {
+    Places all;
+    std::map<std::string, Finder>& t = all.finders;
     auto box = [](int page, int tab, auto pick) {
       return [page, tab, pick](InputPages& f, int i, int j) { return Place{page, tab, pick(f, i, j), {}}; };
     };
@@ -226,30 +278,12 @@ const std::map<std::string, Finder>& Table() {
     option("形状種類", 1, 0, [](InputPages& f) { return f.shape->opt形状種類; });
     option("NFhk", 1, 0, [](InputPages& f) { return f.shape->opt扶壁数; });
     // Page 2: the grids' cells (row i + 1) and the boxes.
-    t["荷重土圧"] = [](InputPages& f, int i, int key) {
-      const int grid = key == LoadCase::kLevel1 || key == LoadCase::kNormal ? 0 : 1, col = key == LoadCase::kLevel1 || key == LoadCase::kLevel2 ? 1 : 2;
-      // A primed row has no level cell of its own: its level is the row
-      // above's, where it is typed.
-      if (col == 1 && DesignCase::PrimedEarthPoint(i)) --i;
-      return Place{2, 0, f.loads->txt荷重土圧cell[grid], [&f, grid, i, col] { PageState::Edit荷重土圧Cell(f, grid, i + 1, col); },
-                   f.loads->grd荷重土圧[grid], i + 1, col};
-    };
+    const std::map<std::string, Finder> beforeLoads = t;
+    for (const char* member : {"荷重土圧", "荷重残留水圧", "荷重引波圧", "荷重地盤反力"}) {
+      const std::string m = member;
+      t[m] = [m](InputPages& f, int i, int key) { return LoadPlace(f, *LoadCellOf(m, i, key)); };
+    }
     t["荷重土圧数"] = box(2, 0, [](InputPages& f, int p, int) -> QWidget* { return f.loads->txt荷重土圧層数[p == 1 ? 1 : 0]; });
-    t["荷重残留水圧"] = [](InputPages& f, int i, int key) {
-      const int grid = key == LoadCase::kLevel1 || key == LoadCase::kIntensity1 ? 0 : 1, col = key == LoadCase::kLevel1 || key == LoadCase::kLevel2 ? 1 : 2;
-      return Place{2, 1, f.loads->txt荷重残留水圧cell[grid], [&f, grid, i, col] { PageState::Edit荷重残留水圧Cell(f, grid, i + 1, col); },
-                   f.loads->grd荷重残留水圧[grid], i + 1, col};
-    };
-    t["荷重引波圧"] = [](InputPages& f, int i, int key) {
-      const int col = key == LoadCase::kLevel1 ? 1 : 2;
-      return Place{2, 2, f.loads->txt荷重引波圧cell, [&f, i, col] { PageState::Edit荷重引波圧Cell(f, i + 1, col); },
-                   f.loads->grd荷重引波圧, i + 1, col};
-    };
-    t["荷重地盤反力"] = [](InputPages& f, int i, int key) {
-      const int col = key == LoadCase::kNormal ? 2 : 3;
-      return Place{2, 3, f.loads->txt荷重地盤反力cell, [&f, i, col] { PageState::Edit荷重地盤反力Cell(f, i + 1, col); },
-                   f.loads->grd荷重地盤反力, i + 1, col};
-    };
     t["荷重揚圧力"] = box(2, 4, [](InputPages& f, int i, int) -> QWidget* {
       return i == 1 ? f.loads->txt荷重揚圧力距離 : f.loads->txt荷重揚圧力強度;
     });
@@ -260,6 +294,8 @@ const std::map<std::string, Finder>& Table() {
     t["底版前壁摩擦力地震"] = box(2, 6, [](InputPages& f, int, int) -> QWidget* { return f.loads->txt底版前壁摩擦力地震; });
     t["底版背面土圧常時"] = box(2, 6, [](InputPages& f, int, int) -> QWidget* { return f.loads->txt底版背面土圧常時; });
     t["底版背面土圧地震"] = box(2, 6, [](InputPages& f, int, int) -> QWidget* { return f.loads->txt底版背面土圧地震; });
+    for (const auto& [member, finder] : t)
+      if (!beforeLoads.contains(member)) all.onLoadsPage.insert(member);
     // Page 3.
     t["検討前壁"] = box(3, 0, [](InputPages& f, int i, int) -> QWidget* { return f.positions->txt検討前壁.at(i < 0 ? 0 : i); });
     t["検討扶壁"] = box(3, 0, [](InputPages& f, int i, int) -> QWidget* { return f.positions->txt検討扶壁.at(i < 0 ? 0 : i); });
@@ -297,7 +333,7 @@ const std::map<std::string, Finder>& Table() {
     hanging("吊筋Dptn", &PageHangingBars::opt吊筋Dptn);
     option("吊筋Gc", 4, 0, [](InputPages& f) { return f.hanging->OTuri; });
     BarPlaces(t);
-    return t;
+    return all;
   }();
   return table;
 }
@@ -305,8 +341,17 @@ const std::map<std::string, Finder>& Table() {
 }  // namespace
 
 bool ShowInput(InputPages& f, const CheckInput& input) {
-  const auto it = Table().find(input.member);
-  const Place p = it == Table().end() ? Place{} : it->second(f, input.index1, input.index2);
+  const auto& finders = Table().finders;
+  const auto it = finders.find(input.member);
+  // The loads page, built on first use, is built by the switch to it, which
+  // fills it once (a layer count it refuses is refused once); its control
+  // is found after.
+  const bool loadsShownFirst = it != finders.end() && Table().onLoadsPage.contains(input.member) && !f.loads.Built();
+  if (loadsShownFirst) {
+    PageState::CurrentPage = InputPage::None;
+    f.ShowInputPage(InputPage::Loads, false);
+  }
+  const Place p = it == finders.end() ? Place{} : it->second(f, input.index1, input.index2);
   if (p.page < 0 || !p.control) {
     // A bar without a box of its own: the reinforcement page, which a case
     // refused for its bars alone keeps open, its boxes named in the
@@ -317,8 +362,10 @@ bool ShowInput(InputPages& f, const CheckInput& input) {
     return true;
   }
   // The page refreshed in full, also when it is shown already.
-  PageState::CurrentPage = InputPage::None;
-  f.ShowInputPage(p.page, false);
+  if (!(loadsShownFirst && p.page == InputPage::Loads)) {
+    PageState::CurrentPage = InputPage::None;
+    f.ShowInputPage(p.page, false);
+  }
   f.TabSetOf(p.page)->SetTab(p.tab);
   if (p.placeEditor) p.placeEditor();
   p.control->setFocus(Qt::OtherFocusReason);
@@ -327,14 +374,20 @@ bool ShowInput(InputPages& f, const CheckInput& input) {
 }
 
 QString CellName(InputPages& f, const CheckInput& input) {
-  const auto it = Table().find(input.member);
-  if (it == Table().end()) return {};
-  const Place p = it->second(f, input.index1, input.index2);
-  const auto* editor = qobject_cast<const TextBox*>(p.control);
-  // A second case's grid by the case the conditions choose now, whatever
-  // the load page showed last.
-  if (p.grid && p.page == InputPage::Loads) f.loads->ShowSecondCaseCaptions();
-  return p.grid && editor ? TypedInput::GridCellName(editor, p.grid, p.row, p.col) : QString();
+  const std::optional<LoadCell> c = LoadCellOf(input.member, input.index1, input.index2);
+  if (!c) return {};
+  // The grid as the page lays it out for the case and the conditions
+  // chosen now (the second case's captions and the reaction's column),
+  // whatever the page showed last, and whether or not it was ever built.
+  const DesignCase& b = f.Case();
+  const int changePoints =
+      c->grid == Grid::EarthPressure
+          ? std::min<int>(b.土圧荷重変化点数(static_cast<std::int16_t>(c->index)), DesignCase::kEarthPressureGridChangePoints)
+          : 0;
+  QStringList words = LoadGrids::CellHeadings(c->grid, c->index, c->row, c->col, changePoints, SecondLoadCase(f));
+  if (words.isEmpty()) return {};
+  words.prepend(f.sstRoot[InputPage::Loads]->TabCaption(LoadGrids::TabOf(c->grid)));
+  return TypedInput::JoinedName(words);
 }
 
 }  // namespace InputPlaces

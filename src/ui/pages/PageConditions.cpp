@@ -594,10 +594,6 @@ void PageConditions::SwitchesToData() {
   b.SetSwGb(GetOptIndex(opt_Gb, b.SwGb()));
   b.SetFGaiSw(GetOptIndex(f_.positions->opt_FGaiSw, b.FGaiSw()));
   b.SetDsSw(GetOptIndex(opt_dsu, b.DsSw()));
-  PageLoads& p = *f_.loads;
-  b.SetDsLv(In(p.txt_dsu[0]));
-  b.SetDsHH(In(p.txt_dsu[1]));
-  b.SetDsKh(In(p.txt_dsu[2]));
   b.Set丸めSw(GetOptIndex(Opt丸め, b.丸めSw()));
 }
 
@@ -676,10 +672,6 @@ void PageConditions::SwitchesToForm() {
   SetOptIndex(f_.positions->opt_FGaiSw, b.FGaiSw());
   SetOptIndex(opt_dsu, b.DsSw());
   SetOptIndex(Opt丸め, b.丸めSw());
-  PageLoads& p = *f_.loads;
-  OutPattern(p.txt_dsu[0], b.DsLv(), "0.000");
-  OutPattern(p.txt_dsu[1], b.DsHH(), "0.000");
-  OutPattern(p.txt_dsu[2], b.DsKh(), "0.000");
 }
 
 void PageConditions::LevelsToData() {
@@ -750,6 +742,10 @@ void PageConditions::SurchargeToData() {
   for (int i = 0; i < 3; ++i) b.Set上載荷重(key[i], In(txt上載荷重[i]));
   b.Setけん引力(In(txtけん引力));
   b.Setけん引位置(In(txtけん引位置));
+  // The limit-state negative uplift below the pages.
+  b.Set限界状態揚圧力考慮(chk限界状態負の揚圧考慮->Value() == 1);
+  b.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, In(txt限界状態荷重揚圧力強度));
+  b.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, In(txt限界状態荷重揚圧力距離));
 }
 
 void PageConditions::SurchargeToForm() {
@@ -758,6 +754,9 @@ void PageConditions::SurchargeToForm() {
   for (int i = 0; i < 3; ++i) OutFixed(txt上載荷重[i], b.上載荷重(key[i]), b.fmt荷重());
   OutFixed(txtけん引力, b.けん引力(), b.fmt荷重());
   OutFixed(txtけん引位置, b.けん引位置(), b.fmt標高());
+  chk限界状態負の揚圧考慮->SetValue(b.限界状態揚圧力考慮() ? 1 : 0);
+  OutFixed(txt限界状態荷重揚圧力強度, b.限界状態荷重揚圧力(揚圧力項目::揚圧力強度), b.fmt荷重());
+  OutFixed(txt限界状態荷重揚圧力距離, b.限界状態荷重揚圧力(揚圧力項目::フーチングからの距離), b.fmt寸法());
 }
 
 // ---------------------------------------------------------------- refresh

@@ -37,14 +37,11 @@ int SecondLoadCase(const PageHost& f) {
   return DesignCase::SecondLoadCase(p->HasSelection() ? p->Index() : -1, c.opt設計手法->Value(1));
 }
 
-void EnablePatternControls(PageHost& f) {
-  PageConditions& c = *f.conditions;
+void EnableSecondCaseLoads(PageHost& f) {
+  const PageConditions& c = *f.conditions;
   PageLoads& l = *f.loads;
   const OptionGroup* p = c.opt検討パターン;
   const bool pullBack = p->Value(2);
-  c.fra引波考慮0->setEnabled(pullBack);
-  c.chk残留水圧考慮->setEnabled(pullBack);
-  c.chk負の揚圧考慮->setEnabled(pullBack);
   // The second case's grids wherever its loads are read; no selection at
   // all (a code only a data file brings) keeps them as under a pattern
   // with a second case.
@@ -55,6 +52,17 @@ void EnablePatternControls(PageHost& f) {
   const bool residual = secondCase == 1 || !(p->Value(0) || (pullBack && c.chk残留水圧考慮->Value() != 1));
   l.fra引波考慮[2]->setVisible(residual);
   l.fra引波考慮[2]->setEnabled(residual);
+}
+
+void EnablePatternControls(PageHost& f) {
+  PageConditions& c = *f.conditions;
+  const OptionGroup* p = c.opt検討パターン;
+  const bool pullBack = p->Value(2);
+  c.fra引波考慮0->setEnabled(pullBack);
+  c.chk残留水圧考慮->setEnabled(pullBack);
+  c.chk負の揚圧考慮->setEnabled(pullBack);
+  // A loads page not built yet takes them when it is built.
+  if (f.loads.Built()) EnableSecondCaseLoads(f);
   const bool seismic = p->Value(1);
   c.fra1101_4->setEnabled(seismic);
   c.opt_dsu->Button(0)->setEnabled(seismic);

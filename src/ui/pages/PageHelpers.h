@@ -35,8 +35,12 @@ std::int16_t KindInBox(const TextBox* box, std::int16_t stored);
 int SecondLoadCase(const PageHost& f);
 // By the check pattern (and the method, SecondLoadCase): the pull-back
 // switches of page 0, the second-case earth-pressure and residual-water
-// grids of page 2 and the dynamic-water options.
+// grids of page 2 (once it is built) and the dynamic-water options.
 void EnablePatternControls(PageHost& f);
+// The second-case earth-pressure and residual-water grids of page 2 by
+// the check pattern and the method (part of EnablePatternControls, and
+// what the page takes when it is built).
+void EnableSecondCaseLoads(PageHost& f);
 // The surcharge boxes of the load cases the pages show (SecondLoadCase),
 // with their labels.
 void EnableSurchargeFields(PageHost& f);

@@ -113,17 +113,18 @@ class PageHost {
   QWidget* client = nullptr;
   QWidget* dialogParent = nullptr;
 
-  // The pages, owned by the window. Pages 0 to 4 are built with the
-  // window (page 0 shown, its boxes and handlers reaching the others'; the
-  // loads page is reached at once besides: the status bar of a fresh case
-  // names its first blank load cell, and the name is read from the grid's
-  // own frame, headings and rows, nameCell); the
-  // reinforcement pages of both methods and the schematic page, which open
-  // only for a case that passes the check (or, page 5, is refused for its
-  // bars alone), on first use.
+  // The pages, owned by the window. Pages 0, 1, 3 and 4 are built with the
+  // window (page 0 shown, its boxes and handlers reaching the others'); the
+  // loads page on first use (page 0's switches reach it only once it is
+  // built, and it takes the case's values and page 0's choices then; the
+  // status bar names a blank load cell without it, nameCell, from the table
+  // its grids are laid out from, LoadGrids.h); the reinforcement pages of
+  // both methods and the schematic page, which open only for a case that
+  // passes the check (or, page 5, is refused for its bars alone), on first
+  // use.
   PageConditions* conditions = nullptr;
   PageShape* shape = nullptr;
-  PageLoads* loads = nullptr;
+  PageOnFirstUse<PageLoads> loads;
   PagePositions* positions = nullptr;
   PageHangingBars* hanging = nullptr;
   PageOnFirstUse<PageReinforcement> rebar;

@@ -142,14 +142,15 @@ void PageLoads::Build() {
 }
 
 void PageLoads::BuildEarthPressure(QWidget* tab) {
-  Label(tab, "常  時", 120, 140, 1200);
+  using LoadGrids::Grid;
+  Label(tab, LoadGrids::Caption(Grid::EarthPressure, 0, 0), 120, 140, 1200);
   Label(tab, "荷重数(2～5)", 1350, 140, 1300);
   txt荷重土圧層数[0] = Field(tab, 2650, 120, 450, "txt荷重土圧層数(0)");
   grd荷重土圧[0] = NewGrid(tab, "grd荷重土圧(0)", 120, 480);
   txt荷重土圧cell[0] = TextField(tab, 0, 0, 1000, "txt荷重土圧cell(0)", 240);
 
   fra引波考慮[1] = Panel(tab, 3150, 0, 3200, 3600, "fra引波考慮(1)");
-  lbl_3001_12 = Label(fra引波考慮[1], "地震時", 120, 140, 1200, 240, "lbl_3001(12)");
+  lbl_3001_12 = Label(fra引波考慮[1], LoadGrids::Caption(Grid::EarthPressure, 1, 1), 120, 140, 1200, 240, "lbl_3001(12)");
   Label(fra引波考慮[1], "荷重数(2～5)", 1350, 140, 1300, 240, "lbl_3001(13)");
   txt荷重土圧層数[1] = Field(fra引波考慮[1], 2650, 120, 450, "txt荷重土圧層数(1)");
   grd荷重土圧[1] = NewGrid(fra引波考慮[1], "grd荷重土圧(1)", 120, 480);
@@ -163,11 +164,12 @@ void PageLoads::BuildEarthPressure(QWidget* tab) {
 }
 
 void PageLoads::BuildResidualWater(QWidget* tab) {
-  Label(tab, "常  時", 120, 140, 1200);
+  using LoadGrids::Grid;
+  Label(tab, LoadGrids::Caption(Grid::ResidualWater, 0, 0), 120, 140, 1200);
   grd荷重残留水圧[0] = NewGrid(tab, "grd荷重残留水圧(0)", 120, 480);
   txt荷重残留水圧cell[0] = TextField(tab, 0, 0, 1000, "txt荷重残留水圧cell(0)", 240);
   fra引波考慮[2] = Panel(tab, 3150, 0, 3200, 2200, "fra引波考慮(2)");
-  lbl_3001_15 = Label(fra引波考慮[2], "地震時", 120, 140, 1200, 240, "lbl_3001(15)");
+  lbl_3001_15 = Label(fra引波考慮[2], LoadGrids::Caption(Grid::ResidualWater, 1, 1), 120, 140, 1200, 240, "lbl_3001(15)");
   grd荷重残留水圧[1] = NewGrid(fra引波考慮[2], "grd荷重残留水圧(1)", 120, 480);
   txt荷重残留水圧cell[1] = TextField(fra引波考慮[2], 0, 0, 1000, "txt荷重残留水圧cell(1)", 240);
   pic荷重[1] = NewPicture(tab, 1);
@@ -549,10 +551,10 @@ void PageLoads::LoadsToData() {
 
   b.Set荷重揚圧力(揚圧力項目::揚圧力強度, In(txt荷重揚圧力強度));
   b.Set荷重揚圧力(揚圧力項目::フーチングからの距離, In(txt荷重揚圧力距離));
-  PageConditions& c = *f_.conditions;
-  b.Set限界状態揚圧力考慮(c.chk限界状態負の揚圧考慮->Value() == 1);
-  b.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, In(c.txt限界状態荷重揚圧力強度));
-  b.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, In(c.txt限界状態荷重揚圧力距離));
+  // The dynamic water pressure's inputs.
+  b.SetDsLv(In(txt_dsu[0]));
+  b.SetDsHH(In(txt_dsu[1]));
+  b.SetDsKh(In(txt_dsu[2]));
   b.Set底版前壁摩擦力常時(In(txt底版前壁摩擦力常時));
   b.Set底版前壁摩擦力地震(In(txt底版前壁摩擦力地震));
   // The back earth pressure is a magnitude; the friction keeps its sign.
@@ -621,14 +623,14 @@ void PageLoads::LoadsToForm() {
     if (secondCase != 0) grd荷重地盤反力->SetTextMatrix(i + 1, 3, CellText(b.荷重地盤反力(i, secondCase == 1 ? LoadCase::kSeismic : LoadCase::kPullBack)));
   }
   PageState::Edit荷重地盤反力Cell(f_, 1, 2);
+  ShowSecondCaseCaptions();
 
   auto fixed = [](TextBox* box, double v, const std::string& mask) { box->setText(Q(FormatFixed(NumberOrText(v), mask))); };
   fixed(txt荷重揚圧力強度, b.荷重揚圧力(揚圧力項目::揚圧力強度), b.fmt荷重());
   fixed(txt荷重揚圧力距離, b.荷重揚圧力(揚圧力項目::フーチングからの距離), b.fmt寸法());
-  PageConditions& c = *f_.conditions;
-  c.chk限界状態負の揚圧考慮->SetValue(b.限界状態揚圧力考慮() ? 1 : 0);
-  fixed(c.txt限界状態荷重揚圧力強度, b.限界状態荷重揚圧力(揚圧力項目::揚圧力強度), b.fmt荷重());
-  fixed(c.txt限界状態荷重揚圧力距離, b.限界状態荷重揚圧力(揚圧力項目::フーチングからの距離), b.fmt寸法());
+  // The dynamic water pressure's inputs.
+  const double dynamicWater[3] = {b.DsLv(), b.DsHH(), b.DsKh()};
+  for (int i = 0; i < 3; ++i) txt_dsu[i]->setText(Q(FormatNumber(dynamicWater[i], "0.000")));
   fixed(txt底版前壁摩擦力常時, b.底版前壁摩擦力常時(), b.fmt荷重());
   fixed(txt底版前壁摩擦力地震, b.底版前壁摩擦力地震(), b.fmt荷重());
   fixed(txt底版背面土圧常時, b.底版背面土圧常時(), b.fmt荷重());
@@ -653,12 +655,7 @@ void PageLoads::Refresh() {
 }
 
 void PageLoads::ShowSecondCaseCaptions() {
-  const OptionGroup* p = f_.conditions->opt検討パターン;
-  if (SecondLoadCase(f_) == 1) {
-    lbl_3001_12->setText("地震時");
-    lbl_3001_15->setText("地震時");
-  } else if (p->Value(2)) {
-    lbl_3001_12->setText("引き波時");
-    lbl_3001_15->setText("引き波時");
-  }
+  const int secondCase = SecondLoadCase(f_);
+  lbl_3001_12->setText(LoadGrids::Caption(LoadGrids::Grid::EarthPressure, 1, secondCase));
+  lbl_3001_15->setText(LoadGrids::Caption(LoadGrids::Grid::ResidualWater, 1, secondCase));
 }

@@ -33,8 +33,7 @@ class PageLoads {
   void LoadsToForm();
   void Refresh();
   // The captions of the second case's earth-pressure and residual-water
-  // grids (地震時 or 引き波時) as the design conditions choose it now, also
-  // while the page is not shown: the cells are named by them.
+  // grids (地震時 or 引き波時) as the design conditions choose it now.
   void ShowSecondCaseCaptions();
 
   std::array<QFrame*, 7> fra3000{};

@@ -13,7 +13,7 @@ void FormValuesToData(PageHost& pages) {
   pages.conditions->SwitchesToData();   // groups 1 to 4
   pages.conditions->LevelsToData();     // 5
   pages.shape->ShapeToData();           // 6
-  pages.loads->LoadsToData();           // 7
+  if (pages.loads.Built()) pages.loads->LoadsToData();  // 7
   pages.positions->PositionsToData();   // 8
   pages.conditions->SurchargeToData();  // 9
   pages.hanging->HangingBarsToData();   // 10
@@ -25,14 +25,14 @@ void FormValuesToData(PageHost& pages) {
 
 void FormToData(PageHost& pages) {
   FormValuesToData(pages);
-  pages.loads->EditorsHome();
+  if (pages.loads.Built()) pages.loads->EditorsHome();
 }
 
 void DataToForm(PageHost& pages) {
   pages.conditions->SwitchesToForm();
   pages.conditions->LevelsToForm();
   pages.shape->ShapeToForm();
-  pages.loads->LoadsToForm();
+  if (pages.loads.Built()) pages.loads->LoadsToForm();
   pages.positions->PositionsToForm();
   pages.conditions->SurchargeToForm();
   pages.hanging->HangingBarsToForm();

@@ -10,13 +10,14 @@
 //     switches, design method          (design-conditions page)
 //   2 material values, crack-width coefficient, switches
 //   3 partial safety factors
-//   4 option groups and dynamic water
+//   4 option groups
 //   5 elevations, tide levels, unit weights, allowable stresses, bar grades,
 //     covers
 //   6 shape type, counterfort count, dimensions   (shape page)
-//   7 loads                                       (load page)
+//   7 loads and dynamic water                     (load page)
 //   8 check positions                             (check-position page)
-//   9 surcharge and traction                      (design-conditions page)
+//   9 surcharge, traction and the limit-state negative uplift
+//                                                 (design-conditions page)
 //  10 hanging bars, then the allowable-stress reinforcement
 //                                         (hanging-bar and reinforcement pages)
 //     and, into the case, a limit-state bar box typed into and not left

@@ -223,9 +223,10 @@ QString BarList() {
 
 }  // namespace
 
-QString GridCellName(const TextBox* editor, const FlexGrid* grid, int row, int col) {
-  if (row < grid->FixedRows() || row >= grid->Rows() || col < grid->FixedCols() || col >= grid->Cols()) return {};
-  return CellName(editor, grid, row, col);
+QString JoinedName(const QStringList& captions) {
+  QStringList parts;
+  for (const QString& caption : captions) Append(parts, caption);
+  return parts.join(u' ');
 }
 
 QString BoxName(const TextBox* box) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <string>
 
@@ -21,10 +22,9 @@ namespace TypedInput {
 // (or, outside a frame, its tab) with the label of its row and the heading
 // of its column. Blanks are run together.
 QString BoxName(const TextBox* box);
-// The name of cell (row, col) of the grid the editor is laid over, as the
-// editor is named while it stands there; empty for a cell the grid has not
-// (or a fixed one).
-QString GridCellName(const TextBox* editor, const FlexGrid* grid, int row, int col);
+// Captions joined into a name as the boxes are named: each with its blanks
+// run together, the empty ones and repeats left out.
+QString JoinedName(const QStringList& captions);
 
 // Shows the message, puts back the text the box held and selects it;
 // false, for a leave check to return.

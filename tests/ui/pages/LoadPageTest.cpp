@@ -19,7 +19,11 @@
 #include "ui/platform/QtPlatform.h"
 #include "support/ValidCase.h"
 #include "ui/controls/Toolbar.h"
+#include "ui/pages/InputPlaces.h"
+#include "ui/pages/LoadGrids.h"
 #include "ui/pages/PageState.h"
+#include "ui/pages/TypedInput.h"
+#include "ui/controls/TextBox.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/pages/PageTransfer.h"
 #include "ui/pages/PageConditions.h"
@@ -34,6 +38,13 @@ const char* const kCountMessage = "荷重数は、２～５箇所です";
 
 class LoadPage : public PagesFixture {
  protected:
+  // The page is built as the window starts (otherwise it is built when it
+  // is first reached): what it does as it fills and as it is worked holds
+  // from the start.
+  void SetUp() override {
+    PagesFixture::SetUp();
+    Pages().loads.BuildNow();
+  }
   PageLoads& L() { return *Pages().loads; }
   DesignCase& B() { return Session::CurrentCase(); }
   std::vector<QString> Column(FlexGrid* g, int col) {
@@ -867,6 +878,80 @@ TEST_F(LoadGridRefusal, ASecondWrongTextAfterARefusalIsRefusedToo) {
     EXPECT_EQ(B().荷重土圧(1, 16), 14.0);
     EXPECT_EQ(B().荷重土圧(3, 16), 25.0);
   }
+}
+
+// Every cell of every load grid is named by the status bar and the check's
+// refusal as its editor is named standing there (the tab, the caption above
+// the grid, the column's heading and the row's titles, read from the page),
+// under each pattern; a cell the grid has not (a point past the layer
+// count, the second case's reaction under 常時のみ) is named not at all. The
+// refusal's input reaches the cell by its point and load-case key.
+TEST_F(LoadPage, EveryLoadCellIsNamedAsItsEditorIsNamedThere) {
+  namespace LC = LoadCase;
+  for (std::int16_t pattern : {0, 1, 2}) {
+    SCOPED_TRACE(pattern);
+    B().FileNew();
+    ValidCase(B());
+    B().Set検討パターン(pattern);
+    // Three change points in the normal case, two in the second: five
+    // and three rows of points.
+    B().Set土圧荷重変化点数(0, 3);
+    B().Set土圧荷重変化点数(1, 2);
+    DataToForm(Pages());
+    ShowPage(2, 0);
+    const int second = pattern == 2 ? LC::kPullBack : LC::kSeismic;
+    struct GridInputs {
+      const char* member;
+      const char* grid;
+      const char* editor;
+      int keys[2];  // of the first two columns that are not fixed
+    };
+    const GridInputs grids[] = {
+        {"荷重土圧", "grd荷重土圧(0)", "txt荷重土圧cell(0)", {LC::kLevel1, LC::kNormal}},
+        {"荷重土圧", "grd荷重土圧(1)", "txt荷重土圧cell(1)", {LC::kLevel2, second}},
+        {"荷重残留水圧", "grd荷重残留水圧(0)", "txt荷重残留水圧cell(0)", {LC::kLevel1, LC::kIntensity1}},
+        {"荷重残留水圧", "grd荷重残留水圧(1)", "txt荷重残留水圧cell(1)", {LC::kLevel2, LC::kIntensity2}},
+        {"荷重引波圧", "grd荷重引波圧", "txt荷重引波圧cell", {LC::kLevel1, LC::kIntensity1}},
+        {"荷重地盤反力", "grd荷重地盤反力", "txt荷重地盤反力cell", {LC::kNormal, second}},
+    };
+    for (const GridInputs& gi : grids) {
+      SCOPED_TRACE(gi.grid);
+      auto* g = W().findChild<FlexGrid*>(gi.grid);
+      auto* editor = W().findChild<TextBox*>(gi.editor);
+      ASSERT_TRUE(g && editor);
+      const bool earth = std::string(gi.member) == "荷重土圧";
+      int named = 0;
+      for (int k = 0; k < 2; ++k) {
+        const int col = g->FixedCols() + k;
+        for (int row = 1; row <= g->Rows(); ++row) {
+          SCOPED_TRACE(testing::Message() << "row " << row << " col " << col);
+          const CheckInput input{gi.member, row - 1, gi.keys[k]};
+          const std::string name = InputPlaces::CellName(Pages(), input).toStdString();
+          // The level of a primed point is typed in the row above's cell.
+          const bool primedLevel = earth && k == 0 && row >= 3 && row % 2 == 1;
+          if (row == g->Rows() || col >= g->Cols()) {
+            if (!primedLevel) {
+              EXPECT_EQ(name, "");
+            }
+            continue;
+          }
+          g->SetRow(primedLevel ? row - 1 : row);
+          g->SetCol(col);
+          LoadGrids::GridEditBoxMove(g, editor);
+          EXPECT_EQ(name, TypedInput::BoxName(editor).toStdString());
+          ++named;
+        }
+      }
+      EXPECT_GT(named, 0);
+    }
+  }
+  // Spelled out: the primed point's level is the row above's, the second
+  // reaction column named by the pattern's case.
+  B().Set検討パターン(2);
+  DataToForm(Pages());
+  EXPECT_EQ(InputPlaces::CellName(Pages(), {"荷重土圧", 2, LC::kLevel1}).toStdString(), "土 圧 常 時 標高(m) ②");
+  EXPECT_EQ(InputPlaces::CellName(Pages(), {"荷重土圧", 1, LC::kPullBack}).toStdString(), "土 圧 引き波時 強度(kN/m2) ②");
+  EXPECT_EQ(InputPlaces::CellName(Pages(), {"荷重地盤反力", 2, LC::kPullBack}).toStdString(), "地盤反力 引波時 ③ 作用幅(m)");
 }
 
 }  // namespace

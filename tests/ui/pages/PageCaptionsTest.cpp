@@ -62,6 +62,8 @@ TEST_F(PageCaptions, ButtonsLabelsTooltipsAndPageTexts) {
   InputPages& p = Pages();
   ExpectAll(p.sstRoot[0], PageTexts::kDesignConditionTexts, "design conditions");
   ExpectAll(p.sstRoot[1], PageTexts::kShapeTexts, "shape");
+  // The loads page, built when it is first reached.
+  p.loads.BuildNow();
   ExpectAll(p.sstRoot[2], PageTexts::kLoadTexts, "loads");
   ExpectAll(p.sstRoot[3], PageTexts::kPositionTexts, "check positions");
   ExpectAll(p.sstRoot[4], PageTexts::kHangingBarTexts, "hanging bars");

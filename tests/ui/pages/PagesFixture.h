@@ -28,15 +28,16 @@ class PagesFixture : public MainWindowFixture {
     GuiSupport::ShowActive(W());
   }
 
-  // A control by its name. One of a page built on first use (the
-  // reinforcement pages, the schematic page) that was not reached yet is
-  // reached so: its page is built, as code reaching it builds it. No such
-  // control stops the test there, failed with its name (an exception the
-  // test runner reports), before anything uses the control.
+  // A control by its name. One of a page built on first use (the loads
+  // page, the reinforcement pages, the schematic page) that was not reached
+  // yet is reached so: its page is built, as code reaching it builds it. No
+  // such control stops the test there, failed with its name (an exception
+  // the test runner reports), before anything uses the control.
   template <class T = QWidget>
   T* Find(const QString& name) {
     T* w = W().findChild<T*>(name);
     if (!w) {
+      Pages().loads.BuildNow();
       Pages().rebar.BuildNow();
       Pages().rebarLimitState.BuildNow();
       Pages().schematic.BuildNow();
