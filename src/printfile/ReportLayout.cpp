@@ -20,6 +20,7 @@
 #include "base/TextChars.h"
 #include "base/TextFile.h"
 #include "printfile/ReportChapters.h"
+#include "printfile/ReportModel.h"
 
 namespace ReportLayout {
 
@@ -132,30 +133,6 @@ int EmitFault(std::string_view s, double col, double line, std::vector<Text>& ou
 }
 
 std::string Upper(std::string_view s) { return TextFile::UpperAscii(s); }
-
-std::string_view TrimRight(std::string_view s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-std::vector<std::string_view> Words(std::string_view s) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    std::size_t j = i;
-    while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
-    if (j > i) words.push_back(s.substr(i, j - i));
-    i = j;
-  }
-  return words;
-}
-
-bool ParseInt(std::string_view s, int& v) {
-  if (s.empty()) return false;
-  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && p == s.data() + s.size();
-}
 
 bool ParseNumber(std::string_view s, double& v) {
   if (s.empty()) return false;
@@ -545,52 +522,104 @@ struct ContentsEntry {
   int page = 0;
 };
 
-// A value line of a page: its key as written and its value text.
-struct ValueLine {
-  std::string key;
-  std::string value;
+// A fault said once, in the order met (each is also printed in place).
+void AddFault(Report& report, const std::string& text) {
+  if (std::find(report.faults.begin(), report.faults.end(), text) == report.faults.end()) report.faults.push_back(text);
+}
+void AddOnce(std::vector<std::string>& list, const std::string& item) {
+  if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+// ------------------------------------------------------------ reading
+
+// The files a chapter's pages name, read and checked by the reading and
+// looked up by the layout, which reads nothing itself: each by its name
+// in upper case, read once.
+struct FilesRead {
+  // The page templates (null: the templates folder has none of the name,
+  // or could not be read).
+  std::map<std::string, std::unique_ptr<PageTemplate>> templates;
+  // The figures (null: none read) and why one was not read whole (empty:
+  // it was).
+  std::map<std::string, std::unique_ptr<Figure>> figures;
+  std::map<std::string, std::string> figureFaults;
+  // The pages the input check list wrote into the print folder, by the
+  // name a page command gives them (none: no such page of its own).
+  std::map<std::string, std::optional<std::string>> pages;
+
+  const PageTemplate* Template(const std::string& name) const {
+    const auto it = templates.find(Upper(name));
+    return it == templates.end() ? nullptr : it->second.get();
+  }
+  // The figure and why it was not read whole (empty: it was). The reading
+  // reads every figure a page places (Reading::PageFiles); one it did not
+  // read is said to be missing.
+  const Figure* FindFigure(const std::string& name, std::string& fault) const {
+    const std::string key = Upper(name);
+    const auto it = figures.find(key);
+    const auto why = figureFaults.find(key);
+    if (it == figures.end() || why == figureFaults.end()) {
+      fault = "図ファイル「" + TextFile::ShownName(name) + "」がありません。";
+      return nullptr;
+    }
+    fault = why->second;
+    return it->second.get();
+  }
+  const std::string* GeneratedPage(const std::string& name) const {
+    const auto it = pages.find(Upper(name));
+    return it == pages.end() || !it->second ? nullptr : &*it->second;
+  }
 };
 
-// A page command with its value lines, as the chapter wrote them.
-struct Page {
-  bool newSheet = false;
-  std::string templateName;  // empty for a page that shows only a figure
-  std::string figureName;
-  std::vector<ValueLine> values;
-  bool tableHeading = false;
-  std::vector<std::string> faults;  // damaged lines in it, said below it
-  // Headings written after the page command: they follow the page (its
-  // value lines may come after them).
-  std::vector<std::pair<bool, std::string>> headingsAfter;
-};
+bool IsGeneratedPage(const std::string& text, const std::string& name) {
+  const std::size_t first = text.find('\n');
+  if (first == std::string::npos) return false;
+  std::string_view head = std::string_view(text).substr(0, first);
+  if (!head.empty() && head.back() == '\r') head.remove_suffix(1);
+  if (!TextFile::EqualsNoCase(TrimRight(head), name)) return false;
+  std::size_t second = text.find('\n', first + 1);
+  if (second == std::string::npos) second = text.size();
+  std::string_view count = std::string_view(text).substr(first + 1, second - first - 1);
+  if (!count.empty() && count.back() == '\r') count.remove_suffix(1);
+  const std::vector<std::string_view> w = Words(count);
+  int n = 0;
+  return w.size() == 1 && ParseInt(w[0], n);
+}
 
-class Layout {
+// The reading: the print folder's chapter files and the files their pages
+// name, and the templates, each read and checked (whose it is, whether it
+// is still the file the run wrote, no other name differing only in letter
+// case, not too large) into plain values. What it refuses, and the faults
+// of the folders, go into the report.
+class Reading {
  public:
-  Layout(const Path& printFolder, const Path& templateFolder, const std::function<void(const Sheet&)>& onSheet,
-         const RunFiles* run, const TextFile::Folder* programFolder, const std::function<bool()>& keepGoing)
-      : onSheet_(onSheet), keepGoing_(keepGoing), run_(run), programFolder_(programFolder) {
+  Reading(const Path& printFolder, const Path& templateFolder, const RunFiles* run,
+          const TextFile::Folder* programFolder, Report& report)
+      : run_(run), programFolder_(programFolder), report_(report) {
     prints_.path = printFolder;
     templates_.path = templateFolder;
   }
 
-  Report Run();
+  // Opens the templates and the print folder: the chapter files in
+  // chapter order (none after a refusal or a folder fault).
+  std::vector<std::string> Open();
+  // The chapter file as values, after reading every file its pages name
+  // in the order the layout takes them; none when it cannot be read, and
+  // cause says why.
+  std::optional<ChapterModel> Chapter(const std::string& fileName, std::string& cause);
+  std::vector<std::pair<std::string, std::string>> WorkNamed() const;
+
+  const FilesRead& Files() const { return files_; }
+  // What kept the report from being read; they have no place but the
+  // contents.
+  const std::vector<std::string>& FolderFaults() const { return folderFaults_; }
 
  private:
-  // Faults
-  void Fault(const std::string& text) {
-    if (std::find(report_.faults.begin(), report_.faults.end(), text) == report_.faults.end())
-      report_.faults.push_back(text);
-  }
   void FolderFault(const std::string& text) {
-    Fault(text);
+    AddFault(report_, text);
     folderFaults_.push_back(text);
   }
-  static void AddOnce(std::vector<std::string>& list, const std::string& item) {
-    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
-  }
-  static void FaultLine(Block& b, const std::string& text) { b.height += EmitFault(text, 0, b.height, b.texts); }
-
-  // A refusal: said once; the layout reads no further chapter.
+  // A refusal: said once; no further chapter is read.
   void Refuse(const std::string& text) { AddOnce(report_.refusals, text); }
   // A refusal of the installation's templates or fixed figures.
   void RefuseTemplates(const std::string& text) {
@@ -598,7 +627,6 @@ class Layout {
     Refuse(text);
   }
 
-  // Reading
   // The file's text as FolderFiles::Read gives it, when the file may be
   // read: from the print folder only the user's own file (with run_: only
   // the file the run wrote, unchanged), from the templates folder only the
@@ -609,11 +637,57 @@ class Layout {
   std::string PrintFileRefusal(const std::string& name, const struct stat& st) const;
   std::string TemplateRefusal(const std::string& name, const struct stat& st) const;
   void OpenTemplates();
-  std::vector<std::string> ChapterList();
-  const PageTemplate* Template(const std::string& name);
-  const Figure* FindFigure(const std::string& name, std::string& fault);
   bool OpenPrintFolder();
-  void Chapter(const std::string& fileName);
+  std::vector<std::string> ChapterList();
+  // The files a page names, as the layout takes them: its own page file,
+  // else its template; the template's figures, then its own figure.
+  void PageFiles(const Page& page);
+  const PageTemplate* Template(const std::string& name);
+  void ReadFigure(const std::string& name);
+
+  const RunFiles* run_ = nullptr;
+  // The folder the templates folder is in, held open by the caller (or
+  // none).
+  const TextFile::Folder* programFolder_ = nullptr;
+  Report& report_;
+  // The owner of the folder the templates folder is in: the installer.
+  uid_t installer_ = 0;
+  bool firstChapterRead_ = true;
+  FolderFiles prints_;
+  FolderFiles templates_;
+  bool templatesRead_ = false;
+  FilesRead files_;
+  std::vector<std::string> folderFaults_;
+};
+
+// ------------------------------------------------------------ laying out
+
+// The layout: the chapters' values and the files read for them onto
+// sheets. It reads no file.
+class Layout {
+ public:
+  Layout(const FilesRead& files, const std::function<void(const Sheet&)>& onSheet,
+         const std::function<bool()>& keepGoing, Report& report)
+      : files_(files), onSheet_(onSheet), keepGoing_(keepGoing), report_(report) {}
+
+  // The chapter of the file fileName; without model (it could not be
+  // read), its cause on a sheet of its own.
+  void Chapter(const std::string& fileName, const ChapterModel* model, const std::string& cause);
+  // The contents sheets, handed last and put first; work: what names the
+  // work (WorkNamed), folderFaults: what kept the report from being read.
+  void ContentsSheets(const std::vector<std::pair<std::string, std::string>>& work,
+                      const std::vector<std::string>& folderFaults);
+  void FinishSheet();
+
+  // Asked as the layout goes; false stops it.
+  bool Stopped() {
+    if (!report_.stopped && keepGoing_ && !keepGoing_()) report_.stopped = true;
+    return report_.stopped;
+  }
+
+ private:
+  void Fault(const std::string& text) { AddFault(report_, text); }
+  static void FaultLine(Block& b, const std::string& text) { b.height += EmitFault(text, 0, b.height, b.texts); }
 
   // Pages
   Block PageBlock(const Page& page);
@@ -622,7 +696,6 @@ class Layout {
 
   // Sheets
   void NewSheet();
-  void FinishSheet();
   // last: nothing more comes; what is pending is placed alone.
   void Place(const Page& page, bool last = false);
   // content: false for a fault line of its own, which leaves the sheet as
@@ -637,37 +710,15 @@ class Layout {
     PutOnSheet(b, false);
   }
   void Heading(bool chapter, const std::string& text);
-  void ContentsSheets();
-  std::vector<std::pair<std::string, std::string>> WorkNamed() const;
 
-  // Asked as the layout goes; false stops it.
-  bool Stopped() {
-    if (!report_.stopped && keepGoing_ && !keepGoing_()) report_.stopped = true;
-    return report_.stopped;
-  }
-
+  const FilesRead& files_;
   const std::function<void(const Sheet&)>& onSheet_;
   const std::function<bool()>& keepGoing_;
-  const RunFiles* run_ = nullptr;
-  // The folder the templates folder is in, held open by the caller (or
-  // none).
-  const TextFile::Folder* programFolder_ = nullptr;
-  // The owner of the folder the templates folder is in: the installer.
-  uid_t installer_ = 0;
-  bool firstChapterRead_ = true;
-  FolderFiles prints_;
-  FolderFiles templates_;
-  bool templatesRead_ = false;
-  std::map<std::string, std::unique_ptr<PageTemplate>> templateCache_;  // by upper-case template name
-  std::map<std::string, std::unique_ptr<Figure>> figureCache_;          // by upper-case figure name
-  std::map<std::string, std::string> figureFaults_;
-  Report report_;
-  std::vector<std::string> folderFaults_;
+  Report& report_;
 
   // The chapter being laid out
   std::string chapterFile_;
   std::string chapterTitle_, caseName_, date_;
-  bool chapterHeadingMet_ = false;
   bool firstChapter_ = true;
   std::string firstCase_, firstDate_;
 
@@ -701,10 +752,10 @@ class Layout {
   std::optional<Mark> headingMark_;
 };
 
-const PageTemplate* Layout::Template(const std::string& name) {
+const PageTemplate* Reading::Template(const std::string& name) {
   const std::string key = Upper(name);
-  const auto cached = templateCache_.find(key);
-  if (cached != templateCache_.end()) return cached->second.get();
+  const auto cached = files_.templates.find(key);
+  if (cached != files_.templates.end()) return cached->second.get();
   std::unique_ptr<PageTemplate> t;
   if (templatesRead_) {
     if (const std::string* file = templates_.Find(StemOf(name) + ".tpl")) {
@@ -717,38 +768,88 @@ const PageTemplate* Layout::Template(const std::string& name) {
       }
     }
   }
-  return (templateCache_[key] = std::move(t)).get();
+  return (files_.templates[key] = std::move(t)).get();
 }
 
-const Figure* Layout::FindFigure(const std::string& name, std::string& fault) {
+void Reading::ReadFigure(const std::string& name) {
   const std::string key = Upper(name);
-  const auto cached = figureCache_.find(key);
-  if (cached == figureCache_.end()) {
-    std::unique_ptr<Figure> figure;
-    std::string cause;
-    const FolderFiles* from = &prints_;
-    const std::string* file = prints_.Find(name);
-    if (file == nullptr && templatesRead_) {
-      from = &templates_;
-      file = templates_.Find(name);
-    }
-    if (file == nullptr) {
-      cause = "図ファイル「" + TextFile::ShownName(name) + "」がありません。";
-      AddOnce(report_.missingFigures, name);
-    } else if (std::optional<std::string> text = ReadChecked(*from, *file, false, cause, from == &templates_)) {
-      figure = std::make_unique<Figure>(ParseFigure(name, *text));
-      cause = figure->fault;
-    }
-    figureFaults_[key] = cause;
-    figureCache_[key] = std::move(figure);
+  if (files_.figures.count(key) != 0) return;
+  std::unique_ptr<Figure> figure;
+  std::string cause;
+  const FolderFiles* from = &prints_;
+  const std::string* file = prints_.Find(name);
+  if (file == nullptr && templatesRead_) {
+    from = &templates_;
+    file = templates_.Find(name);
   }
-  fault = figureFaults_[key];
-  return figureCache_[key].get();
+  if (file == nullptr) {
+    cause = "図ファイル「" + TextFile::ShownName(name) + "」がありません。";
+    AddOnce(report_.missingFigures, name);
+  } else if (std::optional<std::string> text = ReadChecked(*from, *file, false, cause, from == &templates_)) {
+    figure = std::make_unique<Figure>(ParseFigure(name, *text));
+    cause = figure->fault;
+  }
+  files_.figureFaults[key] = cause;
+  files_.figures[key] = std::move(figure);
+}
+
+// A template that is nothing but its faults (it could not be read): the
+// page's values stand as written, below them.
+bool OnlyFaults(const PageTemplate& t) {
+  return !t.faults.empty() && t.lines.empty() && t.lineCount == 0 && t.figures.empty();
+}
+
+void Reading::PageFiles(const Page& page) {
+  if (page.templateName.empty()) {
+    if (!page.figureName.empty()) ReadFigure(page.figureName);
+    return;
+  }
+  // A page file the input check list wrote into the print folder.
+  const std::string key = Upper(page.templateName);
+  if (files_.pages.count(key) == 0) {
+    std::optional<std::string> generated;
+    if (const std::string* file = prints_.Find(page.templateName)) {
+      std::string cause;
+      std::optional<std::string> text = ReadChecked(prints_, *file, false, cause);
+      if (text && IsGeneratedPage(*text, page.templateName)) generated = std::move(text);
+    }
+    files_.pages[key] = std::move(generated);
+  }
+  const PageTemplate* t = files_.pages[key] ? nullptr : Template(page.templateName);
+  if (files_.pages[key] || t == nullptr || OnlyFaults(*t)) {
+    if (!page.figureName.empty()) ReadFigure(page.figureName);
+    return;
+  }
+  bool pageFigure = false;
+  for (const TemplateFigure& f : t->figures) {
+    if (!f.name.empty()) {
+      ReadFigure(f.name);
+    } else if (!page.figureName.empty()) {
+      ReadFigure(page.figureName);
+      pageFigure = true;
+    }
+  }
+  if (!page.figureName.empty() && !pageFigure) ReadFigure(page.figureName);
+}
+
+std::optional<ChapterModel> Reading::Chapter(const std::string& fileName, std::string& cause) {
+  struct stat st {};
+  std::optional<std::string> text = ReadChecked(prints_, fileName, false, cause, false, &st);
+  if (!text) return std::nullopt;
+  // The PDF takes no more rights than the chapters it is made of.
+  report_.chapterRights &= static_cast<mode_t>(st.st_mode & 0666);
+  if (firstChapterRead_) report_.chapterGroup = st.st_gid;
+  else if (report_.chapterGroup != st.st_gid) report_.chapterGroup = static_cast<gid_t>(-1);
+  firstChapterRead_ = false;
+  std::optional<ChapterModel> model = ParseChapter(fileName, *text);
+  for (const ChapterEntry& e : model->entries)
+    if (e.kind == ChapterEntry::Kind::Page) PageFiles(e.page);
+  return model;
 }
 
 void Layout::PlaceFigure(Block& b, double col, double line, const std::string& name, bool centre) {
   std::string fault;
-  const Figure* figure = FindFigure(name, fault);
+  const Figure* figure = files_.FindFigure(name, fault);
   if (figure != nullptr) {
     if (centre) col = std::max(0.0, std::floor((kColumns - FigureColumns(*figure)) / 2));
     FigureBox box{col, line, *figure};
@@ -773,20 +874,6 @@ Block Layout::GeneratedPage(const std::string& text) {
   return b;
 }
 
-bool IsGeneratedPage(const std::string& text, const std::string& name) {
-  const std::size_t first = text.find('\n');
-  if (first == std::string::npos) return false;
-  std::string_view head = std::string_view(text).substr(0, first);
-  if (!head.empty() && head.back() == '\r') head.remove_suffix(1);
-  if (!TextFile::EqualsNoCase(TrimRight(head), name)) return false;
-  std::size_t second = text.find('\n', first + 1);
-  if (second == std::string::npos) second = text.size();
-  std::string_view count = std::string_view(text).substr(first + 1, second - first - 1);
-  if (!count.empty() && count.back() == '\r') count.remove_suffix(1);
-  const std::vector<std::string_view> w = Words(count);
-  int n = 0;
-  return w.size() == 1 && ParseInt(w[0], n);
-}
 
 // True when something is printed after segment n of a template line: a
 // field that has a value on this page, or a fixed text that is not all
@@ -820,20 +907,15 @@ Block Layout::PageBlock(const Page& page) {
     PlaceFigure(b, 0, 0, page.figureName, true);
   } else {
     // A page file the input check list wrote into the print folder.
-    std::optional<std::string> generated;
-    if (const std::string* file = prints_.Find(page.templateName)) {
-      std::string cause;
-      std::optional<std::string> text = ReadChecked(prints_, *file, false, cause);
-      if (text && IsGeneratedPage(*text, page.templateName)) generated = std::move(text);
-    }
-    const PageTemplate* t = generated ? nullptr : Template(page.templateName);
+    const std::string* generated = files_.GeneratedPage(page.templateName);
+    const PageTemplate* t = generated ? nullptr : files_.Template(page.templateName);
     if (generated) {
       b = GeneratedPage(*generated);
       if (!page.figureName.empty()) {
         const double top = b.height;
         PlaceFigure(b, 0, top, page.figureName, true);
       }
-    } else if (t == nullptr || (!t->faults.empty() && t->lines.empty() && t->lineCount == 0 && t->figures.empty())) {
+    } else if (t == nullptr || OnlyFaults(*t)) {
       const std::vector<std::string> texts =
           t == nullptr ? std::vector<std::string>{"テンプレート「" + shownTemplate + "」がありません（" + where + "）。"}
                        : t->faults;
@@ -1093,39 +1175,14 @@ void Layout::Place(const Page& page, bool last) {
   }
 }
 
-bool ParseStamp(std::string_view stamp, std::string& date, std::string& caseName) {
-  // "  yy  mm  dd  hh  mm  ss", blanks to 32 characters, the data title.
-  if (stamp.size() < 24) return false;
-  int v[6];
-  for (int i = 0; i < 6; ++i) {
-    const std::string_view pair = stamp.substr(static_cast<std::size_t>(i) * 4, 4);
-    if (pair[0] != ' ' || pair[1] != ' ' || !ParseInt(pair.substr(2), v[i])) return false;
-  }
-  auto two = [](int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); };
-  date = "20" + two(v[0]) + "/" + two(v[1]) + "/" + two(v[2]) + " " + two(v[3]) + ":" + two(v[4]);
-  caseName = stamp.size() > 32 ? std::string(TrimRight(stamp.substr(32))) : std::string();
-  return true;
-}
-
-void Layout::Chapter(const std::string& fileName) {
+void Layout::Chapter(const std::string& fileName, const ChapterModel* model, const std::string& cause) {
   chapterFile_ = fileName;
-  const std::string where = TextFile::ShownName(fileName);
-  std::string cause;
-  struct stat st {};
-  std::optional<std::string> text = ReadChecked(prints_, fileName, false, cause, false, &st);
-  if (text) {
-    // The PDF takes no more rights than the chapters it is made of.
-    report_.chapterRights &= static_cast<mode_t>(st.st_mode & 0666);
-    if (firstChapterRead_) report_.chapterGroup = st.st_gid;
-    else if (report_.chapterGroup != st.st_gid) report_.chapterGroup = static_cast<gid_t>(-1);
-    firstChapterRead_ = false;
-  }
   FinishSheet();
   tableHeading_.reset();
   headingMark_.reset();
   pending_.clear();
   pendingNewSheet_ = false;
-  if (!text) {
+  if (model == nullptr) {
     chapterTitle_ = fileName;
     caseName_.clear();
     date_.clear();
@@ -1134,126 +1191,50 @@ void Layout::Chapter(const std::string& fileName) {
     FinishSheet();
     return;
   }
-  const std::vector<std::string> lines = TextFile::SplitLines(*text);
-  auto damaged = [&](std::size_t lineNo) {
-    const std::string f = where + " の " + std::to_string(lineNo) + " 行目が壊れています。";
-    Fault(f);
-    return f;
-  };
-  chapterTitle_ = lines.empty() ? std::string() : std::string(TrimRight(lines[0]));
-  chapterHeadingMet_ = false;
-  caseName_.clear();
-  date_.clear();
-  const bool stamped = lines.size() >= 2 && ParseStamp(lines[1], date_, caseName_);
+  chapterTitle_ = model->title;
+  caseName_ = model->caseName;
+  date_ = model->date;
   if (firstChapter_) {
     firstChapter_ = false;
     firstCase_ = caseName_;
     firstDate_ = date_;
   }
-  // A chapter far beyond any report's size (a print folder anyone could
-  // have written) is refused before it is laid out: laying it out would
-  // keep the preview and the tool busy for minutes.
-  std::size_t pageCommands = 0;
-  for (const std::string& l : lines)
-    if (l.size() >= 2 && l[0] == '$' && (l[1] == '0' || l[1] == '1')) ++pageCommands;
-  if (pageCommands > kMostChapterPages || lines.size() > kMostChapterLines) {
-    const std::string f = where + " はページ " + std::to_string(pageCommands) + " 枚・" + std::to_string(lines.size()) +
-                          " 行あり、計算書の章として大きすぎるため割り付けません（1 章はページ " +
-                          std::to_string(kMostChapterPages) + " 枚・" + std::to_string(kMostChapterLines) + " 行まで）。";
-    Fault(f);
-    LooseFault(f);
+  // A chapter far beyond any report's size is refused before it is laid
+  // out, with its cause on a sheet of its own.
+  if (!model->tooLarge.empty()) {
+    Fault(model->tooLarge);
+    LooseFault(model->tooLarge);
     FinishSheet();
     return;
   }
   // Where the chapter's entries of the contents begin, and its first page.
   const std::size_t firstEntry = contents_.size();
   const int firstPage = nextNumber_;
-  if (!stamped) LooseFault(damaged(2));
-
-  std::optional<Page> page;
-  auto flush = [&] {
-    if (!page) return;
-    Place(*page);
-    for (const auto& [chapter, heading] : page->headingsAfter) Heading(chapter, heading);
-    page.reset();
-  };
-  // A damaged line: said below the page it stands in, or where the layout
-  // stands; the page stays open for the value lines after it.
-  auto damagedLine = [&](std::size_t lineNo) {
-    if (page) page->faults.push_back(damaged(lineNo));
-    else LooseFault(damaged(lineNo));
-  };
-  for (std::size_t i = 2; i < lines.size(); ++i) {
+  for (const ChapterEntry& e : model->entries) {
     if (Stopped()) return;
-    const std::string_view line = lines[i];
-    const std::size_t lineNo = i + 1;
-    if (TrimRight(line).empty()) continue;
-    if (line[0] == '$') {
-      const std::string_view command = line.substr(0, std::min<std::size_t>(2, line.size()));
-      if ((command == "$0" || command == "$1") && (line.size() == 2 || line[2] == ' ')) {
-        flush();
-        const std::vector<std::string_view> w = Words(line.substr(2));
-        Page p;
-        p.newSheet = command == "$1";
-        // A command with more than a template and a figure is laid out
-        // with those two; one with neither holds its value lines as
-        // written.
-        if (w.empty() || w.size() > 2) p.faults.push_back(damaged(lineNo));
-        if (w.size() == 1 && HasExtensionNoCase(w[0], ".PZK")) {
-          p.figureName = w[0];
-        } else if (!w.empty()) {
-          p.templateName = w[0];
-          if (w.size() >= 2) p.figureName = w[1];
-        }
-        page = std::move(p);
-      } else if (line.starts_with("$M0 ") || line.starts_with("$M1 ")) {
-        // A value line belongs to the page command above it, across a
-        // heading: the page stays open.
-        const bool chapter = line[2] == '0';
-        std::string heading(TrimRight(line.substr(4)));
-        // The running head says what the chapter's heading says (the title
-        // line may name the chapter more shortly: "抜け出しの検討" for
-        // "抜け出しに対する検討").
-        if (chapter && !chapterHeadingMet_ && !heading.empty()) {
-          chapterHeadingMet_ = true;
-          chapterTitle_ = heading;
-          if (sheet_) sheet_->chapterTitle = heading;
-        }
-        if (page) page->headingsAfter.emplace_back(chapter, std::move(heading));
-        else Heading(chapter, heading);
-      } else if (command == "$H" && line.size() > 2 && line[2] == ' ' && !TrimRight(line.substr(2)).empty()) {
-        // The page just opened is the table's heading.
-        if (page) page->tableHeading = true;
-      } else if (TrimRight(line) == "$H") {
-        flush();
+    switch (e.kind) {
+      case ChapterEntry::Kind::Page:
+        for (const std::string& f : e.page.faults) Fault(f);
+        Place(e.page);
+        for (const auto& [chapter, heading] : e.page.headingsAfter) Heading(chapter, heading);
+        break;
+      case ChapterEntry::Kind::Heading:
+        Heading(e.chapter, e.text);
+        break;
+      case ChapterEntry::Kind::Fault:
+        Fault(e.text);
+        LooseFault(e.text);
+        break;
+      case ChapterEntry::Kind::TableEnd:
         tableHeading_.reset();
         headingMark_.reset();
-      } else if (TrimRight(line) == "$E") {
-        flush();
-      } else {
-        damagedLine(lineNo);
-      }
-      continue;
+        break;
+      case ChapterEntry::Kind::RunningHead:
+        chapterTitle_ = e.text;
+        if (sheet_) sheet_->chapterTitle = e.text;
+        break;
     }
-    // A value line: two digits and two blanks, or three digits and one.
-    std::size_t digits = 0;
-    while (digits < line.size() && digits < 3 && line[digits] >= '0' && line[digits] <= '9') ++digits;
-    const bool keyOk =
-        (digits == 2 && (line.size() == 2 || (line[2] == ' ' && (line.size() == 3 || line[3] == ' ')))) ||
-        (digits == 3 && (line.size() == 3 || line[3] == ' '));
-    if (!keyOk) {
-      damagedLine(lineNo);
-      continue;
-    }
-    if (!page) {
-      // A value line before the first page command: kept, as written.
-      page.emplace();
-      page->faults.push_back(damaged(lineNo));
-    }
-    page->values.push_back(ValueLine{std::string(line.substr(0, digits)),
-                                     line.size() > 4 ? std::string(line.substr(4)) : std::string()});
   }
-  flush();
   // Headings with no page after them still stand at the chapter's end.
   if (!pending_.empty()) Place(Page(), true);
   // A chapter without a heading of its own (the input check list) is
@@ -1266,7 +1247,7 @@ void Layout::Chapter(const std::string& fileName) {
   FinishSheet();
 }
 
-bool Layout::OpenPrintFolder() {
+bool Reading::OpenPrintFolder() {
   TextFile::WalkFailure failure;
   prints_.folder = TextFile::OpenFolder(prints_.path, failure);
   const std::string shown = TextFile::ShownName(prints_.path.string());
@@ -1303,7 +1284,7 @@ bool Layout::OpenPrintFolder() {
   return report_.refusals.empty();
 }
 
-std::string Layout::PrintFileRefusal(const std::string& name, const struct stat& st) const {
+std::string Reading::PrintFileRefusal(const std::string& name, const struct stat& st) const {
   const std::string shown = TextFile::ShownName((prints_.path / name).string());
   if (run_ != nullptr) {
     const RunFile now{name, true, st.st_dev, st.st_ino, st.st_uid, st.st_size, st.st_mtim};
@@ -1317,7 +1298,7 @@ std::string Layout::PrintFileRefusal(const std::string& name, const struct stat&
   return {};
 }
 
-std::string Layout::TemplateRefusal(const std::string& name, const struct stat& st) const {
+std::string Reading::TemplateRefusal(const std::string& name, const struct stat& st) const {
   const std::string shown = TextFile::ShownName((templates_.path / name).string());
   if (st.st_uid != installer_ && st.st_uid != 0)
     return shown + " はプログラムをインストールしたユーザー（" + UserName(installer_) + "）のものではなく、" +
@@ -1327,7 +1308,7 @@ std::string Layout::TemplateRefusal(const std::string& name, const struct stat& 
   return {};
 }
 
-std::optional<std::string> Layout::ReadChecked(const FolderFiles& from, const std::string& name, bool utf8,
+std::optional<std::string> Reading::ReadChecked(const FolderFiles& from, const std::string& name, bool utf8,
                                                std::string& cause, bool either, struct stat* seen) {
   struct stat st {};
   std::optional<std::string> text = from.Read(name, utf8, cause, st, either);
@@ -1345,7 +1326,7 @@ std::optional<std::string> Layout::ReadChecked(const FolderFiles& from, const st
   return std::nullopt;
 }
 
-void Layout::OpenTemplates() {
+void Reading::OpenTemplates() {
   std::error_code ec;
   TextFile::WalkFailure failure;
   // The templates folder is opened from the folder it is in (the
@@ -1389,7 +1370,7 @@ void Layout::OpenTemplates() {
   if (!report_.refusals.empty()) templatesRead_ = false;
 }
 
-std::vector<std::string> Layout::ChapterList() {
+std::vector<std::string> Reading::ChapterList() {
   std::vector<std::string> chapters;
   if (run_ != nullptr) {
     for (const std::string& c : run_->chapters)
@@ -1424,7 +1405,7 @@ std::vector<std::string> Layout::ChapterList() {
 // check list's first page (generated into the print folder) names it, by
 // its label: the job title within its brackets, the other values after
 // their labels.
-std::vector<std::pair<std::string, std::string>> Layout::WorkNamed() const {
+std::vector<std::pair<std::string, std::string>> Reading::WorkNamed() const {
   std::vector<std::pair<std::string, std::string>> named;
   std::string cause;
   const std::string* file = prints_.Find("VT_901.PFM");
@@ -1459,7 +1440,8 @@ std::vector<std::pair<std::string, std::string>> Layout::WorkNamed() const {
   return named;
 }
 
-void Layout::ContentsSheets() {
+void Layout::ContentsSheets(const std::vector<std::pair<std::string, std::string>>& workNamed,
+                            const std::vector<std::string>& folderFaults) {
   std::vector<Sheet> sheets;
   auto start = [&] {
     sheets.emplace_back();
@@ -1474,7 +1456,7 @@ void Layout::ContentsSheets() {
   // The work as an office files it: the job, the case file (the stamp
   // line's data title), the standard and the method, the date.
   {
-    std::vector<std::pair<std::string, std::string>> work = WorkNamed();
+    std::vector<std::pair<std::string, std::string>> work = workNamed;
     const auto at = work.begin() + (work.empty() ? 0 : 1);
     work.insert(at, {"データファイル", firstCase_.empty() ? std::string("（未保存）") : firstCase_});
     work.emplace_back("作成日", firstDate_);
@@ -1490,7 +1472,7 @@ void Layout::ContentsSheets() {
       Text{std::floor((kColumns - Columns(title)) / 2.0), y, title, Text::Style::ChapterHeading});
   y += 2;
   // What kept the report from being read has no other place.
-  for (const std::string& f : folderFaults_) {
+  for (const std::string& f : folderFaults) {
     const double lines = static_cast<double>(WrapColumns(f, kColumns).size());
     if (y + lines > kLines && y > 0) {
       start();
@@ -1498,7 +1480,7 @@ void Layout::ContentsSheets() {
     }
     y += EmitFault(f, 0, y, sheets.back().texts);
   }
-  if (!folderFaults_.empty()) y += 1;
+  if (!folderFaults.empty()) y += 1;
   for (std::size_t i = 0; i < contents_.size(); ++i) {
     const ContentsEntry& e = contents_[i];
     const double need = e.chapter && i > 0 ? 2 : 1;
@@ -1525,25 +1507,36 @@ void Layout::ContentsSheets() {
                         std::make_move_iterator(sheets.end()));
 }
 
-Report Layout::Run() {
+std::vector<std::string> Reading::Open() {
   OpenTemplates();
-  if (report_.refusals.empty() && OpenPrintFolder()) {
-    const std::vector<std::string> chapters = ChapterList();
-    if (chapters.empty() && report_.refusals.empty())
-      FolderFault("印刷フォルダー「" + TextFile::ShownName(prints_.path.string()) +
-            "」に計算書のファイルがありません。計算を実行してから印刷してください。");
-    for (const std::string& c : chapters) {
-      if (!report_.refusals.empty() || Stopped()) break;
-      Chapter(c);
-    }
+  if (!report_.refusals.empty() || !OpenPrintFolder()) return {};
+  std::vector<std::string> chapters = ChapterList();
+  if (chapters.empty() && report_.refusals.empty())
+    FolderFault("印刷フォルダー「" + TextFile::ShownName(prints_.path.string()) +
+                "」に計算書のファイルがありません。計算を実行してから印刷してください。");
+  return chapters;
+}
+
+// Chapter by chapter, each read whole and then laid out before the next is
+// read, so that the first sheets are handed on while later chapters wait.
+Report Run(const Path& printFolder, const Path& templateFolder, const std::function<void(const Sheet&)>& onSheet,
+           const RunFiles* run, const TextFile::Folder* programFolder, const std::function<bool()>& keepGoing) {
+  Report report;
+  Reading reading(printFolder, templateFolder, run, programFolder, report);
+  Layout layout(reading.Files(), onSheet, keepGoing, report);
+  for (const std::string& c : reading.Open()) {
+    if (!report.refusals.empty() || layout.Stopped()) break;
+    std::string cause;
+    const std::optional<ChapterModel> model = reading.Chapter(c, cause);
+    layout.Chapter(c, model ? &*model : nullptr, cause);
   }
   // Nobody waits for a stopped layout's contents.
-  if (Stopped()) {
-    FinishSheet();
-    return std::move(report_);
+  if (layout.Stopped()) {
+    layout.FinishSheet();
+    return report;
   }
-  ContentsSheets();
-  return std::move(report_);
+  layout.ContentsSheets(reading.WorkNamed(), reading.FolderFaults());
+  return report;
 }
 
 }  // namespace
@@ -1569,8 +1562,7 @@ std::vector<std::string> TemplateFaults(const std::string& name, std::string_vie
 Report LayOut(const std::filesystem::path& printFolder, const std::filesystem::path& templateFolder,
               const std::function<void(const Sheet&)>& onSheet, const RunFiles* run,
               const TextFile::Folder* programFolder, const std::function<bool()>& keepGoing) {
-  Layout layout(printFolder, templateFolder, onSheet, run, programFolder, keepGoing);
-  return layout.Run();
+  return Run(printFolder, templateFolder, onSheet, run, programFolder, keepGoing);
 }
 
 std::string UserName(uid_t uid) {
@@ -1633,3 +1625,4 @@ std::vector<std::string> ChangesSinceRun(const TextFile::Folder& folder, const R
 }
 
 }  // namespace ReportLayout
+

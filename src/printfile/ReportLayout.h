@@ -4,6 +4,13 @@
 // the GUI library paints the sheets onto a QPdfWriter, a QPrinter or the
 // preview, and so does the command-line tool that writes the PDF.
 //
+// In three stages, chapter by chapter: the reading (ReportLayout.cpp)
+// reads and checks the chapter file, then every page file, template and
+// figure file its pages name; the chapter's text becomes its model
+// (ReportModel.h: its pages with their value lines, headings and faults in
+// the order met), with no file access; the layout puts the model, with the
+// files read for it, on sheets, reading nothing itself.
+//
 // Geometry of a sheet: A4 portrait; the body is a grid of kColumns
 // half-width columns by kLines lines. A full-width character takes two
 // columns (its code-page-932 byte count, as LenAnsi counts it). A figure
@@ -217,9 +224,14 @@ std::string UserName(uid_t uid);
 // preview shows the first while later ones are laid out); the contents
 // sheet, which needs every page number, is handed last but stands first
 // in the result. A chapter that heads no chapter heading of its own
-// ("$M0") stands in the contents under its title line. keepGoing, when
-// given, is asked before each line of a chapter file is taken: once it
-// says no, the layout ends there (Report::stopped).
+// ("$M0") stands in the contents under its title line. Each chapter is
+// read whole (with the files its pages name) and laid out before the next
+// is read; a refusal met while reading one (its file, a page file, a
+// template or a figure) still lets that chapter be laid out (a refused
+// figure's cause stands where the figure would have), and no chapter after
+// it is read. keepGoing, when given, is asked before each chapter and
+// before each entry of its model (a page with its value lines, a heading,
+// a fault line): once it says no, the layout ends there (Report::stopped).
 //
 // programFolder: the folder templateFolder is in (the program's), held
 // open since the program started; the templates folder is then opened

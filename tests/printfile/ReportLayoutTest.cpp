@@ -947,6 +947,47 @@ TEST_F(ReportLayoutTest, WithTheRunsFilesOnlyTheyAreLaidOutAndAnyChangeIsRefused
   }
 }
 
+// A file a chapter's page names that is not the user's (its figure, a
+// page of the input check list's own) is refused: the chapter naming it is
+// still laid out whole, the refused figure's cause where the figure would
+// have stood, and no chapter after it is read.
+TEST_F(ReportLayoutTest, AFileAPageNamesThatIsRefusedEndsTheReportAfterItsChapter) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give files to another user";
+  struct Case {
+    const char* what;
+    const char* command;  // the page command of chapter 1's first page
+    const char* file;     // the file it names, hers
+    std::vector<std::string> lines;
+    bool printed;  // the refusal stands on the sheet as a fault
+  };
+  const Case cases[] = {
+      {"her figure", "$1  P.PFM     HER.PZK", "HER.PZK", {"図", "10 05", "L 0000 0000 1000 0500 0 01"}, true},
+      // Refused, the page is laid out on its template.
+      {"her page of its own", "$1  HER.PFM", "HER.PFM", {"HER.PFM", "1", "偽の頁"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(print);
+    fs::create_directories(print);
+    WriteTemplate("P.tpl", "|値 {01}\n");
+    WriteTemplate("HER.tpl", "|値 {01}\n");
+    WriteChapter("PRINT01.PDT", "第1章", {c.command, "01  1.5", "$1  P.PFM", "01  1.7"});
+    WriteChapter("PRINT02.PDT", "第2章", {"$1  P.PFM", "01  2.5"});
+    WritePrint(c.file, c.lines);
+    ASSERT_EQ(::lchown((print / c.file).c_str(), 65534, 65534), 0);
+    const Report r = Lay();
+    const std::string refusal =
+        print.string() + "/" + c.file + " は nobody のファイルで、このユーザーのものではないため、読みません。";
+    EXPECT_EQ(r.refusals, std::vector<std::string>{refusal});
+    EXPECT_EQ(HasFault(r, refusal), c.printed);
+    EXPECT_EQ(Where(r, "1.5").sheet, 1);
+    EXPECT_EQ(Where(r, "1.7").sheet, 2) << "the chapter goes on after the refused file";
+    EXPECT_EQ(Where(r, "偽の頁").sheet, -1);
+    EXPECT_EQ(Where(r, "2.5").sheet, -1) << "no chapter after it is read";
+    for (const Sheet& s : r.sheets) EXPECT_TRUE(s.figures.empty());
+  }
+}
+
 // A print folder whose run is not known (the command-line tool's): only
 // the user's own files are read, one method's chapters, no two names that
 // differ only in letter case; a link is called one. The PDF's rights are
