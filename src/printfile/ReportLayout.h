@@ -4,7 +4,7 @@
 // the GUI library paints the sheets onto a QPdfWriter, a QPrinter or the
 // preview, and so does the command-line tool that writes the PDF.
 //
-// In three stages, chapter by chapter: the reading (ReportLayout.cpp)
+// In three stages, chapter by chapter: the reading (ReportReading.h)
 // reads and checks the chapter file, then every page file, template and
 // figure file its pages name; the chapter's text becomes its model
 // (ReportModel.h: its pages with their value lines, headings and faults in

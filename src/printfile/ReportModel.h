@@ -1,7 +1,7 @@
 // A chapter file of the print folder as parsed values: its title and
 // stamp lines, then each page command with its value lines, the headings
 // and the faults met, in the order the file meets them. No file access
-// and no layout: the print folder is read elsewhere (ReportLayout.cpp),
+// and no layout: the print folder is read elsewhere (ReportReading.h),
 // and the layout walks these entries onto sheets.
 #pragma once
 
