@@ -1,6 +1,5 @@
 #include "app/SplashWindow.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -12,11 +11,10 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
   setAttribute(Qt::WA_DeleteOnClose, false);
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(40, 30, 40, 30);
+  // The window's own font for both lines: a larger or bold face would be
+  // loaded and its glyphs drawn for this one label, which costs the start
+  // more than the rest of the splash together.
   lblProductName = new QLabel(QString::fromStdString(Session::AppTitle), this);
-  QFont f = lblProductName->font();
-  f.setPointSize(f.pointSize() + 6);
-  f.setBold(true);
-  lblProductName->setFont(f);
   lblVersion = new QLabel(QString::fromStdString(VersionFile::VersionLabel()), this);
   l->addWidget(lblProductName);
   l->addWidget(lblVersion);

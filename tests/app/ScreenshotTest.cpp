@@ -20,7 +20,9 @@
 #include <set>
 
 #include "allowable/WholeCaseFixture.h"
+#include "app/AboutWindow.h"
 #include "app/PdfReading.h"
+#include "app/SplashWindow.h"
 #include "app/ReportPdf.h"
 #include "app/ReportPreview.h"
 #include "printfile/ReportLayout.h"
@@ -108,6 +110,29 @@ TEST_F(Screenshot, CaptionsHaveRealGlyphsAndTheWindowIsDrawn) {
   for (const Caption& c : captions) EXPECT_EQ(MissingGlyphs(c.text, c.font), 0) << c.text.toStdString();
 
   GrabNotBlank("screenshot_main_window.png");
+}
+
+// The splash window and the version window: the application title and the
+// version line, in Japanese, laid out with real glyphs and drawn.
+TEST_F(Screenshot, TheSplashAndVersionWindowsShowTheTitleWithRealGlyphs) {
+  SplashWindow splash;
+  splash.show();
+  AboutWindow about(&W());
+  about.show();
+  for (QWidget* w : {static_cast<QWidget*>(&splash), static_cast<QWidget*>(&about)}) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!(w->windowHandle() && w->windowHandle()->isExposed()) && waited.elapsed() < 5000)
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  for (QLabel* l : {splash.lblProductName, splash.lblVersion, about.lblTitle, about.lblVersion}) {
+    EXPECT_TRUE(l->text().contains(QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ")) ||
+                l->text().contains(QString::fromUtf8("L型ブロック設計計算")))
+        << l->text().toStdString();
+    EXPECT_EQ(MissingGlyphs(l->text(), l->font()), 0) << l->text().toStdString();
+  }
+  GrabNotBlank(splash, "screenshot_splash.png");
+  GrabNotBlank(about, "screenshot_version_window.png");
 }
 
 // The reinforcement page under the allowable stress method with a case
