@@ -14,9 +14,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <algorithm>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "ui/controls/CheckBox.h"
@@ -28,13 +26,6 @@
 #include "ui/pages/ReinforcementPageFixture.h"
 
 namespace {
-
-const char* const kSaveQuestion = "データは変更されています。保存しますか";
-
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 template <class Fixture>
 class TabsOnFirstUse : public Fixture {
@@ -59,20 +50,6 @@ class TabsOnFirstUse : public Fixture {
   PageConditions& C() { return *P().conditions; }
   bool NeitherTabBuilt() { return !C().tab2.Built() && !C().tab3.Built(); }
   QWidget* Named(const char* name) { return this->W().template findChild<QWidget*>(name); }
-
-  // Open (Ctrl+O): whether the save question was asked (answered Cancel,
-  // which ends the command; without it the file dialog is cancelled).
-  bool OpenAsksToSave(bool expected) {
-    this->platform->ui.messages.clear();
-    if (expected)
-      this->platform->ui.Answer(Platform::Answer::Cancel);
-    else
-      this->CancelDialog();
-    this->W().mnuOpen->trigger();
-    GuiSupport::ProcessEvents();
-    const auto m = this->Messages();
-    return std::find(m.begin(), m.end(), kSaveQuestion) != m.end();
-  }
 
   // The case changed in the design case and shown again as a case just
   // opened is (the pages' copy of it, page 0 shown).
@@ -334,10 +311,16 @@ TEST_F(LimitStateTabs, TheCheckSendsTheCursorToATabNeverShown) {
   ASSERT_TRUE(NeitherTabBuilt());
   ExpectCursorIn("txt単重海水", 1, "海水の単位体積重量", "13.00");
   ASSERT_FALSE(C().tab3.Built());
+  // The box built late is followed as the others: the case takes it.
   Enter("txt単重海水", "10.1");
+  EXPECT_EQ(B().単重(単重項目::海水), 10.1);
   ShowAsOpened([](DesignCase& b) { b.SetGmC(0, 0, 0.0); });
   ASSERT_FALSE(C().tab3.Built());
   ExpectCursorIn("txtGmC(0)", 2, "材料係数γc", "0.00");
+  Enter("txtGmC(0)", "1.3");
+  EXPECT_EQ(B().GmC(0, 0), 1.3);
+  ClickOption("opt_GnTei", 1);
+  EXPECT_EQ(B().GnBaseSlab(), 1);
 }
 
 }  // namespace
