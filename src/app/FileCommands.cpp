@@ -155,13 +155,19 @@ std::optional<std::string> AskSaveName(MainWindow& w, std::string proposed, std:
 bool TextsWritable(MainWindow& w) {
   const DesignCase& c = w.Case();
   PageConditions& p = *w.Pages().conditions;
-  const std::pair<std::string, TextBox*> texts[] = {
-      {c.業務名称(), p.txt業務名称}, {c.鉄筋Type(0), p.txt鉄筋[0]}, {c.鉄筋Type(1), p.txt鉄筋[1]},
-      {c.STnm(0), p.txtTokusei[2]}, {c.STnm(1), p.txtTokusei[5]}};
+  // The box is reached only to name it: a tab never shown is not built
+  // for a text that can be written.
+  using Box = TextBox* (*)(PageConditions&);
+  const std::pair<std::string, Box> texts[] = {
+      {c.業務名称(), [](PageConditions& p) { return p.txt業務名称; }},
+      {c.鉄筋Type(0), [](PageConditions& p) { return p.tab2->txt鉄筋[0]; }},
+      {c.鉄筋Type(1), [](PageConditions& p) { return p.tab2->txt鉄筋[1]; }},
+      {c.STnm(0), [](PageConditions& p) { return p.tab2->txtTokusei[2]; }},
+      {c.STnm(1), [](PageConditions& p) { return p.tab2->txtTokusei[5]; }}};
   for (const auto& [text, box] : texts) {
     const QString bad = TypedInput::Unwritable(QString::fromStdString(text));
     if (bad.isEmpty()) continue;
-    Platform::MsgBox(TypedInput::UnwritableMessage(TypedInput::BoxName(box), bad).toStdString(),
+    Platform::MsgBox(TypedInput::UnwritableMessage(TypedInput::BoxName(box(p)), bad).toStdString(),
                      Platform::Buttons::OK, Platform::Icon::Exclamation, Session::AppTitle);
     return false;
   }

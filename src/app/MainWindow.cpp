@@ -233,13 +233,6 @@ void MainWindow::Load() {
   // The cursor in the first box of page 0: what is typed at once lands
   // where the engineer looks.
   p.FocusFirstField(InputPage::Conditions);
-
-  p.LblGb->setText(
-      "※H11基準とH19基準との変更点\n"
-      "部材係数(γb)\n"
-      "\u3000常時曲げ        \u30001.15→1.10\n"
-      "\u3000地震時曲げ      \u30001.00→1.10\n"
-      "\u3000地震時せん断耐力\u30001.15→1.30\n");
 }
 
 // ---------------------------------------------------------------- File menu

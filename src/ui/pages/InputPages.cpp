@@ -134,9 +134,6 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
   stbMain = new StatusPanels(1, window);
   window->setStatusBar(stbMain);
 
-  LblGb = new QLabel(sstRoot[0]->Page(2));
-  LblGb->setObjectName("LblGb");
-
   // The tab sets take the height the window gives them, down to the panel
   // below them (PlacePanelBelowPages); lower than their pages, the pages'
   // frame scrolls.
@@ -154,9 +151,14 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
     FormToData(*this);
     RefreshInputPage(PageState::CurrentPage);
   };
+  controlsBuilt = [this](QWidget* root) {
+    FollowValueChanges(root);
+    FollowScrollPanels(root);
+  };
   // Every page exists before any handler runs: the handlers of one page
   // reach the controls of others. Pages 0, 1, 3 and 4 reach one another's
-  // controls from the first transfer on and are built now; the others
+  // controls from the first transfer on and are built now (page 0 builds
+  // its second and third tabs when they are first reached); the others
   // when anything first reaches them (PageOnFirstUse), each then showing
   // what the case holds for it (the loads page also what page 0 chose).
   PageHost& form = *this;

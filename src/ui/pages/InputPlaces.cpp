@@ -199,21 +199,21 @@ const Places& Table() {
     t["K2007Sw"] = box(0, 0, [](InputPages& f, int, int) -> QWidget* { return f.conditions->ChkK2007; });
     // Page 0, tab 1.
     t["単重"] = box(0, 1, [](InputPages& f, int i, int) -> QWidget* {
-      PageConditions& c = *f.conditions;
+      PageConditions::Tab2& c = *f.conditions->tab2;
       if (i == 0) return c.txt単重無筋コンクリ;
       if (i == 1) return c.txt単重鉄筋コンクリ;
       if (i == 2) return c.txt単重海水;
       return i >= 3 && i < 12 ? c.txt単重土砂[i - 3] : nullptr;
     });
     t["許容応力度"] = box(0, 1, [](InputPages& f, int i, int) -> QWidget* {
-      PageConditions& c = *f.conditions;
+      PageConditions::Tab2& c = *f.conditions->tab2;
       TextBox* const boxes[7] = {c.txt許容コンクリ設計強度, c.txt許容コンクリ曲げ, c.txt許容コンクリせん断,
                                  c.txt許容コンクリ付着,     c.txt許容鉄筋1引張,   c.txt許容鉄筋2引張,
                                  c.txt許容鉄筋2せん断};
       return i >= 0 && i < 7 ? boxes[i] : nullptr;
     });
     t["かぶり"] = box(0, 1, [](InputPages& f, int i, int) -> QWidget* {
-      PageConditions& c = *f.conditions;
+      PageConditions::Tab2& c = *f.conditions->tab2;
       TextBox* const boxes[12] = {c.txtかぶり前壁外, c.txtかぶり前壁内, c.txtかぶり底盤上, c.txtかぶり底盤下,
                                   c.txtかぶりフーチング上, c.txtかぶりフーチング下, c.txtかぶり扶壁[0],
                                   c.txtかぶり扶壁[1], c.txtかぶり扶壁[2], c.txtかぶり扶壁[3], c.Txt扶壁[0],
@@ -221,47 +221,47 @@ const Places& Table() {
       return i >= 0 && i < 12 ? boxes[i] : nullptr;
     });
     t["上載荷重"] = box(0, 1, [](InputPages& f, int key, int) -> QWidget* {
-      return f.conditions->txt上載荷重[key == LoadCase::kNormal ? 0 : key == LoadCase::kSeismic ? 1 : 2];
+      return f.conditions->tab2->txt上載荷重[key == LoadCase::kNormal ? 0 : key == LoadCase::kSeismic ? 1 : 2];
     });
-    t["けん引力"] = box(0, 1, [](InputPages& f, int, int) -> QWidget* { return f.conditions->txtけん引力; });
-    t["けん引位置"] = box(0, 1, [](InputPages& f, int, int) -> QWidget* { return f.conditions->txtけん引位置; });
+    t["けん引力"] = box(0, 1, [](InputPages& f, int, int) -> QWidget* { return f.conditions->tab2->txtけん引力; });
+    t["けん引位置"] = box(0, 1, [](InputPages& f, int, int) -> QWidget* { return f.conditions->tab2->txtけん引位置; });
     const std::pair<const char*, int> materials[] = {{"Fck", 0}, {"Ec", 1}, {"Fyk1", 3}, {"Es", 4}, {"Fyk2", 6}};
     for (const auto& [member, i] : materials) {
       const int k = i;
-      t[member] = box(0, 1, [k](InputPages& f, int, int) -> QWidget* { return f.conditions->txtTokusei[k]; });
+      t[member] = box(0, 1, [k](InputPages& f, int, int) -> QWidget* { return f.conditions->tab2->txtTokusei[k]; });
     }
-    t["鉄筋Type"] = box(0, 1, [](InputPages& f, int i, int) -> QWidget* { return At(f.conditions->txt鉄筋, i); });
+    t["鉄筋Type"] = box(0, 1, [](InputPages& f, int i, int) -> QWidget* { return At(f.conditions->tab2->txt鉄筋, i); });
     t["STnm"] = box(0, 1, [](InputPages& f, int i, int) -> QWidget* {
-      return i == 0 || i == 1 ? f.conditions->txtTokusei[i == 0 ? 2 : 5] : nullptr;
+      return i == 0 || i == 1 ? f.conditions->tab2->txtTokusei[i == 0 ? 2 : 5] : nullptr;
     });
-    t["Wlim"] = box(0, 1, [](InputPages& f, int i, int) -> QWidget* { return f.conditions->txtWlim[i == 1 ? 1 : 0]; });
-    option("吊筋降伏強度Sw", 0, 1, [](InputPages& f) { return f.conditions->Opt_吊筋降伏強度; });
+    t["Wlim"] = box(0, 1, [](InputPages& f, int i, int) -> QWidget* { return f.conditions->tab2->txtWlim[i == 1 ? 1 : 0]; });
+    option("吊筋降伏強度Sw", 0, 1, [](InputPages& f) { return f.conditions->tab2->Opt_吊筋降伏強度; });
     // Page 0, tab 2: the factors, and the chloride details behind their button.
-    using Row = std::array<TextBox*, 4> PageConditions::*;
+    using Row = std::array<TextBox*, 4> PageConditions::Tab3::*;
     const std::pair<const char*, Row> factors[] = {
-        {"GmC", &PageConditions::txtGmC}, {"GmS", &PageConditions::txtGmS}, {"GfD", &PageConditions::txtGfD},
-        {"GfS", &PageConditions::txtGfS}, {"GfJ", &PageConditions::txtGfJ}, {"GfH", &PageConditions::txtGfH},
-        {"GfW", &PageConditions::txtGfW}, {"GfK", &PageConditions::txtGfK}, {"GfF", &PageConditions::txtGfF},
-        {"GbA", &PageConditions::txtGbA}, {"GbC", &PageConditions::txtGbC}, {"GiA", &PageConditions::txtGiA},
-        {"GfDv", &PageConditions::txtGfDv}, {"GfDf", &PageConditions::txtGfDf}};
+        {"GmC", &PageConditions::Tab3::txtGmC}, {"GmS", &PageConditions::Tab3::txtGmS}, {"GfD", &PageConditions::Tab3::txtGfD},
+        {"GfS", &PageConditions::Tab3::txtGfS}, {"GfJ", &PageConditions::Tab3::txtGfJ}, {"GfH", &PageConditions::Tab3::txtGfH},
+        {"GfW", &PageConditions::Tab3::txtGfW}, {"GfK", &PageConditions::Tab3::txtGfK}, {"GfF", &PageConditions::Tab3::txtGfF},
+        {"GbA", &PageConditions::Tab3::txtGbA}, {"GbC", &PageConditions::Tab3::txtGbC}, {"GiA", &PageConditions::Tab3::txtGiA},
+        {"GfDv", &PageConditions::Tab3::txtGfDv}, {"GfDf", &PageConditions::Tab3::txtGfDf}};
     for (const auto& [member, row] : factors) {
       const Row r = row;
-      t[member] = box(0, 2, [r](InputPages& f, int i, int j) -> QWidget* { return Factor((*f.conditions).*r, i, j); });
+      t[member] = box(0, 2, [r](InputPages& f, int i, int j) -> QWidget* { return Factor((*f.conditions->tab3).*r, i, j); });
     }
     t["GfDs"] = box(0, 2, [](InputPages& f, int i, int j) -> QWidget* {
-      return f.conditions->txtGfDs[j == 1 ? 0 : i];
+      return f.conditions->tab3->txtGfDs[j == 1 ? 0 : i];
     });
-    t["GbB"] = box(0, 2, [](InputPages& f, int i, int) -> QWidget* { return f.conditions->txtGbB.at(i < 0 ? 0 : i); });
+    t["GbB"] = box(0, 2, [](InputPages& f, int i, int) -> QWidget* { return f.conditions->tab3->txtGbB.at(i < 0 ? 0 : i); });
     t["GfPu"] = box(0, 0, [](InputPages& f, int i, int j) -> QWidget* { return Factor(f.conditions->txtGfPu, i, j); });
     t["限界状態荷重揚圧力"] = box(0, 0, [](InputPages& f, int i, int) -> QWidget* {
       return i == 1 ? f.conditions->txt限界状態荷重揚圧力距離 : f.conditions->txt限界状態荷重揚圧力強度;
     });
     t["扶壁二枚単純ばりSw"] = box(0, 0, [](InputPages& f, int, int) -> QWidget* { return f.conditions->chk扶壁二枚単純ばりSw; });
-    option("SwGb", 0, 2, [](InputPages& f) { return f.conditions->opt_Gb; });
-    option("GnTei", 0, 2, [](InputPages& f) { return f.conditions->opt_GnBaseSlab; });
-    option("示方Sw", 0, 2, [](InputPages& f) { return f.conditions->O2002; });
+    option("SwGb", 0, 2, [](InputPages& f) { return f.conditions->tab3->opt_Gb; });
+    option("GnTei", 0, 2, [](InputPages& f) { return f.conditions->tab3->opt_GnBaseSlab; });
+    option("示方Sw", 0, 2, [](InputPages& f) { return f.conditions->tab3->O2002; });
     for (const char* member : {"Clim", "Gcl", "C0", "T_", "Dk", "D0"})
-      t[member] = box(0, 2, [](InputPages& f, int, int) -> QWidget* { return f.conditions->cmd2002; });
+      t[member] = box(0, 2, [](InputPages& f, int, int) -> QWidget* { return f.conditions->tab3->cmd2002; });
     // Page 1.
     t["寸法"] = box(1, 0, [](InputPages& f, int item, int) -> QWidget* {
       PageShape& s = *f.shape;

@@ -1,8 +1,11 @@
 #include "ui/pages/PageConditions.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
+#include <utility>
 
 #include "base/Format.h"
 #include "design/DesignCase.h"
@@ -47,9 +50,6 @@ std::string Mask有効幅(const DesignCase&) { return "#####0.0"; }
 constexpr const char* kFactorMask = "#0.00";
 constexpr const char* kMaterialMask = "#0.0";
 
-double In(const TextBox* box) { return PageValues::ValueIn(Str(box->text())); }
-void OutFixed(TextBox* box, double v, const std::string& mask) { box->setText(Q(FormatFixed(NumberOrText(v), mask))); }
-void OutPattern(TextBox* box, double v, const char* mask) { box->setText(Q(FormatNumber(v, mask))); }
 
 TextBox* FixedField(const DesignCase& c, QWidget* parent, int left, int top, int width, const QString& name,
                     std::string (*mask)(const DesignCase&)) {
@@ -67,7 +67,30 @@ int FactorColumn(int box) {
 
 }  // namespace
 
-PageConditions::PageConditions(PageHost& form, DesignCase& designCase) : f_(form), case_(designCase) {}
+PageConditions::PageConditions(PageHost& form, DesignCase& designCase) : f_(form), case_(designCase) {
+  tab2.Set(&tab2_, [this] { BuildTabOnFirstUse(1); });
+  tab3.Set(&tab3_, [this] { BuildTabOnFirstUse(2); });
+}
+
+namespace {
+
+// Runs what is asked whenever the tab's page is shown: the tab set shown
+// on it, the tab chosen by a click, the keys or code.
+class OnPageShown : public QObject {
+ public:
+  OnPageShown(QWidget* page, std::function<void()> shown) : QObject(page), shown_(std::move(shown)) {
+    page->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show) Guard::Run(shown_);
+    return false;
+  }
+
+ private:
+  std::function<void()> shown_;
+};
+
+}  // namespace
 
 void PageConditions::Build() {
   TabSet* tabs = f_.sstRoot[0];
@@ -75,9 +98,46 @@ void PageConditions::Build() {
     fra1000[t] = Panel(tabs->Page(t), 0, 0, 12000, 7000, Indexed("fra1000", t));
   }
   BuildTab1(fra1000[0]);
-  BuildTab2(fra1000[1]);
-  BuildTab3(fra1000[2]);
   BuildOutside(f_.client);
+  // Tabs 2 and 3 are built when their page is first shown, before it is
+  // painted and before the tab set hands the cursor into it.
+  new OnPageShown(tabs->Page(1), [this] { tab2.BuildNow(); });
+  new OnPageShown(tabs->Page(2), [this] { tab3.BuildNow(); });
+}
+
+void PageConditions::BuildTabOnFirstUse(int t) {
+  // Controls made on a panel already shown would stay hidden until it is
+  // shown again: the panel is shown once they all stand on it.
+  QWidget* panel = fra1000[t];
+  const bool shown = panel->isVisible();
+  if (shown) panel->hide();
+  fillingTab_ = true;
+  if (t == 1) {
+    BuildTab2(panel);
+    SetOptIndex(tab2_.Opt_吊筋降伏強度, case_.吊筋降伏強度Sw());
+  } else {
+    BuildTab3(panel);
+    SetOptIndex(tab3_.O2002, case_.示方Sw());
+    SetOptIndex(tab3_.opt_GnBaseSlab, case_.GnBaseSlab());
+    SetOptIndex(tab3_.opt_Gb, case_.SwGb());
+  }
+  // The boxes show what they would show had they been built with the
+  // window: the texts of the last copy of the case into the pages.
+  for (auto it = unbuiltTexts_.begin(); it != unbuiltTexts_.end();) {
+    if (TextBox* box = *it->first) {
+      box->setText(it->second);
+      it = unbuiltTexts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (t == 1) {
+    ShowMethodFrames();
+    EnableSurchargeFields(f_);
+  }
+  fillingTab_ = false;
+  f_.controlsBuilt(panel);
+  if (shown) panel->show();
 }
 
 void PageConditions::BuildTab1(QWidget* tab) {
@@ -168,7 +228,8 @@ void PageConditions::BuildTab1(QWidget* tab) {
   Guard::On(ChkDC, &CheckBox::Click, tab, [this] { EnableBackfillLevels(); });
   EnableBackfillLevels();
   Guard::On(ChkK2007, &CheckBox::Click, tab, [this] {
-    FFF->setVisible(ChkK2007->Value() == 1);
+    yieldFrame_ = ChkK2007->Value() == 1;
+    ShowMethodFrames();
     f_.layOutResultGrids();
   });
 }
@@ -183,8 +244,8 @@ void PageConditions::EnableBackfillLevels() {
 void PageConditions::BuildTab2(QWidget* tab) {
   // Allowable stresses (allowable stress method) and material values
   // (limit-state method) share one place.
-  fra1201_0 = Frame(tab, "許容応力度 (N/mm2)", 120, 60, 3900, 3900, "fra1201(0)");
-  QGroupBox* fr = fra1201_0;
+  tab2_.fra1201_0 = Frame(tab, "許容応力度 (N/mm2)", 120, 60, 3900, 3900, "fra1201(0)");
+  QGroupBox* fr = tab2_.fra1201_0;
   Label(fr, "○ コンクリート", 120, 260, 2000);
   struct Row {
     const char* label;
@@ -193,27 +254,27 @@ void PageConditions::BuildTab2(QWidget* tab) {
     std::string (*mask)(const DesignCase&);
   };
   const Row concrete[4] = {
-      {"設計基準強度              σck", &txt許容コンクリ設計強度, "txt許容コンクリ設計強度", Mask許容},
-      {"許容圧縮応力度           σca", &txt許容コンクリ曲げ, "txt許容コンクリ曲げ", Mask許容},
-      {"許容せん断応力度        τa", &txt許容コンクリせん断, "txt許容コンクリせん断", Mask許容2},
-      {"許容付着応力度           τoa", &txt許容コンクリ付着, "txt許容コンクリ付着", Mask許容2},
+      {"設計基準強度              σck", &tab2_.txt許容コンクリ設計強度, "txt許容コンクリ設計強度", Mask許容},
+      {"許容圧縮応力度           σca", &tab2_.txt許容コンクリ曲げ, "txt許容コンクリ曲げ", Mask許容},
+      {"許容せん断応力度        τa", &tab2_.txt許容コンクリせん断, "txt許容コンクリせん断", Mask許容2},
+      {"許容付着応力度           τoa", &tab2_.txt許容コンクリ付着, "txt許容コンクリ付着", Mask許容2},
   };
   for (int i = 0; i < 4; ++i) {
     Label(fr, concrete[i].label, 240, 540 + 320 * i, 2300);
     *concrete[i].box = FixedField(case_, fr, 2600, 520 + 320 * i, 1050, concrete[i].name, concrete[i].mask);
   }
   Label(fr, "○ 鉄筋", 120, 1840, 2000);
-  txt鉄筋[0] = TextField(fr, 240, 2100, 1300, "txt鉄筋(0)");
+  tab2_.txt鉄筋[0] = TextField(fr, 240, 2100, 1300, "txt鉄筋(0)");
   Label(fr, "許容引張応力度        σsa", 240, 2440, 2300);
-  txt許容鉄筋1引張 = FixedField(case_, fr, 2600, 2420, 1050, "txt許容鉄筋1引張", Mask許容);
-  txt鉄筋[1] = TextField(fr, 240, 2740, 1300, "txt鉄筋(1)");
+  tab2_.txt許容鉄筋1引張 = FixedField(case_, fr, 2600, 2420, 1050, "txt許容鉄筋1引張", Mask許容);
+  tab2_.txt鉄筋[1] = TextField(fr, 240, 2740, 1300, "txt鉄筋(1)");
   Label(fr, "許容引張応力度        σsa", 240, 3080, 2300);
-  txt許容鉄筋2引張 = FixedField(case_, fr, 2600, 3060, 1050, "txt許容鉄筋2引張", Mask許容);
+  tab2_.txt許容鉄筋2引張 = FixedField(case_, fr, 2600, 3060, 1050, "txt許容鉄筋2引張", Mask許容);
   Label(fr, "許容せん断応力度     τa", 240, 3400, 2300);
-  txt許容鉄筋2せん断 = FixedField(case_, fr, 2600, 3380, 1050, "txt許容鉄筋2せん断", Mask許容);
+  tab2_.txt許容鉄筋2せん断 = FixedField(case_, fr, 2600, 3380, 1050, "txt許容鉄筋2せん断", Mask許容);
 
-  fra1201_1 = Frame(tab, "材料の特性値", 120, 60, 3900, 3900, "fra1201(1)");
-  fr = fra1201_1;
+  tab2_.fra1201_1 = Frame(tab, "材料の特性値", 120, 60, 3900, 3900, "fra1201(1)");
+  fr = tab2_.fra1201_1;
   Label(fr, "○ コンクリート", 120, 260, 2000);
   struct Material {
     int y;
@@ -230,24 +291,24 @@ void PageConditions::BuildTab2(QWidget* tab) {
     const Material& m = materials[i];
     if (m.unit) {
       Label(fr, m.label, 240, m.y + 20, 1950);
-      txtTokusei[i] = Field(fr, 2200, m.y, 720, Indexed("txtTokusei", i));
-      PatternOnLeave(txtTokusei[i], kMaterialMask);
+      tab2_.txtTokusei[i] = Field(fr, 2200, m.y, 720, Indexed("txtTokusei", i));
+      PatternOnLeave(tab2_.txtTokusei[i], kMaterialMask);
       Label(fr, m.unit, 2940, m.y + 20, 930);
     } else {
       Label(fr, m.label, 120, m.y + 20, 1100);
-      txtTokusei[i] = TextField(fr, 1250, m.y, 1300, Indexed("txtTokusei", i));
+      tab2_.txtTokusei[i] = TextField(fr, 1250, m.y, 1300, Indexed("txtTokusei", i));
     }
   }
-  FFF = Frame(fr, "T1dに使用する降伏強度", 120, 2830, 3560, 950, "FFF");
-  Opt_吊筋降伏強度 = Group(tab, "Opt_吊筋降伏強度");
-  Option(Opt_吊筋降伏強度, FFF, "fvyd：せん断降伏強度を使用(基準)", 120, 260, 3350);
-  Option(Opt_吊筋降伏強度, FFF, "fyd：引張降伏強度を使用(事例集)", 120, 580, 3350);
+  tab2_.FFF = Frame(fr, "T1dに使用する降伏強度", 120, 2830, 3560, 950, "FFF");
+  tab2_.Opt_吊筋降伏強度 = Group(tab, "Opt_吊筋降伏強度");
+  Option(tab2_.Opt_吊筋降伏強度, tab2_.FFF, "fvyd：せん断降伏強度を使用(基準)", 120, 260, 3350);
+  Option(tab2_.Opt_吊筋降伏強度, tab2_.FFF, "fyd：引張降伏強度を使用(事例集)", 120, 580, 3350);
 
   fr = Frame(tab, "上載荷重 (kN/m2)", 120, 4050, 3900, 1300, "fra1202(3)");
   static const char* const surchargeLabels[3] = {"常   時", "地震時", "引き波時"};
   for (int i = 0; i < 3; ++i) {
-    lb上載荷重[i] = Label(fr, surchargeLabels[i], 240, 280 + 320 * i, 1200, 240, Indexed("lb上載荷重", i));
-    txt上載荷重[i] = FixedField(case_, fr, 1500, 260 + 320 * i, 1100, Indexed("txt上載荷重", i), Mask荷重);
+    tab2_.lb上載荷重[i] = Label(fr, surchargeLabels[i], 240, 280 + 320 * i, 1200, 240, Indexed("lb上載荷重", i));
+    tab2_.txt上載荷重[i] = FixedField(case_, fr, 1500, 260 + 320 * i, 1100, Indexed("txt上載荷重", i), Mask荷重);
   }
 
   fr = Frame(tab, "主鉄筋のかぶり（純かぶり） (cm)", 4050, 60, 4200, 3700, "fra1202(0)");
@@ -260,10 +321,10 @@ void PageConditions::BuildTab2(QWidget* tab) {
     const char* bName;
   };
   const CoverRow covers[3] = {
-      {"前　 壁                     外", "内", &txtかぶり前壁外, "txtかぶり前壁外", &txtかぶり前壁内, "txtかぶり前壁内"},
-      {"底　 版                     上", "下", &txtかぶり底盤上, "txtかぶり底盤上", &txtかぶり底盤下, "txtかぶり底盤下"},
-      {"ﾌｰﾁﾝｸﾞ                    上", "下", &txtかぶりフーチング上, "txtかぶりフーチング上",
-       &txtかぶりフーチング下, "txtかぶりフーチング下"},
+      {"前　 壁                     外", "内", &tab2_.txtかぶり前壁外, "txtかぶり前壁外", &tab2_.txtかぶり前壁内, "txtかぶり前壁内"},
+      {"底　 版                     上", "下", &tab2_.txtかぶり底盤上, "txtかぶり底盤上", &tab2_.txtかぶり底盤下, "txtかぶり底盤下"},
+      {"ﾌｰﾁﾝｸﾞ                    上", "下", &tab2_.txtかぶりフーチング上, "txtかぶりフーチング上",
+       &tab2_.txtかぶりフーチング下, "txtかぶりフーチング下"},
   };
   for (int r = 0; r < 3; ++r) {
     const int y = 260 + 320 * r;
@@ -273,14 +334,14 @@ void PageConditions::BuildTab2(QWidget* tab) {
     *covers[r].b = FixedField(case_, fr, 3400, y, 600, covers[r].bName, Maskかぶり);
   }
   Label(fr, "扶　 壁（純かぶり）", 120, 1240, 2200);
-  txtかぶり扶壁[2] = FixedField(case_, fr, 2350, 1220, 600, "txtかぶり扶壁(2)", Maskかぶり);
+  tab2_.txtかぶり扶壁[2] = FixedField(case_, fr, 2350, 1220, 600, "txtかぶり扶壁(2)", Maskかぶり);
   Label(fr, "扶　 壁（有効かぶり）", 120, 1560, 2200);
   static const char* const tiers[3] = {"1段", "2段", "3段"};
   static const int tierBox[3] = {0, 1, 3};
   for (int k = 0; k < 3; ++k) {
     Label(fr, tiers[k], 400 + 1250 * k, 1880, 400);
     const int i = tierBox[k];
-    txtかぶり扶壁[i] = FixedField(case_, fr, 800 + 1250 * k, 1860, 600, Indexed("txtかぶり扶壁", i), Maskかぶり);
+    tab2_.txtかぶり扶壁[i] = FixedField(case_, fr, 800 + 1250 * k, 1860, 600, Indexed("txtかぶり扶壁", i), Maskかぶり);
   }
   // The first line of the note is broken between words.
   static const char* const notes[5] = {"※斜め筋が3段あり10cm,20cm,30cmで\n施工される場合", "1段目 10cm",
@@ -291,47 +352,47 @@ void PageConditions::BuildTab2(QWidget* tab) {
 
   fr = Frame(tab, "単位体積重量 (kN/m3)", 8400, 60, 3450, 2650, "fra1202(1)");
   Label(fr, "鉄筋ｺﾝｸﾘｰﾄ", 120, 240, 1050);
-  txt単重鉄筋コンクリ = FixedField(case_, fr, 120, 480, 1000, "txt単重鉄筋コンクリ", Mask単重);
+  tab2_.txt単重鉄筋コンクリ = FixedField(case_, fr, 120, 480, 1000, "txt単重鉄筋コンクリ", Mask単重);
   Label(fr, "無筋ｺﾝｸﾘｰﾄ", 1220, 240, 1050);
-  txt単重無筋コンクリ = FixedField(case_, fr, 1220, 480, 1000, "txt単重無筋コンクリ", Mask単重);
+  tab2_.txt単重無筋コンクリ = FixedField(case_, fr, 1220, 480, 1000, "txt単重無筋コンクリ", Mask単重);
   Label(fr, "海 水  ", 2320, 240, 1000);
-  txt単重海水 = FixedField(case_, fr, 2320, 480, 1000, "txt単重海水", Mask単重);
+  tab2_.txt単重海水 = FixedField(case_, fr, 2320, 480, 1000, "txt単重海水", Mask単重);
   static const char* const layers[3] = {"Ａ層", "Ｂ層", "Ｃ層"};
   static const char* const states[3] = {"裏込土  湿潤", "裏込土  水中", "裏込土  飽和"};
   for (int c = 0; c < 3; ++c) Label(fr, layers[c], 1300 + 700 * c, 900, 650);
   for (int r = 0; r < 3; ++r) Label(fr, states[r], 120, 1160 + 320 * r, 1150);
   for (int i = 0; i < 9; ++i)
-    txt単重土砂[i] = FixedField(case_, fr, 1250 + 700 * (i / 3), 1140 + 320 * (i % 3), 680,
+    tab2_.txt単重土砂[i] = FixedField(case_, fr, 1250 + 700 * (i / 3), 1140 + 320 * (i % 3), 680,
                                  Indexed("txt単重土砂", i), Mask単重);
 
   fr = Frame(tab, "けん引力", 8400, 2800, 3450, 950, "fra1202(2)");
   Label(fr, "作用力  (kN/m)", 120, 280, 1700);
-  txtけん引力 = FixedField(case_, fr, 1900, 260, 1200, "txtけん引力", Mask荷重);
+  tab2_.txtけん引力 = FixedField(case_, fr, 1900, 260, 1200, "txtけん引力", Mask荷重);
   Label(fr, "作用位置(標高)", 120, 600, 1700);
-  txtけん引位置 = FixedField(case_, fr, 1900, 580, 1200, "txtけん引位置", Mask標高);
+  tab2_.txtけん引位置 = FixedField(case_, fr, 1900, 580, 1200, "txtけん引位置", Mask標高);
 
   fr = Frame(tab, "扶壁", 4050, 3850, 4200, 950, "fra1202(4)");
   Label(fr, "中心間隔 Cφ(cm)", 120, 280, 1900);
-  Txt扶壁[0] = FixedField(case_, fr, 2100, 260, 1200, "Txt扶壁(0)", Mask単重);
+  tab2_.Txt扶壁[0] = FixedField(case_, fr, 2100, 260, 1200, "Txt扶壁(0)", Mask単重);
   Label(fr, "有効幅  (cm)", 120, 600, 1900);
-  Txt扶壁[1] = FixedField(case_, fr, 2100, 580, 1200, "Txt扶壁(1)", Mask有効幅);
+  tab2_.Txt扶壁[1] = FixedField(case_, fr, 2100, 580, 1200, "Txt扶壁(1)", Mask有効幅);
 
-  fra1202_5 = Frame(tab, "許容ひび割れ幅Wlimの係数", 4050, 4900, 4200, 950, "fra1202(5)");
+  tab2_.fra1202_5 = Frame(tab, "許容ひび割れ幅Wlimの係数", 4050, 4900, 4200, 950, "fra1202(5)");
   static const char* const wlimLabels[2] = {"下(外)筋", "上(内)筋"};
   for (int i = 0; i < 2; ++i) {
-    Label(fra1202_5, wlimLabels[i], 120, 280 + 320 * i, 1200);
-    txtWlim[i] = Field(fra1202_5, 1400, 260 + 320 * i, 1000, Indexed("txtWlim", i));
-    FixedOnLeave(txtWlim[i], [] { return std::string("#0.0000"); });
+    Label(tab2_.fra1202_5, wlimLabels[i], 120, 280 + 320 * i, 1200);
+    tab2_.txtWlim[i] = Field(tab2_.fra1202_5, 1400, 260 + 320 * i, 1000, Indexed("txtWlim", i));
+    FixedOnLeave(tab2_.txtWlim[i], [] { return std::string("#0.0000"); });
   }
 
   // The status-bar hints of the counterfort boxes.
   const std::pair<TextBox*, const char*> hints[6] = {
-      {txtかぶり扶壁[0], "1段目鉄筋中心のかぶり入力して下さい。"},
-      {txtかぶり扶壁[1], "1段目と2段目の中央位置のかぶり入力して下さい。"},
-      {txtかぶり扶壁[2], "1段目鉄筋の純かぶりを入力して下さい。使用限界状態の計算で使用します。"},
-      {txtかぶり扶壁[3], "1段目と3段目の中央位置のかぶり入力して下さい。"},
-      {Txt扶壁[0], "使用限界状態の検討で使用する Ｃφ：鉄筋の中心間隔(cm)を入力して下さい。 0.00 を入力した場合自動計算します。"},
-      {Txt扶壁[1], "扶壁の有効幅 ｂ を入力して下さい。 0.0 を入力した場合自動計算します。"},
+      {tab2_.txtかぶり扶壁[0], "1段目鉄筋中心のかぶり入力して下さい。"},
+      {tab2_.txtかぶり扶壁[1], "1段目と2段目の中央位置のかぶり入力して下さい。"},
+      {tab2_.txtかぶり扶壁[2], "1段目鉄筋の純かぶりを入力して下さい。使用限界状態の計算で使用します。"},
+      {tab2_.txtかぶり扶壁[3], "1段目と3段目の中央位置のかぶり入力して下さい。"},
+      {tab2_.Txt扶壁[0], "使用限界状態の検討で使用する Ｃφ：鉄筋の中心間隔(cm)を入力して下さい。 0.00 を入力した場合自動計算します。"},
+      {tab2_.Txt扶壁[1], "扶壁の有効幅 ｂ を入力して下さい。 0.0 を入力した場合自動計算します。"},
   };
   for (const auto& [box, hint] : hints) {
     const QString text = QString::fromUtf8(hint);
@@ -380,8 +441,8 @@ void PageConditions::BuildTab3(QWidget* tab) {
   const int c0 = 1700, step = 1100, w = 1000;
   QGroupBox* fr = Frame(tab, "材料係数 γm", 120, 60, 6000, 1150, "fra13(0)");
   FactorHeadings(fr, 230, c0, step, w);
-  FactorRow(fr, "γc ｺﾝｸﾘｰﾄ", txtGmC, "txtGmC", 480, 4, 1500, c0, step, w);
-  FactorRow(fr, "γs 鉄筋", txtGmS, "txtGmS", 790, 4, 1500, c0, step, w);
+  FactorRow(fr, "γc ｺﾝｸﾘｰﾄ", tab3_.txtGmC, "txtGmC", 480, 4, 1500, c0, step, w);
+  FactorRow(fr, "γs 鉄筋", tab3_.txtGmS, "txtGmS", 790, 4, 1500, c0, step, w);
 
   fr = Frame(tab, "荷重係数 γf", 120, 1280, 6000, 3650, "fra13(1)");
   FactorHeadings(fr, 230, c0, step, w);
@@ -393,11 +454,11 @@ void PageConditions::BuildTab3(QWidget* tab) {
     bool ds;
   };
   const Row rows[10] = {
-      {"土  圧", &txtGfD, "txtGfD", 4, false},     {"残留水圧", &txtGfS, "txtGfS", 4, false},
-      {"自  重", &txtGfJ, "txtGfJ", 4, false},     {"底版反力", &txtGfH, "txtGfH", 4, false},
-      {"上載荷重", &txtGfW, "txtGfW", 4, false},   {"けん引力", &txtGfK, "txtGfK", 3, false},
-      {"動水圧", &txtGfDs, "txtGfDs", 3, true},    {"静水圧", &txtGfF, "txtGfF", 4, false},
-      {"背面土圧", &txtGfDv, "txtGfDv", 4, false}, {"前壁摩擦力", &txtGfDf, "txtGfDf", 4, false},
+      {"土  圧", &tab3_.txtGfD, "txtGfD", 4, false},     {"残留水圧", &tab3_.txtGfS, "txtGfS", 4, false},
+      {"自  重", &tab3_.txtGfJ, "txtGfJ", 4, false},     {"底版反力", &tab3_.txtGfH, "txtGfH", 4, false},
+      {"上載荷重", &tab3_.txtGfW, "txtGfW", 4, false},   {"けん引力", &tab3_.txtGfK, "txtGfK", 3, false},
+      {"動水圧", &tab3_.txtGfDs, "txtGfDs", 3, true},    {"静水圧", &tab3_.txtGfF, "txtGfF", 4, false},
+      {"背面土圧", &tab3_.txtGfDv, "txtGfDv", 4, false}, {"前壁摩擦力", &tab3_.txtGfDf, "txtGfDf", 4, false},
   };
   for (int r = 0; r < 10; ++r) {
     const Row& row = rows[r];
@@ -418,7 +479,7 @@ void PageConditions::BuildTab3(QWidget* tab) {
 
   fr = Frame(tab, "構造物係数 γi", 120, 5000, 6000, 880, "fra13(3)");
   FactorHeadings(fr, 230, c0, step, w);
-  FactorRow(fr, nullptr, txtGiA, "txtGiA", 480, 4, 1500, c0, step, w);
+  FactorRow(fr, nullptr, tab3_.txtGiA, "txtGiA", 480, 4, 1500, c0, step, w);
 
   // Member factors: 終局限界 over 常  時 and 地震時, then 使用限界.
   const int b0 = 1700, bstep = 900, bw = 820;
@@ -431,47 +492,56 @@ void PageConditions::BuildTab3(QWidget* tab) {
     l->setAlignment(Qt::AlignCenter);
     if (c == 3) l->hide();
   }
-  FactorRow(fr, "曲げ･軸方向耐力", txtGbA, "txtGbA", 700, 4, 1550, b0, bstep, bw);
+  FactorRow(fr, "曲げ･軸方向耐力", tab3_.txtGbA, "txtGbA", 700, 4, 1550, b0, bstep, bw);
   Label(fr, "軸方向圧縮力", 120, 1030, 1550);
   for (int i = 0; i < 3; ++i) {
     TextBox* box = Field(fr, b0 + bstep * FactorColumn(i), 1010, bw, Indexed("txtGbB", i));
     PatternOnLeave(box, kFactorMask);
     if (i == 2) box->hide();
-    txtGbB[i] = box;
+    tab3_.txtGbB[i] = box;
   }
-  FactorRow(fr, "せん断耐力", txtGbC, "txtGbC", 1320, 4, 1550, b0, bstep, bw);
+  FactorRow(fr, "せん断耐力", tab3_.txtGbC, "txtGbC", 1320, 4, 1550, b0, bstep, bw);
   QGroupBox* sub = Frame(fr, "終局限界/地震時のγb", 120, 1700, 2500, 950, "fra13(4)");
-  opt_Gb = Group(tab, "opt_Gb");
-  Option(opt_Gb, sub, "底版/フーチングで有効", 120, 260, 2300);
-  Option(opt_Gb, sub, "全部材で有効", 120, 580, 2300);
-  // The note the window writes while it loads stands beside them. Its
+  tab3_.opt_Gb = Group(tab, "opt_Gb");
+  Option(tab3_.opt_Gb, sub, "底版/フーチングで有効", 120, 260, 2300);
+  Option(tab3_.opt_Gb, sub, "全部材で有効", 120, 580, 2300);
+  // The note on what the 2007 rules changed stands beside them. Its
   // columns are laid out with spaces, counted in characters: it takes the
   // fixed-pitch face of the result grids, where a full-width character is
   // exactly two half-width columns, so that its numbers stand in line.
-  f_.LblGb->setParent(fr);
-  Twips::Move(f_.LblGb, 2700, 1650, 2850, 1320);
-  f_.LblGb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  f_.LblGb->setFont(AllowableGrids::ResultGridFont());
+  tab3_.LblGb = new QLabel(
+      "※H11基準とH19基準との変更点\n"
+      "部材係数(γb)\n"
+      "\u3000常時曲げ        \u30001.15→1.10\n"
+      "\u3000地震時曲げ      \u30001.00→1.10\n"
+      "\u3000地震時せん断耐力\u30001.15→1.30\n",
+      fr);
+  tab3_.LblGb->setObjectName("LblGb");
+  Twips::Move(tab3_.LblGb, 2700, 1650, 2850, 1320);
+  tab3_.LblGb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  tab3_.LblGb->setFont(AllowableGrids::ResultGridFont());
 
   fr = Frame(tab, "底版設計荷重", 6250, 3100, 5600, 950, "fra13(5)");
-  opt_GnBaseSlab = Group(tab, "opt_GnTei");
-  Option(opt_GnBaseSlab, fr, "浮力を考慮した自重を用いて計算", 120, 260, 5300);
-  Option(opt_GnBaseSlab, fr, "自重、静水圧に分けて計算", 120, 580, 5300);
+  tab3_.opt_GnBaseSlab = Group(tab, "opt_GnTei");
+  Option(tab3_.opt_GnBaseSlab, fr, "浮力を考慮した自重を用いて計算", 120, 260, 5300);
+  Option(tab3_.opt_GnBaseSlab, fr, "自重、静水圧に分けて計算", 120, 580, 5300);
 
   fr = Frame(tab, "塩化物イオンの検討", 6250, 4150, 5600, 1250, "fra13(6)");
-  O2002 = Group(tab, "O2002");
-  Option(O2002, fr, "しない", 120, 300, 1000);
-  Option(O2002, fr, "する", 1200, 300, 1000);
-  cmd2002 = new QPushButton("2002年制定詳細設定", fr);
-  cmd2002->setObjectName("cmd2002");
-  Twips::Move(cmd2002, 2400, 240, 2900, 400);
+  tab3_.O2002 = Group(tab, "O2002");
+  Option(tab3_.O2002, fr, "しない", 120, 300, 1000);
+  Option(tab3_.O2002, fr, "する", 1200, 300, 1000);
+  tab3_.cmd2002 = new QPushButton("2002年制定詳細設定", fr);
+  tab3_.cmd2002->setObjectName("cmd2002");
+  Twips::Move(tab3_.cmd2002, 2400, 240, 2900, 400);
   Label(fr, "※基準ではL型での検討の記述はありません", 120, 760, 5300, 240, "LblChu");
 
-  Guard::On(O2002, &OptionGroup::Click, tab, [this](int i) {
-    f_.layOutResultGrids();
-    cmd2002->setEnabled(i != 0);
+  Guard::On(tab3_.O2002, &OptionGroup::Click, tab, [this](int i) {
+    // The tab taking the case's choice changes no grid: the grids read
+    // the choice through the tab, which is built before they are laid out.
+    if (!fillingTab_) f_.layOutResultGrids();
+    tab3_.cmd2002->setEnabled(i != 0);
   });
-  Guard::On(cmd2002, &QPushButton::clicked, tab, [this] {
+  Guard::On(tab3_.cmd2002, &QPushButton::clicked, tab, [this] {
     ChlorideDialog::Show(f_.dialogParent, case_);
     f_.valueChanged();
   });
@@ -509,9 +579,10 @@ void PageConditions::BuildOutside(QWidget* client) {
 void PageConditions::DesignMethodClick() {
   const bool ls = opt設計手法->Value(1);
   const bool as = opt設計手法->Value(0);
-  fra1201_0->setVisible(as);
-  fra1201_1->setVisible(ls);
-  fra1202_5->setVisible(ls);
+  allowableFrame_ = as;
+  limitStateFrames_ = ls;
+  yieldFrame_ = ChkK2007->Value() == 1;
+  ShowMethodFrames();
   f_.sstRoot[0]->SetTabEnabled(2, ls);
   ChkK2007->setEnabled(ls);
   // The limit-state method checks the normal and the seismic case; the
@@ -523,11 +594,43 @@ void PageConditions::DesignMethodClick() {
   fra1101_6->setEnabled(as);
   for (int i = 0; i < 3; ++i) opt検討パターン->Button(i)->setEnabled(as);
   f_.hanging->EnableLimitStateInputs(ls);
-  FFF->setVisible(ChkK2007->Value() == 1);
   // The method decides with the pattern which second-case loads are read
   // (the limit-state method reads the seismic ones under 常時のみ too).
   EnablePatternControls(f_);
   EnableSurchargeFields(f_);
+}
+
+void PageConditions::Show(TextBox* const& box, const QString& text) {
+  if (box)
+    box->setText(text);
+  else
+    unbuiltTexts_[&box] = text;
+}
+
+QString PageConditions::TextIn(TextBox* const& box) const {
+  if (box) return box->text();
+  const auto it = unbuiltTexts_.find(&box);
+  return it == unbuiltTexts_.end() ? QString() : it->second;
+}
+
+void PageConditions::ShowFixed(TextBox* const& box, double v, const std::string& mask) {
+  Show(box, Q(FormatFixed(NumberOrText(v), mask)));
+}
+
+void PageConditions::ShowPattern(TextBox* const& box, double v, const char* mask) {
+  Show(box, Q(FormatNumber(v, mask)));
+}
+
+double PageConditions::NumberIn(TextBox* const& box) const { return PageValues::ValueIn(Str(TextIn(box))); }
+
+void PageConditions::ShowMethodFrames() {
+  if (!tab2.Built()) return;  // the tab takes them when it is built
+  if (allowableFrame_) tab2_.fra1201_0->setVisible(*allowableFrame_);
+  if (limitStateFrames_) {
+    tab2_.fra1201_1->setVisible(*limitStateFrames_);
+    tab2_.fra1202_5->setVisible(*limitStateFrames_);
+  }
+  if (yieldFrame_) tab2_.FFF->setVisible(*yieldFrame_);
 }
 
 // ---------------------------------------------------------------- transfer
@@ -540,61 +643,77 @@ void PageConditions::SwitchesToData() {
   b.Set残留水圧考慮(chk残留水圧考慮->Value() == 1);
   b.Set揚圧力考慮(chk負の揚圧考慮->Value() == 1);
   b.Set設計手法(GetOptIndex(opt設計手法, b.設計手法()));
-  b.SetFck(In(txtTokusei[0]));
-  b.SetEc(In(txtTokusei[1]));
-  b.SetSTnm(0, Str(txtTokusei[2]->text()));
-  b.SetFyk1(In(txtTokusei[3]));
-  b.SetEs(In(txtTokusei[4]));
-  b.SetSTnm(1, Str(txtTokusei[5]->text()));
-  b.SetFyk2(In(txtTokusei[6]));
-  b.SetWlim(0, In(txtWlim[0]));
-  b.SetWlim(1, In(txtWlim[1]));
+  Tab2SwitchesToData();
   b.Set扶壁二枚単純ばりSw(chk扶壁二枚単純ばりSw->Value() == 1 ? 1 : 0);
-  b.Set吊筋降伏強度Sw(GetOptIndex(Opt_吊筋降伏強度, b.吊筋降伏強度Sw()));
-  b.Set示方Sw(GetOptIndex(O2002, b.示方Sw()));
   b.SetK2007Sw(ChkK2007->Value() == 1 ? 1 : 0);
   b.Set土圧B層(ChkDB->Value() == 1);
   b.Set土圧C層(ChkDC->Value() == 1);
-  for (int i = 0; i < 3; ++i) {
-    b.SetGmC(i, 0, In(txtGmC[i]));
-    b.SetGmS(i, 0, In(txtGmS[i]));
-    b.SetGfD(i, 0, In(txtGfD[i]));
-    b.SetGfS(i, 0, In(txtGfS[i]));
-    b.SetGfJ(i, 0, In(txtGfJ[i]));
-    b.SetGfH(i, 0, In(txtGfH[i]));
-    b.SetGfW(i, 0, In(txtGfW[i]));
-    b.SetGfK(i, 0, In(txtGfK[i]));
-    b.SetGfF(i, 0, In(txtGfF[i]));
-    b.SetGbA(i, 0, In(txtGbA[i]));
-    b.SetGbB(i, In(txtGbB[i]));
-    b.SetGbC(i, 0, In(txtGbC[i]));
-    b.SetGiA(i, 0, In(txtGiA[i]));
-  }
-  b.SetGmC(0, 1, In(txtGmC[3]));
-  b.SetGmS(0, 1, In(txtGmS[3]));
-  b.SetGfD(0, 1, In(txtGfD[3]));
-  b.SetGfS(0, 1, In(txtGfS[3]));
-  b.SetGfJ(0, 1, In(txtGfJ[3]));
-  b.SetGfH(0, 1, In(txtGfH[3]));
-  b.SetGfW(0, 1, In(txtGfW[3]));
-  b.SetGfF(0, 1, In(txtGfF[3]));
-  b.SetGbA(0, 1, In(txtGbA[3]));
-  b.SetGbC(0, 1, In(txtGbC[3]));
-  b.SetGiA(0, 1, In(txtGiA[3]));
-  b.SetGfDs(0, 1, In(txtGfDs[0]));
-  b.SetGfDs(1, 0, In(txtGfDs[1]));
-  b.SetGfDs(2, 0, In(txtGfDs[2]));
+  Tab3SwitchesToData();
   for (int i = 0; i < 4; ++i) {
     const int ls = i < 3 ? i : 0, cs = i < 3 ? 0 : 1;
-    b.SetGfDv(ls, cs, In(txtGfDv[i]));
-    b.SetGfDf(ls, cs, In(txtGfDf[i]));
-    b.SetGfPu(ls, cs, In(txtGfPu[i]));
+    b.SetGfPu(ls, cs, NumberIn(txtGfPu[i]));
   }
-  b.SetGnBaseSlab(GetOptIndex(opt_GnBaseSlab, b.GnBaseSlab()));
-  b.SetSwGb(GetOptIndex(opt_Gb, b.SwGb()));
   b.SetFGaiSw(GetOptIndex(f_.positions->opt_FGaiSw, b.FGaiSw()));
   b.SetDsSw(GetOptIndex(opt_dsu, b.DsSw()));
   b.Set丸めSw(GetOptIndex(Opt丸め, b.丸めSw()));
+}
+
+void PageConditions::Tab2SwitchesToData() {
+  DesignCase& b = case_;
+  const Tab2& t = tab2_;
+  b.SetFck(NumberIn(t.txtTokusei[0]));
+  b.SetEc(NumberIn(t.txtTokusei[1]));
+  b.SetSTnm(0, Str(TextIn(t.txtTokusei[2])));
+  b.SetFyk1(NumberIn(t.txtTokusei[3]));
+  b.SetEs(NumberIn(t.txtTokusei[4]));
+  b.SetSTnm(1, Str(TextIn(t.txtTokusei[5])));
+  b.SetFyk2(NumberIn(t.txtTokusei[6]));
+  b.SetWlim(0, NumberIn(t.txtWlim[0]));
+  b.SetWlim(1, NumberIn(t.txtWlim[1]));
+  if (tab2.Built()) b.Set吊筋降伏強度Sw(GetOptIndex(t.Opt_吊筋降伏強度, b.吊筋降伏強度Sw()));
+}
+
+void PageConditions::Tab3SwitchesToData() {
+  DesignCase& b = case_;
+  const Tab3& t = tab3_;
+  if (tab3.Built()) b.Set示方Sw(GetOptIndex(t.O2002, b.示方Sw()));
+  for (int i = 0; i < 3; ++i) {
+    b.SetGmC(i, 0, NumberIn(t.txtGmC[i]));
+    b.SetGmS(i, 0, NumberIn(t.txtGmS[i]));
+    b.SetGfD(i, 0, NumberIn(t.txtGfD[i]));
+    b.SetGfS(i, 0, NumberIn(t.txtGfS[i]));
+    b.SetGfJ(i, 0, NumberIn(t.txtGfJ[i]));
+    b.SetGfH(i, 0, NumberIn(t.txtGfH[i]));
+    b.SetGfW(i, 0, NumberIn(t.txtGfW[i]));
+    b.SetGfK(i, 0, NumberIn(t.txtGfK[i]));
+    b.SetGfF(i, 0, NumberIn(t.txtGfF[i]));
+    b.SetGbA(i, 0, NumberIn(t.txtGbA[i]));
+    b.SetGbB(i, NumberIn(t.txtGbB[i]));
+    b.SetGbC(i, 0, NumberIn(t.txtGbC[i]));
+    b.SetGiA(i, 0, NumberIn(t.txtGiA[i]));
+  }
+  b.SetGmC(0, 1, NumberIn(t.txtGmC[3]));
+  b.SetGmS(0, 1, NumberIn(t.txtGmS[3]));
+  b.SetGfD(0, 1, NumberIn(t.txtGfD[3]));
+  b.SetGfS(0, 1, NumberIn(t.txtGfS[3]));
+  b.SetGfJ(0, 1, NumberIn(t.txtGfJ[3]));
+  b.SetGfH(0, 1, NumberIn(t.txtGfH[3]));
+  b.SetGfW(0, 1, NumberIn(t.txtGfW[3]));
+  b.SetGfF(0, 1, NumberIn(t.txtGfF[3]));
+  b.SetGbA(0, 1, NumberIn(t.txtGbA[3]));
+  b.SetGbC(0, 1, NumberIn(t.txtGbC[3]));
+  b.SetGiA(0, 1, NumberIn(t.txtGiA[3]));
+  b.SetGfDs(0, 1, NumberIn(t.txtGfDs[0]));
+  b.SetGfDs(1, 0, NumberIn(t.txtGfDs[1]));
+  b.SetGfDs(2, 0, NumberIn(t.txtGfDs[2]));
+  for (int i = 0; i < 4; ++i) {
+    const int ls = i < 3 ? i : 0, cs = i < 3 ? 0 : 1;
+    b.SetGfDv(ls, cs, NumberIn(t.txtGfDv[i]));
+    b.SetGfDf(ls, cs, NumberIn(t.txtGfDf[i]));
+  }
+  if (!tab3.Built()) return;
+  b.SetGnBaseSlab(GetOptIndex(t.opt_GnBaseSlab, b.GnBaseSlab()));
+  b.SetSwGb(GetOptIndex(t.opt_Gb, b.SwGb()));
 }
 
 void PageConditions::SwitchesToForm() {
@@ -616,147 +735,187 @@ void PageConditions::SwitchesToForm() {
   } else if (b.検討パターン() != 1) {
     chosenPattern_ = b.検討パターン();
   }
-  OutPattern(txtTokusei[0], b.Fck(), kMaterialMask);
-  OutPattern(txtTokusei[1], b.Ec(), kMaterialMask);
-  txtTokusei[2]->setText(Q(b.STnm(0)));
-  OutPattern(txtTokusei[3], b.Fyk1(), kMaterialMask);
-  OutPattern(txtTokusei[4], b.Es(), kMaterialMask);
-  txtTokusei[5]->setText(Q(b.STnm(1)));
-  OutPattern(txtTokusei[6], b.Fyk2(), kMaterialMask);
-  // Seven characters, as the box shows them once left.
-  OutFixed(txtWlim[0], b.Wlim(0), "#0.0000");
-  OutFixed(txtWlim[1], b.Wlim(1), "#0.0000");
+  Tab2SwitchesToForm();
   chk扶壁二枚単純ばりSw->SetValue(b.扶壁二枚単純ばりSw() != 0 ? 1 : 0);
-  SetOptIndex(Opt_吊筋降伏強度, b.吊筋降伏強度Sw());
-  SetOptIndex(O2002, b.示方Sw());
   ChkK2007->SetValue(b.K2007Sw() != 0 ? 1 : 0);
   ChkDB->SetValue(b.土圧B層() ? 1 : 0);
   ChkDC->SetValue(b.土圧C層() ? 1 : 0);
-  for (int i = 0; i < 3; ++i) {
-    OutPattern(txtGmC[i], b.GmC(i, 0), kFactorMask);
-    OutPattern(txtGmS[i], b.GmS(i, 0), kFactorMask);
-    OutPattern(txtGfD[i], b.GfD(i, 0), kFactorMask);
-    OutPattern(txtGfS[i], b.GfS(i, 0), kFactorMask);
-    OutPattern(txtGfJ[i], b.GfJ(i, 0), kFactorMask);
-    OutPattern(txtGfH[i], b.GfH(i, 0), kFactorMask);
-    OutPattern(txtGfW[i], b.GfW(i, 0), kFactorMask);
-    OutPattern(txtGfK[i], b.GfK(i, 0), kFactorMask);
-    OutPattern(txtGfF[i], b.GfF(i, 0), kFactorMask);
-    OutPattern(txtGbA[i], b.GbA(i, 0), kFactorMask);
-    OutPattern(txtGbB[i], b.GbB(i), kFactorMask);
-    OutPattern(txtGbC[i], b.GbC(i, 0), kFactorMask);
-    OutPattern(txtGiA[i], b.GiA(i, 0), kFactorMask);
-  }
-  OutPattern(txtGmC[3], b.GmC(0, 1), kFactorMask);
-  OutPattern(txtGmS[3], b.GmS(0, 1), kFactorMask);
-  OutPattern(txtGfD[3], b.GfD(0, 1), kFactorMask);
-  OutPattern(txtGfS[3], b.GfS(0, 1), kFactorMask);
-  OutPattern(txtGfJ[3], b.GfJ(0, 1), kFactorMask);
-  OutPattern(txtGfH[3], b.GfH(0, 1), kFactorMask);
-  OutPattern(txtGfW[3], b.GfW(0, 1), kFactorMask);
-  OutPattern(txtGfF[3], b.GfF(0, 1), kFactorMask);
-  OutPattern(txtGbA[3], b.GbA(0, 1), kFactorMask);
-  OutPattern(txtGbC[3], b.GbC(0, 1), kFactorMask);
-  OutPattern(txtGiA[3], b.GiA(0, 1), kFactorMask);
-  OutPattern(txtGfDs[0], b.GfDs(0, 1), kFactorMask);
-  OutPattern(txtGfDs[1], b.GfDs(1, 0), kFactorMask);
-  OutPattern(txtGfDs[2], b.GfDs(2, 0), kFactorMask);
+  Tab3SwitchesToForm();
   for (int i = 0; i < 4; ++i) {
     const int ls = i < 3 ? i : 0, cs = i < 3 ? 0 : 1;
-    OutPattern(txtGfDv[i], b.GfDv(ls, cs), kFactorMask);
-    OutPattern(txtGfDf[i], b.GfDf(ls, cs), kFactorMask);
-    OutPattern(txtGfPu[i], b.GfPu(ls, cs), kFactorMask);
+    ShowPattern(txtGfPu[i], b.GfPu(ls, cs), kFactorMask);
   }
-  SetOptIndex(opt_GnBaseSlab, b.GnBaseSlab());
-  SetOptIndex(opt_Gb, b.SwGb());
   SetOptIndex(f_.positions->opt_FGaiSw, b.FGaiSw());
   SetOptIndex(opt_dsu, b.DsSw());
   SetOptIndex(Opt丸め, b.丸めSw());
 }
 
+void PageConditions::Tab2SwitchesToForm() {
+  const DesignCase& b = case_;
+  const Tab2& t = tab2_;
+  ShowPattern(t.txtTokusei[0], b.Fck(), kMaterialMask);
+  ShowPattern(t.txtTokusei[1], b.Ec(), kMaterialMask);
+  Show(t.txtTokusei[2], Q(b.STnm(0)));
+  ShowPattern(t.txtTokusei[3], b.Fyk1(), kMaterialMask);
+  ShowPattern(t.txtTokusei[4], b.Es(), kMaterialMask);
+  Show(t.txtTokusei[5], Q(b.STnm(1)));
+  ShowPattern(t.txtTokusei[6], b.Fyk2(), kMaterialMask);
+  // Seven characters, as the box shows them once left.
+  ShowFixed(t.txtWlim[0], b.Wlim(0), "#0.0000");
+  ShowFixed(t.txtWlim[1], b.Wlim(1), "#0.0000");
+  if (tab2.Built()) SetOptIndex(t.Opt_吊筋降伏強度, b.吊筋降伏強度Sw());
+}
+
+void PageConditions::Tab3SwitchesToForm() {
+  const DesignCase& b = case_;
+  const Tab3& t = tab3_;
+  if (tab3.Built()) SetOptIndex(t.O2002, b.示方Sw());
+  for (int i = 0; i < 3; ++i) {
+    ShowPattern(t.txtGmC[i], b.GmC(i, 0), kFactorMask);
+    ShowPattern(t.txtGmS[i], b.GmS(i, 0), kFactorMask);
+    ShowPattern(t.txtGfD[i], b.GfD(i, 0), kFactorMask);
+    ShowPattern(t.txtGfS[i], b.GfS(i, 0), kFactorMask);
+    ShowPattern(t.txtGfJ[i], b.GfJ(i, 0), kFactorMask);
+    ShowPattern(t.txtGfH[i], b.GfH(i, 0), kFactorMask);
+    ShowPattern(t.txtGfW[i], b.GfW(i, 0), kFactorMask);
+    ShowPattern(t.txtGfK[i], b.GfK(i, 0), kFactorMask);
+    ShowPattern(t.txtGfF[i], b.GfF(i, 0), kFactorMask);
+    ShowPattern(t.txtGbA[i], b.GbA(i, 0), kFactorMask);
+    ShowPattern(t.txtGbB[i], b.GbB(i), kFactorMask);
+    ShowPattern(t.txtGbC[i], b.GbC(i, 0), kFactorMask);
+    ShowPattern(t.txtGiA[i], b.GiA(i, 0), kFactorMask);
+  }
+  ShowPattern(t.txtGmC[3], b.GmC(0, 1), kFactorMask);
+  ShowPattern(t.txtGmS[3], b.GmS(0, 1), kFactorMask);
+  ShowPattern(t.txtGfD[3], b.GfD(0, 1), kFactorMask);
+  ShowPattern(t.txtGfS[3], b.GfS(0, 1), kFactorMask);
+  ShowPattern(t.txtGfJ[3], b.GfJ(0, 1), kFactorMask);
+  ShowPattern(t.txtGfH[3], b.GfH(0, 1), kFactorMask);
+  ShowPattern(t.txtGfW[3], b.GfW(0, 1), kFactorMask);
+  ShowPattern(t.txtGfF[3], b.GfF(0, 1), kFactorMask);
+  ShowPattern(t.txtGbA[3], b.GbA(0, 1), kFactorMask);
+  ShowPattern(t.txtGbC[3], b.GbC(0, 1), kFactorMask);
+  ShowPattern(t.txtGiA[3], b.GiA(0, 1), kFactorMask);
+  ShowPattern(t.txtGfDs[0], b.GfDs(0, 1), kFactorMask);
+  ShowPattern(t.txtGfDs[1], b.GfDs(1, 0), kFactorMask);
+  ShowPattern(t.txtGfDs[2], b.GfDs(2, 0), kFactorMask);
+  for (int i = 0; i < 4; ++i) {
+    const int ls = i < 3 ? i : 0, cs = i < 3 ? 0 : 1;
+    ShowPattern(t.txtGfDv[i], b.GfDv(ls, cs), kFactorMask);
+    ShowPattern(t.txtGfDf[i], b.GfDf(ls, cs), kFactorMask);
+  }
+  if (!tab3.Built()) return;
+  SetOptIndex(t.opt_GnBaseSlab, b.GnBaseSlab());
+  SetOptIndex(t.opt_Gb, b.SwGb());
+}
+
 void PageConditions::LevelsToData() {
   DesignCase& b = case_;
   static const int levelKey[5] = {0, 3, 1, 4, 5};
-  for (int i = 0; i < 5; ++i) b.Set形状標高(levelKey[i], In(txt形状標高[i]));
-  b.Set潮位(潮位項目::HWL, In(txt潮位HWL));
-  b.Set潮位(潮位項目::LWL, In(txt潮位LWL));
-  b.Set潮位(潮位項目::RWL, In(txt潮位RWL));
-  b.Set単重(単重項目::無筋コンクリート, In(txt単重無筋コンクリ));
-  b.Set単重(単重項目::鉄筋コンクリート, In(txt単重鉄筋コンクリ));
-  b.Set単重(単重項目::海水, In(txt単重海水));
-  for (int i = 0; i < 9; ++i) b.Set単重(ItemIndex(単重項目::A層湿潤) + i, In(txt単重土砂[i]));
-  b.Set許容応力度(許容応力度項目::設計基準強度, In(txt許容コンクリ設計強度));
-  b.Set許容応力度(許容応力度項目::許容圧縮応力度, In(txt許容コンクリ曲げ));
-  b.Set許容応力度(許容応力度項目::許容せん断応力度, In(txt許容コンクリせん断));
-  b.Set許容応力度(許容応力度項目::許容付着応力度, In(txt許容コンクリ付着));
-  b.Set許容応力度(許容応力度項目::鉄筋許容引張応力度, In(txt許容鉄筋1引張));
-  b.Set許容応力度(許容応力度項目::吊筋許容引張応力度, In(txt許容鉄筋2引張));
-  b.Set許容応力度(許容応力度項目::吊筋許容せん断応力度, In(txt許容鉄筋2せん断));
-  b.Set鉄筋Type(0, Str(txt鉄筋[0]->text()));
-  b.Set鉄筋Type(1, Str(txt鉄筋[1]->text()));
-  b.Setかぶり(かぶり項目::前壁外, In(txtかぶり前壁外));
-  b.Setかぶり(かぶり項目::前壁内, In(txtかぶり前壁内));
-  b.Setかぶり(かぶり項目::底版上, In(txtかぶり底盤上));
-  b.Setかぶり(かぶり項目::底版下, In(txtかぶり底盤下));
-  b.Setかぶり(かぶり項目::フーチング上, In(txtかぶりフーチング上));
-  b.Setかぶり(かぶり項目::フーチング下, In(txtかぶりフーチング下));
-  for (int i = 0; i < 4; ++i) b.Setかぶり(ItemIndex(かぶり項目::扶壁有効かぶり1段目) + i, In(txtかぶり扶壁[i]));
-  b.Setかぶり(かぶり項目::扶壁中心間隔, In(Txt扶壁[0]));
-  b.Setかぶり(かぶり項目::扶壁有効幅, In(Txt扶壁[1]));
+  for (int i = 0; i < 5; ++i) b.Set形状標高(levelKey[i], NumberIn(txt形状標高[i]));
+  b.Set潮位(潮位項目::HWL, NumberIn(txt潮位HWL));
+  b.Set潮位(潮位項目::LWL, NumberIn(txt潮位LWL));
+  b.Set潮位(潮位項目::RWL, NumberIn(txt潮位RWL));
+  Tab2LevelsToData();
+}
+
+void PageConditions::Tab2LevelsToData() {
+  DesignCase& b = case_;
+  const Tab2& t = tab2_;
+  b.Set単重(単重項目::無筋コンクリート, NumberIn(t.txt単重無筋コンクリ));
+  b.Set単重(単重項目::鉄筋コンクリート, NumberIn(t.txt単重鉄筋コンクリ));
+  b.Set単重(単重項目::海水, NumberIn(t.txt単重海水));
+  for (int i = 0; i < 9; ++i) b.Set単重(ItemIndex(単重項目::A層湿潤) + i, NumberIn(t.txt単重土砂[i]));
+  b.Set許容応力度(許容応力度項目::設計基準強度, NumberIn(t.txt許容コンクリ設計強度));
+  b.Set許容応力度(許容応力度項目::許容圧縮応力度, NumberIn(t.txt許容コンクリ曲げ));
+  b.Set許容応力度(許容応力度項目::許容せん断応力度, NumberIn(t.txt許容コンクリせん断));
+  b.Set許容応力度(許容応力度項目::許容付着応力度, NumberIn(t.txt許容コンクリ付着));
+  b.Set許容応力度(許容応力度項目::鉄筋許容引張応力度, NumberIn(t.txt許容鉄筋1引張));
+  b.Set許容応力度(許容応力度項目::吊筋許容引張応力度, NumberIn(t.txt許容鉄筋2引張));
+  b.Set許容応力度(許容応力度項目::吊筋許容せん断応力度, NumberIn(t.txt許容鉄筋2せん断));
+  b.Set鉄筋Type(0, Str(TextIn(t.txt鉄筋[0])));
+  b.Set鉄筋Type(1, Str(TextIn(t.txt鉄筋[1])));
+  b.Setかぶり(かぶり項目::前壁外, NumberIn(t.txtかぶり前壁外));
+  b.Setかぶり(かぶり項目::前壁内, NumberIn(t.txtかぶり前壁内));
+  b.Setかぶり(かぶり項目::底版上, NumberIn(t.txtかぶり底盤上));
+  b.Setかぶり(かぶり項目::底版下, NumberIn(t.txtかぶり底盤下));
+  b.Setかぶり(かぶり項目::フーチング上, NumberIn(t.txtかぶりフーチング上));
+  b.Setかぶり(かぶり項目::フーチング下, NumberIn(t.txtかぶりフーチング下));
+  for (int i = 0; i < 4; ++i) b.Setかぶり(ItemIndex(かぶり項目::扶壁有効かぶり1段目) + i, NumberIn(t.txtかぶり扶壁[i]));
+  b.Setかぶり(かぶり項目::扶壁中心間隔, NumberIn(t.Txt扶壁[0]));
+  b.Setかぶり(かぶり項目::扶壁有効幅, NumberIn(t.Txt扶壁[1]));
 }
 
 void PageConditions::LevelsToForm() {
   DesignCase& b = case_;
   static const int levelKey[5] = {0, 3, 1, 4, 5};
-  for (int i = 0; i < 5; ++i) OutFixed(txt形状標高[i], b.形状標高(levelKey[i]), b.fmt標高());
-  OutFixed(txt潮位HWL, b.潮位(潮位項目::HWL), b.fmt潮位());
-  OutFixed(txt潮位LWL, b.潮位(潮位項目::LWL), b.fmt潮位());
-  OutFixed(txt潮位RWL, b.潮位(潮位項目::RWL), b.fmt潮位());
-  OutFixed(txt単重無筋コンクリ, b.単重(単重項目::無筋コンクリート), b.fmt単重());
-  OutFixed(txt単重鉄筋コンクリ, b.単重(単重項目::鉄筋コンクリート), b.fmt単重());
-  OutFixed(txt単重海水, b.単重(単重項目::海水), b.fmt単重());
-  for (int i = 0; i < 9; ++i) OutFixed(txt単重土砂[i], b.単重(ItemIndex(単重項目::A層湿潤) + i), b.fmt単重());
-  OutFixed(txt許容コンクリ設計強度, b.許容応力度(許容応力度項目::設計基準強度), b.fmt許容());
-  OutFixed(txt許容コンクリ曲げ, b.許容応力度(許容応力度項目::許容圧縮応力度), b.fmt許容());
-  OutFixed(txt許容コンクリせん断, b.許容応力度(許容応力度項目::許容せん断応力度), b.fmt許容2());
-  OutFixed(txt許容コンクリ付着, b.許容応力度(許容応力度項目::許容付着応力度), b.fmt許容2());
-  OutFixed(txt許容鉄筋1引張, b.許容応力度(許容応力度項目::鉄筋許容引張応力度), b.fmt許容());
-  OutFixed(txt許容鉄筋2引張, b.許容応力度(許容応力度項目::吊筋許容引張応力度), b.fmt許容());
-  OutFixed(txt許容鉄筋2せん断, b.許容応力度(許容応力度項目::吊筋許容せん断応力度), b.fmt許容());
-  txt鉄筋[0]->setText(Q(b.鉄筋Type(0)));
-  txt鉄筋[1]->setText(Q(b.鉄筋Type(1)));
-  OutFixed(txtかぶり前壁外, b.かぶり(かぶり項目::前壁外), b.fmtかぶり());
-  OutFixed(txtかぶり前壁内, b.かぶり(かぶり項目::前壁内), b.fmtかぶり());
-  OutFixed(txtかぶり底盤上, b.かぶり(かぶり項目::底版上), b.fmtかぶり());
-  OutFixed(txtかぶり底盤下, b.かぶり(かぶり項目::底版下), b.fmtかぶり());
-  OutFixed(txtかぶりフーチング上, b.かぶり(かぶり項目::フーチング上), b.fmtかぶり());
-  OutFixed(txtかぶりフーチング下, b.かぶり(かぶり項目::フーチング下), b.fmtかぶり());
-  for (int i = 0; i < 4; ++i) OutFixed(txtかぶり扶壁[i], b.かぶり(ItemIndex(かぶり項目::扶壁有効かぶり1段目) + i), b.fmtかぶり());
-  OutFixed(Txt扶壁[0], b.かぶり(かぶり項目::扶壁中心間隔), b.fmt単重());
-  OutFixed(Txt扶壁[1], b.かぶり(かぶり項目::扶壁有効幅), Mask有効幅(b));
+  for (int i = 0; i < 5; ++i) ShowFixed(txt形状標高[i], b.形状標高(levelKey[i]), b.fmt標高());
+  ShowFixed(txt潮位HWL, b.潮位(潮位項目::HWL), b.fmt潮位());
+  ShowFixed(txt潮位LWL, b.潮位(潮位項目::LWL), b.fmt潮位());
+  ShowFixed(txt潮位RWL, b.潮位(潮位項目::RWL), b.fmt潮位());
+  Tab2LevelsToForm();
+}
+
+void PageConditions::Tab2LevelsToForm() {
+  const DesignCase& b = case_;
+  const Tab2& t = tab2_;
+  ShowFixed(t.txt単重無筋コンクリ, b.単重(単重項目::無筋コンクリート), b.fmt単重());
+  ShowFixed(t.txt単重鉄筋コンクリ, b.単重(単重項目::鉄筋コンクリート), b.fmt単重());
+  ShowFixed(t.txt単重海水, b.単重(単重項目::海水), b.fmt単重());
+  for (int i = 0; i < 9; ++i) ShowFixed(t.txt単重土砂[i], b.単重(ItemIndex(単重項目::A層湿潤) + i), b.fmt単重());
+  ShowFixed(t.txt許容コンクリ設計強度, b.許容応力度(許容応力度項目::設計基準強度), b.fmt許容());
+  ShowFixed(t.txt許容コンクリ曲げ, b.許容応力度(許容応力度項目::許容圧縮応力度), b.fmt許容());
+  ShowFixed(t.txt許容コンクリせん断, b.許容応力度(許容応力度項目::許容せん断応力度), b.fmt許容2());
+  ShowFixed(t.txt許容コンクリ付着, b.許容応力度(許容応力度項目::許容付着応力度), b.fmt許容2());
+  ShowFixed(t.txt許容鉄筋1引張, b.許容応力度(許容応力度項目::鉄筋許容引張応力度), b.fmt許容());
+  ShowFixed(t.txt許容鉄筋2引張, b.許容応力度(許容応力度項目::吊筋許容引張応力度), b.fmt許容());
+  ShowFixed(t.txt許容鉄筋2せん断, b.許容応力度(許容応力度項目::吊筋許容せん断応力度), b.fmt許容());
+  Show(t.txt鉄筋[0], Q(b.鉄筋Type(0)));
+  Show(t.txt鉄筋[1], Q(b.鉄筋Type(1)));
+  ShowFixed(t.txtかぶり前壁外, b.かぶり(かぶり項目::前壁外), b.fmtかぶり());
+  ShowFixed(t.txtかぶり前壁内, b.かぶり(かぶり項目::前壁内), b.fmtかぶり());
+  ShowFixed(t.txtかぶり底盤上, b.かぶり(かぶり項目::底版上), b.fmtかぶり());
+  ShowFixed(t.txtかぶり底盤下, b.かぶり(かぶり項目::底版下), b.fmtかぶり());
+  ShowFixed(t.txtかぶりフーチング上, b.かぶり(かぶり項目::フーチング上), b.fmtかぶり());
+  ShowFixed(t.txtかぶりフーチング下, b.かぶり(かぶり項目::フーチング下), b.fmtかぶり());
+  for (int i = 0; i < 4; ++i) ShowFixed(t.txtかぶり扶壁[i], b.かぶり(ItemIndex(かぶり項目::扶壁有効かぶり1段目) + i), b.fmtかぶり());
+  ShowFixed(t.Txt扶壁[0], b.かぶり(かぶり項目::扶壁中心間隔), b.fmt単重());
+  ShowFixed(t.Txt扶壁[1], b.かぶり(かぶり項目::扶壁有効幅), Mask有効幅(b));
 }
 
 void PageConditions::SurchargeToData() {
   DesignCase& b = case_;
-  static const int key[3] = {LoadCase::kNormal, LoadCase::kSeismic, LoadCase::kPullBack};
-  for (int i = 0; i < 3; ++i) b.Set上載荷重(key[i], In(txt上載荷重[i]));
-  b.Setけん引力(In(txtけん引力));
-  b.Setけん引位置(In(txtけん引位置));
+  Tab2SurchargeToData();
   // The limit-state negative uplift below the pages.
   b.Set限界状態揚圧力考慮(chk限界状態負の揚圧考慮->Value() == 1);
-  b.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, In(txt限界状態荷重揚圧力強度));
-  b.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, In(txt限界状態荷重揚圧力距離));
+  b.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, NumberIn(txt限界状態荷重揚圧力強度));
+  b.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, NumberIn(txt限界状態荷重揚圧力距離));
+}
+
+void PageConditions::Tab2SurchargeToData() {
+  DesignCase& b = case_;
+  const Tab2& t = tab2_;
+  static const int key[3] = {LoadCase::kNormal, LoadCase::kSeismic, LoadCase::kPullBack};
+  for (int i = 0; i < 3; ++i) b.Set上載荷重(key[i], NumberIn(t.txt上載荷重[i]));
+  b.Setけん引力(NumberIn(t.txtけん引力));
+  b.Setけん引位置(NumberIn(t.txtけん引位置));
 }
 
 void PageConditions::SurchargeToForm() {
   DesignCase& b = case_;
-  static const int key[3] = {LoadCase::kNormal, LoadCase::kSeismic, LoadCase::kPullBack};
-  for (int i = 0; i < 3; ++i) OutFixed(txt上載荷重[i], b.上載荷重(key[i]), b.fmt荷重());
-  OutFixed(txtけん引力, b.けん引力(), b.fmt荷重());
-  OutFixed(txtけん引位置, b.けん引位置(), b.fmt標高());
+  Tab2SurchargeToForm();
   chk限界状態負の揚圧考慮->SetValue(b.限界状態揚圧力考慮() ? 1 : 0);
-  OutFixed(txt限界状態荷重揚圧力強度, b.限界状態荷重揚圧力(揚圧力項目::揚圧力強度), b.fmt荷重());
-  OutFixed(txt限界状態荷重揚圧力距離, b.限界状態荷重揚圧力(揚圧力項目::フーチングからの距離), b.fmt寸法());
+  ShowFixed(txt限界状態荷重揚圧力強度, b.限界状態荷重揚圧力(揚圧力項目::揚圧力強度), b.fmt荷重());
+  ShowFixed(txt限界状態荷重揚圧力距離, b.限界状態荷重揚圧力(揚圧力項目::フーチングからの距離), b.fmt寸法());
+}
+
+void PageConditions::Tab2SurchargeToForm() {
+  const DesignCase& b = case_;
+  const Tab2& t = tab2_;
+  static const int key[3] = {LoadCase::kNormal, LoadCase::kSeismic, LoadCase::kPullBack};
+  for (int i = 0; i < 3; ++i) ShowFixed(t.txt上載荷重[i], b.上載荷重(key[i]), b.fmt荷重());
+  ShowFixed(t.txtけん引力, b.けん引力(), b.fmt荷重());
+  ShowFixed(t.txtけん引位置, b.けん引位置(), b.fmt標高());
 }
 
 // ---------------------------------------------------------------- refresh

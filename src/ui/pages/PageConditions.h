@@ -7,7 +7,13 @@
 // the fixed-beam switch of two counterforts.
 #pragma once
 
+#include <QString>
 #include <array>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "ui/pages/PageHost.h"
 
 class CheckBox;
 class DesignCase;
@@ -19,7 +25,6 @@ class QLabel;
 class QWidget;
 class QPushButton;
 class TextBox;
-class PageHost;
 
 class PageConditions {
  public:
@@ -61,52 +66,73 @@ class PageConditions {
   OptionGroup* Opt丸め = nullptr;
   PictureBox* pic形状寸法 = nullptr;
 
-  // Tab 2.
-  QGroupBox* fra1201_0 = nullptr;  // 許容応力度
-  TextBox* txt許容コンクリ設計強度 = nullptr;
-  TextBox* txt許容コンクリ曲げ = nullptr;
-  TextBox* txt許容コンクリせん断 = nullptr;
-  TextBox* txt許容コンクリ付着 = nullptr;
-  std::array<TextBox*, 2> txt鉄筋{};
-  TextBox* txt許容鉄筋1引張 = nullptr;
-  TextBox* txt許容鉄筋2引張 = nullptr;
-  TextBox* txt許容鉄筋2せん断 = nullptr;
-  QGroupBox* fra1201_1 = nullptr;  // 材料の特性値
-  std::array<TextBox*, 7> txtTokusei{};
-  QGroupBox* FFF = nullptr;
-  OptionGroup* Opt_吊筋降伏強度 = nullptr;
-  std::array<TextBox*, 3> txt上載荷重{};
-  std::array<QLabel*, 3> lb上載荷重{};
-  TextBox* txtかぶり前壁外 = nullptr;
-  TextBox* txtかぶり前壁内 = nullptr;
-  TextBox* txtかぶり底盤上 = nullptr;
-  TextBox* txtかぶり底盤下 = nullptr;
-  TextBox* txtかぶりフーチング上 = nullptr;
-  TextBox* txtかぶりフーチング下 = nullptr;
-  std::array<TextBox*, 4> txtかぶり扶壁{};
-  TextBox* txt単重鉄筋コンクリ = nullptr;
-  TextBox* txt単重無筋コンクリ = nullptr;
-  TextBox* txt単重海水 = nullptr;
-  std::array<TextBox*, 9> txt単重土砂{};
-  TextBox* txtけん引力 = nullptr;
-  TextBox* txtけん引位置 = nullptr;
-  std::array<TextBox*, 2> Txt扶壁{};
-  QGroupBox* fra1202_5 = nullptr;  // Wlim
-  std::array<TextBox*, 2> txtWlim{};
+  // Tab 2, built on first use (see tab2 below).
+  struct Tab2 {
+    QGroupBox* fra1201_0 = nullptr;  // 許容応力度
+    TextBox* txt許容コンクリ設計強度 = nullptr;
+    TextBox* txt許容コンクリ曲げ = nullptr;
+    TextBox* txt許容コンクリせん断 = nullptr;
+    TextBox* txt許容コンクリ付着 = nullptr;
+    std::array<TextBox*, 2> txt鉄筋{};
+    TextBox* txt許容鉄筋1引張 = nullptr;
+    TextBox* txt許容鉄筋2引張 = nullptr;
+    TextBox* txt許容鉄筋2せん断 = nullptr;
+    QGroupBox* fra1201_1 = nullptr;  // 材料の特性値
+    std::array<TextBox*, 7> txtTokusei{};
+    QGroupBox* FFF = nullptr;
+    OptionGroup* Opt_吊筋降伏強度 = nullptr;
+    std::array<TextBox*, 3> txt上載荷重{};
+    std::array<QLabel*, 3> lb上載荷重{};
+    TextBox* txtかぶり前壁外 = nullptr;
+    TextBox* txtかぶり前壁内 = nullptr;
+    TextBox* txtかぶり底盤上 = nullptr;
+    TextBox* txtかぶり底盤下 = nullptr;
+    TextBox* txtかぶりフーチング上 = nullptr;
+    TextBox* txtかぶりフーチング下 = nullptr;
+    std::array<TextBox*, 4> txtかぶり扶壁{};
+    TextBox* txt単重鉄筋コンクリ = nullptr;
+    TextBox* txt単重無筋コンクリ = nullptr;
+    TextBox* txt単重海水 = nullptr;
+    std::array<TextBox*, 9> txt単重土砂{};
+    TextBox* txtけん引力 = nullptr;
+    TextBox* txtけん引位置 = nullptr;
+    std::array<TextBox*, 2> Txt扶壁{};
+    QGroupBox* fra1202_5 = nullptr;  // Wlim
+    std::array<TextBox*, 2> txtWlim{};
+  };
 
-  // Tab 3: factor rows, box 0 ultimate normal, 1 serviceability, 2 fatigue
-  // (hidden), 3 ultimate seismic; GfK and GbB have boxes 0 to 2, and box 0
-  // of GfDs is the ultimate seismic value.
-  std::array<TextBox*, 4> txtGmC{}, txtGmS{}, txtGfD{}, txtGfS{}, txtGfJ{}, txtGfH{}, txtGfW{},
-      txtGfK{}, txtGfDs{}, txtGfF{}, txtGfDv{}, txtGfDf{}, txtGbA{}, txtGbB{}, txtGbC{}, txtGiA{},
-      txtGfPu{};
-  OptionGroup* opt_Gb = nullptr;
-  OptionGroup* opt_GnBaseSlab = nullptr;
-  OptionGroup* O2002 = nullptr;
-  QPushButton* cmd2002 = nullptr;
+  // Tab 3, built on first use (see tab3 below): factor rows, box 0
+  // ultimate normal, 1 serviceability, 2 fatigue (hidden), 3 ultimate
+  // seismic; GfK and GbB have boxes 0 to 2, and box 0 of GfDs is the
+  // ultimate seismic value.
+  struct Tab3 {
+    std::array<TextBox*, 4> txtGmC{}, txtGmS{}, txtGfD{}, txtGfS{}, txtGfJ{}, txtGfH{}, txtGfW{}, txtGfK{},
+        txtGfDs{}, txtGfF{}, txtGfDv{}, txtGfDf{}, txtGbA{}, txtGbB{}, txtGbC{}, txtGiA{};
+    OptionGroup* opt_Gb = nullptr;
+    OptionGroup* opt_GnBaseSlab = nullptr;
+    OptionGroup* O2002 = nullptr;
+    QPushButton* cmd2002 = nullptr;
+    // The note on the member factors: what the 2007 rules changed. Its
+    // columns are laid out with spaces, counted in characters.
+    QLabel* LblGb = nullptr;
+  };
 
-  // On the window, below the tab sets.
+  // Tabs 2 and 3 are built the first time anything reaches them: their
+  // page shown (a click on the tab, the keys that turn the tabs, code
+  // selecting it), a handler, the input check's cursor. Until then their
+  // controls do not exist: the transfers copy their boxes through the texts
+  // the boxes would show, and the case alone holds their options. Built, a
+  // tab shows those texts, the case's options and what the switches of tab
+  // 1 decide for it (the design method's frames, the surcharge boxes of the
+  // load cases read), and the window follows its controls' changes as it
+  // follows the others'.
+  PageOnFirstUse<Tab2> tab2;
+  PageOnFirstUse<Tab3> tab3;
+
+  // On the window, below the tab sets; the limit-state negative uplift's
+  // factor boxes as the factor rows of tab 3.
   QGroupBox* frmWakugai = nullptr;
+  std::array<TextBox*, 4> txtGfPu{};
   CheckBox* chk限界状態負の揚圧考慮 = nullptr;
   TextBox* txt限界状態荷重揚圧力強度 = nullptr;
   TextBox* txt限界状態荷重揚圧力距離 = nullptr;
@@ -116,6 +142,39 @@ class PageConditions {
   void BuildTab1(QWidget* tab);
   void BuildTab2(QWidget* tab);
   void BuildTab3(QWidget* tab);
+  // Builds tab t (1 or 2) on its panel, fills it from the case and gives
+  // it the state tab 1's switches decide.
+  void BuildTabOnFirstUse(int t);
+  // The transfers of the tabs built on first use, each in the order of
+  // its group. A tab not built yet takes part with the texts its boxes
+  // would show (kept from the last copy into the pages, and given back as
+  // a box gives back its text: a value beyond its box's places is stored
+  // as shown), its options not at all (the case holds them).
+  void Tab2SwitchesToData();
+  void Tab2SwitchesToForm();
+  void Tab3SwitchesToData();
+  void Tab3SwitchesToForm();
+  void Tab2LevelsToData();
+  void Tab2LevelsToForm();
+  void Tab2SurchargeToData();
+  void Tab2SurchargeToForm();
+  // The frames of tab 2 that the design method and the 2007 rules show or
+  // hide, as their clicks last decided (unset: never decided, as built).
+  void ShowMethodFrames();
+  std::optional<bool> allowableFrame_, limitStateFrames_, yieldFrame_;
+  // Set while a tab built on first use takes the case's values.
+  bool fillingTab_ = false;
+  // A text box as the transfers see it: the box, or, for one of tab 2 or 3
+  // while its tab is not built, the text it would show (kept by the box's
+  // place in Tab2 or Tab3), which the tab's build puts in the box.
+  void Show(TextBox* const& box, const QString& text);
+  QString TextIn(TextBox* const& box) const;
+  void ShowFixed(TextBox* const& box, double v, const std::string& mask);
+  void ShowPattern(TextBox* const& box, double v, const char* mask);
+  double NumberIn(TextBox* const& box) const;
+  std::map<TextBox* const*, QString> unbuiltTexts_;
+  Tab2 tab2_;
+  Tab3 tab3_;
   void BuildOutside(QWidget* client);
   // The method's dependent controls; the limit-state method holds the
   // pattern at 常時＋地震時, the allowable stress method takes back the one

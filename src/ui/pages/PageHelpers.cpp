@@ -71,6 +71,8 @@ void EnablePatternControls(PageHost& f) {
 
 void EnableSurchargeFields(PageHost& f) {
   PageConditions& c = *f.conditions;
+  // A tab not built yet takes them when it is built.
+  if (!c.tab2.Built()) return;
   const OptionGroup* p = c.opt検討パターン;
   bool on[3] = {true, false, false};
   const int secondCase = SecondLoadCase(f);
@@ -80,7 +82,7 @@ void EnableSurchargeFields(PageHost& f) {
     on[2] = true;
   }
   for (int k = 0; k < 3; ++k) {
-    c.txt上載荷重[k]->setEnabled(on[k]);
-    c.lb上載荷重[k]->setEnabled(on[k]);
+    c.tab2->txt上載荷重[k]->setEnabled(on[k]);
+    c.tab2->lb上載荷重[k]->setEnabled(on[k]);
   }
 }

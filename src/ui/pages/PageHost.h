@@ -54,9 +54,9 @@ enum : std::int16_t {
 };
 }  // namespace InputPage
 
-// A page built the first time anything reaches into it: the window
-// switching to it, a transfer, another page or the input check reaching
-// one of its controls. Until then its controls do not exist and the case
+// A page (or a tab of one) built the first time anything reaches into it:
+// the window switching to it, a transfer, another page or the input check
+// reaching one of its controls. Until then its controls do not exist and the case
 // alone holds its values; the window's input pages (InputPages.h) build
 // it, bring it up to the case and follow its controls' changes. Built()
 // asks without building.
@@ -105,16 +105,14 @@ class PageHost {
   // The data-input menu "データ入力(&I)" and its items for pages 0 to 6.
   QMenu* mnuDataInput = nullptr;
   std::array<QAction*, kPages> mnuInput{};
-  // The note under the limit-state member factors on the design-conditions
-  // page; the window sets its text while it loads.
-  QLabel* LblGb = nullptr;
   // The window's client area below the tab sets (the controls that stand
   // outside every tab), and the parent of the pages' dialogs.
   QWidget* client = nullptr;
   QWidget* dialogParent = nullptr;
 
   // The pages, owned by the window. Pages 0, 1, 3 and 4 are built with the
-  // window (page 0 shown, its boxes and handlers reaching the others'); the
+  // window (page 0 shown, its boxes and handlers reaching the others'; its
+  // second and third tabs on first use, PageConditions::tab2 and tab3); the
   // loads page on first use (page 0's switches reach it only once it is
   // built, and it takes the case's values and page 0's choices then; the
   // status bar names a blank load cell without it, nameCell, from the table
@@ -151,6 +149,10 @@ class PageHost {
   // An allowable-stress bar box was left: the whole form goes into the
   // case and the page shown is refreshed (its member checked again).
   std::function<void()> barBoxLeft;
+  // The controls under root were built after the window (a tab built on
+  // first use): the window follows their changes as it follows the
+  // others'.
+  std::function<void(QWidget* root)> controlsBuilt;
 
   // The name of the grid cell an input of the case is (InputPlaces), or
   // nothing; the refusal shown names it.

@@ -27,7 +27,10 @@
 // pages, which call them.
 // A page built on first use (PageHost::PageOnFirstUse) takes part in both
 // once it is built; before, the case alone holds its values, and the
-// page's build shows them.
+// page's build shows them. Tabs 2 and 3 of the design-conditions page,
+// built on first use too, take part before they are built with the texts
+// their boxes would show, so that a value is stored as its box shows it
+// whether or not the tab was ever shown (PageConditions.h).
 // FormToData then puts the load grids' editors back on their first cells;
 // FormValuesToData copies the same values and leaves the editors where
 // they are (a value changed while the engineer works on a page).

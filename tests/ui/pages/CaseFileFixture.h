@@ -3,7 +3,9 @@
 // lines of the option file the program finds at start-up.
 #pragma once
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,6 +62,27 @@ class CaseFileFixture : public PagesFixture {
     TextFile::Writer out(wholeCase, TextFile::WriteMode::Plain);
     for (const auto& l : lines) out.Line(l);
     out.Close();
+  }
+
+  // The bytes of the file at path.
+  static std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  // Open (Ctrl+O), the save question expected or not: answered Cancel,
+  // which ends the command, or, without it, the file dialog cancelled.
+  // Whether it was asked.
+  bool OpenAsksToSave(bool expected) {
+    platform->ui.messages.clear();
+    if (expected)
+      platform->ui.Answer(Platform::Answer::Cancel);
+    else
+      CancelDialog();
+    W().mnuOpen->trigger();
+    GuiSupport::ProcessEvents();
+    const auto m = Messages();
+    return std::find(m.begin(), m.end(), "データは変更されています。保存しますか") != m.end();
   }
 
   // Lines of the option file the program finds at start-up (none: no file).

@@ -15,6 +15,7 @@
 #include "reports/ReportRun.h"
 #include "support/ValidCase.h"
 #include "ui/controls/FlexGrid.h"
+#include "ui/controls/StatusPanels.h"
 #include "ui/pages/PageState.h"
 #include "ui/pages/PageTransfer.h"
 #include "ui/pages/PageLoads.h"

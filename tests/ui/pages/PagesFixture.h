@@ -20,6 +20,7 @@
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Toolbar.h"
 #include "ui/pages/InputPages.h"
+#include "ui/pages/PageConditions.h"
 
 class PagesFixture : public MainWindowFixture {
  protected:
@@ -28,15 +29,18 @@ class PagesFixture : public MainWindowFixture {
     GuiSupport::ShowActive(W());
   }
 
-  // A control by its name. One of a page built on first use (the loads
-  // page, the reinforcement pages, the schematic page) that was not reached
-  // yet is reached so: its page is built, as code reaching it builds it. No
+  // A control by its name. One of a page or tab built on first use (the
+  // loads page, the reinforcement pages, the schematic page, tabs 2 and 3
+  // of the design-conditions page) that was not reached yet is reached so:
+  // its page or tab is built, as code reaching it builds it. No
   // such control stops the test there, failed with its name (an exception
   // the test runner reports), before anything uses the control.
   template <class T = QWidget>
   T* Find(const QString& name) {
     T* w = W().findChild<T*>(name);
     if (!w) {
+      Pages().conditions->tab2.BuildNow();
+      Pages().conditions->tab3.BuildNow();
       Pages().loads.BuildNow();
       Pages().rebar.BuildNow();
       Pages().rebarLimitState.BuildNow();

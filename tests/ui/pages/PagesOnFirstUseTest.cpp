@@ -9,8 +9,6 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "base/Numerics.h"
@@ -25,33 +23,12 @@
 
 namespace {
 
-const char* const kSaveQuestion = "データは変更されています。保存しますか";
-
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 template <class Fixture>
 class PagesOnFirstUse : public Fixture {
  protected:
   InputPages& P() { return this->Pages(); }
   bool NoPageBuiltLater() {
     return !P().loads.Built() && !P().rebar.Built() && !P().rebarLimitState.Built() && !P().schematic.Built();
-  }
-  // Open (Ctrl+O), the save question expected or not: answered Cancel,
-  // which ends the command, or, without it, the file dialog cancelled.
-  // Whether it was asked.
-  bool OpenAsksToSave(bool expected) {
-    this->platform->ui.messages.clear();
-    if (expected)
-      this->platform->ui.Answer(Platform::Answer::Cancel);
-    else
-      this->CancelDialog();
-    this->W().mnuOpen->trigger();
-    GuiSupport::ProcessEvents();
-    const auto m = this->Messages();
-    return std::find(m.begin(), m.end(), kSaveQuestion) != m.end();
   }
 };
 

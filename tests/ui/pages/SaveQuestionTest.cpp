@@ -3,30 +3,13 @@
 // engineer meets it: by Open (Ctrl+O) after working on the case.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "ui/pages/ReinforcementPageFixture.h"
 
 namespace {
 
-const char* const kQuestion = "データは変更されています。保存しますか";
-
-class SaveQuestion : public ReinforcementPageFixture {
- protected:
-  // Open with the question answered Cancel, which ends the command, or,
-  // without the question, the file dialog cancelled. Whether it was asked.
-  bool OpenAsks(bool expected) {
-    platform->ui.messages.clear();
-    if (expected)
-      platform->ui.Answer(Platform::Answer::Cancel);
-    else
-      CancelDialog();
-    W().mnuOpen->trigger();
-    GuiSupport::ProcessEvents();
-    const auto m = Messages();
-    return std::find(m.begin(), m.end(), kQuestion) != m.end();
-  }
-};
+// Open with the question answered Cancel, or without it the file dialog
+// cancelled: CaseFileFixture::OpenAsksToSave.
+class SaveQuestion : public ReinforcementPageFixture {};
 
 TEST_F(SaveQuestion, OnlyForACaseThatDiffersFromTheOneMadeOrOpened) {
   const QString height = Text("txt寸法全高さ");
@@ -65,7 +48,7 @@ TEST_F(SaveQuestion, OnlyForACaseThatDiffersFromTheOneMadeOrOpened) {
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
     s.act();
-    EXPECT_EQ(OpenAsks(s.asks), s.asks);
+    EXPECT_EQ(OpenAsksToSave(s.asks), s.asks);
   }
 }
 
@@ -81,14 +64,14 @@ TEST_F(SaveQuestion, NotAfterACalculationThatChangedNothingTheFileHolds) {
   Enter("txt吊筋b", "1.0");
   Enter("txt吊筋l", "0.5");
   W().mnuUpdate->trigger();
-  ASSERT_FALSE(OpenAsks(false));
+  ASSERT_FALSE(OpenAsksToSave(false));
   platform->ui.AnswerEveryHangingBar();
   platform->ui.messages.clear();
   W().mnuCalRun->trigger();
   ASSERT_TRUE(W().report.IsWrittenFor(B())) << "the report written";
   ASSERT_EQ(platform->ui.hangingBarDialogs.size(), 1u);
   EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
-  EXPECT_FALSE(OpenAsks(false));
+  EXPECT_FALSE(OpenAsksToSave(false));
 }
 
 }  // namespace
