@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -17,8 +16,6 @@
 namespace ReportLayout {
 
 namespace {
-
-using Path = std::filesystem::path;
 
 // ------------------------------------------------------------ text columns
 
@@ -312,13 +309,22 @@ Block Layout::GeneratedPage(const std::string& text) {
 // True when something is printed after segment n of a template line: a
 // field that has a value on this page, or a fixed text that is not all
 // blanks.
-static bool ShiftsWhatFollows(const std::vector<Segment>& segments, std::size_t n,
+bool ShiftsWhatFollows(const std::vector<Segment>& segments, std::size_t n,
                               const std::map<std::string, const std::string*>& values) {
   for (std::size_t k = n + 1; k < segments.size(); ++k)
     if (segments[k].field ? values.count(segments[k].text) != 0
                           : segments[k].text.find_first_not_of(' ') != std::string::npos)
       return true;
   return false;
+}
+
+// The page's value lines as the chapter wrote them, one under the other
+// below what the block holds.
+void ValuesAsWritten(const Page& page, Block& b) {
+  for (const ValueLine& v : page.values) {
+    EmitRuns(v.key + (v.key.size() == 2 ? "  " : " ") + v.value, 0, b.height, Text::Style::Body, b.texts);
+    b.height += 1;
+  }
 }
 
 Block Layout::PageBlock(const Page& page) {
@@ -332,10 +338,7 @@ Block Layout::PageBlock(const Page& page) {
   if (page.templateName.empty() && page.figureName.empty()) {
     // No template, no figure: a damaged page command or value lines
     // before the first one (said below); the values as written.
-    for (const ValueLine& v : page.values) {
-      EmitRuns(v.key + (v.key.size() == 2 ? "  " : " ") + v.value, 0, b.height, Text::Style::Body, b.texts);
-      b.height += 1;
-    }
+    ValuesAsWritten(page, b);
     valuesShown = true;
   } else if (page.templateName.empty()) {
     PlaceFigure(b, 0, 0, page.figureName, true);
@@ -359,10 +362,7 @@ Block Layout::PageBlock(const Page& page) {
         FaultLine(b, text);
       }
       // Nothing the chapter wrote is left off: the values as written.
-      for (const ValueLine& v : page.values) {
-        EmitRuns(v.key + (v.key.size() == 2 ? "  " : " ") + v.value, 0, b.height, Text::Style::Body, b.texts);
-        b.height += 1;
-      }
+      ValuesAsWritten(page, b);
       valuesShown = true;
       if (!page.figureName.empty()) PlaceFigure(b, 0, b.height, page.figureName, true);
     } else {
@@ -748,10 +748,13 @@ void Layout::ContentsSheets(const std::vector<std::pair<std::string, std::string
                         std::make_move_iterator(sheets.end()));
 }
 
+}  // namespace
+
 // Chapter by chapter, each read whole and then laid out before the next is
 // read, so that the first sheets are handed on while later chapters wait.
-Report Run(const Path& printFolder, const Path& templateFolder, const std::function<void(const Sheet&)>& onSheet,
-           const RunFiles* run, const TextFile::Folder* programFolder, const std::function<bool()>& keepGoing) {
+Report LayOut(const std::filesystem::path& printFolder, const std::filesystem::path& templateFolder,
+              const std::function<void(const Sheet&)>& onSheet, const RunFiles* run,
+              const TextFile::Folder* programFolder, const std::function<bool()>& keepGoing) {
   Report report;
   Reading reading(printFolder, templateFolder, run, programFolder, report);
   Layout layout(reading.Files(), onSheet, keepGoing, report);
@@ -768,14 +771,6 @@ Report Run(const Path& printFolder, const Path& templateFolder, const std::funct
   }
   layout.ContentsSheets(reading.WorkNamed(), reading.FolderFaults());
   return report;
-}
-
-}  // namespace
-
-Report LayOut(const std::filesystem::path& printFolder, const std::filesystem::path& templateFolder,
-              const std::function<void(const Sheet&)>& onSheet, const RunFiles* run,
-              const TextFile::Folder* programFolder, const std::function<bool()>& keepGoing) {
-  return Run(printFolder, templateFolder, onSheet, run, programFolder, keepGoing);
 }
 
 }  // namespace ReportLayout
