@@ -32,10 +32,6 @@ std::string StemOf(std::string_view name) {
   return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
 }
 
-bool HasExtensionNoCase(std::string_view name, std::string_view ext) {
-  return name.size() >= ext.size() && TextFile::EqualsNoCase(name.substr(name.size() - ext.size()), ext);
-}
-
 // ------------------------------------------------------------ files
 
 // The largest file the layout reads: far more than any chapter or figure.
@@ -619,13 +615,18 @@ std::vector<std::string> Reading::ChapterList() {
 // their labels.
 std::vector<std::pair<std::string, std::string>> Reading::WorkNamed() const {
   std::vector<std::pair<std::string, std::string>> named;
-  std::string cause;
-  const std::string* file = prints_.Find("VT_901.PFM");
-  struct stat st {};
-  std::optional<std::string> text = file != nullptr ? prints_.Read(*file, false, cause, st) : std::nullopt;
-  // Only as the run wrote it (a page of the report, read again when its
-  // chapter is laid out, where a change is refused by name).
-  if (text && !PrintFileRefusal(*file, st).empty()) text.reset();
+  // The page as its chapter read it; else (its chapter was not read: a
+  // refusal before it) read here, only as the run wrote it (a change is
+  // refused by name where its chapter reads it).
+  std::optional<std::string> text;
+  if (const std::string* page = files_.GeneratedPage("VT_901.PFM")) {
+    text = *page;
+  } else if (const std::string* file = prints_.Find("VT_901.PFM")) {
+    std::string cause;
+    struct stat st {};
+    text = prints_.Read(*file, false, cause, st);
+    if (text && !PrintFileRefusal(*file, st).empty()) text.reset();
+  }
   if (!text) return named;
   const std::vector<std::string> lines = TextFile::SplitLines(*text);
   const auto after = [&](std::string_view label) -> std::optional<std::string> {
