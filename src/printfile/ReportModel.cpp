@@ -33,11 +33,11 @@ bool ParseInt(std::string_view s, int& v) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
-namespace {
-
 bool HasExtensionNoCase(std::string_view name, std::string_view ext) {
   return name.size() >= ext.size() && TextFile::EqualsNoCase(name.substr(name.size() - ext.size()), ext);
 }
+
+namespace {
 
 bool ParseStamp(std::string_view stamp, std::string& date, std::string& caseName) {
   // "  yy  mm  dd  hh  mm  ss", blanks to 32 characters, the data title.

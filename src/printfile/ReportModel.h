@@ -71,9 +71,11 @@ struct ChapterModel {
 ChapterModel ParseChapter(const std::string& file, std::string_view text);
 
 // Words of a line between blanks and tabs; the line without its trailing
-// blanks; a whole decimal integer.
+// blanks; a whole decimal integer; whether a name ends in ext (".PZK") in
+// any letter case.
 std::vector<std::string_view> Words(std::string_view s);
 std::string_view TrimRight(std::string_view s);
 bool ParseInt(std::string_view s, int& v);
+bool HasExtensionNoCase(std::string_view name, std::string_view ext);
 
 }  // namespace ReportLayout
