@@ -163,9 +163,6 @@ class Run {
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
 
-  // The rights every file of the run is made with.
-  const FileRights& Rights() const { return rights_; }
-
   // The print folder opened for the run now (created when it is missing),
   // so that a run that cannot have its folder says so before anything
   // else; throws TextFile::Error as OpenOutput does when it cannot be had.
