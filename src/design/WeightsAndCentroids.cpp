@@ -257,6 +257,17 @@ DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
   return result;
 }
 
+DesignCase::WeightSums DesignCase::SumOfParts() const {
+  WeightSums sums;
+  for (std::int16_t part = 1; part <= 14; ++part) {
+    const 重心部材 p = comp重心値(part);
+    if (p.体積 <= 0) continue;
+    sums.volume += p.体積;
+    sums.moment += p.モーメント;
+  }
+  return sums;
+}
+
 NumberOrText DesignCase::comp重心(std::int16_t no, std::int32_t item) const {
   if (item < 0 || item > 4) Platform::Stop("重心番号が異常です");
   重心部材 part = comp重心値(no);
