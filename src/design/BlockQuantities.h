@@ -13,7 +13,8 @@ class DesignCase;
 namespace BlockQuantities {
 
 // The lengths (m) the quantities are built from: the block's dimensions
-// (寸法) and what follows from them.
+// (寸法) and what follows from them. The weights' parts of the upright
+// front wall (DesignCase::comp重心値) take theirs from here too.
 struct Lengths {
   double B = 0, H = 0, Tt = 0, Lt = 0, Tz = 0, Fl = 0, Ft = 0, Fh = 0, Tf = 0, Sh = 0, Ct = 0, Cb = 0;
   std::int16_t shape = 0;        // 形状種類

@@ -869,6 +869,14 @@ class DesignCase {
     double モーメント = 0;
   };
   重心部材 comp重心値(std::int16_t no) const;
+  // The block's volume (m3) and its parts' moments about the toe (m4):
+  // the sums of comp重心値 part by part in the order of their numbers,
+  // parts without volume left out. The centre of gravity is their ratio.
+  struct WeightSums {
+    double volume = 0;
+    double moment = 0;
+  };
+  WeightSums SumOfParts() const;
   // Two counterforts flush with the block's sides (張出長Ba = Tf / 2, so
   // B − Bb − Tf = 0): each has haunches and corner pieces on its inner side
   // only, and the longitudinal haunch runs between them. The weights and
@@ -1208,8 +1216,6 @@ class DesignCase {
   // the surcharge: the layers in use from the fill's top down, wet above
   // R.W.L and buoyant below it.
   double FillStress(double z, double surcharge, const CaseReads& reads) const;
-  // The concrete volume of the block (m3), the sum of its parts.
-  double BlockVolume() const;
   // Whether the crown stands on a block of height H set at base: at its top
   // (to the centimetre) or on a cap of it (OrderFault).
   static bool CrownOnBlock(double crown, double base, double H);

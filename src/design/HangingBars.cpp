@@ -85,15 +85,9 @@ DesignCase::SlingReach DesignCase::SlingAngles(double maxAngle) const {
   SlingReach r;
   // The centre of gravity from the block's parts, as the hanging-bar
   // chapter finds it.
-  double volume = 0, moment = 0;
-  for (std::int16_t part = 1; part <= 14; ++part) {
-    const 重心部材 p = comp重心値(part);
-    if (p.体積 <= 0) continue;
-    volume += p.体積;
-    moment += p.モーメント;
-  }
-  if (!(volume > 0)) return r;
-  const double xG = moment / volume, h1 = At(吊筋_, 吊筋項目::吊点立上り高);
+  const WeightSums sums = SumOfParts();
+  if (!(sums.volume > 0)) return r;
+  const double xG = sums.moment / sums.volume, h1 = At(吊筋_, 吊筋項目::吊点立上り高);
   const double hook = 吊筋位置(吊筋項目::吊点高);
   const double tanMost = std::tan(Numerics::PI * maxAngle / 180);
   // A sling across over a drop from the hook of h1 plus offset.

@@ -117,12 +117,6 @@ double DesignCase::FillStress(double z, double surcharge, const CaseReads& reads
   return sigma;
 }
 
-double DesignCase::BlockVolume() const {
-  double v = 0;
-  for (std::int16_t part = 1; part <= 14; ++part) v += std::max(0.0, comp重心値(part).体積);
-  return v;
-}
-
 std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
   std::vector<BoundedInput> rows;
   const CaseReads reads = Reads();
@@ -249,7 +243,7 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
   const double B = 寸法(寸法項目::全幅), depth = 寸法(寸法項目::全奥行), heel = 寸法(寸法項目::奥行長) - 寸法(寸法項目::前壁厚);
   const double slabTop = base + 寸法(寸法項目::底版厚);
   if (B > 0 && depth > 0 && H > 0) {
-    const double volume = BlockVolume();
+    const double volume = SumOfParts().volume;
     const double submerged = std::clamp((rwl - base) / H, 0.0, 1.0);
     for (const CaseRead& c : CasesRead(reads)) {
       const double p1 = 荷重地盤反力_[0][2 + c.column], p2 = 荷重地盤反力_[1][2 + c.column];

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "design/BlockQuantities.h"
 #include "design/DesignCase.h"
 #include "base/Format.h"
 #include "base/Rounding.h"
@@ -55,15 +56,18 @@ DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
   BlockPart part;
 
   if (shape != 2) {
-    // Front wall upright: eleven parts.
-    const double n = NCounterfort() + 1;
-    const bool flush = CounterfortsFlushWithSides();
+    // Front wall upright: eleven parts, of the lengths the quantities are
+    // built from too (BlockQuantities::LengthsOf): the counterfort's
+    // sloping back across (c), the transverse haunch (a), the longitudinal
+    // one and the haunches' and corner pieces' counts.
+    const BlockQuantities::Lengths d = BlockQuantities::LengthsOf(*this);
+    const double n = d.counterforts;
     const double L = Ltot - Lf;
-    const double c = L - Tz - Fk;
-    const double a = L - Tz - Sh;
-    const double pieces = flush ? 2.0 : 2.0 * n;
-    const double corners = flush ? n : 2.0 * n;
-    const double haunchLen = flush ? B - (Tf + Sh) * n : B - (2.0 * Sh + Tf) * n;
+    const double c = d.Lc;
+    const double a = d.Lh;
+    const double pieces = d.haunchSides;
+    const double corners = d.corners;
+    const double haunchLen = d.Bh;
     GCC_STRING_COPY_FALSE_WARNING_BEGIN
     const std::string times = n == 2 ? "x" + F0(n) : std::string();
     GCC_STRING_COPY_FALSE_WARNING_END
@@ -96,12 +100,12 @@ DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
                 F2(Lf + Tz) + "+1/3x" + F2(Sh), Lf + Tz + Sh / 3.0};
         break;
       case 7:
-        if (!OffsetXOn()) {
+        if (!d.offset) {
           part = {"1/2x" + F2(Sh) + "$U2$Zx" + F2(a) + "x" + F0(pieces), 0.5 * Sh * Sh * a * pieces,
                   F2(Lf + Tz + Sh) + "+1/2x" + F2(a), Lf + Tz + Sh + a / 2.0};
         } else {
           // The sloping back of the counterfort shortens the upper edge.
-          const double a2 = a - OffsetX();
+          const double a2 = a - d.offsetX;
           const double den = 4.0 * (2.0 * a + a2);
           const double e = den != 0 ? ((a + a2) * (a + a2) + 2.0 * a * a) / den : 0.0;
           part = {"1/6x" + F2(Sh) + "$U2$Zx(2x" + F2(a) + "+" + F3(a2) + ")x" + F0(pieces),
@@ -251,6 +255,17 @@ DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
   result.位置 = RoundResult(part.position, 0.001, 丸めSw_);
   result.モーメント = RoundResult(result.体積 * result.位置, 0.001, 丸めSw_);
   return result;
+}
+
+DesignCase::WeightSums DesignCase::SumOfParts() const {
+  WeightSums sums;
+  for (std::int16_t part = 1; part <= 14; ++part) {
+    const 重心部材 p = comp重心値(part);
+    if (p.体積 <= 0) continue;
+    sums.volume += p.体積;
+    sums.moment += p.モーメント;
+  }
+  return sums;
 }
 
 NumberOrText DesignCase::comp重心(std::int16_t no, std::int32_t item) const {

@@ -84,31 +84,8 @@ CapacityCheck CheckCapacity(std::int16_t rule, double p, double f, double gf, do
   return c;
 }
 
-namespace {
-
-// The block's volume and the sum of its parts' moments about the toe,
-// part by part in the order the chapter's page lists them (parts without
-// volume left out).
-struct WeightSums {
-  double volume = 0;
-  double moment = 0;
-};
-
-WeightSums SumParts(const DesignCase& bi) {
-  WeightSums sums;
-  for (std::int16_t part = 1; part <= 14; ++part) {
-    const DesignCase::重心部材 p = bi.comp重心値(part);
-    if (p.体積 <= 0) continue;
-    sums.volume += p.体積;
-    sums.moment += p.モーメント;
-  }
-  return sums;
-}
-
-}  // namespace
-
 std::optional<double> CentreOfGravity(const DesignCase& bi) {
-  const WeightSums sums = SumParts(bi);
+  const DesignCase::WeightSums sums = bi.SumOfParts();
   if (!(sums.volume > 0)) return std::nullopt;
   return R(sums.moment / sums.volume, 0.001, bi.丸めSw());
 }
@@ -198,7 +175,7 @@ class Designer {
   }
 
   void Gravity() {
-    const WeightSums sums = SumParts(bi_);
+    const DesignCase::WeightSums sums = bi_.SumOfParts();
     d_.V = sums.volume;
     d_.sumVx = sums.moment;
     // No volume, no centre of gravity.

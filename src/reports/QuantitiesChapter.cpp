@@ -39,11 +39,11 @@ void ValueLine(ReportFiles::OutputFile& f, std::int16_t key, double value, std::
 
 // A figure file that holds one small radical sign, printed with the
 // formula text of its item.
-void RootSignFigure(ReportFiles::Run& run, const char* name, double width) {
+void RootSignFigure(ReportFiles::Run& run, const char* name) {
   ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run, name, "重心位置", 45, 1);
   PlanePoint base;
   base.xy(1400, 100);
-  FigureSymbols::DrawRootSignSmall(fig, base, width, 105);
+  FigureSymbols::DrawRootSignSmall(fig, base, 50, 105);
   fig.Close();
 }
 
@@ -104,7 +104,6 @@ struct FaceLines {
   std::string formula;
   const char* page = "$0  VT_803B.PFM";
   const char* figure = nullptr;
-  double signWidth = 50;
   // The formula line as written, when it is not the padded formula.
   std::string line;
 };
@@ -193,7 +192,7 @@ void WriteFormwork(ReportFiles::Run& run, ReportFiles::OutputFile& f, const Bloc
     WriteLine(f, std::string("00  ") + item.name);
     WriteLine(f, "01  " + (item.line.empty() ? PadFormula(item.formula) : item.line));
     ValueLine(f, 2, face.area, "###0.000");
-    if (item.figure != nullptr) RootSignFigure(run, item.figure, item.signWidth);
+    if (item.figure != nullptr) RootSignFigure(run, item.figure);
   }
   WriteLine(f, "$0  VT_803C.PFM");
   ValueLine(f, 0, q.formworkArea, "###0.000");
@@ -207,8 +206,7 @@ void WriteFormwork(ReportFiles::Run& run, ReportFiles::OutputFile& f, const Bloc
 
 void PrintQuantities(ReportFiles::Run& run, const DesignCase& bi) {
   if (bi.形状種類() == 2) return;
-  ReportFiles::OutputFile file = ReportFiles::OpenOutput(run, "PRINT08.PDT");
-  ReportFiles::OutputFile& f = file;
+  ReportFiles::OutputFile f = ReportFiles::OpenOutput(run, "PRINT08.PDT");
   WriteLine(f, "数量計算");
   WriteLine(f, ReportFiles::GetStampLine(run, bi));
   WriteLine(f, "$M0 数量計算");
@@ -216,7 +214,7 @@ void PrintQuantities(ReportFiles::Run& run, const DesignCase& bi) {
   const BlockQuantities::Quantities q = BlockQuantities::Of(bi);
   WriteVolumes(f, q);
   WriteFormwork(run, f, q);
-  file.Close();
+  f.Close();
 }
 
 }  // namespace QuantitiesChapter
