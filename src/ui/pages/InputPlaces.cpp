@@ -346,7 +346,7 @@ bool ShowInput(InputPages& f, const CheckInput& input) {
   // The loads page, built on first use, is built by the switch to it, which
   // fills it once (a layer count it refuses is refused once); its control
   // is found after.
-  const bool loadsShownFirst = it != finders.end() && Table().onLoadsPage.contains(input.member) && !f.loads.Built();
+  const bool loadsShownFirst = Table().onLoadsPage.contains(input.member) && !f.loads.Built();
   if (loadsShownFirst) {
     PageState::CurrentPage = InputPage::None;
     f.ShowInputPage(InputPage::Loads, false);
@@ -361,8 +361,9 @@ bool ShowInput(InputPages& f, const CheckInput& input) {
     f.ShowInputPage(InputPage::Reinforcement);
     return true;
   }
-  // The page refreshed in full, also when it is shown already.
-  if (!(loadsShownFirst && p.page == InputPage::Loads)) {
+  // The page refreshed in full, also when it is shown already (the loads
+  // page just built by the switch above is).
+  if (!loadsShownFirst) {
     PageState::CurrentPage = InputPage::None;
     f.ShowInputPage(p.page, false);
   }

@@ -23,7 +23,6 @@
 #include "ui/pages/PageHost.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageHangingBars.h"
-#include "ui/pages/PageLoads.h"
 #include "ui/pages/PageShape.h"
 #include "ui/pages/PagePositions.h"
 #include "ui/pages/ChlorideDialog.h"

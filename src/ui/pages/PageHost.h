@@ -24,7 +24,6 @@
 class DesignCase;
 struct CheckInput;
 class QAction;
-class QLabel;
 class QMenu;
 class QWidget;
 class StatusPanels;

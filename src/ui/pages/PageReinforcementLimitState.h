@@ -25,7 +25,6 @@
 #include <vector>
 
 #include "limitstate/LimitStateResults.h"
-#include "printfile/ReportFiles.h"
 #include "limitstate/ResultGridSteps.h"
 
 namespace ReportRun {

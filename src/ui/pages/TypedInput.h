@@ -11,7 +11,6 @@
 #include <functional>
 #include <string>
 
-class FlexGrid;
 class TextBox;
 
 namespace TypedInput {
