@@ -8,6 +8,9 @@
 #include <vector>
 #include <algorithm>
 #include <cmath>
+#include <compare>
+#include <map>
+#include <optional>
 
 #include "base/Format.h"
 #include "base/Numerics.h"
@@ -61,6 +64,128 @@ constexpr const char* kGridMask = "##0.000";
 QString CellText(double v) { return v == Numerics::NoValue ? QString() : Q(FormatNumber(v, kGridMask)); }
 double Cell(const FlexGrid* g, int row, int col) { return PageValues::ValueIn(Str(g->TextMatrix(row, col))); }
 double In(const TextBox* box) { return PageValues::ValueIn(Str(box->text())); }
+// The boxes of the page that hold one value each, in the order of the
+// transfers: how each shows its value (the form its box takes when left),
+// where the case keeps it, and what the copy back stores. The page's
+// transfers and the copy of a page not built (LoadsAsShown) read this one
+// table, so that the case holds what the box shows, built or not.
+struct LoadBox {
+  TextBox* (*box)(const PageLoads& page);
+  QString (*text)(const DesignCase& b, double v);
+  double (*get)(const DesignCase& b);
+  void (*set)(DesignCase& b, double v);
+};
+QString LoadText(const DesignCase& b, double v) { return Q(FormatFixed(NumberOrText(v), b.fmt荷重())); }
+QString LengthText(const DesignCase& b, double v) { return Q(FormatFixed(NumberOrText(v), b.fmt寸法())); }
+// The dynamic water pressure's inputs.
+QString DynamicWaterText(const DesignCase&, double v) { return Q(FormatNumber(v, "0.000")); }
+const LoadBox kLoadBoxes[] = {
+    {[](const PageLoads& p) { return p.txt荷重揚圧力強度; }, LoadText, [](const DesignCase& b) { return b.荷重揚圧力(揚圧力項目::揚圧力強度); },
+     [](DesignCase& b, double v) { b.Set荷重揚圧力(揚圧力項目::揚圧力強度, v); }},
+    {[](const PageLoads& p) { return p.txt荷重揚圧力距離; }, LengthText, [](const DesignCase& b) { return b.荷重揚圧力(揚圧力項目::フーチングからの距離); },
+     [](DesignCase& b, double v) { b.Set荷重揚圧力(揚圧力項目::フーチングからの距離, v); }},
+    {[](const PageLoads& p) { return p.txt_dsu[0]; }, DynamicWaterText, [](const DesignCase& b) { return b.DsLv(); }, [](DesignCase& b, double v) { b.SetDsLv(v); }},
+    {[](const PageLoads& p) { return p.txt_dsu[1]; }, DynamicWaterText, [](const DesignCase& b) { return b.DsHH(); }, [](DesignCase& b, double v) { b.SetDsHH(v); }},
+    {[](const PageLoads& p) { return p.txt_dsu[2]; }, DynamicWaterText, [](const DesignCase& b) { return b.DsKh(); }, [](DesignCase& b, double v) { b.SetDsKh(v); }},
+    {[](const PageLoads& p) { return p.txt底版前壁摩擦力常時; }, LoadText, [](const DesignCase& b) { return b.底版前壁摩擦力常時(); },
+     [](DesignCase& b, double v) { b.Set底版前壁摩擦力常時(v); }},
+    {[](const PageLoads& p) { return p.txt底版前壁摩擦力地震; }, LoadText, [](const DesignCase& b) { return b.底版前壁摩擦力地震(); },
+     [](DesignCase& b, double v) { b.Set底版前壁摩擦力地震(v); }},
+    // The back earth pressure is a magnitude; the friction keeps its sign.
+    {[](const PageLoads& p) { return p.txt底版背面土圧常時; }, LoadText, [](const DesignCase& b) { return b.底版背面土圧常時(); },
+     [](DesignCase& b, double v) { b.Set底版背面土圧常時(std::fabs(v)); }},
+    {[](const PageLoads& p) { return p.txt底版背面土圧地震; }, LoadText, [](const DesignCase& b) { return b.底版背面土圧地震(); },
+     [](DesignCase& b, double v) { b.Set底版背面土圧地震(std::fabs(v)); }},
+};
+
+// A cell of the load grids: the grid's kind (EditorKind) and index (the
+// normal or the second case of the earth-pressure and residual-water
+// grids), row and column.
+struct GridCell {
+  int kind, index, row, col;
+  auto operator<=>(const GridCell&) const = default;
+};
+
+const int kLevelKey[2] = {LoadCase::kLevel1, LoadCase::kLevel2};
+const int kIntensityKey[2] = {LoadCase::kNormal, LoadCase::kPullBack};
+
+// The texts of the grids' cells for the case (put(cell, text)), the
+// earth-pressure grid p having rows[p] rows; the ground reaction's second
+// column for secondCase (PageHelpers SecondLoadCase), none for 0.
+template <class Put>
+void CaseToCells(const DesignCase& b, const int (&rows)[2], int secondCase, Put put) {
+  for (int p = 0; p < 2; ++p) {
+    for (int i = 0; i < b.荷重土圧数(p) && i < DesignCase::kEarthPressurePoints && i + 1 < rows[p]; ++i) {
+      // The level of a primed row is that of the row above: left blank.
+      put(GridCell{kEarth, p, i + 1, 1}, PrimedPoint(i) ? QString() : CellText(b.荷重土圧(i, kLevelKey[p])));
+      put(GridCell{kEarth, p, i + 1, 2}, CellText(b.荷重土圧(i, kIntensityKey[p])));
+    }
+  }
+  for (int i = 0; i < 2; ++i) {
+    put(GridCell{kResidual, 0, i + 1, 1}, CellText(b.荷重残留水圧(i, LoadCase::kLevel1)));
+    put(GridCell{kResidual, 0, i + 1, 2}, CellText(b.荷重残留水圧(i, LoadCase::kIntensity1)));
+    put(GridCell{kResidual, 1, i + 1, 1}, CellText(b.荷重残留水圧(i, LoadCase::kLevel2)));
+    put(GridCell{kResidual, 1, i + 1, 2}, CellText(b.荷重残留水圧(i, LoadCase::kIntensity2)));
+  }
+  for (int i = 0; i < 3; ++i) {
+    put(GridCell{kPullBack, 0, i + 1, 1}, CellText(b.荷重引波圧(i, LoadCase::kLevel1)));
+    put(GridCell{kPullBack, 0, i + 1, 2}, CellText(b.荷重引波圧(i, LoadCase::kIntensity1)));
+  }
+  for (int i = 0; i < 3; ++i) {
+    put(GridCell{kReaction, 0, i + 1, 2}, CellText(b.荷重地盤反力(i, LoadCase::kNormal)));
+    if (secondCase != 0)
+      put(GridCell{kReaction, 0, i + 1, 3},
+          CellText(b.荷重地盤反力(i, secondCase == 1 ? LoadCase::kSeismic : LoadCase::kPullBack)));
+  }
+}
+
+// The case takes the grids' cells (cell(GridCell) gives a cell's value):
+// the earth-pressure profiles whose count box holds a count from 2 to 5
+// (counts; a profile without one keeps its stored points), each with the
+// 2·count − 1 rows of that count; the ground reaction's second column into
+// the case secondCase names (none for 0), the one it was laid out for and
+// whose values it shows: a blank cell is that case's blank (a triangle
+// where it is ②).
+template <class Cell>
+void CellsToCase(DesignCase& b, const std::optional<std::int16_t> (&counts)[2], int secondCase, Cell cell) {
+  for (int p = 0; p < 2; ++p)
+    if (counts[p]) b.Set土圧荷重変化点数(p, *counts[p]);
+  for (int p = 0; p < 2; ++p) {
+    if (!counts[p]) continue;
+    const int rows = 2 * *counts[p] - 1;
+    // The levels as the case holds them before the grid's are stored.
+    std::vector<double> held;
+    for (int i = 0; i < b.荷重土圧数(p) && i + 1 < rows; ++i) held.push_back(b.荷重土圧(i, kLevelKey[p]));
+    for (int i = 0; i < b.荷重土圧数(p) && i + 1 < rows; ++i) {
+      // A primed row has no level cell (its level is the row above's): the
+      // level a data file stored for it stays as it was read while the
+      // level above stands as read too; a level above shown or typed
+      // otherwise leaves it blank, as the cell shows it.
+      const double level = cell(GridCell{kEarth, p, i + 1, 1});
+      if (PrimedPoint(i)) {
+        if (cell(GridCell{kEarth, p, i, 1}) != held[static_cast<std::size_t>(i - 1)]) b.Set荷重土圧(i, kLevelKey[p], level);
+      } else {
+        b.Set荷重土圧(i, kLevelKey[p], level);
+      }
+      b.Set荷重土圧(i, kIntensityKey[p], cell(GridCell{kEarth, p, i + 1, 2}));
+    }
+  }
+  for (int i = 0; i < 2; ++i) {
+    b.Set荷重残留水圧(i, LoadCase::kLevel1, cell(GridCell{kResidual, 0, i + 1, 1}));
+    b.Set荷重残留水圧(i, LoadCase::kIntensity1, cell(GridCell{kResidual, 0, i + 1, 2}));
+    b.Set荷重残留水圧(i, LoadCase::kLevel2, cell(GridCell{kResidual, 1, i + 1, 1}));
+    b.Set荷重残留水圧(i, LoadCase::kIntensity2, cell(GridCell{kResidual, 1, i + 1, 2}));
+  }
+  for (int i = 0; i < 3; ++i) {
+    b.Set荷重引波圧(i, LoadCase::kLevel1, cell(GridCell{kPullBack, 0, i + 1, 1}));
+    b.Set荷重引波圧(i, LoadCase::kIntensity1, cell(GridCell{kPullBack, 0, i + 1, 2}));
+  }
+  for (int i = 0; i < 3; ++i) {
+    b.Set荷重地盤反力(i, LoadCase::kNormal, cell(GridCell{kReaction, 0, i + 1, 2}));
+    if (secondCase != 0)
+      b.Set荷重地盤反力(i, secondCase == 1 ? LoadCase::kSeismic : LoadCase::kPullBack, cell(GridCell{kReaction, 0, i + 1, 3}));
+  }
+}
 
 const char* const kCountMessage = "荷重数は、２～５箇所です";
 
@@ -497,7 +622,6 @@ bool PageLoads::EditorArrow(int kind, int index, int key) {
 // ---------------------------------------------------------------- transfer
 
 void PageLoads::LoadsToData() {
-  DesignCase& b = case_;
   // A count field that holds no count from 2 to 5 keeps the stored points.
   const std::optional<std::int16_t> counts[2] = {PageValues::LayerCountIn(Str(txt荷重土圧層数[0]->text())),
                                                  PageValues::LayerCountIn(Str(txt荷重土圧層数[1]->text()))};
@@ -505,61 +629,12 @@ void PageLoads::LoadsToData() {
   // command has asked the box) is taken with its grid's layout.
   for (int p = 0; p < 2; ++p)
     if (counts[p] && grd荷重土圧[p]->Rows() != 2 * *counts[p] - 1) LayOutCount(p, *counts[p]);
-  for (int p = 0; p < 2; ++p)
-    if (counts[p]) b.Set土圧荷重変化点数(p, *counts[p]);
-  static const int levelKey[2] = {LoadCase::kLevel1, LoadCase::kLevel2}, intensityKey[2] = {LoadCase::kNormal, LoadCase::kPullBack};
-  for (int p = 0; p < 2; ++p) {
-    if (!counts[p]) continue;
-    const FlexGrid* g = grd荷重土圧[p];
-    // The levels as the case holds them before the grid's are stored.
-    std::vector<double> held;
-    for (int i = 0; i < b.荷重土圧数(p) && i + 1 < g->Rows(); ++i) held.push_back(b.荷重土圧(i, levelKey[p]));
-    for (int i = 0; i < b.荷重土圧数(p) && i + 1 < g->Rows(); ++i) {
-      // A primed row has no level cell (its level is the row above's): the
-      // level a data file stored for it stays as it was read while the
-      // level above stands as read too; a level above typed anew leaves it
-      // blank, as the cell shows it.
-      const double level = Cell(g, i + 1, 1);
-      if (PrimedPoint(i)) {
-        if (Cell(g, i, 1) != held[static_cast<std::size_t>(i - 1)]) b.Set荷重土圧(i, levelKey[p], level);
-      } else {
-        b.Set荷重土圧(i, levelKey[p], level);
-      }
-      b.Set荷重土圧(i, intensityKey[p], Cell(g, i + 1, 2));
-    }
-  }
-  for (int i = 0; i < 2; ++i) {
-    b.Set荷重残留水圧(i, LoadCase::kLevel1, Cell(grd荷重残留水圧[0], i + 1, 1));
-    b.Set荷重残留水圧(i, LoadCase::kIntensity1, Cell(grd荷重残留水圧[0], i + 1, 2));
-    b.Set荷重残留水圧(i, LoadCase::kLevel2, Cell(grd荷重残留水圧[1], i + 1, 1));
-    b.Set荷重残留水圧(i, LoadCase::kIntensity2, Cell(grd荷重残留水圧[1], i + 1, 2));
-  }
-
-  for (int i = 0; i < 3; ++i) {
-    b.Set荷重引波圧(i, LoadCase::kLevel1, Cell(grd荷重引波圧, i + 1, 1));
-    b.Set荷重引波圧(i, LoadCase::kIntensity1, Cell(grd荷重引波圧, i + 1, 2));
-  }
-
-  // The second-case column goes to the case its heading names, the one it
-  // was laid out for and whose values it shows: a blank cell is that
-  // case's blank (a triangle where it is ②).
-  FlexGrid* r = grd荷重地盤反力;
-  for (int i = 0; i < 3; ++i) {
-    b.Set荷重地盤反力(i, LoadCase::kNormal, Cell(r, i + 1, 2));
-    if (r->Cols() > 3) b.Set荷重地盤反力(i, r->TextMatrix(0, 3) == "地震時" ? LoadCase::kSeismic : LoadCase::kPullBack, Cell(r, i + 1, 3));
-  }
-
-  b.Set荷重揚圧力(揚圧力項目::揚圧力強度, In(txt荷重揚圧力強度));
-  b.Set荷重揚圧力(揚圧力項目::フーチングからの距離, In(txt荷重揚圧力距離));
-  // The dynamic water pressure's inputs.
-  b.SetDsLv(In(txt_dsu[0]));
-  b.SetDsHH(In(txt_dsu[1]));
-  b.SetDsKh(In(txt_dsu[2]));
-  b.Set底版前壁摩擦力常時(In(txt底版前壁摩擦力常時));
-  b.Set底版前壁摩擦力地震(In(txt底版前壁摩擦力地震));
-  // The back earth pressure is a magnitude; the friction keeps its sign.
-  b.Set底版背面土圧常時(std::fabs(In(txt底版背面土圧常時)));
-  b.Set底版背面土圧地震(std::fabs(In(txt底版背面土圧地震)));
+  // The reaction grid's second column, by its heading.
+  const FlexGrid* r = grd荷重地盤反力;
+  const int secondCase = r->Cols() > 3 ? (r->TextMatrix(0, 3) == "地震時" ? 1 : 2) : 0;
+  CellsToCase(case_, counts, secondCase,
+              [this](const GridCell& c) { return Cell(GridOf(c.kind, c.index), c.row, c.col); });
+  for (const LoadBox& box : kLoadBoxes) box.set(case_, In(box.box(*this)));
 }
 
 void PageLoads::EditorsHome() {
@@ -588,53 +663,37 @@ void PageLoads::LoadsToForm() {
   }
   PageState::Setup荷重土圧Grids(f_, changePoints[0], changePoints[1]);
   for (int p = 0; p < 2; ++p) txt荷重土圧層数[p]->setText(QString::number(b.土圧荷重変化点数(p)));
-  static const int levelKey[2] = {LoadCase::kLevel1, LoadCase::kLevel2}, intensityKey[2] = {LoadCase::kNormal, LoadCase::kPullBack};
-  for (int p = 0; p < 2; ++p) {
-    FlexGrid* g = grd荷重土圧[p];
-    for (int i = 0; i < b.荷重土圧数(p) && i < DesignCase::kEarthPressurePoints && i + 1 < g->Rows(); ++i) {
-      // The level of a primed row is that of the row above: left blank.
-      g->SetTextMatrix(i + 1, 1, PrimedPoint(i) ? QString() : CellText(b.荷重土圧(i, levelKey[p])));
-      g->SetTextMatrix(i + 1, 2, CellText(b.荷重土圧(i, intensityKey[p])));
-    }
-    PageState::Edit荷重土圧Cell(f_, p, 1, 1);
-  }
-
   PageState::Setup荷重残留水圧Grids(f_);
-  for (int i = 0; i < 2; ++i) {
-    grd荷重残留水圧[0]->SetTextMatrix(i + 1, 1, CellText(b.荷重残留水圧(i, LoadCase::kLevel1)));
-    grd荷重残留水圧[0]->SetTextMatrix(i + 1, 2, CellText(b.荷重残留水圧(i, LoadCase::kIntensity1)));
-    grd荷重残留水圧[1]->SetTextMatrix(i + 1, 1, CellText(b.荷重残留水圧(i, LoadCase::kLevel2)));
-    grd荷重残留水圧[1]->SetTextMatrix(i + 1, 2, CellText(b.荷重残留水圧(i, LoadCase::kIntensity2)));
-  }
-  PageState::Edit荷重残留水圧Cell(f_, 0, 1, 1);
-  PageState::Edit荷重残留水圧Cell(f_, 1, 1, 1);
-
   PageState::Setup荷重引波圧Grid(f_);
-  for (int i = 0; i < 3; ++i) {
-    grd荷重引波圧->SetTextMatrix(i + 1, 1, CellText(b.荷重引波圧(i, LoadCase::kLevel1)));
-    grd荷重引波圧->SetTextMatrix(i + 1, 2, CellText(b.荷重引波圧(i, LoadCase::kIntensity1)));
-  }
-  PageState::Edit荷重引波圧Cell(f_, 1, 1);
-
   PageState::Setup荷重地盤反力Grid(f_);
-  const int secondCase = SecondLoadCase(f_);
-  for (int i = 0; i < 3; ++i) {
-    grd荷重地盤反力->SetTextMatrix(i + 1, 2, CellText(b.荷重地盤反力(i, LoadCase::kNormal)));
-    if (secondCase != 0) grd荷重地盤反力->SetTextMatrix(i + 1, 3, CellText(b.荷重地盤反力(i, secondCase == 1 ? LoadCase::kSeismic : LoadCase::kPullBack)));
-  }
-  PageState::Edit荷重地盤反力Cell(f_, 1, 2);
+  const int rows[2] = {grd荷重土圧[0]->Rows(), grd荷重土圧[1]->Rows()};
+  CaseToCells(b, rows, SecondLoadCase(f_),
+              [this](const GridCell& c, const QString& text) { GridOf(c.kind, c.index)->SetTextMatrix(c.row, c.col, text); });
+  EditorsHome();
   ShowSecondCaseCaptions();
+  for (const LoadBox& box : kLoadBoxes) box.box(*this)->setText(box.text(b, box.get(b)));
+}
 
-  auto fixed = [](TextBox* box, double v, const std::string& mask) { box->setText(Q(FormatFixed(NumberOrText(v), mask))); };
-  fixed(txt荷重揚圧力強度, b.荷重揚圧力(揚圧力項目::揚圧力強度), b.fmt荷重());
-  fixed(txt荷重揚圧力距離, b.荷重揚圧力(揚圧力項目::フーチングからの距離), b.fmt寸法());
-  // The dynamic water pressure's inputs.
-  const double dynamicWater[3] = {b.DsLv(), b.DsHH(), b.DsKh()};
-  for (int i = 0; i < 3; ++i) txt_dsu[i]->setText(Q(FormatNumber(dynamicWater[i], "0.000")));
-  fixed(txt底版前壁摩擦力常時, b.底版前壁摩擦力常時(), b.fmt荷重());
-  fixed(txt底版前壁摩擦力地震, b.底版前壁摩擦力地震(), b.fmt荷重());
-  fixed(txt底版背面土圧常時, b.底版背面土圧常時(), b.fmt荷重());
-  fixed(txt底版背面土圧地震, b.底版背面土圧地震(), b.fmt荷重());
+void PageLoads::LoadsAsShown(DesignCase& b, int secondCase) {
+  // The texts first, as the page's copy shows them all before it reads
+  // them back.
+  std::map<GridCell, QString> cells;
+  int rows[2] = {};
+  std::optional<std::int16_t> counts[2];
+  for (int p = 0; p < 2; ++p) {
+    const int changePoints = std::min<int>(b.土圧荷重変化点数(p), DesignCase::kEarthPressureGridChangePoints);
+    rows[p] = changePoints >= 2 ? 2 * changePoints - 1 : 0;
+    counts[p] = PageValues::LayerCountIn(Str(QString::number(b.土圧荷重変化点数(p))));
+  }
+  CaseToCells(b, rows, secondCase, [&cells](const GridCell& c, const QString& text) { cells[c] = text; });
+  std::vector<QString> boxes;
+  for (const LoadBox& box : kLoadBoxes) boxes.push_back(box.text(b, box.get(b)));
+  // A cell the page leaves empty gives no value.
+  CellsToCase(b, counts, secondCase, [&cells](const GridCell& c) {
+    const auto it = cells.find(c);
+    return it == cells.end() ? Numerics::NoValue : PageValues::ValueIn(Str(it->second));
+  });
+  for (std::size_t k = 0; k < boxes.size(); ++k) kLoadBoxes[k].set(b, PageValues::ValueIn(Str(boxes[k])));
 }
 
 // ---------------------------------------------------------------- refresh

@@ -31,6 +31,14 @@ class PageLoads {
   // command ends.
   void EditorsHome();
   void LoadsToForm();
+  // The case's loads as this page shows them and gives them back, for a
+  // page not built yet: each value is stored as the text its cell or box
+  // would show (a value with more places than its cell is stored as shown,
+  // rounded), as LoadsToForm and then LoadsToData store it, so that
+  // building the page changes nothing. secondCase: the case whose ground
+  // reaction the reaction grid's second column shows (PageHelpers
+  // SecondLoadCase).
+  static void LoadsAsShown(DesignCase& b, int secondCase);
   void Refresh();
   // The captions of the second case's earth-pressure and residual-water
   // grids (地震時 or 引き波時) as the design conditions choose it now.

@@ -3,6 +3,7 @@
 #include "ui/pages/PageHost.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageHangingBars.h"
+#include "ui/pages/PageHelpers.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PagePositions.h"
 #include "ui/pages/PageReinforcement.h"
@@ -13,7 +14,12 @@ void FormValuesToData(PageHost& pages) {
   pages.conditions->SwitchesToData();   // groups 1 to 4
   pages.conditions->LevelsToData();     // 5
   pages.shape->ShapeToData();           // 6
-  if (pages.loads.Built()) pages.loads->LoadsToData();  // 7
+  // 7: the loads page, or, while it is not built, the case's loads as it
+  // would show them.
+  if (pages.loads.Built())
+    pages.loads->LoadsToData();
+  else
+    PageLoads::LoadsAsShown(pages.Case(), SecondLoadCase(pages));
   pages.positions->PositionsToData();   // 8
   pages.conditions->SurchargeToData();  // 9
   pages.hanging->HangingBarsToData();   // 10

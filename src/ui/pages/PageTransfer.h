@@ -26,11 +26,15 @@
 // main window's controls (MainForm.h) and sit below the window's input
 // pages, which call them.
 // A page built on first use (PageHost::PageOnFirstUse) takes part in both
-// once it is built; before, the case alone holds its values, and the
-// page's build shows them. Tabs 2 and 3 of the design-conditions page,
-// built on first use too, take part before they are built with the texts
-// their boxes would show, so that a value is stored as its box shows it
-// whether or not the tab was ever shown (PageConditions.h).
+// once it is built, and the page's build shows the case. Before, FormToData
+// stores every value it would show as the text it would show it: the
+// loads through PageLoads::LoadsAsShown, tabs 2 and 3 of the
+// design-conditions page through the texts their boxes would show
+// (PageConditions.h); the reinforcement pages' boxes give back what the
+// case holds until a bar is typed, so the case alone holds their values.
+// A value is thus stored as its box or cell shows it from the first
+// transfer after a case is opened, whether or not its page was ever
+// built, and building a page changes nothing in the case.
 // FormToData then puts the load grids' editors back on their first cells;
 // FormValuesToData copies the same values and leaves the editors where
 // they are (a value changed while the engineer works on a page).
