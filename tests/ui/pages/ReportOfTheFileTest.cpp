@@ -27,6 +27,7 @@
 #include "reports/RunRecord.h"
 #include "base/Cp932.h"
 #include "ui/pages/LimitStatePageFixture.h"
+#include "ui/pages/PageState.h"
 #include "ui/pages/PageTransfer.h"
 #include "ui/pages/ReinforcementPageFixture.h"
 
@@ -351,6 +352,49 @@ TEST_F(AllowableReport, APageShownAfterTheCalculationLeavesTheReportTheCases) {
   W().mnuNew->trigger();
   ASSERT_EQ(Messages(), std::vector<std::string>{"データは変更されています。保存しますか"});
   EXPECT_EQ(platform->ui.messages[0].enterGives, Platform::Answer::Cancel);
+}
+
+// A value no box shows as the file holds it goes the same way whether or
+// not its page was ever built: a load with more places is taken as its
+// cell shows it (the earth pressure's 35.00049 kN/m2 as 35.000) and saved
+// so, a pitch with a fraction is kept as held (200.4) and saved so, and
+// 計算 refuses the pitch naming its bar, with the cursor in its box.
+TEST_F(AllowableReport, AValueNoBoxShowsAsHeldGoesTheSameWayWhetherItsPageWasBuiltOrNot) {
+  SetFileItem(45, 2, "200.4");
+  std::vector<std::string> saved;
+  for (bool built : {false, true}) {
+    SCOPED_TRACE(built ? "pages built" : "pages never built");
+    Restart();
+    Open(wholeCase);
+    if (built) {
+      ShowPage(2);
+      ShowPage(5);
+      ShowPage(0);
+    }
+    EXPECT_EQ(P().loads.Built(), built);
+    EXPECT_EQ(P().rebar.Built(), built);
+    EXPECT_EQ(B().荷重土圧(1, LoadCase::kNormal), 35.0);
+    EXPECT_EQ(B().前壁鉄筋ピッチAsStored(0), 200.4);
+    const std::string copy = (tempDir / (built ? "built.VT2" : "unbuilt.VT2")).string();
+    Choose(copy);
+    W().mnuCreateNewFile->trigger();
+    GuiSupport::ProcessEvents();
+    saved.push_back(FileBytes(copy));
+    platform->ui.messages.clear();
+    W().mnuCalRun->trigger();
+    GuiSupport::ProcessEvents();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"前壁の設計 陸側 断面①の鉄筋ピッチ 200.4 mm は整数ではありません（50～300）。"});
+    EXPECT_EQ(PageState::CurrentPage, 5);
+    EXPECT_EQ(QApplication::focusWidget(), Box("txt前壁鉄筋ピッチ(0)"));
+    EXPECT_EQ(Text("txt前壁鉄筋ピッチ(0)").toStdString(), "200.4");
+    fs::remove(copy);
+    fs::remove(fs::path(copy).replace_extension(".LDW"));
+  }
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(saved[0], saved[1]);
+  const std::string text = TextFile::FromCp932(saved[0]);
+  EXPECT_NE(text.find(",200.4\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("35.00049"), std::string::npos);
 }
 
 }  // namespace
