@@ -247,9 +247,10 @@ double Number(const std::string& text) { return std::stod(text); }
 // reaction Ｐ1 to Ｐ4 from the reaction inputs as the load grid shows them
 // (the seismic triangle's 110.000 over 4.000 m; the normal 150.000 →
 // 50.000 over the slab's 4 m) at the sections' positions, to the printed
-// third place. The file holds these inputs to five places: a report that
-// took them from the file, not from the grid, would print 29.996 for a
-// pressure whose printed terms give 30.000.
+// third place. The file holds these inputs to five places (the earth
+// pressure's levels moved apart, the seismic contact width shortened): a
+// report that took them from the file, not as the grid shows them, prints
+// pressures and reactions that its printed terms do not give.
 TEST_F(AllowableReport, EveryPrintedFormulaAddsUpFromItsPrintedTerms) {
   Open(wholeCase);
   const auto report = Calculate();
