@@ -56,7 +56,8 @@ enum : std::int16_t {
 // A page (or a tab of one) built the first time anything reaches into it:
 // the window switching to it, a transfer, another page or the input check
 // reaching one of its controls. Until then its controls do not exist and the case
-// alone holds its values; the window's input pages (InputPages.h) build
+// alone holds its values, as the page would show them (PageTransfer.h);
+// the window's input pages (InputPages.h) build
 // it, bring it up to the case and follow its controls' changes. Built()
 // asks without building.
 template <class P>
