@@ -54,9 +54,9 @@ int Columns(std::string text) {
 }
 
 // The width of each field of the installed template of a page name that
-// something follows on its line (the narrowest where a key stands in
-// several), read once. A field at the end of its line may take a wider
-// value: it moves nothing.
+// some text follows on its line (the narrowest where a key stands in
+// several), read once. A field at the end of its line, or followed only by
+// other fields, may take a wider value: it moves no text.
 const std::map<std::string, int>& FieldWidths(const std::string& pageName) {
   static std::map<std::string, std::map<std::string, int>> read;
   const std::string stem = TextFile::UpperAscii(pageName.substr(0, pageName.rfind('.')));
@@ -75,7 +75,15 @@ const std::map<std::string, int>& FieldWidths(const std::string& pageName) {
         while (j < l.size() && l[j] == '_') ++j;
         if (key.empty() || j >= l.size() || l[j] != '}') continue;
         const int width = static_cast<int>(j + 1 - i);
-        if (l.find_first_not_of(" \r", j + 1) == std::string::npos) continue;
+        // Only blanks and fields after it: the end of the line, or fields
+        // back to back, alternatives of which a page fills one ("{090}{091}").
+        std::string rest = l.substr(j + 1);
+        for (std::size_t at; (at = rest.find('{')) != std::string::npos;) {
+          const std::size_t close = rest.find('}', at);
+          if (close == std::string::npos) break;
+          rest.erase(at, close + 1 - at);
+        }
+        if (rest.find_first_not_of(" \r") == std::string::npos) continue;
         const auto it = widths.find(key);
         if (it == widths.end() || it->second > width) widths[key] = width;
       }
