@@ -1,9 +1,7 @@
-# crack-width check of 1 check position column(s): w = k·{4c+0.7(cs-φ)}·(σse/Es+ε'csd); k2, k3 for reference
+# crack-width check of 1 check position column(s): w = k·{4c+0.7(cs-φ)}·(σse/Es+ε'csd)
 |                                           断面①
 |    設計曲げモーメント Md      (kN・m)  {00________}
 |    k1                                  {01_______}
-|    k2 (参考)                           {15_______}
-|    k3 (参考)                           {16_______}
 |    かぶり c                      (cm)  {02_______}
 |    鉄筋の中心間隔 cs            (mm)   {03_______}
 |    鉄筋径 φ                      (mm) {04_______}
@@ -19,4 +17,4 @@
 |    判定 w ≦ wlim                      {14_______}
 @hline 1 5 53
 @hline 2 5 53
-@hline 19 5 53
+@hline 17 5 53

@@ -1,9 +1,7 @@
-# crack-width check of 2 check position column(s): w = k·{4c+0.7(cs-φ)}·(σse/Es+ε'csd); k2, k3 for reference
+# crack-width check of 2 check position column(s): w = k·{4c+0.7(cs-φ)}·(σse/Es+ε'csd)
 |                                           断面①       断面②
 |    設計曲げモーメント Md      (kN・m)  {00________} {20________}
 |    k1                                  {01_______}  {21_______}
-|    k2 (参考)                           {15_______}  {35_______}
-|    k3 (参考)                           {16_______}  {36_______}
 |    かぶり c                      (cm)  {02_______}  {22_______}
 |    鉄筋の中心間隔 cs            (mm)   {03_______}  {23_______}
 |    鉄筋径 φ                      (mm) {04_______}  {24_______}
@@ -19,4 +17,4 @@
 |    判定 w ≦ wlim                      {14_______}  {34_______}
 @hline 1 5 66
 @hline 2 5 66
-@hline 19 5 66
+@hline 17 5 66

@@ -1,4 +1,4 @@
-# footing: moment and shear figure page; 01 = p2)/p3), 02 = note on the shear check position, 03 = Ｌ / Ｌ'
+# footing: moment and shear figure page; 01 = p2/p3, 02 = note on the shear check position, 03 = Ｌ / Ｌ'
 |  (1) 断面力の算定     フーチングは前壁を固定端とする片持ばりとして計算する.
 @figure 1 2
 |

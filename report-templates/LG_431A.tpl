@@ -1,4 +1,5 @@
-# footing: ultimate bending check, normal case (keys 00-13) and second case (20-33); 99 the second case's name (地震時 / 引き波時)
+# footing: ultimate bending check, normal case (keys 00-13) and second case (20-33); 99 the second case's name (地震時 / 引き波時);
+# 05/25 the bars, one or two names ("D29  D22  "), in a column as wide as the numbers'
 |  (2) 曲げモーメントに対する照査 (終局限界状態)
 |      Mud = As × fyd × (d - As × fyd / (1.7 × f'cd × b)) / γb
 |      照査 : γi × Md / Mud ≦ 1.0
@@ -8,7 +9,7 @@
 |    部材厚 h                      (cm)  {02_______}  {22_______}
 |    かぶり d'                     (cm)  {03_______}  {23_______}
 |    有効高 d                      (cm)  {04_______}  {24_______}
-|    使用鉄筋                                  {05_}        {25_}   
+|    使用鉄筋                            {05_______}  {25_______}
 |    鉄筋間隔                      (mm)  {06_______}  {26_______}
 |    鉄筋量 As                   (cm$U2$Z)   {07_______}  {27_______}
 |    鉄筋比 p = As / (b × d)            {08_______}  {28_______}

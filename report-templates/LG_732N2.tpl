@@ -1,6 +1,6 @@
 # One kind of hanging bar checked for its embedment (2007 procedure): 30 the side, 01 the load
 # per bar P, 22 Pd (kN), 21 γf, 11 γi, 23 γb, 006 φ (mm), 04 fbod (N/mm2), 013 α, 20 L,
-# 008 La (mm), 24 Prd (kN), 25 the ratio γi・Pd / Prd.
+# 008 La (mm), 24 Prd (kN), 25 the ratio γi・Pd / Prd, 26 its verdict (OK / NG).
 |    {30__}の吊筋
 |        吊筋１本当りの荷重      P                                          ＝ {01_____} kN
 |        設計荷重                Pd ＝ γf・P ＝ {21} × {01_____}          ＝ {22______} kN
@@ -10,5 +10,6 @@
 |        採用埋込長              La                                         ＝ {008___} mm
 |        設計引抜き抵抗力        Prd ＝ 2×3.14×{006}×{04}×1.5×{013}×{008___}
 |                                      / (1000×{23})                       ＝ {24_______} kN
-|        照査                  γi・Pd / Prd ＝ {11} × {22______} / {24_______} ＝ {25_} ≦ 1.0
+|        照査                  γi・Pd / Prd ＝ {11} × {22______} / {24_______}
+|                                            ＝ {25_} ≦ 1.0  {26}
 |

@@ -6,7 +6,8 @@
 # front-wall bars), 006 θ1; 007 a2, 008 v2, 009 θ2; 010 c1, 014 h, 013 θ3. Lengths m, angles degrees.
 # The θ3 value lines stand one column left of the others so that the radical's hook clears
 # the bracket of tan-1(.
-# θ3 divides by the lifting height h (014, the input h1, as the figure shows it).
+# θ3 divides by the sling's height h (014): from the hook down to the front-wall bars, as v1
+# (the input h1 above an upright front wall).
 @figure 1 1
 |
 |                                            重心位置
@@ -26,7 +27,7 @@
 |                                            前壁側吊筋へ（斜め方向）
 |                                            θ3 ＝ tan$U-1$Z( √(c1$U2$Z + a1$U2$Z) / h )
 |                                               c1 ：前壁側吊筋の間隔の1/2
-|                                               h  ：吊り高さ
+|                                               h  ：吊点から前壁側吊筋までの高さ
 |                                              ＝tan$U-1$Z(  {010_}$U2$Z + {004_}$U2$Z/ {014_} )
 |                                              ＝ {013_}°
 |

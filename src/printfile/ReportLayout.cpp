@@ -373,8 +373,23 @@ Block Layout::PageBlock(const Page& page) {
       const double top = b.height;
       std::map<std::string, const std::string*> values;
       for (const ValueLine& v : page.values) values[v.key] = &v.value;
+      // A "?|" line without a value for each of its fields is left out:
+      // the lines, rules and figures below it move up.
+      std::vector<double> leftOut;
       for (std::size_t i = 0; i < t->lines.size(); ++i) {
-        const double line = top + static_cast<double>(i);
+        if (!t->onlyWithValues[i]) continue;
+        for (const Segment& s : t->lines[i])
+          if (s.field && values.count(s.text) == 0) {
+            leftOut.push_back(static_cast<double>(i));
+            break;
+          }
+      }
+      const auto moved = [&leftOut](double line) {
+        return line - static_cast<double>(std::count_if(leftOut.begin(), leftOut.end(), [line](double l) { return l < line; }));
+      };
+      for (std::size_t i = 0; i < t->lines.size(); ++i) {
+        if (std::find(leftOut.begin(), leftOut.end(), static_cast<double>(i)) != leftOut.end()) continue;
+        const double line = top + moved(static_cast<double>(i));
         double col = 0;
         const std::vector<Segment>& segments = t->lines[i];
         for (std::size_t n = 0; n < segments.size(); ++n) {
@@ -403,8 +418,8 @@ Block Layout::PageBlock(const Page& page) {
           col += std::max(s.width, Columns(*it->second));
         }
       }
-      for (const Rule& r : t->rules) b.rules.push_back(Rule{r.col1, r.line1 + top, r.col2, r.line2 + top});
-      b.height = top + std::max<double>(static_cast<double>(t->lines.size()), t->lineCount);
+      for (const Rule& r : t->rules) b.rules.push_back(Rule{r.col1, moved(r.line1) + top, r.col2, moved(r.line2) + top});
+      b.height = top + std::max<double>(static_cast<double>(t->lines.size() - leftOut.size()), t->lineCount);
       for (const Rule& r : b.rules) b.height = std::max(b.height, std::ceil(std::max(r.line1, r.line2)));
       bool pageFigurePlaced = false;
       for (const TemplateFigure& f : t->figures) {
@@ -416,7 +431,7 @@ Block Layout::PageBlock(const Page& page) {
           name = page.figureName;
           pageFigurePlaced = true;
         }
-        PlaceFigure(b, f.col, top + f.line, name, false);
+        PlaceFigure(b, f.col, top + moved(f.line), name, false);
       }
       // A page's figure that its template does not place stands below it.
       if (!page.figureName.empty() && !pageFigurePlaced) PlaceFigure(b, 0, b.height, page.figureName, true);

@@ -275,8 +275,10 @@ PageTemplate ParseTemplate(const std::string& name, std::string_view text) {
     bool ok = true;
     std::string broken;
     if (line.empty() || line[0] == '#') {
-    } else if (line[0] == '|') {
-      t.lines.push_back(ParsePageLine(line.substr(1), t.keys, broken));
+    } else if (line[0] == '|' || (line.size() >= 2 && line[0] == '?' && line[1] == '|')) {
+      const bool conditional = line[0] == '?';
+      t.lines.push_back(ParsePageLine(line.substr(conditional ? 2 : 1), t.keys, broken));
+      t.onlyWithValues.push_back(conditional);
     } else if (line[0] == '@') {
       const std::vector<std::string_view> w = Words(line);
       double a = 0, b = 0, c = 0;

@@ -48,6 +48,9 @@ struct TemplateFigure {
 
 struct PageTemplate {
   std::vector<std::vector<Segment>> lines;
+  // Per line: a "?|" line, shown only where the page has a value for every
+  // field on it.
+  std::vector<bool> onlyWithValues;
   std::vector<TemplateFigure> figures;
   std::vector<Rule> rules;
   int lineCount = 0;  // @lines

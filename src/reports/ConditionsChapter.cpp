@@ -55,19 +55,23 @@ void WriteUnitWeights(ReportFiles::OutputFile& f, const DesignCase& bi) {
   WriteLine(f, "$M1 単位体積重量");
   WriteLine(f, "$0  VT_103.PFM");
   const std::string mask = bi.fmt単重();
+  // Where the fill below the water weighs its saturated weight (the
+  // limit-state method's split weights), no submerged weight of the fill
+  // is used: the page lists the wet and saturated weights of each layer in
+  // use, layer by layer after the concrete and the water; otherwise layer
+  // Ａ's wet and submerged weights stand on the page and each further
+  // layer's follow it.
+  const bool saturated = SlabSoilLayers::FullSelfWeights(bi);
   PrintValueLine(f, 1, mask, bi.単重(単重項目::鉄筋コンクリート));
   PrintValueLine(f, 2, mask, bi.単重(単重項目::無筋コンクリート));
-  PrintValueLine(f, 3, mask, bi.単重(単重項目::A層湿潤));
-  PrintValueLine(f, 4, mask, bi.単重(単重項目::A層水中));
+  if (!saturated) {
+    PrintValueLine(f, 3, mask, bi.単重(単重項目::A層湿潤));
+    PrintValueLine(f, 4, mask, bi.単重(単重項目::A層水中));
+  }
   PrintValueLine(f, 5, mask, bi.単重(単重項目::海水));
   PrintValueLine(f, 6, mask, bi.単重(単重項目::鉄筋コンクリート) - bi.単重(単重項目::海水));
   PrintValueLine(f, 7, mask, bi.単重(単重項目::無筋コンクリート) - bi.単重(単重項目::海水));
-  // The backfill weights the calculation takes beyond layer Ａ's wet and
-  // submerged ones, so that every weight a later page multiplies by is
-  // found here: each further layer in use, wet and below the water, and
-  // layer Ａ's saturated weight where the fill below the water weighs its
-  // saturated weight. One page "VT_103L.PFM" for each weight.
-  const bool saturated = SlabSoilLayers::FullSelfWeights(bi);
+  // One page "VT_103L.PFM" for each further weight.
   auto weight = [&](int layer, int state) {
     static const char* const layers[3] = {"Ａ", "Ｂ", "Ｃ"};
     static const char* const states[3] = {"湿潤", "水中", "飽和"};
@@ -77,8 +81,7 @@ void WriteUnitWeights(ReportFiles::OutputFile& f, const DesignCase& bi) {
     PrintTextLine(f, 2, symbols[state]);
     PrintValueLine(f, 1, mask, bi.単重(ItemIndex(単重項目::A層湿潤) + 3 * layer + state));
   };
-  if (saturated) weight(0, 2);
-  for (int layer = 1; layer < SlabSoilLayers::EarthLayerCount(bi); ++layer) {
+  for (int layer = saturated ? 0 : 1; layer < SlabSoilLayers::EarthLayerCount(bi); ++layer) {
     weight(layer, 0);
     weight(layer, saturated ? 2 : 1);
   }

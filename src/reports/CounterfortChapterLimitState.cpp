@@ -223,10 +223,10 @@ void SectionPages(const DesignCase& bi, const LimitStateResults& results, Report
     const int k = 10 * j;
     PrintValueLine(f, k, area, results.counterforts.CounterfortAs[j][0]);
     PrintValueLine(f, k + 1, area, Width(results, j, 0));
-    PrintValueLine(f, k + 2, "   ###.00  ", results.counterforts.CounterfortD[j][0]);
+    PrintValueLine(f, k + 2, "   ##0.00  ", results.counterforts.CounterfortD[j][0]);
     PrintValueLine(f, k + 3, " 0.000000  ", results.counterforts.CounterfortPRatio[j][0]);
     PrintValueLine(f, k + 4, " 0.000000  ", results.counterforts.CounterfortKT[j][0]);
-    PrintValueLine(f, k + 5, "   ###.00  ", results.counterforts.CounterfortNeutralXT[j][0]);
+    PrintValueLine(f, k + 5, "   ##0.00  ", results.counterforts.CounterfortNeutralXT[j][0]);
     PrintValueLine(f, k + 6, area, results.counterforts.CounterfortT[j][0]);
   }
   WriteLine(f, "$0  1行.pfm");
@@ -265,7 +265,7 @@ void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, Repo
       LayerLines(bi, f, i, 0, k + 5, "00  ", "##0  ", "", "");
       LayerLines(bi, f, i, 1, k + 14, "00  ", "##0  ", "00  ---", "00  ---  ");
       LayerLines(bi, f, i, 2, k + 16, "00  ", "##0  ", "00  ---", "00  ---  ");
-      PrintValueLine(f, k + 7, "   ###.00  ", results.counterforts.CounterfortAs[i][j]);
+      PrintValueLine(f, k + 7, "   ##0.00  ", results.counterforts.CounterfortAs[i][j]);
       PrintValueLine(f, k + 8, "#0.000000  ", results.counterforts.CounterfortPRatio[i][j]);
       PrintValueLine(f, k + 9, "    #0.00  ", gbBend[j]);
       PrintValueLine(f, k + 10, " ###0.000  ", results.counterforts.CounterfortMud[i][j]);
@@ -321,10 +321,11 @@ void ServiceabilityChecks(const DesignCase& bi, const LimitStateResults& results
     PrintValueLine(f, k + 15, "  #0.0000  ", results.counterforts.CounterfortCrackCoef[i][0]);
     PrintValueLine(f, k + 16, "#0.000000  ", results.counterforts.CounterfortCrackWlim[i][0]);
     WriteLine(f, Key2(k + 17) + results.counterforts.CounterfortCrackJudge[i][0]);
-    PrintValueLine(f, k + 18, "   #0.000  ",
-                   FrontWallChapterLimitState::CrackCoefficient(bi, results.counterforts.CounterfortCrackK2[i][0]));
-    PrintValueLine(f, k + 19, "   #0.000  ",
-                   FrontWallChapterLimitState::CrackCoefficient(bi, results.counterforts.CounterfortCrackK3[i][0]));
+    // k2 and k3 belong to the newer formula only.
+    if (FrontWallChapterLimitState::NewerCrackFormula(bi)) {
+      PrintValueLine(f, k + 18, "   #0.000  ", results.counterforts.CounterfortCrackK2[i][0]);
+      PrintValueLine(f, k + 19, "   #0.000  ", results.counterforts.CounterfortCrackK3[i][0]);
+    }
   }
   if (bi.SdGsw() == 1) {
     WriteLine(f, BySections(bi, {"$0  LG_247A.PFM", "$0  LG_247B.PFM", "$0  LG_247C.PFM"}));

@@ -323,13 +323,13 @@ void StressCalculation(ReportFiles::Run& run, const DesignCase& bi,
   PrintFixedLine(f, "014 ", "   ###0.0", t);
   for (std::int16_t i = 0; i < n; ++i) {
     const int k = 20 * i;
-    ItemLines(f, check, i, k, {{11, &V::M, "#####.000"}, {13, &V::d, "    ##0.0"}, {15, &V::AsRequired, "  ##0.000"}});
+    ItemLines(f, check, i, k, {{11, &V::M, "####0.000"}, {13, &V::d, "    ##0.0"}, {15, &V::AsRequired, "  ##0.000"}});
     LayerLines(bi, f, i, 0, k + 16);
     LayerLines(bi, f, i, 1, k + 26);
     LayerLines(bi, f, i, 2, k + 28);
     ItemLines(f, check, i, k,
               {{18, &V::As, "   ##0.00"}, {19, &V::backRise, "   ##0.00"}, {20, &V::backRun, "   ##0.00"},
-               {21, &V::AsEffective, "  ##0.000"}, {22, &V::b, "   ####.0"}});
+               {21, &V::AsEffective, "  ##0.000"}, {22, &V::b, "   ###0.0"}});
     const double x = check.Values(i).x;
     PrintFixedLine(f, Key3(k + 24), "##0.00", x);
     // The flange thickness against the depth of the neutral axis.
@@ -347,7 +347,7 @@ void StressCalculation(ReportFiles::Run& run, const DesignCase& bi,
   if (fourth) PrintFixedLine(f, "004 ", "  ##0.00", bi.許容応力度(許容応力度項目::許容付着応力度));
   for (std::int16_t i = 0; i < n; ++i) {
     const int k = 30 * i;
-    ItemLines(f, check, i, k, {{11, &V::M, "#####.000"}, {12, &V::S, "#####.000"}, {13, &V::b, "  ####0.0"}});
+    ItemLines(f, check, i, k, {{11, &V::M, "####0.000"}, {12, &V::S, "####0.000"}, {13, &V::b, "  ####0.0"}});
     PrintFixedLine(f, Key3(k + 26), "  ####0.0", bi.寸法(寸法項目::扶壁厚) * 100);
     PrintFixedLine(f, Key3(k + 27), "  ####0.0", t);
     ItemLines(f, check, i, k, {{14, &V::h, "  ####0.0"}, {15, &V::dd, "  ####0.0"}, {16, &V::d, "  ####0.0"}});
@@ -355,10 +355,10 @@ void StressCalculation(ReportFiles::Run& run, const DesignCase& bi,
     LayerLines(bi, f, i, 1, k + 30);
     LayerLines(bi, f, i, 2, k + 32);
     ItemLines(f, check, i, k,
-              {{19, &V::AsEffective, "   ###.00"}, {20, &V::p, " #0.00000"}, {21, &V::k, " #0.00000"},
+              {{19, &V::AsEffective, "   ##0.00"}, {20, &V::p, " #0.00000"}, {21, &V::k, " #0.00000"},
                {22, &V::j, " #0.00000"}, {23, &V::sigmaS, "   ###0.0"}, {24, &V::sigmaC, "   ###0.0"},
                {25, &V::tau, "   ##0.00"}});
-    if (fourth) ItemLines(f, check, i, k, {{28, &V::U, "   ###.00"}, {29, &V::tauO, "   ##0.00"}});
+    if (fourth) ItemLines(f, check, i, k, {{28, &V::U, "   ##0.00"}, {29, &V::tauO, "   ##0.00"}});
     // The verdicts of σs, σc and τ (and τo) as the front wall's page gives
     // them, the steel area the effective one.
     const V v = check.Values(i);

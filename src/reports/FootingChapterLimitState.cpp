@@ -142,11 +142,12 @@ void SectionForces(ReportFiles::Run& run, const DesignCase& bi, const LimitState
   WriteLine(f, "$M1 設計断面力");
   WriteLine(f, "$1  LG_420.PFM      LG_420.PZK");
   if (!root) {
-    WriteLine(f, "01  p3)");
+    // The load's name alone: a bracket after it would close none.
+    WriteLine(f, "01  p3");
     WriteLine(f, "02  せん断力の照査位置は、外壁面よりｈ／２の位置で行う");
     WriteLine(f, "03  Ｌ'");
   } else {
-    WriteLine(f, "01  p2)");
+    WriteLine(f, "01  p2");
     WriteLine(f, "03  Ｌ");
   }
   {
@@ -155,6 +156,8 @@ void SectionForces(ReportFiles::Run& run, const DesignCase& bi, const LimitState
     FootingSketches::DrawFootingMomentShear(bi, fig, PlanePoint{400, 300}, 1000, 1000, PlaneRect(0, 1000, 1000, 0), 1);
     fig.Close();
   }
+  // p3 and L' only where the shear is checked at h/2: at the root they are
+  // p2 and L again, and the root's pages have no place for them.
   auto Values = [&](const double (&load)[9][5], std::int16_t i, double Md, double Vd, bool section) {
     PrintPlainLine(f, 1, "###0.000", load[0][i]);
     PrintPlainLine(f, 2, "###0.000", load[1][i]);
@@ -172,7 +175,7 @@ void SectionForces(ReportFiles::Run& run, const DesignCase& bi, const LimitState
   for (std::int16_t i = 0; i <= 1; ++i) {
     WriteLine(f, root ? "$0  LG_421C.PFM" : "$0  LG_421F.PFM");
     WriteLine(f, i == 0 ? std::string("00  常  時") : std::string("00  ") + bi.第二ケース名());
-    Values(results.footing.LoadUlt, i, results.footing.MdUlt[i], results.footing.VdUlt[i], true);
+    Values(results.footing.LoadUlt, i, results.footing.MdUlt[i], results.footing.VdUlt[i], !root);
   }
   WriteLine(f, "$0  LG_421A.PFM");
   WriteLine(f, "00  使用");
@@ -195,7 +198,7 @@ void ShearSectionLines(const DesignCase& bi, const LimitStateResults& results, R
   PrintValueLine(f, k + 2, "   ###0.0  ", results.footing.ShearD[i][t]);
   WriteLine(f, Key2(k + 3) + BarText(bi));
   PrintValueLine(f, k + 4, "    ####0  ", bi.FootingBarPitch);
-  PrintValueLine(f, k + 5, "   ###.00  ", results.footing.As[i]);
+  PrintValueLine(f, k + 5, "   ##0.00  ", results.footing.As[i]);
   PrintValueLine(f, k + 6, "#0.000000  ", results.footing.ShearP[i][t]);
 }
 
@@ -213,7 +216,7 @@ void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, Repo
     PrintValueLine(f, k + 4, "   ###0.0  ", results.footing.SecD[i]);
     WriteLine(f, Key2(k + 5) + BarText(bi));
     PrintValueLine(f, k + 6, "    ####0  ", bi.FootingBarPitch);
-    PrintValueLine(f, k + 7, "   ###.00  ", results.footing.As[i]);
+    PrintValueLine(f, k + 7, "   ##0.00  ", results.footing.As[i]);
     PrintValueLine(f, k + 8, "#0.000000  ", results.footing.PRatio[i]);
     PrintValueLine(f, k + 9, "    #0.00  ", bi.GbA(0, i));
     PrintValueLine(f, k + 10, " ###0.000  ", results.footing.Mud[i]);

@@ -105,7 +105,11 @@ void TotalLoadPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16
   const std::int16_t pattern = bi.検討パターン();
   const std::string load = bi.fmt荷重();
   if (pattern != 2 || i == 0) {
-    const bool dynamic = bi.DsSw() == 1 && pattern == 1 && i == 1;
+    // The seismic pass adds the dynamic water pressure; the normal pass of
+    // such a block names it as the load it does not add, and a block
+    // without it has no such remark.
+    const bool withDynamicWater = bi.DsSw() == 1 && pattern == 1;
+    const bool dynamic = withDynamicWater && i == 1;
     WriteLine(f, dynamic ? "$0  VT_205D.PFM" : "$0  VT_205A.PFM");
     for (std::int16_t k = 0; k <= 3; ++k) {
       if (!Entered(bi, k)) continue;
@@ -118,6 +122,7 @@ void TotalLoadPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16
       PrintFixedLine(f, "004 ", load, bi.標高での荷重土圧(y, key));
       PrintFixedLine(f, "005 ", load, bi.標高での荷重残留水圧(y, key));
       PrintFixedLine(f, "006 ", load, i == 0 ? v.normalLoad : v.secondLoad);
+      if (!withDynamicWater) continue;
       WriteLine(f, "007 Ｐdw" + Digit(k));
       double yy = 0, pdw = 0;
       bi.動水圧強度(y, yy, pdw);

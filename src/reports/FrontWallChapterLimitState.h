@@ -39,17 +39,14 @@ void CrackLimitLines(const DesignCase& bi, ReportFiles::OutputFile& Out);
 // True when the engine computes the crack width with k2 and k3 (示方Sw or
 // K2007Sw not 0).
 bool NewerCrackFormula(const DesignCase& bi);
-// A coefficient k2 or k3 as the crack-width pages print it: the stored
-// value under the newer formula, 0 under the older one, for which the
-// engine computes neither and the array holds an earlier case's value.
-double CrackCoefficient(const DesignCase& bi, double Stored);
 
 // The rows that the check pages of the front wall, base slab, footing and
 // counterforts share, for one position or section: keys Base + offset.
 // A judgement goes after four blanks when IndentJudge, else right after
 // its key, as each page places it.
 
-// Crack width, offsets 0 to 16 (k2 and k3 through CrackCoefficient).
+// Crack width, offsets 0 to 14; k2 and k3 (15, 16) under the newer formula
+// only: the older one uses neither, and the engine leaves them uncomputed.
 struct CrackRows {
   double Md, k1, cover, spacing, phi, K, J, sse, ecsd, w, coef, wlim;
   std::string judge;

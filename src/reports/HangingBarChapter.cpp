@@ -148,8 +148,8 @@ class Chapter {
       Reach(Step::Angle2);
       Fixed("009 ", d_.th2, "#0.000");
       Fixed("010 ", d_.c3, "#0.000");
-      // The lifting height θ3 divides by: the input h1.
-      Fixed("014 ", bi_.吊筋(吊筋項目::吊点立上り高), "#0.000");
+      // The height θ3 divides by: the sling's, as θ1's.
+      Fixed("014 ", d_.h3, "#0.000");
       Fixed("013 ", d_.th3, "#0.000");
       FinishLiftingFigure(fig, {{2800, 2500, 875, 120}});
     }
@@ -318,7 +318,10 @@ class Chapter {
       LoadMark("07  ", "Ｎ", "Ｐ");
       Judge("090 ", "092 ", d_.phi, d_.d * 10, false);
       ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run_, "LG_731.PZK", "吊筋の設計 必要鉄筋径", 40, 15);
-      RootSigns(fig, {{550, 800, 880, 320}, {550, 1300, 1380, 320}});
+      // Each sign over its fraction's two lines alone (5/6 and 9/10 of the
+      // page): its bar at the top of the numerator's line, clear of the
+      // line of γb above it.
+      RootSigns(fig, {{550, 760, 880, 250}, {550, 1260, 1380, 250}});
       fig.Close();
     } else {
       Line("$M1 必要鉄筋径");
@@ -346,6 +349,7 @@ class Chapter {
     Fixed("23  ", bi_.吊筋Gb(), "0.0");
     Fixed("24  ", c.t1d, "##0.00");
     Fixed("25  ", c.ratio, "#0.00");
+    RatioVerdict(c.ratio);
     AdoptedLine("006 ", phi, "##0", true);
     // γi of the ratio, on the page of either kind of bar.
     Fixed("11  ", bi_.吊筋γi(), "0.0");
@@ -548,8 +552,13 @@ class Chapter {
     Fixed("24  ", e.prd, "##0.00");
     Fixed("11  ", gi, "0.0");
     Fixed("25  ", e.ratio, "#0.00");
+    RatioVerdict(e.ratio);
     Fixed("008 ", e.adopted, "###0");
   }
+
+  // The verdict after a check "… ＝ ratio ≦ 1.0", judged on the ratio as
+  // printed (rounded to 0.01).
+  void RatioVerdict(double ratio) { Line(std::string("26  ") + (ratio <= 1.0 ? "OK" : "NG")); }
 
   // The run the chapter's files are written in.
   ReportFiles::Run& run_;

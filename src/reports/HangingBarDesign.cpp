@@ -207,7 +207,13 @@ class Designer {
       d_.c4 = bi_.寸法(寸法項目::扶壁間長) / 2;
       d_.th4 = SlingAngle(Rule(), std::sqrt(d_.a2 * d_.a2 + d_.c4 * d_.c4), d_.d2, "吊点から扶壁側吊筋までの鉛直距離");
     } else {
-      d_.th3 = SlingAngle(Rule(), std::sqrt(d_.c3 * d_.c3 + d_.a1 * d_.a1), bi_.吊筋(吊筋項目::吊点立上り高), "吊り高さ h1");
+      // The sling to either front-wall bar falls the height θ1's does, from
+      // the hook to the bars: h1 above an upright front wall's top, where
+      // the bars sit; on the inclined wall the bars sit lower than the
+      // counterfort's top the hook rises h1 above.
+      d_.h3 = bi_.形状種類() == 2 ? d_.h : bi_.吊筋(吊筋項目::吊点立上り高);
+      d_.th3 = SlingAngle(Rule(), std::sqrt(d_.c3 * d_.c3 + d_.a1 * d_.a1), d_.h3,
+                          bi_.形状種類() == 2 ? "吊点から前壁側吊筋までの鉛直距離" : "吊り高さ h1");
     }
   }
 

@@ -109,6 +109,9 @@ struct HangingBarDesign {
   // slings and their angles (degrees); th4 only with four or six bars.
   double a1 = 0, a2 = 0, h = 0, d2 = 0, c3 = 0, c4 = 0;
   double th1 = 0, th2 = 0, th3 = 0, th4 = 0;
+  // The height of the sling θ3 leans over (three bars): from the hook down
+  // to the front-wall bars, h1 on an upright front wall.
+  double h3 = 0;
 
   // W1 block weight, W2 allowance, W3 base-area load, k the factor, W the
   // load taken by the bars; n the number of front-wall bars (front-wall

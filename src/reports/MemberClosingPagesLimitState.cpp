@@ -268,7 +268,7 @@ void BendingPages(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMe
       if (bars.size() < 9) bars.insert(0, 9 - bars.size(), ' ');
       WriteLine(f, Key2(k + 5) + bars);
       PrintValueLine(f, k + 6, "    ####0", m.pitch[p][s]);
-      PrintValueLine(f, k + 7, "   ###.00  ", m.As[p][c][s]);
+      PrintValueLine(f, k + 7, "   ##0.00  ", m.As[p][c][s]);
       PrintValueLine(f, k + 8, "#0.000000  ", m.PRatio[p][c][s]);
       PrintValueLine(f, k + 9, "    #0.00  ", m.gbBend[c]);
       PrintValueLine(f, k + 10, " ###0.000  ", m.Mud[p][c][s]);
@@ -415,8 +415,12 @@ void CrackLines(const DesignCase& bi, const LimitStateResults& results, ReportFi
   PrintValueLine(f, k + 12, "  #0.0000  ", r.coef);
   PrintValueLine(f, k + 13, "#0.000000  ", r.wlim);
   JudgeLine(f, k + 14, r.judge, indent);
-  PrintValueLine(f, k + 15, "   #0.000  ", CrackCoefficient(bi, r.k2));
-  PrintValueLine(f, k + 16, "   #0.000  ", CrackCoefficient(bi, r.k3));
+  // k2 and k3 belong to the newer formula only; the older one has no row
+  // for them.
+  if (NewerCrackFormula(bi)) {
+    PrintValueLine(f, k + 15, "   #0.000  ", r.k2);
+    PrintValueLine(f, k + 16, "   #0.000  ", r.k3);
+  }
 }
 
 void ServiceShearLines(const DesignCase& bi, ReportFiles::OutputFile& f, int k, const ServiceShearRows& r, bool indent) {
@@ -488,8 +492,6 @@ void CrackLimitLines(const DesignCase& bi, ReportFiles::OutputFile& f) {
 bool NewerCrackFormula(const DesignCase& bi) {
   return bi.示方Sw() != 0 || bi.K2007Sw() != 0;
 }
-
-double CrackCoefficient(const DesignCase& bi, double Stored) { return NewerCrackFormula(bi) ? Stored : 0.0; }
 
 void PrintFrontWallChecksLimitState(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results,
                                     ReportFiles::OutputFile& ChapterFile) {

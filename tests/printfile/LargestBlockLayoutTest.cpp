@@ -2,7 +2,8 @@
 // check lets through: the report of the largest and heaviest block the
 // check accepts, in every shape, with one and two counterforts, under
 // every pattern and both methods, is laid out on the installed templates
-// with no value wider than its field (nor any other fault).
+// with no value wider than its field, even where blanks after the field
+// would take it in (nor any other fault).
 //
 // The block: 15 m high, wide and deep (the check's bound of a precast
 // block), its slab, wall and footing just under half its height thick,
@@ -19,6 +20,8 @@
 // design keep the case's values, and again all at the top of their range.
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <optional>
@@ -48,6 +51,45 @@ int Columns(std::string text) {
   for (const char* markup : {"$U", "$Z"})
     for (std::size_t at; (at = text.find(markup)) != std::string::npos;) text.erase(at, 2);
   return TextFile::Cp932Length(text);
+}
+
+// The width of each field of the installed template of a page name that
+// some text follows on its line (the narrowest where a key stands in
+// several), read once. A field at the end of its line, or followed only by
+// other fields, may take a wider value: it moves no text.
+const std::map<std::string, int>& FieldWidths(const std::string& pageName) {
+  static std::map<std::string, std::map<std::string, int>> read;
+  const std::string stem = TextFile::UpperAscii(pageName.substr(0, pageName.rfind('.')));
+  const auto known = read.find(stem);
+  if (known != read.end()) return known->second;
+  std::map<std::string, int>& widths = read[stem];
+  for (const auto& entry : std::filesystem::directory_iterator(InstalledTemplates())) {
+    if (TextFile::UpperAscii(entry.path().stem().string()) != stem) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    for (std::string l; std::getline(in, l);) {
+      if (!(l.starts_with("|") || l.starts_with("?|"))) continue;
+      for (std::size_t i = 0; (i = l.find('{', i)) != std::string::npos; ++i) {
+        std::size_t j = i + 1;
+        while (j < l.size() && l[j] >= '0' && l[j] <= '9') ++j;
+        const std::string key = l.substr(i + 1, j - i - 1);
+        while (j < l.size() && l[j] == '_') ++j;
+        if (key.empty() || j >= l.size() || l[j] != '}') continue;
+        const int width = static_cast<int>(j + 1 - i);
+        // Only blanks and fields after it: the end of the line, or fields
+        // back to back, alternatives of which a page fills one ("{090}{091}").
+        std::string rest = l.substr(j + 1);
+        for (std::size_t at; (at = rest.find('{')) != std::string::npos;) {
+          const std::size_t close = rest.find('}', at);
+          if (close == std::string::npos) break;
+          rest.erase(at, close + 1 - at);
+        }
+        if (rest.find_first_not_of(" \r") == std::string::npos) continue;
+        const auto it = widths.find(key);
+        if (it == widths.end() || it->second > width) widths[key] = width;
+      }
+    }
+  }
+  return widths;
 }
 
 class LargestBlockLayout : public ReportFixture {
@@ -138,15 +180,16 @@ class LargestBlockLayout : public ReportFixture {
       b.Set荷重地盤反力(1, key, 400.0);
     }
     // The earth pressure's points at the fill, half-way down and at the
-    // base, each raised to its bound.
+    // base, each raised to its bound, in the normal, seismic and pull-back
+    // cases (the seismic case with the dynamic water set above).
     const double level[4] = {1.5, -6.0, -6.0, 1.5 - H};
     for (std::int16_t i = 0; i < 4; ++i)
       for (std::int32_t key : {1, 2}) b.Set荷重土圧(i, key, level[i]);
     const double start[4] = {20.0, 60.0, 60.0, 100.0};
     for (std::int16_t i = 0; i < 4; ++i)
-      for (std::int32_t key : {16, 64}) b.Set荷重土圧(i, key, start[i]);
+      for (std::int32_t key : {16, 32, 64}) b.Set荷重土圧(i, key, start[i]);
     for (std::int16_t i = 0; i < 4; ++i)
-      for (std::int32_t key : {16, 64}) Raise([&](double v) { b.Set荷重土圧(i, key, v); }, start[i], 1000.0);
+      for (std::int32_t key : {16, 32, 64}) Raise([&](double v) { b.Set荷重土圧(i, key, v); }, start[i], 1000.0);
     // The residual water from R.W.L (0 there) to L.W.L and below.
     for (std::int32_t key : {1, 2}) {
       b.Set荷重残留水圧(0, key, 1.5);
@@ -310,6 +353,32 @@ bool LayOutAndFindFaults(const std::string& label, std::map<std::string, std::st
   }
   const ReportLayout::Report r = ReportLayout::LayOut(Session::PrintFolder, InstalledTemplates());
   for (const std::string& f : r.faults) faults.emplace(f, label);
+  // A value wider than its field with something after it on its line is a
+  // fault even where blanks after the field take it in: the field is not
+  // wide enough for it.
+  for (const auto& entry : std::filesystem::directory_iterator(Session::PrintFolder)) {
+    if (!TextFile::EqualsNoCase(entry.path().extension().string(), ".PDT")) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream lines(TextFile::FromCp932(text));
+    const std::map<std::string, int>* widths = nullptr;
+    std::string page;
+    for (std::string l; std::getline(lines, l);) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      if (l.starts_with("$0  ") || l.starts_with("$1  ")) {
+        page = l.substr(4, l.find(' ', 4) - 4);
+        widths = page.empty() || TextFile::UpperAscii(page).ends_with(".PZK") ? nullptr : &FieldWidths(page);
+      } else if (widths != nullptr && l.size() > 4 && l[0] >= '0' && l[0] <= '9') {
+        std::string key = l.substr(0, 4);
+        key.erase(key.find_last_not_of(' ') + 1);
+        const auto field = widths->find(key);
+        if (field != widths->end() && Columns(l.substr(4)) > field->second)
+          faults.emplace("wider than its field: " + page + " " + key + " 「" + l.substr(4) + "」 (" +
+                             std::to_string(field->second) + " columns)",
+                         label);
+      }
+    }
+  }
   for (const ReportLayout::Sheet& sheet : r.sheets)
     for (const ReportLayout::Text& t : sheet.texts)
       if (t.col + Columns(t.text) > ReportLayout::kColumns)

@@ -173,6 +173,52 @@ TEST_F(ReportLayoutTest, ValuesStandAtTheirFieldsAndAWiderValueWidensTheLineAndI
   EXPECT_EQ(third->line, 10);
 }
 
+// A "?|" line stands only where the page has a value for each of its
+// fields; left out, it takes no line: the lines, rules and figure below it
+// move up, and the page is as much shorter.
+TEST_F(ReportLayoutTest, ALineOfValuesThePageHasNotIsLeftOutAndWhatFollowsMovesUp) {
+  WriteTemplate("T.tpl",
+                "|head\n"
+                "?|  a = {01__} b = {02__}\n"
+                "?|  note\n"
+                "|  c = {03__}\n"
+                "@hline 4 1 10\n"
+                "@figure 1 5 F.PZK\n");
+  WritePrint("F.PZK", {"図", "02 01"});
+  WriteChapter("PRINT01.PDT", "設計条件",
+               {"$1  T.PFM", "01  1", "02  2", "03  3",  // every line
+                "$0  T.PFM", "03  6",                    // the second line left out
+                "$0  E.PFM"});
+  WriteTemplate("E.tpl", "|end\n");
+  const Report r = Lay();
+  ASSERT_GE(r.sheets.size(), 2u);
+  EXPECT_TRUE(r.faults.empty()) << r.faults.front();
+  const Sheet& s = r.sheets[1];
+  struct Row {
+    const char* text;
+    double line;
+  };
+  // The first page: lines 0 to 3, its figure 0.8 lines high on line 4
+  // (rounded up: 5 lines); the second from line 5, one line shorter.
+  const Row rows[] = {{"head", 0}, {"1", 1}, {"2", 1}, {"note", 2}, {"3", 3},
+                      {"head", 5}, {"note", 6}, {"6", 7}, {"end", 9}};
+  for (const Row& row : rows) {
+    bool found = false;
+    for (const Text& t : s.texts)
+      if (t.text == row.text && t.line == row.line) found = true;
+    EXPECT_TRUE(found) << row.text << " on line " << row.line;
+  }
+  int shown = 0;
+  for (const Text& t : s.texts) shown += t.text == "a =" ? 1 : 0;
+  EXPECT_EQ(shown, 1);
+  ASSERT_EQ(s.rules.size(), 2u);
+  EXPECT_EQ(s.rules[0].line1, 3);
+  EXPECT_EQ(s.rules[1].line1, 7);
+  ASSERT_EQ(s.figures.size(), 2u);
+  EXPECT_EQ(s.figures[0].line, 4);
+  EXPECT_EQ(s.figures[1].line, 8);
+}
+
 TEST_F(ReportLayoutTest, SuperscriptsStayForThePainterAndTakeNoColumns) {
   // "(kN/m$U2$Z)" takes 7 columns: the field after it starts at column 8.
   WriteTemplate("T.tpl", "|(kN/m$U2$Z) {01}\n");

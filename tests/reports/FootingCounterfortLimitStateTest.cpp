@@ -180,16 +180,16 @@ TEST_F(FootingCounterfortLimitState, FootingSectionForces) {
   LastResults().footing.ShearSpan = 1.0;
   const std::vector<std::string> lines = Footing();
   ExpectLines(Between(lines, "$M1 設計断面力", "$M1 部材の検討"),
-              {"$M1 設計断面力", "$1  LG_420.PFM      LG_420.PZK", "01  p2)", "03  Ｌ", "$0  LG_421A.PFM",
+              {"$M1 設計断面力", "$1  LG_420.PFM      LG_420.PZK", "01  p2", "03  Ｌ", "$0  LG_421A.PFM",
                "00  終局", "$0  LG_421B.PFM", "$0  LG_421C.PFM", "00  常  時", "01  125.745", "02  90.243",
-               "03  1.000", "04  56.000", "05  107.994", "06  90.243", "07  1.000", "$0  LG_421C.PFM", "00  地震時",
-               "01  126.745", "02  91.243", "03  1.000", "04  57.000", "05  108.994", "06  91.243", "07  1.000",
+               "03  1.000", "04  56.000", "05  107.994", "$0  LG_421C.PFM", "00  地震時",
+               "01  126.745", "02  91.243", "03  1.000", "04  57.000", "05  108.994",
                "$0  LG_421A.PFM", "00  使用", "$0  LG_421B.PFM", "$0  LG_421C.PFM", "00        ", "01  113.050",
                "02  74.270", "03  1.000", "04  50.062", "05  93.660"});
 }
 
-// Under the root variant lines 06 and 07 show this case's root loads and
-// the footing length, also right after a case checked at h/2.
+// The root variant has no p3 and L' (they would repeat p2 and L), also
+// right after a case checked at h/2, which shows them.
 TEST_F(FootingCounterfortLimitState, FootingRootVariantAfterTheHalfDepthVariant) {
   WholeCaseFooting::Set(1);
   ASSERT_EQ(Block().DataCheck(), 0);
@@ -201,9 +201,9 @@ TEST_F(FootingCounterfortLimitState, FootingRootVariantAfterTheHalfDepthVariant)
   lines = Footing();
   for (const char* head : {"00  常  時", "00  地震時"}) {
     const std::vector<std::string> block = Between(lines, head, "");
-    ASSERT_GE(block.size(), 8u);
-    EXPECT_EQ(block[6].substr(4), block[2].substr(4)) << head;  // position 2 is the root
-    EXPECT_EQ(block[7], "07  1.000") << head;
+    ASSERT_GE(block.size(), 7u);
+    EXPECT_EQ(block[5].substr(0, 4), "05  ") << head;
+    EXPECT_EQ(block[6].substr(0, 4), "$0  ") << head;
   }
 }
 
@@ -400,8 +400,8 @@ TEST_F(FootingCounterfortLimitState, MemberCheckPreambleSectionNumbers) {
 }
 
 // k2 and k3 under the older formula on the footing and counterfort pages:
-// a run keeps none of an earlier case's, and the pages show none that the
-// results might hold.
+// a run keeps none of an earlier case's, and the pages have no row for
+// them, whatever the results might hold.
 TEST_F(FootingCounterfortLimitState, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
   WholeCaseFooting::Set(1);
   ASSERT_EQ(Block().DataCheck(), 0);
@@ -420,15 +420,15 @@ TEST_F(FootingCounterfortLimitState, CrackCoefficientsOfAnEarlierCaseAreNotShown
     LastResults().counterforts.CounterfortCrackK3[k][0] = 1.5;
   }
   const std::vector<std::string> footing = Between(Footing(), "$1  LG_432A.PFM", "$0  LG_432C.PFM");
-  ASSERT_EQ(footing.size(), 18u);
-  EXPECT_EQ(footing[16], "15      0.000  ");
-  EXPECT_EQ(footing[17], "16      0.000  ");
-  const std::vector<std::string> counterfort = Between(Counterfort(), "$0  LG_560C.PFM");
-  ASSERT_GE(counterfort.size(), 61u);
-  for (int i = 0; i <= 2; ++i) {
-    EXPECT_EQ(counterfort[20 * i + 19], std::to_string(2 * i + 1) + "8      0.000  ");
-    EXPECT_EQ(counterfort[20 * i + 20], std::to_string(2 * i + 1) + "9      0.000  ");
+  ASSERT_EQ(footing.size(), 16u);
+  for (const std::string& line : footing) {
+    EXPECT_NE(line.substr(0, 4), "15  ");
+    EXPECT_NE(line.substr(0, 4), "16  ");
   }
+  const std::vector<std::string> counterfort = Between(Counterfort(), "$0  LG_560C.PFM");
+  ASSERT_GE(counterfort.size(), 55u);
+  for (const std::string& line : counterfort)
+    for (const char* key : {"18  ", "19  ", "38  ", "39  ", "58  ", "59  "}) EXPECT_NE(line.substr(0, 4), key);
 }
 
 // ------------------------------------------------------------------ chapter 5

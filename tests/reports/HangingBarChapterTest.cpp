@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -156,6 +158,43 @@ TEST_F(HangingBarChapterTest, FrontWallPatternWithThreeBarsUnderTheAllowableStre
   EXPECT_DOUBLE_EQ(Block().吊筋(4), 0.0);
 }
 
+// The inclined front wall with three bars: the sling to either front-wall
+// bar falls as far as θ1's, from the hook 1.5 above the counterfort's top
+// (4.926 on this outline) down to the bars at 3.0: v1 = 4.926 + 1.5 − 3.0
+// = 3.426, not the hook's rise h1 = 1.500. With the bars 2.0 apart (c1 =
+// 1.000) θ3 = tan⁻¹(√(1.000² + a1²) / 3.426), which for the page's a1 =
+// 1.296 (to 0.0005) is tan⁻¹(1.63695 / 3.426) = 25.539° (± 0.006); by h1
+// it would be 47.5°. The load of a bar follows it: T = W / 3 × 1.2 / cos θ3.
+TEST_F(HangingBarChapterTest, ThreeBarsOnTheInclinedWallTakeTheSlingsHeightForTheSlantedSling) {
+  MakeValidCase({2, 0, 1, 0});
+  Block().Set吊筋数(0);
+  Block().Set吊筋Dptn(0);
+  Block().Set吊筋(1, 2.0);
+  Block().Set吊筋(2, 1.5);
+  Block().Set吊筋(3, 3.0);
+  const Lines_ lines = Run();
+  Lines_ angles = Section(lines, "$M1 躯体の重心位置及び重量");
+  angles.erase(angles.begin(), std::find(angles.begin(), angles.end(), "$1  VT_720.PFM      VT_720.pzk"));
+  const auto value = [](const Lines_& section, const std::string& key) {
+    for (const std::string& l : section)
+      if (l.rfind(key, 0) == 0) return l.substr(4);
+    ADD_FAILURE() << "no line " << key;
+    return std::string("0");
+  };
+  ASSERT_EQ(value(angles, "004 "), " 1.296");  // a1, from xG (worked by hand with the upright blocks)
+  EXPECT_EQ(value(angles, "005 "), " 3.426");  // v1 of θ1
+  EXPECT_EQ(value(angles, "014 "), " 3.426");  // the height θ3 divides by
+  EXPECT_EQ(value(angles, "010 "), " 1.000");
+  const double theta3 = std::stod(value(angles, "013 "));
+  EXPECT_NEAR(theta3, 25.539, 0.006);
+  const Lines_ loads = Section(lines, "$M1 吊筋に作用する荷重");
+  EXPECT_EQ(value(loads, "010 "), value(angles, "013 "));
+  const double W = std::stod(value(loads, "009 "));
+  char expected[32];
+  std::snprintf(expected, sizeof expected, "%6.2f", W / 3 * 1.2 / std::cos(theta3 * 3.14159265358979 / 180));
+  EXPECT_EQ(value(loads, "011 "), expected);
+}
+
 // Front-wall pattern, six bars, limit states, the load variant of the
 // option file and γc of the ultimate normal case: T = W / 6 · 1.2 / cos θ3
 // = 151.19, T' = W / 6 · 1.2 = 108.31; d = 2.79 cm → 28 mm; fbod = 18.4^(2/3)
@@ -272,13 +311,13 @@ TEST_F(HangingBarChapterTest, CounterfortPatternWithFourBarsAndTheCapacityCheckB
   auto page = [](const char* side, const char* p, const char* d, const char* t1d, const char* ratio) {
     return Lines_{"$0  LG_731N2.PFM", std::string("30  ") + side, std::string("01  ") + p, "02  135.68",
                   std::string("20   ") + d, "21  1.0", std::string("22  ") + p, "23  1.1",
-                  std::string("24  ") + t1d, std::string("25   ") + ratio, std::string("006  ") + d, "11  1.0"};
+                  std::string("24  ") + t1d, std::string("25   ") + ratio, "26  OK", std::string("006  ") + d, "11  1.0"};
   };
   auto check = [](const char* side, const char* l, const char* p, const char* d, const char* prd, const char* ratio,
                   const char* la) {
     return Lines_{"$0  LG_732N2.PFM", std::string("30  ") + side, std::string("20  ") + l, "21  1.0",
                   std::string("01  ") + p, std::string("22  ") + p, std::string("006  ") + d, "23  1.1", "04  0.78",
-                  "013 1.1", std::string("24  ") + prd, "11  1.0", std::string("25   ") + ratio,
+                  "013 1.1", std::string("24  ") + prd, "11  1.0", std::string("25   ") + ratio, "26  OK",
                   std::string("008 ") + la};
   };
   const Lines_ expected =

@@ -500,7 +500,7 @@ TEST_F(SlabChaptersLimitState, ServiceabilityPositionsAndVariants) {
 
 // k2 and k3 under the older crack-width formula: the engine computes
 // neither and a run starts from fresh results, so they are 0 whatever the
-// case before gave; the pages show 0 in their rows whatever the results
+// case before gave; the pages have no row for them whatever the results
 // hold.
 TEST_F(SlabChaptersLimitState, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
   Case({0, 0, 1});
@@ -531,11 +531,9 @@ TEST_F(SlabChaptersLimitState, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
   slab = BaseSlab();
   for (const auto* lines : {&wall, &slab}) {
     const std::vector<std::string> page = Between(*lines, "$0  LG_243B.PFM", "$0  LG_253.PFM");
-    ASSERT_GE(page.size(), 35u);
-    EXPECT_EQ(page[16], "15      0.000  ");
-    EXPECT_EQ(page[17], "16      0.000  ");
-    EXPECT_EQ(page[33], "35      0.000  ");
-    EXPECT_EQ(page[34], "36      0.000  ");
+    ASSERT_GE(page.size(), 31u);
+    for (const std::string& line : page)
+      for (const char* key : {"15  ", "16  ", "35  ", "36  "}) EXPECT_NE(line.substr(0, 4), key);
   }
 }
 

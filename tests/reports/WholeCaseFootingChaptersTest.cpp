@@ -118,7 +118,7 @@ TEST_P(WholeCaseFootingShapes, FootingChapterTest) {
        "44  " + F3(react[1][1]), "50  Pd3 = (" + F3(ult[0][1]) + "-" + F3(ult[1][1]) + pd3 + F3(ult[1][1]),
        "51  = " + F3(ult[2][1]) + " kN/m$U2$Z"});
   // ---- section forces
-  Add({"$M1 設計断面力", "$1  LG_420.PFM      LG_420.PZK", "01  p3)",
+  Add({"$M1 設計断面力", "$1  LG_420.PFM      LG_420.PZK", "01  p3",
        "02  せん断力の照査位置は、外壁面よりｈ／２の位置で行う", "03  Ｌ'", "$0  LG_421A.PFM", "00  終局",
        "$0  LG_421E.PFM"});
   for (int i = 0; i <= 1; ++i)

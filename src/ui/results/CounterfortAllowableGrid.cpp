@@ -13,9 +13,9 @@ namespace {
 // area), U, p, k, j.
 using V = CounterfortCheckValues;
 const ValueRow<V> kRows[] = {
-    {0, &V::M, " ######.000  ", nullptr},            {1, &V::S, " ######.000  ", nullptr},
-    {2, &V::b, "     ####.0  ", nullptr},            {3, &V::h, "     ####.0  ", nullptr},
-    {4, &V::dd, "     ####.0  ", nullptr},           {5, &V::d, "     ####.0  ", nullptr},
+    {0, &V::M, " #####0.000  ", nullptr},            {1, &V::S, " #####0.000  ", nullptr},
+    {2, &V::b, "     ###0.0  ", nullptr},            {3, &V::h, "     ###0.0  ", nullptr},
+    {4, &V::dd, "     ###0.0  ", nullptr},           {5, &V::d, "     ###0.0  ", nullptr},
     {12, &V::AsEffective, "     ##0.00  ", nullptr}, {13, &V::U, "     ##0.00  ", nullptr},
     {14, &V::p, "   #0.00000  ", nullptr},           {15, &V::k, "   #0.00000  ", nullptr},
     {16, &V::j, "   #0.00000  ", nullptr},

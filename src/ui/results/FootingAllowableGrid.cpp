@@ -24,8 +24,8 @@ struct FootingRow {
 };
 
 const FootingRow kRows[] = {
-    {0, &V::designMoment, " ######.000  ", nullptr, nullptr, false},
-    {1, &V::designShear, " ######.000  ", nullptr, nullptr, false},
+    {0, &V::designMoment, " #####0.000  ", nullptr, nullptr, false},
+    {1, &V::designShear, " #####0.000  ", nullptr, nullptr, false},
     {2, &V::b, "     ######  ", nullptr, nullptr, false},
     {3, &V::h, "     ######  ", &V::shearHeight, "     ###### ", false},
     {4, &V::dd, "     ######  ", nullptr, nullptr, false},

@@ -450,7 +450,8 @@ TEST_F(FillerColours, StressCellsByTheirChecks) {
 }
 
 // A position without load: σs, σc, τ and τo exactly 0, each within its
-// allowable value and blue, as the stress page judges them.
+// allowable value and blue, as the stress page judges them; its moment 0
+// reads "0.000", never ".000".
 TEST_F(Fillers, AZeroShearWithBarsIsBlue) {
   Session::CurrentCase().Installation().fourthAllowRow = 1;
   B().SetNCounterfort(0);
@@ -460,7 +461,7 @@ TEST_F(Fillers, AZeroShearWithBarsIsBlue) {
   B().Set前壁鉄筋ピッチ(2, 200);
   SetGridAllow(*grid, 4, false, *note);
   FillGridFrontWall1(B(), *grid, Kinds(16), Seconds(8));
-  EXPECT_EQ(Cell(1, 3), "       .000  ");
+  EXPECT_EQ(Cell(1, 3), "      0.000  ");  // its zero before the point, in the mask's width
   EXPECT_EQ(Cell(17, 3), "      0.00 OK");
   EXPECT_LT(FrontWallCheck(B(), 2).face[0].j, 1.0);
   EXPECT_EQ(Colour(15, 3), kBlue);
