@@ -8,6 +8,9 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 
@@ -178,12 +181,7 @@ void MainWindow::Load() {
   splash.show();
   splash.repaint();
 
-  // 800 x 600 pixels, centred on the screen.
-  resize(800, 600);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect avail = screen->availableGeometry();
-    move(avail.left() + (avail.width() - width()) / 2, avail.top() + (avail.height() - height()) / 2);
-  }
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) PlaceOnScreen(screen->availableGeometry());
 
   InputPages& p = *pages_;
   for (TabSet* t : p.sstRoot) t->hide();
@@ -299,6 +297,56 @@ void MainWindow::mnuEnd_Click() {
   close();
 }
 
+namespace {
+
+const char* const kWindowSettings = "MainWindow";
+
+std::string WindowSetting(const char* key) {
+  return Platform::Current().settings->Get(Session::AppName, kWindowSettings, key, "");
+}
+
+void KeepWindowSetting(const char* key, const std::string& value) {
+  Platform::Current().settings->Save(Session::AppName, kWindowSettings, key, value);
+}
+
+}  // namespace
+
+QRect MainWindow::FittedToScreen(QSize wanted, QMargins frame, QRect avail) {
+  const QSize most(std::max(1, avail.width() - frame.left() - frame.right()),
+                   std::max(1, avail.height() - frame.top() - frame.bottom()));
+  const QSize size = wanted.boundedTo(most);
+  const QSize outer = size.grownBy(frame);
+  return QRect(QPoint(avail.left() + (avail.width() - outer.width()) / 2 + frame.left(),
+                      avail.top() + (avail.height() - outer.height()) / 2 + frame.top()),
+               size);
+}
+
+void MainWindow::PlaceOnScreen(const QRect& avail) {
+  // The window's frame: the window system's once it has framed the window;
+  // before, a title bar of twice the style's height (what desktops give,
+  // their borders a pixel or two).
+  QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  if (frame.isNull()) frame = QMargins(0, 2 * style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+  QSize wanted(800, 600);
+  if (int w = 0, h = 0; std::sscanf(WindowSetting("Size").c_str(), "%d %d", &w, &h) == 2 && w > 0 && h > 0)
+    wanted = QSize(w, h);
+  const QRect client = FittedToScreen(wanted, frame, avail);
+  // Smaller than its least size where the screen is: the pages scroll.
+  setMinimumSize(minimumSizeHint().boundedTo(client.size()));
+  resize(client.size());
+  // A window's place is its frame's.
+  move(client.topLeft() - QPoint(frame.left(), frame.top()));
+  if (WindowSetting("Maximized") == "1") setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::KeepWindowState() {
+  const bool maximized = isMaximized();
+  KeepWindowSetting("Maximized", maximized ? "1" : "0");
+  const QSize size = maximized ? normalGeometry().size() : this->size();
+  if (size.isValid() && !size.isEmpty())
+    KeepWindowSetting("Size", std::to_string(size.width()) + " " + std::to_string(size.height()));
+}
+
 void MainWindow::closeEvent(QCloseEvent* e) {
   if (!leaving_) {
     // A box with a text it cannot take keeps the window open: the message
@@ -314,6 +362,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     }
   }
   AppMain::StoreVerCheckFlag();
+  KeepWindowState();
   e->accept();
 }
 
@@ -444,15 +493,24 @@ void MainWindow::mnuCalRun_Click() {
   // it.
   Platform::MsgBox(hangingBars.ng ? "計算終了\n吊り鉄筋の判定はNGです（第7章 吊り鉄筋の設計）" : "計算終了",
                    Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
+  if (Session::PrintFolder != Session::ProgramPrintFolder()) TellPrintFolder();
+}
+
+void MainWindow::TellPrintFolder() {
   // A program that may not write beside itself writes the report into the
-  // user's folder: the first report of the session says where it is, and
-  // why.
-  if (!toldPrintFolder_ && Session::PrintFolder != Session::ProgramPrintFolder()) {
-    toldPrintFolder_ = true;
-    Platform::MsgBox(PrintFolderNotice(Session::PrintFolderWhy) + "\n" +
-                         TextFile::ShownName(Session::PrintFolder.string()),
-                     Platform::Buttons::OK, Platform::Icon::Information, Session::AppTitle);
+  // user's folder. The message says where it is, and why, the first time
+  // a report of the user's goes there (the settings keep that it was
+  // said; once in the session where they cannot); the status bar says
+  // where from then on (a home two machines share has a folder for each).
+  const std::string shown = TextFile::ShownName(Session::PrintFolder.string());
+  if (!toldPrintFolder_ && Platform::Current().settings->Get(Session::AppName, "Settings", "PrintFolderTold", "") != "1") {
+    Platform::MsgBox(PrintFolderNotice(Session::PrintFolderWhy) + "\n" + shown, Platform::Buttons::OK,
+                     Platform::Icon::Information, Session::AppTitle);
+    Platform::Current().settings->Save(Session::AppName, "Settings", "PrintFolderTold", "1");
   }
+  toldPrintFolder_ = true;
+  if (!lblPrintFolder) lblPrintFolder = pages_->stbMain->AddNote("lblPrintFolder");
+  lblPrintFolder->setText(QString::fromStdString("帳票ファイルの作成先: " + shown));
 }
 
 // ---------------------------------------------------------------- Help menu

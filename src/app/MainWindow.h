@@ -20,6 +20,9 @@ class QMenu;
 class Toolbar;
 class SplashWindow;
 class QLabel;
+class QMargins;
+class QRect;
+class QSize;
 namespace Session {
 enum class PrintFolderReason;
 }
@@ -55,6 +58,20 @@ class MainWindow : public QMainWindow {
   // The first line of the message of the first report written into the
   // user's print folder: why it is not beside the program.
   static std::string PrintFolderNotice(Session::PrintFolderReason why);
+  // The status bar's word on where the report files go, once a report has
+  // gone to the user's print folder (the message says it once for the
+  // user); null before.
+  QLabel* lblPrintFolder = nullptr;
+
+  // The window's first size and place on a screen whose available area is
+  // avail: the size it had when it was last closed (800 x 600 the first
+  // time), never larger than the area less the window's frame, centred
+  // there, and maximised when it was (the settings' section "MainWindow").
+  void PlaceOnScreen(const QRect& avail);
+  // The window's client area for a window of the size wanted, in its frame,
+  // on a screen whose available area is avail: the frame within the area
+  // (the window made smaller where it must), centred there.
+  static QRect FittedToScreen(QSize wanted, QMargins frame, QRect avail);
 
   // The report run of the calculate command (clearing the print folder,
   // the limit-state engine when its results are out of date, the report
@@ -161,7 +178,8 @@ class MainWindow : public QMainWindow {
 
  protected:
   // Closing the window asks the save question first (Cancel keeps the
-  // program running) and stores the start-up check switch.
+  // program running) and stores the start-up check switch and the
+  // window's size and state.
   void closeEvent(QCloseEvent* e) override;
 
  private:
@@ -175,9 +193,12 @@ class MainWindow : public QMainWindow {
   InputPages* pages_ = nullptr;
   // Set by Exit, which has asked the save question already.
   bool leaving_ = false;
-  // Set once the calculate command has said that the report went to the
-  // user's print folder rather than beside the program.
+  // The report went to the user's print folder rather than beside the
+  // program: said in a message the first time for the user and that
+  // folder, in the status bar from then on.
+  void TellPrintFolder();
   bool toldPrintFolder_ = false;
+  void KeepWindowState();
   // The case path whose name the report could not print as it is, once
   // said at the calculate command.
   std::string toldUnprintableName_;

@@ -228,6 +228,43 @@ class SheetArea : public QAbstractScrollArea {
   int wheelAngle_ = 0;
 };
 
+// The list of the chapters. A chapter chosen in the list opened (Enter or
+// a click) or with Enter on the closed list is shown, and the keys go back
+// to the sheets; the arrow keys and the wheel on the closed list show each
+// chapter they pass and leave the cursor in the list.
+class ChapterBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+  std::function<void(int index)> chosen;   // show the chapter and read on
+  std::function<void(int index)> browsed;  // show the chapter, stay here
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && currentIndex() >= 0) {
+      if (chosen) chosen(currentIndex());
+      return;
+    }
+    const bool was = browsing_;
+    browsing_ = true;
+    QComboBox::keyPressEvent(e);
+    browsing_ = was;
+  }
+  void wheelEvent(QWheelEvent* e) override {
+    const bool was = browsing_;
+    browsing_ = true;
+    QComboBox::wheelEvent(e);
+    browsing_ = was;
+  }
+
+ public:
+  // Whether the list's own keys or the wheel, not a choice, changed it.
+  bool Browsing() const { return browsing_; }
+
+ private:
+  bool browsing_ = false;
+};
+
 }  // namespace ReportPreviewDetail
 
 namespace {
@@ -278,7 +315,8 @@ ReportPreview::ReportPreview(QWidget* parent, std::string pdfFolder, std::string
   cmdPrint = new QPushButton("印刷(&P)...", this);
   cmdPdf = new QPushButton("PDF保存(&S)...", this);
   cmdClose = new QPushButton("閉じる", this);
-  cboChapter = new QComboBox(this);
+  auto* chapters = new ReportPreviewDetail::ChapterBox(this);
+  cboChapter = chapters;
   cboChapter->setObjectName("cboChapter");
   // As wide as its widest chapter (FillChapters): a name cut short reads
   // as another chapter. The row wraps before the box gives way (ArrangeBar).
@@ -286,7 +324,8 @@ ReportPreview::ReportPreview(QWidget* parent, std::string pdfFolder, std::string
   cboChapter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   txtPage = new QLineEdit(this);
   txtPage->setObjectName("txtPage");
-  txtPage->setMaximumWidth(txtPage->fontMetrics().horizontalAdvance(QStringLiteral("目次00")) + 12);
+  // As wide as 「目次」 and a page number need, never narrower.
+  txtPage->setFixedWidth(txtPage->fontMetrics().horizontalAdvance(QStringLiteral("目次00")) + 12);
   txtPage->setAlignment(Qt::AlignRight);
   lblLastPage = new QLabel(this);
   // Widths that the texts shown never change.
@@ -348,7 +387,14 @@ ReportPreview::ReportPreview(QWidget* parent, std::string pdfFolder, std::string
   connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
   connect(cmdPdf, &QPushButton::clicked, this, [this] { cmdPdf_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-  connect(cboChapter, &QComboBox::activated, this, [this](int i) { ShowPage(cboChapter->itemData(i).toInt()); });
+  chapters->chosen = [this](int i) {
+    ShowPage(cboChapter->itemData(i).toInt());
+    area_->setFocus(Qt::OtherFocusReason);
+  };
+  connect(cboChapter, &QComboBox::activated, this, [this, chapters](int i) {
+    if (chapters->Browsing()) ShowPage(cboChapter->itemData(i).toInt());
+    else chapters->chosen(i);
+  });
   connect(txtPage, &QLineEdit::returnPressed, this, [this] { GoToTypedPage(); });
   connect(cboZoom, &QComboBox::activated, this, [this](int i) {
     const double v = cboZoom->itemData(i).toDouble();
@@ -361,6 +407,7 @@ ReportPreview::ReportPreview(QWidget* parent, std::string pdfFolder, std::string
   area_->wheelZoom = [this](int steps, QPoint at) { ZoomBy(steps, at); };
   area_->installEventFilter(this);
   area_->viewport()->installEventFilter(this);
+  txtPage->installEventFilter(this);
 
   // The keys of the whole window, wherever the cursor is.
   const auto key = [this](const QList<QKeySequence>& keys, const std::function<void()>& what) {
@@ -620,6 +667,11 @@ void ReportPreview::FillChapters() {
 }
 
 void ReportPreview::ArrangeBar() {
+  // The least widths as they now stand: a chapter just added has widened
+  // the list before the layouts, which learn of it later, have.
+  navigation_->layout()->invalidate();
+  navigation_->updateGeometry();
+  bar_->invalidate();
   const bool below = barBelow_->indexOf(navigation_) >= 0;
   // The one row's least width: the buttons' row as it stands, with the
   // navigation beside them where it now stands below.
@@ -656,7 +708,13 @@ void ReportPreview::ShowPosition() {
   if (!finished_) text += "  レイアウト中...";
   lblPage->setText(text);
   lblLastPage->setText(QString("/ %1").arg(sheets_.back().number));
-  if (!txtPage->hasFocus()) txtPage->setText(s.number == 0 ? QString("目次") : QString::number(s.number));
+  if (!txtPage->hasFocus()) ShowPageNumber();
+  // What the status bar said (a page refused, a PDF saved) goes with the
+  // next move of the view.
+  if (const int top = area_->Top(); top != shownTop_) {
+    if (shownTop_ >= 0) status->clearMessage();
+    shownTop_ = top;
+  }
   // The chapter of the sheet shown.
   const QSignalBlocker quiet(cboChapter);
   int chapter = -1;
@@ -665,6 +723,12 @@ void ReportPreview::ShowPosition() {
   cboChapter->setCurrentIndex(chapter);
   // The whole name, where a window too narrow still cuts the box.
   cboChapter->setToolTip(cboChapter->currentText());
+}
+
+void ReportPreview::ShowPageNumber() {
+  if (sheets_.empty()) return;
+  const int n = sheets_[static_cast<std::size_t>(std::min(CurrentSheet(), static_cast<int>(sheets_.size()) - 1))].number;
+  txtPage->setText(n == 0 ? QString("目次") : QString::number(n));
 }
 
 void ReportPreview::GoToTypedPage() {
@@ -678,13 +742,24 @@ void ReportPreview::GoToTypedPage() {
     ShowPosition();
     return;
   }
-  status->showMessage(QString("ページ「%1」はありません（1 〜 %2 ページ）。")
+  status->showMessage(QString("ページ「%1」はありません（1～%2 ページ）。")
                           .arg(txtPage->text())
                           .arg(sheets_.empty() ? 0 : sheets_.back().number));
+  // The box shows the page shown again, selected for the next number.
+  ShowPageNumber();
   txtPage->selectAll();
 }
 
 bool ReportPreview::PreviewKey(QKeyEvent* e) {
+  // Space and Shift+Space page as in a document viewer (Ctrl+Space is the
+  // input method's).
+  if (e->key() == Qt::Key_Space) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::NoModifier) PageDown();
+    else if (mods == Qt::ShiftModifier) PageUp();
+    else return false;
+    return true;
+  }
   const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::KeypadModifier | Qt::ControlModifier);
   if (mods != Qt::NoModifier) return false;
   switch (e->key()) {
@@ -696,8 +771,13 @@ bool ReportPreview::PreviewKey(QKeyEvent* e) {
   }
 }
 
-// The scroll area would take the page keys as a screen's height.
+// The scroll area would take the page keys as a screen's height; the page
+// box left without Enter shows the page shown again.
 bool ReportPreview::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == txtPage) {
+    if (e->type() == QEvent::FocusOut) ShowPosition();
+    return QDialog::eventFilter(watched, e);
+  }
   if (e->type() == QEvent::KeyPress && PreviewKey(static_cast<QKeyEvent*>(e))) return true;
   return QDialog::eventFilter(watched, e);
 }
@@ -778,8 +858,11 @@ void ReportPreview::cmdPdf_Click() {
     folder = p.parent_path().string();
     name = p.filename().string();
     if (!NameTaken(path)) break;
-    const Platform::Answer a = Platform::MsgBox(OverwriteQuestion(path, name),
-                                                Platform::Buttons::YesNoCancel, Platform::Icon::Exclamation, "CHECK");
+    // Enter keeps the file: a PDF that may have been issued is replaced
+    // only on the engineer's word.
+    const Platform::Answer a =
+        Platform::MsgBox(OverwriteQuestion(path, name), Platform::Buttons::YesNoCancel, Platform::Icon::Exclamation,
+                         Session::AppTitle, Platform::Answer::No);
     if (a == Platform::Answer::Yes) break;
     if (a != Platform::Answer::No) return;
   }

@@ -4,12 +4,14 @@
 // machine's printers) and PDF保存 (a save dialog; the PDF saved as a case
 // is), a list of the chapters, a page number to go to and the scale.
 //
-// Keyboard: Page Down and Page Up move by a screen and then to the next or
-// the previous sheet; Home and End go to the first and the last sheet;
+// Keyboard: Page Down and Page Up (Space and Shift+Space too) move by a
+// screen and then to the next or the previous sheet; Home and End go to
+// the first and the last sheet;
 // Ctrl++ and Ctrl+- (and Ctrl with the wheel) zoom in and out, Ctrl+0 fits
 // the whole sheet, Ctrl+1 shows it at its real size, Ctrl+2 fits its
 // width; Ctrl+G goes to a page, Ctrl+P prints; Esc closes, and stops a
-// layout still running.
+// layout still running. A chapter chosen in the list, or a page typed in
+// the page box, is shown and the keys go back to the sheets.
 //
 // The window's size and the scale are kept (the settings' section
 // "Preview"); the first time it opens at the size of the screen.
@@ -119,6 +121,8 @@ class ReportPreview : public QDialog {
   // The view moved or the sheets changed: the page number, the chapter and
   // the page box follow.
   void ShowPosition();
+  // The page box shows the number of the sheet shown.
+  void ShowPageNumber();
   void FillChapters();
   // The chapter, page and scale boxes beside the buttons where the row
   // holds them all at their least widths, else on the row below.
@@ -146,4 +150,6 @@ class ReportPreview : public QDialog {
   qint64 lastPump_ = 0;
   bool pumpedWithSheets_ = false;
   bool settingsKept_ = false;
+  // The view's top when the position was last shown (-1: never).
+  int shownTop_ = -1;
 };

@@ -388,9 +388,11 @@ TEST_F(CalculateCommandReportTest, WritesTheReportOrNamesTheChapterAndFileThatFa
 }
 
 // A program that may not write beside itself writes its report into the
-// user's print folder: the first report of the session says where it is,
-// later ones say nothing more, and the print command shows the report
-// of that folder.
+// user's print folder: the first report there says where it is, later ones
+// say nothing more, also after the program is started again (the user's
+// settings keep it), and the status bar says where the report goes from
+// then on, also on a second machine sharing the home, which has a folder
+// of its own; the print command shows the report of that folder.
 TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsToldOnceAndViewedThere) {
   const ScopedEnv dataHome("XDG_DATA_HOME", (tempDir / "data").string());
   // "print" beside the program cannot become a folder.
@@ -413,11 +415,38 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsToldOnceAndView
   EXPECT_TRUE(std::filesystem::exists(users / "PRINT01.PDT"));
   EXPECT_TRUE(W().report.IsWrittenFor(Session::CurrentCase()));
 
+  const std::string panel = "帳票ファイルの作成先: " + users.string();
+  ASSERT_TRUE(W().lblPrintFolder);
+  EXPECT_EQ(W().lblPrintFolder->text().toStdString(), panel);
+
   ChangeCase();
   W().mnuCalRun->trigger();
   EXPECT_EQ(Messages().size(), 3u);
   EXPECT_EQ(Messages().back(), "計算終了");
   EXPECT_TRUE(W().report.IsWrittenFor(Session::CurrentCase()));
+
+  // Started again on a second machine that shares the home, and on this.
+  const std::string machine = Platform::MachineName();
+  for (const std::string& start : {std::string("machine-b"), machine}) {
+    SCOPED_TRACE(start);
+    const std::string before = Platform::SetMachineNameForTests(start);
+    Session::SetProgramFolder(tempDir);
+    const std::filesystem::path folder = tempDir / "data" / "Vantor2" / "print" / start;
+    ASSERT_EQ(Session::PrintFolder, folder);
+    window.reset();
+    StartWindow();
+    EXPECT_FALSE(W().lblPrintFolder) << "said once a report went there";
+    platform->ui.messages.clear();
+    ValidCase(Session::CurrentCase());
+    W().report.writtenRevision = 0;
+    DataToForm(Pages());
+    W().mnuCalRun->trigger();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
+    ASSERT_TRUE(W().lblPrintFolder);
+    EXPECT_EQ(W().lblPrintFolder->text().toStdString(), "帳票ファイルの作成先: " + folder.string());
+    Platform::SetMachineNameForTests(before);
+  }
+  Session::SetProgramFolder(tempDir);
 
   // The print command shows the report of that folder (a report of the
   // chapters' pages, not the contents sheet alone), and starts nothing.
@@ -718,6 +747,8 @@ TEST_F(CalculateCommandReportTest, TheMessageOfTheUsersPrintFolderNamesWhyTheRep
     Session::SetProgramFolder(program);
     ASSERT_EQ(Session::PrintFolder, users);
     window.reset();
+    // A user never told of the folder.
+    platform->settings.values.erase("Vantor2/Settings/PrintFolderTold");
     StartWindow();
     platform->ui.messages.clear();
     ValidCase(Session::CurrentCase());

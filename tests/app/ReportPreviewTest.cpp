@@ -4,6 +4,7 @@
 // case's is said to be so, and faults of the layout are said.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
 #include <algorithm>
@@ -331,7 +333,7 @@ TEST_F(ReportPreviewTest, TheChapterListShowsEveryChapterNameWhole) {
 }
 
 // Ctrl+G and a page number (as typed, full-width too) show that page; a
-// number no sheet prints is said and kept for correcting; the chapter list
+// number no sheet prints is said, the cursor kept in the box; the chapter list
 // shows a chapter's first sheet, the input check list's too; the page box
 // and the list follow the sheet shown.
 TEST_F(ReportPreviewTest, APageIsFoundByItsNumberAndAChapterInTheList) {
@@ -361,7 +363,7 @@ TEST_F(ReportPreviewTest, APageIsFoundByItsNumberAndAChapterInTheList) {
     go(QString::number(lastPage + 1));
     EXPECT_EQ(numberShown(), 12);
     EXPECT_EQ(p.status->currentMessage().toStdString(),
-              "ページ「" + std::to_string(lastPage + 1) + "」はありません（1 〜 " + std::to_string(lastPage) + " ページ）。");
+              "ページ「" + std::to_string(lastPage + 1) + "」はありません（1～" + std::to_string(lastPage) + " ページ）。");
     EXPECT_EQ(QApplication::focusWidget(), p.txtPage);
   });
   Print([&](ReportPreview& p) {
@@ -386,6 +388,226 @@ TEST_F(ReportPreviewTest, APageIsFoundByItsNumberAndAChapterInTheList) {
     p.SetFit(ReportPreview::Fit::Page);
     QTest::keyClick(p.scroll, Qt::Key_PageUp);
     EXPECT_EQ(p.cboChapter->currentIndex(), p.cboChapter->count() - 2);
+  });
+}
+
+// A chapter chosen in the list is shown and the keys go back to the
+// sheets: Page Down then reads on from the chapter's first sheet to its
+// second (the list would take it as the next chapter), whether the list was
+// opened (Alt+↓, ↓…, Enter) or stepped through closed (↓…, Enter). The
+// arrows on the closed list show each chapter they pass and leave the
+// cursor there, for the next one.
+TEST_F(ReportPreviewTest, AChapterChosenInTheListIsShownAndPageDownReadsOnInIt) {
+  Calculate();
+  // A chapter of more than one sheet, some way down the list.
+  const ReportLayout::Report expected = Expected();
+  int item = 0, firstSheet = -1;
+  for (std::size_t i = 1, items = 0; i < expected.sheets.size() && firstSheet < 0; ++i) {
+    if (expected.sheets[i].chapterTitle == expected.sheets[i - 1].chapterTitle) continue;
+    ++items;
+    if (items >= 3 && i + 1 < expected.sheets.size() &&
+        expected.sheets[i + 1].chapterTitle == expected.sheets[i].chapterTitle) {
+      item = static_cast<int>(items);
+      firstSheet = static_cast<int>(i);
+    }
+  }
+  ASSERT_GE(firstSheet, 0) << "a chapter of two sheets or more";
+  const std::string chapter = expected.sheets[static_cast<std::size_t>(firstSheet)].chapterTitle;
+  for (const bool opened : {true, false}) {
+    SCOPED_TRACE(opened ? "the list opened" : "the list closed");
+    Print([&](ReportPreview& p) {
+      ASSERT_EQ(p.cboChapter->itemData(item).toInt(), p.Sheets()[static_cast<std::size_t>(firstSheet)].number);
+      p.SetFit(ReportPreview::Fit::Page);
+      QTest::keyClick(&p, Qt::Key_C, Qt::AltModifier);
+      ASSERT_EQ(QApplication::focusWidget(), p.cboChapter);
+      if (opened) {
+        QTest::keyClick(p.cboChapter, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView* list = p.cboChapter->view();
+        ASSERT_TRUE(list->isVisible());
+        for (int i = 0; i < item; ++i) QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(p.CurrentSheet(), 0) << "the list open shows nothing yet";
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_FALSE(list->isVisible());
+      } else {
+        for (int i = 1; i <= item; ++i) {
+          QTest::keyClick(p.cboChapter, Qt::Key_Down);
+          EXPECT_EQ(p.Sheets()[static_cast<std::size_t>(p.CurrentSheet())].number, p.cboChapter->itemData(i).toInt());
+          EXPECT_EQ(QApplication::focusWidget(), p.cboChapter) << "the arrows step on through the list";
+        }
+        QTest::keyClick(p.cboChapter, Qt::Key_Return);
+      }
+      EXPECT_EQ(p.CurrentSheet(), firstSheet);
+      EXPECT_EQ(QApplication::focusWidget(), p.scroll) << "the keys are the sheets'";
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+      EXPECT_EQ(p.CurrentSheet(), firstSheet + 1);
+      EXPECT_EQ(p.Sheets()[static_cast<std::size_t>(p.CurrentSheet())].chapterTitle, chapter);
+      EXPECT_EQ(p.cboChapter->currentIndex(), item) << "still the chapter chosen";
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+      EXPECT_EQ(p.CurrentSheet(), firstSheet);
+    });
+  }
+}
+
+// Space and Shift+Space page as Page Down and Page Up do, at the sheets'
+// width (a screen at a time) and with whole sheets (a sheet at a time),
+// from the top of a sheet, its middle and its foot.
+TEST_F(ReportPreviewTest, SpaceAndShiftSpacePageAsPageDownAndPageUp) {
+  Calculate();
+  Print([&](ReportPreview& p) {
+    p.setWindowState(Qt::WindowNoState);
+    p.resize(1000, 700);
+    QApplication::processEvents();
+    const struct {
+      Qt::KeyboardModifiers mods;
+      Qt::Key same;
+    } keys[] = {{Qt::NoModifier, Qt::Key_PageDown}, {Qt::ShiftModifier, Qt::Key_PageUp}};
+    for (const ReportPreview::Fit fit : {ReportPreview::Fit::Width, ReportPreview::Fit::Page}) {
+      p.SetFit(fit);
+      const int sheet = p.SheetTop(3) - p.SheetTop(2);
+      for (const int from : {p.SheetTop(2) - (sheet - p.SheetHeight()), p.SheetTop(2) + sheet / 3,
+                             p.SheetTop(3) - p.ViewHeight()}) {
+        for (const auto& k : keys) {
+          SCOPED_TRACE(std::string(fit == ReportPreview::Fit::Page ? "whole sheets" : "the width") + ", from " +
+                       std::to_string(from) + (k.same == Qt::Key_PageUp ? ", Shift+Space" : ", Space"));
+          p.scroll->verticalScrollBar()->setValue(from);
+          QTest::keyClick(p.scroll, k.same);
+          const int expected = p.ViewTop();
+          ASSERT_NE(expected, from) << "the page key moves";
+          p.scroll->verticalScrollBar()->setValue(from);
+          QTest::keyClick(p.scroll, Qt::Key_Space, k.mods);
+          EXPECT_EQ(p.ViewTop(), expected);
+          EXPECT_EQ(p.txtPage->text().toInt(), p.Sheets()[static_cast<std::size_t>(p.CurrentSheet())].number);
+        }
+      }
+    }
+  });
+}
+
+// The top row at the least window size the program is made for: the
+// chapter list, the page box and the scale stand on a row of their own
+// below the buttons, and at every size no control overlaps another, each
+// is as wide as it asks (the list's drop arrow shown, its widest chapter
+// and 「目次」 in the page box whole) and within the window.
+TEST_F(ReportPreviewTest, TheTopRowFitsTheWindowWithNothingOverlappingOrCut) {
+  Calculate();
+  Print([&](ReportPreview& p) {
+    p.ShowSheet(0);
+    ASSERT_EQ(p.txtPage->text(), "目次");
+    // First as it opened, at the size of the screen, with every chapter
+    // added to the list since.
+    const struct {
+      QSize size;  // none: as it opened
+      bool below;  // the list, the page box and the scale below the buttons
+    } cases[] = {{QSize(), p.width() <= 800},      {QSize(800, 600), true}, {QSize(1024, 768), false},
+                 {QSize(1366, 768), false}, {QSize(800, 600), true}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(c.size.width()) + " x " + std::to_string(c.size.height()));
+      if (c.size.isValid()) {
+        p.setWindowState(Qt::WindowNoState);
+        p.resize(c.size);
+        ASSERT_EQ(p.size(), c.size);
+      }
+      for (int i = 0; i < 5; ++i) QApplication::processEvents();
+      const std::vector<QWidget*> row{p.cmdPrint, p.cmdPdf, p.cboChapter, p.txtPage, p.lblLastPage, p.cboZoom, p.cmdClose};
+      std::vector<QRect> at;
+      for (QWidget* w : row) at.emplace_back(w->mapTo(&p, QPoint(0, 0)), w->size());
+      for (std::size_t i = 0; i < row.size(); ++i) {
+        const char* name = row[i]->metaObject()->className();
+        EXPECT_TRUE(row[i]->isVisible()) << name;
+        EXPECT_TRUE(p.rect().contains(at[i])) << name;
+        for (std::size_t j = i + 1; j < row.size(); ++j)
+          EXPECT_FALSE(at[i].intersects(at[j])) << name << " and " << row[j]->metaObject()->className();
+      }
+      EXPECT_EQ(at[2].top() > at[0].bottom(), c.below) << "the chapter list below the buttons";
+      EXPECT_GE(at[2].top(), at[0].top());
+      // The list: its widest chapter and its drop arrow.
+      QStyleOptionComboBox opt;
+      opt.initFrom(p.cboChapter);
+      opt.frame = true;
+      const QStyle* style = p.cboChapter->style();
+      const QRect field = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, p.cboChapter);
+      const QRect arrow = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, p.cboChapter);
+      EXPECT_TRUE(p.cboChapter->rect().contains(arrow));
+      EXPECT_FALSE(field.intersects(arrow));
+      for (int i = 0; i < p.cboChapter->count(); ++i)
+        EXPECT_GE(field.width(), p.cboChapter->fontMetrics().horizontalAdvance(p.cboChapter->itemText(i)))
+            << p.cboChapter->itemText(i).toStdString();
+      // The page box: 「目次」 whole, as the line edit draws it (its text
+      // margins and frame inside).
+      QStyleOptionFrame frame;
+      frame.initFrom(p.txtPage);
+      frame.lineWidth = p.txtPage->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, p.txtPage);
+      const QRect text = p.txtPage->style()->subElementRect(QStyle::SE_LineEditContents, &frame, p.txtPage)
+                             .marginsRemoved(p.txtPage->textMargins());
+      // QLineEdit keeps 2 pixels either side of its text.
+      EXPECT_GE(text.width() - 4, p.txtPage->fontMetrics().horizontalAdvance("目次"));
+      for (QWidget* w : row)
+        EXPECT_GE(w->width(), std::min(w->sizeHint().width(), w->maximumWidth())) << w->metaObject()->className();
+    }
+  });
+}
+
+// A page refused: the status bar says so, the box shows the page still
+// shown (selected, the cursor in it for the next number), and the message
+// goes with the next move, whichever it is; a number typed and left
+// without Enter gives way to the page shown too.
+TEST_F(ReportPreviewTest, AfterARefusedPageTheBoxShowsThePageShownAndTheMessageGoesWithTheNextMove) {
+  Calculate();
+  const struct {
+    const char* move;
+    std::function<void(ReportPreview&)> act;
+  } moves[] = {
+      {"Page Down", [](ReportPreview& p) { QTest::keyClick(p.txtPage, Qt::Key_PageDown); }},
+      {"Space on the sheets", [](ReportPreview& p) {
+         p.scroll->setFocus();
+         QTest::keyClick(p.scroll, Qt::Key_Space);
+       }},
+      {"a chapter chosen", [](ReportPreview& p) {
+         QTest::keyClick(&p, Qt::Key_C, Qt::AltModifier);
+         QTest::keyClick(p.cboChapter, Qt::Key_End);
+         QTest::keyClick(p.cboChapter, Qt::Key_Return);
+       }},
+      {"another page typed", [](ReportPreview& p) {
+         QTest::keyClicks(p.txtPage, "3");
+         QTest::keyClick(p.txtPage, Qt::Key_Return);
+       }},
+      {"Home on the sheets", [](ReportPreview& p) {
+         p.scroll->setFocus();
+         QTest::keyClick(p.scroll, Qt::Key_Home);
+       }},
+  };
+  for (const auto& m : moves) {
+    SCOPED_TRACE(m.move);
+    Print([&](ReportPreview& p) {
+      const auto numberShown = [&] { return p.Sheets()[static_cast<std::size_t>(p.CurrentSheet())].number; };
+      const int lastPage = p.Sheets().back().number;
+      p.ShowPage(6);
+      QTest::keyClick(p.scroll, Qt::Key_G, Qt::ControlModifier);
+      QTest::keyClicks(p.txtPage, "99");
+      QTest::keyClick(p.txtPage, Qt::Key_Return);
+      EXPECT_EQ(numberShown(), 6);
+      EXPECT_EQ(p.status->currentMessage().toStdString(),
+                "ページ「99」はありません（1～" + std::to_string(lastPage) + " ページ）。");
+      EXPECT_EQ(p.txtPage->text(), "6");
+      EXPECT_EQ(p.txtPage->selectedText(), "6");
+      EXPECT_EQ(QApplication::focusWidget(), p.txtPage);
+      const int top = p.ViewTop();
+      m.act(p);
+      EXPECT_NE(p.ViewTop(), top) << "moved";
+      EXPECT_EQ(p.status->currentMessage(), "");
+      if (!p.txtPage->hasFocus()) {
+        EXPECT_EQ(p.txtPage->text().toInt(), numberShown());
+      }
+    });
+  }
+  // A number typed and left with Tab: the box shows the page shown.
+  Print([&](ReportPreview& p) {
+    p.ShowPage(4);
+    QTest::keyClick(p.scroll, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClicks(p.txtPage, "17");
+    QTest::keyClick(p.txtPage, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), p.txtPage);
+    EXPECT_EQ(p.txtPage->text(), "4");
   });
 }
 
@@ -456,6 +678,11 @@ TEST_F(ReportPreviewTest, ThePdfIsSavedWhereTheEngineerChoosesAsACaseIs) {
     p.cmdPdf->click();
     EXPECT_EQ(platform->ui.fileDialogs.size(), 3u);
     EXPECT_EQ(Messages().back(), "既存の [岸壁A.pdf] に上書きしますか？");
+    // Under the program's name, and Enter keeps the file: an issued PDF is
+    // replaced only when the engineer says so.
+    EXPECT_EQ(platform->ui.messages.back().title, Session::AppTitle);
+    EXPECT_EQ(platform->ui.messages.back().buttons, Platform::Buttons::YesNoCancel);
+    EXPECT_EQ(platform->ui.messages.back().enterGives, Platform::Answer::No);
     EXPECT_EQ(fs::last_write_time(pdf), before);
     // Yes replaces it.
     std::ofstream(pdf) << "old";

@@ -304,12 +304,91 @@ TEST_F(StartupTest, NoOptionFileGivesTheDefaults) {
   EXPECT_EQ(Session::CurrentCase().SdGsw(), 0);
 }
 
-TEST_F(StartupTest, TheWindowIsCentredAtEightHundredBySixHundred) {
+// The first window: 800 x 600, centred on the screen with its title bar
+// (the window system frames it after it is placed: before, a title bar is
+// reckoned), and within the screen's available area wherever that is
+// smaller, at any scale: at 200 % a screen of 1920 x 1080 is one of 960 x
+// 540 logical pixels. A kept size larger than the screen is made to fit.
+TEST_F(StartupTest, TheWindowIsCentredAtEightHundredBySixHundredWithinTheScreen) {
   StartWindow();
   const QRect screen = QApplication::primaryScreen()->availableGeometry();
   EXPECT_EQ(W().size(), QSize(800, 600));
   EXPECT_EQ(W().x(), screen.left() + (screen.width() - 800) / 2);
-  EXPECT_EQ(W().y(), screen.top() + (screen.height() - 600) / 2);
+  EXPECT_TRUE(screen.contains(QRect(W().x(), W().y(), 800, W().geometry().bottom() - W().y() + 1)));
+  EXPECT_GT(W().geometry().top() - screen.top(), 20) << "room for the title bar above";
+
+  // Worked out by hand: a title bar of 37 pixels and borders of 1.
+  const QMargins frame(1, 37, 1, 1);
+  const struct {
+    const char* what;
+    QSize wanted;
+    QRect area;
+    QRect client;
+  } cases[] = {
+      // (1366 - 802) / 2 = 282 for the frame, the client 1 further in;
+      // (728 - 638) / 2 = 45, the client 37 lower.
+      {"a laptop, under a panel of 40", QSize(800, 600), QRect(0, 0, 1366, 728), QRect(283, 82, 800, 600)},
+      // 540 - 38 = 502 high; (960 - 802) / 2 = 79.
+      {"200 % on 1920 x 1080", QSize(800, 600), QRect(0, 0, 960, 540), QRect(80, 37, 800, 502)},
+      {"200 %, kept larger", QSize(1600, 1200), QRect(0, 0, 960, 540), QRect(1, 37, 958, 502)},
+      // A panel of 20 at the top: 500 - 38 = 462 high from 20.
+      {"200 % under a panel", QSize(800, 600), QRect(0, 20, 960, 500), QRect(80, 57, 800, 462)},
+      {"an 800 x 600 screen", QSize(800, 600), QRect(0, 0, 800, 600), QRect(1, 37, 798, 562)},
+      {"a second screen on the right", QSize(1000, 700), QRect(1920, 0, 1280, 1024), QRect(2060, 180, 1000, 700)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QRect client = MainWindow::FittedToScreen(c.wanted, frame, c.area);
+    EXPECT_EQ(client, c.client);
+    EXPECT_TRUE(c.area.contains(client.marginsAdded(frame)));
+  }
+
+  // The window itself, placed on 960 x 540 before the window system has
+  // framed it, as the program starts: within the area, a title bar's room
+  // above it.
+  window.reset();
+  for (const char* kept : {"", "1600 1200"}) {
+    SCOPED_TRACE(kept);
+    platform->settings.values["Vantor2/MainWindow/Size"] = kept;
+    MainWindow w;
+    const QRect area(0, 0, 960, 540);
+    w.PlaceOnScreen(area);
+    EXPECT_TRUE(area.contains(QRect(w.pos(), w.size() + QSize(0, 24)))) << w.x() << "," << w.y() << " " << w.width()
+                                                                        << " x " << w.height();
+    EXPECT_EQ(w.width(), kept[0] ? 960 : 800);
+    EXPECT_GT(w.height(), 400);
+  }
+}
+
+// The window opens as it was last closed, for the user (the settings):
+// its size, centred, and maximised when it was, its size before kept for
+// the way back.
+TEST_F(StartupTest, TheWindowKeepsItsSizeAndState) {
+  const QRect screen = QApplication::primaryScreen()->availableGeometry();
+  const QSize smaller(screen.width() - 100, screen.height() - 160);
+  StartWindow();
+  W().resize(smaller);
+  W().close();
+  EXPECT_EQ(platform->settings.values["Vantor2/MainWindow/Size"],
+            std::to_string(smaller.width()) + " " + std::to_string(smaller.height()));
+  EXPECT_EQ(platform->settings.values["Vantor2/MainWindow/Maximized"], "0");
+  window.reset();
+  StartWindow();
+  EXPECT_EQ(W().size(), smaller);
+  EXPECT_FALSE(W().isMaximized());
+  EXPECT_EQ(W().x(), screen.left() + 50);
+  W().showMaximized();
+  GuiSupport::ProcessEvents();
+  W().close();
+  EXPECT_EQ(platform->settings.values["Vantor2/MainWindow/Maximized"], "1");
+  EXPECT_EQ(platform->settings.values["Vantor2/MainWindow/Size"],
+            std::to_string(smaller.width()) + " " + std::to_string(smaller.height()));
+  window.reset();
+  StartWindow();
+  EXPECT_TRUE(W().isMaximized());
+  W().showNormal();
+  GuiSupport::ProcessEvents();
+  EXPECT_EQ(W().size(), smaller);
 }
 
 // Qt's plug-ins come from Qt's own installed folder alone once the
