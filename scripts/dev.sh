@@ -66,6 +66,10 @@ if [ "$mode" = test ]; then
   # The report's tests read its PDF as a reader does (pdftotext, pdfinfo,
   # pdffonts, pdftoppm).
   dpkg -s poppler-utils >/dev/null 2>&1 || need+=(poppler-utils)
+  # The PDF is compared under a Japanese locale, which a test makes into its
+  # own folder from the locale sources (localedef) where the machine has not
+  # generated it.
+  dpkg -s locales >/dev/null 2>&1 || need+=(locales)
 fi
 install_packages "${need[@]}"
 if [ "$mode" = test ]; then

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "app/ChildProcess.h"
+#include "app/ReportPainter.h"
 #include "app/ReportPdf.h"
 #include "app/Updater.h"
 #include "app/DisplayCheck.h"
@@ -90,6 +91,7 @@ int RunProgram(int& argc, char** argv) {
   QtPlatform::UseJapaneseLocale();
   QtPlatform::UseUserHome();
   GuardedApplication app(argc, argv);
+  ReportPainter::PinShapingLanguage();
   UseQtsOwnPlugins();
   // The folder the report's templates are read from, held from the start.
   ReportPdf::ProgramFolderOpen();

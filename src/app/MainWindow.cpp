@@ -39,6 +39,7 @@
 #include "ui/controls/Guard.h"
 #include "ui/controls/StatusPanels.h"
 #include "ui/controls/TabSet.h"
+#include "ui/controls/TextBox.h"
 #include "ui/controls/Toolbar.h"
 #include "ui/controls/ToolbarIcon.h"
 #include "ui/pages/PageState.h"
@@ -269,7 +270,12 @@ void MainWindow::mnuRecentFile_Click(int index) {
   FileCommands::OpenDataFile(*this, path);
 }
 
-void MainWindow::mnuPrint_Click() { PrintCommand::OpenReportPreview(*this); }
+void MainWindow::mnuPrint_Click() {
+  // What is being composed in a box is typed, not left for the input
+  // method to commit into the preview.
+  TextBox::CommitEditingComposition();
+  PrintCommand::OpenReportPreview(*this);
+}
 
 void MainWindow::mnuEnd_Click() {
   if (!TypedInput::FocusedInputAccepted()) return;

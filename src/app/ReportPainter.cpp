@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -300,6 +302,19 @@ QFont Font(int pixelSize, bool bold) {
   f.setHintingPreference(QFont::PreferNoHinting);
   f.setStyleStrategy(QFont::PreferOutline);
   return f;
+}
+
+void PinShapingLanguage() {
+  const char* now = std::setlocale(LC_CTYPE, nullptr);
+  const std::string saved = now ? now : "C";
+  if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "C");
+  // The first text laid out: the shaper reads its default language now and
+  // keeps it.
+  QTextLayout layout(QStringLiteral("'"), Font(100));
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  std::setlocale(LC_CTYPE, saved.c_str());
 }
 
 QTransform SheetTransform(const QPaintDevice& device) {

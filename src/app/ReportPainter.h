@@ -55,6 +55,17 @@ inline constexpr const char* kFontFamily = "Noto Sans Mono CJK JP";
 // advance of its outline, whatever the device.
 QFont Font(int pixelSize, bool bold = false);
 
+// Fixes the language the text shaper picks glyph forms by to the neutral
+// one, whatever the locale. The shaper otherwise takes it from LC_CTYPE the
+// first time it lays out a text, and under a Japanese locale swaps glyphs
+// of kFontFamily (the prime ' among them) for their Japanese forms, which
+// the font's character map does not name: a PDF then draws them a little
+// aside and its text layer drops them. Called once, right after the
+// application object is made and before any text is laid out, so that the
+// sheets on screen, PDF保存, 印刷 and vantor2-pdf are the same under every
+// locale.
+void PinShapingLanguage();
+
 // The transform that makes one unit of a painter on device a millimetre of
 // the sheet, for a device whose logical page is the A4 sheet (a QPdfWriter
 // or a full-page QPrinter) at its own resolution.

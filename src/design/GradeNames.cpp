@@ -2,10 +2,24 @@
 
 #include "base/Format.h"
 #include "base/TextChars.h"
+#include "base/TypedText.h"
 
 namespace GradeNames {
 
 std::string Trimmed(std::string_view typed) { return std::string(TextChars::TrimBlanks(typed)); }
+
+std::optional<std::string> Code(std::string_view typed) {
+  std::string code = Trimmed(TypedText::HalfWidth(typed));
+  for (char& c : code) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x21 || u > 0x7E) {
+      if (u == ' ') continue;
+      return std::nullopt;
+    }
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return code;
+}
 
 CheckRefusal Fault(const DesignCase& designCase) {
   const bool allowable = designCase.設計手法() == 0;

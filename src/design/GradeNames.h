@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,13 @@ constexpr std::int16_t kColumns = 10;
 // it (TextChars::TrimBlanks), which are no part of a grade ("SD345 " is
 // "SD345"). The case's setters and the data file reader take it so.
 std::string Trimmed(std::string_view typed);
+
+// A grade name typed into its box as the report reads it, a code: in half
+// width (TypedText::HalfWidth: the input method's "ｓｄ３４５"), its letters
+// in upper case, without the blanks around it: "SD345". Empty for a text
+// that is no code, one with a character other than the printable ASCII
+// ones once in half width (kana, kanji: "ＳＤさんよんご").
+std::optional<std::string> Code(std::string_view typed);
 
 // The input check of the grade names of the method in use: the first one
 // wider than kColumns, named as the page labels it; none, an empty

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace PdfReading {
@@ -24,13 +25,16 @@ struct Run {
 };
 
 // Runs program with arguments (never through a shell) and waits for it;
-// without these variables of the environment when told.
+// without these variables of the environment when told, and with those
+// set.
 inline Run Start(const std::string& program, const std::vector<std::string>& args,
-                 const std::vector<std::string>& unset = {}) {
+                 const std::vector<std::string>& unset = {},
+                 const std::vector<std::pair<std::string, std::string>>& set = {}) {
   QProcess p;
-  if (!unset.empty()) {
+  if (!unset.empty() || !set.empty()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const std::string& name : unset) env.remove(QString::fromStdString(name));
+    for (const auto& [name, value] : set) env.insert(QString::fromStdString(name), QString::fromStdString(value));
     p.setProcessEnvironment(env);
   }
   QStringList list;

@@ -503,3 +503,67 @@ TEST_F(ReportPdfTest, TheToolsPdfTakesNoMoreRightsThanTheChaptersItRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// The variables that would override LANG, which the children run without.
+const std::vector<std::string> kLocaleVariables = {"LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE"};
+
+// The environment of a Japanese desktop for a child process: LANG
+// ja_JP.UTF-8, with the locale made into the test's folder (LOCPATH) where
+// the machine has not generated it; empty with the reason in why where
+// neither is possible.
+std::vector<std::pair<std::string, std::string>> JapaneseDesktop(const fs::path& scratch, std::string& why) {
+  std::vector<std::pair<std::string, std::string>> env = {{"LANG", "ja_JP.UTF-8"}};
+  const PdfReading::Run listed = PdfReading::Start("locale", {"-a"});
+  if (listed.out.find("ja_JP.utf8") == std::string::npos) {
+    const fs::path folder = scratch / "locales";
+    fs::create_directories(folder);
+    const PdfReading::Run made =
+        PdfReading::Start("localedef", {"-i", "ja_JP", "-f", "UTF-8", (folder / "ja_JP.UTF-8").string()});
+    if (!fs::exists(folder / "ja_JP.UTF-8" / "LC_CTYPE")) {
+      why = "no ja_JP.UTF-8 locale and none could be made (package locales): " + made.err;
+      return {};
+    }
+    env.emplace_back("LOCPATH", folder.string());
+  }
+  // The child takes the locale indeed: `locale` says nothing on standard
+  // error when it can set it.
+  const PdfReading::Run check = PdfReading::Start("locale", {}, kLocaleVariables, env);
+  if (!check.err.empty() || check.out.find("LC_CTYPE=\"ja_JP.UTF-8\"") == std::string::npos) {
+    why = "the ja_JP.UTF-8 locale cannot be set: " + check.err;
+    return {};
+  }
+  return env;
+}
+
+// The same print folder gives the same PDF under a Japanese locale as
+// under C.UTF-8: every page's text (the primes of γ'rc, ｄ', As' included)
+// and every page as drawn.
+TEST_F(ReportPdfTest, ThePdfIsTheSameUnderEveryLocale) {
+  std::string why;
+  const auto japanese = JapaneseDesktop(tempDir, why);
+  if (japanese.empty()) GTEST_SKIP() << why;
+  const std::vector<std::pair<std::string, std::string>> plain = {{"LANG", "C.UTF-8"}};
+  for (const std::int16_t method : {0, 1}) {
+    SCOPED_TRACE(method == 0 ? "allowable stress" : "limit state");
+    WriteReport({0, 0, 1, method});
+    const fs::path a = tempDir / "c.pdf", b = tempDir / "ja.pdf";
+    ASSERT_EQ(PdfReading::Start(VANTOR_PDF_TOOL, {Session::PrintFolder.string(), a.string()}, kLocaleVariables, plain).exit, 0);
+    ASSERT_EQ(PdfReading::Start(VANTOR_PDF_TOOL, {Session::PrintFolder.string(), b.string()}, kLocaleVariables, japanese).exit, 0);
+    const PdfReading::Run textA = PdfReading::Start("pdftotext", {"-enc", "UTF-8", a.string(), "-"});
+    const PdfReading::Run textB = PdfReading::Start("pdftotext", {"-enc", "UTF-8", b.string(), "-"});
+    EXPECT_GT(std::count(textA.out.begin(), textA.out.end(), '\''), 0);
+    EXPECT_EQ(std::count(textB.out.begin(), textB.out.end(), '\''), std::count(textA.out.begin(), textA.out.end(), '\''));
+    EXPECT_EQ(PdfReading::PageTexts(b, true), PdfReading::PageTexts(a, true));
+    const int pages = PdfReading::ReadInfo(a).pages;
+    ASSERT_EQ(PdfReading::ReadInfo(b).pages, pages);
+    for (int page = 1; page <= pages; ++page)
+      EXPECT_TRUE(PdfReading::Picture(b, page, 72, tempDir) == PdfReading::Picture(a, page, 72, tempDir))
+          << "page " << page;
+    fs::remove(a);
+    fs::remove(b);
+  }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/AppMain.h"
+#include "app/ReportPainter.h"
 #include "ui/platform/InstanceLock.h"
 #include "ui/platform/QtPlatform.h"
 #include "ui/controls/GuardedApplication.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
   // The program's locale, set as the program sets it.
   QtPlatform::UseJapaneseLocale();
   GuardedApplication app(argc, argv);
+  // The shaper's language as the program pins it.
+  ReportPainter::PinShapingLanguage();
   ::testing::InitGoogleTest(&argc, argv);
   const int code = RUN_ALL_TESTS();
   // A child passes only when its one test ran and passed (a filter that

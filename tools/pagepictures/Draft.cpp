@@ -11,11 +11,25 @@ constexpr double kArrowHalf = 2.2; // half its width
 constexpr double kGap = 2.0;       // extension lines start this far from the drawing
 constexpr double kOver = 3.0;      // and run this far past the dimension line
 constexpr int kDimText = 12;
+int g_deviceScale = 1;
 }  // namespace
 
-Draft::Draft(int width, int height) : image_(width, height, QImage::Format_RGB32) {
+void Draft::SetDeviceScale(int scale) { g_deviceScale = std::max(1, scale); }
+int Draft::DeviceScale() { return g_deviceScale; }
+
+QString Draft::DeviceScaleName(const QString& name, int scale) {
+  const qsizetype dot = name.lastIndexOf(u'.');
+  const QString suffix = QStringLiteral("@%1x").arg(scale);
+  return dot < 0 ? name + suffix : name.left(dot) + suffix + name.mid(dot);
+}
+
+Draft::Draft(int width, int height)
+    : image_(width * g_deviceScale, height * g_deviceScale, QImage::Format_RGB32) {
   image_.fill(Qt::white);
   painter_ = std::make_unique<QPainter>(&image_);
+  // The drawing is laid out in the page's pixels; the lines and glyphs are
+  // rasterised at the device's.
+  if (g_deviceScale != 1) painter_->scale(g_deviceScale, g_deviceScale);
   painter_->setRenderHint(QPainter::Antialiasing, true);
   painter_->setRenderHint(QPainter::TextAntialiasing, true);
 }

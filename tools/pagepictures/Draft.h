@@ -15,7 +15,16 @@
 
 class Draft {
  public:
+  // A drawing of width x height pixels of the page, on a bitmap of
+  // DeviceScale() device pixels to each of them.
   Draft(int width, int height);
+  // The device pixels to a pixel of the page (1, or 2 for the bitmaps a
+  // screen at 150 % and more shows); every drawing made from then on.
+  static void SetDeviceScale(int scale);
+  static int DeviceScale();
+  // The file name of a picture drawn at a device scale: "@2x" before the
+  // extension ("keijyo_1.bmp", 2: "keijyo_1@2x.bmp").
+  static QString DeviceScaleName(const QString& name, int scale);
   ~Draft();
 
   // Fits the model rectangle (metres) into the pixel rectangle, centred.

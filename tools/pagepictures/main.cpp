@@ -1,13 +1,17 @@
 // Draws the explanatory bitmaps of the input pages into a folder:
 //   pagepictures <folder> <file name>...
 // Each name is one the pages load (keijyo_1.bmp, VTLK_5.bmp, TR_130A.BMP,
-// ...); an unknown name, a label the font cannot show or a file that cannot
-// be written ends it with a failure.
+// ...); each is drawn twice: at its size on the page, and at twice that in
+// device pixels under the name with "@2x" before the extension
+// (keijyo_1@2x.bmp), which a screen at 150 % and more shows. An unknown
+// name, a label the font cannot show or a file that cannot be written ends
+// it with a failure.
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <cstdio>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "Draft.h"
@@ -27,12 +31,15 @@ int main(int argc, char* argv[]) {
   // written: an unknown name or a missing glyph leaves the folder as it
   // was, never with half a set.
   std::vector<QString> labels;
-  std::vector<QImage> images;
-  for (int i = 2; i < args.size(); ++i) {
-    images.push_back(Pictures::Draw(args[i], &labels));
-    if (images.back().isNull()) {
-      std::fprintf(stderr, "pagepictures: no picture is called %s\n", qPrintable(args[i]));
-      return 1;
+  std::vector<std::pair<QString, QImage>> images;
+  for (const int scale : {1, 2}) {
+    Draft::SetDeviceScale(scale);
+    for (int i = 2; i < args.size(); ++i) {
+      images.emplace_back(scale == 1 ? args[i] : Draft::DeviceScaleName(args[i], scale), Pictures::Draw(args[i], &labels));
+      if (images.back().second.isNull()) {
+        std::fprintf(stderr, "pagepictures: no picture is called %s\n", qPrintable(args[i]));
+        return 1;
+      }
     }
   }
   // Every label must be drawn with real glyphs of the CJK font, never with
@@ -56,9 +63,9 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "pagepictures: cannot create %s\n", qPrintable(folder.path()));
     return 1;
   }
-  for (std::size_t i = 0; i < images.size(); ++i) {
-    const QString path = folder.filePath(args[static_cast<int>(i) + 2]);
-    if (!images[i].save(path, "BMP")) {
+  for (const auto& [name, image] : images) {
+    const QString path = folder.filePath(name);
+    if (!image.save(path, "BMP")) {
       std::fprintf(stderr, "pagepictures: cannot write %s\n", qPrintable(path));
       return 1;
     }

@@ -32,6 +32,7 @@
 #include <system_error>
 
 #include "app/AppMain.h"
+#include "app/ReportPainter.h"
 #include "app/ReportPdf.h"
 #include "printfile/ReportLayout.h"
 
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     return 4;
   }
   QGuiApplication app(argc, argv);
+  ReportPainter::PinShapingLanguage();
   AppMain::UseQtsOwnPlugins();
   // The folder the templates are read from, held from now on.
   ReportPdf::ProgramFolderOpen();

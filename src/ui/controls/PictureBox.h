@@ -1,5 +1,8 @@
 // A picture box that shows a bitmap file at its own size from the top-left
-// corner, or nothing.
+// corner, or nothing. Where the file has a twin drawn at twice the size in
+// device pixels ("keijyo_1@2x.bmp" beside "keijyo_1.bmp"), a screen of more
+// than one device pixel to a pixel (150 %, 200 %) is shown that one, at the
+// same size on the page: as sharp as the text beside it.
 #pragma once
 
 #include <QImage>
@@ -17,10 +20,15 @@ class PictureBox : public QWidget {
   void ClearPicture();
   bool HasPicture() const { return !picture_.isNull(); }
   const QImage& Picture() const { return picture_; }
+  // The twin at twice the size; null when the file has none.
+  const QImage& DevicePicture() const { return picture2x_; }
+  // The name of the twin of a file drawn at twice its size.
+  static QString TwinPath(const QString& path);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
   QImage picture_;
+  QImage picture2x_;
 };

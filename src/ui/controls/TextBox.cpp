@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -25,6 +28,11 @@ bool g_unasked = false;
 // The field being edited: the one with the focus, or the one that lost it
 // without being left (to the menu bar, a popup or another window).
 QPointer<TextBox> g_editing;
+// The text of the composition last committed, until the input method
+// composes or commits anything else. The input method may commit that text
+// again on its own (asynchronously, after the change of focus that ended
+// it), into whatever field then has the focus: that repeat is dropped.
+QString g_lastCommitted;
 
 // Focus that goes to the menu bar (Alt, or a menu's key), to a popup or to
 // another window and comes back from there: no leaving of the field and no
@@ -49,7 +57,11 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::textChanged, this, [this] {
     // A text set by code (setText clears the modified flag) is what the
     // field holds; a typed one is not, until the field is left with it.
-    if (!isModified()) held_ = text();
+    if (!isModified()) {
+      held_ = text();
+      // Code setting the text ends a composition without committing it.
+      composing_.clear();
+    }
     Guard::Run([this] { emit Change(); });
   });
 }
@@ -59,6 +71,36 @@ void TextBox::TidyTyped(const QString& text) {
   setText(text);
   setModified(true);
   held_ = held;
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* e) {
+  const QString commit = e->commitString();
+  if (!commit.isEmpty() && composing_.isEmpty() && e->preeditString().isEmpty() && e->replacementLength() == 0 &&
+      commit == g_lastCommitted) {
+    // The repeat of a composition already committed where it was typed.
+    g_lastCommitted.clear();
+    e->accept();
+    return;
+  }
+  const bool endsComposition = !composing_.isEmpty() && e->preeditString().isEmpty();
+  g_lastCommitted = endsComposition && commit == composing_ ? commit : QString();
+  composing_ = e->preeditString();
+  QLineEdit::inputMethodEvent(e);
+}
+
+bool TextBox::CommitComposition() {
+  if (composing_.isEmpty()) return false;
+  QInputMethodEvent commit;
+  commit.setCommitString(composing_);
+  inputMethodEvent(&commit);
+  // The input method forgets what it was composing: its own commit of it
+  // later would land wherever the focus is then.
+  QGuiApplication::inputMethod()->reset();
+  return true;
+}
+
+void TextBox::CommitEditingComposition() {
+  if (TextBox* box = g_editing) box->CommitComposition();
 }
 
 bool TextBox::CheckTyped() {
@@ -113,6 +155,8 @@ bool TextBox::event(QEvent* e) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
+  // A key typed: whatever the input method sends from now on is new.
+  g_lastCommitted.clear();
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     // Enter never reaches the text: unless the key handler swallows it, the
     // focus moves to the next field. The handler may close the window and
@@ -191,6 +235,9 @@ void TextBox::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TextBox::focusOutEvent(QFocusEvent* e) {
+  // Leaving the field ends its composition here, before the line edit
+  // drops what it shows of it: the field keeps what was composed, once.
+  if (!g_restoringFocus && !AwayAndBack(e->reason())) CommitComposition();
   QLineEdit::focusOutEvent(e);
   holdingEntryClick_ = false;
   // Leaving for another field of the window asks the leave check; a refusal

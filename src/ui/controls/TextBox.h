@@ -11,6 +11,10 @@
 //   of what was typed, then the leave check; either may refuse (it shows
 //   its message) and keep the focus here; focus lost to a message box,
 //   another window or a popup is no leaving;
+// - a text being composed with the input method is committed once, into
+//   this field, when the field is left or a command reads the pages; the
+//   input method's own repeat of that commit, which may reach the field
+//   that takes the focus next, is dropped;
 // - the field remembers the text it held before the engineer typed: the
 //   text it had when it took the focus (its window getting the activation
 //   back is no taking), when code last set it, or when it was last left; a
@@ -49,6 +53,17 @@ class TextBox : public QLineEdit {
   // the focus, which it does not leave).
   bool CheckTyped();
 
+  // The text being composed with the input method in this field and not
+  // yet committed (shown underlined, not part of text()).
+  const QString& Composing() const { return composing_; }
+  // Commits what is being composed into this field, as the input method's
+  // commit would, and has the input method drop it. False when nothing was
+  // being composed.
+  bool CommitComposition();
+  // Commits the composition of the field being edited (Editing()), before a
+  // command reads the pages.
+  static void CommitEditingComposition();
+
   // The field being edited: the one that has the focus, or that lost it
   // without being left (to the menu bar, a popup or another window) and has
   // not been left since; null when there is none.
@@ -80,6 +95,7 @@ class TextBox : public QLineEdit {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
 
  private:
   // From the focus-in to the next turn of the event loop: a press in that
@@ -93,6 +109,7 @@ class TextBox : public QLineEdit {
   bool holdingEntryClick_ = false;
   QPoint entryPressAt_;
   QString held_;
+  QString composing_;
 
   // The checks of a leave: onCheckTyped, then onLeave.
   bool CheckLeave();

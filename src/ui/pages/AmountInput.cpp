@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/Numerics.h"
+#include "ui/controls/InputMethod.h"
 #include "ui/controls/TextBox.h"
 #include "ui/pages/PageValues.h"
 #include "ui/pages/TypedInput.h"
@@ -37,6 +38,7 @@ bool Accepted(TextBox* box, const BarAmounts::Range& r) {
 }
 
 void Rule(TextBox* box, const BarAmounts::Range& r) {
+  InputMethod::KeepOff(box);
   box->onCheckTyped = [box, r] { return Accepted(box, r); };
 }
 

@@ -20,6 +20,7 @@
 #include "ui/controls/Twips.h"
 #include "ui/pages/PageHelpers.h"
 #include "ui/pages/PageValues.h"
+#include "ui/pages/TypedInput.h"
 #include "ui/pages/PageHost.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageHangingBars.h"
@@ -264,9 +265,11 @@ void PageConditions::BuildTab2(QWidget* tab) {
   }
   Label(fr, "○ 鉄筋", 120, 1840, 2000);
   tab2_.txt鉄筋[0] = TextField(fr, 240, 2100, 1300, "txt鉄筋(0)");
+  TypedInput::GradeRule(tab2_.txt鉄筋[0]);
   Label(fr, "許容引張応力度        σsa", 240, 2440, 2300);
   tab2_.txt許容鉄筋1引張 = FixedField(case_, fr, 2600, 2420, 1050, "txt許容鉄筋1引張", Mask許容);
   tab2_.txt鉄筋[1] = TextField(fr, 240, 2740, 1300, "txt鉄筋(1)");
+  TypedInput::GradeRule(tab2_.txt鉄筋[1]);
   Label(fr, "許容引張応力度        σsa", 240, 3080, 2300);
   tab2_.txt許容鉄筋2引張 = FixedField(case_, fr, 2600, 3060, 1050, "txt許容鉄筋2引張", Mask許容);
   Label(fr, "許容せん断応力度     τa", 240, 3400, 2300);
@@ -296,6 +299,7 @@ void PageConditions::BuildTab2(QWidget* tab) {
     } else {
       Label(fr, m.label, 120, m.y + 20, 1100);
       tab2_.txtTokusei[i] = TextField(fr, 1250, m.y, 1300, Indexed("txtTokusei", i));
+      TypedInput::GradeRule(tab2_.txtTokusei[i]);
     }
   }
   tab2_.FFF = Frame(fr, "T1dに使用する降伏強度", 120, 2830, 3560, 950, "FFF");

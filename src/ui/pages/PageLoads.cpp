@@ -456,6 +456,12 @@ void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index)
     }
     return false;
   }));
+  // A press on the grid moves its current cell: what is being composed in
+  // the editor goes into the cell it was typed for first.
+  grid->viewport()->installEventFilter(new EventHook(grid->viewport(), [editor](QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress) editor->CommitComposition();
+    return false;
+  }));
   Guard::On(grid, &FlexGrid::Click, grid, [this, grid, editor, kind, index] {
     // An earth-pressure grid without a count to lay it out for: the editor
     // does not take the focus, but it goes with the current cell the click

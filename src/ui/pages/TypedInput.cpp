@@ -15,9 +15,11 @@
 #include "base/TextFile.h"
 #include "base/TypedText.h"
 #include "base/BarTables.h"
+#include "design/GradeNames.h"
 #include "design/Session.h"
 #include "platform/Platform.h"
 #include "ui/controls/FlexGrid.h"
+#include "ui/controls/InputMethod.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
@@ -281,6 +283,19 @@ bool TextAccepted(TextBox* box) {
   return Refuse(box, UnwritableMessage(BoxName(box), bad));
 }
 
+bool GradeAccepted(TextBox* box) {
+  // A name the box was given by code (a data file's) stands as the file
+  // holds it, for the save to judge.
+  if (!box->isModified()) return TextAccepted(box);
+  const std::optional<std::string> code = GradeNames::Code(box->text().toStdString());
+  if (!code)
+    return Refuse(box, QStringLiteral("「%1」の入力「%2」は鋼材の記号として読めません。\n半角の英数字で入力してください（例: SD345）。")
+                           .arg(BoxName(box), box->text()));
+  const QString tidy = QString::fromStdString(*code);
+  if (tidy != box->text()) box->TidyTyped(tidy);
+  return true;
+}
+
 bool WithinDecimals(TextBox* box, const std::string& mask) {
   if (!box->isModified()) return true;
   const std::optional<double> typed = TypedText::NumberIn(box->text().toStdString());
@@ -301,6 +316,7 @@ bool WithinDecimals(TextBox* box, const std::string& mask) {
 }
 
 void DecimalsRule(TextBox* box, std::function<std::string()> mask) {
+  InputMethod::KeepOff(box);
   std::function<bool()> typed = box->onCheckTyped;
   box->onCheckTyped = [box, typed = std::move(typed), mask = std::move(mask)] {
     if (typed && !typed()) return false;
@@ -309,13 +325,18 @@ void DecimalsRule(TextBox* box, std::function<std::string()> mask) {
 }
 
 void NumberRule(TextBox* box) {
+  InputMethod::KeepOff(box);
   box->onCheckTyped = [box] { return NumberAccepted(box); };
 }
 void BarKindRule(TextBox* box) {
+  InputMethod::KeepOff(box);
   box->onCheckTyped = [box] { return BarKindAccepted(box); };
 }
 void TextRule(TextBox* box) {
   box->onCheckTyped = [box] { return TextAccepted(box); };
+}
+void GradeRule(TextBox* box) {
+  box->onCheckTyped = [box] { return GradeAccepted(box); };
 }
 
 QString Unwritable(const QString& text) {
@@ -337,6 +358,8 @@ bool FocusedInputAccepted() {
   // The box being edited may have lent the focus to the menu bar whose
   // command asks (Alt, then the menu's keys): it is asked all the same.
   TextBox* box = TextBox::Editing();
+  // What is being composed there is part of what was typed.
+  if (box) box->CommitComposition();
   if (!box || box->CheckTyped()) return true;
   // The cursor back in the box, which the message named.
   if (!box->hasFocus()) {

@@ -36,6 +36,9 @@ bool Refuse(TextBox* box, const QString& message);
 bool NumberAccepted(TextBox* box);
 bool BarKindAccepted(TextBox* box);
 bool TextAccepted(TextBox* box);
+// A steel grade, a code the report reads: shown in half width and upper
+// case ("ｓｄ３４５" is "SD345"); a text with kana or kanji is refused.
+bool GradeAccepted(TextBox* box);
 
 // A number typed with more decimals than the box shows ("1.234" in a box
 // of two decimals) is refused, naming the box's decimals: the box, the case
@@ -52,6 +55,7 @@ void NumberRule(TextBox* box);
 void DecimalsRule(TextBox* box, std::function<std::string()> mask);
 void BarKindRule(TextBox* box);
 void TextRule(TextBox* box);
+void GradeRule(TextBox* box);
 
 // The characters of text that the data file's code page cannot hold, each
 // once, in their order; empty when it can hold all.

@@ -14,6 +14,7 @@
 #include "base/Format.h"
 #include "base/BarTables.h"
 #include "base/TypedText.h"
+#include "ui/controls/InputMethod.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ QLineEdit* DiameterBox(QWidget* parent, std::int16_t value, int left, int top, i
   auto* box = new QLineEdit(parent);
   box->setText(Q(FormatVar(value, "#0").Text()));
   box->installEventFilter(new SelectAllOnFocus(box));
+  InputMethod::KeepOff(box);
   Place(box, left, top, width, height);
   return box;
 }

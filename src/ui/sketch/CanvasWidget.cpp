@@ -1,6 +1,7 @@
 #include "ui/sketch/CanvasWidget.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -74,22 +75,55 @@ bool CanvasWidget::LoadPicture(const QString& path) {
   if (!picture.load(path)) return false;
   QPainter painter(&Bitmap());
   painter.drawImage(0, 0, picture);
+  if (AtDevicePixels()) {
+    QPainter device(&DeviceBitmap());
+    device.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    device.drawImage(QRectF(QPointF(0, 0), QSizeF(picture.size()) * ratio_), picture);
+  }
   return true;
 }
 
 void CanvasWidget::ClearPixels(std::int32_t colour) {
   Bitmap().fill(ToRgb(colour));
+  // A new drawing is made for the screen the widget is on now.
+  ratio_ = fixedRatio_ > 0 ? fixedRatio_ : devicePixelRatioF();
+  if (AtDevicePixels())
+    DeviceBitmap().fill(ToRgb(colour));
+  else
+    device_ = QImage();
   update();
+}
+
+QImage& CanvasWidget::DeviceBitmap() {
+  const QImage& logical = Bitmap();
+  const QSize size(static_cast<int>(std::ceil(logical.width() * ratio_)),
+                   static_cast<int>(std::ceil(logical.height() * ratio_)));
+  if (size != device_.size()) {
+    QImage grown(size, QImage::Format_RGB32);
+    grown.fill(ToRgb(BackColor()));
+    QPainter painter(&grown);
+    painter.drawImage(0, 0, device_);
+    painter.end();
+    device_ = grown;
+  }
+  return device_;
 }
 
 void CanvasWidget::Line(double x1, double y1, double x2, double y2, std::int32_t colour) {
-  RasterLine(PixelPosX(x1), PixelPosY(y1), PixelPosX(x2), PixelPosY(y2), ToRgb(colour));
+  const double px1 = PixelPosX(x1), py1 = PixelPosY(y1), px2 = PixelPosX(x2), py2 = PixelPosY(y2);
+  RasterLine(Bitmap(), px1, py1, px2, py2, ToRgb(colour), 1);
+  // The same line through the device's pixels: a position at the centre
+  // of a pixel goes to the centre of the device pixels that make it up.
+  if (AtDevicePixels()) {
+    const auto at = [this](double p) { return p * ratio_ + (ratio_ - 1) / 2; };
+    RasterLine(DeviceBitmap(), at(px1), at(py1), at(px2), at(py2), ToRgb(colour), ratio_);
+  }
   update();
 }
 
-void CanvasWidget::RasterLine(double x1, double y1, double x2, double y2, std::uint32_t rgb) {
+void CanvasWidget::RasterLine(QImage& img, double x1, double y1, double x2, double y2, std::uint32_t rgb,
+                              double scale) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
-  QImage& img = Bitmap();
   const int w = img.width(), h = img.height();
   // A margin of two pixels keeps the pixels at the edges as the whole line
   // would have chosen them.
@@ -98,7 +132,8 @@ void CanvasWidget::RasterLine(double x1, double y1, double x2, double y2, std::u
   const int xe = PixelIndex(x2), ye = PixelIndex(y2);
   const int dx = std::abs(xe - x), dy = -std::abs(ye - y);
   const int sx = x < xe ? 1 : -1, sy = y < ye ? 1 : -1;
-  const std::vector<int> pattern = StylePattern(DrawStyle());
+  std::vector<int> pattern = StylePattern(DrawStyle());
+  for (int& run : pattern) run = std::max(1, static_cast<int>(std::lround(run * scale)));
   std::size_t run = 0;
   int left = pattern.empty() ? 0 : pattern[0];
   int err = dx + dy;
@@ -122,12 +157,13 @@ void CanvasWidget::RasterLine(double x1, double y1, double x2, double y2, std::u
   }
 }
 
-void CanvasWidget::FloodFill(std::int32_t x, std::int32_t y, std::int32_t boundaryColour) {
-  QImage& img = Bitmap();
+namespace {
+
+// Span fill of img over the four neighbours from (x, y) up to pixels of the
+// boundary colour; a pixel is taken once, so a fill colour already present
+// inside the boundary does not stop the fill.
+void FillFrom(QImage& img, int x, int y, QRgb boundary, QRgb fill) {
   const int w = img.width(), h = img.height();
-  if (FillStyle() != FillSolid || x < 0 || y < 0 || x >= w || y >= h) return;
-  const QRgb boundary = ToRgb(boundaryColour);
-  const QRgb fill = ToRgb(FillColor());
   auto row = [&](int yy) { return reinterpret_cast<QRgb*>(img.scanLine(yy)); };
   if (row(y)[x] == boundary) return;
 
@@ -155,6 +191,31 @@ void CanvasWidget::FloodFill(std::int32_t x, std::int32_t y, std::int32_t bounda
       for (int xx = xl; xx <= xr; ++xx) {
         if (open(xx, ny) && (xx == xl || !open(xx - 1, ny))) seeds.emplace_back(xx, ny);
       }
+    }
+  }
+}
+
+}  // namespace
+
+void CanvasWidget::FloodFill(std::int32_t x, std::int32_t y, std::int32_t boundaryColour) {
+  QImage& img = Bitmap();
+  if (FillStyle() != FillSolid || x < 0 || y < 0 || x >= img.width() || y >= img.height()) return;
+  const QRgb boundary = ToRgb(boundaryColour);
+  if (reinterpret_cast<const QRgb*>(img.constScanLine(y))[x] == boundary) return;
+  const QRgb fill = ToRgb(FillColor());
+  FillFrom(img, x, y, boundary, fill);
+  if (AtDevicePixels()) {
+    // The seed among the device pixels of the pixel: one the finer
+    // outline does not cross.
+    QImage& device = DeviceBitmap();
+    const int x0 = static_cast<int>(x * ratio_), y0 = static_cast<int>(y * ratio_);
+    const int span = static_cast<int>(std::ceil(ratio_));
+    for (int k = 0; k < span * span; ++k) {
+      const int dx = x0 + k % span, dy = y0 + k / span;
+      if (dx >= device.width() || dy >= device.height()) continue;
+      if (reinterpret_cast<const QRgb*>(device.constScanLine(dy))[dx] == boundary) continue;
+      FillFrom(device, dx, dy, boundary, fill);
+      break;
     }
   }
   update();
@@ -187,14 +248,23 @@ QFont CanvasWidget::FontFor(const std::string& family, std::int32_t cellHeight, 
 void CanvasWidget::DrawString(int x, int y, double angle, const std::string& family, std::int32_t cellHeight,
                               std::int32_t weight, bool italic, bool underline, bool strikeOut,
                               std::string_view text) {
-  const QFont f = FontFor(family, cellHeight, weight, italic, underline, strikeOut);
-  QPainter painter(&Bitmap());
+  DrawString(Bitmap(), 1, x, y, angle, family, cellHeight, weight, italic, underline, strikeOut, text);
+  if (AtDevicePixels())
+    DrawString(DeviceBitmap(), ratio_, x, y, angle, family, cellHeight, weight, italic, underline, strikeOut, text);
+  update();
+}
+
+void CanvasWidget::DrawString(QImage& img, double scale, int x, int y, double angle, const std::string& family,
+                              std::int32_t cellHeight, std::int32_t weight, bool italic, bool underline,
+                              bool strikeOut, std::string_view text) {
+  const QFont f = FontFor(family, static_cast<std::int32_t>(std::lround(cellHeight * scale)), weight, italic,
+                          underline, strikeOut);
+  QPainter painter(&img);
   painter.setFont(f);
   painter.setPen(QColor(ToRgb(ForeColor())));
-  painter.translate(x, y);
+  painter.translate(x * scale, y * scale);
   painter.rotate(-angle);
   painter.drawText(QPointF(0, QFontMetrics(f).ascent()), QString::fromUtf8(text.data(), static_cast<int>(text.size())));
-  update();
 }
 
 void CanvasWidget::Print(std::string_view text) {
@@ -216,6 +286,14 @@ double CanvasWidget::TextWidthPixels(std::string_view text, std::int32_t cellHei
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // The drawing at the device's pixels where it was made for the device
+  // painted on (the screen, or an image a test renders into).
+  if (AtDevicePixels() && qFuzzyCompare(painter.paintEngine()->paintDevice()->devicePixelRatioF(), ratio_)) {
+    QImage device = DeviceBitmap();
+    device.setDevicePixelRatio(ratio_);
+    painter.drawImage(QPointF(0, 0), device);
+    return;
+  }
   painter.drawImage(0, 0, Bitmap());
 }
 

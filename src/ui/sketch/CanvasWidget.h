@@ -7,6 +7,13 @@
 // high as CellHeightPixels. The bitmap keeps what was drawn until it is
 // cleared; a resize keeps the drawing at the upper-left corner and the
 // scale as it was set.
+//
+// On a screen of more than one device pixel to a pixel (150 %, 200 %) every
+// drawing is made a second time on a bitmap of the device's pixels, its
+// positions, line patterns and font cells multiplied by the ratio, and the
+// widget shows that one: lines a device pixel wide and labels as sharp as
+// the text beside the sketch. The drawing at one pixel to a pixel stays
+// the one the pixel queries (PixelColour, the flood fill's boundary) read.
 #pragma once
 
 #include <QImage>
@@ -39,6 +46,15 @@ class CanvasWidget : public QWidget, public SketchCanvas {
   // An empty picture: the surface in the back colour.
   void ClearPicture() { ClearPixels(BackColor()); }
 
+  // The device pixels to a pixel the next drawing is made for (from the
+  // next clearing on): 0 (the default) takes the screen's ratio; a test
+  // sets one.
+  void SetDeviceRatio(double ratio) { fixedRatio_ = ratio; }
+  // The ratio of the drawing as it stands (1: no drawing at the device's
+  // pixels), and that drawing.
+  double DeviceRatio() const { return ratio_; }
+  const QImage& DeviceImage() const { return device_; }
+
   void Line(double x1, double y1, double x2, double y2, std::int32_t colour) override;
   void Print(std::string_view text) override;
   void FloodFill(std::int32_t x, std::int32_t y, std::int32_t boundaryColour) override;
@@ -50,11 +66,21 @@ class CanvasWidget : public QWidget, public SketchCanvas {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // The pixels from (x1, y1) to (x2, y2), pixel positions, in the line
-  // style; the part outside the surface is cut off first.
-  void RasterLine(double x1, double y1, double x2, double y2, std::uint32_t rgb);
+  // The pixels of img from (x1, y1) to (x2, y2), pixel positions, in the
+  // line style (its runs `scale` times as long); the part outside the
+  // surface is cut off first.
+  void RasterLine(QImage& img, double x1, double y1, double x2, double y2, std::uint32_t rgb, double scale);
+  // The text on img at pixel (x, y) of the surface, everything `scale` times
+  // as large.
+  void DrawString(QImage& img, double scale, int x, int y, double angle, const std::string& family,
+                  std::int32_t cellHeight, std::int32_t weight, bool italic, bool underline, bool strikeOut,
+                  std::string_view text);
   void DrawString(int x, int y, double angle, const std::string& family, std::int32_t cellHeight,
                   std::int32_t weight, bool italic, bool underline, bool strikeOut, std::string_view text);
+  // Whether the drawing is made at the device's pixels too.
+  bool AtDevicePixels() const { return ratio_ > 1; }
+  // The device bitmap at the size of the moment's bitmap times the ratio.
+  QImage& DeviceBitmap();
   QFont FontFor(const std::string& family, std::int32_t cellHeight, std::int32_t weight, bool italic,
                 bool underline, bool strikeOut);
 
@@ -65,6 +91,9 @@ class CanvasWidget : public QWidget, public SketchCanvas {
   QImage& Bitmap();
 
   mutable QImage image_;
+  QImage device_;
+  double ratio_ = 1;
+  double fixedRatio_ = 0;
   // Pixel size of the font whose line fits a cell, by family and cell height.
   std::map<std::tuple<std::string, std::int32_t, std::int32_t, bool>, int> fittedSize_;
 };

@@ -1,6 +1,8 @@
 #include "ui/sketch/LoadSketchPanels.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/Format.h"
 #include "base/Numerics.h"
@@ -36,6 +38,59 @@ void Label(ScreenGraph& g, SketchCanvas& pic, const std::string& text, const Pla
   g.TextD(pic, text, at, anchor, rotate, kLabelSize, false, 0);
 }
 
+// The box (scale units) of an upright text whose anchor point is at, as
+// ScreenGraph::TextG places it: anchor 1 lower left, 3 upper left, 5 upper
+// right, 7 lower right.
+PlaneRect TextBox(SketchCanvas& pic, const std::string& text, const PlanePoint& at, std::int32_t anchor,
+                  std::int16_t size) {
+  pic.Font().Size = size;
+  const double w = static_cast<float>(pic.TextWidth(text)), h = static_cast<float>(pic.TextHeight(text));
+  const double left = anchor == 5 || anchor == 7 ? at.x - w : at.x;
+  const double top = anchor == 1 || anchor == 7 ? at.y - h : at.y;
+  return PlaneRect(left, top, left + w, top + h);
+}
+
+bool Overlap(const PlaneRect& a, const PlaneRect& b) {
+  return a.left < b.rihght && b.left < a.rihght && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The upright labels of one panel kept apart: a label that would cover one
+// drawn before stands right of it, on its own level.
+class LabelsApart {
+ public:
+  LabelsApart(ScreenGraph& g, SketchCanvas& pic) : g_(g), pic_(pic) {}
+
+  void Draw(const std::string& text, const PlanePoint& data, std::int32_t anchor) {
+    PlanePoint at;
+    g_.GraphPoint(data, at);
+    PlaneRect box = TextBox(pic_, text, at, anchor, kLabelSize);
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const PlaneRect& b : placed_) {
+        if (!Overlap(box, b)) continue;
+        const double by = b.rihght + Gap() - box.left;
+        box.left += by;
+        box.rihght += by;
+        at.x += by;
+        moved = true;
+      }
+    }
+    placed_.push_back(box);
+    g_.TextG(pic_, text, at, anchor, 0, kLabelSize, false);
+  }
+
+ private:
+  // A blank's width between two labels side by side.
+  double Gap() {
+    pic_.Font().Size = kLabelSize;
+    return static_cast<float>(pic_.TextWidth(" "));
+  }
+
+  ScreenGraph& g_;
+  SketchCanvas& pic_;
+  std::vector<PlaneRect> placed_;
+};
+
 std::string Trimmed(const std::string& s) {
   const std::size_t first = s.find_first_not_of(' ');
   if (first == std::string::npos) return {};
@@ -51,16 +106,75 @@ void DrawSketchTideLevels(const DesignCase& bi, SketchCanvas& pic, ScreenGraph& 
     潮位項目 item;
     const char* name;
   } levels[] = {{潮位項目::HWL, "H.W.L "}, {潮位項目::RWL, "R.W.L "}, {潮位項目::LWL, "L.W.L "}};
+  // Each level's label stands on its line, the line as wide as the label
+  // and ending at the toe. Where another level's line would cross it, or
+  // its line another label, or its box would cover a label placed before,
+  // it hangs below its line; where that does not help either, the label and
+  // its line stand further left, a label's width at a time.
+  struct Level {
+    std::string text;
+    PlanePoint at;  // the level's point on the graph, the label's right end
+    PlaneRect line;
+  };
+  std::vector<Level> marks;
+  double widest = 0;
   for (const auto& level : levels) {
-    const PlanePoint at{0, bi.潮位(level.item) - bi.据付高()};
-    const std::string text = level.name + FormatFixed(bi.潮位(level.item), bi.fmt潮位()) + " ";
-    graph.TextD(pic, text, at, 7, 0, graph.FontSize(), true, 0);
+    const PlanePoint data{0, bi.潮位(level.item) - bi.据付高()};
+    Level m{level.name + FormatFixed(bi.潮位(level.item), bi.fmt潮位()) + " ", {}, {}};
+    graph.GraphPoint(data, m.at);
+    const PlaneRect box = TextBox(pic, m.text, m.at, 7, graph.FontSize());
+    m.line = PlaneRect(box.left, m.at.y, m.at.x, m.at.y);
+    widest = std::max(widest, box.Width());
+    marks.push_back(m);
+  }
+  std::vector<PlaneRect> boxes;
+  const auto crosses = [](const PlaneRect& line, const PlaneRect& box) {
+    return line.top > box.top && line.top < box.bottom && line.left < box.rihght && box.left < line.rihght;
+  };
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    Level& m = marks[i];
+    const auto clear = [&](const PlaneRect& box, const PlaneRect& line) {
+      for (std::size_t j = 0; j < marks.size(); ++j)
+        if (j != i && crosses(marks[j].line, box)) return false;
+      for (const PlaneRect& b : boxes)
+        if (Overlap(box, b) || crosses(line, b)) return false;
+      return true;
+    };
+    PlaneRect box;
+    std::int32_t anchor = 7;
+    PlanePoint at = m.at;
+    int chosen = 0;
+    for (int column = 0; column <= static_cast<int>(marks.size()); ++column) {
+      at = PlanePoint{m.at.x - column * (widest + graph.FontSize()), m.at.y};
+      bool found = false;
+      for (std::int32_t a : {7, 5}) {
+        box = TextBox(pic, m.text, at, a, graph.FontSize());
+        const PlaneRect line(box.left, m.at.y, column == 0 ? m.at.x : box.rihght, m.at.y);
+        if (clear(box, line) || column == static_cast<int>(marks.size())) {
+          anchor = a;
+          m.line = line;
+          chosen = column;
+          found = true;
+          break;
+        }
+      }
+      if (found) break;
+    }
+    boxes.push_back(box);
+    if (anchor == 7 && chosen == 0) {
+      // On its line at the toe, the line its underline.
+      graph.TextG(pic, m.text, at, 7, 0, graph.FontSize(), true);
+      continue;
+    }
+    graph.TextG(pic, m.text, at, anchor, 0, graph.FontSize(), false);
+    graph.LineG(pic, PlanePoint{m.line.left, m.at.y}, PlanePoint{m.line.rihght, m.at.y}, 0, 5);
   }
 }
 
 void DrawSketchEarthPressure(const DesignCase& bi, SketchCanvas& pic, const PlanePoint& origin, double width,
                              double height, const PlaneRect& rect, std::int32_t tabIndex) {
   ScreenGraph g = Panel(pic, origin, width, height, rect);
+  LabelsApart labels(g, pic);
   const std::int32_t key = bi.Target荷重(tabIndex);
   const double base = bi.据付高();
   const double layers = bi.土圧荷重層数(tabIndex == 1 ? 1 : 0);
@@ -73,8 +187,8 @@ void DrawSketchEarthPressure(const DesignCase& bi, SketchCanvas& pic, const Plan
     const double pl = bi.標高での荷重土圧(Ll + 0.0000001, key);
     const PlanePoint layer[4] = {{pu, Lu - base}, {pl, Ll - base}, {0, Ll - base}, {0, Lu - base}};
     Diagram(g, pic, layer, 4, kEarthLine, kEarthFill);
-    Label(g, pic, Trimmed(FormatFixed(pu, bi.fmt荷重())), PlanePoint{0, Lu - base}, 3);
-    Label(g, pic, Trimmed(FormatFixed(pl, bi.fmt荷重())), PlanePoint{0, Ll - base}, 1);
+    labels.Draw(Trimmed(FormatFixed(pu, bi.fmt荷重())), PlanePoint{0, Lu - base}, 3);
+    labels.Draw(Trimmed(FormatFixed(pl, bi.fmt荷重())), PlanePoint{0, Ll - base}, 1);
   }
 }
 

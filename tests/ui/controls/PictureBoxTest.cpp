@@ -57,3 +57,51 @@ TEST_F(PictureBoxTest, APictureLoadedOutOfViewStaysWhenItsFileGoes) {
   const QImage shown = box.grab().toImage();
   EXPECT_EQ(shown.pixelColor(3, 3), QColor(Qt::red));
 }
+
+// A bitmap with a twin drawn at twice its size ("@2x" before the
+// extension): a device of two pixels to one of the page shows the twin
+// pixel for pixel, at the picture's size on the page; a device of one
+// pixel, or a file without a twin, shows the bitmap itself.
+TEST_F(PictureBoxTest, ADeviceOfTwoPixelsToOneShowsTheTwinDrawnAtTwiceTheSize) {
+  QImage one(6, 4, QImage::Format_RGB32), two(12, 8, QImage::Format_RGB32);
+  one.fill(Qt::red);
+  for (int y = 0; y < two.height(); ++y)
+    for (int x = 0; x < two.width(); ++x) two.setPixelColor(x, y, (x + y) % 2 ? Qt::black : Qt::white);
+  const auto bmp = tempDir / "kentou_1.bmp";
+  ASSERT_TRUE(one.save(QString::fromStdString(bmp.string()), "BMP"));
+  EXPECT_EQ(PictureBox::TwinPath(QString::fromStdString(bmp.string())).toStdString(),
+            (tempDir / "kentou_1@2x.bmp").string());
+  const auto paint = [](PictureBox& box, double ratio) {
+    QImage device(QSize(8, 6) * ratio, QImage::Format_RGB32);
+    device.setDevicePixelRatio(ratio);
+    device.fill(Qt::green);
+    box.resize(8, 6);
+    box.render(&device);
+    return device;
+  };
+  {
+    PictureBox box;
+    ASSERT_TRUE(box.LoadPicture(QString::fromStdString(bmp.string())));
+    EXPECT_TRUE(box.DevicePicture().isNull());
+    EXPECT_EQ(paint(box, 2).pixelColor(3, 3), QColor(Qt::red)) << "no twin: the bitmap itself";
+  }
+  ASSERT_TRUE(two.save(QString::fromStdString((tempDir / "kentou_1@2x.bmp").string()), "BMP"));
+  PictureBox box;
+  ASSERT_TRUE(box.LoadPicture(QString::fromStdString(bmp.string())));
+  EXPECT_EQ(box.Picture().size(), QSize(6, 4));
+  EXPECT_EQ(box.DevicePicture().size(), QSize(12, 8));
+  const QImage sharp = paint(box, 2);
+  int differing = 0;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 12; ++x) differing += sharp.pixelColor(x, y) != two.pixelColor(x, y);
+  EXPECT_EQ(differing, 0);
+  EXPECT_NE(sharp.pixelColor(13, 9), QColor(Qt::black)) << "beyond the picture's size on the page";
+  EXPECT_NE(sharp.pixelColor(13, 9), QColor(Qt::white));
+  const QImage plain = paint(box, 1);
+  EXPECT_EQ(plain.pixelColor(2, 2), QColor(Qt::red));
+  // A twin of another size belongs to another drawing and is not shown.
+  ASSERT_TRUE(two.scaled(10, 8).save(QString::fromStdString((tempDir / "kentou_1@2x.bmp").string()), "BMP"));
+  ASSERT_TRUE(box.LoadPicture(QString::fromStdString(bmp.string())));
+  EXPECT_TRUE(box.DevicePicture().isNull());
+  EXPECT_EQ(paint(box, 2).pixelColor(3, 3), QColor(Qt::red));
+}

@@ -246,3 +246,54 @@ TEST_F(GeneralSketchRendered, DegenerateDiagramsLeaveTheirSurroundingsAlone) {
     ExpectBackgroundBetweenPanels(canvas);
   }
 }
+
+// On a screen of two device pixels to one (200 %) the sketch is drawn again
+// at the device's pixels and shown so: its lines a device pixel wide (twice
+// as many pixels as at one to one, not four times as an enlargement would
+// give), its fills where the drawing at one to one has them, and the
+// widget shows that drawing pixel for pixel. At one to one nothing more is
+// drawn.
+TEST_F(GeneralSketchRendered, DrawnAtTheDevicePixelsOfTheScreen) {
+  Pattern(2);
+  {
+    CanvasWidget plain;
+    plain.resize(900, 500);
+    LoadSketch::DrawGeneralSketch(Block(), plain, 1);
+    EXPECT_EQ(plain.DeviceRatio(), 1.0);
+    EXPECT_TRUE(plain.DeviceImage().isNull());
+  }
+  CanvasWidget canvas;
+  canvas.resize(900, 500);
+  canvas.SetDeviceRatio(2);
+  LoadSketch::DrawGeneralSketch(Block(), canvas, 1);
+  ASSERT_EQ(canvas.DeviceRatio(), 2.0);
+  const QImage& device = canvas.DeviceImage();
+  ASSERT_EQ(device.size(), QSize(1800, 1000));
+  ASSERT_TRUE(device.save(QString::fromStdString((tempDir / "sketch_at_2.png").string())));
+  const auto count = [](const QImage& img, std::int32_t colour) {
+    const QRgb rgb = qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) == rgb;
+    return n;
+  };
+  for (const std::int32_t line : {kRed, kCyan}) {
+    const double ratio = static_cast<double>(count(device, line)) / count(canvas.Image(), line);
+    EXPECT_GT(ratio, 1.6) << line;
+    EXPECT_LT(ratio, 2.6) << line;
+  }
+  Surface recorded;
+  LoadSketch::DrawGeneralSketch(Block(), recorded, 1);
+  for (const auto& f : recorded.Fills()) {
+    const QRgb rgb = qRgb(f.colour & 0xFF, (f.colour >> 8) & 0xFF, (f.colour >> 16) & 0xFF);
+    bool filled = false;
+    for (int k = 0; k < 4; ++k) filled |= device.pixel(2 * f.px + k % 2, 2 * f.py + k / 2) == rgb;
+    EXPECT_TRUE(filled) << f.px << " " << f.py;
+  }
+  QImage shown(1800, 1000, QImage::Format_RGB32);
+  shown.setDevicePixelRatio(2);
+  shown.fill(Qt::green);
+  canvas.render(&shown);
+  shown.setDevicePixelRatio(1);
+  EXPECT_TRUE(shown == device);
+}

@@ -58,6 +58,34 @@ TEST(InstalledBitmaps, DifferentNamesDifferentDrawings) {
   EXPECT_EQ(seen.size(), PageBitmapFiles::Names().size() - 1);
 }
 
+// Each bitmap has its twin drawn at twice its size for a screen at 150 %
+// and more: the same drawing (the twin brought down to the bitmap's size
+// differs from it only in the smoothing of edges), with its lines and
+// labels drawn at the finer pixels, not the bitmap enlarged.
+TEST(InstalledBitmaps, EachHasItsTwinAtTwiceTheSize) {
+  for (const std::string& name : PageBitmapFiles::Names()) {
+    SCOPED_TRACE(name);
+    const std::size_t dot = name.rfind('.');
+    const std::string twinName = name.substr(0, dot) + "@2x" + name.substr(dot);
+    const QImage img = PageBitmapFiles::Load(name).convertToFormat(QImage::Format_Grayscale8);
+    const QImage twin = PageBitmapFiles::Load(twinName).convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_FALSE(twin.isNull()) << twinName;
+    ASSERT_EQ(twin.size(), img.size() * 2);
+    const QImage down = twin.scaled(img.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage up = img.scaled(twin.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    double far = 0;
+    int finer = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) far += std::abs(qGray(down.pixel(x, y)) - qGray(img.pixel(x, y)));
+    for (int y = 0; y < twin.height(); ++y)
+      for (int x = 0; x < twin.width(); ++x) finer += qGray(up.pixel(x, y)) != qGray(twin.pixel(x, y));
+    // On average within a tenth of the grey scale of the bitmap...
+    EXPECT_LT(far / (img.width() * img.height()), 25.0);
+    // ... and not the bitmap's pixels doubled.
+    EXPECT_GT(finer, twin.width() * twin.height() / 100);
+  }
+}
+
 TEST(InstalledBitmaps, RowPaddingIsClearSoTheBuildIsRepeatable) {
   // The bytes that fill each row of a bitmap up to four bytes carry no
   // picture; left unset they would make every build write different files.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,94 @@ TEST_F(SketchPanels, UpliftFromItsStartToTheHeel) {
   ExpectPolygon(pic.Lines(), 0, {{580, 850}, {900, 850}, {580, 870}}, kWaterLine);
   EXPECT_EQ(FillColours(pic), std::vector<std::int32_t>{kWaterFill});
   ExpectTexts(pic, {{" 20.000", 556, 934, 90}, {"  1.00", 504, 826, 0}});
+}
+
+}  // namespace
+
+namespace {
+
+// The upright texts of a recording (size-9 cells: 12 units a byte, 24
+// high) as boxes, and whether any two of them overlap or (where asked) a
+// level line crosses one.
+struct LabelBox {
+  std::string text;
+  double left, top, right, bottom;
+};
+std::vector<LabelBox> LabelBoxes(const RecordingCanvas& pic) {
+  std::vector<LabelBox> boxes;
+  for (const auto& t : pic.Texts())
+    boxes.push_back({t.text, t.x1, t.y1, t.x1 + 12.0 * static_cast<double>(t.text.size()), t.y1 + 24});
+  return boxes;
+}
+void ExpectLabelsApart(const RecordingCanvas& pic, bool clearOfLines) {
+  const auto boxes = LabelBoxes(pic);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const LabelBox &a = boxes[i], &b = boxes[j];
+      EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+          << a.text << " covers " << b.text;
+    }
+    for (const auto& l : pic.Lines()) {
+      if (!clearOfLines || l.y1 != l.y2) continue;
+      const LabelBox& a = boxes[i];
+      EXPECT_FALSE(l.y1 > a.top + 0.5 && l.y1 < a.bottom - 0.5 && std::min(l.x1, l.x2) < a.right &&
+                   a.left < std::max(l.x1, l.x2))
+          << "the line at " << l.y1 << " crosses " << a.text;
+    }
+  }
+}
+
+// Labels that would stand on one another in the sketch (the top and bottom
+// of a thin layer of earth pressure, a tide level just above another) are
+// kept apart and clear of the levels' lines, each still on its level.
+TEST_F(SketchPanels, LabelsOfCloseLevelsStandApartAndClearOfTheLines) {
+  // A layer 0.1 m thick (8.3 units) under labels 24 units high.
+  const double levels[4] = {2.0, 1.9, 1.9, -4.0};
+  const double values[4] = {5.826, 10.195, 10.0, 30.0};
+  for (std::int16_t i = 0; i < 4; ++i) {
+    Block().Set荷重土圧(i, 1, levels[i]);
+    Block().Set荷重土圧(i, 16, values[i]);
+  }
+  Surface earth;
+  LoadSketchPanels::DrawSketchEarthPressure(Block(), earth, PlanePoint{950, 100}, 400, 500, PlaneRect(0, 6, 30, 0), 0);
+  ExpectLabelsApart(earth, false);
+  const double y19 = 600 - 5.9 * 500.0 / 6;
+  const auto texts = earth.Texts();
+  ASSERT_EQ(texts.size(), 4u);
+  // Each on its level: the top of a layer hanging below it, the bottom
+  // standing on it; the first at the wall line.
+  EXPECT_EQ(texts[0].text, "5.826");
+  EXPECT_NEAR(texts[0].x1, 950, 1e-3);
+  EXPECT_NEAR(texts[0].y1, 100, 1e-3);
+  EXPECT_EQ(texts[1].text, "10.195");
+  EXPECT_NEAR(texts[1].y1, y19 - 24, 1e-3);
+  EXPECT_GT(texts[1].x1, 950 + 60 - 1e-3) << "right of 5.826";
+  EXPECT_NEAR(texts[2].y1, y19, 1e-3);
+  EXPECT_NEAR(texts[3].y1, 576, 1e-3);
+
+  // R.W.L 0.1 m above H.W.L, and L.W.L far below or 0.1 m below it too.
+  for (const double low : {0.0, 1.4}) {
+    SCOPED_TRACE(low);
+    Block().Set潮位(2, 1.6);
+    Block().Set潮位(1, low);
+    Surface pic;
+    ScreenGraph tide;
+    tide.SetPicBox(pic);
+    tide.SetFrame(PlanePoint{480, 100}, 500, 500);
+    tide.SetDataRect(0, 6, 5, 0);
+    double scale = 0;
+    tide.GraphFrameAdjust(1, scale);
+    LoadSketchPanels::DrawSketchTideLevels(Block(), pic, tide);
+    ExpectLabelsApart(pic, true);
+    const double k = 500.0 / 6;
+    const auto lines = pic.Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    const double at[3] = {600 - 5.5 * k, 600 - 5.6 * k, 600 - (low + 4) * k};
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_NEAR(lines[i].y1, at[i], 1e-3);
+      EXPECT_LE(std::max(lines[i].x1, lines[i].x2), 480 + 1e-3) << "seaward of the toe";
+    }
+  }
 }
 
 }  // namespace
