@@ -55,6 +55,9 @@ command -v cmake >/dev/null || need+=(cmake)
 command -v ninja >/dev/null || need+=(ninja-build)
 command -v g++ >/dev/null || need+=(g++)
 dpkg -s qt6-base-dev >/dev/null 2>&1 || need+=(qt6-base-dev)
+# The print server's library (Qt prints through it too): 印刷 asks it
+# whether a printer's queue takes jobs and whether it is stopped.
+dpkg -s libcups2-dev >/dev/null 2>&1 || need+=(libcups2-dev)
 dpkg -s libgtest-dev >/dev/null 2>&1 || need+=(libgtest-dev)
 dpkg -s fonts-noto-cjk >/dev/null 2>&1 || need+=(fonts-noto-cjk)
 # Qt's own Japanese texts of the dialogs (the program starts in English

@@ -98,6 +98,7 @@ int RunProgram(int& argc, char** argv) {
   // Qt takes the user's locale; numbers in files always use "." whatever it is.
   std::setlocale(LC_NUMERIC, "C");
   // Qt's own parts of the dialogs in Japanese, as the rest of the program.
+  const auto ownTexts = QtPlatform::InstallOwnTranslations();
   const auto qtTexts = QtPlatform::InstallQtTranslations();
   QtPlatform::Install();
   QtPlatform::KeepDialogStateWith(Session::AppName);

@@ -14,6 +14,7 @@
 #include <QRawFont>
 #include <QString>
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -202,7 +203,10 @@ void MendTextMaps(QByteArray& pdf, const std::vector<ReportLayout::Sheet>& sheet
 
 }  // namespace
 
-QByteArray Make(const std::vector<ReportLayout::Sheet>& sheets) {
+namespace {
+
+// The PDF paint makes of the sheets, its text maps mended.
+QByteArray PdfOf(const std::vector<ReportLayout::Sheet>& sheets, const std::function<void(QPdfWriter&)>& paint) {
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
@@ -211,10 +215,23 @@ QByteArray Make(const std::vector<ReportLayout::Sheet>& sheets) {
     pdf.setResolution(1200);
     pdf.setTitle(QString::fromStdString(Title(sheets)));
     pdf.setCreator(QStringLiteral("Vantor2"));
-    PaintSheets(pdf, sheets);
+    paint(pdf);
   }
   MendTextMaps(bytes, sheets);
   return bytes;
+}
+
+}  // namespace
+
+QByteArray Make(const std::vector<ReportLayout::Sheet>& sheets) {
+  return PdfOf(sheets, [&](QPdfWriter& pdf) { PaintSheets(pdf, sheets); });
+}
+
+QByteArray MakeOnPaper(const std::vector<ReportLayout::Sheet>& sheets, const QPageLayout& layout) {
+  return PdfOf(sheets, [&](QPdfWriter& pdf) {
+    pdf.setPageLayout(layout);
+    PaintSheetsOnPaper(pdf, sheets);
+  });
 }
 
 void Save(const std::filesystem::path& path, const QByteArray& pdf, const Rights& rights) {

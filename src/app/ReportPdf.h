@@ -51,6 +51,10 @@ std::string Title(const std::vector<ReportLayout::Sheet>& sheets);
 
 // The PDF of the sheets: A4 pages, the fonts embedded, the title.
 QByteArray Make(const std::vector<ReportLayout::Sheet>& sheets);
+// The same PDF with its pages on the paper of layout (a printer's after
+// its dialog), each sheet where PaintSheetsOnPaper puts it: the same
+// text, fonts and title as Make's.
+QByteArray MakeOnPaper(const std::vector<ReportLayout::Sheet>& sheets, const QPageLayout& layout);
 
 // The most rights a PDF takes: the read and write bits of what it was
 // made from (the case's file; for the command-line tool, the chapter

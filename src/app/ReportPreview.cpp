@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -30,6 +31,7 @@
 #include <unistd.h>
 
 #include "app/ReportPainter.h"
+#include "app/PrintJob.h"
 #include "app/ReportPdf.h"
 #include "base/FileCauses.h"
 #include "design/Session.h"
@@ -294,6 +296,29 @@ std::string OverwriteQuestion(const std::string& path, const std::string& name) 
   if (::lstat(path.c_str(), &st) == 0 && st.st_uid != ::geteuid())
     text += "\nこのファイルは " + ReportLayout::UserName(st.st_uid) + " のものです（このユーザーのものではありません）。";
   return text;
+}
+
+// Qt's print dialog looks at the file named for 「PDF ファイルに出力」
+// itself before it closes: it opens it to append (a named pipe there
+// keeps the window waiting for a reader, a link is followed), makes and
+// removes it where it is not there, and asks its own question over a file
+// that is, naming neither its owner nor a link. The PDF is the program's to
+// write as PDF保存 writes it, so the dialog's Print button closes it at
+// once when the file is chosen, and goes through the dialog's check of its
+// other fields when a printer is. A dialog not built as this expects
+// offers no file at all (PDF保存 writes one). The file's name box starts
+// with proposed.
+void OfferFileAsSaved(QPrintDialog& dialog, const QString& proposed) {
+  auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!name || !buttons || !QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields()))) {
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    return;
+  }
+  name->setText(proposed);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, name] {
+    if (name->isEnabled() || !QMetaObject::invokeMethod(&dialog, "_q_checkFields")) dialog.accept();
+  });
 }
 
 std::string Setting(const char* key) {
@@ -794,6 +819,7 @@ void ReportPreview::showEvent(QShowEvent* e) {
 
 void ReportPreview::cmdPrint_Click() {
   if (sheets_.empty()) return;
+  if (!PrintJob::PrintersOrFileWanted()) return;
   QPrinter printer(QPrinter::HighResolution);
   // The sheet's own margins are the layout's: A4 without margins prints it
   // at its size; the paper, orientation and margins chosen in the dialog
@@ -810,6 +836,8 @@ void ReportPreview::cmdPrint_Click() {
   dialog.setWindowTitle("印刷");
   dialog.setMinMax(1, lastPage);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, true);
+  // A file is proposed where PDF保存 proposes one.
+  OfferFileAsSaved(dialog, QString::fromStdString((std::filesystem::path(pdfFolder_) / pdfName_).string()));
   if (dialog.exec() != QDialog::Accepted) return;
   std::vector<ReportLayout::Sheet> chosen;
   const int current = CurrentSheet();
@@ -834,9 +862,55 @@ void ReportPreview::cmdPrint_Click() {
       for (const ReportLayout::Sheet& s : chosen) copied.insert(copied.end(), static_cast<std::size_t>(copies), s);
     chosen = std::move(copied);
   }
-  Platform::Current().ui->PushBusy();
-  ReportPdf::PaintSheetsOnPaper(printer, chosen);
-  Platform::Current().ui->PopBusy();
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    PrintToFile(printer.outputFileName().toStdString(), chosen, printer.pageLayout());
+    return;
+  }
+  Platform::UserInterface& ui = *Platform::Current().ui;
+  PrintJob::Job job;
+  job.printer = printer.printerName().toStdString();
+  job.sheets = chosen.size();
+  job.copies = printer.supportsMultipleCopies() ? printer.copyCount() : 1;
+  const std::string line = PrintJob::HandOver(job, [&] {
+    ui.PushBusy();
+    ReportPdf::PaintSheetsOnPaper(printer, chosen);
+    ui.PopBusy();
+    return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+  });
+  if (!line.empty()) status->showMessage(QString::fromStdString(line));
+}
+
+// 「PDF ファイルに出力」: the sheets chosen, on the paper chosen, written as
+// PDF保存 writes its PDF: the same question over a name taken, the same
+// text, the case's rights, the same refusals.
+void ReportPreview::PrintToFile(std::string path, const std::vector<ReportLayout::Sheet>& sheets,
+                                const QPageLayout& paper) {
+  Platform::UserInterface& ui = *Platform::Current().ui;
+  if (std::filesystem::path(path).filename().empty()) {
+    Platform::MsgBox("出力するファイルの名前がありません: " + TextFile::ShownName(path), Platform::Buttons::OK,
+                     Platform::Icon::Exclamation, Session::AppTitle);
+    return;
+  }
+  if (!HasPdfExtension(path)) path += ".pdf";
+  const std::filesystem::path p(path);
+  if (NameTaken(path) &&
+      Platform::MsgBox(OverwriteQuestion(path, p.filename().string()), Platform::Buttons::YesNo,
+                       Platform::Icon::Exclamation, Session::AppTitle, Platform::Answer::No) != Platform::Answer::Yes)
+    return;
+  ui.PushBusy();
+  const QByteArray pdf = ReportPdf::MakeOnPaper(sheets, paper);
+  try {
+    ReportPdf::Save(path, pdf, pdfRights_);
+  } catch (const std::exception& e) {
+    ui.PopBusy();
+    Platform::MsgBox(ReportPdf::CannotSave(path, e), Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
+    return;
+  }
+  ui.PopBusy();
+  pdfFolder_ = p.parent_path().string();
+  pdfName_ = p.filename().string();
+  KeepSetting("PdfFolder", pdfFolder_);
+  status->showMessage(QString::fromStdString("PDF ファイルに出力しました: " + TextFile::ShownName(path)));
 }
 
 void ReportPreview::cmdPdf_Click() {

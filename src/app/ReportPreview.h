@@ -26,6 +26,7 @@
 #include "printfile/ReportLayout.h"
 
 class QAbstractScrollArea;
+class QPageLayout;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -134,6 +135,7 @@ class ReportPreview : public QDialog {
   void ApplyFit();
   void ZoomBy(int steps, QPoint anchor);
   void KeepSettings();
+  void PrintToFile(std::string path, const std::vector<ReportLayout::Sheet>& sheets, const QPageLayout& paper);
 
   ReportPreviewDetail::SheetArea* area_ = nullptr;
   QHBoxLayout* bar_ = nullptr;       // the buttons, and the navigation where it fits

@@ -112,8 +112,21 @@ int ScriptedProcesses::ExitCode(int) {
   return c;
 }
 
+PrinterQueue ScriptedPrinters::Queue(const std::string& name) {
+  asked.push_back(name);
+  const auto it = queues.find(name);
+  if (it == queues.end() || it->second.empty()) {
+    PrinterQueue none;
+    none.reach = PrinterQueue::Reach::NotFound;
+    return none;
+  }
+  PrinterQueue q = it->second.front();
+  if (it->second.size() > 1) it->second.pop_front();
+  return q;
+}
+
 FakePlatform::FakePlatform() {
-  Install({&ui, &fatal, &settings, &processes, &documents, &instance, &clock});
+  Install({&ui, &fatal, &settings, &processes, &documents, &instance, &clock, &printers});
 }
 
 FakePlatform::~FakePlatform() { Install({}); }

@@ -159,6 +159,22 @@ class FixedClock : public Clock {
   LocalTime time{2026, 12, 12, 9, 5, 7};
 };
 
+// The print server as the test sets it: the list, and for each printer
+// the answers to the questions about its queue in turn (the last one
+// answers every question after it). A printer not in queues is not found.
+class ScriptedPrinters : public Printers {
+ public:
+  PrinterList List() override {
+    ++listed;
+    return list;
+  }
+  PrinterQueue Queue(const std::string& name) override;
+  PrinterList list{true, "", {"事務所のプリンター"}};
+  std::map<std::string, std::deque<PrinterQueue>> queues{{"事務所のプリンター", {PrinterQueue{}}}};
+  int listed = 0;
+  std::vector<std::string> asked;  // the printers asked about, in order
+};
+
 struct FakePlatform {
   FakePlatform();
   ~FakePlatform();
@@ -169,6 +185,7 @@ struct FakePlatform {
   RecordingDocuments documents;
   FlagInstance instance;
   FixedClock clock;
+  ScriptedPrinters printers;
 };
 
 }  // namespace Platform

@@ -132,6 +132,16 @@ class SystemClock : public Clock {
   }
 };
 
+class NoPrinters : public Printers {
+ public:
+  PrinterList List() override { return {}; }
+  PrinterQueue Queue(const std::string&) override {
+    PrinterQueue q;
+    q.reach = PrinterQueue::Reach::NotFound;
+    return q;
+  }
+};
+
 Services& Installed() {
   static Services s;
   return s;
@@ -145,7 +155,8 @@ Services& Defaults() {
   static NoDocuments documents;
   static NoOtherInstance instance;
   static SystemClock clock;
-  static Services s{&ui, &fatal, &settings, &processes, &documents, &instance, &clock};
+  static NoPrinters printers;
+  static Services s{&ui, &fatal, &settings, &processes, &documents, &instance, &clock, &printers};
   return s;
 }
 
@@ -161,6 +172,7 @@ Services& Current() {
   if (!s.documents) s.documents = d.documents;
   if (!s.instance) s.instance = d.instance;
   if (!s.clock) s.clock = d.clock;
+  if (!s.printers) s.printers = d.printers;
   return s;
 }
 

@@ -1,7 +1,7 @@
 // The services the program needs from its surroundings: message boxes and
 // file dialogs, ending the program after a fatal message, the per-user
 // settings store, child programs, the desktop's document handler, the
-// single-instance test and the clock. The core reaches them only through
+// single-instance test, the clock and the print server's queues. The core reaches them only through
 // the accessor at the bottom; main() installs the Qt side, tests install
 // the fakes of Fakes.h.
 #pragma once
@@ -163,6 +163,37 @@ class Clock {
   virtual LocalTime Now() = 0;
 };
 
+// The printers of the machine as the print server lists them.
+struct PrinterList {
+  // Whether the print server answered; when it did not, why (its words).
+  bool reached = true;
+  std::string cause;
+  std::vector<std::string> names;
+};
+
+// A printer's queue as the print server says it stands.
+struct PrinterQueue {
+  enum class Reach {
+    Reached,   // the server answered about the printer
+    NoServer,  // no print server answered
+    NotFound,  // the server has no printer of that name
+  };
+  Reach reach = Reach::Reached;
+  bool accepting = true;  // it takes new jobs
+  bool stopped = false;   // it prints nothing: its jobs wait until it is started again
+  // What the server or its administrator says of the state (may be
+  // empty); where it was not reached, why.
+  std::string message;
+};
+
+class Printers {
+ public:
+  virtual ~Printers() = default;
+  virtual PrinterList List() = 0;
+  // Asked afresh each time, never from a copy kept.
+  virtual PrinterQueue Queue(const std::string& name) = 0;
+};
+
 struct Services {
   UserInterface* ui = nullptr;
   FatalStop* fatal = nullptr;
@@ -171,12 +202,13 @@ struct Services {
   DocumentOpener* documents = nullptr;
   SingleInstance* instance = nullptr;
   Clock* clock = nullptr;
+  Printers* printers = nullptr;
 };
 
 // The current services. Any slot left empty falls back to a headless
 // default: messages go to standard error and answer OK, dialogs cancel,
 // settings are kept in memory, nothing can be started, the clock is the
-// system clock.
+// system clock, there are no printers.
 Services& Current();
 void Install(const Services& services);
 

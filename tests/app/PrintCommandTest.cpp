@@ -7,18 +7,27 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <iterator>
 
 #include "app/MainWindowFixture.h"
 #include "app/PrintCommand.h"
+#include "app/PrintJob.h"
+#include "platform/Fakes.h"
 #include "app/ReportPreview.h"
 #include "base/TextFile.h"
 #include "datafile/ChangeTracking.h"
@@ -187,6 +196,111 @@ TEST_F(PrintCommandTest, ThePdfTakesTheRightsOfItsCaseWhateverFileItReplaces) {
     EXPECT_GT(st.st_size, 0);
     EXPECT_FALSE(Colleague::CanRead(pdf));
     EXPECT_NE(Colleague::Run({"dd", "if=/dev/null", "of=" + pdf.string(), "conv=notrunc", "status=none"}), 0);
+    platform->ui.messages.clear();
+  }
+}
+
+// 印刷 to 「PDF ファイルに出力」 of his case kept at 0600, where a
+// colleague put something under the name in a folder the group shares:
+// the file goes through the PDF's own save, never through what stands
+// there. The dialog proposes the case's folder and name; the question
+// names her; her file is replaced by his at his case's rights, her link is
+// neither followed nor replaced, her named pipe receives nothing (the
+// dialog never opens it); the status bar says where the file went.
+TEST_F(PrintCommandTest, PrintingToAFileSavesThePdfAsPdfSaveDoes) {
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path group = tempDir / "group";
+  Colleague::SharedFolder(group, 02770);
+  SaveAndOpen(tempDir / "p9.VT2", 0600);
+  Calculate();
+  const fs::path herFile = tempDir / "hers.pdf";
+  const std::string question = "既存の [p9.pdf] に上書きしますか？\nこのファイルは nobody のものです（このユーザーのものではありません）。";
+  const std::string cannot = " ﾌｧｲﾙに保存できません。\n原因: ";
+  struct Case {
+    const char* what;
+    fs::path pdf;
+    std::function<void(const fs::path&)> plant;
+    bool saved;  // else refused, what stands there left as it was
+  };
+  int reader = -1;
+  const Case cases[] = {
+      {"nothing there", tempDir / "p9.pdf", [](const fs::path&) {}, true},
+      {"her 0666 file", group / "p9.pdf",
+       [](const fs::path& pdf) {
+         std::ofstream(pdf) << "hers";
+         ASSERT_EQ(::chmod(pdf.c_str(), 0666), 0);
+         Colleague::Give(pdf);
+       },
+       true},
+      {"her link to her file", group / "p9.pdf", [&](const fs::path& pdf) { Colleague::Link(herFile, pdf); }, false},
+      {"her named pipe, read by her", group / "p9.pdf",
+       [&](const fs::path& pdf) {
+         ASSERT_EQ(::mkfifo(pdf.c_str(), 0666), 0);
+         Colleague::Give(pdf);
+         reader = ::open(pdf.c_str(), O_RDONLY | O_NONBLOCK);
+         ASSERT_GE(reader, 0);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(herFile) << "hers";
+    c.plant(c.pdf);
+    struct stat before {};
+    const bool planted = ::lstat(c.pdf.c_str(), &before) == 0;
+    if (planted) platform->ui.Answer(Platform::Answer::Yes);
+    QString proposed, status;
+    const bool shown = Print([&](ReportPreview& p) {
+      QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        auto* name = dialog->findChild<QLineEdit*>("filename");
+        ASSERT_TRUE(name);
+        proposed = name->text();
+        name->setText(QString::fromStdString(c.pdf.string()));
+        // 「PDF ファイルに出力」, the last of the dialog's printers.
+        auto* printers = dialog->findChild<QComboBox*>("printers");
+        ASSERT_TRUE(printers);
+        printers->setCurrentIndex(printers->count() - 1);
+        dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)
+            ->button(QDialogButtonBox::Ok)
+            ->click();
+        if (QApplication::activeModalWidget() == dialog) dialog->reject();
+      });
+      p.cmdPrint->click();
+      status = p.status->currentMessage();
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(proposed.toStdString(), (tempDir / "p9.pdf").string());
+    std::vector<std::string> expected;
+    if (planted) expected.push_back(question);
+    if (!c.saved) expected.push_back(c.pdf.string() + cannot);
+    ASSERT_EQ(Messages().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      EXPECT_EQ(Messages()[i].substr(0, expected[i].size()), expected[i]) << Messages()[i];
+    struct stat st {};
+    ASSERT_EQ(::lstat(c.pdf.c_str(), &st), 0);
+    if (c.saved) {
+      EXPECT_EQ(status.toStdString(), "PDF ファイルに出力しました: " + c.pdf.string());
+      EXPECT_TRUE(S_ISREG(st.st_mode));
+      EXPECT_EQ(st.st_uid, ::geteuid());
+      EXPECT_EQ(st.st_mode & 07777, 0600u);
+      EXPECT_GT(st.st_size, 1000);
+      EXPECT_FALSE(Colleague::CanRead(c.pdf));
+    } else {
+      EXPECT_EQ(st.st_ino, before.st_ino) << "what stands there stays";
+      EXPECT_EQ(st.st_uid, Colleague::kUid);
+    }
+    std::ifstream in(herFile);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "hers");
+    if (reader >= 0) {
+      char byte = 0;
+      EXPECT_LE(::read(reader, &byte, 1), 0) << "nothing went into her pipe";
+      ::close(reader);
+      reader = -1;
+    }
+    fs::remove(c.pdf);
+    fs::remove(herFile);
     platform->ui.messages.clear();
   }
 }
@@ -380,3 +494,125 @@ TEST_F(PrintCommandTest, AReopenedCaseFindsTheReportOfItsFileCurrentAfterARestar
 }
 
 }  // namespace print_command_test
+
+// What 印刷 says of a job for a printer, through the printer port as the
+// print server would answer: no printer at all, a queue that refuses jobs,
+// a server that does not answer, a stopped queue where the job waits, a
+// job handed over; the queue is asked before the job is painted and again
+// after.
+namespace print_job_test {
+
+using Platform::PrinterQueue;
+using Reach = PrinterQueue::Reach;
+
+PrinterQueue Queue(Reach reach, bool accepting, bool stopped, const std::string& message = "") {
+  PrinterQueue q;
+  q.reach = reach;
+  q.accepting = accepting;
+  q.stopped = stopped;
+  q.message = message;
+  return q;
+}
+
+const PrinterQueue kReady = Queue(Reach::Reached, true, false);
+
+TEST(PrintJob, EachStateOfTheQueueIsSaidNamingThePrinter) {
+  struct Case {
+    const char* what;
+    std::vector<PrinterQueue> answers;  // before the job, after it
+    bool driverPrints;
+    int copies;
+    bool painted;
+    std::string message;  // empty: none
+    Platform::Icon icon;
+    std::string status;
+  };
+  const std::string refused = "プリンター「経理室」で印刷できません。\n原因: ";
+  const Case cases[] = {
+      {"handed over", {kReady}, true, 1, true, "", Platform::Icon::None, "プリンター「経理室」に 3 枚の印刷を渡しました。"},
+      {"handed over, the printer makes the copies", {kReady}, true, 2, true, "", Platform::Icon::None,
+       "プリンター「経理室」に 3 枚 × 2 部の印刷を渡しました。"},
+      {"refusing jobs", {Queue(Reach::Reached, false, false, "トナー交換中")}, true, 1, false,
+       refused + "プリンターが印刷を受け付けていません（トナー交換中）。", Platform::Icon::Exclamation, ""},
+      {"refusing and stopped, no words of the server", {Queue(Reach::Reached, false, true)}, true, 1, false,
+       refused + "プリンターが印刷を受け付けていません。", Platform::Icon::Exclamation, ""},
+      {"no print server", {Queue(Reach::NoServer, true, false, "Connection refused")}, true, 1, false,
+       refused + "印刷サーバーに接続できません（Connection refused）。", Platform::Icon::Exclamation, ""},
+      {"the printer gone from the server", {Queue(Reach::NotFound, true, false)}, true, 1, false,
+       refused + "印刷サーバーにこのプリンターがありません。", Platform::Icon::Exclamation, ""},
+      {"stopped: the job waits", {Queue(Reach::Reached, true, true, "Paused")}, true, 1, true,
+       "プリンター「経理室」は停止しています（Paused）。\n印刷（3 枚）は、プリンターが再開されるまで待ち行列で待ちます。",
+       Platform::Icon::Information,
+       "プリンター「経理室」に 3 枚の印刷を渡しました。（プリンターは停止中で、印刷は待っています）"},
+      {"refusing once the job was handed over", {kReady, Queue(Reach::Reached, false, false)}, true, 1, true,
+       "プリンター「経理室」に印刷（3 枚）を渡しましたが、印刷されていないおそれがあります。\n原因: "
+       "プリンターが印刷を受け付けていません。\n印刷されたかどうかを、プリンターで確かめてください。",
+       Platform::Icon::Exclamation, "プリンター「経理室」に 3 枚の印刷を渡しました。"},
+      {"the driver failed", {kReady}, false, 1, true, "プリンター「経理室」に印刷（3 枚）を渡せませんでした。",
+       Platform::Icon::Exclamation, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Platform::FakePlatform platform;
+    platform.printers.queues = {{"経理室", {c.answers.begin(), c.answers.end()}}};
+    bool painted = false;
+    const std::string status = PrintJob::HandOver({"経理室", 3, c.copies}, [&] {
+      painted = true;
+      return c.driverPrints;
+    });
+    EXPECT_EQ(painted, c.painted);
+    EXPECT_EQ(status, c.status);
+    if (c.message.empty()) {
+      EXPECT_TRUE(platform.ui.messages.empty()) << platform.ui.messages.front().text;
+    } else {
+      ASSERT_EQ(platform.ui.messages.size(), 1u);
+      EXPECT_EQ(platform.ui.messages[0].text, c.message);
+      EXPECT_EQ(platform.ui.messages[0].icon, c.icon);
+      EXPECT_EQ(platform.ui.messages[0].title, Platform::AppTitle);
+    }
+    // Asked before, and after a job painted without fault.
+    const std::size_t asks = painted && c.driverPrints ? 2 : 1;
+    EXPECT_EQ(platform.printers.asked, std::vector<std::string>(asks, "経理室"));
+  }
+}
+
+// Before the dialog: a machine without a printer, or whose print server
+// does not answer, is said so, and the dialog (with its PDF file only)
+// opens only when the engineer says so.
+TEST(PrintJob, NoPrinterIsSaidBeforeTheDialog) {
+  const std::string fileOnly = "印刷ダイアログでは「PDF ファイルに出力」だけを選べます。印刷ダイアログを開きますか？";
+  struct Case {
+    const char* what;
+    Platform::PrinterList list;
+    std::optional<Platform::Answer> answer;
+    std::string message;
+    bool open;
+  };
+  const Case cases[] = {
+      {"a printer", {true, "", {"経理室"}}, std::nullopt, "", true},
+      {"none", {true, "", {}}, Platform::Answer::Cancel, "このコンピューターにはプリンターがありません。\n" + fileOnly, false},
+      {"none, the file wanted", {true, "", {}}, Platform::Answer::OK,
+       "このコンピューターにはプリンターがありません。\n" + fileOnly, true},
+      {"no print server", {false, "Connection refused", {}}, Platform::Answer::Cancel,
+       "印刷サーバーに接続できないため、プリンターで印刷できません。\n原因: 印刷サーバーに接続できません（Connection "
+       "refused）。\n" +
+           fileOnly,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Platform::FakePlatform platform;
+    platform.printers.list = c.list;
+    if (c.answer) platform.ui.Answer(*c.answer);
+    EXPECT_EQ(PrintJob::PrintersOrFileWanted(), c.open);
+    if (c.message.empty()) {
+      EXPECT_TRUE(platform.ui.messages.empty());
+    } else {
+      ASSERT_EQ(platform.ui.messages.size(), 1u);
+      EXPECT_EQ(platform.ui.messages[0].text, c.message);
+      EXPECT_EQ(platform.ui.messages[0].buttons, Platform::Buttons::OKCancel);
+    }
+  }
+}
+
+}  // namespace print_job_test

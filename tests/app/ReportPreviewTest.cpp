@@ -7,6 +7,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTranslator>
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +46,7 @@
 #include "printfile/ReportLayout.h"
 #include "support/ValidCase.h"
 #include "ui/GuiSupport.h"
+#include "ui/platform/QtPlatform.h"
 #include "ui/pages/PageTransfer.h"
 
 namespace {
@@ -831,6 +838,117 @@ TEST_F(ReportPreviewTest, PrintingGoesThroughThePrintDialogAndTheSamePainter) {
   ASSERT_FALSE(pages.empty());
   EXPECT_NE(pages.back().find(ReportPainter::PageNumberText(static_cast<int>(sheets) - 1)), std::string::npos)
       << pages.back();
+}
+
+// A machine without a printer: 印刷 says so before its dialog, which
+// opens only when the engineer says so, and then proposes the PDF file in
+// the case's folder under the case's name. The file printed carries the
+// very text of vantor2-pdf's PDF of the same print folder (no look-alike
+// of a character in place of the one the sheet shows).
+TEST_F(ReportPreviewTest, WithoutAPrinterTheDialogWritesThePdfOfThePdfTool) {
+  const fs::path cases = tempDir / "cases";
+  fs::create_directory(cases);
+  Calculate();
+  W().Case().SetPathName((cases / "岸壁C.VT2").string());
+  platform->printers.list = {true, "", {}};
+  const std::string noPrinter =
+      "このコンピューターにはプリンターがありません。\n印刷ダイアログでは「PDF ファイルに出力」だけを選べます。印刷ダイアログを開きますか？";
+  bool dialogShown = false;
+  QString proposed;
+  const auto dialogWatch = [&] {
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      dialogShown = dialog != nullptr;
+      if (!dialog) return;
+      proposed = dialog->findChild<QLineEdit*>("filename")->text();
+      dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)
+          ->button(QDialogButtonBox::Ok)
+          ->click();
+    });
+  };
+  platform->ui.Answer(Platform::Answer::Cancel);
+  Print([&](ReportPreview& p) {
+    dialogWatch();
+    p.cmdPrint->click();
+    QApplication::processEvents();
+  });
+  EXPECT_EQ(Messages(), std::vector<std::string>{noPrinter});
+  EXPECT_FALSE(dialogShown);
+  platform->ui.messages.clear();
+
+  const fs::path printed = cases / "岸壁C.pdf";
+  QString status;
+  platform->ui.Answer(Platform::Answer::OK);
+  Print([&](ReportPreview& p) {
+    dialogWatch();
+    p.cmdPrint->click();
+    status = p.status->currentMessage();
+  });
+  EXPECT_EQ(Messages(), std::vector<std::string>{noPrinter});
+  EXPECT_TRUE(dialogShown);
+  EXPECT_EQ(proposed.toStdString(), printed.string());
+  EXPECT_EQ(status.toStdString(), "PDF ファイルに出力しました: " + printed.string());
+  const fs::path tool = tempDir / "tool.pdf";
+  const PdfReading::Run run = PdfReading::Start(VANTOR_PDF_TOOL, {Session::PrintFolder.string(), tool.string()});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const auto expected = PdfReading::PageTexts(tool, false);
+  ASSERT_GT(expected.size(), 20u);
+  EXPECT_EQ(PdfReading::PageTexts(printed, false), expected);
+  EXPECT_EQ(PdfReading::ReadInfo(printed).pageSizes, PdfReading::ReadInfo(tool).pageSizes);
+}
+
+// Every text of the print dialog and of its printer properties in
+// Japanese: Qt's catalogue, and the program's own where Qt's has none
+// ("Pages", the duplex choices, "Advanced"). The paper sizes, units and
+// sheet layouts are names and numbers.
+TEST_F(ReportPreviewTest, ThePrintDialogSpeaksJapanese) {
+  const auto own = QtPlatform::InstallOwnTranslations();
+  const auto qt = QtPlatform::InstallQtTranslations();
+  ASSERT_TRUE(own);
+  ASSERT_TRUE(qt) << "Qt's Japanese catalogue (qt6-translations-l10n)";
+  Calculate();
+  const auto english = [](QString text) {
+    static const QRegularExpression allowed(R"(\(&[A-Za-z]\)|PDF|^OK$)");
+    text.remove(allowed);
+    static const QRegularExpression latin("[A-Za-z]");
+    return text.contains(latin);
+  };
+  const QStringList names = {"pageSizeCombo", "unitCombo", "pagesPerSheetCombo"};
+  const auto texts = [&](QWidget* window) {
+    QStringList t{window->windowTitle()};
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      t << w->toolTip();
+      if (auto* l = qobject_cast<QLabel*>(w)) t << l->text();
+      if (auto* b = qobject_cast<QAbstractButton*>(w)) t << b->text();
+      if (auto* g = qobject_cast<QGroupBox*>(w)) t << g->title();
+      if (auto* tabs = qobject_cast<QTabWidget*>(w))
+        for (int i = 0; i < tabs->count(); ++i) t << tabs->tabText(i);
+      if (auto* c = qobject_cast<QComboBox*>(w); c && !names.contains(c->objectName()))
+        for (int i = 0; i < c->count(); ++i) t << c->itemText(i);
+    }
+    t.removeAll(QString());
+    return t;
+  };
+  QStringList dialogTexts, propertyTexts;
+  Print([&](ReportPreview& p) {
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(dialog);
+      dialogTexts = texts(dialog);
+      QTimer::singleShot(0, [&] {
+        QWidget* properties = QApplication::activeModalWidget();
+        ASSERT_NE(properties, dialog);
+        propertyTexts = texts(properties);
+        properties->close();
+      });
+      dialog->findChild<QAbstractButton*>("properties")->click();
+      dialog->reject();
+    });
+    p.cmdPrint->click();
+  });
+  EXPECT_TRUE(dialogTexts.contains("ページ指定")) << dialogTexts.join('|').toStdString();
+  EXPECT_TRUE(propertyTexts.contains("詳細設定")) << propertyTexts.join('|').toStdString();
+  for (const QString& t : dialogTexts + propertyTexts) EXPECT_FALSE(english(t)) << t.toStdString();
 }
 
 // The sheets show when they have the cursor: their frame takes the

@@ -54,6 +54,7 @@
 #include "base/FileRead.h"
 #include "base/FileWalk.h"
 #include "base/TextChars.h"
+#include "ui/platform/CupsPrinters.h"
 #include "ui/platform/HangingBarDialogs.h"
 #include "ui/platform/InstanceLock.h"
 
@@ -608,7 +609,8 @@ void Install() {
   static QtDocuments documents;
   static LockInstance instance;
   static QtClock clock;
-  Platform::Install({&ui, &fatal, &settings, &processes, &documents, &instance, &clock});
+  static CupsPrinters printers;
+  Platform::Install({&ui, &fatal, &settings, &processes, &documents, &instance, &clock, &printers});
 }
 
 void SetDialogParent(QWidget* parent) { g_parent = parent; }
@@ -924,6 +926,68 @@ void ConfigureFileDialog(QFileDialog& dlg, const Platform::FileDialogRequest& r)
   }
   dlg.setDirectory(ExistingFolder(Q(r.initialFolder)));
   if (!r.fileName.empty()) dlg.selectFile(Q(r.fileName));
+}
+
+namespace {
+
+// The texts of Qt's print dialog that Qt's Japanese catalogue lacks, by
+// the catalogue's context and English text.
+struct OwnText {
+  const char* context;
+  const char* english;
+  const char* japanese;
+};
+constexpr OwnText kOwnTexts[] = {
+    {"QPrintSettingsOutput", "Pages", "ページ指定"},
+    {"QPrintSettingsOutput",
+     "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: "
+     "3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+     "印刷するページと範囲を「,」で区切って指定します。範囲は二つの数を「-」で結びます。例: 3,5-7,9 は 3、5、6、7、9 "
+     "ページを印刷します。"},
+    {"QPrintSettingsOutput", "Double Sided Printing", "両面印刷"},
+    {"QPrintSettingsOutput", "Off", "しない"},
+    {"QPrintSettingsOutput", "Long side binding", "長辺とじ"},
+    {"QPrintSettingsOutput", "Short side binding", "短辺とじ"},
+    {"QPrintPropertiesWidget", "Advanced", "詳細設定"},
+    {"QPrintPropertiesWidget", "There are conflicts in some options. Please fix them.",
+     "両立しない設定があります。設定を直してください。"},
+    {"QPrintPropertiesDialog", "Page Setup Conflicts", "ページ設定の矛盾"},
+    {"QPrintPropertiesDialog", "There are conflicts in page setup options. Do you want to fix them?",
+     "ページ設定に両立しない設定があります。直しますか？"},
+    {"QPrintPropertiesDialog", "Advanced Option Conflicts", "詳細設定の矛盾"},
+    {"QPrintPropertiesDialog", "There are conflicts in some advanced options. Do you want to fix them?",
+     "詳細設定に両立しない設定があります。直しますか？"},
+    {"QPrintDialog", "Invalid Pages Definition", "ページ指定の誤り"},
+    {"QPrintDialog",
+     "%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define ranges and "
+     "make sure ranges do not intersect with each other.",
+     "「%1」はページの指定として正しくありません。ページと範囲は「,」で区切り、範囲は二つの数を「-」で結んで、"
+     "範囲が重ならないように指定してください。"},
+    {"QPrintDialog", "Duplex Settings Conflicts", "両面印刷の設定の矛盾"},
+    {"QPrintDialog", "There are conflicts in duplex settings. Do you want to fix them?",
+     "両面印刷に両立しない設定があります。直しますか？"},
+};
+
+class OwnTranslator : public QTranslator {
+ public:
+  QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                    int n) const override {
+    (void)disambiguation;
+    (void)n;
+    for (const OwnText& t : kOwnTexts)
+      if (qstrcmp(t.context, context) == 0 && qstrcmp(t.english, sourceText) == 0)
+        return QString::fromUtf8(t.japanese);
+    return {};
+  }
+  bool isEmpty() const override { return false; }
+};
+
+}  // namespace
+
+std::unique_ptr<QTranslator> InstallOwnTranslations() {
+  auto translator = std::make_unique<OwnTranslator>();
+  if (!QCoreApplication::installTranslator(translator.get())) return nullptr;
+  return translator;
 }
 
 std::unique_ptr<QTranslator> InstallQtTranslations(const QString& folder) {

@@ -65,5 +65,11 @@ void UseJapaneseLocale();
 // returned translator lives. Nothing when the catalogue is not there: Qt's
 // parts then stay in English.
 std::unique_ptr<QTranslator> InstallQtTranslations(const QString& folder = {});
+// The program's own Japanese texts of Qt's parts that Qt's catalogue lacks
+// (of the print dialog: "Pages", the duplex choices, the properties'
+// "Advanced", their messages), installed in the application for as long
+// as the returned translator lives. Installed before Qt's catalogue, it
+// answers only where that one has no text.
+std::unique_ptr<QTranslator> InstallOwnTranslations();
 
 }  // namespace QtPlatform
