@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <system_error>
 #include <vector>
 
 #include "base/TextFile.h"
@@ -17,6 +18,8 @@ namespace RunRecord {
 namespace {
 
 constexpr std::string_view kHead = "Vantor2 report run 1";
+// The name the record is written under before it takes its own.
+constexpr const char* kNewName = "REPORTRUN.NEW";
 // The longest name or path kept, in bytes (a path of the system is at
 // most 4096).
 constexpr std::size_t kMostNameBytes = 4096;
@@ -248,13 +251,16 @@ void Remove(const TextFile::Folder& folder) {
 void Write(const TextFile::Folder& folder, const Record& record) {
   if (!folder.IsOpen()) return;
   try {
-    // The record is a file of its own, never another's through a link.
-    struct stat st {};
-    if (::fstatat(folder.Fd(), kName, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode)) Remove(folder);
-    TextFile::Writer out(folder, kName, TextFile::WriteMode::Atomic, 0600);
+    // Made whole under a name of its own, as the report's files are made
+    // (nothing flushed), then renamed over the record: whatever has the
+    // record's name (a link too) goes with the rename and is never
+    // followed.
+    TextFile::Writer out(folder, kNewName, TextFile::WriteMode::NewFile, 0600);
     for (const std::string& line : Lines(record)) out.Line(line);
     out.Close();
+    if (::renameat(folder.Fd(), kNewName, folder.Fd(), kName) != 0) throw std::system_error(errno, std::generic_category());
   } catch (...) {
+    (void)::unlinkat(folder.Fd(), kNewName, 0);
     Remove(folder);
   }
 }

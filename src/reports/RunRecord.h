@@ -1,9 +1,11 @@
 // The record of the last report run, kept in the print folder beside the
 // report so that a program started later knows which files that run wrote
 // and which data file held exactly its case. A small text file of the
-// user's own (made 0600, through a temporary file flushed and renamed over
-// it). It is no report file: its name is neither a print description file
-// ("*.pdt") nor a figure or page file, and the layout never reads it.
+// user's own (made 0600), written as the report's files are, with no
+// flush to disk: a crash may lose it, and a program started then finds no
+// record and no current report, the safe answer. It is no report file:
+// its name is neither a print description file ("*.pdt") nor a figure or
+// page file, and the layout never reads it.
 //
 // The text, ASCII lines, every name and path as the hex digits of its
 // UTF-8 bytes (a name may hold any byte but "/" and NUL, a line feed too):
@@ -60,9 +62,10 @@ std::optional<Record> Parse(std::string_view text);
 // following a link; nothing otherwise, and nothing for a text Parse does
 // not take. Never throws.
 std::optional<Record> Read(const TextFile::Folder& folder);
-// Writes the record into the open folder (a temporary file beside it,
-// born 0600, flushed and renamed over it; a link under the name goes
-// first and is never followed). Quietly: where it cannot be written, the
+// Writes the record into the open folder: a new file beside it
+// ("REPORTRUN.NEW", born 0600, nothing flushed) renamed over it, so that a
+// reader finds the whole record or none; a link under the name is
+// replaced, never followed. Quietly: where it cannot be written, the
 // old record is removed (as far as it can be), so that no record outlives
 // the report it tells of. Never throws.
 void Write(const TextFile::Folder& folder, const Record& record);

@@ -239,6 +239,44 @@ TEST_F(RunRecordTest, ARunThatStopsLeavesNoRecord) {
   EXPECT_FALSE(ReportRun::IsReportOf(TestReportState(), Look(dataFile), dataFile.string()));
 }
 
+// No file of a run is flushed to disk, the record neither (a crash loses
+// at most the record, and the next program finds no report current): the
+// run and the record of the data file kept afterwards ask for no flush,
+// and leave the whole record under its name, nothing beside it.
+namespace {
+int flushes = 0;
+int CountFlush(int) {
+  ++flushes;
+  return 0;
+}
+}  // namespace
+TEST_F(RunRecordTest, TheRunAndItsRecordFlushNothing) {
+  MakeValidCase({0, 0, 1, 1});
+  std::string path = dataFile.string();
+  ChangeTracking changes;
+  ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, path,
+                           TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars())));
+  struct Restore {
+    ~Restore() { TextFile::SetSyncFunction(nullptr); }
+  } restore;
+  flushes = 0;
+  TextFile::SetSyncFunction(CountFlush);
+  const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
+  ASSERT_FALSE(failure.has_value()) << failure->Message();
+  ReportRun::KeepCaseFile(TestReportState(), Look(dataFile), dataFile.string());
+  EXPECT_EQ(flushes, 0);
+  const auto record = RunRecord::Parse(FileBytes(Record()));
+  ASSERT_TRUE(record.has_value());
+  EXPECT_TRUE(record->caseFile.has_value());
+  std::vector<std::string> besides;
+  for (const auto& entry : fs::directory_iterator(Session::PrintFolder))
+    if (entry.path().filename().string().starts_with("REPORTRUN") && entry.path() != Record())
+      besides.push_back(entry.path().filename().string());
+  EXPECT_TRUE(besides.empty()) << besides.front();
+  Restart();
+  EXPECT_TRUE(ReportRun::IsReportOf(TestReportState(), Look(dataFile), dataFile.string()));
+}
+
 // A record that another user owns is not read, whatever it says.
 TEST_F(RunRecordTest, AnotherUsersRecordIsNotUsed) {
   if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
