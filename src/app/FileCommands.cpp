@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <QString>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "app/MainWindow.h"
 #include "app/RecentFiles.h"
+#include "base/OwnersRights.h"
 #include "base/TextFile.h"
 #include "datafile/DataFile.h"
 #include "design/DesignCase.h"
@@ -267,6 +269,19 @@ void KeepReportOfSavedCase(MainWindow& w, bool reportWasTheCases, const TextFile
   w.report.caseRevision = reportWasTheCases && ReportRun::IsReportOf(w.report, written, c.PathName()) ? c.Revision() : 0;
 }
 
+// After a save into the case's folder: a folder where others may take
+// the case's name (any member of a group's folder without the sticky bit
+// may replace or remove the saved file) is named to the engineer, once a
+// session for each folder.
+void WarnOfSharedFolder(const TextFile::Folder& folder, const std::string& path) {
+  static std::set<std::pair<dev_t, ino_t>> told;
+  struct stat st {};
+  if (!folder.IsOpen() || ::fstat(folder.Fd(), &st) != 0 || !TextFile::OthersMayTakeNames(st)) return;
+  if (!told.insert({st.st_dev, st.st_ino}).second) return;
+  Platform::MsgBox(TextFile::SharedFolderWarning(path), Platform::Buttons::OK, Platform::Icon::Exclamation,
+                   Session::AppTitle);
+}
+
 bool SaveUnder(MainWindow& w, std::string path) {
   FormToData(w.Pages());
   const bool reportWasTheCases = ReportIsTheCases(w);
@@ -290,6 +305,7 @@ bool SaveUnder(MainWindow& w, std::string path) {
   w.caseReadIncomplete = false;
   RecentFiles::AddRecentFile(w, path);
   w.Pages().SetMainCaption(path);
+  WarnOfSharedFolder(w.caseFolder, path);
   return true;
 }
 
@@ -513,6 +529,7 @@ bool CmdFileSave(MainWindow& w) {
     w.caseFile = path;
     w.caseReadIncomplete = false;
     RecentFiles::AddRecentFile(w, path);
+    WarnOfSharedFolder(w.caseFolder, written);
     return true;
   }
   auto path = AskSaveName(w, kUntitled, DialogFolder(w.dlgFileName));
