@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <QString>
 #include <optional>
-#include <set>
 #include <utility>
+#include <vector>
 
 #include "app/MainWindow.h"
 #include "app/RecentFiles.h"
@@ -274,10 +274,14 @@ void KeepReportOfSavedCase(MainWindow& w, bool reportWasTheCases, const TextFile
 // may replace or remove the saved file) is named to the engineer, once a
 // session for each folder.
 void WarnOfSharedFolder(const TextFile::Folder& folder, const std::string& path) {
-  static std::set<std::pair<dev_t, ino_t>> told;
+  // The folders told of, held open: a folder held keeps its inode, so one
+  // made later is never taken for one told of.
+  static std::vector<TextFile::Folder> told;
   struct stat st {};
   if (!folder.IsOpen() || ::fstat(folder.Fd(), &st) != 0 || !TextFile::OthersMayTakeNames(st)) return;
-  if (!told.insert({st.st_dev, st.st_ino}).second) return;
+  for (const TextFile::Folder& f : told)
+    if (f.SameAs(folder)) return;
+  told.push_back(folder.Copy());
   Platform::MsgBox(TextFile::SharedFolderWarning(path), Platform::Buttons::OK, Platform::Icon::Exclamation,
                    Session::AppTitle);
 }
