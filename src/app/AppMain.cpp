@@ -85,6 +85,9 @@ int RunProgram(int& argc, char** argv) {
     std::fprintf(stderr, "vantor2: %s\n", refusal.c_str());
     return 1;
   }
+  // The user's configuration and cache folders, where missing, made hers
+  // alone before Qt or a library of its makes them as the mask allows.
+  Session::MakeUsersFolders();
   // Japanese dates and sizes in Qt's dialogs too, whatever the system's
   // language, and the user's home for the dialogs also where HOME is not
   // set (both before the application object is made).

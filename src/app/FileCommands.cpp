@@ -9,9 +9,11 @@
 #include <QString>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/MainWindow.h"
 #include "app/RecentFiles.h"
+#include "base/OwnersRights.h"
 #include "base/TextFile.h"
 #include "datafile/DataFile.h"
 #include "design/DesignCase.h"
@@ -267,6 +269,23 @@ void KeepReportOfSavedCase(MainWindow& w, bool reportWasTheCases, const TextFile
   w.report.caseRevision = reportWasTheCases && ReportRun::IsReportOf(w.report, written, c.PathName()) ? c.Revision() : 0;
 }
 
+// After a save into the case's folder: a folder where others may take
+// the case's name (any member of a group's folder without the sticky bit
+// may replace or remove the saved file) is named to the engineer, once a
+// session for each folder.
+void WarnOfSharedFolder(const TextFile::Folder& folder, const std::string& path) {
+  // The folders told of, held open: a folder held keeps its inode, so one
+  // made later is never taken for one told of.
+  static std::vector<TextFile::Folder> told;
+  struct stat st {};
+  if (!folder.IsOpen() || ::fstat(folder.Fd(), &st) != 0 || !TextFile::OthersMayTakeNames(st)) return;
+  for (const TextFile::Folder& f : told)
+    if (f.SameAs(folder)) return;
+  told.push_back(folder.Copy());
+  Platform::MsgBox(TextFile::SharedFolderWarning(path), Platform::Buttons::OK, Platform::Icon::Exclamation,
+                   Session::AppTitle);
+}
+
 bool SaveUnder(MainWindow& w, std::string path) {
   FormToData(w.Pages());
   const bool reportWasTheCases = ReportIsTheCases(w);
@@ -290,6 +309,7 @@ bool SaveUnder(MainWindow& w, std::string path) {
   w.caseReadIncomplete = false;
   RecentFiles::AddRecentFile(w, path);
   w.Pages().SetMainCaption(path);
+  WarnOfSharedFolder(w.caseFolder, path);
   return true;
 }
 
@@ -513,6 +533,7 @@ bool CmdFileSave(MainWindow& w) {
     w.caseFile = path;
     w.caseReadIncomplete = false;
     RecentFiles::AddRecentFile(w, path);
+    WarnOfSharedFolder(w.caseFolder, written);
     return true;
   }
   auto path = AskSaveName(w, kUntitled, DialogFolder(w.dlgFileName));

@@ -12,6 +12,7 @@
 
 #include "app/AppMain.h"
 #include "base/FileCauses.h"
+#include "base/OwnersRights.h"
 
 namespace AppMain {
 
@@ -26,8 +27,37 @@ constexpr const char* kQtPluginFolders[] = {
     "wayland-shell-integration", "sqldrivers", "multimedia"};
 
 // Whether the folder st may take a name from someone other than its owner
-// (and the superuser).
-bool OthersMayWrite(const struct stat& st) { return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
+// (and the superuser): a group of the owner's alone is his.
+bool OthersMayWrite(const struct stat& st) { return TextFile::OthersMayWrite(st); }
+
+// Why the program folder may be replaced by someone other than the user
+// who starts the program, its installer and the superuser, through a
+// folder it is in: one of them of another user (its owner may rename
+// anything in it), or one others may write without the sticky bit (they
+// may rename the program folder away and put theirs in its place). Each
+// folder up to "/" is looked at; empty when none may be.
+std::string ParentRefusal(const std::filesystem::path& programFolder, uid_t installer) {
+  const std::filesystem::path folder = programFolder.lexically_normal();
+  const std::string shown = TextFile::ShownName(folder.string());
+  std::filesystem::path parent = folder;
+  while (parent.has_relative_path() && parent.has_parent_path()) {
+    parent = parent.parent_path();
+    struct stat st {};
+    if (::stat(parent.c_str(), &st) != 0) {
+      const std::error_code why(errno, std::generic_category());
+      return TextFile::CauseText(why, parent, TextFile::Operation::Read);
+    }
+    const std::string shownParent = TextFile::ShownName(parent.string());
+    const uid_t me = ::geteuid();
+    if (st.st_uid != 0 && st.st_uid != me && st.st_uid != installer)
+      return "プログラムのフォルダー「" + shown + "」のあるフォルダー「" + shownParent + "」は " +
+             TextFile::OwnerName(st.st_uid) + " のフォルダーのため、起動しません（プログラムのフォルダーを置き換えられるおそれがあります）。";
+    if (OthersMayWrite(st) && (st.st_mode & S_ISVTX) == 0)
+      return "プログラムのフォルダー「" + shown + "」のあるフォルダー「" + shownParent +
+             "」は所有者以外も書き込めるため、起動しません（他のユーザーがプログラムのフォルダーを置き換えるおそれがあります）。";
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -67,7 +97,11 @@ std::string PluginFolderRefusal(const std::filesystem::path& programFolder) {
     }
   }
   ::close(folder);
-  if (refusal.empty()) return refusal;
+  if (refusal.empty()) {
+    refusal = ParentRefusal(programFolder, installer);
+    if (refusal.empty()) return refusal;
+    return refusal + "\nシステム管理者に、プログラムのフォルダーを含むフォルダーをすべて、所有者だけが書き込めるようにするよう依頼してください。";
+  }
   return refusal + "\nシステム管理者に、プログラムのフォルダーとその中のフォルダーを所有者だけが書き込めるようにするよう依頼してください。";
 }
 

@@ -234,7 +234,7 @@ QByteArray MakeOnPaper(const std::vector<ReportLayout::Sheet>& sheets, const QPa
   });
 }
 
-void Save(const std::filesystem::path& path, const QByteArray& pdf, const Rights& rights) {
+bool Save(const std::filesystem::path& path, const QByteArray& pdf, const Rights& rights) {
   const mode_t limit = rights.bits & TextFile::NewFileRights();
   // Taken as the file last saved under the name, which no file there is:
   // the PDF takes its rights and group, never those of the file it
@@ -243,6 +243,7 @@ void Save(const std::filesystem::path& path, const QByteArray& pdf, const Rights
   TextFile::Writer out(path, TextFile::WriteMode::Atomic, {nullptr, limit, &like});
   out.WriteBytes(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
   out.Close();
+  return out.FolderSharedWithoutSticky();
 }
 
 std::string CannotSave(const std::filesystem::path& path, const std::exception& error) {

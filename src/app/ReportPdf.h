@@ -72,8 +72,12 @@ struct Rights {
 // replaces (a file of wider rights that a colleague put under the name
 // gives it none of them); it takes the group of rights where the user can
 // give it that group, else no rights of a group (with no group known: the
-// user's own). Throws TextFile::Error.
-void Save(const std::filesystem::path& path, const QByteArray& pdf, const Rights& rights = {});
+// user's own). The PDF saved is the file under the name after the rename,
+// else the save fails (TextFile::ReplacedMeanwhile(), naming whose file
+// has the name). Throws TextFile::Error. True when the folder saved into
+// lets others take the PDF's name (TextFile::OthersMayTakeNames), for
+// the engineer to be told (TextFile::SharedFolderWarning).
+bool Save(const std::filesystem::path& path, const QByteArray& pdf, const Rights& rights = {});
 
 // Why the PDF could not be saved, as the engineer is told:
 // "<path> ﾌｧｲﾙに保存できません。\n原因: <cause>".

@@ -942,14 +942,18 @@ void ReportPreview::cmdPdf_Click() {
   }
   ui.PushBusy();
   const QByteArray pdf = ReportPdf::Make(sheets_);
+  bool shared = false;
   try {
-    ReportPdf::Save(path, pdf, pdfRights_);
+    shared = ReportPdf::Save(path, pdf, pdfRights_);
   } catch (const std::exception& e) {
     ui.PopBusy();
     Platform::MsgBox(ReportPdf::CannotSave(path, e), Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
     return;
   }
   ui.PopBusy();
+  if (shared)
+    Platform::MsgBox(TextFile::SharedFolderWarning(path), Platform::Buttons::OK, Platform::Icon::Exclamation,
+                     Session::AppTitle);
   pdfFolder_ = folder;
   pdfName_ = name;
   // The next PDF of a case never saved starts here.

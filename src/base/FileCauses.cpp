@@ -1,7 +1,11 @@
 #include "base/FileCauses.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <new>
+#include <vector>
 
 namespace TextFile {
 namespace {
@@ -13,6 +17,7 @@ enum Reason {
   kFolderReplaced = 4,
   kOthersFile = 5,
   kOthersNameInStickyFolder = 6,
+  kReplacedMeanwhile = 7,
 };
 class ReasonCategory : public std::error_category {
  public:
@@ -23,6 +28,7 @@ class ReasonCategory : public std::error_category {
            : reason == kFolderReplaced ? "the folder was replaced since it was opened"
            : reason == kOthersFile     ? "a file of another user that this user may not write"
            : reason == kOthersNameInStickyFolder ? "a name another user holds in a folder with the sticky bit"
+           : reason == kReplacedMeanwhile ? "another file took the name while it was saved"
                                       : "not a regular file";
   }
 };
@@ -96,6 +102,34 @@ std::error_code OthersLink() { return {kOthersLink, reasonCategory}; }
 std::error_code FolderReplaced() { return {kFolderReplaced, reasonCategory}; }
 std::error_code OthersFile() { return {kOthersFile, reasonCategory}; }
 std::error_code OthersNameInStickyFolder() { return {kOthersNameInStickyFolder, reasonCategory}; }
+std::error_code ReplacedMeanwhile() { return {kReplacedMeanwhile, reasonCategory}; }
+
+std::string OwnerName(uid_t uid) {
+  std::vector<char> buffer(16384);
+  passwd entry {};
+  passwd* found = nullptr;
+  if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+      found->pw_name != nullptr && *found->pw_name != '\0')
+    return ShownName(found->pw_name);
+  return "ユーザー番号 " + std::to_string(uid);
+}
+
+std::string SharedFolderWarning(const std::filesystem::path& file) {
+  return "保存先のフォルダー「" + ShownName(file.parent_path().string()) +
+         "」は他のユーザーも書き込めるフォルダーで、スティッキービットが設定されていないため、保存した " +
+         ShownName(file.filename().string()) + " を他のユーザーが置き換えたり削除したりできます。";
+}
+
+std::string ReplacedMeanwhileText(const std::filesystem::path& path, uid_t owner) {
+  const std::string p = path.empty() ? std::string("ファイル") : ShownName(path.string());
+  if (owner == static_cast<uid_t>(-1))
+    return p + " は、書き込んだ直後に移動または削除されました。保存した内容はこの名前にありません。";
+  const std::string whose = OwnerName(owner) + " のファイルです";
+  if (owner != ::geteuid())
+    return p + " は、保存の途中で他のユーザーのファイルに置き換えられました（" + whose +
+           "）。保存した内容はこの名前にありません。";
+  return p + " は、保存の途中で別のファイルに置き換えられました（" + whose + "）。保存した内容はこの名前にありません。";
+}
 
 namespace {
 // The length of the control character at text[i] (1, or 2 for a C1
@@ -144,6 +178,7 @@ std::string CauseText(std::error_code code, const std::filesystem::path& path, O
   if (code == OthersNameInStickyFolder())
     return p + " は他のユーザーのものです。このフォルダーはスティッキービットが設定されているため、"
                "その名前のファイルを置き換えられるのは所有者だけです。";
+  if (code == ReplacedMeanwhile()) return ReplacedMeanwhileText(path, static_cast<uid_t>(-1));
   if (code == FolderReplaced())
     return p + " は、開いた後で移動されたか、別のフォルダーに置き換えられています。";
   // The system's own errors (errno values) under either category.
@@ -164,6 +199,7 @@ std::optional<FileFailure> CurrentFileFailure(const std::filesystem::path& fallb
     throw;
   } catch (const Error& e) {
     if (e.path.empty()) return std::nullopt;
+    if (e.code == ReplacedMeanwhile()) return FileFailure{e.path, ReplacedMeanwhileText(e.at.empty() ? e.path : e.at, e.owner)};
     return FileFailure{e.path, CauseText(e.code, e.at.empty() ? e.path : e.at, operation)};
   } catch (const std::filesystem::filesystem_error& e) {
     const std::filesystem::path& path = e.path1().empty() ? fallback : e.path1();
@@ -181,6 +217,7 @@ std::optional<FileFailure> CurrentFileFailure(const std::filesystem::path& fallb
 
 std::string CauseText(const Error& error) {
   if (error.path.empty()) return error.what();
+  if (error.code == ReplacedMeanwhile()) return ReplacedMeanwhileText(error.at.empty() ? error.path : error.at, error.owner);
   return CauseText(error.code, error.at.empty() ? error.path : error.at);
 }
 

@@ -4,6 +4,8 @@
 // Japanese.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -17,8 +19,8 @@ namespace TextFile {
 struct Error : std::runtime_error {
   using std::runtime_error::runtime_error;
   Error(const std::string& what, std::filesystem::path file, std::error_code why = {},
-        std::filesystem::path where = {})
-      : std::runtime_error(what), path(std::move(file)), code(why), at(std::move(where)) {}
+        std::filesystem::path where = {}, uid_t holder = static_cast<uid_t>(-1))
+      : std::runtime_error(what), path(std::move(file)), code(why), at(std::move(where)), owner(holder) {}
   // The file that could not be written; empty when the error names none.
   std::filesystem::path path;
   // The system's reason; empty when none is known.
@@ -28,6 +30,9 @@ struct Error : std::runtime_error {
   // path, or the folder that is no longer the one opened. The cause names
   // it in place of the file.
   std::filesystem::path at;
+  // ReplacedMeanwhile(): the owner of the file that has the name now (-1:
+  // nothing has it).
+  uid_t owner = static_cast<uid_t>(-1);
 };
 
 // A file's name or path as the engineer is shown it and as the reports
@@ -82,6 +87,21 @@ std::error_code OthersFile();
 // sticky bit that is not this user's: only that user (the folder's owner,
 // the superuser) may rename over it.
 std::error_code OthersNameInStickyFolder();
+// The reason of a writer in Atomic mode that finds, once its file was
+// renamed onto the name, another file under the name (or none): someone
+// who may rename in the folder took the temporary's name or the name
+// itself meanwhile. The error names the owner of what has the name now.
+std::error_code ReplacedMeanwhile();
+// The cause of ReplacedMeanwhile(), naming owner (-1: nothing has the
+// name).
+std::string ReplacedMeanwhileText(const std::filesystem::path& path, uid_t owner);
+// The warning of a save into a folder where others may take the saved
+// file's name (OthersMayTakeNames): the folder of file and what they could
+// do there.
+std::string SharedFolderWarning(const std::filesystem::path& file);
+// The name of the user uid as the messages name a file's owner: the name
+// the password database gives, else "ユーザー番号 <uid>".
+std::string OwnerName(uid_t uid);
 // The reason of a reader that meets a named pipe, a socket or a device
 // where a file should be: it does not open it.
 std::error_code NotRegularFile();

@@ -92,7 +92,10 @@ Folder WalkNames(int from, std::filesystem::path shown, const std::filesystem::p
     Folder next(OpenPath(at.Fd(), name.c_str(), O_NOFOLLOW));
     if (!next.IsOpen() && errno == ENOENT && create && name != "..") {
       // Made, or made by someone else meanwhile: opened as any other name.
-      if (::mkdirat(at.Fd(), name.c_str(), 0777) != 0 && errno != EEXIST) {
+      // The user's alone, whatever the process's mask allows: a folder the
+      // program makes is one of the user's (the configuration, cache and
+      // data folders), where a colleague's file would be taken for hers.
+      if (::mkdirat(at.Fd(), name.c_str(), 0700) != 0 && errno != EEXIST) {
         failure = {Errno(errno), here};
         return {};
       }

@@ -82,8 +82,8 @@ bool FollowsLinkOf(uid_t owner);
 // folder, or from "/" for an absolute text) when FollowsLinkOf its owner,
 // otherwise the walk stops with OthersLink() at the link. ".." goes to the
 // folder above the one reached. Forty links on one walk are a loop
-// (ELOOP). With create, a folder missing on the way is made (mode 0777 as
-// the process's mask reduces it) and the walk goes on into it. Where the
+// (ELOOP). With create, a folder missing on the way is made (mode 0700,
+// whatever the process's mask) and the walk goes on into it. Where the
 // kernel can open a path while refusing every link on it (openat2 with
 // RESOLVE_NO_SYMLINKS), a path without links is opened in one call; a
 // path with a link, or a kernel without that call, is walked name by

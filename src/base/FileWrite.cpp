@@ -19,11 +19,13 @@
 #include "base/Cp932.h"
 #include "base/FileCauses.h"
 #include "base/FileRead.h"
+#include "base/OwnersRights.h"
 
 namespace TextFile {
 namespace {
 
 SyncFunction syncFunction = nullptr;
+std::atomic<BeforeRename> beforeRename{nullptr};
 std::atomic<bool> unnamedWanted{true};
 
 int Sync(int fd) { return syncFunction ? syncFunction(fd) : ::fsync(fd); }
@@ -221,6 +223,14 @@ mode_t NewFileRights() {
 
 
 void SetSyncFunction(SyncFunction sync) { syncFunction = sync; }
+
+void SetBeforeRenameForTests(BeforeRename call) { beforeRename = call; }
+
+bool Writer::FolderSharedWithoutSticky() const {
+  const Folder& folder = Atomic() ? folder_ : nameFolder_;
+  struct stat st {};
+  return folder.IsOpen() && ::fstat(folder.Fd(), &st) == 0 && OthersMayTakeNames(st);
+}
 
 bool SetUnnamedTemporariesForTests(bool use) { return unnamedWanted.exchange(use); }
 
@@ -469,16 +479,39 @@ void Writer::CloseAtomic() {
   // An unnamed temporary takes its name only now, whole and with its
   // rights.
   if (ok && tempName_.empty()) ok = step(NameUnnamed(fd_, folder_.Fd(), tempName_));
+  // Which file was written, to be found under the name after the rename.
+  struct stat mine {};
+  ok = ok && step(::fstat(fd_, &mine) == 0);
   ok = step(::close(fd_) == 0) && ok;
   fd_ = -1;
+  if (ok && beforeRename) beforeRename.load()(folder_.Fd(), tempName_.c_str());
   // The rename within the folder replaces whatever has the name then, and
   // follows nothing.
-  ok = ok && step(::renameat(folder_.Fd(), tempName_.c_str(), folder_.Fd(), name_.c_str()) == 0);
+  if (ok && ::renameat(folder_.Fd(), tempName_.c_str(), folder_.Fd(), name_.c_str()) != 0) {
+    // The temporary's name gone from the open folder: someone took the
+    // file written away from under it.
+    failure = errno == ENOENT ? ReplacedMeanwhile() : std::error_code(errno, std::generic_category());
+    ok = false;
+  }
   if (!ok) {
-    if (!tempName_.empty()) ::unlinkat(folder_.Fd(), tempName_.c_str(), 0);
+    // Only a temporary that is still the file written goes: one put in
+    // its place is whoever's put it there.
+    struct stat temp {};
+    if (!tempName_.empty() && ::fstatat(folder_.Fd(), tempName_.c_str(), &temp, AT_SYMLINK_NOFOLLOW) == 0 &&
+        (mine.st_ino == 0 || (temp.st_dev == mine.st_dev && temp.st_ino == mine.st_ino)))
+      ::unlinkat(folder_.Fd(), tempName_.c_str(), 0);
     Fail(failure, failure == OthersLink() ? shownFolder_ / name_ : std::filesystem::path());
   }
   tempName_.clear();
+  // The name holds what the rename moved: the file written, unless
+  // another was put under the temporary's name before the rename (or
+  // under the name right after it). Then the save is lost and said so,
+  // with whose file has the name.
+  struct stat now {};
+  const bool found = ::fstatat(folder_.Fd(), name_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!found || now.st_dev != mine.st_dev || now.st_ino != mine.st_ino)
+    throw Error("cannot write " + path_.string(), path_, ReplacedMeanwhile(), shownFolder_ / name_,
+                found ? now.st_uid : static_cast<uid_t>(-1));
   // The rename reaches the disk with the folder. The file is in place
   // either way, so a folder that cannot be flushed (or opened to be) does
   // not fail the write.

@@ -59,7 +59,13 @@ enum class WriteMode {
   // one's own. In a folder with the sticky bit that is not the user's, a
   // file or link of another user under the name (which only he may rename
   // over) fails the writer before anything is written, and again just
-  // before the rename: OthersNameInStickyFolder().
+  // before the rename: OthersNameInStickyFolder(). After the rename the
+  // name must hold the file written (the same device and inode as the
+  // handle written): whoever may rename in the folder (any member of a
+  // group's folder without the sticky bit) can put a file of his own over
+  // the temporary's name between its naming and the rename, or over the
+  // name itself just after; the writer then fails with
+  // ReplacedMeanwhile(), naming the owner of what has the name.
   Atomic,
   // Atomic for a file the engineer did not choose but that goes with one
   // (the text export beside the data file): a symbolic link of another
@@ -152,6 +158,11 @@ class Writer {
   mode_t Rights() const { return rights_; }
   // After Close of an Atomic writer: the file written, as it took the name.
   const FileLook& Written() const { return written_; }
+  // The folder the file took its name in (Atomic modes: the followed
+  // link's folder) may have the name taken by someone other than the
+  // user: it is one others may write (OthersMayWrite) without the sticky
+  // bit. Known once the writer is made.
+  bool FolderSharedWithoutSticky() const;
 
  private:
   // Opens or makes the file name in the open folder.
@@ -215,6 +226,12 @@ bool CanCreateFiles(const std::filesystem::path& folder);
 // puts fsync back.
 using SyncFunction = int (*)(int fd);
 void SetSyncFunction(SyncFunction sync);
+
+// For the tests: called by an Atomic writer just before it renames its
+// temporary (named temp in the open folder) over the target, to play a
+// colleague who takes the name meanwhile; nullptr for none.
+using BeforeRename = void (*)(int folder, const char* temp);
+void SetBeforeRenameForTests(BeforeRename call);
 
 // For the tests: whether an Atomic writer makes its temporary without a
 // name where the file system can (true, as the program does) or always

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "base/TextFile.h"
 #include "design/DesignCase.h"
@@ -166,6 +167,37 @@ std::filesystem::path UserPrintFolder() {
   const std::filesystem::path data = UserDataFolder();
   if (data.empty()) return {};
   return data / "print" / Platform::MachineName();
+}
+
+void MakeUsersFolders() {
+  const std::string home = Platform::UserHome();
+  for (const auto& [variable, name] : {std::pair{"XDG_CONFIG_HOME", ".config"}, std::pair{"XDG_CACHE_HOME", ".cache"}}) {
+    const char* set = std::getenv(variable);
+    TextFile::WalkFailure failure;
+    if (set != nullptr && std::filesystem::path(set).is_absolute()) {
+      TextFile::OpenFolder(set, failure, true);
+    } else if (!home.empty()) {
+      // Only in a home folder that is there: the start that runs makes
+      // the home HOME names, not this.
+      const TextFile::Folder at = TextFile::OpenFolder(home, failure);
+      if (at.IsOpen()) TextFile::OpenFolderAt(at.Fd(), home, name, failure, true);
+    }
+  }
+}
+
+std::string ProgramFolderReplaced() {
+  const TextFile::Folder& held = ProgramFolderHandle();
+  struct stat opened {}, now {};
+  if (!held.IsOpen() || ::fstat(held.Fd(), &opened) != 0) return {};
+  const bool there = ::lstat(ProgramFolder.c_str(), &now) == 0;
+  if (there && now.st_dev == opened.st_dev && now.st_ino == opened.st_ino) return {};
+  std::string what = "いまその名前には何もありません";
+  if (there) {
+    const char* kind = S_ISDIR(now.st_mode) ? "フォルダー" : S_ISLNK(now.st_mode) ? "シンボリックリンク" : "ファイル";
+    what = "いまその名前にあるのは " + TextFile::OwnerName(now.st_uid) + " の" + kind + "です";
+  }
+  return "プログラムのフォルダー「" + TextFile::ShownName(ProgramFolder.string()) +
+         "」は、起動した後で移動されたか、別のものに置き換えられています（" + what + "）。";
 }
 
 void SetProgramFolder(const std::filesystem::path& folder) {

@@ -76,6 +76,19 @@ std::filesystem::path UserDataFolder();
 // the machine), so that two machines that share the home folder never
 // write into one; empty without a user's data folder.
 std::filesystem::path UserPrintFolder();
+// Makes the user's configuration and cache folders ("$XDG_CONFIG_HOME" and
+// "$XDG_CACHE_HOME" when they are absolute paths, else ".config" and
+// ".cache" in the user's home folder, Platform::UserHome(), when it is
+// there) where they are missing, with mode 0700 whatever the process's
+// mask, before anything else of the program or its libraries makes them
+// open to the group (a colleague's font settings there would change the
+// engineer's reports). Folders there already are left as they are.
+void MakeUsersFolders();
+// Where the program folder's path no longer names the folder opened at
+// the start (SetProgramFolder): what was renamed or put in its place
+// since, said to the engineer with what has the name now and whose it is;
+// empty while the path names that folder (or none was opened).
+std::string ProgramFolderReplaced();
 
 
 

@@ -354,9 +354,12 @@ Block Layout::PageBlock(const Page& page) {
       }
     } else if (t == nullptr || OnlyFaults(*t)) {
       const std::vector<std::string> texts =
-          t == nullptr ? std::vector<std::string>{"テンプレート「" + shownTemplate + "」がありません（" + where + "）。"}
-                       : t->faults;
-      if (t == nullptr) AddOnce(report_.missingTemplates, page.templateName);
+          t == nullptr && NameLeavesFolder(page.templateName)
+              ? std::vector<std::string>{"テンプレート「" + shownTemplate +
+                                         "」はテンプレートのフォルダーの外を指す名前のため、読みません（" + where + "）。"}
+          : t == nullptr ? std::vector<std::string>{"テンプレート「" + shownTemplate + "」がありません（" + where + "）。"}
+                         : t->faults;
+      if (t == nullptr && !NameLeavesFolder(page.templateName)) AddOnce(report_.missingTemplates, page.templateName);
       for (const std::string& text : texts) {
         Fault(text);
         FaultLine(b, text);

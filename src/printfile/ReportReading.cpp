@@ -11,6 +11,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "base/OwnersRights.h"
 #include "base/TextChars.h"
 #include "base/TextFile.h"
 #include "printfile/ReportChapters.h"
@@ -318,6 +319,10 @@ PageTemplate ParseTemplate(const std::string& name, std::string_view text) {
 
 std::string Upper(std::string_view s) { return TextFile::UpperAscii(s); }
 
+bool NameLeavesFolder(std::string_view name) {
+  return name.find('/') != std::string_view::npos || name == "." || name == "..";
+}
+
 void AddFault(Report& report, const std::string& text) {
   if (std::find(report.faults.begin(), report.faults.end(), text) == report.faults.end()) report.faults.push_back(text);
 }
@@ -398,7 +403,10 @@ void Reading::ReadFigure(const std::string& name) {
     from = &templates_;
     file = templates_.Find(name);
   }
-  if (file == nullptr) {
+  if (file == nullptr && NameLeavesFolder(name)) {
+    cause = "図ファイル「" + TextFile::ShownName(name) +
+            "」は印刷フォルダーとテンプレートのフォルダーの外を指す名前のため、読みません。";
+  } else if (file == nullptr) {
     cause = "図ファイル「" + TextFile::ShownName(name) + "」がありません。";
     AddOnce(report_.missingFigures, name);
   } else if (std::optional<std::string> text = ReadChecked(*from, *file, false, cause, from == &templates_)) {
@@ -513,7 +521,7 @@ std::string Reading::TemplateRefusal(const std::string& name, const struct stat&
   if (st.st_uid != installer_ && st.st_uid != 0)
     return shown + " はプログラムをインストールしたユーザー（" + UserName(installer_) + "）のものではなく、" +
            UserName(st.st_uid) + " のファイルのため、使いません。";
-  if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+  if (TextFile::OthersMayWrite(st))
     return shown + " はプログラムをインストールしたユーザー以外も書き換えられるファイルのため、使いません。";
   return {};
 }
@@ -566,13 +574,13 @@ void Reading::OpenTemplates() {
            "」を確かめられないため、テンプレートを使いません。");
   } else {
     installer_ = ps.st_uid;
-    if ((ps.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (ps.st_mode & S_ISVTX) == 0)
+    if (TextFile::OthersMayWrite(ps) && (ps.st_mode & S_ISVTX) == 0)
       RefuseTemplates("プログラムのフォルダー「" + shownProgram +
              "」はプログラムをインストールしたユーザー以外も書き換えられるため、そこにあるテンプレートを使いません。");
     else if (ts.st_uid != installer_ && ts.st_uid != 0)
       RefuseTemplates("テンプレートのフォルダー「" + shown + "」はプログラムをインストールしたユーザー（" + UserName(installer_) +
              "）のものではなく、" + UserName(ts.st_uid) + " のフォルダーのため、使いません。");
-    else if ((ts.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+    else if (TextFile::OthersMayWrite(ts))
       RefuseTemplates("テンプレートのフォルダー「" + shown +
              "」はプログラムをインストールしたユーザー以外も書き換えられるため、使いません。");
   }

@@ -26,6 +26,11 @@ namespace ReportLayout {
 
 // The name in upper case, as names are looked up in a folder.
 std::string Upper(std::string_view s);
+// True when a file name a chapter gives is no name within a folder: one
+// with a "/" (a path of folders, absolute or through ".."), or "." or
+// "..". The layout reads only names within its folders; such a name is
+// said as what it is, never as a missing file.
+bool NameLeavesFolder(std::string_view name);
 
 // A fault said once, in the order met (each is also printed in place).
 void AddFault(Report& report, const std::string& text);

@@ -375,6 +375,11 @@ std::vector<std::string> ChangesSinceRun(State& report) {
   const std::string shown = TextFile::ShownName(last->folder.string());
   if (last->folder != Session::PrintFolder)
     return {"計算で帳票を作成した印刷フォルダー「" + shown + "」は、現在の印刷フォルダーではありません。"};
+  // The print folder beside the program is reached by the program
+  // folder's path: after that folder was swapped, what stands there now
+  // is said, not a print folder missing.
+  if (last->folder == Session::ProgramPrintFolder())
+    if (std::string replaced = Session::ProgramFolderReplaced(); !replaced.empty()) return {replaced};
   TextFile::WalkFailure failure;
   const TextFile::Folder folder = TextFile::OpenFolder(last->folder, failure);
   if (!folder.IsOpen())

@@ -597,6 +597,43 @@ TEST_F(FileCommandsTest, SaveWritesTheNamedCaseAndSaveAsAsksBeforeReplacingAFile
   EXPECT_EQ(Caption(), CaptionOf("exists"));
 }
 
+// A save into a folder where others may take the case's name (a group's
+// folder without the sticky bit: any member may rename her file over it)
+// names the folder, once a session for each folder; a group's folder with
+// the sticky bit, or the engineer's own, says nothing.
+TEST_F(FileCommandsTest, ASaveIntoAFolderOthersMayTakeNamesInIsNamedOnce) {
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  struct Case {
+    const char* folder;
+    mode_t mode;
+    bool named;
+  };
+  const Case cases[] = {{"group", 02770, true}, {"sticky", 03770, false}, {"own", 0700, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const std::filesystem::path folder = tempDir / c.folder, path = folder / "quay.VT2";
+    Colleague::SharedFolder(folder, c.mode);
+    ChangeCase("岸壁");
+    platform->ui.messages.clear();
+    Choose(path.string());
+    W().mnuCreateNewFile->trigger();
+    ASSERT_TRUE(std::filesystem::exists(path));
+    const std::vector<std::string> named = {
+        "保存先のフォルダー「" + folder.string() +
+        "」は他のユーザーも書き込めるフォルダーで、スティッキービットが設定されていないため、保存した quay.VT2 "
+        "を他のユーザーが置き換えたり削除したりできます。"};
+    EXPECT_EQ(Messages(), c.named ? named : std::vector<std::string>{});
+    if (c.named) {
+      EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::Exclamation);
+    }
+    // 上書き保存 into the same folder: said once already.
+    ChangeCase("岸壁2");
+    platform->ui.messages.clear();
+    W().mnuUpdate->trigger();
+    EXPECT_TRUE(Messages().empty());
+  }
+}
+
 TEST_F(FileCommandsTest, ALegacyCaseIsSavedAsADataFile) {
   const std::string vt2 = WriteCase("old.VT2", "旧版");
   const std::string zav = (tempDir / "old.zav").string();
@@ -1120,7 +1157,7 @@ TEST_F(FileCommandsTest, AProtectedCaseStaysProtectedWhateverTheColleaguePutsInI
     }
     platform->ui.messages.clear();
     W().mnuUpdate->trigger();
-    EXPECT_TRUE(platform->ui.messages.empty());
+    EXPECT_TRUE(MessagesBesideTheGroupFolderWarning().empty());
     EXPECT_EQ(FirstLine(wall.string()), "\"保存\"");
     struct stat st {};
     ASSERT_EQ(::lstat(wall.c_str(), &st), 0);
@@ -1266,7 +1303,7 @@ TEST_F(FileCommandsTest, ARaceAgainstTheOpenNeitherWidensHerRightsNorMovesHerSav
       EXPECT_EQ(FirstLine((moved / "wall.VT2").string()), "\"秘密の壁\"");
       EXPECT_TRUE(W().caseChanges.Modified(Bi()));
     } else {
-      EXPECT_TRUE(Messages().empty());
+      EXPECT_TRUE(MessagesBesideTheGroupFolderWarning().empty());
       EXPECT_EQ(FirstLine(wall.string()), "\"保存\"");
       ASSERT_EQ(::lstat(wall.c_str(), &st), 0);
       EXPECT_EQ(st.st_mode & 07777, 0600u);
@@ -1507,7 +1544,7 @@ TEST_F(FileCommandsTest, AnImportOrALegacyCaseKeepsTheRightsOfTheFileRead) {
     ChangeCase("私の壁");
     platform->ui.messages.clear();
     W().mnuUpdate->trigger();
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(MessagesBesideTheGroupFolderWarning().empty());
     const fs::path saved = fs::path(read).replace_extension(".VT2"), exported = fs::path(read).replace_extension(".LDW");
     EXPECT_EQ(FirstLine(saved.string()), "\"私の壁\"");
     for (const fs::path& f : {saved, exported}) {
@@ -1576,7 +1613,7 @@ TEST_F(FileCommandsTest, ACaseReadThroughHisLinkIsNotSavedBesideItWithoutAQuesti
     if (c.answer == Answer::No) CancelDialog();
     W().mnuUpdate->trigger();
     const fs::path saved = fs::path(link).replace_extension(".VT2");
-    EXPECT_EQ(Messages(), std::vector<std::string>{link.string() +
+    EXPECT_EQ(MessagesBesideTheGroupFolderWarning(), std::vector<std::string>{link.string() +
                                                    " は他のユーザーのシンボリックリンクです。開いたファイルはそのリンク先の " +
                                                    target.string() + " です。\n" + saved.string() + " に保存しますか？"});
     EXPECT_EQ(platform->ui.fileDialogs.size(), c.answer == Answer::No ? 1u : 0u);
@@ -1694,7 +1731,7 @@ TEST_F(FileCommandsTest, ACaseOfAWindowsEraNameAsksBeforeReplacingAFileNobodyOpe
     platform->ui.messages.clear();
     if (c.hisThere) platform->ui.Answer(c.answer);
     W().mnuUpdate->trigger();
-    EXPECT_EQ(Messages(), c.hisThere ? std::vector<std::string>{"既存の [護岸] に上書きしますか？"}
+    EXPECT_EQ(MessagesBesideTheGroupFolderWarning(), c.hisThere ? std::vector<std::string>{"既存の [護岸] に上書きしますか？"}
                                      : std::vector<std::string>{});
     EXPECT_EQ(FirstLine(utf8.string()), c.expected);
     EXPECT_EQ(FirstLine(legacy.string()), "\"私の壁\"") << "the file of the Windows era stays";

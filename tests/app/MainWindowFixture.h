@@ -41,6 +41,15 @@ class MainWindowFixture : public ProgramFixture {
   void CancelDialog();
   std::string Caption() { return window->windowTitle().toStdString(); }
   std::vector<std::string> Messages() { return platform->ui.Texts(); }
+  // The messages but the warning that follows a save into a folder others
+  // may take names in (a group's folder without the sticky bit), for the
+  // tests of other things in such a folder.
+  std::vector<std::string> MessagesBesideTheGroupFolderWarning() {
+    std::vector<std::string> texts;
+    for (std::string& t : platform->ui.Texts())
+      if (t.rfind("保存先のフォルダー「", 0) != 0) texts.push_back(std::move(t));
+    return texts;
+  }
 
   std::unique_ptr<MainWindow> window;
   bool startInSetUp = true;

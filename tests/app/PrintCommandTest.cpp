@@ -186,8 +186,8 @@ TEST_F(PrintCommandTest, ThePdfTakesTheRightsOfItsCaseWhateverFileItReplaces) {
       p.cmdPdf->click();
     });
     EXPECT_TRUE(shown);
-    ASSERT_FALSE(Messages().empty());
-    EXPECT_EQ(Messages().back(), "既存の [p5.pdf] に上書きしますか？\nこのファイルは nobody のものです（このユーザーのものではありません）。");
+    ASSERT_FALSE(MessagesBesideTheGroupFolderWarning().empty());
+    EXPECT_EQ(MessagesBesideTheGroupFolderWarning().back(), "既存の [p5.pdf] に上書きしますか？\nこのファイルは nobody のものです（このユーザーのものではありません）。");
     struct stat st {};
     ASSERT_EQ(::stat(pdf.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, rights);

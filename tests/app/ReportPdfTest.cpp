@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <QProcess>
 
 #include <algorithm>
 #include <cctype>
@@ -16,6 +19,7 @@
 #include "app/PdfReading.h"
 #include "app/ReportPainter.h"
 #include "app/ReportPdf.h"
+#include "base/OwnersRights.h"
 #include "base/TextFile.h"
 #include "design/Session.h"
 #include "printfile/ReportLayout.h"
@@ -374,6 +378,30 @@ TEST_F(ReportPdfTest, TheToolNeverWritesThroughAColleaguesLink) {
   EXPECT_EQ(text, "theirs");
 }
 
+// A PDF saved into a folder where others may take its name (a group's
+// folder without the sticky bit) is written and the folder named, as a
+// warning; with the sticky bit, or in the user's own folder, nothing is
+// said.
+TEST_F(ReportPdfTest, TheToolNamesAFolderWhereOthersMayTakeThePdfsName) {
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  WriteReport({0, 0, 1, 0});
+  const fs::path shared = tempDir / "shared";
+  for (const mode_t mode : {02770, 03770, 0700}) {
+    SCOPED_TRACE(mode);
+    fs::remove_all(shared);
+    Colleague::SharedFolder(shared, mode);
+    const fs::path pdf = shared / "r.pdf";
+    const PdfReading::Run run = Tool({Session::PrintFolder.string(), pdf.string()});
+    EXPECT_EQ(run.exit, 0);
+    EXPECT_EQ(run.err, mode == 02770 ? "保存先のフォルダー「" + shared.string() +
+                                           "」は他のユーザーも書き込めるフォルダーで、スティッキービットが設定されていないため、"
+                                           "保存した r.pdf を他のユーザーが置き換えたり削除したりできます。\n"
+                                     : std::string());
+    EXPECT_TRUE(fs::exists(pdf));
+  }
+  fs::remove_all(shared);
+}
+
 // The tool as a colleague would have it read: it reads only the user's
 // own files of one method, and templates only where nobody but the
 // installer may change them; anything else is refused (exit code 4), the
@@ -383,7 +411,7 @@ TEST_F(ReportPdfTest, TheToolRefusesWhatIsNotTheUsersOrNotTheInstallersAndSaysWh
   if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
   WriteReport({0, 0, 1, 0});
   const fs::path print = Session::PrintFolder;
-  const fs::path program = tempDir / "program", templates = program / "templates";
+  const fs::path outer = tempDir / "office", program = outer / "program", templates = program / "templates";
   const fs::path tool = program / "vantor2-pdf";
   const fs::path pdf = tempDir / "out.pdf";
   const auto hers = [&](const fs::path& path) {
@@ -411,8 +439,11 @@ TEST_F(ReportPdfTest, TheToolRefusesWhatIsNotTheUsersOrNotTheInstallersAndSaysWh
            "」に許容応力度法の章のファイル「PRINT02.PDT」と限界状態設計法の章のファイル「PRINT02G.PDT」があり、どちらの計算書か分からないため、読みません。\n"},
       {"his chapter 2 under a second letter case", [&] { fs::copy_file(print / "PRINT02.PDT", print / "pRINT02.PDT"); },
        [&] { fs::remove(print / "pRINT02.PDT"); }, refused + "印刷フォルダー「" + print.string() + "」に、大文字と小文字だけが異なる名前のファイル「"},
-      {"a program folder the group may write", [&] { fs::permissions(program, fs::perms(02775)); },
-       [&] { fs::permissions(program, fs::perms(0755)); },
+      {"a program folder the group may write", [&] { Colleague::SharedFolder(program, 02775); },
+       [&] {
+         ASSERT_EQ(::chown(program.c_str(), ::geteuid(), ::getegid()), 0);
+         fs::permissions(program, fs::perms(0755));
+       },
        // Refused before its templates are looked at, as the program is.
        refused + "プログラムのフォルダー「" + program.string() +
            "」は所有者以外も書き込めるため、起動しません（他のユーザーが置いた Qt のプラグインを読み込むおそれがあります）。\n"},
@@ -441,6 +472,26 @@ TEST_F(ReportPdfTest, TheToolRefusesWhatIsNotTheUsersOrNotTheInstallersAndSaysWh
          fs::permissions(templates, fs::perms(0755));
        },
        refused + "テンプレートのフォルダー「" + templates.string() + "」はプログラムをインストールしたユーザー以外も書き換えられるため、使いません。\n"},
+      {"a program folder in a folder the group may write",
+       [&] { Colleague::SharedFolder(outer, 02775); },
+       [&] {
+         ASSERT_EQ(::chown(outer.c_str(), ::geteuid(), ::getegid()), 0);
+         fs::permissions(outer, fs::perms(0755));
+       },
+       refused + "プログラムのフォルダー「" + program.string() + "」のあるフォルダー「" + outer.string() +
+           "」は所有者以外も書き込めるため、起動しません（他のユーザーがプログラムのフォルダーを置き換えるおそれがあります）。\n"},
+      {"templates the group of the installer's alone may write (a build under the mask 002)",
+       [&] {
+         fs::permissions(program, fs::perms(0775));
+         fs::permissions(templates, fs::perms(0775));
+         fs::permissions(templates / "VT_241A.tpl", fs::perms(0664));
+       },
+       [&] {
+         fs::permissions(program, fs::perms(0755));
+         fs::permissions(templates, fs::perms(0755));
+         fs::permissions(templates / "VT_241A.tpl", fs::perms(0644));
+       },
+       ""},
       {"her template beside root's under another letter case",
        [&] {
          fs::copy_file(templates / "VT_241A.tpl", templates / "vT_241a.tpl");
@@ -450,6 +501,7 @@ TEST_F(ReportPdfTest, TheToolRefusesWhatIsNotTheUsersOrNotTheInstallersAndSaysWh
        refused + "テンプレートのフォルダー「" + templates.string() + "」に、大文字と小文字だけが異なる名前のファイル「"},
   };
   fs::create_directories(program);
+  fs::permissions(outer, fs::perms(0755));
   fs::permissions(program, fs::perms(0755));
   fs::copy_file(VANTOR_PDF_TOOL, tool);
   fs::copy(ReportPdf::TemplateFolder(), templates, fs::copy_options::recursive);
@@ -471,7 +523,7 @@ TEST_F(ReportPdfTest, TheToolRefusesWhatIsNotTheUsersOrNotTheInstallersAndSaysWh
     EXPECT_EQ(run.out, "");
     fs::remove(pdf);
   }
-  fs::remove_all(program);
+  fs::remove_all(outer);
 }
 
 // The tool, which does not know the case, gives the PDF no more rights
@@ -567,3 +619,59 @@ TEST_F(ReportPdfTest, ThePdfIsTheSameUnderEveryLocale) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs the build's copy of the templates (cmake -P) from source into
+// destination with the process's mask; its exit code.
+int CopyTemplates(const fs::path& source, const fs::path& destination) {
+  QProcess copy;
+  copy.start(VANTOR_CMAKE, {"-DSOURCE=" + QString::fromStdString(source.string()),
+                            "-DDESTINATION=" + QString::fromStdString(destination.string()), "-P",
+                            VANTOR_SOURCE_DIR "/cmake/CopyTemplates.cmake"});
+  if (!copy.waitForFinished(120000)) return -1;
+  return copy.exitCode();
+}
+
+}  // namespace
+
+// A build made under the mask 002 (a clone of the ordinary user's on many
+// systems): its folder is the group's to write and the templates came
+// 0664 from the clone. The build makes its templates folder 0755 and each
+// template 0644 whatever the mask, and a folder the group may write only
+// through the builder's own group (the superuser's, or the user's private
+// group) is his: the tool lays out the print folder there with no fault.
+TEST_F(ReportPdfTest, ABuildUnderTheGroupsMaskLaysOutAPrintFolder) {
+  WriteReport({0, 0, 1, 0});
+  const fs::path clone = tempDir / "clone", built = tempDir / "built", pdf = tempDir / "built.pdf";
+  const mode_t mask = ::umask(002);
+  fs::create_directories(clone);
+  for (const auto& entry : fs::directory_iterator(ReportPdf::TemplateFolder()))
+    fs::copy_file(entry.path(), clone / entry.path().filename());
+  fs::permissions(clone / "VT_241A.tpl", fs::perms(0664));
+  fs::create_directory(built);
+  const int copied = CopyTemplates(clone, built / "templates");
+  fs::copy_file(VANTOR_PDF_TOOL, built / "vantor2-pdf");
+  ::umask(mask);
+  ASSERT_EQ(copied, 0);
+  EXPECT_EQ(fs::status(built).permissions(), fs::perms(0775)) << "the build folder as the mask makes it";
+  EXPECT_EQ(fs::status(built / "templates").permissions(), fs::perms(0755));
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(built / "templates")) {
+    EXPECT_EQ(fs::symlink_status(entry.path()).permissions(), fs::perms(0644)) << entry.path();
+    ++files;
+  }
+  EXPECT_EQ(files, std::distance(fs::directory_iterator(clone), {}));
+  if (!TextFile::GroupIsOwnersOwn(::getegid(), ::geteuid())) {
+    fs::remove_all(built);
+    fs::remove_all(clone);
+    GTEST_SKIP() << "the builder's group has other members here: the build folder is rightly refused";
+  }
+  const PdfReading::Run run = PdfReading::Start((built / "vantor2-pdf").string(), {Session::PrintFolder.string(), pdf.string()});
+  EXPECT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(fs::exists(pdf));
+  fs::remove(pdf);
+  fs::remove_all(built);
+  fs::remove_all(clone);
+}

@@ -420,10 +420,10 @@ TEST_F(StartupTest, AProgramFolderWhereOthersMayPutAPluginIsRefusedWithTheCause)
   const Case cases[] = {
       {"the installer's own", [] {}, ""},
       {"with the installer's plug-in folder", [&] { fs::create_directory(program / "imageformats"); }, ""},
-      {"a folder the group may write", [&] { fs::permissions(program, fs::perms(02775)); },
+      {"a folder the group may write", [&] { Colleague::SharedFolder(program, 02775); },
        "プログラムのフォルダー「" + shown +
            "」は所有者以外も書き込めるため、起動しません（他のユーザーが置いた Qt のプラグインを読み込むおそれがあります）。" + ask},
-      {"a folder with the sticky bit", [&] { fs::permissions(program, fs::perms(01777)); },
+      {"a folder with the sticky bit", [&] { Colleague::SharedFolder(program, 03775); },
        "プログラムのフォルダー「" + shown +
            "」は所有者以外も書き込めるため、起動しません（他のユーザーが置いた Qt のプラグインを読み込むおそれがあります）。" + ask},
       {"a plug-in folder others may write",
@@ -449,6 +449,15 @@ TEST_F(StartupTest, AProgramFolderWhereOthersMayPutAPluginIsRefusedWithTheCause)
     c.change();
     EXPECT_EQ(AppMain::PluginFolderRefusal(program), c.refusal);
   }
+  // A group of the installer's own (the superuser's group with nobody
+  // else in it, or the group of his name alone) lets nobody else in.
+  if (::geteuid() == 0) {
+    fs::remove_all(program);
+    fs::create_directory(program);
+    ASSERT_EQ(::chown(program.c_str(), 0, 0), 0);
+    fs::permissions(program, fs::perms(0775));
+    EXPECT_EQ(AppMain::PluginFolderRefusal(program), "") << "the superuser's group alone";
+  }
   // The program itself, in a folder the group may write, with her image
   // plug-in planted beside it: it ends before Qt is started, saying why.
   fs::remove_all(program);
@@ -470,4 +479,71 @@ TEST_F(StartupTest, AProgramFolderWhereOthersMayPutAPluginIsRefusedWithTheCause)
                 "」は所有者以外も書き込めるため、起動しません（他のユーザーが置いた Qt のプラグインを読み込むおそれがあります）。" +
                 ask + "\n");
   fs::remove_all(program);
+}
+
+// A program folder closed to others in a folder that someone else may
+// change: a folder others may write without the sticky bit (any member
+// renames the program folder away and puts hers in its place, her
+// templates and plug-ins with it), or a folder of another user's, at any
+// height. The program does not start there, naming the folder and why; a
+// folder with the sticky bit, or one the group of its owner's alone may
+// write, changes nothing.
+TEST_F(StartupTest, AProgramFolderInAFolderOthersMayChangeIsRefused) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path office = tempDir / "office", team = office / "team", program = team / "vantor2";
+  const std::string shown = program.string();
+  const std::string ask = "\nシステム管理者に、プログラムのフォルダーを含むフォルダーをすべて、所有者だけが書き込めるようにするよう依頼してください。";
+  const auto othersWrite = [&](const fs::path& parent) {
+    return "プログラムのフォルダー「" + shown + "」のあるフォルダー「" + parent.string() +
+           "」は所有者以外も書き込めるため、起動しません（他のユーザーがプログラムのフォルダーを置き換えるおそれがあります）。" + ask;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::string refusal;  // empty: the program starts
+  };
+  const Case cases[] = {
+      {"every folder the installer's or the superuser's", [] {}, ""},
+      {"the folder above, the group's", [&] { Colleague::SharedFolder(team, 02775); }, othersWrite(team)},
+      {"a folder higher up, the group's", [&] { Colleague::SharedFolder(office, 02770); }, othersWrite(office)},
+      {"the folder above, everyone's", [&] { fs::permissions(team, fs::perms(0777)); }, othersWrite(team)},
+      {"the folder above, the group's with the sticky bit", [&] { Colleague::SharedFolder(team, 03775); }, ""},
+      {"the folder above, the superuser's group alone",
+       [&] {
+         ASSERT_EQ(::chown(team.c_str(), 0, 0), 0);
+         fs::permissions(team, fs::perms(0775));
+       },
+       ""},
+      {"the folder above, hers", [&] { Colleague::Give(team); },
+       "プログラムのフォルダー「" + shown + "」のあるフォルダー「" + team.string() +
+           "」は nobody のフォルダーのため、起動しません（プログラムのフォルダーを置き換えられるおそれがあります）。" + ask},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(office);
+    fs::create_directories(program);
+    for (const fs::path& f : {office, team, program}) fs::permissions(f, fs::perms(0755));
+    if (::geteuid() == 0) {
+      for (const fs::path& f : {office, team, program}) ASSERT_EQ(::chown(f.c_str(), 0, 0), 0);
+    }
+    c.change();
+    EXPECT_EQ(AppMain::PluginFolderRefusal(program), c.refusal);
+  }
+  // The program itself, its own folder closed, in the group's folder: it
+  // ends before Qt is started, saying why.
+  fs::remove_all(office);
+  fs::create_directories(program);
+  fs::permissions(program, fs::perms(0755));
+  Colleague::SharedFolder(team, 02775);
+  fs::copy_file(VANTOR_PROGRAM, program / "vantor2");
+  QProcess started;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  started.setProcessEnvironment(env);
+  started.start(QString::fromStdString((program / "vantor2").string()), {});
+  ASSERT_TRUE(started.waitForFinished(60000));
+  EXPECT_EQ(started.exitCode(), 1);
+  EXPECT_EQ(QString::fromUtf8(started.readAllStandardError()).toStdString(), "vantor2: " + othersWrite(team) + "\n");
+  fs::remove_all(office);
 }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,7 @@
 #include "base/FileCauses.h"
 #include "base/FileRead.h"
 #include "base/FileWrite.h"
+#include "base/OwnersRights.h"
 #include "base/TextFileFixture.h"
 #include "support/Colleague.h"
 
@@ -1024,6 +1026,205 @@ TEST_F(TextFileTest, AFailedWriteCarriesTheSystemsReason) {
     }
   }
   fs::permissions(dir / "locked", fs::perms(0755));
+}
+
+}  // namespace
+
+namespace {
+
+// The colleague's move in a group's folder without the sticky bit, made
+// the moment the save's temporary has its name: her own file renamed
+// over it, or the temporary taken away.
+enum class Takeover { None, HerFileOverTheTemporary, TemporaryTakenAway };
+Takeover takeover = Takeover::None;
+std::filesystem::path takeoverFolder;
+bool takeoverDone = false;
+
+void TakeTheTemporary(int, const char* temp) {
+  namespace fs = std::filesystem;
+  const fs::path at = takeoverFolder / temp;
+  switch (takeover) {
+    case Takeover::None: return;
+    case Takeover::HerFileOverTheTemporary:
+      takeoverDone = Colleague::Rename(takeoverFolder / "hers.pdf", at);
+      return;
+    case Takeover::TemporaryTakenAway:
+      takeoverDone = Colleague::Rename(at, takeoverFolder / "taken.pdf");
+      return;
+  }
+}
+
+}  // namespace
+
+// A colleague who may rename in the folder puts her file over the save's
+// temporary between its naming and the rename (or takes it away): the
+// name then holds her file, not the one written, and the save fails
+// saying so and whose file it is, never taken for saved. Her file stays
+// where it went; nothing of the engineer's is left behind.
+TEST_F(TextFileTest, ASaveFailsWhenAnotherFileTookTheTemporarysPlace) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  struct Restore {
+    ~Restore() {
+      TextFile::SetBeforeRenameForTests(nullptr);
+      TextFile::SetUnnamedTemporariesForTests(true);
+      takeover = Takeover::None;
+    }
+  } restore;
+  takeoverFolder = Folder() / "shared";
+  Colleague::SharedFolder(takeoverFolder, 02770);
+  const fs::path pdf = takeoverFolder / "report.pdf";
+  const std::string shown = pdf.string();
+  struct Case {
+    Takeover move;
+    bool unnamed;
+    std::string cause;  // empty: saved
+    std::string left;   // what the name holds after
+  };
+  const std::vector<Case> cases = {
+      {Takeover::None, true, "", "his\r\n"},
+      {Takeover::None, false, "", "his\r\n"},
+      {Takeover::HerFileOverTheTemporary, true,
+       shown + " は、保存の途中で他のユーザーのファイルに置き換えられました（nobody のファイルです）。保存した内容はこの名前にありません。",
+       "hers"},
+      {Takeover::HerFileOverTheTemporary, false,
+       shown + " は、保存の途中で他のユーザーのファイルに置き換えられました（nobody のファイルです）。保存した内容はこの名前にありません。",
+       "hers"},
+      {Takeover::TemporaryTakenAway, false,
+       shown + " は、書き込んだ直後に移動または削除されました。保存した内容はこの名前にありません。", "old"},
+  };
+  TextFile::SetBeforeRenameForTests(TakeTheTemporary);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.move)) + (c.unnamed ? " unnamed" : " named"));
+    fs::remove(takeoverFolder / "taken.pdf");
+    { std::ofstream(pdf) << "old"; }
+    { std::ofstream(takeoverFolder / "hers.pdf") << "hers"; }
+    Colleague::Give(takeoverFolder / "hers.pdf");
+    takeover = c.move;
+    takeoverDone = false;
+    TextFile::SetUnnamedTemporariesForTests(c.unnamed);
+    TextFile::Writer w(pdf, TextFile::WriteMode::Atomic);
+    w.Line("his");
+    EXPECT_TRUE(w.FolderSharedWithoutSticky()) << "any member may rename there";
+    if (c.cause.empty()) {
+      EXPECT_NO_THROW(w.Close());
+    } else {
+      try {
+        w.Close();
+        ADD_FAILURE() << "taken for saved";
+      } catch (const TextFile::Error& e) {
+        EXPECT_TRUE(takeoverDone) << "the colleague's move was made";
+        EXPECT_EQ(TextFile::CauseText(e), c.cause);
+        const auto failure = [&] {
+          try {
+            throw e;
+          } catch (...) {
+            return TextFile::CurrentFileFailure(pdf);
+          }
+        }();
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->cause, c.cause);
+      }
+    }
+    EXPECT_EQ(RawBytes(pdf), c.left);
+    for (const auto& entry : fs::directory_iterator(takeoverFolder))
+      EXPECT_FALSE(TextFile::IsTemporaryName(entry.path().filename().string())) << entry.path();
+  }
+}
+
+// Whether a save's folder lets someone other than the user take the
+// file's name: one others may write, without the sticky bit; a group of
+// the owner's own alone is his.
+TEST_F(TextFileTest, ASaveKnowsAFolderWhereOthersMayTakeItsName) {
+  namespace fs = std::filesystem;
+  struct Restore {
+    ~Restore() { TextFile::SetGroupLookupForTests(nullptr); }
+  } restore;
+  const fs::path dir = Folder() / "folder";
+  fs::create_directory(dir);
+  struct stat own {};
+  ASSERT_EQ(::stat(dir.c_str(), &own), 0);
+  const std::string me = TextFile::OwnerName(::geteuid());
+  struct Case {
+    mode_t mode;
+    bool onlyMine;  // the folder's group has no member but its owner
+    bool shared;
+  };
+  const Case cases[] = {
+      {0700, false, false}, {0755, false, false}, {02770, false, true}, {03770, false, false},
+      {0777, true, true},   {01777, false, false}, {0775, true, false}, {0770, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + (c.onlyMine ? " private group" : " shared group"));
+    TextFile::SetGroupLookupForTests([&](gid_t gid) -> std::optional<TextFile::GroupMembers> {
+      if (gid != own.st_gid) return std::nullopt;
+      if (c.onlyMine) return TextFile::GroupMembers{me, {::geteuid()}};
+      return TextFile::GroupMembers{me, {::geteuid(), 65534}};
+    });
+    ASSERT_EQ(::chmod(dir.c_str(), c.mode), 0);
+    TextFile::Writer w(dir / "case.VT2", TextFile::WriteMode::Atomic);
+    EXPECT_EQ(w.FolderSharedWithoutSticky(), c.shared);
+  }
+}
+
+namespace {
+
+struct RestoreGroups {
+  ~RestoreGroups() { TextFile::SetGroupLookupForTests(nullptr); }
+};
+
+// The group's write bit is the owner's alone only through a group with no
+// member but him: his own-named group with nobody else in it (listed, or
+// having it as primary group), or the superuser's group with nobody but
+// the superuser. Any other member, a group of another name, or a group
+// the databases do not know lets others in.
+TEST(OwnersRights, AGroupCountsAsTheOwnersOnlyWithNoOtherMember) {
+  RestoreGroups restore;
+  const uid_t owner = ::geteuid();
+  const std::string name = TextFile::OwnerName(owner);
+  constexpr uid_t colleague = 65534, unknown = static_cast<uid_t>(-1);
+  constexpr gid_t ownGroup = 4242;
+  struct Case {
+    const char* what;
+    gid_t gid;
+    std::optional<TextFile::GroupMembers> group;
+    bool own;
+  };
+  const std::vector<Case> cases = {
+      {"his own-named group, only him", ownGroup, TextFile::GroupMembers{name, {owner}}, true},
+      {"his own-named group, nobody listed", ownGroup, TextFile::GroupMembers{name, {}}, true},
+      {"his own-named group with the superuser", ownGroup, TextFile::GroupMembers{name, {owner, 0}}, true},
+      {"his own-named group, a colleague in it", ownGroup, TextFile::GroupMembers{name, {owner, colleague}}, false},
+      {"a member the password database does not know", ownGroup, TextFile::GroupMembers{name, {owner, unknown}},
+       false},
+      {"an office group of his alone", ownGroup, TextFile::GroupMembers{"office", {owner}}, false},
+      {"the superuser's group, no member", 0, TextFile::GroupMembers{"root", {0}}, true},
+      {"the superuser's group, a colleague in it", 0, TextFile::GroupMembers{"root", {0, colleague}}, false},
+      {"a group the databases do not know", ownGroup, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TextFile::SetGroupLookupForTests([&](gid_t gid) -> std::optional<TextFile::GroupMembers> {
+      return gid == c.gid ? c.group : std::nullopt;
+    });
+    EXPECT_EQ(TextFile::GroupIsOwnersOwn(c.gid, owner), c.own);
+    struct stat st {};
+    st.st_uid = owner;
+    st.st_gid = c.gid;
+    st.st_mode = S_IFDIR | 0775;
+    EXPECT_EQ(TextFile::OthersMayWrite(st), !c.own) << "the group's write bit";
+    st.st_mode = S_IFDIR | 0755;
+    EXPECT_FALSE(TextFile::OthersMayWrite(st)) << "no write bit but the owner's";
+    st.st_mode = S_IFDIR | 0757;
+    EXPECT_TRUE(TextFile::OthersMayWrite(st)) << "others' write bit, whatever the group";
+  }
+}
+
+// The system's databases as the rule reads them: the superuser's own group
+// on this machine, and the group of "nobody", which is not his.
+TEST(OwnersRights, TheSystemsGroupsAreReadFromItsDatabases) {
+  EXPECT_FALSE(TextFile::GroupIsOwnersOwn(65534, 0)) << "nogroup is not the superuser's name";
+  EXPECT_FALSE(TextFile::GroupIsOwnersOwn(static_cast<gid_t>(4'000'000'000u), ::geteuid())) << "an unknown group";
 }
 
 }  // namespace

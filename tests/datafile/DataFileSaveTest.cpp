@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -567,6 +568,68 @@ TEST_F(DataFileSaveFailure, ANameAnotherUserHoldsInAStickyFolderIsSaidToBeHis) {
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(ReadBytes(his), hisBefore);
+}
+
+namespace {
+// The colleague of a group's folder without the sticky bit, who renames
+// her file over the save's temporary the moment it is named: over the
+// temporary of the writer number takenAt (0: the data file, 1: its
+// export) of the save.
+int writersSeen = 0;
+int takenAt = -1;
+fs::path sharedFolder;
+void TakeOneTemporary(int, const char* temp) {
+  if (writersSeen++ != takenAt) return;
+  { std::ofstream(sharedFolder / "hers") << "COLLEAGUE"; }
+  Colleague::Give(sharedFolder / "hers");
+  fs::rename(sharedFolder / "hers", sharedFolder / temp);
+}
+}  // namespace
+
+// In a group's folder without the sticky bit, a colleague's file renamed
+// over the temporary of the case or of its export between its naming and
+// the rename: the name then holds her file, and the save says so, naming
+// her, never as saved (the case stays changed when its own file was
+// taken; the export's message says the case was saved).
+TEST_F(DataFileSaveFailure, AFileRenamedOverTheTemporaryIsNoSave) {
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  struct Restore {
+    ~Restore() { TextFile::SetBeforeRenameForTests(nullptr); }
+  } restore;
+  sharedFolder = tempDir / "group";
+  Colleague::SharedFolder(sharedFolder, 02770);
+  const fs::path path = sharedFolder / "quay.VT2", exported = sharedFolder / "quay.LDW";
+  const auto replaced = [](const fs::path& file) {
+    return file.string() + " は、保存の途中で他のユーザーのファイルに置き換えられました（nobody のファイルです）。"
+                           "保存した内容はこの名前にありません。";
+  };
+  struct Case {
+    int takenAt;
+    bool saved;
+    std::string message;
+  };
+  const Case cases[] = {
+      {0, false, Message(path, replaced(path))},
+      {1, true, Message(exported, replaced(exported)) + "\nデータファイル " + path.string() + " は保存しました。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.takenAt);
+    DesignCase& bi = Session::CurrentCase();
+    OpenChangedCase(path);
+    platform->ui.messages.clear();
+    writersSeen = 0;
+    takenAt = c.takenAt;
+    TextFile::SetBeforeRenameForTests(TakeOneTemporary);
+    std::string target = path.string();
+    EXPECT_EQ(SaveDataFile(bi, changes, target, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars())),
+              c.saved);
+    TextFile::SetBeforeRenameForTests(nullptr);
+    EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(ReadBytes(c.takenAt == 0 ? path : exported), "COLLEAGUE");
+    EXPECT_EQ(changes.Modified(bi), !c.saved);
+    fs::remove(path);
+    fs::remove(exported);
+  }
 }
 
 // A folder of the colleague's under the name the engineer saves her case

@@ -396,4 +396,102 @@ TEST_F(SessionFolders, AReadOnlyProgramFolderWithoutHomeNamesTheFolderUnderThePa
                                  NobodysPrintFolder().string() + " を作成・変更する権限がありません。"});
 }
 
+// Under the mask 002 with a primary group the office shares, a folder made
+// as the mask allows is the group's to write (a colleague's font settings
+// in the configuration folder would reach the engineer's PDF). Every
+// folder the program makes for the user, the configuration and cache
+// folders of a new home and the folders of her print folder, is hers
+// alone; a folder already there is left as it is.
+TEST_F(SessionFolders, TheFoldersMadeForTheUserAreHersAloneWhateverTheMask) {
+  const fs::path home = tempDir / "home";
+  struct Case {
+    const char* what;
+    std::optional<std::string> config, cache, data;  // the XDG variables
+    std::vector<fs::path> made;                       // relative to the home
+  };
+  const std::vector<Case> cases = {
+      {"a new home", std::nullopt, std::nullopt, std::nullopt,
+       {".config", ".cache", ".local", ".local/share", ".local/share/Vantor2", ".local/share/Vantor2/print",
+        fs::path(".local/share/Vantor2/print") / kMachine}},
+      {"the folders the XDG variables name", (home / "x/config").string(), (home / "x/cache").string(),
+       (home / "x/data").string(),
+       {"x", "x/config", "x/cache", "x/data", "x/data/Vantor2", "x/data/Vantor2/print",
+        fs::path("x/data/Vantor2/print") / kMachine}},
+  };
+  const mode_t mask = ::umask(002);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(home);
+    fs::create_directory(home);
+    fs::permissions(home, fs::perms(0755));
+    ScopedEnv homeVar("HOME", home.string()), config("XDG_CONFIG_HOME", c.config), cache("XDG_CACHE_HOME", c.cache),
+        data("XDG_DATA_HOME", c.data);
+    Session::MakeUsersFolders();
+    Session::PrintFolder = Session::UserPrintFolder();
+    TextFile::WalkFailure failure;
+    EXPECT_TRUE(Session::OpenPrintFolder(failure).IsOpen()) << failure.code.message();
+    for (const fs::path& folder : c.made)
+      EXPECT_EQ(fs::symlink_status(home / folder).permissions(), fs::perms(0700)) << folder;
+  }
+  // A configuration folder of the user's already there stays as it is.
+  fs::remove_all(home);
+  fs::create_directories(home / ".config");
+  fs::permissions(home / ".config", fs::perms(0755));
+  {
+    ScopedEnv homeVar("HOME", home.string()), config("XDG_CONFIG_HOME", std::nullopt),
+        cache("XDG_CACHE_HOME", std::nullopt);
+    Session::MakeUsersFolders();
+  }
+  ::umask(mask);
+  EXPECT_EQ(fs::status(home / ".config").permissions(), fs::perms(0755));
+  EXPECT_EQ(fs::status(home / ".cache").permissions(), fs::perms(0700));
+  fs::remove_all(home);
+}
+
+// After the program folder was swapped (renamed away, another folder or
+// link put under its name, or nothing), the report beside it is not said
+// missing: the print command says what has the program folder's name now
+// and whose it is.
+TEST_F(SessionFolders, AfterTheProgramFolderWasSwappedThePrintCommandSaysWhatStandsThere) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give the folder to another user";
+  const fs::path moved = tempDir / "moved";
+  const std::string swapped =
+      "プログラムのフォルダー「" + Program().string() + "」は、起動した後で移動されたか、別のものに置き換えられています（";
+  struct Case {
+    const char* what;
+    std::function<void()> put;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"her folder",
+       [&] {
+         fs::create_directories(Program() / "print");
+         ASSERT_EQ(::chown(Program().c_str(), 65534, 65534), 0);
+       },
+       swapped + "いまその名前にあるのは nobody のフォルダーです）。"},
+      {"her link", [&] { ASSERT_EQ(::symlink(moved.c_str(), Program().c_str()), 0); ASSERT_EQ(::lchown(Program().c_str(), 65534, 65534), 0); },
+       swapped + "いまその名前にあるのは nobody のシンボリックリンクです）。"},
+      {"nothing", [] {}, swapped + "いまその名前には何もありません）。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Program());
+    fs::remove_all(moved);
+    fs::create_directories(Program());
+    Session::SetProgramFolder(Program());
+    ASSERT_EQ(Session::PrintFolder, Program() / "print");
+    MakeValidCase({0, 0, 1, 0});
+    ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
+    EXPECT_TRUE(ReportRun::ChangesSinceRun(TestReportState()).empty());
+    EXPECT_EQ(Session::ProgramFolderReplaced(), "");
+    fs::rename(Program(), moved);
+    c.put();
+    EXPECT_EQ(ReportRun::ChangesSinceRun(TestReportState()), std::vector<std::string>{c.said});
+    fs::remove_all(Program());
+    fs::rename(moved, Program());
+    EXPECT_EQ(Session::ProgramFolderReplaced(), "") << "back in place";
+  }
+  fs::remove_all(Program());
+}
+
 }  // namespace

@@ -718,6 +718,43 @@ TEST_F(ReportLayoutTest, FaultsArePrintedInPlaceAndTheRestIsLaidOut) {
     for (const Text& t : s.texts) EXPECT_EQ(t.text.find("$Q"), std::string::npos);
 }
 
+// A chapter naming a template or figure by a path (through "../", from
+// "/", or down a folder) names no file of its folders: said as such, even
+// where a file stands at that path, never as a file missing, and nothing
+// is read from there.
+TEST_F(ReportLayoutTest, ANameOutOfTheFoldersIsSaidAsSuch) {
+  WriteTemplate("OK.tpl", "|良 {01}\n@figure 1 2\n");
+  std::ofstream(tempDir / "OUT.tpl") << "|外 {01}\n";
+  WritePrint("../OUT.PZK", {"L 0 0 10 10 0 1"});
+  const std::string outside = "」はテンプレートのフォルダーの外を指す名前のため、読みません（";
+  const std::string figureOutside = "」は印刷フォルダーとテンプレートのフォルダーの外を指す名前のため、読みません。";
+  struct Case {
+    std::string line;   // the page command
+    std::string fault;  // the start of the fault said
+  };
+  const std::vector<Case> cases = {
+      {"$0  ../OUT.PFM", "テンプレート「../OUT.PFM" + outside},
+      {"$0  " + (tempDir / "OUT.PFM").string(), "テンプレート「" + (tempDir / "OUT.PFM").string() + outside},
+      {"$0  sub/OK.PFM", "テンプレート「sub/OK.PFM" + outside},
+      {"$0  ..", "テンプレート「.." + outside},
+      {"$0  OK.PFM      ../OUT.PZK", "図ファイル「../OUT.PZK" + figureOutside},
+      {"$0  OK.PFM      /etc/OUT.PZK", "図ファイル「/etc/OUT.PZK" + figureOutside},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    WriteChapter("PRINT01.PDT", "設計条件", {"$M0 設計条件", c.line, "01  1"});
+    const Report r = Lay();
+    ASSERT_EQ(r.faults.size(), 1u);
+    EXPECT_EQ(r.faults[0].rfind(c.fault, 0), 0u) << r.faults[0];
+    // Printed in place (a long one wrapped over lines: its head).
+    EXPECT_TRUE(FaultPrinted(r, c.fault.substr(0, c.fault.find("「") + 3)));
+    EXPECT_FALSE(HasFault(r, "がありません"));
+    EXPECT_TRUE(r.missingTemplates.empty());
+    EXPECT_TRUE(r.missingFigures.empty());
+    EXPECT_EQ(Where(r, "外").sheet, -1) << "nothing read from out of the folders";
+  }
+}
+
 TEST_F(ReportLayoutTest, ADamagedHeadOfAChapterIsSaid) {
   WriteTemplate("P.tpl", "|頁\n");
   WritePrint("PRINT02.PDT", {"前壁の設計", "  26  05  xx", "$1  P.PFM"});
@@ -1108,6 +1145,11 @@ TEST_F(ReportLayoutTest, TemplatesAreReadOnlyFromWhatTheInstallerAloneMayChange)
   const fs::path program = tempDir / "program";
   templates = program / "templates";
   const std::string shownProgram = program.string(), shownTemplates = templates.string();
+  // In a group others are in (the colleague's), with mode.
+  const auto grouped = [](const fs::path& path, mode_t mode) {
+    ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), 65534), 0);
+    fs::permissions(path, fs::perms(mode));
+  };
   struct Case {
     const char* what;
     std::function<void()> change;
@@ -1116,10 +1158,20 @@ TEST_F(ReportLayoutTest, TemplatesAreReadOnlyFromWhatTheInstallerAloneMayChange)
   const Case cases[] = {
       {"as installed", [] {}, ""},
       {"a program folder with the sticky bit", [&] { fs::permissions(program, fs::perms(01777)); }, ""},
-      {"a program folder the group may write", [&] { fs::permissions(program, fs::perms(02775)); },
+      {"a program folder the group may write", [&] { grouped(program, 02775); },
        "プログラムのフォルダー「" + shownProgram +
            "」はプログラムをインストールしたユーザー以外も書き換えられるため、そこにあるテンプレートを使いません。"},
-      {"a templates folder the group may write", [&] { fs::permissions(templates, fs::perms(0775)); },
+      // The superuser's group, nobody else in it: the installer's own (a
+      // build under the mask 002).
+      {"folders and a template the installer's own group may write",
+       [&] {
+         for (const fs::path& p : {program, templates, templates / "P.tpl"}) ASSERT_EQ(::chown(p.c_str(), 0, 0), 0);
+         fs::permissions(program, fs::perms(0775));
+         fs::permissions(templates, fs::perms(0775));
+         fs::permissions(templates / "P.tpl", fs::perms(0664));
+       },
+       ""},
+      {"a templates folder the group may write", [&] { grouped(templates, 0775); },
        "テンプレートのフォルダー「" + shownTemplates + "」はプログラムをインストールしたユーザー以外も書き換えられるため、使いません。"},
       {"a templates folder with the sticky bit others may write", [&] { fs::permissions(templates, fs::perms(01777)); },
        "テンプレートのフォルダー「" + shownTemplates + "」はプログラムをインストールしたユーザー以外も書き換えられるため、使いません。"},
@@ -1129,7 +1181,7 @@ TEST_F(ReportLayoutTest, TemplatesAreReadOnlyFromWhatTheInstallerAloneMayChange)
       {"her template", [&] { ASSERT_EQ(::chown((templates / "P.tpl").c_str(), 65534, 65534), 0); },
        shownTemplates + "/P.tpl はプログラムをインストールしたユーザー（" + LoginOf(::geteuid()) +
            "）のものではなく、nobody のファイルのため、使いません。"},
-      {"a template the group may write", [&] { fs::permissions(templates / "P.tpl", fs::perms(0664)); },
+      {"a template the group may write", [&] { grouped(templates / "P.tpl", 0664); },
        shownTemplates + "/P.tpl はプログラムをインストールしたユーザー以外も書き換えられるファイルのため、使いません。"},
       {"her fixed figure", [&] { ASSERT_EQ(::chown((templates / "FIX.PZK").c_str(), 65534, 65534), 0); },
        shownTemplates + "/FIX.PZK はプログラムをインストールしたユーザー（"},

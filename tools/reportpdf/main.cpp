@@ -34,6 +34,8 @@
 #include "app/AppMain.h"
 #include "app/ReportPainter.h"
 #include "app/ReportPdf.h"
+#include "base/FileCauses.h"
+#include "design/Session.h"
 #include "printfile/ReportLayout.h"
 
 namespace {
@@ -61,6 +63,9 @@ int main(int argc, char** argv) {
     Say("原因: " + refusal);
     return 4;
   }
+  // The user's configuration and cache folders (the font cache goes
+  // there), where missing, made hers alone before Qt makes them.
+  Session::MakeUsersFolders();
   QGuiApplication app(argc, argv);
   ReportPainter::PinShapingLanguage();
   AppMain::UseQtsOwnPlugins();
@@ -85,7 +90,9 @@ int main(int argc, char** argv) {
     ReportPdf::Rights rights{report.chapterRights, report.chapterGroup};
     if (rights.group == static_cast<gid_t>(-1)) rights.bits &= ~mode_t{070};
     try {
-      ReportPdf::Save(output, pdf, rights);
+      // Written, in a folder where others may take its name: said, as a
+      // warning (the exit code stays that of the report).
+      if (ReportPdf::Save(output, pdf, rights)) Say(TextFile::SharedFolderWarning(output));
     } catch (const std::exception& e) {
       Say(ReportPdf::CannotSave(output, e));
       return 1;

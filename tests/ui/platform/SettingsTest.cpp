@@ -52,6 +52,22 @@ TEST_F(QtSettingsStore, TheSettingsFileIsTheOneQtsPerUserSettingsUse) {
   EXPECT_EQ(Store().Get("Vantor2", "Recent Files", "RecentFile1", ""), "/home/u/護岸 A.VT2");
 }
 
+// Under the mask 002 (a primary group the office shares) the folders the
+// settings make in a new home, the configuration folder and the
+// program's own, are the user's alone: a colleague can put nothing there
+// (her font settings would change the engineer's PDF).
+TEST_F(QtSettingsStore, TheFoldersTheSettingsMakeAreTheUsersAloneUnderTheGroupsMask) {
+  const fs::path home = tempDir / "home";
+  fs::create_directory(home);
+  const ScopedEnv homeVar("HOME", home.string()), config("XDG_CONFIG_HOME", std::nullopt);
+  const mode_t mask = ::umask(002);
+  Store().Save("Vantor2", "Recent Files", "RecentFile1", "/home/u/a.VT2");
+  ::umask(mask);
+  ASSERT_TRUE(fs::exists(home / ".config" / "Vantor2" / "Vantor2.ini"));
+  EXPECT_EQ(fs::status(home / ".config").permissions(), fs::perms(0700));
+  EXPECT_EQ(fs::status(home / ".config" / "Vantor2").permissions(), fs::perms(0700));
+}
+
 // A configuration folder reached through a link of another user (the
 // colleague's, where the user's folder should be) is neither read nor
 // written: the values are those of a user without settings, and nothing
