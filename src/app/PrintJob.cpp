@@ -56,6 +56,12 @@ std::string HandOver(const Job& job, const std::function<bool()>& paint) {
                      Platform::Icon::Exclamation);
     return {};
   }
+  if (const std::string refusal = printers.JobRefusal(); !refusal.empty()) {
+    Platform::MsgBox(printer + "で印刷できません。印刷（" + count + "）は印刷サーバーに受け付けられませんでした。\n原因: " +
+                         Cause("印刷サーバーが印刷を拒否しました", refusal),
+                     Platform::Buttons::OK, Platform::Icon::Exclamation);
+    return {};
+  }
   std::string line = printer + "に " + count + "の印刷を渡しました。";
   const PrinterQueue after = printers.Queue(job.printer);
   if (const std::string why = WhyNot(after); !why.empty()) {

@@ -27,8 +27,9 @@ struct Job {
 // failed), after asking the queue: a printer the server does not know,
 // one that refuses jobs, or a server that does not answer gets nothing,
 // and the engineer is told why, naming the printer. After the hand-over
-// the queue is asked again: a stopped queue (the job waits) and one that
-// refuses or went away meanwhile are said. Gives the status bar's line of
+// the server's answer to the job is asked (a job it refused is said), and
+// the queue again: a stopped queue (the job waits) and one that refuses
+// or went away meanwhile are said. Gives the status bar's line of
 // a job handed over, empty when none was.
 std::string HandOver(const Job& job, const std::function<bool()>& paint);
 

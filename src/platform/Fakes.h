@@ -169,8 +169,10 @@ class ScriptedPrinters : public Printers {
     return list;
   }
   PrinterQueue Queue(const std::string& name) override;
+  std::string JobRefusal() override { return refusal; }
   PrinterList list{true, "", {"事務所のプリンター"}};
   std::map<std::string, std::deque<PrinterQueue>> queues{{"事務所のプリンター", {PrinterQueue{}}}};
+  std::string refusal;  // the server's words refusing the job handed over
   int listed = 0;
   std::vector<std::string> asked;  // the printers asked about, in order
 };

@@ -140,6 +140,7 @@ class NoPrinters : public Printers {
     q.reach = PrinterQueue::Reach::NotFound;
     return q;
   }
+  std::string JobRefusal() override { return {}; }
 };
 
 Services& Installed() {

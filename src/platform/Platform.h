@@ -192,6 +192,10 @@ class Printers {
   virtual PrinterList List() = 0;
   // Asked afresh each time, never from a copy kept.
   virtual PrinterQueue Queue(const std::string& name) = 0;
+  // Asked right after a job was handed to the print server (by the
+  // printer's driver, in this thread): why the server refused it, in its
+  // words; empty when it took it.
+  virtual std::string JobRefusal() = 0;
 };
 
 struct Services {

@@ -498,8 +498,8 @@ TEST_F(PrintCommandTest, AReopenedCaseFindsTheReportOfItsFileCurrentAfterARestar
 // What 印刷 says of a job for a printer, through the printer port as the
 // print server would answer: no printer at all, a queue that refuses jobs,
 // a server that does not answer, a stopped queue where the job waits, a
-// job handed over; the queue is asked before the job is painted and again
-// after.
+// job handed over, a job the server refused; the queue is asked before the
+// job is painted and again after.
 namespace print_job_test {
 
 using Platform::PrinterQueue;
@@ -521,6 +521,7 @@ TEST(PrintJob, EachStateOfTheQueueIsSaidNamingThePrinter) {
     const char* what;
     std::vector<PrinterQueue> answers;  // before the job, after it
     bool driverPrints;
+    std::string serverRefusal;
     int copies;
     bool painted;
     std::string message;  // empty: none
@@ -529,32 +530,37 @@ TEST(PrintJob, EachStateOfTheQueueIsSaidNamingThePrinter) {
   };
   const std::string refused = "プリンター「経理室」で印刷できません。\n原因: ";
   const Case cases[] = {
-      {"handed over", {kReady}, true, 1, true, "", Platform::Icon::None, "プリンター「経理室」に 3 枚の印刷を渡しました。"},
-      {"handed over, the printer makes the copies", {kReady}, true, 2, true, "", Platform::Icon::None,
+      {"handed over", {kReady}, true, "", 1, true, "", Platform::Icon::None, "プリンター「経理室」に 3 枚の印刷を渡しました。"},
+      {"handed over, the printer makes the copies", {kReady}, true, "", 2, true, "", Platform::Icon::None,
        "プリンター「経理室」に 3 枚 × 2 部の印刷を渡しました。"},
-      {"refusing jobs", {Queue(Reach::Reached, false, false, "トナー交換中")}, true, 1, false,
+      {"refusing jobs", {Queue(Reach::Reached, false, false, "トナー交換中")}, true, "", 1, false,
        refused + "プリンターが印刷を受け付けていません（トナー交換中）。", Platform::Icon::Exclamation, ""},
-      {"refusing and stopped, no words of the server", {Queue(Reach::Reached, false, true)}, true, 1, false,
+      {"refusing and stopped, no words of the server", {Queue(Reach::Reached, false, true)}, true, "", 1, false,
        refused + "プリンターが印刷を受け付けていません。", Platform::Icon::Exclamation, ""},
-      {"no print server", {Queue(Reach::NoServer, true, false, "Connection refused")}, true, 1, false,
+      {"no print server", {Queue(Reach::NoServer, true, false, "Connection refused")}, true, "", 1, false,
        refused + "印刷サーバーに接続できません（Connection refused）。", Platform::Icon::Exclamation, ""},
-      {"the printer gone from the server", {Queue(Reach::NotFound, true, false)}, true, 1, false,
+      {"the printer gone from the server", {Queue(Reach::NotFound, true, false)}, true, "", 1, false,
        refused + "印刷サーバーにこのプリンターがありません。", Platform::Icon::Exclamation, ""},
-      {"stopped: the job waits", {Queue(Reach::Reached, true, true, "Paused")}, true, 1, true,
+      {"stopped: the job waits", {Queue(Reach::Reached, true, true, "Paused")}, true, "", 1, true,
        "プリンター「経理室」は停止しています（Paused）。\n印刷（3 枚）は、プリンターが再開されるまで待ち行列で待ちます。",
        Platform::Icon::Information,
        "プリンター「経理室」に 3 枚の印刷を渡しました。（プリンターは停止中で、印刷は待っています）"},
-      {"refusing once the job was handed over", {kReady, Queue(Reach::Reached, false, false)}, true, 1, true,
+      {"refusing once the job was handed over", {kReady, Queue(Reach::Reached, false, false)}, true, "", 1, true,
        "プリンター「経理室」に印刷（3 枚）を渡しましたが、印刷されていないおそれがあります。\n原因: "
        "プリンターが印刷を受け付けていません。\n印刷されたかどうかを、プリンターで確かめてください。",
        Platform::Icon::Exclamation, "プリンター「経理室」に 3 枚の印刷を渡しました。"},
-      {"the driver failed", {kReady}, false, 1, true, "プリンター「経理室」に印刷（3 枚）を渡せませんでした。",
+      {"refused by the server at the hand-over", {kReady}, true, "Bad Request", 1, true,
+       "プリンター「経理室」で印刷できません。印刷（3 枚）は印刷サーバーに受け付けられませんでした。\n原因: "
+       "印刷サーバーが印刷を拒否しました（Bad Request）。",
+       Platform::Icon::Exclamation, ""},
+      {"the driver failed", {kReady}, false, "", 1, true, "プリンター「経理室」に印刷（3 枚）を渡せませんでした。",
        Platform::Icon::Exclamation, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Platform::FakePlatform platform;
     platform.printers.queues = {{"経理室", {c.answers.begin(), c.answers.end()}}};
+    platform.printers.refusal = c.serverRefusal;
     bool painted = false;
     const std::string status = PrintJob::HandOver({"経理室", 3, c.copies}, [&] {
       painted = true;
@@ -571,7 +577,7 @@ TEST(PrintJob, EachStateOfTheQueueIsSaidNamingThePrinter) {
       EXPECT_EQ(platform.ui.messages[0].title, Platform::AppTitle);
     }
     // Asked before, and after a job painted without fault.
-    const std::size_t asks = painted && c.driverPrints ? 2 : 1;
+    const std::size_t asks = painted && c.driverPrints && c.serverRefusal.empty() ? 2 : 1;
     EXPECT_EQ(platform.printers.asked, std::vector<std::string>(asks, "経理室"));
   }
 }

@@ -861,6 +861,10 @@ TEST_F(ReportPreviewTest, WithoutAPrinterTheDialogWritesThePdfOfThePdfTool) {
       dialogShown = dialog != nullptr;
       if (!dialog) return;
       proposed = dialog->findChild<QLineEdit*>("filename")->text();
+      // 「PDF ファイルに出力」, the last entry (the only one without a
+      // print server).
+      auto* printers = dialog->findChild<QComboBox*>("printers");
+      printers->setCurrentIndex(printers->count() - 1);
       dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)
           ->button(QDialogButtonBox::Ok)
           ->click();
@@ -934,6 +938,10 @@ TEST_F(ReportPreviewTest, ThePrintDialogSpeaksJapanese) {
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
       ASSERT_TRUE(dialog);
+      // 「PDF ファイルに出力」: a printer's own options are its driver's
+      // words.
+      auto* printers = dialog->findChild<QComboBox*>("printers");
+      printers->setCurrentIndex(printers->count() - 1);
       dialogTexts = texts(dialog);
       QTimer::singleShot(0, [&] {
         QWidget* properties = QApplication::activeModalWidget();

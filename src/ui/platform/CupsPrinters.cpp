@@ -70,4 +70,11 @@ Platform::PrinterQueue CupsPrinters::Queue(const std::string& name) {
   return queue;
 }
 
+std::string CupsPrinters::JobRefusal() {
+  const ipp_status_t status = cupsLastError();
+  if (status <= IPP_STATUS_OK_EVENTS_COMPLETE) return {};
+  const std::string words = LastError();
+  return words.empty() ? ippErrorString(status) : words;
+}
+
 }  // namespace QtPlatform

@@ -11,6 +11,9 @@ class CupsPrinters : public Platform::Printers {
  public:
   Platform::PrinterList List() override;
   Platform::PrinterQueue Queue(const std::string& name) override;
+  // The status of the last request of libcups in this thread: the job Qt's
+  // printer handed over last of all (the driver keeps no answer of its own).
+  std::string JobRefusal() override;
 };
 
 }  // namespace QtPlatform
