@@ -355,6 +355,66 @@ TEST_F(AllowableReport, APageShownAfterTheCalculationLeavesTheReportTheCases) {
   EXPECT_EQ(platform->ui.messages[0].enterGives, Platform::Answer::Cancel);
 }
 
+// A counterfort whose top length Lf (0.200) is shorter than its haunch
+// (0.300): 計算 lengthens it to the haunch and says so; the schematic page
+// sketches the block as 計算 will take it but leaves the case as its file
+// holds it. Shown before 計算, the page says nothing, the shape page keeps
+// 0.200, Ctrl+O asks nothing of the untouched file, and 計算 then makes
+// the report, message for message and byte for byte, of the file
+// calculated at once.
+class ShortCounterfortTop : public AllowableReport {
+ protected:
+  void BuildCase() override {
+    ReinforcementPageFixture::BuildCase();
+    Session::CurrentCase().Set寸法(寸法項目::扶壁頂長さ, 0.2);
+  }
+};
+
+TEST_F(ShortCounterfortTop, IsLengthenedBy計算AloneNotByTheSchematicPage) {
+  const std::vector<std::string> lengthened = {"扶壁頂長さがハンチ厚より短い！\n長さをハンチ厚に調整します", "計算終了"};
+  // The file as the pages show it: the case saved from the window.
+  Open(wholeCase);
+  const std::string exact = (tempDir / "exact.VT2").string();
+  Choose(exact);
+  W().mnuCreateNewFile->trigger();
+  GuiSupport::ProcessEvents();
+  ASSERT_EQ(B().PathName(), exact);
+  std::map<std::string, std::string> report;
+  for (bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "schematic shown before 計算" : "calculated at once");
+    Restart();
+    Open(exact);
+    const QString box = Text("txt寸法扶壁頂長");
+    if (shown) {
+      platform->ui.messages.clear();
+      ShowPage(6);
+      ASSERT_EQ(PageState::CurrentPage, 6);
+      EXPECT_EQ(Messages(), std::vector<std::string>{});
+      EXPECT_EQ(B().寸法(寸法項目::扶壁頂長さ), 0.2);
+      EXPECT_EQ(Text("txt寸法扶壁頂長"), box);
+      EXPECT_FALSE(W().caseChanges.Modified(B()));
+      // Ctrl+O of the untouched file asks nothing before its dialog.
+      platform->ui.messages.clear();
+      CancelDialog();
+      W().mnuOpen->trigger();
+      GuiSupport::ProcessEvents();
+      EXPECT_EQ(Messages(), std::vector<std::string>{});
+    }
+    platform->ui.AnswerEveryHangingBar();
+    platform->ui.messages.clear();
+    W().mnuCalRun->trigger();
+    GuiSupport::ProcessEvents();
+    EXPECT_EQ(Messages(), lengthened);
+    EXPECT_EQ(B().寸法(寸法項目::扶壁頂長さ), 0.3);
+    if (shown)
+      EXPECT_EQ(Differing(report, PrintFiles()), std::vector<std::string>{});
+    else
+      report = PrintFiles();
+  }
+  fs::remove(exact);
+  fs::remove(fs::path(exact).replace_extension(".LDW"));
+}
+
 // A value no box shows as the file holds it goes the same way whether or
 // not its page was ever built: a load with more places is taken as its
 // cell shows it (the earth pressure's 35.00049 kN/m2 as 35.000) and saved
