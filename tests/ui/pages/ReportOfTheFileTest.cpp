@@ -24,6 +24,7 @@
 #include "app/PrintCommand.h"
 #include "app/ReportPreview.h"
 #include "base/Numerics.h"
+#include "reports/ReportRun.h"
 #include "reports/RunRecord.h"
 #include "base/Cp932.h"
 #include "ui/pages/LimitStatePageFixture.h"
@@ -353,6 +354,38 @@ TEST_F(AllowableReport, APageShownAfterTheCalculationLeavesTheReportTheCases) {
   W().mnuNew->trigger();
   ASSERT_EQ(Messages(), std::vector<std::string>{"データは変更されています。保存しますか"});
   EXPECT_EQ(platform->ui.messages[0].enterGives, Platform::Answer::Cancel);
+}
+
+// The limit-state reinforcement page, shown for a case without forces of
+// its own, runs the force stage, which writes the counterfort trace into
+// the print folder again. The report there stays its case's: opened in a
+// fresh program, the case's own report is printed with no warning and no
+// refusal before and after the page was shown, and 計算 writes the same
+// report.
+TEST_F(LimitStateReport, ShowingTheReinforcementPageLeavesTheReportInThePrintFolderTheCases) {
+  // The file as the pages show it, calculated as it was read.
+  Open(wholeCase);
+  const std::string exact = (tempDir / "exact.VT2").string();
+  Choose(exact);
+  W().mnuCreateNewFile->trigger();
+  GuiSupport::ProcessEvents();
+  Open(exact);
+  const auto report = Calculate();
+  ASSERT_TRUE(report.contains("FUHEKI_K.CSV"));
+  Restart();
+  Open(exact);
+  ASSERT_TRUE(W().report.IsTheCases(B()));
+  for (const char* when : {"before the page was shown", "after"}) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(ReportRun::ChangesSinceRun(W().report), std::vector<std::string>{});
+    EXPECT_FALSE(PrintSaysNotCurrent());
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_TRUE(W().report.IsTheCases(B()));
+    ShowPage(5);
+  }
+  EXPECT_EQ(Differing(report, Calculate()), std::vector<std::string>{});
+  fs::remove(exact);
+  fs::remove(fs::path(exact).replace_extension(".LDW"));
 }
 
 // A counterfort whose top length Lf (0.200) is shorter than its haunch
