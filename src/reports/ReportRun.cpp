@@ -146,6 +146,12 @@ using WrittenReport = RunRecord::Record;
 // folder, and every file it names is still as that run left it (nothing
 // else that could be taken for the report added); else none, without a
 // word.
+// The counterfort trace is written by every force stage, the
+// reinforcement page's too, and nothing reads it: it is no file of the
+// report, whose being in place it would otherwise tie to the pages looked
+// at since.
+bool IsTrace(const std::string& name) { return TextFile::EqualsNoCase(name, CounterfortTrace::kFileName); }
+
 std::optional<WrittenReport> RecordedReport() {
   try {
     if (Session::PrintFolder.empty()) return std::nullopt;
@@ -154,6 +160,8 @@ std::optional<WrittenReport> RecordedReport() {
     struct stat st {};
     if (!folder.IsOpen() || ::fstat(folder.Fd(), &st) != 0 || st.st_uid != ::geteuid()) return std::nullopt;
     std::optional<WrittenReport> recorded = RunRecord::Read(folder);
+    // A record of an earlier version may name the trace.
+    if (recorded) std::erase_if(recorded->run.files, [](const ReportLayout::RunFile& f) { return IsTrace(f.name); });
     if (!recorded || recorded->folder != Session::PrintFolder ||
         !ReportLayout::ChangesSinceRun(folder, recorded->run).empty())
       return std::nullopt;
@@ -342,13 +350,14 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, State& repo
   report.WrittenFor(bi);
   // The report is its chapters (also those that wrote nothing this time:
   // one that appears later is not this report's) and every figure the run
-  // wrote, each as the run left it in the folder it wrote into.
+  // wrote, each as the run left it in the folder it wrote into; not the
+  // counterfort trace (IsTrace).
   WrittenReport written{Session::PrintFolder, {ChapterFiles(bi), {}}, bi.PathName(), std::nullopt};
   std::vector<std::string> files = written.run.chapters;
   for (std::string& name : output.Made()) {
     const bool chapter = std::any_of(files.begin(), files.end(),
                                      [&](const std::string& c) { return TextFile::EqualsNoCase(c, name); });
-    if (!chapter) files.push_back(std::move(name));
+    if (!chapter && !IsTrace(name)) files.push_back(std::move(name));
   }
   const TextFile::Folder& folder = output.Folder();
   for (const std::string& name : files) written.run.files.push_back(ReportLayout::LookAt(folder, name));

@@ -169,7 +169,7 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
   hanging_ = std::make_unique<PageHangingBars>(form, designCase);
   rebar_ = std::make_unique<PageReinforcement>(form, designCase);
   rebarLimitState_ = std::make_unique<PageReinforcementLimitState>(form, designCase, lastRun, report);
-  schematic_ = std::make_unique<PageSchematic>(form, designCase);
+  schematic_ = std::make_unique<PageSchematic>(form);
   conditions = conditions_.get();
   shape = shape_.get();
   loads.Set(loads_.get(), [this] {
@@ -576,7 +576,7 @@ void InputPages::ShowCalculatedCase() {
     case InputPage::Schematic:
       // The check has spoken already: a case it refused has been sent to
       // the input it named.
-      if (Case().有効()) schematic->Refresh();
+      if (Case().有効()) schematic->Refresh(Case());
       break;
     default:
       break;
@@ -584,25 +584,29 @@ void InputPages::ShowCalculatedCase() {
 }
 
 void InputPages::RefreshSchematic() {
-  DesignCase& b = Case();
+  // The block as 計算 will take it: a counterfort top length or back
+  // height shorter than the haunch lengthened to it. The sketch draws that
+  // copy; the case keeps its lengths as its file or the engineer gave
+  // them, and 計算 makes the adjustment and says so, so that looking at the
+  // sketch changes neither the report nor the save question.
+  DesignCase drawn = Case();
+  InputFindings::LengthenCounterfortToHaunch(drawn);
   // The verdict of the check with messages decides, taken before the copy
   // into the pages: the copy renews the command state with the silent
-  // check, the same whole input check without its messages, which gives
-  // the verdict again.
-  ShowCheckMessages(InputFindings::LengthenCounterfortToHaunch(b));
-  ShowCheckMessages(InputFindings::Check(b).messages);
-  const bool valid = b.有効();
+  // check, the same whole input check without its messages.
+  ShowCheckMessages(InputFindings::Check(drawn).messages);
+  const bool valid = drawn.有効();
   DataToForm(*this);
   if (!valid) {
     // Back to the input the check refused, its page and tab, the cursor in
     // its box; the first page, which the switch shows in full, for an
     // input without a place.
-    if (ShowRefusedInput && ShowRefusedInput(b.Refusal().input)) return;
+    if (ShowRefusedInput && ShowRefusedInput(drawn.Refusal().input)) return;
     PageState::CurrentPage = InputPage::Schematic;
     ShowInputPage(InputPage::Conditions);
     return;
   }
-  schematic->Refresh();
+  schematic->Refresh(drawn);
 }
 
 void InputPages::sstRoot_Click(int index) {

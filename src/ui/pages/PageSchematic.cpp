@@ -8,7 +8,7 @@
 #include "ui/sketch/CanvasWidget.h"
 #include "ui/sketch/LoadSketch.h"
 
-PageSchematic::PageSchematic(PageHost& form, const DesignCase& designCase) : f_(form), case_(designCase) {}
+PageSchematic::PageSchematic(PageHost& form) : f_(form) {}
 
 void PageSchematic::Build() {
   for (int t = 0; t < 2; ++t) {
@@ -18,8 +18,8 @@ void PageSchematic::Build() {
   }
 }
 
-void PageSchematic::Refresh() {
-  const DesignCase& b = case_;
+void PageSchematic::Refresh(const DesignCase& drawn) {
+  const DesignCase& b = drawn;
   TabSet* tabs = f_.sstRoot[6];
   tabs->SetTabCaption(0, "荷重模式図（常時)");
   const std::int16_t pattern = b.検討パターン();

@@ -10,16 +10,16 @@ class PageHost;
 
 class PageSchematic {
  public:
-  PageSchematic(PageHost& form, const DesignCase& designCase);
+  explicit PageSchematic(PageHost& form);
   void Build();
   // The refresh of a case that passed the check: the captions of the two
-  // tabs by the check pattern and the sketch of the tab shown.
-  void Refresh();
+  // tabs by the check pattern and the sketch of the tab shown, drawn from
+  // drawn (the case, or a copy of it adjusted as 計算 will take it).
+  void Refresh(const DesignCase& drawn);
 
   // The sketch of the normal case (tab 0) and of the second case (tab 1).
   std::array<CanvasWidget*, 2> picGeneral{};
 
  private:
   PageHost& f_;
-  const DesignCase& case_;
 };

@@ -24,6 +24,7 @@
 #include "app/PrintCommand.h"
 #include "app/ReportPreview.h"
 #include "base/Numerics.h"
+#include "reports/ReportRun.h"
 #include "reports/RunRecord.h"
 #include "base/Cp932.h"
 #include "ui/pages/LimitStatePageFixture.h"
@@ -353,6 +354,98 @@ TEST_F(AllowableReport, APageShownAfterTheCalculationLeavesTheReportTheCases) {
   W().mnuNew->trigger();
   ASSERT_EQ(Messages(), std::vector<std::string>{"データは変更されています。保存しますか"});
   EXPECT_EQ(platform->ui.messages[0].enterGives, Platform::Answer::Cancel);
+}
+
+// The limit-state reinforcement page, shown for a case without forces of
+// its own, runs the force stage, which writes the counterfort trace into
+// the print folder again. The report there stays its case's: opened in a
+// fresh program, the case's own report is printed with no warning and no
+// refusal before and after the page was shown, and 計算 writes the same
+// report.
+TEST_F(LimitStateReport, ShowingTheReinforcementPageLeavesTheReportInThePrintFolderTheCases) {
+  // The file as the pages show it, calculated as it was read.
+  Open(wholeCase);
+  const std::string exact = (tempDir / "exact.VT2").string();
+  Choose(exact);
+  W().mnuCreateNewFile->trigger();
+  GuiSupport::ProcessEvents();
+  Open(exact);
+  const auto report = Calculate();
+  ASSERT_TRUE(report.contains("FUHEKI_K.CSV"));
+  Restart();
+  Open(exact);
+  ASSERT_TRUE(W().report.IsTheCases(B()));
+  for (const char* when : {"before the page was shown", "after"}) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(ReportRun::ChangesSinceRun(W().report), std::vector<std::string>{});
+    EXPECT_FALSE(PrintSaysNotCurrent());
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_TRUE(W().report.IsTheCases(B()));
+    ShowPage(5);
+  }
+  EXPECT_EQ(Differing(report, Calculate()), std::vector<std::string>{});
+  fs::remove(exact);
+  fs::remove(fs::path(exact).replace_extension(".LDW"));
+}
+
+// A counterfort whose top length Lf (0.200) is shorter than its haunch
+// (0.300): 計算 lengthens it to the haunch and says so; the schematic page
+// sketches the block as 計算 will take it but leaves the case as its file
+// holds it. Shown before 計算, the page says nothing, the shape page keeps
+// 0.200, Ctrl+O asks nothing of the untouched file, and 計算 then makes
+// the report, message for message and byte for byte, of the file
+// calculated at once.
+class ShortCounterfortTop : public AllowableReport {
+ protected:
+  void BuildCase() override {
+    ReinforcementPageFixture::BuildCase();
+    Session::CurrentCase().Set寸法(寸法項目::扶壁頂長さ, 0.2);
+  }
+};
+
+TEST_F(ShortCounterfortTop, IsLengthenedBy計算AloneNotByTheSchematicPage) {
+  const std::vector<std::string> lengthened = {"扶壁頂長さがハンチ厚より短い！\n長さをハンチ厚に調整します", "計算終了"};
+  // The file as the pages show it: the case saved from the window.
+  Open(wholeCase);
+  const std::string exact = (tempDir / "exact.VT2").string();
+  Choose(exact);
+  W().mnuCreateNewFile->trigger();
+  GuiSupport::ProcessEvents();
+  ASSERT_EQ(B().PathName(), exact);
+  std::map<std::string, std::string> report;
+  for (bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "schematic shown before 計算" : "calculated at once");
+    Restart();
+    Open(exact);
+    const QString box = Text("txt寸法扶壁頂長");
+    if (shown) {
+      platform->ui.messages.clear();
+      ShowPage(6);
+      ASSERT_EQ(PageState::CurrentPage, 6);
+      EXPECT_EQ(Messages(), std::vector<std::string>{});
+      EXPECT_EQ(B().寸法(寸法項目::扶壁頂長さ), 0.2);
+      EXPECT_EQ(Text("txt寸法扶壁頂長"), box);
+      EXPECT_FALSE(W().caseChanges.Modified(B()));
+      // Ctrl+O of the untouched file asks nothing before its dialog.
+      platform->ui.messages.clear();
+      CancelDialog();
+      W().mnuOpen->trigger();
+      GuiSupport::ProcessEvents();
+      EXPECT_EQ(Messages(), std::vector<std::string>{});
+    }
+    platform->ui.AnswerEveryHangingBar();
+    platform->ui.messages.clear();
+    W().mnuCalRun->trigger();
+    GuiSupport::ProcessEvents();
+    EXPECT_EQ(Messages(), lengthened);
+    EXPECT_EQ(B().寸法(寸法項目::扶壁頂長さ), 0.3);
+    if (shown)
+      EXPECT_EQ(Differing(report, PrintFiles()), std::vector<std::string>{});
+    else
+      report = PrintFiles();
+  }
+  fs::remove(exact);
+  fs::remove(fs::path(exact).replace_extension(".LDW"));
 }
 
 // A value no box shows as the file holds it goes the same way whether or
