@@ -207,7 +207,7 @@ class FigureWriter : public GraphFrame {
   void MeasureText(std::string_view text, const TextPlace& asked, const PlanePoint& start, const PlanePoint& end,
                    double rotate, std::int16_t TxtSize);
   // The places taken on the figure of the output file.
-  std::vector<Taken>& Places() const { return Output().FigurePlaces(); }
+  FigurePlaces& Places() const { return Output().FigurePlaces(); }
 
   ReportFiles::OutputFile* out_ = nullptr;
   std::int16_t fontSize_ = 70;
