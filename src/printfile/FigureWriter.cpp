@@ -484,9 +484,10 @@ bool FigureWriter::TextClears(std::string_view vStr, const PlanePoint& vPoint, s
   Taken box, letters;
   if (!TextTaken(vStr, vPoint, vPosType, vRotate, TxtSize, box)) return true;
   if (!keepLinesOut_) return Clear(box);
-  // The letters: a little more than the part a reader would see a line
-  // through (a fifth of the size off the top and the bottom, a tenth off
-  // either end), so a text set right beside a line keeps clear.
+  // The letters: 0.18 of the size off the top and the bottom and 0.08 off
+  // either end of the inked cells, a little more than the part a reader
+  // would see a line through (a fifth and a tenth), so a text set right
+  // beside a line keeps clear.
   const bool hasLetters = TextTaken(vStr, vPoint, vPosType, vRotate, TxtSize, letters, -0.08, 0.18);
   return Clear(box, hasLetters ? &letters : nullptr);
 }
