@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -138,4 +139,69 @@ inline bool MakeFullCase(std::int16_t method) {
   b.Set吊筋(2, 2.0);
   b.Set吊筋(3, 0.6);
   return b.DataCheck() == 0 && b.有効();
+}
+
+// The full case grown to the largest block the input check accepts: 15 m
+// high, wide and deep, its members 0.4 m thick (the most stressed), the
+// counterforts 11 m apart, the heaviest unit weights, the largest surcharge
+// and seismic coefficient with the dynamic water, the tides 10 m apart;
+// the loads of the full case set at the same places of the taller wall.
+// Empty when the check accepts it, else the check's refusal.
+inline std::string MakeLargestBlock(std::int16_t method) {
+  if (!MakeFullCase(method)) return "the full case does not pass the check";
+  DesignCase& b = Session::CurrentCase();
+  const double H = 15.0;
+  const std::pair<int, double> dims[] = {{0, 15.0}, {1, H},    {2, 0.4},  {4, 15.0}, {5, 0.4},  {7, 7.5},
+                                         {8, 0.4},  {9, 0.2},  {12, 0.4}, {13, 0.2}, {14, 14.6}, {15, 14.6},
+                                         {16, 11.0}, {17, 2.0}};
+  for (const auto& [item, value] : dims) b.Set寸法(item, value);
+  b.Set形状標高(0, 1.5);
+  b.Set形状標高(1, 1.5);
+  b.Set形状標高(3, 1.5 - H);
+  b.Set単重(0, 35.0);
+  b.Set単重(1, 35.0);
+  b.Set単重(2, 12.0);
+  for (int layer = 0; layer < 3; ++layer) {
+    b.Set単重(3 + 3 * layer, 30.0);
+    b.Set単重(4 + 3 * layer, 20.0);
+    b.Set単重(5 + 3 * layer, 30.0);
+  }
+  b.Set潮位(0, 1.5);
+  b.Set潮位(2, 1.5);
+  b.Set潮位(1, -8.5);
+  for (std::int32_t key : {16, 32, 64}) b.Set上載荷重(key, 80.0);
+  const double level[4] = {1.5, -6.0, -6.0, 1.5 - H};
+  const double normal[4] = {20.0, 60.0, 60.0, 100.0};
+  for (std::int16_t i = 0; i < 4; ++i)
+    for (std::int32_t key : {1, 2}) b.Set荷重土圧(i, key, level[i]);
+  for (std::int16_t i = 0; i < 4; ++i)
+    for (std::int32_t key : {16, 64}) b.Set荷重土圧(i, key, normal[i]);
+  for (std::int32_t key : {1, 2}) {
+    b.Set荷重残留水圧(0, key, 1.5);
+    b.Set荷重残留水圧(1, key, -8.5);
+  }
+  for (std::int32_t key : {128, 256}) {
+    b.Set荷重残留水圧(0, key, 0.0);
+    b.Set荷重残留水圧(1, key, 100.0);
+  }
+  for (std::int32_t key : {16, 32, 64}) {
+    b.Set荷重地盤反力(0, key, 400.0);
+    b.Set荷重地盤反力(1, key, 400.0);
+  }
+  b.SetDsLv(1.5);
+  b.SetDsHH(25.0);
+  b.SetDsKh(0.5);
+  const double frontWall[4] = {1.0, 4.0, 8.0, 12.0};
+  for (std::int16_t i = 0; i < 4; ++i) b.Set検討前壁(i, frontWall[i]);
+  b.Set検討扶壁(0, 5.0);
+  b.Set検討扶壁(1, 10.0);
+  b.Set吊筋(0, 5.0);
+  b.Set吊筋(1, 10.0);
+  b.Set吊筋(2, 10.0);
+  b.Set吊筋(3, 5.0);
+  if (b.DataCheck() != 0 || !b.有効()) {
+    const std::string why = b.Check().refusal.message;
+    return why.empty() ? "the check refuses the largest block" : why;
+  }
+  return {};
 }

@@ -3,16 +3,21 @@
 // with the engine run in every round), against its floor: writing the same
 // files with the same bytes from the same process with open, write and
 // close. Each round times a report run and then the floor, so both meet the
-// same machine; the counters give their medians and the ratio ("x_floor",
-// the figure to stay within "x_floor_limit").
+// same machine; the counters give their medians and the median of the
+// rounds' ratios ("x_floor", the figure to stay within "x_floor_limit").
 //   BM_ReportFirst   a first report into an empty print folder; the floor
-//                    writes into an empty folder as well. Within 6 times
+//                    writes into an empty folder as well. Within 4.5 times
 //                    the floor.
 //   BM_ReportRepeat  a report over the previous one still in the print
 //                    folder (the engineer calculates again); the floor
 //                    makes each file anew as the report does: it removes
-//                    the previous file and writes a new one. Within 3 times
+//                    the previous file and writes a new one. Within 2 times
 //                    the floor.
+//   BM_ReportLargest the report of the largest block the input check
+//                    accepts, against the full case's report in the same
+//                    rounds: its figures hold as many texts and lines, so
+//                    within 3 times (nothing of the figures may grow faster
+//                    than what they draw).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -113,7 +118,7 @@ void RunAgainstFloor(benchmark::State& state, bool repeat, double limit) {
   if (!WriteFiles(floor, files)) return state.SkipWithError("the floor cannot write its files");
   std::size_t bytes = 0;
   for (const File& f : files) bytes += f.bytes.size();
-  std::vector<double> runs, floors;
+  std::vector<double> runs, floors, ratios;
   for (auto _ : state) {
     if (!repeat) EmptyFolder(Session::PrintFolder);
     // Under the limit-state method the engine runs as after a change.
@@ -128,21 +133,56 @@ void RunAgainstFloor(benchmark::State& state, bool repeat, double limit) {
     state.SetIterationTime(run);
     runs.push_back(run);
     floors.push_back(written);
+    ratios.push_back(run / written);
   }
-  const double run = Median(runs), written = Median(floors);
   state.counters["files"] = static_cast<double>(files.size());
   state.counters["kbytes"] = static_cast<double>(bytes) / 1024;
-  state.counters["run_ms"] = run * 1000;
-  state.counters["floor_ms"] = written * 1000;
-  state.counters["x_floor"] = run / written;
+  state.counters["run_ms"] = Median(runs) * 1000;
+  state.counters["floor_ms"] = Median(floors) * 1000;
+  state.counters["x_floor"] = Median(ratios);
   state.counters["x_floor_limit"] = limit;
 }
 
-void BM_ReportFirst(benchmark::State& state) { RunAgainstFloor(state, false, 6); }
+void BM_ReportFirst(benchmark::State& state) { RunAgainstFloor(state, false, 4.5); }
 BENCHMARK(BM_ReportFirst)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-void BM_ReportRepeat(benchmark::State& state) { RunAgainstFloor(state, true, 3); }
+void BM_ReportRepeat(benchmark::State& state) { RunAgainstFloor(state, true, 2); }
 BENCHMARK(BM_ReportRepeat)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The largest block's report and the full case's, alternately, each over
+// the report before it; "x_typical" the median of the rounds' ratios.
+void BM_ReportLargest(benchmark::State& state) {
+  const auto method = static_cast<std::int16_t>(state.range(0));
+  Setup s(method);
+  if (!s.ok) return state.SkipWithError(s.Error().c_str());
+  const DesignCase typical = Session::CurrentCase();
+  if (const std::string why = MakeLargestBlock(method); !why.empty()) return state.SkipWithError(why.c_str());
+  const DesignCase largest = Session::CurrentCase();
+  const auto time = [](const DesignCase& c, double& seconds) {
+    Session::CurrentCase() = c;
+    DisownResults();
+    const auto start = Clock::now();
+    const bool ok = !ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars())
+                         .has_value();
+    seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return ok;
+  };
+  std::vector<double> runs, typicals, ratios;
+  for (auto _ : state) {
+    double run = 0, typicalRun = 0;
+    if (!time(largest, run)) return state.SkipWithError("the largest block's report failed");
+    if (!time(typical, typicalRun)) return state.SkipWithError("the full case's report failed");
+    state.SetIterationTime(run);
+    runs.push_back(run);
+    typicals.push_back(typicalRun);
+    ratios.push_back(run / typicalRun);
+  }
+  state.counters["run_ms"] = Median(runs) * 1000;
+  state.counters["typical_ms"] = Median(typicals) * 1000;
+  state.counters["x_typical"] = Median(ratios);
+  state.counters["x_typical_limit"] = 3;
+}
+BENCHMARK(BM_ReportLargest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The report of the full case read back from the print folder and laid out
 // on sheets through the page templates beside the benchmark program (as

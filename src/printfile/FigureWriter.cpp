@@ -306,7 +306,7 @@ void FigureWriter::TextG(std::string_view vStr, const PlanePoint& vPoint, std::i
       .WriteTo(Output());
   ReportFiles::WriteLine(Output(), vStr);
   Taken box;
-  if (TextTaken(vStr, vPoint, vPosType, vRotate, TxtSize, box)) Places().push_back(box);
+  if (TextTaken(vStr, vPoint, vPosType, vRotate, TxtSize, box)) Places().Add(std::move(box));
   if (UnderLine) {
     PlanePoint end, lineStart, lineEnd;
     end.xy(corner.x + w, corner.y);
@@ -419,10 +419,10 @@ bool SegmentMeets(double x1, double y1, double x2, double y2, const ReportFiles:
 std::vector<std::pair<double, double>> FigureWriter::OutsideLetters(const PlanePoint& start,
                                                                     const PlanePoint& end) const {
   std::vector<std::pair<double, double>> gaps;
-  for (const Taken& t : Places()) {
-    if (t.stroke || t.size <= 0) continue;
+  Places().PlacesAlong(start, end, [&](const Taken& t) {
+    if (t.size <= 0) return true;
     // Into the text's frame: along its line from its corner, and upwards.
-    const double a = t.turn * Numerics::PI / 180, c = std::cos(a), s = std::sin(a);
+    const double c = t.cosTurn, s = t.sinTurn;
     const auto local = [&](const PlanePoint& p) {
       const double dx = p.x - t.x, dy = p.y - t.y;
       return PlanePoint{dx * c - dy * s, -dx * s - dy * c};
@@ -433,11 +433,12 @@ std::vector<std::pair<double, double>> FigureWriter::OutsideLetters(const PlaneP
     // Through the letters (as TextClears sees them), the line leaves off
     // a tenth of the size before the ends of the inked cells and at the
     // top and the bottom of the box, but never outside the box.
-    if (!ClipSegment(p, q, t.inkStart + 0.08 * h, t.inkEnd - 0.08 * h, 0.18 * h, 0.82 * h, t0, t1)) continue;
+    if (!ClipSegment(p, q, t.inkStart + 0.08 * h, t.inkEnd - 0.08 * h, 0.18 * h, 0.82 * h, t0, t1)) return true;
     if (ClipSegment(p, q, std::max(t.inkStart - 0.1 * h, -kTouch), std::min(t.inkEnd + 0.1 * h, t.width + kTouch),
                     -kTouch, h + kTouch, t0, t1))
       gaps.emplace_back(t0, t1);
-  }
+    return true;
+  });
   if (gaps.empty()) return {{0.0, 1.0}};
   std::sort(gaps.begin(), gaps.end());
   std::vector<std::pair<double, double>> pieces;
@@ -452,36 +453,30 @@ std::vector<std::pair<double, double>> FigureWriter::OutsideLetters(const PlaneP
 }
 
 void FigureWriter::TakeStroke(const PlanePoint& start, const PlanePoint& end) {
-  if (!Writes()) return;
-  Taken t{start.x, start.y, end.x, end.y, {}};
-  t.stroke = true;
-  Places().push_back(std::move(t));
+  if (Writes()) Places().AddStroke(start, end);
 }
 
 bool FigureWriter::Clear(const Taken& b, const Taken* letters) const {
-  for (const Taken& t : Places()) {
-    if (t.stroke) {
-      if (letters != nullptr && letters->right > letters->left && letters->bottom > letters->top &&
-          SegmentMeets(t.left, t.top, t.right, t.bottom, *letters))
-        return false;
-      continue;
-    }
+  const FigurePlaces& places = Places();
+  if (letters != nullptr && letters->right > letters->left && letters->bottom > letters->top &&
+      !places.StrokesIn(letters->left, letters->top, letters->right, letters->bottom, [&](const FigureStroke& t) {
+        return !SegmentMeets(t.start.x, t.start.y, t.end.x, t.end.y, *letters);
+      }))
+    return false;
+  return places.PlacesIn(b.left, b.top, b.right, b.bottom, [&](const Taken& t) {
     // The same text again in the same place (written twice where it
     // stands, two check levels at one height) reads as one.
     if (b.text == t.text && std::fabs(b.left - t.left) < kTouch && std::fabs(b.right - t.right) < kTouch &&
         std::fabs(b.top - t.top) < kTouch && std::fabs(b.bottom - t.bottom) < kTouch)
-      continue;
-    if (b.left < t.right - kTouch && t.left < b.right - kTouch && b.top < t.bottom - kTouch &&
-        t.top < b.bottom - kTouch)
-      return false;
-  }
-  return true;
+      return true;
+    return !(b.left < t.right - kTouch && t.left < b.right - kTouch && b.top < t.bottom - kTouch &&
+             t.top < b.bottom - kTouch);
+  });
 }
 
 bool FigureWriter::LeaderClears(const PlanePoint& from, const PlanePoint& to) const {
-  for (const Taken& t : Places())
-    if (!t.stroke && !t.text.empty() && SegmentMeets(from.x, from.y, to.x, to.y, t)) return false;
-  return true;
+  return Places().PlacesAlong(
+      from, to, [&](const Taken& t) { return t.text.empty() || !SegmentMeets(from.x, from.y, to.x, to.y, t); });
 }
 
 bool FigureWriter::TextClears(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
@@ -489,9 +484,10 @@ bool FigureWriter::TextClears(std::string_view vStr, const PlanePoint& vPoint, s
   Taken box, letters;
   if (!TextTaken(vStr, vPoint, vPosType, vRotate, TxtSize, box)) return true;
   if (!keepLinesOut_) return Clear(box);
-  // The letters: a little more than the part a reader would see a line
-  // through (a fifth of the size off the top and the bottom, a tenth off
-  // either end), so a text set right beside a line keeps clear.
+  // The letters: 0.18 of the size off the top and the bottom and 0.08 off
+  // either end of the inked cells, a little more than the part a reader
+  // would see a line through (a fifth and a tenth), so a text set right
+  // beside a line keeps clear.
   const bool hasLetters = TextTaken(vStr, vPoint, vPosType, vRotate, TxtSize, letters, -0.08, 0.18);
   return Clear(box, hasLetters ? &letters : nullptr);
 }
@@ -504,7 +500,7 @@ void FigureWriter::ReserveText(std::string_view vStr, const PlanePoint& vPoint, 
   // Its letters are not written yet: a line drawn before them is not cut
   // (OutsideLetters) until TextG takes the place with its letters.
   box.size = 0;
-  Places().push_back(box);
+  Places().Add(std::move(box));
 }
 
 std::size_t FigureWriter::TextClearG(std::string_view vStr, std::span<const TextPlace> places, double vRotate,
@@ -596,7 +592,7 @@ double FigureWriter::MeasureH(const PlanePoint& pos1, const PlanePoint& pos2, st
   const PlanePoint m{xd, (p1.y + p2.y) / 2};
   LineYaG(d1, d2, Numerics::PointDistance(d1, d2) > kArrowThreshold ? 2 : 3);
 
-  if (Writes()) Places().push_back(Taken{xd, d1.y, xd, d2.y, {}});
+  if (Writes()) Places().Add(Taken{xd, d1.y, xd, d2.y, {}});
 
   // The text reads upwards: its line runs from d2 to d1, and the side of
   // its box's bottom edge is to the right of the dimension line.
@@ -650,7 +646,7 @@ double FigureWriter::MeasureW(const PlanePoint& pos1, const PlanePoint& pos2, st
   const PlanePoint m{(p1.x + p2.x) / 2, yd};
   LineYaG(d1, d2, Numerics::PointDistance(d1, d2) > kArrowThreshold ? 2 : 3);
 
-  if (Writes()) Places().push_back(Taken{d1.x, yd, d2.x, yd, {}});
+  if (Writes()) Places().Add(Taken{d1.x, yd, d2.x, yd, {}});
 
   PlanePoint at;
   std::int32_t vPosType = 0;

@@ -126,8 +126,9 @@ class FigureWriter : public GraphFrame {
   // text and dimension line written before by this writer and, where the
   // writer keeps lines out of letters (KeepLinesOutOfLetters), no other line
   // or arrow written before into the file runs through its letters (the box
-  // less a fifth of its size above and below and a tenth at either end: a
-  // text set on a line, under it or beside it keeps clear).
+  // less 0.18 of its size above and below and 0.08 in from either end of
+  // the inked cells, a little more than the fifth and tenth a reader sees a
+  // line through: a text set on a line, under it or beside it keeps clear).
   bool TextClears(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
                   std::int16_t TxtSize) const;
   // Takes the place of a text that is written later (TextG at the same
@@ -207,7 +208,7 @@ class FigureWriter : public GraphFrame {
   void MeasureText(std::string_view text, const TextPlace& asked, const PlanePoint& start, const PlanePoint& end,
                    double rotate, std::int16_t TxtSize);
   // The places taken on the figure of the output file.
-  std::vector<Taken>& Places() const { return Output().FigurePlaces(); }
+  FigurePlaces& Places() const { return Output().FigurePlaces(); }
 
   ReportFiles::OutputFile* out_ = nullptr;
   std::int16_t fontSize_ = 70;

@@ -31,6 +31,7 @@
 #include "base/Digits.h"
 #include "base/TextFile.h"
 #include "platform/Platform.h"
+#include "printfile/FigurePlaces.h"
 
 class DesignCase;
 
@@ -74,22 +75,11 @@ class OutputFile {
   // scales and points and write no record. Stateless, shared by all.
   static OutputFile& ComputeOnlyOutput();
 
-  // A place a text or a dimension line took on a figure (figure units),
-  // which later labels keep clear of: every writer that draws into one
-  // figure file shares them (FigureWriter::TextClears). A stroke (any
-  // other line or arrow of the figure) runs from (left, top) to (right,
-  // bottom); a later label keeps it out of its letters only.
-  struct FigurePlace {
-    double left = 0, top = 0, right = 0, bottom = 0;
-    std::string text;  // the text that took it; empty for a line
-    bool stroke = false;
-    // A text's letters in its own frame: from the lower left corner of its
-    // box (x, y), turned by turn degrees counterclockwise on the page, the
-    // inked cells run from inkStart to inkEnd along its line and the box
-    // is size high. size 0: no letters (a line, a dimension line).
-    double x = 0, y = 0, turn = 0, inkStart = 0, inkEnd = 0, size = 0, width = 0;
-  };
-  std::vector<FigurePlace>& FigurePlaces() { return figurePlaces_; }
+  // The places texts, dimension lines and strokes took on the figure of
+  // the file, which later labels keep clear of: every writer that draws
+  // into one figure file shares them (FigureWriter::TextClears).
+  using FigurePlace = ::FigurePlace;
+  ::FigurePlaces& FigurePlaces() { return figurePlaces_; }
 
  private:
   friend OutputFile OpenOutput(std::string_view fileName, const FileRights& rights);
@@ -100,7 +90,7 @@ class OutputFile {
   std::unique_ptr<TextFile::Writer> writer_;
   std::string name_ = "出力ファイル";
   bool computeOnly_ = false;
-  std::vector<FigurePlace> figurePlaces_;
+  ::FigurePlaces figurePlaces_;
 };
 
 // The most permission bits a file of the print folder is made with, and

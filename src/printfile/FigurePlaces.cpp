@@ -1,0 +1,50 @@
+#include "printfile/FigurePlaces.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/Numerics.h"
+
+void FigurePlaces::Add(FigurePlace place) {
+  if (place.size > 0) {
+    const double a = place.turn * Numerics::PI / 180;
+    place.cosTurn = std::cos(a);
+    place.sinTurn = std::sin(a);
+  }
+  places_.AddIn(static_cast<std::uint32_t>(all_.size()), place.left, place.top, place.right, place.bottom);
+  all_.push_back(std::move(place));
+}
+
+void FigurePlaces::AddStroke(const PlanePoint& start, const PlanePoint& end) {
+  strokes_.AddAlong(static_cast<std::uint32_t>(strokeList_.size()), start, end);
+  strokeList_.push_back({start, end});
+}
+
+void FigurePlaces::Grid::Keep(std::uint32_t id, std::int32_t cell) {
+  std::uint32_t& head = head_[static_cast<std::size_t>(cell)];
+  entries_.push_back({id, head});
+  head = static_cast<std::uint32_t>(entries_.size());
+}
+
+// A place reaching beyond the cells is kept in the list every question
+// looks at, as well as in the cells it reaches.
+void FigurePlaces::Grid::AddAlong(std::uint32_t id, const PlanePoint& a, const PlanePoint& b) {
+  if (head_.empty()) head_.assign(static_cast<std::size_t>(kCells) * kCells, 0);
+  if (Far(a.x, a.y, b.x, b.y) || !CellsAlong(a, b, [&](std::int32_t cell) { Keep(id, cell); }))
+    everywhere_.push_back(id);
+  seen_.push_back(0);
+}
+
+void FigurePlaces::Grid::AddIn(std::uint32_t id, double left, double top, double right, double bottom) {
+  if (head_.empty()) head_.assign(static_cast<std::size_t>(kCells) * kCells, 0);
+  if (Far(left, top, right, bottom) || !CellsIn(left, top, right, bottom, [&](std::int32_t cell) { Keep(id, cell); }))
+    everywhere_.push_back(id);
+  seen_.push_back(0);
+}
+
+void FigurePlaces::Grid::NewRound() const {
+  if (++round_ == 0) {
+    std::fill(seen_.begin(), seen_.end(), 0);
+    round_ = 1;
+  }
+}

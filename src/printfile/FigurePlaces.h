@@ -1,0 +1,205 @@
+// The places taken on one figure (its texts, dimension lines and strokes),
+// which later labels keep clear of and later lines leave off at
+// (FigureWriter), kept in a grid of square cells over the figure's plane
+// so that a question about a line or a box looks only at what lies in the
+// cells it passes: its cost grows with what is near it, not with all that
+// the figure holds.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/Plane.h"
+
+// A place a text or a dimension line took on a figure (figure units):
+// every writer that draws into one figure file shares them.
+struct FigurePlace {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  std::string text;  // the text that took it; empty for a dimension line
+  // A text's letters in its own frame: from the lower left corner of its
+  // box (x, y), turned by turn degrees counterclockwise on the page, the
+  // inked cells run from inkStart to inkEnd along its line and the box
+  // is size high. size 0: no letters (a dimension line, a text whose place
+  // is only reserved).
+  double x = 0, y = 0, turn = 0, inkStart = 0, inkEnd = 0, size = 0, width = 0;
+  // The cosine and sine of turn, set when the place is kept.
+  double cosTurn = 1, sinTurn = 0;
+};
+
+// Any other line or arrow of a figure: a later label keeps it out of its
+// letters.
+struct FigureStroke {
+  PlanePoint start, end;
+};
+
+class FigurePlaces {
+ public:
+  // Keeps the place of a text or a dimension line: its box from (left,
+  // top) to (right, bottom), a text's letters within it.
+  void Add(FigurePlace place);
+  // Keeps a stroke.
+  void AddStroke(const PlanePoint& start, const PlanePoint& end);
+
+  // Calls visit(place) for every text and dimension line whose box the
+  // segment from a to b may meet, each once, until visit returns false
+  // (then false); the others it surely misses.
+  template <typename Visit>
+  bool PlacesAlong(const PlanePoint& a, const PlanePoint& b, Visit&& visit) const {
+    return places_.Along(a, b, [&](std::uint32_t i) { return visit(all_[i]); });
+  }
+  // The same for the texts and dimension lines whose box may meet the box
+  // from (left, top) to (right, bottom).
+  template <typename Visit>
+  bool PlacesIn(double left, double top, double right, double bottom, Visit&& visit) const {
+    return places_.In(left, top, right, bottom, [&](std::uint32_t i) { return visit(all_[i]); });
+  }
+  // The same for the strokes (visit(stroke)) that may run into that box.
+  template <typename Visit>
+  bool StrokesIn(double left, double top, double right, double bottom, Visit&& visit) const {
+    return strokes_.In(left, top, right, bottom, [&](std::uint32_t i) { return visit(strokeList_[i]); });
+  }
+
+ private:
+  // Cells of kCell figure units over the part of the plane a figure takes
+  // (a figure box is some 6000 units at most: 100 to 3.5 mm), from kOrigin
+  // on, kCells along either axis; whatever reaches beyond them is kept in
+  // a list every question looks at. A place's cells, and a question's,
+  // reach kMargin beyond its points, so that rounding never loses one.
+  static constexpr double kCell = 256;
+  static constexpr double kOrigin = -1024;
+  static constexpr std::int32_t kCells = 32;
+  static constexpr double kMargin = 1;
+  static constexpr double kFar = 1e7;
+
+  // The places of one kind by cell.
+  class Grid {
+   public:
+    void AddAlong(std::uint32_t id, const PlanePoint& a, const PlanePoint& b);
+    void AddIn(std::uint32_t id, double left, double top, double right, double bottom);
+    template <typename Visit>
+    bool Along(const PlanePoint& a, const PlanePoint& b, Visit&& visit) const;
+    template <typename Visit>
+    bool In(double left, double top, double right, double bottom, Visit&& visit) const;
+
+   private:
+    // Calls cell(index) for every cell within the grid that the segment
+    // (or the box) widened by kMargin reaches; false when it reaches beyond
+    // the grid's cells.
+    template <typename Cell>
+    static bool CellsAlong(const PlanePoint& a, const PlanePoint& b, Cell&& cell);
+    template <typename Cell>
+    static bool CellsIn(double left, double top, double right, double bottom, Cell&& cell);
+    // A segment or box reaching further than kFar from the origin (or not
+    // a number): no cell is worked out for it; a place kept only in the
+    // list every question looks at, a question looking at every place.
+    static bool Far(double x1, double y1, double x2, double y2) {
+      return !(std::fabs(x1) < kFar && std::fabs(y1) < kFar && std::fabs(x2) < kFar && std::fabs(y2) < kFar);
+    }
+    // The cell of a coordinate along an axis (from kOrigin), a whole
+    // number, and its index held within the grid.
+    static double CellAt(double v) { return std::floor((v - kOrigin) / kCell); }
+    static std::int32_t Index(double cell) {
+      return cell > 0 ? (cell < kCells - 1 ? static_cast<std::int32_t>(cell) : kCells - 1) : 0;
+    }
+    template <typename Visit>
+    bool Every(Visit& visit) const {
+      for (const Entry& e : entries_)
+        if (FirstVisit(e.id) && !visit(e.id)) return false;
+      return true;
+    }
+    void Keep(std::uint32_t id, std::int32_t cell);
+    // A new round of visits: each place is visited once in a round.
+    void NewRound() const;
+    bool FirstVisit(std::uint32_t id) const {
+      if (seen_[id] == round_) return false;
+      seen_[id] = round_;
+      return true;
+    }
+
+    // The first entry of each cell's list plus one (0: none), made with
+    // the first place kept; the entries (a place and the next entry plus
+    // one); the places beyond the cells.
+    std::vector<std::uint32_t> head_;
+    struct Entry {
+      std::uint32_t id, next;
+    };
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> everywhere_;
+    mutable std::vector<std::uint32_t> seen_;
+    mutable std::uint32_t round_ = 0;
+  };
+
+  std::vector<FigurePlace> all_;
+  std::vector<FigureStroke> strokeList_;
+  Grid places_, strokes_;
+};
+
+template <typename Cell>
+bool FigurePlaces::Grid::CellsAlong(const PlanePoint& a, const PlanePoint& b, Cell&& cell) {
+  const double x0 = std::fmin(a.x, b.x), x1 = std::fmax(a.x, b.x);
+  const double y0 = std::fmin(a.y, b.y), y1 = std::fmax(a.y, b.y);
+  const double c0 = CellAt(x0 - kMargin), c1 = CellAt(x1 + kMargin), r0 = CellAt(y0 - kMargin), r1 = CellAt(y1 + kMargin);
+  const bool within = c0 >= 0 && r0 >= 0 && c1 < kCells && r1 < kCells;
+  if (c1 < 0 || r1 < 0 || c0 >= kCells || r0 >= kCells) return within;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  for (std::int32_t cx = Index(c0), last = Index(c1); cx <= last; ++cx) {
+    // The part of the segment over this column (and the margin beside it):
+    // its heights lie between those at the ends of that part.
+    double ya = y0, yb = y1;
+    if (dx != 0) {
+      const double from = std::fmax(x0, kOrigin + cx * kCell - kMargin);
+      const double to = std::fmin(x1, kOrigin + (cx + 1) * kCell + kMargin);
+      const double yFrom = a.y + (from - a.x) / dx * dy, yTo = a.y + (to - a.x) / dx * dy;
+      ya = std::fmax(y0, std::fmin(yFrom, yTo));
+      yb = std::fmin(y1, std::fmax(yFrom, yTo));
+    }
+    for (std::int32_t cy = Index(CellAt(ya - kMargin)), end = Index(CellAt(yb + kMargin)); cy <= end; ++cy)
+      cell(cx * kCells + cy);
+  }
+  return within;
+}
+
+template <typename Cell>
+bool FigurePlaces::Grid::CellsIn(double left, double top, double right, double bottom, Cell&& cell) {
+  const double c0 = CellAt(left - kMargin), c1 = CellAt(right + kMargin), r0 = CellAt(top - kMargin), r1 = CellAt(bottom + kMargin);
+  const bool within = c0 >= 0 && r0 >= 0 && c1 < kCells && r1 < kCells;
+  if (c1 < 0 || r1 < 0 || c0 >= kCells || r0 >= kCells) return within;
+  for (std::int32_t cx = Index(c0), cLast = Index(c1); cx <= cLast; ++cx)
+    for (std::int32_t cy = Index(r0), rLast = Index(r1); cy <= rLast; ++cy) cell(cx * kCells + cy);
+  return within;
+}
+
+template <typename Visit>
+bool FigurePlaces::Grid::Along(const PlanePoint& a, const PlanePoint& b, Visit&& visit) const {
+  if (seen_.empty()) return true;
+  NewRound();
+  for (const std::uint32_t id : everywhere_)
+    if (FirstVisit(id) && !visit(id)) return false;
+  if (head_.empty()) return true;
+  if (Far(a.x, a.y, b.x, b.y)) return Every(visit);
+  bool going = true;
+  CellsAlong(a, b, [&](std::int32_t c) {
+    for (std::uint32_t e = head_[static_cast<std::size_t>(c)]; going && e != 0; e = entries_[e - 1].next)
+      if (FirstVisit(entries_[e - 1].id)) going = visit(entries_[e - 1].id);
+  });
+  return going;
+}
+
+template <typename Visit>
+bool FigurePlaces::Grid::In(double left, double top, double right, double bottom, Visit&& visit) const {
+  if (seen_.empty()) return true;
+  NewRound();
+  for (const std::uint32_t id : everywhere_)
+    if (FirstVisit(id) && !visit(id)) return false;
+  if (head_.empty()) return true;
+  if (Far(left, top, right, bottom)) return Every(visit);
+  bool going = true;
+  CellsIn(left, top, right, bottom, [&](std::int32_t c) {
+    for (std::uint32_t e = head_[static_cast<std::size_t>(c)]; going && e != 0; e = entries_[e - 1].next)
+      if (FirstVisit(entries_[e - 1].id)) going = visit(entries_[e - 1].id);
+  });
+  return going;
+}
