@@ -513,6 +513,12 @@ class DesignCase {
   // items: "項目名が異常".
   double 吊筋入力(std::int32_t item) const;
   double 吊筋入力(吊筋項目 item) const { return 吊筋入力(ItemIndex(item)); }
+  // With three bars, the height the slings to the two front-wall bars fall
+  // from the hook (θ3's, to 0.001 as 吊筋 gives it): h1 above an upright
+  // front wall's top, where the bars sit; on the inclined wall down to the
+  // bars at h2, below the counterfort's top the hook rises h1 above (θ1's
+  // height). The hanging-bar chapter and the input check both take it.
+  double FrontBarsSlingHeight() const;
   // 0 three bars, 1 four, 2 six.
   std::int16_t 吊筋数() const { return 吊筋数_; }
   void Set吊筋数(std::int16_t v) { AssignIfChanged(吊筋数_, v); }

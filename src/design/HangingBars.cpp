@@ -35,6 +35,11 @@ void DesignCase::Set吊筋(std::int32_t item, double vData) {
   AssignIfChanged(吊筋_[item], vData);
 }
 
+double DesignCase::FrontBarsSlingHeight() const {
+  using enum 吊筋項目;
+  return 形状種類_ == 2 ? 吊筋(吊点高) - 吊筋(前壁側吊筋高) : 吊筋(吊点立上り高);
+}
+
 bool DesignCase::HangingBarsByHeight() const {
   return (NCounterfort_ == 0 && 吊筋数_ == 0) || (NCounterfort_ == 1 && (吊筋数_ == 1 || 吊筋数_ == 2));
 }
@@ -107,7 +112,9 @@ DesignCase::SlingReach DesignCase::SlingAngles(double maxAngle) const {
     const double c4 = NCounterfort_ != 0 ? 寸法(寸法項目::扶壁間長) / 2 : 0;
     sling(std::hypot(a2, c4), counterfortOffset);
   } else {
-    sling(std::hypot(a1, c3), 0);
+    // θ3's slings fall the height the chapter prints for them, θ1's down
+    // to the bar in the section.
+    sling(std::hypot(a1, c3), FrontBarsSlingHeight() - h1);
     sling(a1, hook - h1 - 吊筋位置(吊筋項目::前壁側吊筋高));
     sling(a2, counterfortOffset);
   }

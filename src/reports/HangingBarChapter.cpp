@@ -558,7 +558,7 @@ class Chapter {
 
   // The verdict after a check "… ＝ ratio ≦ 1.0", judged on the ratio as
   // printed (rounded to 0.01).
-  void RatioVerdict(double ratio) { Line(std::string("26  ") + (ratio <= 1.0 ? "OK" : "NG")); }
+  void RatioVerdict(double ratio) { Line(std::string("26  ") + HangingBarChapter::RatioVerdict(ratio)); }
 
   // The run the chapter's files are written in.
   ReportFiles::Run& run_;

@@ -90,6 +90,8 @@ std::optional<double> CentreOfGravity(const DesignCase& bi) {
   return R(sums.moment / sums.volume, 0.001, bi.丸めSw());
 }
 
+const char* RatioVerdict(double printedRatio) { return printedRatio <= 1.0 + 1E-9 ? "OK" : "NG"; }
+
 bool JudgedNg(double adopted, double required, bool capacity) {
   return adopted == 0 || (capacity && required == 0) || adopted < required - 1E-9;
 }
@@ -207,11 +209,9 @@ class Designer {
       d_.c4 = bi_.寸法(寸法項目::扶壁間長) / 2;
       d_.th4 = SlingAngle(Rule(), std::sqrt(d_.a2 * d_.a2 + d_.c4 * d_.c4), d_.d2, "吊点から扶壁側吊筋までの鉛直距離");
     } else {
-      // The sling to either front-wall bar falls the height θ1's does, from
-      // the hook to the bars: h1 above an upright front wall's top, where
-      // the bars sit; on the inclined wall the bars sit lower than the
-      // counterfort's top the hook rises h1 above.
-      d_.h3 = bi_.形状種類() == 2 ? d_.h : bi_.吊筋(吊筋項目::吊点立上り高);
+      // The sling to either front-wall bar falls from the hook to the bars
+      // (θ1's height on the inclined wall, h1 on an upright one).
+      d_.h3 = bi_.FrontBarsSlingHeight();
       d_.th3 = SlingAngle(Rule(), std::sqrt(d_.c3 * d_.c3 + d_.a1 * d_.a1), d_.h3,
                           bi_.形状種類() == 2 ? "吊点から前壁側吊筋までの鉛直距離" : "吊り高さ h1");
     }

@@ -75,6 +75,12 @@ using HangingBarBond::RequiredLength;
 // bar thinner than required (mm).
 bool JudgedNg(double adopted, double required, bool capacity);
 
+// The verdict after a check "… ＝ ratio ≦ 1.0" of the newer standard's
+// pages, on the ratio as the page prints it (rounded to 0.01 by the case's
+// rule, as CheckCapacity and CheckEmbedment give it): "OK" up to 1.00, "NG"
+// above, as the limit-state checks judge their printed ratios.
+const char* RatioVerdict(double printedRatio);
+
 // γc of the limit-state bond strength, by the choice 吊筋Gc.
 double BondGammaC(const DesignCase& bi);
 

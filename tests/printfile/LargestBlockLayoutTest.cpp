@@ -334,6 +334,8 @@ const Variant kVariants[] = {
      [](DesignCase& b) { b.Installation().fourthAllowRow = 1; b.Installation().hangingBarOption = 1; b.SetFcgSsw(1); }},
     {"FGaiSw CounterfortDsw BaseSlabSt SwGb",
      [](DesignCase& b) { b.SetFGaiSw(1); b.SetCounterfortDsw(1); b.SetBaseSlabSt(1); b.SetSwGb(1); }},
+    // The limit-state footing's bars of two kinds, the widest names.
+    {"two kinds of footing bars", [](DesignCase& b) { b.FootingBarKind1 = 12; b.FootingBarKind2 = 11; }},
     {"GnBaseSlab 検討底盤 SdGsw 扶壁二枚単純ばりSw",
      [](DesignCase& b) { b.SetGnBaseSlab(1); b.Set検討底盤(1); b.SetSdGsw(1); b.Set扶壁二枚単純ばりSw(1); }},
 };

@@ -24,6 +24,7 @@
 #include "limitstate/FrontWall.h"
 #include "limitstate/Footing.h"
 #include "program/ProgramState.h"
+#include "reports/HangingBarDesign.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "support/TestLastRun.h"
@@ -623,6 +624,36 @@ TEST_F(CaseSlip, TheSlingsHangWithinSixtyDegreesOfTheVertical) {
     Fresh([&] { Standard({0, 0, 1, method}); });
     Block().Set吊筋(2, h1 - 0.01);
     EXPECT_FALSE(Calculate());
+  }
+}
+
+// Three bars on the inclined front wall: the slings to the two front-wall
+// bars fall from the hook down to the bars at h2, below the counterfort's
+// top the hook rises h1 above, as the chapter prints θ1 and θ3 and the
+// figure draws them. The check judges the angles the chapter prints: over
+// a sweep of h1 the block calculates exactly where none of θ1, θ2, θ3
+// passes 60 degrees, including hooks so low that θ3 over h1 alone would
+// pass it (what the check once refused).
+TEST_F(CaseSlip, TheInclinedWallsSlingsAreJudgedOverTheHeightsTheChapterPrints) {
+  for (std::int16_t method : {0, 1}) {
+    int lowHooksCalculated = 0, refused = 0;
+    for (int cm = 5; cm <= 200; cm += 5) {
+      const double h1 = cm / 100.0;
+      SCOPED_TRACE(testing::Message() << "method " << method << " h1 " << h1);
+      Fresh([&] { Standard({2, 0, 1, method}); });
+      Block().Set吊筋(2, h1);
+      const HangingBarChapter::HangingBarDesign d = HangingBarChapter::Design(Block(), nullptr, nullptr);
+      ASSERT_GT(d.h3, h1 + 0.5);  // the bars well below the counterfort's top
+      EXPECT_DOUBLE_EQ(d.h3, d.h);
+      const double steepest = std::max({d.th1, d.th2, d.th3});
+      const bool calculated = Calculate();
+      EXPECT_EQ(calculated, steepest <= 60.0) << steepest << " " << (Texts().empty() ? "" : Texts().front());
+      if (!calculated) ++refused;
+      const double overH1 = std::atan(std::hypot(d.a1, d.c3) / h1) * 180 / 3.14159265358979;
+      if (calculated && overH1 > 60.0) ++lowHooksCalculated;
+    }
+    EXPECT_GT(lowHooksCalculated, 0);
+    EXPECT_GT(refused, 0);
   }
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "base/CalcError.h"
+#include "base/Format.h"
+#include "base/Rounding.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
 #include "reports/HangingBarChapter.h"
@@ -99,6 +101,32 @@ TEST_F(HangingBarChapterFormulaTest, CapacityCheckByTheTable) {
   EXPECT_NEAR(c.pd, 24.00, 1e-9);
   EXPECT_EQ(c.d, 9);  // 26.4 kN needs 9 mm (27.17 kN)
   EXPECT_NEAR(c.ratio, 0.97, 1e-9);
+}
+
+// The verdict after "γi・Pd / T1d ＝ ratio ≦ 1.0" and "γi・Pd / Prd ＝
+// ratio ≦ 1.0" follows the ratio as printed under either rounding rule: a
+// reader who sees 1.00 sees OK, one who sees 1.01 sees NG.
+TEST_F(HangingBarChapterFormulaTest, TheRatioVerdictFollowsThePrintedRatio) {
+  const struct {
+    double raw;
+    const char* printed[2];  // by rule 0, 1
+  } rows[] = {
+      {0.994, {"0.99", "0.99"}}, {0.9999, {"1.00", "1.00"}}, {1.0, {"1.00", "1.00"}},
+      {1.004, {"1.00", "1.00"}}, {1.005, {"1.01", "1.00"}}, {1.006, {"1.01", "1.01"}},
+      {1.4, {"1.40", "1.40"}},
+  };
+  for (const auto& r : rows)
+    for (std::int16_t rule : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << r.raw << " rule " << rule);
+      const double ratio = RoundResult(r.raw, 0.01, rule);
+      const std::string printed = FormatFixed(ratio, "#0.00");
+      EXPECT_EQ(printed, std::string(" ") + r.printed[rule]);
+      EXPECT_STREQ(RatioVerdict(ratio), printed <= std::string(" 1.00") ? "OK" : "NG");
+    }
+  // From the checks themselves: a 6 mm bar's 12.07 kN just taken, and the
+  // largest bar short.
+  EXPECT_STREQ(RatioVerdict(CheckCapacity(0, 12.07, 235, 1.0, 1.0, 1.1).ratio), "OK");
+  EXPECT_STREQ(RatioVerdict(CheckCapacity(0, 3000.00, 235, 1.0, 1.0, 1.1).ratio), "NG");
 }
 
 TEST_F(HangingBarChapterFormulaTest, EmbedmentLengthWorkedExamples) {
