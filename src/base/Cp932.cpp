@@ -229,6 +229,23 @@ std::string FromCp932(std::string_view bytes) {
   return out;
 }
 
+Cp932Gap FirstNotCp932(std::string_view bytes) {
+  for (size_t i = AsciiRunEnd(bytes, 0); i < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const size_t n = std::min(Cp932SequenceLength(bytes.substr(i)), bytes.size() - i);
+    // A character beyond ASCII never converts to the "?" of ASCII: that
+    // "?" is the converter's mark of a sequence it cannot read.
+    std::string one;
+    FromCp932Converter().Run(bytes.substr(i, n), Cp932SequenceLength, one);
+    if (one == "?") return {i, n};
+    i += n;
+  }
+  return {};
+}
+
 int Cp932Length(std::string_view utf8) {
   if (IsAscii(utf8)) return static_cast<int>(utf8.size());
   // Converted into a text kept for the purpose, so that counting takes no
@@ -306,6 +323,18 @@ FileCoding CodingOf(std::string_view bytes) {
   // writes reads as code page 932.
   if (NotInCp932(bytes).empty() && HoldsUpperKanji(bytes)) return FileCoding::Either;
   return FileCoding::Cp932;
+}
+
+bool ReadsAsUtf8BeyondAscii(std::string_view bytes) {
+  bytes.remove_prefix(Utf8MarkLength(bytes));
+  bool japanese = false;
+  if (IsAscii(bytes) || !ReadsAsUtf8(bytes, japanese)) return false;
+  // A control character of the second set (U+0080 to U+009F) is no text
+  // an editor writes: such bytes are code page 932 ("ﾂもｱｲ" is C2 82 E0 B1
+  // B2).
+  for (std::size_t i = 0; i + 1 < bytes.size(); ++i)
+    if (bytes[i] == '\xC2' && static_cast<unsigned char>(bytes[i + 1]) <= 0x9F) return false;
+  return true;
 }
 
 bool IsUtf8File(std::string_view bytes) { return CodingOf(bytes) == FileCoding::Utf8; }

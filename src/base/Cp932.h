@@ -16,6 +16,16 @@ std::string ToCp932(std::string_view utf8);
 // "?". A lead byte that the next byte cannot follow is one "?" alone, and
 // the next byte is read as it is.
 std::string FromCp932(std::string_view bytes);
+// The first sequence of bytes that is no character of code page 932: a
+// lead byte cut from its partner, a pair or a byte the code page does not
+// define (85 40, EF 40, 80, A0, FD). Its place and length in bytes
+// (length 0 when every byte belongs to a character), what FromCp932 would
+// write as "?".
+struct Cp932Gap {
+  std::size_t at = 0;
+  std::size_t length = 0;
+};
+Cp932Gap FirstNotCp932(std::string_view bytes);
 // Number of code page 932 bytes of a UTF-8 text.
 int Cp932Length(std::string_view utf8);
 
@@ -37,6 +47,11 @@ int Cp932Length(std::string_view utf8);
 // character holds).
 enum class FileCoding { Cp932, Utf8, Either };
 FileCoding CodingOf(std::string_view bytes);
+// Whether every byte of bytes (after a byte-order mark) reads as UTF-8
+// and one of them is no ASCII, without a control character of the second
+// set (U+0080 to U+009F): a text an editor may have written in UTF-8
+// however it reads in code page 932.
+bool ReadsAsUtf8BeyondAscii(std::string_view bytes);
 // CodingOf(bytes) is Utf8: a file that reads both ways is taken as code
 // page 932, as every file this program writes reads.
 bool IsUtf8File(std::string_view bytes);

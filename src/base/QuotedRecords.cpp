@@ -204,6 +204,22 @@ void JoinDoubledCarriageReturns(std::string& text) {
   text.resize(out);
 }
 
+void TurnReversedLineEnds(std::string& text) {
+  if (text.find("\n\r") == std::string::npos) return;
+  // Every line end, read from the start, is LF CR (the last may be a LF
+  // alone): otherwise the text is left as it is.
+  for (std::size_t k = text.find_first_of("\r\n"); k != std::string::npos; k = text.find_first_of("\r\n", k)) {
+    if (text[k] == '\r') return;
+    if (k + 1 < text.size() && text[k + 1] != '\r') return;
+    k += 2;
+    if (k >= text.size()) break;
+  }
+  for (std::size_t k = 0; (k = text.find("\n\r", k)) != std::string::npos; k += 2) {
+    text[k] = '\r';
+    text[k + 1] = '\n';
+  }
+}
+
 void Record::Sep() {
   if (!first_) line_ += ',';
   first_ = false;

@@ -35,6 +35,10 @@ std::string NumberText(double v);
 // Every run of carriage returns before a line feed made one CR LF: a file
 // put through a CR LF conversion twice (CR CR LF) has the line ends it had.
 void JoinDoubledCarriageReturns(std::string& text);
+// Each LF CR made CR LF in a text whose lines end in LF CR (a CR LF
+// turned round, no CR LF anywhere): each such pair is one line end, as it
+// was meant, not a line end and an empty line.
+void TurnReversedLineEnds(std::string& text);
 // The same text appended to out (nothing appended when it throws).
 void AppendNumberText(std::string& out, double v);
 

@@ -92,6 +92,29 @@ std::string ControlIn(std::string_view bytes) {
   return {};
 }
 
+// Bytes as a cause names them: "0x85 0x40".
+std::string ByteCodes(std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string text;
+  for (const char b : bytes) {
+    const auto u = static_cast<unsigned char>(b);
+    if (!text.empty()) text += ' ';
+    text += std::string("0x") + kHex[u >> 4] + kHex[u & 15];
+  }
+  return text;
+}
+
+// The cause of a text of code page 932 with bytes that are no character
+// of it (a byte cut from its partner, a code the code page does not
+// define), "" when there are none: read, each would be "?", and a save
+// would keep the "?".
+std::string NotCp932Fault(std::string_view bytes, bool quoted, const std::string& where) {
+  const TextFile::Cp932Gap gap = TextFile::FirstNotCp932(bytes);
+  if (gap.length == 0) return {};
+  return where + "文字列に、シフトJIS（コードページ 932）の文字として読めないバイト（" +
+         ByteCodes(bytes.substr(gap.at, gap.length)) + "）があります（「" + Shown(bytes, false, quoted) + "」）。";
+}
+
 // The cause of a file that ends before its last item: the line where the
 // first missing item belongs.
 std::string EndsEarly(QuotedRecords::Reader& in) {
@@ -104,11 +127,12 @@ std::string EndsEarly(QuotedRecords::Reader& in) {
 struct Unread {
   Place place;
   std::string held;
-  enum class Kind { Number, Integer, Boolean } kind;
+  enum class Kind { Number, Integer, Boolean, Text } kind;
   void* field;
   double number = 0;
   std::int16_t integer = 0;
   bool boolean = false;
+  std::string text = {};
 
   // The value as the question shows it: a number not entered is a blank
   // box.
@@ -118,6 +142,8 @@ struct Unread {
         return number == Numerics::NoValue ? "空欄" : QuotedRecords::NumberText(number);
       case Kind::Integer:
         return std::to_string(integer);
+      case Kind::Text:
+        return "\"" + text + "\"";
       case Kind::Boolean:
         break;
     }
@@ -131,6 +157,8 @@ struct Unread {
         return std::memcmp(field, &number, sizeof number) == 0;
       case Kind::Integer:
         return *static_cast<const std::int16_t*>(field) == integer;
+      case Kind::Text:
+        return *static_cast<const std::string*>(field) == text;
       case Kind::Boolean:
         break;
     }
@@ -150,6 +178,9 @@ struct Unread {
       case Kind::Boolean:
         std::memcpy(at, &boolean, sizeof boolean);
         return;
+      case Kind::Text:
+        *reinterpret_cast<std::string*>(at) = text;
+        return;
     }
   }
 };
@@ -161,6 +192,8 @@ struct MixedText {
   std::size_t line;
   std::string* field;
   std::string bytes;
+  // Its place in the line (0: the title).
+  std::size_t item = 0;
 };
 
 // A number or integer read from the file: where it stood and the field
@@ -170,6 +203,15 @@ struct ReadNumber {
   const void* field;
   bool isDouble;
 };
+
+// A Boolean item as a writer puts it: "#TRUE#", "#FALSE#", or a whole
+// number -1, 0 or 1.
+bool IsSwitchItem(std::string_view item) {
+  if (item == "#TRUE#" || item == "#FALSE#") return true;
+  double number = 0;
+  return QuotedRecords::Reader(std::string(item)).ReadDouble(number) && !item.empty() &&
+         (number == -1 || number == 0 || number == 1);
+}
 
 // Reads the items one after the other, and checks the lines: every
 // version's writer put each line of the layout on a line of its own, so
@@ -205,17 +247,24 @@ class ReadIO {
       return false;
     }
     if (!utf8_ && TextFile::CodingOf(bytes) != TextFile::FileCoding::Cp932)
-      mixed_.push_back({in_.LastPlace().line, &s, bytes});
+      mixed_.push_back({in_.LastPlace().line, &s, bytes, in_.LastPlace().item});
+    textPlaces_.push_back({&s, in_.LastPlace()});
     s = utf8_ ? std::move(bytes) : TextFile::FromCp932(bytes);
     return true;
   }
+  // A count, code or switch: a whole number within 16 bits. No writer
+  // put a fraction there, and one rounded would be another count or
+  // another code than the file says ("1.5" for a shape type): it is an
+  // item that cannot be read.
   bool Int(std::int16_t& i) {
     if (!Begin()) return false;
-    std::int16_t v = i;
-    const bool read = in_.ReadInt16(v) && Filled();
+    double number = 0;
+    const bool whole = in_.ReadDouble(number) && Filled() && number == std::trunc(number);
+    const std::optional<std::int16_t> v = whole ? WholeInt16(number) : std::nullopt;
+    const bool read = v.has_value();
     if (!After()) return false;
     if (read) {
-      i = v;
+      i = *v;
       read_.push_back({in_.LastPlace(), &i, false});
       return true;
     }
@@ -248,10 +297,12 @@ class ReadIO {
     }
     return Note(Unread::Kind::Number, &d, [&](Unread& u) { u.number = d; });
   }
+  // A switch: "#TRUE#", "#FALSE#", or -1, 0 or 1 as the oldest files
+  // and other writers put it; any other number is no switch.
   bool Bool(bool& b) {
     if (!Begin()) return false;
     bool v = b;
-    const bool read = in_.ReadBool(v) && Filled();
+    const bool read = in_.ReadBool(v) && Filled() && IsSwitchItem(in_.LastItem());
     if (!After()) return false;
     if (read) {
       b = v;
@@ -300,6 +351,12 @@ class ReadIO {
   bool PullBackLines(std::int16_t pattern) { return pattern == 2 && !AtEnd(); }
   std::vector<Unread>& Unreadable() { return unread_; }
   std::vector<MixedText>& Mixed() { return mixed_; }
+  // Where the text read into field stood (line 0: none was).
+  Place PlaceOf(const std::string* field) const {
+    for (const auto& [text, place] : textPlaces_)
+      if (text == field) return place;
+    return {};
+  }
   // The numbers and integers read, each with its place and field.
   const std::vector<ReadNumber>& ReadNumbers() const { return read_; }
   // Why the lines of the file do not match the layout ("" when they do).
@@ -307,13 +364,16 @@ class ReadIO {
   // The line named for holding more or fewer items than its line of the
   // layout (0: none).
   std::size_t CountLine() const { return countLine_; }
-  // The lines before line k (found out of step) that may be a line read
+  // The lines up to line k (found out of step) that may be a line read
   // twice, the last first: a line equal to the line before it, the lines
   // after it up to line k each holding the items of the layout's line
   // before them (the lines one place off from the copy on).
   std::vector<std::size_t> CopiesBefore(std::size_t k) const {
     std::vector<std::size_t> copies;
     if (k < 5 || k - 1 >= layout_.size()) return copies;
+    // The line out of step may be the copy itself (a line of fewer items
+    // than the layout's line after it).
+    if (in_.LineText(k) == in_.LineText(k - 1)) copies.push_back(k);
     for (std::size_t j = k - 1; j >= 4; --j) {
       if (layout_[j] == 0 || ItemsOnLine(in_.LineText(j + 1)) != layout_[j]) break;
       if (in_.LineText(j) == in_.LineText(j - 1)) copies.push_back(j);
@@ -407,6 +467,7 @@ class ReadIO {
   bool utf8_;
   std::vector<Unread> unread_;
   std::vector<MixedText> mixed_;
+  std::vector<std::pair<const std::string*, Place>> textPlaces_;
   std::vector<ReadNumber> read_;
   // The line checks: whether the next item is the first after the head,
   // the items of the layout's line read (or counted) so far, the line of
@@ -478,6 +539,13 @@ DataFileLayout::LoadResult ReadHead(QuotedRecords::Reader& in, bool utf8, Head& 
   h.title = utf8 ? std::move(title) : TextFile::FromCp932(title);
   std::string code;
   bool quoted = false;
+  // A number where the version code stands (the first item of the line
+  // after the title's) that is no code of a version this program reads
+  // ("3112", "3111.0", "-3111") is named with its line.
+  auto codeInPlace = [&] { return in.LastPlace().line == titleEnds + 1 && in.LastPlace().item == 1; };
+  auto unknownCode = [&] {
+    return std::to_string(in.LastPlace().line) + " 行目の版番号「" + Shown(code, utf8) + "」は、このプログラムの知らない版です。";
+  };
   if (!in.ReadItem(code, quoted) || quoted || !IsWholeNumber(code) || !QuotedRecords::Reader(code).ReadInt16(h.code)) {
     // Items separated by tabs read as one item, which holds the tabs. A
     // spreadsheet runs the title's line on with the empty cells of its
@@ -509,11 +577,17 @@ DataFileLayout::LoadResult ReadHead(QuotedRecords::Reader& in, bool utf8, Head& 
                                   DataFileLayout::IsKnownVersionCode(static_cast<int>(std::lround(number)))))
       cause = "2 行目に版番号がなく、「" + ShownLine(in.LineText(2), utf8) +
               "」があります（版番号の行が消えているかもしれません）。";
+    else if (double number = 0; !quoted && QuotedRecords::Reader(code).ReadDouble(number) && !code.empty() &&
+                                codeInPlace())
+      cause = unknownCode();
     return Result::NotDataFile;
   }
   if (DataFileLayout::VersionOfCode(h.code) > DataFileLayout::kVersion) return Result::LaterVersion;
   if (!DataFileLayout::IsKnownVersionCode(h.code)) {
-    if (titleRunsOn) cause = openQuote;
+    if (titleRunsOn)
+      cause = openQuote;
+    else if (codeInPlace())
+      cause = unknownCode();
     return Result::NotDataFile;
   }
   if (titleRunsOn) {
@@ -525,7 +599,7 @@ DataFileLayout::LoadResult ReadHead(QuotedRecords::Reader& in, bool utf8, Head& 
     cause = titleFault;
     return Result::Damaged;
   }
-  auto isBool = [](const std::string& item) { return item == "#TRUE#" || item == "#FALSE#" || IsWholeNumber(item); };
+  auto isBool = [](const std::string& item) { return IsSwitchItem(item) && (item.starts_with('#') || IsWholeNumber(item)); };
   const struct {
     const char* name;
     bool isBool;
@@ -613,18 +687,60 @@ bool LinesInStep(std::string bytes, bool utf8) {
   return io.LineCause().empty() && io.Unreadable().empty() && !in.RanOut() && !in.LastClosedByComma() && in.AtEnd();
 }
 
-// The cause naming a line read twice: the first of the copies (CopiesBefore)
-// without which the file's lines match its layout; "" when none does.
+// The cause naming a line read twice: the copies (CopiesBefore) without
+// which the file's lines match its layout; "" when none does. Copies in
+// one run of equal lines take out the same line: the run is tried once,
+// and named by its last. Where copies of two runs (or more) each leave a
+// file that reads, the counts of items cannot tell which line was written
+// twice (a point of a table copied, or one of the table's rows of zeros):
+// each is named.
 std::string CopyNamed(const std::string& bytes, bool utf8, const std::vector<std::size_t>& copies) {
   constexpr std::size_t kMostTried = 8;
-  for (std::size_t k = 0; k < copies.size() && k < kMostTried; ++k) {
-    if (!LinesInStep(WithoutLine(bytes, copies[k]), utf8)) continue;
-    const std::size_t named = copies[k];
-    const QuotedRecords::Reader lines(bytes);
-    return std::to_string(named) + " 行目は、" + std::to_string(named - 1) + " 行目と同じ行がもう一度書かれた余分な行です（「" +
-           ShownLine(lines.LineText(named), utf8) + "」）。";
+  const QuotedRecords::Reader lines(bytes);
+  std::vector<std::size_t> named;
+  std::size_t tried = 0;
+  for (std::size_t k = 0; k < copies.size() && tried < kMostTried; ++k) {
+    // The lines from the copy to the last one tried, all equal: one run.
+    if (k > 0 && copies[k] + 1 == copies[k - 1]) continue;
+    ++tried;
+    if (LinesInStep(WithoutLine(bytes, copies[k]), utf8)) named.push_back(copies[k]);
   }
-  return {};
+  if (named.empty()) return {};
+  auto copyOf = [&](std::size_t n) {
+    return std::to_string(n) + " 行目（" + std::to_string(n - 1) + " 行目と同じ行「" + ShownLine(lines.LineText(n), utf8) + "」）";
+  };
+  if (named.size() == 1)
+    return std::to_string(named[0]) + " 行目は、" + std::to_string(named[0] - 1) +
+           " 行目と同じ行がもう一度書かれた余分な行です（「" + ShownLine(lines.LineText(named[0]), utf8) + "」）。";
+  std::sort(named.begin(), named.end());
+  std::string text;
+  for (std::size_t k = 0; k < named.size(); ++k) text += (k == 0 ? "" : "か ") + copyOf(named[k]);
+  return text + "が、もう一度書かれた余分な行です（どの行が余分か、項目の数からはわかりません）。";
+}
+
+// The number of the case an input of the check names (its member and
+// place in it), for the levels, tides, unit weights, stresses, covers,
+// surcharges, uplift starts and the dynamic water the relations name;
+// nullptr for another (a point of a load table).
+const double* InputField(const DesignCase::ConstFileFields& f, const CheckInput& input) {
+  const int i = input.index1;
+  auto at = [i](const auto& array) -> const double* {
+    return i >= 0 && static_cast<std::size_t>(i) < std::size(array) ? &array[i] : nullptr;
+  };
+  const std::string& m = input.member;
+  if (m == "けん引位置") return &f.けん引位置;
+  if (m == "DsLv") return &f.DsLv;
+  if (m == "DsHH") return &f.DsHH;
+  if (m == "DsKh") return &f.DsKh;
+  if (m == "形状標高") return at(f.形状標高);
+  if (m == "潮位") return at(f.潮位);
+  if (m == "単重") return at(f.単重);
+  if (m == "許容応力度") return at(f.許容応力度);
+  if (m == "かぶり") return at(f.かぶり);
+  if (m == "上載荷重") return at(f.上載荷重);
+  if (m == "荷重揚圧力") return at(f.荷重揚圧力);
+  if (m == "限界状態荷重揚圧力") return at(f.限界状態荷重揚圧力);
+  return nullptr;
 }
 
 // The values of the case read that the input check's ranges refuse, each
@@ -651,11 +767,11 @@ std::vector<std::string> OutOfRange(const DesignCase& c, const DesignCase& fresh
     CheckRefusal refusal = DesignCase::RangeRefusal(r);
     if (!refusal.message.empty()) refused.push_back({std::move(r), std::move(refusal.message)});
   }
-  if (refused.empty()) return {};
-  DesignCase probe = c;
   const auto* from = reinterpret_cast<const char*>(&fresh);
+  DesignCase probe = c;
   auto* to = reinterpret_cast<char*>(&probe);
   for (const bool doubles : {true, false}) {
+    if (refused.empty()) break;
     // The numbers (or integers) of a refused value, each with the value it
     // stood for and the line it stood on.
     struct Candidate {
@@ -714,6 +830,28 @@ std::vector<std::string> OutOfRange(const DesignCase& c, const DesignCase& fresh
   std::vector<std::string> notes;
   for (const Refused& r : refused)
     notes.push_back((r.line ? std::to_string(r.line) + " 行目: " : std::string()) + r.message);
+  // The relations the check holds values to (a level against the block, a
+  // tide against another, a load against the block's physics), each named
+  // after the line of the input it names where that input is a number of
+  // the file: the last line read that holds it.
+  const DesignCase::ConstFileFields opened = c.StoredFields();
+  if (const CheckRefusal r = c.RelationRefusal(); !r.message.empty()) {
+    if (std::any_of(refused.begin(), refused.end(), [&](const Refused& x) {
+          return x.row.input.member == r.input.member && x.row.input.index1 == r.input.index1 &&
+                 x.row.input.index2 == r.input.index2;
+        }))
+      return notes;
+    const double* field = InputField(opened, r.input);
+    // A value not entered is none.
+    if (field && *field == Numerics::NoValue) return notes;
+    std::size_t line = 0;
+    if (field) {
+      const auto* at = from + (reinterpret_cast<const char*>(field) - reinterpret_cast<const char*>(&c));
+      for (auto back = read.rbegin(); back != read.rend() && line == 0; ++back)
+        if (back->field == at) line = back->place.line;
+    }
+    notes.push_back((line ? std::to_string(line) + " 行目: " : std::string()) + r.message);
+  }
   return notes;
 }
 
@@ -754,6 +892,38 @@ std::string ReadingQuestion(const std::string& path, const DataFileLayout::TwoRe
   return TextFile::ShownName(path) + " は、UTF-8 としてもシフトJIS（コードページ 932）としても読めるファイルです。\n" +
          std::to_string(two.line) + " 行目は、UTF-8 では「" + two.utf8 + "」、シフトJIS では「" + two.cp932 +
          "」です。\nUTF-8 として開きますか。（「いいえ」のときは、シフトJIS として開きます。）";
+}
+
+// The cause of a UTF-8 file of this program's head with a Unicode line
+// or paragraph separator in it, "" when there is none (or the file does not
+// begin as a data file even with the separators read as line ends).
+std::string UnicodeLineSeparator(const std::string& bytes) {
+  auto separatorAt = [&bytes](std::size_t from) {
+    std::size_t at = std::string::npos;
+    for (const std::string_view separator : {"\xE2\x80\xA8", "\xE2\x80\xA9"})
+      at = std::min(at, bytes.find(separator, from));
+    return at;
+  };
+  const std::size_t first = separatorAt(0);
+  if (first == std::string::npos) return {};
+  std::string lined;
+  for (std::size_t from = 0;;) {
+    const std::size_t at = separatorAt(from);
+    lined.append(bytes, from, at == std::string::npos ? std::string::npos : at - from);
+    if (at == std::string::npos) break;
+    lined += "\r\n";
+    from = at + 3;
+  }
+  QuotedRecords::Reader head(std::move(lined));
+  Head h;
+  std::string cause;
+  if (ReadHead(head, true, h, cause) != DataFileLayout::LoadResult::Read) return {};
+  std::size_t number = 1;
+  for (std::size_t k = 0; k < first; ++k)
+    if (bytes[k] == '\r' || (bytes[k] == '\n' && (k == 0 || bytes[k - 1] != '\r'))) ++number;
+  const bool paragraph = bytes[first + 2] == '\xA9';
+  return std::to_string(number) + " 行目に、改行ではなく Unicode の" +
+         (paragraph ? "段落区切り（U+2029）" : "行区切り（U+2028）") + "があります（行が区切られていないため、項目が読めません）。";
 }
 
 // The message of a file that is not opened, naming it, and its cause on
@@ -816,6 +986,10 @@ std::string DataFileLayout::TextItemFault(const QuotedRecords::Reader& in, std::
 std::string DataFileLayout::TextContentFault(std::string_view text, bool utf8, bool quoted, const std::string& where) {
   if (const std::string control = ControlIn(text); !control.empty())
     return where + "文字列に、制御文字（" + control + "）が含まれています（「" + Shown(text, utf8, quoted) + "」）。";
+  // A text that reads as UTF-8 is asked about once the file is found
+  // whole (its reading chosen then); any other is code page 932 only.
+  if (!utf8 && TextFile::CodingOf(text) == TextFile::FileCoding::Cp932)
+    if (std::string fault = NotCp932Fault(text, quoted, where); !fault.empty()) return fault;
   // No more characters than bytes: a shorter text is within the limit.
   if (text.size() > kLongestText) {
     const std::size_t count = TextChars::Count(utf8 ? std::string(text) : TextFile::FromCp932(text));
@@ -894,6 +1068,18 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
   if (bytes.size() > kMaxFileBytes) return LoadResult::NotDataFile;
   // A file saved in UTF-16 (with its byte-order mark) is no data file,
   // and the cause says what it is.
+  // UTF-32 (with its mark, or with three zero bytes beside each character
+  // below 0x80) is not UTF-16, whose mark its own begins with.
+  if (bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4)) || bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4))) {
+    said.cause = "ファイルが UTF-32 の文字コードで保存されています。";
+    return LoadResult::NotDataFile;
+  }
+  if (bytes.size() >= 8 && ((bytes[0] != 0 && bytes.compare(1, 3, std::string_view("\0\0\0", 3)) == 0 && bytes[4] != 0) ||
+                            (bytes.compare(0, 3, std::string_view("\0\0\0", 3)) == 0 && bytes[3] != 0 &&
+                             bytes.compare(4, 3, std::string_view("\0\0\0", 3)) == 0))) {
+    said.cause = "ファイルが UTF-32 の文字コード（バイトオーダーマークなし）で保存されています。";
+    return LoadResult::NotDataFile;
+  }
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
     said.cause = "ファイルが UTF-16 の文字コードで保存されています。";
     return LoadResult::NotDataFile;
@@ -912,16 +1098,30 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
   // A file put through a CR LF conversion twice (CR CR LF) has the line
   // ends it had.
   QuotedRecords::JoinDoubledCarriageReturns(bytes);
+  // So has a file whose lines end in LF CR (CR LF turned round).
+  QuotedRecords::TurnReversedLineEnds(bytes);
   // A file an editor saved in UTF-8 is read as UTF-8, its byte-order mark
   // left out; any other as code page 932. A file that reads both ways is
   // read with its texts as they stand, and they are converted from code
   // page 932 once the file is found whole, unless chooseUtf8 says to keep
   // them as UTF-8.
   const TextFile::FileCoding coding = TextFile::CodingOf(bytes);
-  const bool either = coding == TextFile::FileCoding::Either;
+  // A file whose bytes are UTF-8 throughout is asked about too where they
+  // read as code page 932 as well ("Café" as 「Cafﾃｩ」): every text of it
+  // is UTF-8 or none is.
+  const bool either = coding == TextFile::FileCoding::Either ||
+                      (coding == TextFile::FileCoding::Cp932 && TextFile::ReadsAsUtf8BeyondAscii(bytes));
   bool utf8 = coding == TextFile::FileCoding::Utf8 || either;
   const TwoReadings two = either ? TwoWays(bytes) : TwoReadings{};
   if (const std::size_t mark = TextFile::Utf8MarkLength(bytes)) bytes.erase(0, mark);
+  // A line separator of Unicode (U+2028, or U+2029) in a UTF-8 file ends
+  // no line here: a data file whose line ends an editor turned into it is
+  // refused, naming the line where it stands.
+  if (utf8)
+    if (std::string cause = UnicodeLineSeparator(bytes); !cause.empty()) {
+      said.cause = std::move(cause);
+      return LoadResult::Damaged;
+    }
   // Nothing is read unless the file begins as a data file does. The bytes
   // are held once, by the reader; only the texts are converted, item by
   // item.
@@ -999,14 +1199,26 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
   // as a file that reads both ways).
   std::vector<MixedText>& mixed = io.Mixed();
   if (!head.titleBytes.empty()) mixed.insert(mixed.begin(), {1, &freshFields.業務名称, head.titleBytes});
-  if (!chooseUtf8) mixed.clear();
   for (std::size_t k = 0; k < mixed.size();) {
     const std::size_t line = mixed[k].line;
     const std::string_view text = in.LineText(line);
     const TwoReadings twoOfLine{line, Shown(text, true, false, 40), Shown(text, false, false, 40)};
-    const bool asUtf8 = chooseUtf8(twoOfLine);
-    for (; k < mixed.size() && mixed[k].line == line; ++k)
-      if (asUtf8) *mixed[k].field = std::move(mixed[k].bytes);
+    const bool asUtf8 = chooseUtf8 && chooseUtf8(twoOfLine);
+    for (; k < mixed.size() && mixed[k].line == line; ++k) {
+      if (asUtf8) {
+        *mixed[k].field = std::move(mixed[k].bytes);
+        continue;
+      }
+      // Read as code page 932, a text with bytes the code page does not
+      // hold would take a "?" for each: it is refused, as such a text of
+      // code page 932 alone is.
+      const std::string where =
+          mixed[k].item == 0 ? std::string("1 行目の業務名称の") : ItemWhere({mixed[k].line, mixed[k].item});
+      if (std::string fault = NotCp932Fault(mixed[k].bytes, true, where); !fault.empty()) {
+        said.cause = std::move(fault);
+        return LoadResult::Damaged;
+      }
+    }
   }
   if (either && !(chooseUtf8 && chooseUtf8(two))) {
     utf8 = false;
@@ -1018,6 +1230,20 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
   // it ("SD345 " of an older file is "SD345").
   for (std::string* grade : {&freshFields.鉄筋Type[0], &freshFields.鉄筋Type[1], &freshFields.STnm[0], &freshFields.STnm[1]})
     *grade = GradeNames::Trimmed(*grade);
+  // The pull-back text has no box: a character of it that the data file's
+  // code page cannot hold could never be changed, and every save would
+  // write "?" for it. It is named with the items that cannot be read, and
+  // takes what the code page holds of it, as a save would write it.
+  if (const std::string notHeld = TextFile::NotInCp932(freshFields.引波予備文字); !notHeld.empty()) {
+    std::string& text = freshFields.引波予備文字;
+    Unread u{io.PlaceOf(&text), Shown(text, true, true), Unread::Kind::Text, &text};
+    u.text = TextFile::FromCp932(TextFile::ToCp932(text));
+    text = u.text;
+    unread.push_back(std::move(u));
+    std::stable_sort(unread.begin(), unread.end(), [](const Unread& a, const Unread& b) {
+      return a.place.line != b.place.line ? a.place.line < b.place.line : a.place.item < b.place.item;
+    });
+  }
   if (!unread.empty()) {
     std::vector<UnreadItem> items;
     for (const Unread& u : unread) items.push_back({u.place.line, u.place.item, u.held, u.Takes()});

@@ -3,11 +3,14 @@
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "datafile/DataFile.h"
 #include "datafile/DataFileLayout.h"
 #include "base/CalcError.h"
 #include "base/QuotedRecords.h"
+#include "base/TextChars.h"
 #include "base/TextFile.h"
 #include "design/Session.h"
 #include "platform/Platform.h"
@@ -93,12 +96,39 @@ void ShowCannotSave(const std::string& path, const std::string& cause) {
 
 namespace {
 
+// A text of the case that the data file's code page cannot hold: written,
+// each such character would be "?" (what() says which text and which
+// characters).
+struct TextNotWritable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The first line of the data file's text (UTF-8) with characters that code
+// page 932 cannot hold, named with them: every text of the case, also one
+// no page shows (the pull-back text carried from a file), is looked at.
+// "" when there is none.
+std::string UnwritableLine(const std::string& text) {
+  if (TextFile::IsAscii(text)) return {};
+  const std::vector<std::string> lines = TextFile::SplitLines(text);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::string bad = TextFile::NotInCp932(lines[k]);
+    if (bad.empty()) continue;
+    std::string shown(TextChars::First(lines[k], 48));
+    if (shown.size() < lines[k].size()) shown += "…";
+    return std::to_string(k + 1) + " 行目の文字列「" + shown + "」の文字「" + bad +
+           "」は、データファイル（コードページ 932）に保存できません。";
+  }
+  return {};
+}
+
 // The cause of the failure being handled while path was saved, in the
 // words of the report files' messages.
 std::string CauseOfFailedSave(const std::string& path) {
   if (auto failure = TextFile::CurrentFileFailure(path)) return failure->cause;
   try {
     throw;
+  } catch (const TextNotWritable& e) {
+    return e.what();
   } catch (const TextFile::Error& e) {
     return e.what();
   } catch (const std::domain_error&) {
@@ -151,6 +181,9 @@ bool DataFileLayout::Save(DesignCase& c, ChangeTracking& changes, std::string& a
   TextFile::FileLook saved;
   try {
     text = FileText(c);
+    // A text the code page cannot hold is not written as "?": the save is
+    // refused, naming it.
+    if (std::string cause = UnwritableLine(text); !cause.empty()) throw TextNotWritable(cause);
     // Written beside the old file and renamed over it on Close, so a failed
     // save leaves the old file as it was.
     TextFile::Writer out(path, TextFile::WriteMode::Atomic, {folder, 0777, last});

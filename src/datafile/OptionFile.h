@@ -20,7 +20,9 @@ inline constexpr std::size_t kMaxOptionFileBytes = 64 * 1024;
 // (only the start of each line counts). A missing file gives 0, 0, 0, the
 // index of D19 and 0. A short file repeats the text of its last line; a
 // number beyond 16 bits leaves its value as it was. A file larger than
-// kMaxOptionFileBytes counts as missing.
+// kMaxOptionFileBytes counts as missing. Its lines end as a data file's
+// do (CR LF, LF or CR alone), and a file in UTF-8 (with its byte-order
+// mark or without) is read as UTF-8, the mark left out.
 void ReadOptionFile(DesignCase& designCase);
 
 // The same from the lines of a file that could be read (UTF-8).

@@ -92,6 +92,14 @@ class Items {
   void SharesItsLine(const char* name, std::size_t n) {
     if (lined_ && in_.LastClosedByLineEnd()) ItemsOnLine(name, n);
   }
+  // In the lined form, whether the item read last ended its line.
+  bool EndedItsLine() const { return lined_ && in_.LastClosedByLineEnd(); }
+  // A number on a line of its own in the lined form.
+  double OwnLineNumber(const char* name) {
+    const double d = Number();
+    if (lined_ && in_.LastClosedByComma()) ItemsOnLine(name, 1);
+    return d;
+  }
   bool AtEnd() { return in_.AtEnd(); }
   // After AtEnd() said false: what stands after the last item.
   [[noreturn]] void Extra() {
@@ -213,6 +221,7 @@ std::string DataFileLayout::ImportText(DesignCase& live, ChangeTracking& changes
     // without a byte-order mark.
     std::string joined = content.substr(TextFile::Utf8MarkLength(content));
     QuotedRecords::JoinDoubledCarriageReturns(joined);
+    QuotedRecords::TurnReversedLineEnds(joined);
     const std::string_view text = joined;
     const size_t end = text.find_first_of("\r\n");
     std::string title(text.substr(0, end));
@@ -324,9 +333,15 @@ std::string DataFileLayout::ImportText(DesignCase& live, ChangeTracking& changes
     std::int16_t counterforts = 1;
     double spacing = 0;
     if (!in.AtEnd()) {
-      // The count and the spacing share their line.
+      // The count and the spacing share their line, or the spacing of two
+      // counterforts follows on a line of its own: the items after the
+      // title are one sequence. Any other count that ends its line (the
+      // line before it read twice: a carried number of 0) has lost its
+      // spacing, and is refused there.
       counterforts = in.Integer("扶壁の数", false);
-      if (counterforts != 1) {
+      if (counterforts == 2 && in.EndedItsLine()) {
+        spacing = in.OwnLineNumber("扶壁の間隔");
+      } else if (counterforts != 1) {
         in.SharesItsLine("扶壁の数と間隔", 2);
         spacing = in.Number();
       }

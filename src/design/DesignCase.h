@@ -596,6 +596,12 @@ class DesignCase {
   // labels it, with the value and the limit it breaks, and its input is
   // the one most likely typed wrongly.
   CheckFindings Check() const;
+  // The first order or relation among inputs that the check refuses
+  // (OrderFault: the levels against the block, the tides, the traction's
+  // level between the block's base and 2 m above its crown...), as Check
+  // words it; none where they hold. For a case read from a file, to name
+  // at once what the check would refuse.
+  CheckRefusal RelationRefusal() const;
   // The check as the window and the calculate command make it: Check, its
   // findings recorded (有効, Refusal()); it shows nothing
   // (InputFindings::Check hands the messages back for the window to show).

@@ -244,6 +244,8 @@ CheckFindings DesignCase::Check() const {
   return findings;
 }
 
+CheckRefusal DesignCase::RelationRefusal() const { return OrderFault(BarPlaces()); }
+
 std::int16_t DesignCase::DataCheck() {
   // Under a shape without a footing the stored footing lengths go to 0, as
   // every read of 寸法 through a case that may change does.

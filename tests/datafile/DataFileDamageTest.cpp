@@ -134,16 +134,32 @@ TEST_F(DataFileDamage, EveryLineDuplicatedOrDeletedInEveryVersionIsRefusedOnTheL
         // out it leaves a file that reads (where runs of equal lines follow
         // the copy, another line of them may be the one named: each
         // explains the damage as well).
+        // Where the counts of items cannot tell the copy from another line
+        // equal to the line before it, each candidate is named (the copy
+        // or a line of its run of equal lines among them), and each taken
+        // out leaves a file that reads.
         const bool copyNamed = cause.find(" 行目と同じ行がもう一度書かれた余分な行です") != std::string::npos;
-        if (expected == Result::Damaged && copyNamed) {
+        const bool candidatesNamed = cause.find(" 行目と同じ行「") != std::string::npos;
+        if (expected == Result::Damaged && (copyNamed || candidatesNamed)) {
           EXPECT_TRUE(duplicate) << cause;
-          const std::size_t named = std::stoul(cause);
-          ASSERT_TRUE(named >= 2 && named <= edited.size()) << cause;
-          EXPECT_EQ(edited[named - 1], edited[named - 2]) << cause;
-          auto restored = edited;
-          restored.erase(restored.begin() + static_cast<long>(named - 1));
-          std::string again;
-          EXPECT_EQ(Read(TextFile::ToCp932(CrLfText(restored)), again), Result::Read) << cause << " / " << again;
+          std::vector<std::size_t> named = {std::stoul(cause)};
+          for (std::size_t at = 0; (at = cause.find("）か ", at)) != std::string::npos; at += 1)
+            named.push_back(std::stoul(cause.substr(at + std::string("）か ").size())));
+          bool copyAmong = false;
+          for (const std::size_t k : named) {
+            ASSERT_TRUE(k >= 2 && k <= edited.size()) << cause;
+            EXPECT_EQ(edited[k - 1], edited[k - 2]) << cause;
+            auto restored = edited;
+            restored.erase(restored.begin() + static_cast<long>(k - 1));
+            std::string again;
+            EXPECT_EQ(Read(TextFile::ToCp932(CrLfText(restored)), again), Result::Read) << cause << " / " << again;
+            // The copy, or a line of the run of equal lines it stands in.
+            bool inRun = true;
+            for (std::size_t j = std::min(k, n + 1) - 1; inRun && j <= std::max(k, n + 1); ++j)
+              inRun = edited[j - 1] == edited[n - 1];
+            copyAmong = copyAmong || inRun;
+          }
+          EXPECT_TRUE(copyAmong) << "the copy on line " << n + 1 << " is not among " << cause;
         } else if (expected == Result::Damaged) {
           // The damage shows on the line after a copy: that copy is named.
           EXPECT_FALSE(duplicate && line == n + 2) << "the copy on line " << n + 1 << " is not named: " << cause;
@@ -641,17 +657,21 @@ TEST_F(DataFileTextItems, AHeadThatIsNotOpenedNamesItsCauseAndLine) {
 // grade among them, with the file's UTF-8 mark or without) brings the
 // two-readings question for its line; the engineer's answer reads that
 // line's texts, the rest of the file stays code page 932. With nobody to
-// ask, the line is read as code page 932 too.
+// ask, the line is read as code page 932 too. A text whose bytes are no
+// code page 932 text ("Ｄ" in UTF-8 begins with EF BC, which the code page
+// does not define) is refused when it is to be read so: it would read "?".
 TEST_F(DataFileTextItems, ATextInUtf8AmongCodePage932LinesIsAskedAbout) {
   const struct {
     const char* what;
     int line;          // the line written in UTF-8
     std::string to;    // its text
     std::string other; // line 1 or 7 in code page 932
+    bool cp932;        // whether its bytes read as code page 932 too
   } rows[] = {
-      {"a UTF-8 title", 1, "\"断面A 護岸\"", "\"ＳＤ３４５\",\"SS400\""},
-      {"a UTF-8 grade", 7, "\"鉄筋Ｄ\",\"SS400\"", "\"既設護岸 補強\""},
+      {"a UTF-8 title", 1, "\"断面A 護岸\"", "\"ＳＤ３４５\",\"SS400\"", true},
+      {"a UTF-8 grade", 7, "\"鉄筋Ｄ\",\"SS400\"", "\"既設護岸 補強\"", false},
   };
+  const std::string notCp932 = "7 行目 1 番目の文字列に、シフトJIS（コードページ 932）の文字として読めないバイト（";
   for (const auto& v : kEveryVersion) {
     for (const auto& r : rows) {
       for (const bool marked : {false, true}) {
@@ -669,6 +689,12 @@ TEST_F(DataFileTextItems, ATextInUtf8AmongCodePage932LinesIsAskedAbout) {
             return answer;
           };
           std::string cause;
+          if (!answer && !r.cp932) {
+            EXPECT_EQ(Read(bytes, cause, choose), Result::Damaged);
+            EXPECT_EQ(cause.rfind(notCp932, 0), 0u) << cause;
+            EXPECT_EQ(asked.size(), 1u);
+            continue;
+          }
           ASSERT_EQ(Read(bytes, cause, choose), Result::Read) << cause;
           ASSERT_EQ(asked.size(), 1u);
           EXPECT_EQ(asked[0].line, static_cast<std::size_t>(r.line));
@@ -683,6 +709,11 @@ TEST_F(DataFileTextItems, ATextInUtf8AmongCodePage932LinesIsAskedAbout) {
         }
         // Nobody to ask: code page 932, as the rest of the file.
         std::string cause;
+        if (!r.cp932) {
+          EXPECT_EQ(Read(bytes, cause), Result::Damaged);
+          EXPECT_EQ(cause.rfind(notCp932, 0), 0u) << cause;
+          continue;
+        }
         ASSERT_EQ(Read(bytes, cause), Result::Read) << cause;
         EXPECT_EQ(Session::CurrentCase().業務名称(), r.line == 1 ? TextFile::FromCp932("断面A 護岸") : "既設護岸 補強");
       }
@@ -805,6 +836,366 @@ TEST_F(DataFileValueLines, AValueWrittenTwiceIsNamedOnTheLineTheCaseTookItFrom) 
                       "70 行目: 設計基準強度f'ck 235.0 N/mm2 は範囲外です（10～150）。"),
             notes.outOfRange.end());
   for (const auto& n : notes.outOfRange) EXPECT_FALSE(n.starts_with("65 行目")) << n;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace datafile_test;
+using Result = DataFileLayout::LoadResult;
+
+// A value that a file would give changed, and nobody told: each such file
+// is refused naming its line, or asked about, in every version.
+class DataFileUnseenChanges : public ProgramFixture {
+ protected:
+  // The file's bytes read with nobody asked (items that cannot be read
+  // refuse the file, naming the first), the result and the cause.
+  Result Read(const std::string& bytes, std::string& cause, const DataFileLayout::ChooseUtf8& choose = {},
+              const DataFileLayout::TakeUnread& take = {}) {
+    DataFileLayout::LoadNotes notes;
+    const Result r = DataFileLayout::LoadBytes(Session::CurrentCase(), changes, "case.VT2", bytes, take, &notes, choose);
+    cause = notes.cause;
+    return r;
+  }
+  // The lines of v in code page 932 with CR LF, "@X@" made the raw bytes
+  // given.
+  static std::string Bytes(const std::vector<std::string>& lines, const std::string& raw = {}) {
+    std::string bytes = TextFile::ToCp932(CrLfText(lines));
+    if (const std::size_t at = bytes.find("@X@"); at != std::string::npos) bytes.replace(at, 3, raw);
+    return bytes;
+  }
+};
+
+// A byte cut from its partner, or a code the code page does not define,
+// would read as "?" and a save would keep the "?": the text is refused,
+// naming its line and item and the bytes, in every version.
+TEST_F(DataFileUnseenChanges, ABytePairCodePage932DoesNotHoldIsRefusedInEveryVersion) {
+  const struct {
+    const char* what;
+    int line;
+    std::string to;
+    std::string raw;
+    std::string cause;
+  } rows[] = {
+      {"the last byte of 版 lost", 1, "\"○○港 岸壁 L型 第311@X@\"", "\x94",
+       "1 行目の業務名称の文字列に、シフトJIS（コードページ 932）の文字として読めないバイト（0x94）があります（「\"○○港 岸壁 L型 第311?\"」）。"},
+      {"a grade's last byte lost", 7, "\"Ｓ@X@\",\"SS400\"", "\x82",
+       "7 行目 1 番目の文字列に、シフトJIS（コードページ 932）の文字として読めないバイト（0x82）があります（「\"Ｓ?\"」）。"},
+      {"an undefined pair", 1, "\"護岸@X@\"", "\x85\x40",
+       "1 行目の業務名称の文字列に、シフトJIS（コードページ 932）の文字として読めないバイト（0x85 0x40）があります（「\"護岸?\"」）。"},
+      {"a pair of an undefined lead byte", 1, "\"護岸@X@\"", "\xEF\x40",
+       "1 行目の業務名称の文字列に、シフトJIS（コードページ 932）の文字として読めないバイト（0xEF 0x40）があります（「\"護岸?\"」）。"},
+      {"0x80", 7, "\"SD345\",\"SS@X@400\"", "\x80",
+       "7 行目 2 番目の文字列に、シフトJIS（コードページ 932）の文字として読めないバイト（0x80）があります（「\"SS?400\"」）。"},
+      {"0xA0", 1, "\"護岸@X@\"", "\xA0",
+       "1 行目の業務名称の文字列に、シフトJIS（コードページ 932）の文字として読めないバイト（0xA0）があります（「\"護岸?\"」）。"},
+      {"0xFD", 1, "\"@X@護岸\"", "\xFD",
+       "1 行目の業務名称の文字列に、シフトJIS（コードページ 932）の文字として読めないバイト（0xFD）があります（「\"?護岸\"」）。"},
+      // A character the code page holds reads as written.
+      {"half-width katakana and a kanji", 7, "\"ｽﾃﾝﾚｽ鋼\",\"SS400\"", "", ""},
+  };
+  for (const auto& v : kEveryVersion) {
+    for (const auto& r : rows) {
+      SCOPED_TRACE(VersionTitle(v) + ": " + r.what);
+      auto l = LinesOf(v);
+      l[r.line - 1] = r.to;
+      std::string cause;
+      const Result got = Read(Bytes(l, r.raw), cause);
+      if (r.cause.empty()) {
+        ASSERT_EQ(got, Result::Read) << cause;
+        EXPECT_EQ(Session::CurrentCase().鉄筋Type(0), "ｽﾃﾝﾚｽ鋼");
+      } else {
+        EXPECT_EQ(got, Result::Damaged);
+        EXPECT_EQ(cause, r.cause);
+      }
+    }
+  }
+}
+
+// A fraction where a count, a code or a switch belongs is another count or
+// code rounded: an item that cannot be read, named with its line and the
+// value of a new case it takes, and asked about; a whole number written
+// with a point reads as that number. A head switch other than -1, 0, 1 or
+// #TRUE#/#FALSE# refuses the file.
+TEST_F(DataFileUnseenChanges, AFractionWhereACountCodeOrSwitchBelongsIsNeverRounded) {
+  // The first item of a line replaced.
+  auto first = [](std::string line, const std::string& to) {
+    auto items = Split(line);
+    items[0] = to;
+    return Join(items);
+  };
+  const struct {
+    const char* what;
+    int line;
+    std::string to;
+    std::string cause;  // nobody asked
+    std::string takes;  // the engineer asked: the value the item takes
+  } rows[] = {
+      {"an earth-pressure count of 3.5", 21, "3.5", "21 行目 1 番目の項目「3.5」が読めません。", "4"},
+      {"an earth-pressure count of 4.4", 21, "4.4", "21 行目 1 番目の項目「4.4」が読めません。", "4"},
+      {"a shape type of 1.5", 15, "1.5", "15 行目 1 番目の項目「1.5」が読めません。", "3"},
+      {"a base-slab check of 2.5", 41, "2.5", "41 行目 1 番目の項目「2.5」が読めません。", "1"},
+      {"a head switch of 2", 2, "", "2 行目 3 番目の項目「2」は、残留水圧考慮として読めません。", ""},
+      {"a shape type of 1.0", 15, "1.0", "", ""},
+      {"a shape type of 1E0", 15, "1E0", "", ""},
+  };
+  for (const auto& v : kEveryVersion) {
+    for (const auto& r : rows) {
+      SCOPED_TRACE(VersionTitle(v) + ": " + r.what);
+      auto l = LinesOf(v);
+      if (r.line == 2) {
+        auto items = Split(l[1]);
+        items[2] = "2";
+        l[1] = Join(items);
+      } else {
+        l[r.line - 1] = first(l[r.line - 1], r.to);
+      }
+      std::string cause;
+      const Result got = Read(Bytes(l), cause);
+      if (r.cause.empty()) {
+        ASSERT_EQ(got, Result::Read) << cause;
+        EXPECT_EQ(Session::CurrentCase().形状種類(), 1);
+        continue;
+      }
+      EXPECT_EQ(got, Result::Damaged);
+      EXPECT_EQ(cause, r.cause);
+      if (r.takes.empty()) continue;
+      std::vector<DataFileLayout::UnreadItem> asked;
+      ASSERT_EQ(Read(Bytes(l), cause, {}, [&asked](const std::vector<DataFileLayout::UnreadItem>& items) {
+                  asked = items;
+                  return true;
+                }),
+                Result::Read)
+          << cause;
+      ASSERT_EQ(asked.size(), 1u);
+      EXPECT_EQ(asked[0].line, static_cast<std::size_t>(r.line));
+      EXPECT_EQ(asked[0].held, r.to);
+      EXPECT_EQ(asked[0].takes, r.takes);
+      EXPECT_TRUE(changes.Modified(Session::CurrentCase()));
+    }
+  }
+  // A switch of the body: "2" is no Boolean.
+  auto l = FreshCaseLines();
+  l[157 - 1] = "2,#FALSE#";
+  std::string cause;
+  EXPECT_EQ(Read(Bytes(l), cause), Result::Damaged);
+  EXPECT_EQ(cause, "157 行目 1 番目の項目「2」が読めません。");
+  l[157 - 1] = "-1,0";
+  ASSERT_EQ(Read(Bytes(l), cause), Result::Read) << cause;
+  EXPECT_TRUE(Session::CurrentCase().土圧B層());
+}
+
+// A version code this program never wrote is named with its line, whatever
+// form the number takes; 9999 is a later version's. A file in UTF-32 says
+// so.
+TEST_F(DataFileUnseenChanges, AnUnknownVersionCodeIsNamedAndUtf32IsNoUtf16) {
+  const auto clean = DamageCaseLines();
+  auto withCode = [&clean](const std::string& code) {
+    auto l = clean;
+    auto items = Split(l[1]);
+    items[0] = code;
+    l[1] = Join(items);
+    return Bytes(l);
+  };
+  auto utf32 = [&clean](bool little, bool marked) {
+    std::string out = marked ? (little ? std::string("\xFF\xFE\0\0", 4) : std::string("\0\0\xFE\xFF", 4)) : "";
+    for (char b : CrLfText(clean)) {
+      if (static_cast<unsigned char>(b) >= 0x80) continue;  // the title's kanji do not matter here
+      out += little ? std::string{b, '\0', '\0', '\0'} : std::string{'\0', '\0', '\0', b};
+    }
+    return out;
+  };
+  const std::string unknown = "」は、このプログラムの知らない版です。";
+  const struct {
+    const char* what;
+    std::string bytes;
+    Result result;
+    std::string cause;
+  } rows[] = {
+      {"3112", withCode("3112"), Result::NotDataFile, "2 行目の版番号「3112" + unknown},
+      {"3035", withCode("3035"), Result::NotDataFile, "2 行目の版番号「3035" + unknown},
+      {"3111.0", withCode("3111.0"), Result::NotDataFile, "2 行目の版番号「3111.0" + unknown},
+      {"3.1110E3", withCode("3.1110E3"), Result::NotDataFile, "2 行目の版番号「3.1110E3" + unknown},
+      {"-3111", withCode("-3111"), Result::NotDataFile, "2 行目の版番号「-3111" + unknown},
+      {"twenty nines", withCode(std::string(20, '9')), Result::NotDataFile,
+       "2 行目の版番号「" + std::string(20, '9') + unknown},
+      {"9999", withCode("9999"), Result::LaterVersion, ""},
+      {"UTF-32, little-endian", utf32(true, true), Result::NotDataFile, "ファイルが UTF-32 の文字コードで保存されています。"},
+      {"UTF-32, big-endian", utf32(false, true), Result::NotDataFile, "ファイルが UTF-32 の文字コードで保存されています。"},
+      {"UTF-32 without its mark, little-endian", utf32(true, false), Result::NotDataFile,
+       "ファイルが UTF-32 の文字コード（バイトオーダーマークなし）で保存されています。"},
+      {"UTF-32 without its mark, big-endian", utf32(false, false), Result::NotDataFile,
+       "ファイルが UTF-32 の文字コード（バイトオーダーマークなし）で保存されています。"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    std::string cause;
+    EXPECT_EQ(Read(r.bytes, cause), r.result);
+    EXPECT_EQ(cause, r.cause);
+  }
+}
+
+// Line ends LF CR (CR LF turned round) lose nothing, in every version; a
+// UTF-8 file whose line ends are Unicode's line separators is refused
+// naming the first line that ends so.
+TEST_F(DataFileUnseenChanges, LfCrLineEndsReadAndUnicodeLineSeparatorsAreNamed) {
+  for (const auto& v : kEveryVersion) {
+    SCOPED_TRACE(VersionTitle(v));
+    auto l = LinesOf(v);
+    l[0] = "\"護岸 断面A\"";
+    const std::string crLf = Bytes(l);
+    std::string cause;
+    ASSERT_EQ(Read(crLf, cause), Result::Read) << cause;
+    const std::string expected = DataFileLayout::FileText(Session::CurrentCase());
+    std::string lfCr = crLf;
+    for (std::size_t k = 0; (k = lfCr.find("\r\n", k)) != std::string::npos; k += 2) lfCr.replace(k, 2, "\n\r");
+    ProgramState::ResetProgram();
+    ASSERT_EQ(Read(lfCr, cause), Result::Read) << cause;
+    EXPECT_EQ(DataFileLayout::FileText(Session::CurrentCase()), expected);
+
+    // In UTF-8, every line end, or the one of line 7, a line separator.
+    const std::string utf8 = CrLfText(l);
+    std::string separated = utf8, one = utf8;
+    for (std::size_t k = 0; (k = separated.find("\r\n", k)) != std::string::npos;) separated.replace(k, 2, "\xE2\x80\xA8");
+    std::size_t at = 0;
+    for (int n = 0; n < 7; ++n) at = one.find("\r\n", at) + (n < 6 ? 2 : 0);
+    one.replace(at, 2, "\xE2\x80\xA8");
+    EXPECT_EQ(Read(separated, cause, [](const DataFileLayout::TwoReadings&) { return true; }), Result::Damaged);
+    EXPECT_EQ(cause, "1 行目に、改行ではなく Unicode の行区切り（U+2028）があります（行が区切られていないため、項目が読めません）。");
+    EXPECT_EQ(Read(one, cause), Result::Damaged);
+    EXPECT_EQ(cause, "7 行目に、改行ではなく Unicode の行区切り（U+2028）があります（行が区切られていないため、項目が読めません）。");
+  }
+}
+
+// A file in UTF-8 throughout whose texts read as code page 932 too
+// (characters of two bytes: "°", "±", "é") is asked about once, naming the
+// first line that differs; Yes reads every text of it as UTF-8, No as code
+// page 932. Under pattern 2 the pull-back text of line 57 goes with the
+// title.
+TEST_F(DataFileUnseenChanges, AFileInUtf8ThroughoutIsAskedAboutOnceForEveryLine) {
+  const std::string title = "Slope 30° ±0.1 Café";
+  for (const auto& v : kEveryVersion) {
+    for (const bool pullBack : {false, true}) {
+      if (pullBack && v.cut) continue;
+      SCOPED_TRACE(VersionTitle(v) + (pullBack ? ", pattern 2" : ""));
+      auto l = LinesOf(v);
+      l[0] = "\"" + title + "\"";
+      l[6] = "\"SD345 é\",\"SS400\"";
+      if (pullBack) {
+        auto items = Split(l[1]);
+        items[1] = "2";
+        l[1] = Join(items);
+        l.insert(l.begin() + 56, {"\"引波 メモ\"", "0"});
+      }
+      const std::string bytes = CrLfText(l);
+      for (const bool answer : {true, false}) {
+        std::vector<DataFileLayout::TwoReadings> asked;
+        std::string cause;
+        ASSERT_EQ(Read(bytes, cause,
+                       [&](const DataFileLayout::TwoReadings& two) {
+                         asked.push_back(two);
+                         return answer;
+                       }),
+                  Result::Read)
+            << cause;
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].line, 1u);
+        EXPECT_EQ(asked[0].utf8, "\"" + title + "\"");
+        EXPECT_EQ(asked[0].cp932, "\"" + TextFile::FromCp932(title) + "\"");
+        const DesignCase& c = Session::CurrentCase();
+        auto reading = [answer](const std::string& text) { return answer ? text : TextFile::FromCp932(text); };
+        EXPECT_EQ(c.業務名称(), reading(title));
+        EXPECT_EQ(c.鉄筋Type(0), reading("SD345 é"));
+        if (pullBack) {
+          EXPECT_EQ(c.StoredFields().引波予備文字, reading("引波 メモ"));
+        }
+      }
+    }
+  }
+  EXPECT_EQ(TextFile::FromCp932("Slope 30° ±0.1 Café"), "Slope 30ﾂｰ ﾂｱ0.1 Cafﾃｩ");
+}
+
+// The pull-back text has no box: a character of it that code page 932
+// cannot hold is named when the file is opened, with the text it takes
+// (what a save would write), and the case opens with it only when the
+// engineer says so; nobody asked, the file is refused. The save itself
+// refuses any text the code page cannot hold, naming its line.
+TEST_F(DataFileUnseenChanges, APullBackTextThatCannotBeSavedIsNamedAtTheOpenAndAtTheSave) {
+  auto l = DamageCaseLines();
+  l[1] = "3110,2,#FALSE#,#FALSE#";
+  l.insert(l.begin() + 56, {"\"引波 🚢\"", "0"});
+  const std::string bytes = CrLfText(l);
+  const DataFileLayout::ChooseUtf8 asUtf8 = [](const DataFileLayout::TwoReadings&) { return true; };
+  std::string cause;
+  EXPECT_EQ(Read(bytes, cause, asUtf8), Result::Damaged);
+  EXPECT_EQ(cause, "57 行目 1 番目の項目「\"引波 🚢\"」が読めません。");
+  std::vector<DataFileLayout::UnreadItem> asked;
+  ASSERT_EQ(Read(bytes, cause, asUtf8, [&asked](const std::vector<DataFileLayout::UnreadItem>& items) {
+              asked = items;
+              return true;
+            }),
+            Result::Read)
+      << cause;
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].line, 57u);
+  EXPECT_EQ(asked[0].takes, "\"引波 ?\"");
+  DesignCase& c = Session::CurrentCase();
+  EXPECT_EQ(c.StoredFields().引波予備文字, "引波 ?");
+  EXPECT_TRUE(changes.Modified(c));
+
+  // Whatever the pages do, the writer does not write a "?" for it.
+  c.StoredFields().引波予備文字 = "引波 🚢";
+  std::string path = (tempDir / "wave.VT2").string();
+  SaveRefusal refusal;
+  EXPECT_FALSE(SaveDataFile(c, changes, path, {}, nullptr, nullptr, nullptr, &refusal));
+  EXPECT_EQ(refusal.cause, "57 行目の文字列「\"引波 🚢\"」の文字「🚢」は、データファイル（コードページ 932）に保存できません。");
+  EXPECT_FALSE(std::filesystem::exists(tempDir / "wave.VT2"));
+  c.StoredFields().引波予備文字 = "引波";
+  EXPECT_TRUE(SaveDataFile(c, changes, path, {}, nullptr, nullptr, nullptr, &refusal));
+  std::filesystem::remove(tempDir / "wave.VT2");
+  std::filesystem::remove(tempDir / "wave.LDW");
+}
+
+// A line written twice whose damage shows lines later, across a table's
+// equal rows: where taking out the copy or a row of the table's zeros each
+// leave a file that reads, the counts of items cannot tell which, and each
+// candidate is named, the copy among them.
+TEST_F(DataFileUnseenChanges, ALineWrittenTwiceIsNamedItselfOrWithTheOtherCandidates) {
+  for (const auto& v : {VersionOfFile{150, 1500, 58}, VersionOfFile{199, 1990, 0}, VersionOfFile{311, 3110, 0}}) {
+    SCOPED_TRACE(VersionTitle(v));
+    auto l = LinesOf(v);
+    l[22 - 1] = "3.5,0,0,3.5,0";
+    l.insert(l.begin() + 22, l[22 - 1]);
+    std::string cause;
+    EXPECT_EQ(Read(Bytes(l), cause), Result::Damaged);
+    EXPECT_EQ(cause,
+              "23 行目（22 行目と同じ行「3.5,0,0,3.5,0」）か 26 行目（25 行目と同じ行「0,0,0,0,1E-10」）か "
+              "31 行目（30 行目と同じ行「0,0,0,0,0」）が、もう一度書かれた余分な行です（どの行が余分か、項目の数からはわかりません）。");
+  }
+}
+
+// The relations of a value to the block are named at the open too: a
+// traction of 0.3 and its level of 35 m swapped put the traction 35 m
+// above a block whose base and crown stand at the datum (at most 2 m
+// above the crown).
+TEST_F(DataFileUnseenChanges, ATractionLevelOffTheBlockIsNamedWhenOpened) {
+  for (const auto& v : {VersionOfFile{199, 1990, 58}, VersionOfFile{299, 2991, 0}, VersionOfFile{311, 3110, 0}}) {
+    SCOPED_TRACE(VersionTitle(v));
+    auto l = OlderFile(FreshCaseLines(), v.version, v.code);
+    if (v.cut) l.resize(v.cut);
+    l[57 - 1] = "0.3";
+    l[58 - 1] = "35";
+    DataFileLayout::LoadNotes notes;
+    ASSERT_EQ(DataFileLayout::LoadBytes(Session::CurrentCase(), changes, "case.VT2", Bytes(l), {}, &notes), Result::Read)
+        << notes.cause;
+    const std::string traction = "58 行目: けん引力の作用位置 35.000 m がﾌﾞﾛｯｸ据付高から天端高＋2mの範囲を外れています！（0.000～2.000 m）";
+    EXPECT_NE(std::find(notes.outOfRange.begin(), notes.outOfRange.end(), traction), notes.outOfRange.end());
+    std::swap(l[57 - 1], l[58 - 1]);
+    ASSERT_EQ(DataFileLayout::LoadBytes(Session::CurrentCase(), changes, "case.VT2", Bytes(l), {}, &notes), Result::Read)
+        << notes.cause;
+    for (const auto& n : notes.outOfRange) EXPECT_EQ(n.find("けん引力"), std::string::npos) << n;
+  }
 }
 
 }  // namespace

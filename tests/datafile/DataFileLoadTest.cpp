@@ -459,21 +459,28 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
        "1 行目の業務名称の「\"」が、その行のうちに閉じられていません。"},
       {"two items on line 1", WithHead("\"a\",\"b\"", "3110,1,#FALSE#,#FALSE#"), NotData, ""},
       {"a blank line 2", WithHead("\"a\"", ""), NotData, ""},
-      {"a version code cut short", WithHead("\"a\"", "311,1,#FALSE#,#FALSE#"), NotData, ""},
-      {"a version code with a decimal point", WithHead("\"a\"", "3110.0,1,#FALSE#,#FALSE#"), NotData, ""},
+      {"a version code cut short", WithHead("\"a\"", "311,1,#FALSE#,#FALSE#"), NotData,
+       "2 行目の版番号「311」は、このプログラムの知らない版です。"},
+      {"a version code with a decimal point", WithHead("\"a\"", "3110.0,1,#FALSE#,#FALSE#"), NotData,
+       "2 行目の版番号「3110.0」は、このプログラムの知らない版です。"},
       {"empty items", WithHead("\"a\"", ",,,"), NotData, ""},
       {"an empty version code", WithHead("\"a\"", ",1,#FALSE#,#FALSE#"), NotData, ""},
       {"a text as version code", WithHead("\"a\"", "\"3110\",1,#FALSE#,#FALSE#"), NotData,
        "2 行目の版番号「\"3110\"」が、「\"」で囲まれています。"},
       {"a text of no version as version code", WithHead("\"a\"", "\"3112\",1,#FALSE#,#FALSE#"), NotData, ""},
-      {"a version before 100", WithHead("\"a\"", "990,1,#FALSE#,#FALSE#"), NotData, ""},
-      {"design standard 2", WithHead("\"a\"", "3112,1,#FALSE#,#FALSE#"), NotData, ""},
+      {"a version before 100", WithHead("\"a\"", "990,1,#FALSE#,#FALSE#"), NotData,
+       "2 行目の版番号「990」は、このプログラムの知らない版です。"},
+      {"design standard 2", WithHead("\"a\"", "3112,1,#FALSE#,#FALSE#"), NotData,
+       "2 行目の版番号「3112」は、このプログラムの知らない版です。"},
       // The version is the code divided by 10 and rounded: 3119 is version
       // 312.
       {"design standard 9", WithHead("\"a\"", "3119,1,#FALSE#,#FALSE#"), Later, ""},
-      {"design standard 5 of version 100", WithHead("\"a\"", "5,1,#FALSE#,#FALSE#"), NotData, ""},
-      {"a negative code", WithHead("\"a\"", "-1,1,#FALSE#,#FALSE#"), NotData, ""},
-      {"a code beyond 16 bits", WithHead("\"a\"", "40000,1,#FALSE#,#FALSE#"), NotData, ""},
+      {"design standard 5 of version 100", WithHead("\"a\"", "5,1,#FALSE#,#FALSE#"), NotData,
+       "2 行目の版番号「5」は、このプログラムの知らない版です。"},
+      {"a negative code", WithHead("\"a\"", "-1,1,#FALSE#,#FALSE#"), NotData,
+       "2 行目の版番号「-1」は、このプログラムの知らない版です。"},
+      {"a code beyond 16 bits", WithHead("\"a\"", "40000,1,#FALSE#,#FALSE#"), NotData,
+       "2 行目の版番号「40000」は、このプログラムの知らない版です。"},
       {"a later version", WithHead("\"a\"", "3120,1,#FALSE#,#FALSE#"), Later, ""},
       {"a much later version", WithHead("\"a\"", "4000,1,#FALSE#,#FALSE#"), Later, ""},
       {"a later version of another layout", "\"a\"\r\n3201,\"new\"\r\n", Later, ""},
@@ -914,20 +921,21 @@ TEST_F(DataFileLoad, AFileLargerThanAnyDataFileIsNotRead) {
 }
 
 // A byte cut from its character (a title cut inside its last character by
-// another tool, a copy of the case in UTF-8) costs that character alone:
-// the quote after it still closes the title, and the rest of the case is
-// read.
-TEST_F(DataFileLoad, ATitleCutInsideACharacterOpensWithTheRestOfTheCase) {
+// another tool, a copy of the case in UTF-8) would read as "?", and a save
+// would keep the "?": the file is refused, naming the line, the text and
+// the byte, and the open case stays as it was.
+TEST_F(DataFileLoad, ATitleCutInsideACharacterIsRefusedNamingTheByte) {
+  const std::string where = "1 行目の業務名称の文字列に、シフトJIS（コードページ 932）の文字として読めないバイト（0x";
   const struct {
     const char* what;
     std::string line1;  // as on disk
-    const char* title;
+    std::string cause;
   } cases[] = {
-      {"the last character cut", "\"\x8a\xdd\x95\"", "岸?"},
-      {"a lead byte before the line end", "\x8a\xdd\x95", "岸?"},
-      // "ｱ" in code page 932, then "岸壁" in UTF-8: no UTF-8 file, read
-      // as code page 932.
-      {"a title of code page 932 and UTF-8", "\"\xb1\xe5\xb2\xb8\xe5\xa3\x81\"", "ｱ蟯ｸ螢?"},
+      {"the last character cut", "\"\x8a\xdd\x95\"", where + "95）があります（「\"岸?\"」）。"},
+      {"a lead byte before the line end", "\x8a\xdd\x95", where + "95）があります（「岸?」）。"},
+      // "ｱ" in code page 932, then "岸壁" in UTF-8: no UTF-8 text, read as
+      // code page 932, whose last byte stands alone.
+      {"a title of code page 932 and UTF-8", "\"\xb1\xe5\xb2\xb8\xe5\xa3\x81\"", where + "81）があります（「\"ｱ蟯ｸ螢?\"」）。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -936,11 +944,10 @@ TEST_F(DataFileLoad, ATitleCutInsideACharacterOpensWithTheRestOfTheCase) {
     l[0] = "";
     const auto path = tempDir / "cut.VT2";
     WriteBytes(path, c.line1 + TextFile::ToCp932(Text(l)));
-    EXPECT_TRUE(LoadDataFile(bi, changes, path.string()));
-    EXPECT_TRUE(WithoutRangeNote(platform->ui.Texts()).empty());
-    EXPECT_EQ(bi.業務名称(), c.title);
-    EXPECT_EQ(bi.検討パターン(), 1);
-    EXPECT_EQ(bi.形状種類(), 1) << "the items after the title are read";
+    EXPECT_FALSE(LoadDataFile(bi, changes, path.string()));
+    EXPECT_EQ(platform->ui.Texts(),
+              std::vector<std::string>{path.string() + " ﾌｧｲﾙが壊れているため開けません。\n原因: " + c.cause});
+    EXPECT_EQ(bi.業務名称(), "open case");
   }
 }
 
@@ -1119,11 +1126,16 @@ TEST_F(DataFileLoad, HalfWidthKanaThatLookLikeUtf8AreReadAsCodePage932) {
   l[1 - 1] = "\"ﾃｽ ﾅｼ\"";
   const std::string bytes = TextFile::ToCp932(Text(l));
   ASSERT_NE(bytes.find("\xC3\xBD \xC5\xBC"), std::string::npos) << "the pairs this test is about";
+  // The whole file reads as UTF-8 too ("ý ż"): the engineer is asked,
+  // and No reads it as written.
   DesignCase& c = OpenCase();
   const auto path = tempDir / "kana.VT2";
   WriteBytes(path, bytes);
+  platform->ui.Answer(Platform::Answer::No);
   EXPECT_TRUE(LoadDataFile(c, changes, path.string()));
-  EXPECT_TRUE(WithoutRangeNote(platform->ui.Texts()).empty());
+  ASSERT_EQ(WithoutRangeNote(platform->ui.Texts()).size(), 1u);
+  EXPECT_NE(WithoutRangeNote(platform->ui.Texts())[0].find("1 行目は、UTF-8 では「\"ý ż\"」、シフトJIS では「\"ﾃｽ ﾅｼ\"」です。"),
+            std::string::npos);
   EXPECT_EQ(c.業務名称(), "ﾃｽ ﾅｼ");
 
   // Half-width katakana around a hiragana can form a valid three-byte

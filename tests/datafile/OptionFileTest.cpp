@@ -93,6 +93,31 @@ TEST_F(OptionFile, FiveLinesOnlyTheirStartCounting) {
   }
 }
 
+// The lines end as a data file's do (CR LF, LF, CR alone, CR CR LF), and
+// a file an editor saved in UTF-8 with its byte-order mark reads without
+// it: each gives the five values (a CR-only file read as one line would
+// give a bar-size limit of 0, the mark before line 1 a counterfort option
+// of 0).
+TEST_F(OptionFile, LineEndsAndAUtf8MarkReadAsInADataFile) {
+  const struct {
+    const char* what;
+    std::string bytes;
+  } rows[] = {
+      {"CR LF", "1\r\n2\r\n1\r\n22\r\n1\r\n"},
+      {"LF", "1\n2\n1\n22\n1\n"},
+      {"CR alone", "1\r2\r1\r22\r1\r"},
+      {"CR CR LF", "1\r\r\n2\r\r\n1\r\r\n22\r\r\n1\r\r\n"},
+      {"the UTF-8 mark", "\xEF\xBB\xBF" "1\r\n2\r\n1\r\n22\r\n1\r\n"},
+      {"the UTF-8 mark, CR alone", "\xEF\xBB\xBF" "1\r2\r1\r22\r1"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    ProgramState::ResetProgram();
+    WriteBytes(tempDir / "OPTION.DAT", r.bytes);
+    EXPECT_EQ(Read(), (Options{1, 2, 1, 6, 1}));
+  }
+}
+
 TEST_F(OptionFile, ANumberBeyondSixteenBitsKeepsTheValueBefore) {
   Session::CurrentCase().Installation().fourthAllowRow = 7;
   Session::CurrentCase().SetSdGsw(1);

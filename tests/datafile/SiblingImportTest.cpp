@@ -284,6 +284,23 @@ TEST_F(SiblingImport, OneCounterfortWhenTheCodeIsOneOrTheFileEnds) {
   }
 }
 
+// Two counterforts: the spacing shares the count's line, or follows on a
+// line of its own; the items after the title read as one sequence. The
+// width of 5 m puts the first counterfort 5/2 - 3/2 = 1 m in.
+TEST_F(SiblingImport, TwoCounterfortsWithTheSpacingOnTheCountsLineOrTheNext) {
+  for (const char* lines : {"2,3", "2\r\n3", "2\r\n3\r\n"}) {
+    SCOPED_TRACE(lines);
+    SiblingFile f;
+    f.counterforts = lines;
+    ProgramState::ResetProgram();
+    DesignCase& bi = Session::CurrentCase();
+    ImportSiblingFile(bi, changes, Write(f));
+    EXPECT_EQ(bi.NCounterfort(), 1);
+    EXPECT_EQ(bi.寸法(16), 3);
+    EXPECT_EQ(bi.寸法(17), 1);
+  }
+}
+
 // A file the import cannot map is refused naming the file and, on the next
 // line, what is wrong where (the lines of SiblingFile: the standard on
 // line 2, the levels on 3, the tides on 4, the first earth-pressure count
@@ -339,6 +356,11 @@ TEST_F(SiblingImport, AFailedImportLeavesTheOpenCaseAsItWas) {
        "18 行目には土圧の点の項目が 2 個あるはずですが、3 個あります（「1,5,6」）。"},
       {"the last line twice", [](SiblingFile& f) { f.counterforts = "2,3\r\n2,3"; },
        "37 行目に、最後の項目の後の余分なデータ「2,3」があります。"},
+      // The spacing on a line of its own holds that one number.
+      {"the spacing's line with a number more", [](SiblingFile& f) { f.counterforts = "2\r\n3,4"; },
+       "37 行目には扶壁の間隔の項目が 1 個あるはずですが、2 個あります（「3,4」）。"},
+      {"the spacing's line twice", [](SiblingFile& f) { f.counterforts = "2\r\n3\r\n3"; },
+       "38 行目に、最後の項目の後の余分なデータ「3」があります。"},
       // A count of counterforts other than one shares its line with the
       // spacing: the carried number's line twice (0) is no count of none.
       {"the carried number's line twice before one counterfort",
