@@ -343,12 +343,16 @@ void MainWindow::PlaceOnScreen(const QRect& avail) {
   move(client.topLeft() - QPoint(frame.left(), frame.top()));
   if (WindowSetting("Maximized") == "1") setWindowState(windowState() | Qt::WindowMaximized);
   framePending_ = true;
+  placedSize_ = size();
 }
 
 void MainWindow::KeepFramedOnScreen(QMargins frame, QRect avail) {
   if (!framePending_ || frame.isNull() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
     return;
   framePending_ = false;
+  // Resized since it was placed (by the engineer, or by the window manager
+  // to a size of its own): the size is his, or the window system's.
+  if (size() != placedSize_) return;
   if (avail.contains(geometry().marginsAdded(frame))) return;
   const QRect client = FittedToScreen(size(), frame, avail);
   setMinimumSize(minimumSize().boundedTo(client.size()));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -22,7 +23,6 @@ class SplashWindow;
 class QLabel;
 class QMargins;
 class QRect;
-class QSize;
 namespace Session {
 enum class PrintFolderReason;
 }
@@ -76,7 +76,8 @@ class MainWindow : public QMainWindow {
   // a window placed with a reckoned frame that now reaches past the
   // available area avail is fitted within it again (a window that fits is
   // left where it is). Only the first framed look at the normal window
-  // does so: a window the engineer moves later stays where he puts it.
+  // does so, and only to a window still at the size it was placed at: a
+  // window the engineer resizes or moves stays as he puts it.
   void KeepFramedOnScreen(QMargins frame, QRect avail);
 
   // The report run of the calculate command (clearing the print folder,
@@ -195,6 +196,8 @@ class MainWindow : public QMainWindow {
   // Set by PlaceOnScreen, cleared once the framed window has been looked
   // at.
   bool framePending_ = false;
+  // The size PlaceOnScreen gave the window.
+  QSize placedSize_;
   DesignCase& case_;
   void BuildMenus();
   void BuildMainToolbar();

@@ -437,7 +437,7 @@ TEST_F(StartupTest, AKeptSizeThatCannotBeReadOrFitIsNotUsed) {
 // reckoned frame that reaches past the screen is fitted within it again
 // (an 800 x 600 screen under a window manager whose borders the reckoning
 // left out); a window that fits, a maximised one and one the engineer has
-// moved since are left where they are.
+// resized or moved since are left as they are.
 TEST_F(StartupTest, TheFramedWindowIsFittedOnTheScreenOnce) {
   const QMargins frame(1, 20, 1, 5);
   const QRect small(0, 0, 800, 600), large(0, 0, 1920, 1040);
@@ -447,11 +447,13 @@ TEST_F(StartupTest, TheFramedWindowIsFittedOnTheScreenOnce) {
     const char* maximized;
     QRect area;
     bool moved;
+    QSize resizedBefore;  // by the engineer, before the frame is known
   } cases[] = {
-      {"kept larger than the screen", "1000 650", "0", small, true},
-      {"the first start", "", "0", small, true},
-      {"fits", "1000 650", "0", large, false},
-      {"maximised", "1000 650", "1", small, false},
+      {"kept larger than the screen", "1000 650", "0", small, true, QSize()},
+      {"the first start", "", "0", small, true, QSize()},
+      {"fits", "1000 650", "0", large, false, QSize()},
+      {"maximised", "1000 650", "1", small, false, QSize()},
+      {"resized by the engineer", "", "0", small, false, QSize(1366, 768)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -459,6 +461,10 @@ TEST_F(StartupTest, TheFramedWindowIsFittedOnTheScreenOnce) {
     platform->settings.values["Vantor2/MainWindow/Maximized"] = c.maximized;
     MainWindow w;
     w.PlaceOnScreen(c.area);
+    if (c.resizedBefore.isValid()) {
+      w.setMinimumSize(0, 0);
+      w.resize(c.resizedBefore);
+    }
     const QRect placed = w.geometry();
     w.KeepFramedOnScreen(frame, c.area);
     if (c.moved) {
