@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QWindow>
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 
@@ -334,8 +333,14 @@ void MainWindow::PlaceOnScreen(const QRect& avail) {
   QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
   if (frame.isNull()) frame = QMargins(0, 2 * style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
   QSize wanted(800, 600);
-  if (int w = 0, h = 0; std::sscanf(WindowSetting("Size").c_str(), "%d %d", &w, &h) == 2 && w > 0 && h > 0)
-    wanted = QSize(w, h);
+  // Two whole numbers, width and height; anything else (a settings file
+  // damaged or edited by hand) is no size.
+  const QStringList kept = QString::fromStdString(WindowSetting("Size")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  bool wide = false, high = false;
+  if (kept.size() == 2) {
+    const QSize size(kept[0].toInt(&wide), kept[1].toInt(&high));
+    if (wide && high && size.width() > 0 && size.height() > 0) wanted = size;
+  }
   const QRect client = FittedToScreen(wanted, frame, avail);
   // Smaller than its least size where the screen is: the pages scroll.
   setMinimumSize(minimumSizeHint().boundedTo(client.size()));
@@ -343,6 +348,28 @@ void MainWindow::PlaceOnScreen(const QRect& avail) {
   // A window's place is its frame's.
   move(client.topLeft() - QPoint(frame.left(), frame.top()));
   if (WindowSetting("Maximized") == "1") setWindowState(windowState() | Qt::WindowMaximized);
+  framePending_ = true;
+  placedSize_ = size();
+}
+
+void MainWindow::KeepFramedOnScreen(QMargins frame, QRect avail) {
+  if (!framePending_ || frame.isNull() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+    return;
+  framePending_ = false;
+  // Resized since it was placed (by the engineer, or by the window manager
+  // to a size of its own): the size is his, or the window system's.
+  if (size() != placedSize_) return;
+  if (avail.contains(geometry().marginsAdded(frame))) return;
+  const QRect client = FittedToScreen(size(), frame, avail);
+  setMinimumSize(minimumSize().boundedTo(client.size()));
+  setGeometry(client);
+}
+
+bool MainWindow::event(QEvent* e) {
+  const bool done = QMainWindow::event(e);
+  if (framePending_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize) && isVisible() && windowHandle())
+    if (const QScreen* shown = screen()) KeepFramedOnScreen(windowHandle()->frameMargins(), shown->availableGeometry());
+  return done;
 }
 
 void MainWindow::KeepWindowState() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -22,7 +23,6 @@ class SplashWindow;
 class QLabel;
 class QMargins;
 class QRect;
-class QSize;
 namespace Session {
 enum class PrintFolderReason;
 }
@@ -72,6 +72,13 @@ class MainWindow : public QMainWindow {
   // on a screen whose available area is avail: the frame within the area
   // (the window made smaller where it must), centred there.
   static QRect FittedToScreen(QSize wanted, QMargins frame, QRect avail);
+  // Once the window system has framed the window (frame, its real one):
+  // a window placed with a reckoned frame that now reaches past the
+  // available area avail is fitted within it again (a window that fits is
+  // left where it is). Only the first framed look at the normal window
+  // does so, and only to a window still at the size it was placed at: a
+  // window the engineer resizes or moves stays as he puts it.
+  void KeepFramedOnScreen(QMargins frame, QRect avail);
 
   // The report run of the calculate command (clearing the print folder,
   // the limit-state engine when its results are out of date, the report
@@ -181,8 +188,16 @@ class MainWindow : public QMainWindow {
   // program running) and stores the start-up check switch and the
   // window's size and state.
   void closeEvent(QCloseEvent* e) override;
+  // The first move or resize after the window is framed fits the frame
+  // on the screen (KeepFramedOnScreen).
+  bool event(QEvent* e) override;
 
  private:
+  // Set by PlaceOnScreen, cleared once the framed window has been looked
+  // at.
+  bool framePending_ = false;
+  // The size PlaceOnScreen gave the window.
+  QSize placedSize_;
   DesignCase& case_;
   void BuildMenus();
   void BuildMainToolbar();

@@ -391,6 +391,99 @@ TEST_F(StartupTest, TheWindowKeepsItsSizeAndState) {
   EXPECT_EQ(W().size(), smaller);
 }
 
+// A kept size or state that is damaged (a settings file edited by hand,
+// or cut short) opens the window as the first time; a kept state from a
+// larger screen opens it within the smaller one.
+TEST_F(StartupTest, AKeptSizeThatCannotBeReadOrFitIsNotUsed) {
+  const QRect large(0, 0, 1920, 1040), small(0, 0, 800, 560);
+  const struct {
+    const char* size;
+    const char* maximized;
+    QRect area;
+    QSize opened;
+    bool isMaximized;
+  } cases[] = {
+      {"abc", "0", large, QSize(800, 600), false},
+      {"1000", "0", large, QSize(800, 600), false},
+      {"1000x650", "0", large, QSize(800, 600), false},
+      {"1000 650 12", "0", large, QSize(800, 600), false},
+      {"-1000 650", "0", large, QSize(800, 600), false},
+      {"99999999999 650", "0", large, QSize(800, 600), false},
+      {"1000 650", "yes", large, QSize(1000, 650), false},
+      {" 1000  650 ", "0", large, QSize(1000, 650), false},
+      // From a larger screen: within the smaller, its title bar reckoned.
+      {"1600 1000", "0", small, QSize(800, 0), false},
+      {"1600 1000", "1", small, QSize(800, 0), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.size) + " / " + c.maximized);
+    platform->settings.values["Vantor2/MainWindow/Size"] = c.size;
+    platform->settings.values["Vantor2/MainWindow/Maximized"] = c.maximized;
+    MainWindow w;
+    w.PlaceOnScreen(c.area);
+    EXPECT_EQ(w.isMaximized(), c.isMaximized);
+    const QRect normal = w.isMaximized() ? w.normalGeometry() : w.geometry();
+    EXPECT_EQ(normal.width(), c.opened.width());
+    if (c.opened.height() > 0) {
+      EXPECT_EQ(normal.height(), c.opened.height());
+    }
+    // Unframed, the window's place is its frame's: a title bar below it.
+    EXPECT_TRUE(c.area.contains(QRect(normal.topLeft(), normal.size() + QSize(0, 24)))) << normal.x() << "," << normal.y() << " "
+                                                                << normal.width() << " x " << normal.height();
+  }
+}
+
+// Once the window system has framed the window, a window placed with a
+// reckoned frame that reaches past the screen is fitted within it again
+// (an 800 x 600 screen under a window manager whose borders the reckoning
+// left out); a window that fits, a maximised one and one the engineer has
+// resized or moved since are left as they are.
+TEST_F(StartupTest, TheFramedWindowIsFittedOnTheScreenOnce) {
+  const QMargins frame(1, 20, 1, 5);
+  const QRect small(0, 0, 800, 600), large(0, 0, 1920, 1040);
+  const struct {
+    const char* what;
+    const char* size;
+    const char* maximized;
+    QRect area;
+    bool moved;
+    QSize resizedBefore;  // by the engineer, before the frame is known
+  } cases[] = {
+      {"kept larger than the screen", "1000 650", "0", small, true, QSize()},
+      {"the first start", "", "0", small, true, QSize()},
+      {"fits", "1000 650", "0", large, false, QSize()},
+      {"maximised", "1000 650", "1", small, false, QSize()},
+      {"resized by the engineer", "", "0", small, false, QSize(1366, 768)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform->settings.values["Vantor2/MainWindow/Size"] = c.size;
+    platform->settings.values["Vantor2/MainWindow/Maximized"] = c.maximized;
+    MainWindow w;
+    w.PlaceOnScreen(c.area);
+    if (c.resizedBefore.isValid()) {
+      w.setMinimumSize(0, 0);
+      w.resize(c.resizedBefore);
+    }
+    const QRect placed = w.geometry();
+    w.KeepFramedOnScreen(frame, c.area);
+    if (c.moved) {
+      EXPECT_TRUE(c.area.contains(w.geometry().marginsAdded(frame)))
+          << w.x() << "," << w.y() << " " << w.width() << " x " << w.height();
+      EXPECT_EQ(w.geometry().marginsAdded(frame).center(), c.area.center()) << "centred";
+    } else {
+      EXPECT_EQ(w.geometry(), placed);
+    }
+    if (w.isMaximized()) continue;
+    // Later the engineer puts the window where he wants it, in part off
+    // the screen: it stays there.
+    const QRect put(QPoint(-200, 100), w.size());
+    w.setGeometry(put);
+    w.KeepFramedOnScreen(frame, c.area);
+    EXPECT_EQ(w.geometry(), put);
+  }
+}
+
 // Qt's plug-ins come from Qt's own installed folder alone once the
 // application stands: never from the program's folder.
 TEST_F(StartupTest, QtPluginsAreLoadedOnlyFromQtsOwnFolder) {
