@@ -32,8 +32,8 @@ CheckRefusal Fault(const DesignCase& designCase) {
   const bool allowable = designCase.設計手法() == 0;
   static const char* const bars[2] = {"主鉄筋", "吊鉄筋"};
   for (std::int16_t i = 0; i <= 1; ++i) {
-    const std::string name = AsRead(allowable ? designCase.鉄筋Type(i) : designCase.STnm(i));
-    if (LenAnsi(name) > kColumns)
+    const std::string name = allowable ? designCase.鉄筋Type(i) : designCase.STnm(i);
+    if (LenAnsi(AsRead(name)) > kColumns)
       return {std::string(bars[i]) + "の材質名 " + name + " が長すぎます！（半角" + std::to_string(kColumns) +
                   "文字まで、全角文字は2文字に数えます）",
               {allowable ? "鉄筋Type" : "STnm", i}};

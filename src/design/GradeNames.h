@@ -35,7 +35,7 @@ std::optional<std::string> Code(std::string_view typed);
 std::string AsRead(std::string_view held);
 
 // The input check of the grade names of the method in use: the first one
-// wider than kColumns as read (AsRead), named as the page labels it; none, an empty
+// wider than kColumns as read (AsRead), named as held, named as the page labels it; none, an empty
 // message.
 CheckRefusal Fault(const DesignCase& designCase);
 
