@@ -208,6 +208,9 @@ xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
   "$sanitize/gui_tests" --gtest_brief=1 --gtest_filter=Screenshot.*
 xvfb-run -a -s "-screen 0 1366x768x24" env QT_QPA_PLATFORM=xcb \
   "$sanitize/gui_tests" --gtest_brief=1 --gtest_filter=LaptopScreen.*:LaptopScreenPreview.*:LongMessage.*
+# The pictures and the sketch on a screen of two device pixels to one.
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 \
+  "$sanitize/gui_tests" --gtest_brief=1 --gtest_filter=PictureBoxTest.*:GeneralSketchRendered.*:PageBitmaps*.*
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 ctest --test-dir "$build" --output-on-failure -j "$jobs"

@@ -1,5 +1,7 @@
 #include "design/GradeNames.h"
 
+#include <utility>
+
 #include "base/Format.h"
 #include "base/TextChars.h"
 #include "base/TypedText.h"
@@ -21,12 +23,17 @@ std::optional<std::string> Code(std::string_view typed) {
   return code;
 }
 
+std::string AsRead(std::string_view held) {
+  std::optional<std::string> code = Code(held);
+  return code ? std::move(*code) : std::string(held);
+}
+
 CheckRefusal Fault(const DesignCase& designCase) {
   const bool allowable = designCase.設計手法() == 0;
   static const char* const bars[2] = {"主鉄筋", "吊鉄筋"};
   for (std::int16_t i = 0; i <= 1; ++i) {
     const std::string name = allowable ? designCase.鉄筋Type(i) : designCase.STnm(i);
-    if (LenAnsi(name) > kColumns)
+    if (LenAnsi(AsRead(name)) > kColumns)
       return {std::string(bars[i]) + "の材質名 " + name + " が長すぎます！（半角" + std::to_string(kColumns) +
                   "文字まで、全角文字は2文字に数えます）",
               {allowable ? "鉄筋Type" : "STnm", i}};

@@ -28,8 +28,14 @@ std::string Trimmed(std::string_view typed);
 // ones once in half width (kana, kanji: "ＳＤさんよんご").
 std::optional<std::string> Code(std::string_view typed);
 
+// A grade name the case holds as the report prints it and the input check
+// measures it: its code (ｓｄ３４５ of an older data file is printed SD345,
+// as if typed so), the name as held when it is no code. The case and its
+// data file keep the name as it was given.
+std::string AsRead(std::string_view held);
+
 // The input check of the grade names of the method in use: the first one
-// wider than kColumns, named as the page labels it; none, an empty
+// wider than kColumns as read (AsRead), named as held, named as the page labels it; none, an empty
 // message.
 CheckRefusal Fault(const DesignCase& designCase);
 

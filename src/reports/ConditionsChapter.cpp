@@ -8,6 +8,7 @@
 #include "base/Plane.h"
 #include "base/Format.h"
 #include "design/DesignCase.h"
+#include "design/GradeNames.h"
 #include "design/Session.h"
 #include "design/SlabSoilLayers.h"
 #include "figures/block/BlockViews.h"
@@ -130,8 +131,8 @@ void WriteMaterials(ReportFiles::OutputFile& f, const DesignCase& bi, std::int16
     FreeNumberLine(f, 3, bi.Fyk1(), "###0.0");
     FreeNumberLine(f, 4, bi.Es(), "###0.0");
     FreeNumberLine(f, 5, bi.Fyk2(), "###0.0");
-    WriteLine(f, "06  " + bi.STnm(0));
-    WriteLine(f, "07  " + bi.STnm(1));
+    WriteLine(f, "06  " + GradeNames::AsRead(bi.STnm(0)));
+    WriteLine(f, "07  " + GradeNames::AsRead(bi.STnm(1)));
   } else {
     WriteLine(f, "$M1 許容応力度");
     WriteLine(f, "$1  VT_105.PFM");
@@ -142,8 +143,8 @@ void WriteMaterials(ReportFiles::OutputFile& f, const DesignCase& bi, std::int16
       const std::string mask = fine ? bi.fmt許容2() : bi.fmt許容();
       PrintValueLine(f, item + 1, mask, bi.許容応力度(item));
     }
-    PrintTextLine(f, 8, bi.鉄筋Type(0));
-    PrintTextLine(f, 9, bi.鉄筋Type(1));
+    PrintTextLine(f, 8, GradeNames::AsRead(bi.鉄筋Type(0)));
+    PrintTextLine(f, 9, GradeNames::AsRead(bi.鉄筋Type(1)));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "base/Numerics.h"
 #include "design/DesignCase.h"
+#include "design/GradeNames.h"
 #include "design/Session.h"
 #include "printfile/ReportFiles.h"
 
@@ -90,11 +91,11 @@ void WritePage901_2(ReportFiles::Run& run, const DesignCase& bi) {
     p.Line(L("     許容付着応力度     τoa") + F(bi.許容応力度(許容応力度項目::許容付着応力度), "###0.00"));
     p.Line("");
     p.Line("   ◇主鉄筋");
-    p.Line(L("     名  称") + bi.鉄筋Type(0));
+    p.Line(L("     名  称") + GradeNames::AsRead(bi.鉄筋Type(0)));
     p.Line(L("     許容引張応力度     σsa") + F(bi.許容応力度(許容応力度項目::鉄筋許容引張応力度), "###0.00"));
     p.Line("");
     p.Line("   ◇吊鉄筋");
-    p.Line(L("     名  称") + bi.鉄筋Type(1));
+    p.Line(L("     名  称") + GradeNames::AsRead(bi.鉄筋Type(1)));
     p.Line(L("     許容引張応力度     σsa") + F(bi.許容応力度(許容応力度項目::吊筋許容引張応力度), "###0.00"));
     p.Line(L("     許容せん断応力度   τa") + F(bi.許容応力度(許容応力度項目::吊筋許容せん断応力度), "###0.00"));
   } else {
@@ -104,12 +105,12 @@ void WritePage901_2(ReportFiles::Run& run, const DesignCase& bi) {
     p.Line(L("     ヤング係数      Ec    (kN/mm$U2$Z)") + F(bi.Ec(), "###0.00"));
     p.Line("");
     p.Line("   ◇主鉄筋");
-    p.Line(L("     名  称") + bi.STnm(0));
+    p.Line(L("     名  称") + GradeNames::AsRead(bi.STnm(0)));
     p.Line(L("     引張降伏強度    fyk   (N/mm$U2$Z)") + F(bi.Fyk1(), "###0.00"));
     p.Line(L("     ヤング係数      Es    (kN/mm$U2$Z)") + F(bi.Es(), "###0.00"));
     p.Line("");
     p.Line("   ◇吊鉄筋");
-    p.Line(L("     名  称") + bi.STnm(1));
+    p.Line(L("     名  称") + GradeNames::AsRead(bi.STnm(1)));
     p.Line(L("     引張降伏強度    fyk   (N/mm$U2$Z)") + F(bi.Fyk2(), "###0.00"));
     if (bi.K2007Sw() == 1)
       p.Line(L("     T1dに使用する降伏強度") +

@@ -137,9 +137,14 @@ TEST_F(CaseDataCheck, AGradeNameWiderThanItsFieldIsRefused) {
       {0, 0, "SD345-ABCD", ""},
       {0, 1, "ＳＤ３４５", ""},
       {0, 0, "SD345-ABCDE", "主鉄筋の材質名 SD345-ABCDE が長すぎます！（半角10文字まで、全角文字は2文字に数えます）"},
-      {0, 1, "ＳＳ４００Ａ", "吊鉄筋の材質名 ＳＳ４００Ａ が長すぎます！（半角10文字まで、全角文字は2文字に数えます）"},
+      // Measured as the report prints them: full-width letters and digits
+      // as their code, in half width; kana and kanji two columns each.
+      {0, 1, "ＳＳ４００Ａ", ""},
+      {1, 1, "SD345ＳＳ４", ""},
+      {0, 1, "鉄筋ＳＳ４００", "吊鉄筋の材質名 鉄筋ＳＳ４００ が長すぎます！（半角10文字まで、全角文字は2文字に数えます）"},
       {1, 0, "SD390 SD390", "主鉄筋の材質名 SD390 SD390 が長すぎます！（半角10文字まで、全角文字は2文字に数えます）"},
-      {1, 1, "SD345ＳＳ４", "吊鉄筋の材質名 SD345ＳＳ４ が長すぎます！（半角10文字まで、全角文字は2文字に数えます）"},
+      {1, 1, "ＳＤ３４５－ＡＢＣＤＥ",
+       "吊鉄筋の材質名 ＳＤ３４５－ＡＢＣＤＥ が長すぎます！（半角10文字まで、全角文字は2文字に数えます）"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

@@ -2,10 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "base/Numerics.h"
+#include "datafile/ChangeTracking.h"
+#include "datafile/DataFile.h"
+#include "program/TextExportInputs.h"
 #include "design/Session.h"
 #include "reports/ConditionsChapter.h"
 #include "reports/ReportFixture.h"
@@ -217,8 +224,59 @@ TEST_F(ConditionsChapterTest, GradeNamesWithoutTheirBlanks) {
       EXPECT_TRUE(HasLine(lines, "009 SR235"));
     } else {
       EXPECT_TRUE(HasLine(lines, "06  SD390"));
-      EXPECT_TRUE(HasLine(lines, "07  ＳＳ４００"));
+      EXPECT_TRUE(HasLine(lines, "07  SS400"));
     }
+  }
+}
+
+// A data file that holds its grades as an input method typed them
+// (ｓｄ３４５) gives the very report of one holding SD345, every file of
+// the print folder byte for byte, under both methods; the case keeps the
+// names as the file holds them and saves the file back as it was.
+TEST_F(ConditionsChapterTest, AGradeOfAFileIsReadAsItsCode) {
+  const auto bytesOf = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string path = (tempDir / "grades.VT2").string();
+  for (std::int16_t method : {0, 1}) {
+    SCOPED_TRACE(method);
+    // The report of the case saved with grades, opened again and calculated.
+    const auto reportOf = [&](const char* main, const char* hanging) {
+      MakeValidCase({0, 0, 1, method});
+      Block().Set鉄筋Type(0, main);
+      Block().Set鉄筋Type(1, hanging);
+      Block().SetSTnm(0, main);
+      Block().SetSTnm(1, hanging);
+      ChangeTracking changes;
+      std::string saved = path;
+      EXPECT_TRUE(SaveDataFile(Block(), changes, saved, TextExportValuesOf(Block(), nullptr, {})));
+      const std::string file = bytesOf(path);
+      Block().FileNew();
+      EXPECT_TRUE(LoadDataFile(Block(), changes, path));
+      EXPECT_EQ(Block().鉄筋Type(0), main);
+      EXPECT_EQ(Block().STnm(1), hanging);
+      DisownResults();
+      TestReportState().writtenRevision = 0;
+      const ReportRun::Outcome o = ReportRun::Calculate(Block(), TestLastRun(), TestReportState());
+      EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written) << (o.failure ? o.failure->Message() : "");
+      std::map<std::string, std::string> report;
+      for (const std::string& name : AllFiles()) report[name] = Bytes(name);
+      saved = path;
+      EXPECT_TRUE(SaveDataFile(Block(), changes, saved, TextExportValuesOf(Block(), nullptr, {})));
+      EXPECT_EQ(bytesOf(path), file) << "saved back";
+      std::filesystem::remove(TextExportPath(path));
+      std::filesystem::remove(path);
+      return report;
+    };
+    const auto codes = reportOf("SD345", "SS400");
+    const auto typed = reportOf("ｓｄ３４５", "ｓｓ４００");
+    ASSERT_FALSE(codes.empty());
+    std::vector<std::string> differing;
+    for (const auto& [name, bytes] : codes)
+      if (!typed.contains(name) || typed.at(name) != bytes) differing.push_back(name);
+    EXPECT_TRUE(differing.empty()) << ::testing::PrintToString(differing);
+    EXPECT_EQ(typed.size(), codes.size());
   }
 }
 

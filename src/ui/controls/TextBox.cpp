@@ -28,11 +28,41 @@ bool g_unasked = false;
 // The field being edited: the one with the focus, or the one that lost it
 // without being left (to the menu bar, a popup or another window).
 QPointer<TextBox> g_editing;
-// The text of the composition last committed, until the input method
-// composes or commits anything else. The input method may commit that text
-// again on its own (asynchronously, after the change of focus that ended
-// it), into whatever field then has the focus: that repeat is dropped.
-QString g_lastCommitted;
+// The text of a composition that leaving its field committed (the field's
+// own commit, or Qt's at the change of focus), until the input method
+// sends anything else or the engineer presses a key or a mouse button.
+// The input method may commit that text again on its own (asynchronously,
+// after the change of focus that ended it), into whatever field then has
+// the focus: that repeat is dropped. A composition the engineer ended
+// himself is no such text, nor one he types again after a key or a click.
+QString g_leaveCommitted;
+// Counts the keys and mouse buttons pressed in the program's windows, as
+// the window gets them: before the press gives the focus to a field, and
+// before the input method takes a key.
+unsigned g_presses = 0;
+
+class PressCounter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    const QEvent::Type t = e->type();
+    if (watched->isWindowType() &&
+        (t == QEvent::KeyPress || t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)) {
+      ++g_presses;
+      g_leaveCommitted.clear();
+    }
+    return false;
+  }
+};
+
+void CountPresses() {
+  static QPointer<PressCounter> counter;
+  if (counter || QCoreApplication::instance() == nullptr) return;
+  counter = new PressCounter(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(counter);
+}
 
 // Focus that goes to the menu bar (Alt, or a menu's key), to a popup or to
 // another window and comes back from there: no leaving of the field and no
@@ -53,6 +83,7 @@ void TextBox::GiveFocusUnasked(QWidget* to) {
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+  CountPresses();
   // textChanged also follows a text set by code, and only a different one.
   connect(this, &QLineEdit::textChanged, this, [this] {
     // A text set by code (setText clears the modified flag) is what the
@@ -76,23 +107,30 @@ void TextBox::TidyTyped(const QString& text) {
 void TextBox::inputMethodEvent(QInputMethodEvent* e) {
   const QString commit = e->commitString();
   if (!commit.isEmpty() && composing_.isEmpty() && e->preeditString().isEmpty() && e->replacementLength() == 0 &&
-      commit == g_lastCommitted) {
+      commit == g_leaveCommitted) {
     // The repeat of a composition already committed where it was typed.
-    g_lastCommitted.clear();
+    g_leaveCommitted.clear();
     e->accept();
     return;
   }
-  const bool endsComposition = !composing_.isEmpty() && e->preeditString().isEmpty();
-  g_lastCommitted = endsComposition && commit == composing_ ? commit : QString();
+  g_leaveCommitted.clear();
+  // A composition ended by a commit: if the field is left before another
+  // key or click, it was the leaving that ended it (Qt commits it on the
+  // change of focus, before the field hears of it).
+  const bool endsComposition = !composing_.isEmpty() && e->preeditString().isEmpty() && !commit.isEmpty();
+  endedComposition_ = endsComposition ? commit : QString();
+  endedAtPress_ = g_presses;
   composing_ = e->preeditString();
   QLineEdit::inputMethodEvent(e);
 }
 
 bool TextBox::CommitComposition() {
   if (composing_.isEmpty()) return false;
+  const QString text = composing_;
   QInputMethodEvent commit;
-  commit.setCommitString(composing_);
+  commit.setCommitString(text);
   inputMethodEvent(&commit);
+  g_leaveCommitted = text;
   // The input method forgets what it was composing: its own commit of it
   // later would land wherever the focus is then.
   QGuiApplication::inputMethod()->reset();
@@ -155,8 +193,6 @@ bool TextBox::event(QEvent* e) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
-  // A key typed: whatever the input method sends from now on is new.
-  g_lastCommitted.clear();
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     // Enter never reaches the text: unless the key handler swallows it, the
     // focus moves to the next field. The handler may close the window and
@@ -237,7 +273,10 @@ void TextBox::mouseReleaseEvent(QMouseEvent* e) {
 void TextBox::focusOutEvent(QFocusEvent* e) {
   // Leaving the field ends its composition here, before the line edit
   // drops what it shows of it: the field keeps what was composed, once.
-  if (!g_restoringFocus && !AwayAndBack(e->reason())) CommitComposition();
+  if (!g_restoringFocus && !AwayAndBack(e->reason()) && !CommitComposition() && !endedComposition_.isEmpty() &&
+      endedAtPress_ == g_presses)
+    g_leaveCommitted = endedComposition_;
+  endedComposition_.clear();
   QLineEdit::focusOutEvent(e);
   holdingEntryClick_ = false;
   // Leaving for another field of the window asks the leave check; a refusal

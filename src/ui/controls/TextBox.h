@@ -13,8 +13,9 @@
 //   another window or a popup is no leaving;
 // - a text being composed with the input method is committed once, into
 //   this field, when the field is left or a command reads the pages; the
-//   input method's own repeat of that commit, which may reach the field
-//   that takes the focus next, is dropped;
+//   input method's own repeat of the commit that leaving made, which may
+//   reach the field that takes the focus next before any other key or
+//   click, is dropped;
 // - the field remembers the text it held before the engineer typed: the
 //   text it had when it took the focus (its window getting the activation
 //   back is no taking), when code last set it, or when it was last left; a
@@ -110,6 +111,10 @@ class TextBox : public QLineEdit {
   QPoint entryPressAt_;
   QString held_;
   QString composing_;
+  // The text that last ended a composition here, with the count of presses
+  // then (none since the input method sent anything else).
+  QString endedComposition_;
+  unsigned endedAtPress_ = 0;
 
   // The checks of a leave: onCheckTyped, then onLeave.
   bool CheckLeave();

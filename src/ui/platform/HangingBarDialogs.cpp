@@ -14,7 +14,6 @@
 #include "base/Format.h"
 #include "base/BarTables.h"
 #include "base/TypedText.h"
-#include "ui/controls/InputMethod.h"
 
 namespace {
 
@@ -67,11 +66,24 @@ class SelectAllOnFocus : public QObject {
   }
 };
 
+// A box of digits: it takes no input method (a line edit answers Qt's
+// question whether it does from its own state, whatever its attribute
+// says), so the digits go straight in and nothing is left composing.
+class DigitBox : public QLineEdit {
+ public:
+  explicit DigitBox(QWidget* parent) : QLineEdit(parent) {
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
+  }
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+    return query == Qt::ImEnabled ? QVariant(false) : QLineEdit::inputMethodQuery(query);
+  }
+};
+
 QLineEdit* DiameterBox(QWidget* parent, std::int16_t value, int left, int top, int width, int height) {
-  auto* box = new QLineEdit(parent);
+  auto* box = new DigitBox(parent);
   box->setText(Q(FormatVar(value, "#0").Text()));
   box->installEventFilter(new SelectAllOnFocus(box));
-  InputMethod::KeepOff(box);
   Place(box, left, top, width, height);
   return box;
 }

@@ -99,6 +99,19 @@ TEST_F(PictureBoxTest, ADeviceOfTwoPixelsToOneShowsTheTwinDrawnAtTwiceTheSize) {
   EXPECT_NE(sharp.pixelColor(13, 9), QColor(Qt::white));
   const QImage plain = paint(box, 1);
   EXPECT_EQ(plain.pixelColor(2, 2), QColor(Qt::red));
+  // Shown on the screen: the twin where the screen has two pixels to one
+  // (QT_SCALE_FACTOR=2, as scripts/dev.sh runs these tests too).
+  box.resize(6, 4);
+  box.show();
+  const QImage grabbed = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  if (box.devicePixelRatioF() == 2.0) {
+    ASSERT_EQ(grabbed.size(), QSize(12, 8));
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 12; ++x) EXPECT_EQ(grabbed.pixelColor(x, y), two.pixelColor(x, y)) << x << " " << y;
+  } else {
+    EXPECT_EQ(grabbed.pixelColor(2, 2), QColor(Qt::red));
+  }
+  box.hide();
   // A twin of another size belongs to another drawing and is not shown.
   ASSERT_TRUE(two.scaled(10, 8).save(QString::fromStdString((tempDir / "kentou_1@2x.bmp").string()), "BMP"));
   ASSERT_TRUE(box.LoadPicture(QString::fromStdString(bmp.string())));

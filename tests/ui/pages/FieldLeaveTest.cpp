@@ -41,7 +41,8 @@ TEST_F(FieldLeave, UnderTheLimitStateMethod) {
       {"txtGbB(1)", 0, 2, "", ""},
       {"txtGfDs(0)", 0, 2, "１．２", "1.20"},
       {"txtTokusei(0)", 0, 1, "24", "24.0"},
-      {"txtTokusei(2)", 0, 1, " SD390 ", " SD390 "},
+      // a steel grade: its code, in half width and upper case, no blanks
+      {"txtTokusei(2)", 0, 1, " ｓｄ３９０ ", "SD390"},
       // crack-width coefficients: seven characters
       {"txtWlim(0)", 0, 1, "0.005", " 0.0050"},
       {"txtWlim(1)", 0, 1, "", "       "},
@@ -79,7 +80,7 @@ TEST_F(FieldLeave, LevelsWeightsCoversAndDimensions) {
       {"Txt扶壁(0)", 0, 1, "12.5", "   12.50"},
       {"Txt扶壁(1)", 0, 1, "85", "    85.0"},
       {"txt許容コンクリせん断", 0, 1, "1", "    1.00"},
-      {"txt鉄筋(0)", 0, 1, " SD345 ", " SD345 "},
+      {"txt鉄筋(0)", 0, 1, " sd345 ", "SD345"},
       {"txt単重土砂(4)", 0, 1, "9.5", "    9.50"},
       {"txt寸法全巾", 1, 0, "2", "   2.000"},
       {"txt検討前壁(0)", 3, 0, "1.2", "   1.200"},

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <set>
 
@@ -195,6 +196,74 @@ TEST_F(InputMethodAtTheDesk, APendingCompositionLandsOnceWhereItWasTyped) {
   // The number the page shows is the one typed, once.
   ShowPage(1, 0);
   EXPECT_EQ(Box("txt寸法全高さ")->text().trimmed(), "1.800");
+}
+
+// Only the input method's repeat of a commit that leaving a box made, and
+// before any other key or click, is dropped: the same text the engineer
+// sends again on purpose lands where he sends it. Two grade boxes, both
+// composing: a grade composed in the first, then the second clicked, and
+// the same text committed into it.
+TEST_F(InputMethodAtTheDesk, OnlyTheRepeatOfALeavingsCommitIsDropped) {
+  ShowPage(0, 1);
+  TextBox* first = Box("txt鉄筋(0)");
+  TextBox* second = Box("txt鉄筋(1)");
+  const QString text = QString::fromUtf8("ＳＤ３９０");
+  // Qt's own commit of a composition when the focus changes: it reaches
+  // the box being left before the box hears that it is left.
+  bool qtCommitsOnLeaving = false;
+  struct QtCommit : QObject {
+    bool* on;
+    explicit QtCommit(bool* on) : on(on) {}
+    bool eventFilter(QObject* watched, QEvent* e) override {
+      auto* box = static_cast<TextBox*>(watched);
+      if (*on && e->type() == QEvent::FocusOut && !box->Composing().isEmpty()) {
+        QInputMethodEvent commit;
+        commit.setCommitString(box->Composing());
+        QApplication::sendEvent(box, &commit);
+      }
+      return false;
+    }
+  } qtCommit(&qtCommitsOnLeaving);
+  first->installEventFilter(&qtCommit);
+  struct Case {
+    const char* how;
+    bool endedByTheEngineer;  // he commits it himself before clicking
+    bool qtCommits;           // Qt commits it at the change of focus
+    bool keyAfter;            // a key pressed in the second box first
+    bool lands;               // the text committed into the second box lands
+  };
+  const Case cases[] = {
+      {"left composing: the input method's repeat", false, false, false, false},
+      {"left composing, Qt commits: the input method's repeat", false, true, false, false},
+      {"committed by the engineer, then the click", true, false, false, true},
+      {"left composing, then a key in the next box", false, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    first->setText("SD345");
+    second->setText("SS400");
+    first->setFocus(Qt::MouseFocusReason);
+    GuiSupport::ProcessEvents();
+    first->selectAll();
+    Compose(first, text);
+    if (c.endedByTheEngineer) InputMethodCommits(first, text);
+    qtCommitsOnLeaving = c.qtCommits;
+    // The click as the window system gives it, through the window.
+    QTest::mouseClick(second->window()->windowHandle(), Qt::LeftButton, {},
+                      second->mapTo(second->window(), second->rect().center()));
+    GuiSupport::ProcessEvents();
+    qtCommitsOnLeaving = false;
+    ASSERT_TRUE(second->hasFocus());
+    EXPECT_EQ(first->text(), "SD390") << "once, in its own box";
+    second->selectAll();
+    if (c.keyAfter) {
+      QTest::keyClick(second->window()->windowHandle(), Qt::Key_End);
+      second->selectAll();
+    }
+    InputMethodCommits(second, text);
+    EXPECT_EQ(second->text(), c.lands ? text : QStringLiteral("SS400"));
+  }
+  first->removeEventFilter(&qtCommit);
 }
 
 // A steel grade typed with the input method on is read as the code the

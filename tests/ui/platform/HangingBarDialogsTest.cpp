@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputMethodQueryEvent>
 #include <QCursor>
 #include <QImage>
 #include <QKeyEvent>
@@ -105,6 +106,11 @@ TEST_F(HangingBarDialogsTest, FrontWallDialogShowsTheRequiredAndThePreselectedDi
   EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri);
   EXPECT_EQ(Text(dlg.txtTuri), "11");
   EXPECT_EQ(dlg.txtTuri->selectedText().toStdString(), "11");
+  // A box of digits: Qt's question whether it takes the input method is
+  // answered no, so the digits go straight in.
+  QInputMethodQueryEvent query(Qt::ImEnabled);
+  QApplication::sendEvent(dlg.txtTuri, &query);
+  EXPECT_FALSE(query.value(Qt::ImEnabled).toBool());
   // Client area 4185 x 1110 twips (the form's 3480, the unit beside the
   // box and the room of キャンセル below OK), centred on the screen.
   EXPECT_EQ(dlg.size(), QSize(279, 74));

@@ -252,12 +252,20 @@ TEST_F(GeneralSketchRendered, DegenerateDiagramsLeaveTheirSurroundingsAlone) {
 // as many pixels as at one to one, not four times as an enlargement would
 // give), its fills where the drawing at one to one has them, and the
 // widget shows that drawing pixel for pixel. At one to one nothing more is
-// drawn.
+// drawn. (scripts/dev.sh runs these tests under QT_SCALE_FACTOR=2 too.)
 TEST_F(GeneralSketchRendered, DrawnAtTheDevicePixelsOfTheScreen) {
   Pattern(2);
   {
+    // Unless told, the canvas follows its screen (1 offscreen, 2 under
+    // QT_SCALE_FACTOR=2).
+    CanvasWidget screen;
+    screen.resize(900, 500);
+    LoadSketch::DrawGeneralSketch(Block(), screen, 1);
+    EXPECT_EQ(screen.DeviceRatio(), screen.devicePixelRatioF());
+    EXPECT_EQ(screen.DeviceImage().isNull(), screen.devicePixelRatioF() == 1.0);
     CanvasWidget plain;
     plain.resize(900, 500);
+    plain.SetDeviceRatio(1);
     LoadSketch::DrawGeneralSketch(Block(), plain, 1);
     EXPECT_EQ(plain.DeviceRatio(), 1.0);
     EXPECT_TRUE(plain.DeviceImage().isNull());
