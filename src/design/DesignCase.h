@@ -600,7 +600,8 @@ class DesignCase {
   // (OrderFault: the levels against the block, the tides, the traction's
   // level between the block's base and 2 m above its crown...), as Check
   // words it; none where they hold. For a case read from a file, to name
-  // at once what the check would refuse.
+  // at once what the check would refuse: a relation one of whose values
+  // is not entered is left to the check, which names the blank value.
   CheckRefusal RelationRefusal() const;
   // The check as the window and the calculate command make it: Check, its
   // findings recorded (有効, Refusal()); it shows nothing
@@ -1092,8 +1093,10 @@ class DesignCase {
   // ground reaction's width against the depth, the uplift's start, the
   // traction level, the counterfort's covers), named with the input and
   // the limit it breaks, or none. Only relations whose every value the
-  // case reads.
-  CheckRefusal OrderFault(const std::vector<BarPlace>& places) const;
+  // case reads. With enteredOnly, a relation any of whose values is not
+  // entered (a blank level or load, a length too small to show) is passed
+  // over: the entry checks name that value itself.
+  CheckRefusal OrderFault(const std::vector<BarPlace>& places, bool enteredOnly = false) const;
   // The covers of each member against its thickness: both faces' clear
   // covers and room for the bars within the front wall, the base slab
   // and the footing, the counterfort's clear cover on both its faces
@@ -1198,10 +1201,10 @@ class DesignCase {
   CheckRefusal BlankLoadFault(const CaseReads& reads) const;
   // The backfill's unit weights of each layer in use against each other
   // and the sea water's, by the weights the case reads.
-  CheckRefusal UnitWeightFault(const CaseReads& reads) const;
+  CheckRefusal UnitWeightFault(const CaseReads& reads, bool enteredOnly = false) const;
   // The levels of the fill and of the backfill layers' boundaries, each
   // between the slab's top and the one above it.
-  CheckRefusal BackfillLevelFault(const CaseReads& reads) const;
+  CheckRefusal BackfillLevelFault(const CaseReads& reads, bool enteredOnly = false) const;
   // With two counterforts, the width against the spacing and the two
   // overhangs, each to a counterfort's centre line; an overhang measured
   // to the counterfort's outer face is refused by that reading.

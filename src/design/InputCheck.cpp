@@ -244,7 +244,7 @@ CheckFindings DesignCase::Check() const {
   return findings;
 }
 
-CheckRefusal DesignCase::RelationRefusal() const { return OrderFault(BarPlaces()); }
+CheckRefusal DesignCase::RelationRefusal() const { return OrderFault(BarPlaces(), true); }
 
 std::int16_t DesignCase::DataCheck() {
   // Under a shape without a footing the stored footing lengths go to 0, as

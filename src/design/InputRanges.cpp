@@ -20,6 +20,9 @@ namespace {
 constexpr double kBlank = Numerics::NoValue;
 
 bool Blank(double v) { return v == kBlank; }
+// A length up to this (m) shows as 0.000 or 0.001 in its field: not
+// entered.
+bool LengthEntered(double v) { return v > 0.001; }
 
 // A bound as an engineer writes it: 15, 0.3, 0.001.
 std::string BoundText(double v) {
@@ -521,13 +524,14 @@ CheckRefusal DesignCase::EntryFault(const CaseReads& reads) const {
   return {};
 }
 
-CheckRefusal DesignCase::UnitWeightFault(const CaseReads& reads) const {
+CheckRefusal DesignCase::UnitWeightFault(const CaseReads& reads, bool enteredOnly) const {
   const double water = At(単重_, 単重項目::海水);
   auto weight = [&](double v) { return MessageNumber(v, fmt単重_); };
   for (int layer = 0; layer < reads.backfillLayers; ++layer) {
     const std::string name = std::string("裏込土") + kBackfillLayerNames[layer];
     const std::string wetName = std::string(kBackfillLayerNames[layer]) + "（湿潤）";
     const double wet = 単重_[ItemIndex(単重項目::A層湿潤) + 3 * layer], submerged = 単重_[ItemIndex(単重項目::A層水中) + 3 * layer], saturated = 単重_[ItemIndex(単重項目::A層飽和) + 3 * layer];
+    if (enteredOnly && (Blank(water) || Blank(wet) || Blank(reads.saturated ? saturated : submerged))) continue;
     if (reads.saturated) {
       // The fill weighs its saturated weight below the water and its wet
       // weight above it; its submerged weight is not read.
@@ -561,7 +565,7 @@ bool DesignCase::ResidualTopAt(double rwl) const {
   return false;
 }
 
-CheckRefusal DesignCase::BackfillLevelFault(const CaseReads& reads) const {
+CheckRefusal DesignCase::BackfillLevelFault(const CaseReads& reads, bool enteredOnly) const {
   auto m = [](double v) { return MessageNumber(v, kLevelMask); };
   auto past = [](double v, double low, double high) { return PastBoundText(v, kLevelMask, low, high); };
   // The fill behind the wall lies on the base slab, at most the block's
@@ -571,6 +575,9 @@ CheckRefusal DesignCase::BackfillLevelFault(const CaseReads& reads) const {
   const double highest = At(形状標高_, 形状標高項目::天端高) + 寸法(寸法項目::全高さ);
   const std::string onSlab = "が底版上面より低くなっています！（ﾌﾞﾛｯｸ据付高＋底版厚Tt = ";
   const double fill = At(形状標高_, 形状標高項目::盛土高);
+  if (enteredOnly && (Blank(fill) || Blank(At(形状標高_, 形状標高項目::ブロック据付高)) || Blank(At(形状標高_, 形状標高項目::天端高)) ||
+                      !LengthEntered(寸法(寸法項目::底版厚)) || !LengthEntered(寸法(寸法項目::全高さ))))
+    return {};
   if (!(fill >= slabTop - kInputTolerance))
     return {"盛土高 " + past(fill, slabTop, highest) + " m " + onSlab + m(slabTop) + " m 以上）", {"形状標高", ItemIndex(形状標高項目::盛土高)}};
   if (!(fill <= highest + kInputTolerance))
@@ -583,6 +590,8 @@ CheckRefusal DesignCase::BackfillLevelFault(const CaseReads& reads) const {
   for (int b = 0; b + 1 < reads.backfillLayers; ++b) {
     const double v = 形状標高_[ItemIndex(形状標高項目::裏込土境界線1) + b];
     const CheckInput input{"形状標高", ItemIndex(形状標高項目::裏込土境界線1) + b};
+    // A boundary not entered bounds none below it.
+    if (enteredOnly && Blank(v)) break;
     if (!(v <= above + kInputTolerance))
       return {std::string(boundaries[b]) + " " + past(v, slabTop, above) + " m が" + aboveName + "より高くなっています！（" +
                   aboveName + " = " + m(above) + " m 以下）",
@@ -595,8 +604,19 @@ CheckRefusal DesignCase::BackfillLevelFault(const CaseReads& reads) const {
   return {};
 }
 
-CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
+CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places, bool enteredOnly) const {
   const CaseReads reads = Reads();
+  // Whether a relation is held: with enteredOnly, only where every value
+  // it reads is entered (levels, loads and stresses not blank, lengths
+  // large enough to show).
+  auto held = [enteredOnly](std::initializer_list<double> values, std::initializer_list<double> lengths = {}) {
+    if (!enteredOnly) return true;
+    for (double v : values)
+      if (Blank(v)) return false;
+    for (double v : lengths)
+      if (!LengthEntered(v)) return false;
+    return true;
+  };
   const bool allowable = reads.allowable, pullBack = reads.pullBack;
   // A level or length as the messages show it, m.
   auto m = [](double v) { return MessageNumber(v, kLevelMask); };
@@ -608,19 +628,19 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
   if (allowable) {
     const double ck = At(許容応力度_, 許容応力度項目::設計基準強度), ca = At(許容応力度_, 許容応力度項目::許容圧縮応力度), ta = At(許容応力度_, 許容応力度項目::許容せん断応力度);
     auto stress = [](double v, const char* mask) { return MessageNumber(v, mask) + " N/mm2"; };
-    if (!(ca < ck))
+    if (held({ca, ck}) && !(ca < ck))
       return {"許容圧縮応力度σca " + stress(ca, "#0.0") + " が設計基準強度σck以上です！（σck = " + stress(ck, "#0.0") +
                   " 未満）",
               {"許容応力度", ItemIndex(許容応力度項目::許容圧縮応力度)}};
     const double mostShear = kMostShearShare * ck;
-    if (!(ta <= mostShear + kInputTolerance))
+    if (held({ta, ck}) && !(ta <= mostShear + kInputTolerance))
       return {"コンクリートの許容せん断応力度τa " + PastBoundText(ta, "#0.00", 0, mostShear) +
                   " N/mm2 が設計基準強度σckに対して大きすぎます！（σck／" + BoundText(1 / kMostShearShare) + " = " +
                   stress(mostShear, "#0.00") + " 以下）",
               {"許容応力度", ItemIndex(許容応力度項目::許容せん断応力度)}};
   }
   // The backfill's unit weights against each other and the sea water's.
-  if (CheckRefusal r = UnitWeightFault(reads); !r.message.empty()) return r;
+  if (CheckRefusal r = UnitWeightFault(reads, enteredOnly); !r.message.empty()) return r;
 
   // The crown: the wall's top stands on the block (a blank or a sign slip
   // in the installation level leaves the block above it), with at most a
@@ -628,12 +648,14 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
   const double base = At(形状標高_, 形状標高項目::ブロック据付高);
   const double H = 寸法(寸法項目::全高さ);
   const double crown = At(形状標高_, 形状標高項目::天端高), top = 形状標高(形状標高項目::ブロック天端高);
-  const bool baseWrong = BaseSlipped();
+  // The block's levels: its base, its crown and its height.
+  const bool blockHeld = held({base, crown}, {H});
+  const bool baseWrong = blockHeld && BaseSlipped();
   const CheckInput crownOrBase{"形状標高", ItemIndex(baseWrong ? 形状標高項目::ブロック据付高 : 形状標高項目::天端高)};
   // The installation level typed wrongly is named itself, with the range
   // the crown and the height give it.
   const double baseLow = crown - H - kMostCap, baseHigh = crown - H + kCrownTolerance;
-  const bool blockAbove = !(top <= crown + kCrownTolerance + kInputTolerance);
+  const bool blockAbove = blockHeld && !(top <= crown + kCrownTolerance + kInputTolerance);
   if (baseWrong && (blockAbove || !(crown <= top + kMostCap + kInputTolerance)))
     return {"ﾌﾞﾛｯｸ据付高 " + past(base, baseLow, baseHigh) + " m が天端高・全高さHと合いません！（" +
                 (blockAbove ? "天端高－全高さH = " + m(crown - H) + " m 以下）"
@@ -643,7 +665,7 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
     return {"天端高 " + past(crown, top - kCrownTolerance, top + kMostCap) +
                 " m がブロックの天端より低くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH = " + m(top) + " m 以上）",
             crownOrBase};
-  if (!(crown <= top + kMostCap + kInputTolerance))
+  if (blockHeld && !(crown <= top + kMostCap + kInputTolerance))
     return {"天端高 " + past(crown, top - kCrownTolerance, top + kMostCap) + " m がブロックの天端より" +
                 BoundText(kMostCap) + "mを超えて高くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH＋" + BoundText(kMostCap) +
                 "m = " + m(top + kMostCap) + " m 以下）",
@@ -665,19 +687,19 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
                   past(hwl - lwl, -1E300, 10) + " m）",
               {"潮位", ItemIndex(std::fabs(hwl) > std::fabs(lwl) ? 潮位項目::HWL : 潮位項目::LWL)}};
   }
-  if (!Blank(lwl) && !(rwl >= lwl))
+  if (!Blank(lwl) && held({rwl}) && !(rwl >= lwl))
     return {"R.W.L " + past(rwl, lwl, 1E300) + " m がL.W.Lより低くなっています！（L.W.L = " + m(lwl) + " m 以上）",
             {"潮位", ResidualTopAt(rwl) ? 1 : 2}};
-  if (!Blank(hwl) && !(rwl <= hwl + 1 + kInputTolerance))
+  if (!Blank(hwl) && held({rwl}) && !(rwl <= hwl + 1 + kInputTolerance))
     return {"R.W.L " + past(rwl, -1E300, hwl + 1) + " m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = " +
                 m(hwl + 1) + " m 以下）",
             {"潮位", ItemIndex(潮位項目::RWL)}};
   if (reads.dynamicWater) {
-    if (!(DsLv_ >= base))
+    if (held({DsLv_, base}) && !(DsLv_ >= base))
       return {"動水圧検討潮位 " + past(DsLv_, base, 1E300) + " m がﾌﾞﾛｯｸ据付高より低くなっています！（ﾌﾞﾛｯｸ据付高 = " +
                   m(base) + " m 以上）",
               {"DsLv"}};
-    if (!Blank(hwl) && !(DsLv_ <= hwl + 1 + kInputTolerance))
+    if (!Blank(hwl) && held({DsLv_}) && !(DsLv_ <= hwl + 1 + kInputTolerance))
       return {"動水圧検討潮位 " + past(DsLv_, base, hwl + 1) +
                   " m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = " + m(hwl + 1) + " m 以下）",
               {"DsLv"}};
@@ -689,7 +711,7 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
     // A level of the check above the block's top is the level typed
     // wrongly rather than the depth.
     const double least = kLeastWaterShare * (DsLv_ - base);
-    if (!(DsHH_ >= least - kInputTolerance))
+    if (held({DsLv_, base}, {DsHH_}) && !(DsHH_ >= least - kInputTolerance))
       return {"動水圧の水深Ｈ " + past(DsHH_, least, 1E300) +
                   " m が動水圧検討潮位からﾌﾞﾛｯｸ据付高までの深さに対して浅すぎます！（(動水圧検討潮位－ﾌﾞﾛｯｸ据付高)×" +
                   BoundText(kLeastWaterShare) + " = " + m(least) + " m 以上）",
@@ -697,7 +719,7 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
   }
 
   // The fill and the backfill layers' boundaries.
-  if (CheckRefusal r = BackfillLevelFault(reads); !r.message.empty()) return r;
+  if (CheckRefusal r = BackfillLevelFault(reads, enteredOnly); !r.message.empty()) return r;
 
   // Every level of a load profile lies within the block's height below
   // its base and above the crown: the loads act on the block, and a level
@@ -707,7 +729,7 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
   const double lowest = base - H, highest = crown + H;
   const std::vector<ProfileRead> profiles = ProfilesRead(reads);
   for (const ProfileRead& p : profiles)
-    for (int i = 0; i < p.points; ++i) {
+    for (int i = 0; held({base, crown}, {H}) && i < p.points; ++i) {
       const double v = p.Level(i);
       const CheckInput input{p.member, i, p.levelKey};
       const std::string name = p.name + "の標高（" + p.Label(i) + "）";
@@ -776,7 +798,7 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
     bool any = false;
     for (int i = 0; i <= 2; ++i)
       if (!Blank(荷重引波圧_[i][0])) low = any ? std::min(low, 荷重引波圧_[i][0]) : 荷重引波圧_[i][0], any = true;
-    if (any && low > crownOrTop)
+    if (any && blockHeld && low > crownOrTop)
       return {"引き波波圧の標高が全て天端高より上にあります！（最も低い標高 " + m(low) + " m ＞ 天端高 " + m(crownOrTop) +
                   " m）",
               {"荷重引波圧", 0, 1}};
@@ -785,9 +807,12 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
   // A triangular ground reaction (its far intensity left blank) runs out
   // within the block's depth, in each case read.
   const double depth = 寸法(寸法項目::全奥行);
+  // The depth is entered where its part without the footing is (the
+  // footing may be none).
+  const bool depthHeld = held({}, {寸法(寸法項目::奥行長)});
   for (const CaseRead& c : CasesRead(reads)) {
     const double width = 荷重地盤反力_[2][2 + c.column];
-    if (荷重地盤反力_[1][2 + c.column] <= kBlank && !Blank(width) && !(width <= depth + kInputTolerance))
+    if (荷重地盤反力_[1][2 + c.column] <= kBlank && !Blank(width) && depthHeld && !(width <= depth + kInputTolerance))
       return {std::string("地盤反力（") + c.name + "）の作用幅（" + PointLabel(2) + "） " + past(width, -1E300, depth) +
                   " m が奥行より大きくなっています！（奥行 = " + m(depth) + " m 以下）",
               {"荷重地盤反力", 2, c.key}};
@@ -795,6 +820,7 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
 
   // The uplift starts between the toe and the heel.
   auto upliftStart = [&](double x, const char* name, const char* member) -> CheckRefusal {
+    if (!held({x}) || !depthHeld) return {};
     if (!(x >= 0 && x <= depth))
       return {std::string(name) + " " + past(x, 0, depth) + " m がブロックの範囲を外れています！（0～奥行 " + m(depth) +
                   " m）",
@@ -810,7 +836,7 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
       return u;
 
   // A traction acts between the block's base and 2 m above its crown.
-  if (けん引力_ > kBlank && !(けん引位置_ >= base && けん引位置_ <= crownOrTop + 2 + kInputTolerance))
+  if (けん引力_ > kBlank && held({けん引位置_}) && blockHeld && !(けん引位置_ >= base && けん引位置_ <= crownOrTop + 2 + kInputTolerance))
     return {"けん引力の作用位置 " + past(けん引位置_, base, crownOrTop + 2) +
                 " m がﾌﾞﾛｯｸ据付高から天端高＋2mの範囲を外れています！（" + m(base) + "～" + m(crownOrTop + 2) + " m）",
             {"けん引位置"}};
@@ -819,7 +845,7 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
   const std::array<bool, 3> inUse = CounterfortLayersInUse(places);
   auto cm = [](double v) { return MessageNumber(v, "#0.0") + " cm"; };
   auto growing = [&](かぶり項目 item, かぶり項目 belowItem, const char* name, const char* belowName) -> CheckRefusal {
-    if (At(かぶり_, belowItem) <= At(かぶり_, item)) return {};
+    if (!held({At(かぶり_, belowItem), At(かぶり_, item)}) || At(かぶり_, belowItem) <= At(かぶり_, item)) return {};
     return {std::string("扶壁(有効かぶり)") + name + "が" + belowName + "より小さくなっています！（" + name + " " +
                 cm(At(かぶり_, item)) + " ＜ " + belowName + " " + cm(At(かぶり_, belowItem)) + "）",
             {"かぶり", ItemIndex(item)}};

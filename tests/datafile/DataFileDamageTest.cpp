@@ -1177,24 +1177,45 @@ TEST_F(DataFileUnseenChanges, ALineWrittenTwiceIsNamedItselfOrWithTheOtherCandid
 
 // The relations of a value to the block are named at the open too: a
 // traction of 0.3 and its level of 35 m swapped put the traction 35 m
-// above a block whose base and crown stand at the datum (at most 2 m
-// above the crown).
+// above a block whose base stands at the datum and whose crown stands on
+// it (at most 2 m above the crown). A relation one of whose values is not
+// entered is not named: the check at calculation names the blank value.
 TEST_F(DataFileUnseenChanges, ATractionLevelOffTheBlockIsNamedWhenOpened) {
-  for (const auto& v : {VersionOfFile{199, 1990, 58}, VersionOfFile{299, 2991, 0}, VersionOfFile{311, 3110, 0}}) {
-    SCOPED_TRACE(VersionTitle(v));
-    auto l = OlderFile(FreshCaseLines(), v.version, v.code);
-    if (v.cut) l.resize(v.cut);
-    l[57 - 1] = "0.3";
-    l[58 - 1] = "35";
-    DataFileLayout::LoadNotes notes;
-    ASSERT_EQ(DataFileLayout::LoadBytes(Session::CurrentCase(), changes, "case.VT2", Bytes(l), {}, &notes), Result::Read)
-        << notes.cause;
-    const std::string traction = "58 行目: けん引力の作用位置 35.000 m がﾌﾞﾛｯｸ据付高から天端高＋2mの範囲を外れています！（0.000～2.000 m）";
-    EXPECT_NE(std::find(notes.outOfRange.begin(), notes.outOfRange.end(), traction), notes.outOfRange.end());
-    std::swap(l[57 - 1], l[58 - 1]);
-    ASSERT_EQ(DataFileLayout::LoadBytes(Session::CurrentCase(), changes, "case.VT2", Bytes(l), {}, &notes), Result::Read)
-        << notes.cause;
-    for (const auto& n : notes.outOfRange) EXPECT_EQ(n.find("けん引力"), std::string::npos) << n;
+  const std::string named = "58 行目: けん引力の作用位置 35.000 m がﾌﾞﾛｯｸ据付高から天端高＋2mの範囲を外れています！（0.000～5.000 m）";
+  struct Case {
+    const char* title;
+    const char* levels;  // line 3: crown, base, fill
+    const char* lengths;  // line 16: width, height, depth
+    const char* traction;
+    const char* level;
+    bool isNamed;
+  };
+  for (const Case& k : {
+           Case{"off the block", "3,0,1E-10", "1E-10,3,1E-10", "0.3", "35", true},
+           Case{"on the block (swapped back)", "3,0,1E-10", "1E-10,3,1E-10", "35", "0.3", false},
+           Case{"base not entered", "3,1E-10,1E-10", "1E-10,3,1E-10", "0.3", "35", false},
+           Case{"crown not entered", "1E-10,0,1E-10", "1E-10,3,1E-10", "0.3", "35", false},
+           Case{"height not entered", "3,0,1E-10", "1E-10,1E-10,1E-10", "0.3", "35", false},
+       }) {
+    for (const auto& v : {VersionOfFile{199, 1990, 58}, VersionOfFile{299, 2991, 0}, VersionOfFile{311, 3110, 0}}) {
+      SCOPED_TRACE(std::string(k.title) + ", " + VersionTitle(v));
+      auto l = OlderFile(FreshCaseLines(), v.version, v.code);
+      if (v.cut) l.resize(v.cut);
+      l[3 - 1] = k.levels;
+      l[16 - 1] = k.lengths;
+      l[57 - 1] = k.traction;
+      l[58 - 1] = k.level;
+      DataFileLayout::LoadNotes notes;
+      ASSERT_EQ(DataFileLayout::LoadBytes(Session::CurrentCase(), changes, "case.VT2", Bytes(l), {}, &notes), Result::Read)
+          << notes.cause;
+      if (k.isNamed) {
+        EXPECT_NE(std::find(notes.outOfRange.begin(), notes.outOfRange.end(), named), notes.outOfRange.end());
+      } else {
+        for (const auto& n : notes.outOfRange) EXPECT_EQ(n.find("けん引力"), std::string::npos) << n;
+      }
+      // The block itself holds whatever was entered of it: no note on it.
+      for (const auto& n : notes.outOfRange) EXPECT_EQ(n.find("天端高 "), std::string::npos) << n;
+    }
   }
 }
 
