@@ -56,235 +56,306 @@ void IntensityText(FigureWriter& g, const std::string& text, const PlanePoint& i
   g.LineG(outer, PlanePoint{x, y}, 0, 1);
 }
 
-}  // namespace
+// What every part of the figure reads: the case, the writer drawing into
+// the figure, the faces of the load case and the masks of its texts.
+struct Figure {
+  const DesignCase& bi;
+  FigureWriter& g;
+  const CounterfortLoads::CaseFaces& faces;
+  std::int32_t loadNo;
+  double base;  // the installation level, the figure's level 0
+  std::string fmtLength, fmtLevel, fmtLoad;
 
-namespace CounterfortLoadFigure {
-
-void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, const CounterfortLoads::CaseFaces& faces, const PlanePoint& OffsetPoint,
-                  double FrameWidth, double FrameHeight, const PlaneRect& DataRect, std::int32_t LoadNo) {
-  const std::int32_t key = faces.key;
-  const std::int16_t pattern = bi.検討パターン();
-  const double base = bi.据付高();
-  const CounterfortLoads::SectionLevels& sections = faces.sections;
-  const std::vector<double>& levels = faces.levels;
-  const bool hasTraction = LoadNo == 0 && bi.けん引力() > Numerics::NoValue;
-  const double tractionLevel = bi.けん引位置();
-  const double residualTop = bi.荷重残留水圧(0, LoadCase::kLevel1);  // the dimension chains start here
-
-  // ---- frame, overall height, section marks, dimensions
-  FigureWriter g;
-  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
-  const std::int16_t fs = g.FontSize();
-  const std::string fmtLength = bi.fmt寸法();
-  const std::string fmtLevel = bi.fmt標高();
-  const std::string fmtLoad = bi.fmt荷重();
-  auto Wall = [&](double level) { return PlanePoint{0, level - base}; };
-  auto Dimension = [&](double upper, double lower, std::int16_t len1, const std::string& text) {
+  // The point of the wall line at a level.
+  PlanePoint Wall(double level) const { return PlanePoint{0, level - base}; }
+  // A height dimension on the wall line, len1 left of it.
+  void Dimension(double upper, double lower, std::int16_t len1, const std::string& text) const {
     g.MeasureH(Wall(upper), Wall(lower), len1, text, 2, Numerics::NoValue, kTextSize);
-  };
+  }
+  bool HasTraction() const { return loadNo == 0 && bi.けん引力() > Numerics::NoValue; }
+  // The dynamic water pressure of the seismic case is drawn at the sections.
+  bool DynamicWater() const { return bi.検討パターン() == 1 && loadNo == 1 && bi.DsSw() == 1; }
+};
 
-  g.MeasureH(PlanePoint{0, DataRect.top}, PlanePoint{0, DataRect.bottom}, -600,
-             FormatFixed(DataRect.top - DataRect.bottom, fmtLength), 2, Numerics::NoValue, kTextSize);
+constexpr CounterfortLoads::Section kSections[] = {CounterfortLoads::kSectionA, CounterfortLoads::kSectionB,
+                                                   CounterfortLoads::kSectionC};
 
+// The section marks, 700 left of the wall line at their levels.
+void SectionMarks(const Figure& f) {
   const char* const marks[3] = {"(Ａ)", "(Ｂ)", "(Ｃ)"};
-  for (CounterfortLoads::Section s : {CounterfortLoads::kSectionA, CounterfortLoads::kSectionB, CounterfortLoads::kSectionC}) {
-    if (!sections.entered[s]) continue;
+  for (CounterfortLoads::Section s : kSections) {
+    if (!f.faces.sections.entered[s]) continue;
     PlanePoint P;
-    g.GraphPoint(Wall(sections.level[s]), P);
-    g.TextG(marks[s], PlanePoint{P.x - 700, P.y}, 6, 0, fs, false);
+    f.g.GraphPoint(f.Wall(f.faces.sections.level[s]), P);
+    f.g.TextG(marks[s], PlanePoint{P.x - 700, P.y}, 6, 0, f.g.FontSize(), false);
   }
+}
 
-  for (std::int16_t i = 0; i < faces.layers; ++i) {
-    const double upper = bi.土圧標高(i, key);
-    const double lower = bi.土圧標高(i + 1, key);
-    Dimension(upper, lower, -500, FormatFixed(upper - lower, fmtLength));
+// The heights of the earth-pressure layers, 500 left of the wall line.
+void LayerDimensions(const Figure& f) {
+  for (std::int16_t i = 0; i < f.faces.layers; ++i) {
+    const double upper = f.bi.土圧標高(i, f.faces.key);
+    const double lower = f.bi.土圧標高(i + 1, f.faces.key);
+    f.Dimension(upper, lower, -500, FormatFixed(upper - lower, f.fmtLength));
   }
+}
 
-  for (const CounterfortLoads::Interval& v : faces.intervals) {
+// The heights of the intervals from the residual water level down, 400
+// left of the wall line, the interval the traction acts in split at its
+// level, and the traction's height above that level where it acts higher.
+void IntervalDimensions(const Figure& f) {
+  const double base = f.base;
+  const bool hasTraction = f.HasTraction();
+  const double tractionLevel = f.bi.けん引位置();
+  const double residualTop = f.bi.荷重残留水圧(0, LoadCase::kLevel1);  // the chains start here
+  for (const CounterfortLoads::Interval& v : f.faces.intervals) {
     const double T = v.top;
     const double B = v.bottom;
     if (T > residualTop) continue;
     if (hasTraction && T >= tractionLevel && tractionLevel > B) {
-      Dimension(T, tractionLevel, -400, VarText((T - base) - (tractionLevel - base), "#0.000"));
-      Dimension(tractionLevel, B, -400, VarText((tractionLevel - base) - (B - base), "#0.000"));
+      f.Dimension(T, tractionLevel, -400, VarText((T - base) - (tractionLevel - base), "#0.000"));
+      f.Dimension(tractionLevel, B, -400, VarText((tractionLevel - base) - (B - base), "#0.000"));
     } else {
-      Dimension(T, B, -400, VarText((T - base) - (B - base), "#0.000"));
+      f.Dimension(T, B, -400, VarText((T - base) - (B - base), "#0.000"));
     }
   }
+  if (hasTraction && tractionLevel > residualTop)
+    f.Dimension(tractionLevel, residualTop, -400, VarText((tractionLevel - base) - (residualTop - base), "#0.000"));
+}
 
-  if (hasTraction) {
-    if (tractionLevel > residualTop) {
-      Dimension(tractionLevel, residualTop, -400, VarText((tractionLevel - base) - (residualTop - base), "#0.000"));
-    }
-    PlanePoint P;
-    g.GraphPoint(Wall(tractionLevel), P);
-    g.LineYaG(P, PlanePoint{P.x - 300, P.y}, 1);
-    g.TextG("P=" + Trim(VarText(bi.けん引力(), fmtLoad)), P, 1, 0, fs, false);
-  }
+// The traction force: an arrow 300 long to the wall line at its level and
+// its value.
+void TractionArrow(const Figure& f) {
+  if (!f.HasTraction()) return;
+  PlanePoint P;
+  f.g.GraphPoint(f.Wall(f.bi.けん引位置()), P);
+  f.g.LineYaG(P, PlanePoint{P.x - 300, P.y}, 1);
+  f.g.TextG("P=" + Trim(VarText(f.bi.けん引力(), f.fmtLoad)), P, 1, 0, f.g.FontSize(), false);
+}
 
-  // A level's text stands on its line, or hangs under it where the level
-  // above took that place.
-  for (double L : levels) {
+// The change levels, 380 left of the wall line. A level's text stands on
+// its line, or hangs under it where the level above took that place.
+void LevelMarks(const Figure& f) {
+  const std::int16_t fs = f.g.FontSize();
+  for (double L : f.faces.levels) {
     PlanePoint P;
-    g.GraphPoint(Wall(L), P);
+    f.g.GraphPoint(f.Wall(L), P);
     const PlanePoint at{P.x - 380, P.y};
     const FigureWriter::TextPlace places[] = {{at, 1}, {at, 3}};
-    g.TextClearG(FormatFixed(L, fmtLevel), places, 0, fs, true);
+    f.g.TextClearG(FormatFixed(L, f.fmtLevel), places, 0, fs, true);
   }
+}
 
-  // ---- the diagrams, interval by interval from the top, each face
-  // numbered in the order the faces were added. The numbers are set once
-  // every intensity stands, each at the centre of its face's corners or,
-  // where a text or a line is in the way, nearer one of the corners, or
-  // beside a face too small for it.
-  // The dynamic water pressures of the seismic case, written last, take
-  // their places before the intensities.
-  const bool dynamicWater = pattern == 1 && LoadNo == 1 && bi.DsSw() == 1;
-  const double dynamicBase = dynamicWater ? bi.標高での荷重土圧(base, key) + bi.標高での荷重残留水圧(base, LoadCase::kNormal) : 0;
-  auto DynamicWaterText = [&](double z, PlanePoint& at) {
-    double yy = 0, pdw = 0;
-    bi.動水圧強度(z, yy, pdw);
-    g.GraphPoint(PlanePoint{dynamicBase, z - base}, at);
-    return std::pair<std::string, double>{" " + VarText(pdw, "#0.000"), pdw};
-  };
-  if (dynamicWater)
-    for (CounterfortLoads::Section s : {CounterfortLoads::kSectionA, CounterfortLoads::kSectionB, CounterfortLoads::kSectionC}) {
-      if (!sections.entered[s]) continue;
-      PlanePoint at;
-      const std::string text = DynamicWaterText(sections.level[s], at).first;
-      g.ReserveText(text, at, 1, 0, kTextSize);
-    }
-  struct FaceNumber {
+// The dynamic water pressure at a section's level: its text and the point
+// it stands at, on the base line, and its intensity.
+std::pair<std::string, double> DynamicWaterText(const Figure& f, double dynamicBase, double z, PlanePoint& at) {
+  double yy = 0, pdw = 0;
+  f.bi.動水圧強度(z, yy, pdw);
+  f.g.GraphPoint(PlanePoint{dynamicBase, z - f.base}, at);
+  return {" " + VarText(pdw, "#0.000"), pdw};
+}
+
+// The x of the dynamic water pressure's base line: the earth and the
+// residual water pressures at the installation level.
+double DynamicBase(const Figure& f) {
+  return f.DynamicWater()
+             ? f.bi.標高での荷重土圧(f.base, f.faces.key) + f.bi.標高での荷重残留水圧(f.base, LoadCase::kNormal)
+             : 0;
+}
+
+// The dynamic water pressures, written last, take their places before the
+// intensities.
+void ReserveDynamicWater(const Figure& f, double dynamicBase) {
+  if (!f.DynamicWater()) return;
+  for (CounterfortLoads::Section s : kSections) {
+    if (!f.faces.sections.entered[s]) continue;
+    PlanePoint at;
+    const std::string text = DynamicWaterText(f, dynamicBase, f.faces.sections.level[s], at).first;
+    f.g.ReserveText(text, at, 1, 0, kTextSize);
+  }
+}
+
+// The faces of the diagrams by their corners (data points), numbered in
+// the order the faces were added.
+struct FaceNumbers {
+  struct Face {
     std::int16_t number;
     std::vector<PlanePoint> corners;
   };
-  std::vector<FaceNumber> faceNumbers;
-  std::int16_t number = 0;
-  auto Number = [&](std::span<const PlanePoint> corners) {
-    ++number;
-    faceNumbers.push_back({number, std::vector<PlanePoint>(corners.begin(), corners.end())});
-  };
-  const bool residualUnderPullBack = bi.残留水圧考慮();
-  for (std::size_t i = 0; i < faces.intervals.size(); ++i) {
-    const CounterfortLoads::Interval& v = faces.intervals[i];
-    const double T = v.top;
-    const double B = v.bottom;
-    const double Tp = T - base;  // levels of the figure
-    const double Bp = B - base;
-
-    // Earth pressure.
-    {
-      const double pT = v.earthTop;
-      const double pB = v.earthBottom;
-      const PlanePoint outline[4] = {{pT, Tp}, {pB, Bp}, {0, Bp}, {0, Tp}};
-      g.PolylineD(outline, 4, true, 0, 1);
-      // At the wall, under the top and on the bottom; where an interval is
-      // too short for both (or a text is in the way), at the outer corner
-      // instead, and past it on a leader from the corner.
-      PlanePoint wallTop, wallBottom, outerTop, outerBottom;
-      g.GraphPoint(PlanePoint{0, Tp}, wallTop);
-      g.GraphPoint(PlanePoint{0, Bp}, wallBottom);
-      g.GraphPoint(PlanePoint{pT, Tp}, outerTop);
-      g.GraphPoint(PlanePoint{pB, Bp}, outerBottom);
-      IntensityText(g, " " + Trim(FormatFixed(pT, fmtLoad)), wallTop, outerTop, true);
-      if (v.earthJump || i + 1 == faces.intervals.size())
-        IntensityText(g, " " + Trim(FormatFixed(pB, fmtLoad)), wallBottom, outerBottom, false);
-      if (v.earthFaces == FacePair::kTwoTriangles) {
-        g.LineD(PlanePoint{pT, Tp}, PlanePoint{0, Bp}, 3, 1);
-        const PlanePoint upper[3] = {{pT, Tp}, {0, Bp}, {0, Tp}};
-        Number(upper);
-        const PlanePoint lower[3] = {{pT, Tp}, {pB, Bp}, {0, Bp}};
-        Number(lower);
-      }
-    }
-
-    // Residual water pressure, drawn on top of the earth pressure.
-    if (v.residual) {
-      const double wT = v.residualTop;
-      const double wB = v.residualBottom;
-      const double eT = v.earthTop;
-      const double eB = v.earthAtBottom;
-      const PlanePoint outline[4] = {{eT, Tp}, {eT + wT, Tp}, {eB + wB, Bp}, {eB, Bp}};
-      g.PolylineD(outline, 4, false, 0, 1);
-      PlanePoint inner, outer;
-      g.GraphPoint(PlanePoint{eB, Bp}, inner);
-      g.GraphPoint(PlanePoint{eB + wB, Bp}, outer);
-      IntensityText(g, FormatFixed(wB, fmtLoad), inner, outer, false);
-      if (v.residualFaces == FacePair::kTwoTriangles) {
-        g.LineD(PlanePoint{eB, Bp}, PlanePoint{eT + wT, Tp}, 3, 1);
-        const PlanePoint upper[3] = {{eT, Tp}, {eT + wT, Tp}, {eB, Bp}};
-        Number(upper);
-      }
-      if (v.residualFaces == FacePair::kTwoTriangles || v.residualFaces == FacePair::kBottomTriangle) {
-        const PlanePoint lower[3] = {{eT + wT, Tp}, {eB + wB, Bp}, {eB, Bp}};
-        Number(lower);
-      } else if (v.residualFaces == FacePair::kRectangle) {
-        Number(outline);
-      }
-    }
-
-    // Wave pull-back pressure, drawn on top of both.
-    if (v.pullBack) {
-      const double qT = v.pullBackTop;
-      const double qB = v.pullBackBottom;
-      auto Residual = [&](double z) { return residualUnderPullBack ? bi.標高での荷重残留水圧(z, LoadCase::kPullBack) : 0.0; };
-      const double bT = Residual(T) + bi.標高での荷重土圧(T, key);
-      const double bB = Residual(B) + bi.標高での荷重土圧(B + 0.0001, key);
-      const PlanePoint outline[4] = {{bT + qT, Tp}, {bB + qB, Bp}, {bB, Bp}, {bT, Tp}};
-      g.PolylineD(outline, 4, true, 0, 1);
-      PlanePoint inner, outer;
-      g.GraphPoint(PlanePoint{bB, Bp}, inner);
-      g.GraphPoint(PlanePoint{bB + qB, Bp}, outer);
-      IntensityText(g, FormatFixed(qB, fmtLoad), inner, outer, false);
-      if (v.pullBackFaces == FacePair::kTwoTriangles) {
-        g.LineD(PlanePoint{bT + qT, Tp}, PlanePoint{bB, Bp}, 3, 1);
-        const PlanePoint upper[3] = {{bT + qT, Tp}, {bB, Bp}, {bT, Tp}};
-        Number(upper);
-      }
-      if (v.pullBackFaces == FacePair::kTwoTriangles || v.pullBackFaces == FacePair::kBottomTriangle) {
-        const PlanePoint lower[3] = {{bT + qT, Tp}, {bB + qB, Bp}, {bB, Bp}};
-        Number(lower);
-      } else if (v.pullBackFaces == FacePair::kRectangle) {
-        Number(outline);
-      }
-    }
+  std::vector<Face> faces;
+  void Add(std::span<const PlanePoint> corners) {
+    faces.push_back({static_cast<std::int16_t>(faces.size() + 1), std::vector<PlanePoint>(corners.begin(), corners.end())});
   }
+};
 
+// The earth pressure of an interval: at the wall, under the top and on the
+// bottom; where an interval is too short for both (or a text is in the
+// way), at the outer corner instead, and past it on a leader from the
+// corner.
+void EarthDiagram(const Figure& f, const CounterfortLoads::Interval& v, bool last, FaceNumbers& numbers) {
+  const double Tp = v.top - f.base;
+  const double Bp = v.bottom - f.base;
+  const double pT = v.earthTop;
+  const double pB = v.earthBottom;
+  const PlanePoint outline[4] = {{pT, Tp}, {pB, Bp}, {0, Bp}, {0, Tp}};
+  f.g.PolylineD(outline, 4, true, 0, 1);
+  PlanePoint wallTop, wallBottom, outerTop, outerBottom;
+  f.g.GraphPoint(PlanePoint{0, Tp}, wallTop);
+  f.g.GraphPoint(PlanePoint{0, Bp}, wallBottom);
+  f.g.GraphPoint(PlanePoint{pT, Tp}, outerTop);
+  f.g.GraphPoint(PlanePoint{pB, Bp}, outerBottom);
+  IntensityText(f.g, " " + Trim(FormatFixed(pT, f.fmtLoad)), wallTop, outerTop, true);
+  if (v.earthJump || last) IntensityText(f.g, " " + Trim(FormatFixed(pB, f.fmtLoad)), wallBottom, outerBottom, false);
+  if (v.earthFaces == FacePair::kTwoTriangles) {
+    f.g.LineD(PlanePoint{pT, Tp}, PlanePoint{0, Bp}, 3, 1);
+    const PlanePoint upper[3] = {{pT, Tp}, {0, Bp}, {0, Tp}};
+    numbers.Add(upper);
+    const PlanePoint lower[3] = {{pT, Tp}, {pB, Bp}, {0, Bp}};
+    numbers.Add(lower);
+  }
+}
+
+// The residual water pressure of an interval, drawn on top of the earth
+// pressure, with its intensity at the bottom.
+void ResidualDiagram(const Figure& f, const CounterfortLoads::Interval& v, FaceNumbers& numbers) {
+  if (!v.residual) return;
+  const double Tp = v.top - f.base;
+  const double Bp = v.bottom - f.base;
+  const double wT = v.residualTop;
+  const double wB = v.residualBottom;
+  const double eT = v.earthTop;
+  const double eB = v.earthAtBottom;
+  const PlanePoint outline[4] = {{eT, Tp}, {eT + wT, Tp}, {eB + wB, Bp}, {eB, Bp}};
+  f.g.PolylineD(outline, 4, false, 0, 1);
+  PlanePoint inner, outer;
+  f.g.GraphPoint(PlanePoint{eB, Bp}, inner);
+  f.g.GraphPoint(PlanePoint{eB + wB, Bp}, outer);
+  IntensityText(f.g, FormatFixed(wB, f.fmtLoad), inner, outer, false);
+  if (v.residualFaces == FacePair::kTwoTriangles) {
+    f.g.LineD(PlanePoint{eB, Bp}, PlanePoint{eT + wT, Tp}, 3, 1);
+    const PlanePoint upper[3] = {{eT, Tp}, {eT + wT, Tp}, {eB, Bp}};
+    numbers.Add(upper);
+  }
+  if (v.residualFaces == FacePair::kTwoTriangles || v.residualFaces == FacePair::kBottomTriangle) {
+    const PlanePoint lower[3] = {{eT + wT, Tp}, {eB + wB, Bp}, {eB, Bp}};
+    numbers.Add(lower);
+  } else if (v.residualFaces == FacePair::kRectangle) {
+    numbers.Add(outline);
+  }
+}
+
+// The wave pull-back pressure of an interval, drawn on top of the earth
+// pressure and, where the case takes it with the pull-back, the residual
+// water pressure, with its intensity at the bottom.
+void PullBackDiagram(const Figure& f, const CounterfortLoads::Interval& v, FaceNumbers& numbers) {
+  if (!v.pullBack) return;
+  const double T = v.top;
+  const double B = v.bottom;
+  const double Tp = T - f.base;
+  const double Bp = B - f.base;
+  const double qT = v.pullBackTop;
+  const double qB = v.pullBackBottom;
+  const bool residualUnderPullBack = f.bi.残留水圧考慮();
+  auto Residual = [&](double z) {
+    return residualUnderPullBack ? f.bi.標高での荷重残留水圧(z, LoadCase::kPullBack) : 0.0;
+  };
+  const double bT = Residual(T) + f.bi.標高での荷重土圧(T, f.faces.key);
+  const double bB = Residual(B) + f.bi.標高での荷重土圧(B + 0.0001, f.faces.key);
+  const PlanePoint outline[4] = {{bT + qT, Tp}, {bB + qB, Bp}, {bB, Bp}, {bT, Tp}};
+  f.g.PolylineD(outline, 4, true, 0, 1);
+  PlanePoint inner, outer;
+  f.g.GraphPoint(PlanePoint{bB, Bp}, inner);
+  f.g.GraphPoint(PlanePoint{bB + qB, Bp}, outer);
+  IntensityText(f.g, FormatFixed(qB, f.fmtLoad), inner, outer, false);
+  if (v.pullBackFaces == FacePair::kTwoTriangles) {
+    f.g.LineD(PlanePoint{bT + qT, Tp}, PlanePoint{bB, Bp}, 3, 1);
+    const PlanePoint upper[3] = {{bT + qT, Tp}, {bB, Bp}, {bT, Tp}};
+    numbers.Add(upper);
+  }
+  if (v.pullBackFaces == FacePair::kTwoTriangles || v.pullBackFaces == FacePair::kBottomTriangle) {
+    const PlanePoint lower[3] = {{bT + qT, Tp}, {bB + qB, Bp}, {bB, Bp}};
+    numbers.Add(lower);
+  } else if (v.pullBackFaces == FacePair::kRectangle) {
+    numbers.Add(outline);
+  }
+}
+
+// The circled face numbers, set once every intensity stands, each at the
+// centre of its face's corners or, where a text or a line is in the way,
+// nearer one of the corners, or beside a face too small for it.
+void FaceNumberTexts(const Figure& f, const FaceNumbers& numbers) {
+  FigureWriter& g = f.g;
   g.KeepLinesOutOfLetters(true);
-  for (const FaceNumber& f : faceNumbers) {
+  for (const FaceNumbers::Face& face : numbers.faces) {
     PlanePoint centre;
-    Numerics::CenterPoint(f.corners, static_cast<std::int16_t>(f.corners.size()), centre);
-    if (f.number > 20) {
-      g.MaruNumD(f.number, centre, g.FontSize());
+    Numerics::CenterPoint(face.corners, static_cast<std::int16_t>(face.corners.size()), centre);
+    if (face.number > 20) {
+      g.MaruNumD(face.number, centre, g.FontSize());
       continue;
     }
     PlanePoint c;
     g.GraphPoint(centre, c);
     std::vector<FigureWriter::TextPlace> places{{c, 0}};
     for (const double share : {0.35, 0.6})
-      for (const PlanePoint& corner : f.corners) {
+      for (const PlanePoint& corner : face.corners) {
         PlanePoint k;
         g.GraphPoint(corner, k);
         places.push_back({PlanePoint{c.x + share * (k.x - c.x), c.y + share * (k.y - c.y)}, 0});
       }
     // A face too small for its number: beside it, to the right.
     for (const double k : {1.2, 2.4, 3.6, 4.8, 6.0}) places.push_back({PlanePoint{c.x + k * g.FontSize(), c.y}, 0});
-    g.TextClearG(MaruNum(f.number), places, 0, g.FontSize(), false);
+    g.TextClearG(MaruNum(face.number), places, 0, g.FontSize(), false);
   }
+}
+
+// The dynamic water pressure of the seismic case: its curve and, at each
+// section, its intensity with an arrow back to the base line.
+void DynamicWaterPressure(const Figure& f, double dynamicBase) {
+  if (!f.DynamicWater()) return;
+  DrawDynamicWaterCurve(f.g, f.bi, dynamicBase, f.base);
+  for (CounterfortLoads::Section s : kSections) {
+    if (!f.faces.sections.entered[s]) continue;
+    const double z = f.faces.sections.level[s];
+    PlanePoint P;
+    const auto [text, pdw] = DynamicWaterText(f, dynamicBase, z, P);
+    f.g.TextG(text, P, 1, 0, kTextSize, true);
+    f.g.LineYaD(PlanePoint{dynamicBase + pdw, z - f.base}, PlanePoint{dynamicBase, z - f.base}, 1);
+  }
+}
+}  // namespace
+
+namespace CounterfortLoadFigure {
+
+void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, const CounterfortLoads::CaseFaces& faces, const PlanePoint& OffsetPoint,
+                  double FrameWidth, double FrameHeight, const PlaneRect& DataRect, std::int32_t LoadNo) {
+  FigureWriter g;
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  const Figure f{bi, g, faces, LoadNo, bi.据付高(), bi.fmt寸法(), bi.fmt標高(), bi.fmt荷重()};
+
+  // ---- overall height, section marks, dimensions, traction, levels
+  g.MeasureH(PlanePoint{0, DataRect.top}, PlanePoint{0, DataRect.bottom}, -600,
+             FormatFixed(DataRect.top - DataRect.bottom, f.fmtLength), 2, Numerics::NoValue, kTextSize);
+  SectionMarks(f);
+  LayerDimensions(f);
+  IntervalDimensions(f);
+  TractionArrow(f);
+  LevelMarks(f);
+
+  // ---- the diagrams, interval by interval from the top, each face
+  // numbered in the order the faces were added
+  const double dynamicBase = DynamicBase(f);
+  ReserveDynamicWater(f, dynamicBase);
+  FaceNumbers numbers;
+  for (std::size_t i = 0; i < faces.intervals.size(); ++i) {
+    const CounterfortLoads::Interval& v = faces.intervals[i];
+    EarthDiagram(f, v, i + 1 == faces.intervals.size(), numbers);
+    ResidualDiagram(f, v, numbers);
+    PullBackDiagram(f, v, numbers);
+  }
+  FaceNumberTexts(f, numbers);
 
   // ---- dynamic water pressure of the seismic case, at each section
-  if (dynamicWater) {
-    const double x0 = dynamicBase;
-    DrawDynamicWaterCurve(g, bi, x0, base);
-    for (CounterfortLoads::Section s : {CounterfortLoads::kSectionA, CounterfortLoads::kSectionB, CounterfortLoads::kSectionC}) {
-      if (!sections.entered[s]) continue;
-      const double z = sections.level[s];
-      PlanePoint P;
-      const auto [text, pdw] = DynamicWaterText(z, P);
-      g.TextG(text, P, 1, 0, kTextSize, true);
-      g.LineYaD(PlanePoint{x0 + pdw, z - base}, PlanePoint{x0, z - base}, 1);
-    }
-  }
+  DynamicWaterPressure(f, dynamicBase);
 }
 
 }  // namespace CounterfortLoadFigure
