@@ -134,7 +134,10 @@ void TractionArrow(const Figure& f) {
 }
 
 // The change levels, 380 left of the wall line. A level's text stands on
-// its line, or hangs under it where the level above took that place.
+// its line, or hangs under it where the level above took that place; the
+// line stays at the level it marks, and where the text hangs it runs on
+// to the wall line, so that some of it shows beside a text of a level
+// close by that it passes.
 void LevelMarks(const Figure& f) {
   const std::int16_t fs = f.g.FontSize();
   for (double L : f.faces.levels) {
@@ -142,7 +145,10 @@ void LevelMarks(const Figure& f) {
     f.g.GraphPoint(f.Wall(L), P);
     const PlanePoint at{P.x - 380, P.y};
     const FigureWriter::TextPlace places[] = {{at, 1}, {at, 3}};
-    f.g.TextClearG(FormatFixed(L, f.fmtLevel), places, 0, fs, true);
+    const std::string text = FormatFixed(L, f.fmtLevel);
+    const std::size_t taken = f.g.TextClearG(text, places, 0, fs, false);
+    const double w = static_cast<double>(LenAnsi(text)) * fs / 2.0;
+    f.g.LineG(at, PlanePoint{taken == 0 ? at.x + w : P.x, P.y}, 0, 1);
   }
 }
 

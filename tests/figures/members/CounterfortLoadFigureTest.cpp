@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -14,6 +16,7 @@
 #include "allowable/CounterfortFixture.h"
 #include "base/CalcError.h"
 #include "base/Format.h"
+#include "base/Numerics.h"
 #include "base/TextFile.h"
 #include "design/Session.h"
 #include "figures/FigureLabels.h"
@@ -43,6 +46,82 @@ Lines TextsAt(const Lines& lines, const std::string& prefix) {
   for (std::size_t i = 0; i + 1 < lines.size(); ++i)
     if (lines[i].rfind(prefix, 0) == 0) texts.push_back(lines[i + 1]);
   return texts;
+}
+
+
+// A text record of the figure: its corner, size and turn, and its text.
+struct TextRecord {
+  double x = 0, y = 0, size = 0, turn = 0;
+  std::string text;
+};
+
+std::vector<TextRecord> TextRecords(const Lines& lines) {
+  std::vector<TextRecord> texts;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    int x = 0, y = 0, size = 0, size2 = 0, turn = 0;
+    if (std::sscanf(lines[i].c_str(), "K %d %d %d %d %d", &x, &y, &size, &size2, &turn) == 5)
+      texts.push_back({double(x), double(y), double(size), double(turn), lines[i + 1]});
+  }
+  return texts;
+}
+
+// The corners of the part of a text's box a reader takes as its own: the
+// inked cells (leading and trailing blanks ink nothing) stretched by 0.15
+// of the size at both ends, less a tenth of the size at the top and the
+// bottom, turned with the text.
+std::array<PlanePoint, 4> ReadersBox(const TextRecord& t) {
+  const std::size_t first = t.text.find_first_not_of(' ');
+  const std::size_t last = t.text.find_last_not_of(' ');
+  const double lead = first == std::string::npos ? 0 : double(first);
+  const double cells =
+      first == std::string::npos ? 0 : double(LenAnsi(std::string_view(t.text).substr(first, last - first + 1)));
+  const double h = t.size;
+  const double x1 = lead * h / 2 - 0.15 * h, x2 = (lead + cells) * h / 2 + 0.15 * h;
+  const double y1 = -0.1 * h, y2 = -0.9 * h;
+  const double a = t.turn * Numerics::PI / 180, c = std::cos(a), s = std::sin(a);
+  std::array<PlanePoint, 4> box;
+  const PlanePoint local[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+  for (int i = 0; i < 4; ++i)
+    box[i] = PlanePoint{t.x + local[i].x * c + local[i].y * s, t.y - local[i].x * s + local[i].y * c};
+  return box;
+}
+
+// Whether two such boxes overlap (separating axes), by more than a third
+// of a figure unit.
+bool BoxesMeet(const std::array<PlanePoint, 4>& p, const std::array<PlanePoint, 4>& q) {
+  for (const auto* shape : {&p, &q})
+    for (int i = 0; i < 4; ++i) {
+      const PlanePoint a = (*shape)[i], b = (*shape)[(i + 1) % 4];
+      const double nx = -(b.y - a.y), ny = b.x - a.x, len = std::hypot(nx, ny);
+      if (len == 0) continue;
+      double pMin = 1e300, pMax = -1e300, qMin = 1e300, qMax = -1e300;
+      for (const PlanePoint& v : p) {
+        pMin = std::min(pMin, (v.x * nx + v.y * ny) / len);
+        pMax = std::max(pMax, (v.x * nx + v.y * ny) / len);
+      }
+      for (const PlanePoint& v : q) {
+        qMin = std::min(qMin, (v.x * nx + v.y * ny) / len);
+        qMax = std::max(qMax, (v.x * nx + v.y * ny) / len);
+      }
+      if (pMax <= qMin + 0.3 || qMax <= pMin + 0.3) return false;
+    }
+  return true;
+}
+
+// The pairs of texts of the figure that print over each other or run
+// together, as "「a」 and 「b」".
+Lines CrowdedTexts(const Lines& lines) {
+  const std::vector<TextRecord> texts = TextRecords(lines);
+  Lines pairs;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      if (texts[i].text.find_first_not_of(' ') == std::string::npos ||
+          texts[j].text.find_first_not_of(' ') == std::string::npos)
+        continue;
+      if (BoxesMeet(ReadersBox(texts[i]), ReadersBox(texts[j])))
+        pairs.push_back("「" + texts[i].text + "」 and 「" + texts[j].text + "」");
+    }
+  return pairs;
 }
 
 }  // namespace
@@ -317,5 +396,79 @@ TEST_F(CounterfortFigure, DynamicWaterCurveIsBoundedByTheDepth) {
     LoadFaceList computed;
     ASSERT_NO_THROW(CounterfortLoads::BuildFaces(Session::CurrentCase(), computed, 1));
     EXPECT_EQ(computed.Count(), reference.Count());
+  }
+}
+
+// Levels close together (section Ｂ 0.05 above the residual water's kink
+// at -2.4, 12.5 units; Ｃ 0.05 under the pull-back's -1.5): the lower
+// level's text hangs under its line, and its line stays at the level it
+// marks, at the text's top, and runs on to the wall line; a text standing
+// on its line keeps its line at its foot, as long as the text.
+TEST_F(CounterfortFigure, ALevelsLineStaysAtItsLevelWhereItsTextHangs) {
+  struct Case {
+    const char* name;
+    std::int16_t pattern;
+    std::int32_t loadNo;
+    double sectionB, sectionC;
+  };
+  const Case cases[] = {
+      {"normal case, Ｂ at -2.35", 0, 0, 0.65, Numerics::NoValue},
+      {"pull-back, Ｂ at -2.35 and Ｃ at -1.55", 2, 1, 0.65, 1.45},
+      {"pull-back, Ｃ at -2.05 under -2.1", 2, 1, 0.65, 0.95},
+  };
+  for (const Case& c : cases) {
+    CounterfortFixture::BuildCounterfortBlock();
+    DesignCase& bi = Block();
+    bi.Set検討パターン(c.pattern);
+    bi.Set検討扶壁(0, c.sectionB);
+    bi.Set検討扶壁(1, c.sectionC);
+    LoadFaceList list;
+    std::int16_t areaFaces = 0;
+    const Lines lines = Draw(c.loadNo, list, areaFaces);
+    LoadFaceList again;
+    const CounterfortLoads::CaseFaces faces = CounterfortLoads::BuildFaces(bi, again, c.loadNo);
+    // The horizontal lines of the figure between the level texts' start
+    // (x 620) and the wall line.
+    struct Horizontal {
+      int x1, x2, y;
+    };
+    std::vector<Horizontal> horizontals;
+    for (const std::string& l : lines) {
+      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      if (std::sscanf(l.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2) == 4 && y1 == y2 && std::min(x1, x2) >= 620 &&
+          std::max(x1, x2) <= 1000)
+        horizontals.push_back({std::min(x1, x2), std::max(x1, x2), y1});
+    }
+    int hanging = 0;
+    for (const double L : faces.levels) {
+      const double yLevel = 500 + (6.0 - (L - bi.据付高())) * 250;
+      const std::string text = FormatFixed(L, bi.fmt標高());
+      // The text 380 left of the wall line, standing on the level or
+      // hanging under it.
+      bool stands = false, hangs = false;
+      for (const TextRecord& t : TextRecords(lines)) {
+        if (t.text != text || t.x != 620) continue;
+        stands = stands || std::fabs(t.y - yLevel) <= 1;
+        hangs = hangs || std::fabs(t.y - 70 - yLevel) <= 1;
+      }
+      ASSERT_TRUE(stands || hangs) << c.name << ": " << text;
+      hanging += hangs;
+      // A line at the level under or over the text (it may leave off where
+      // it runs through the text of a dimension or of a level close by).
+      const int y = static_cast<int>(std::lround(yLevel));
+      const bool atLevel = std::any_of(horizontals.begin(), horizontals.end(), [&](const Horizontal& h) {
+        return std::abs(h.y - y) <= 1 && h.x1 < 900 && h.x2 > 620;
+      });
+      EXPECT_TRUE(atLevel) << c.name << ": " << text << " has no line at its level " << y;
+      // Nor is a hanging text underlined at its foot, where no level is.
+      const bool levelAtFoot = std::any_of(faces.levels.begin(), faces.levels.end(), [&](double other) {
+        return std::fabs(500 + (6.0 - (other - bi.据付高())) * 250 - (yLevel + 70)) <= 1;
+      });
+      const bool footLine = std::any_of(horizontals.begin(), horizontals.end(), [&](const Horizontal& h) {
+        return std::abs(h.y - (y + 70)) <= 1 && h.x1 < 900 && h.x2 > 620;
+      });
+      EXPECT_FALSE(hangs && footLine && !levelAtFoot) << c.name << ": " << text << " underlined at its foot";
+    }
+    EXPECT_GE(hanging, 1) << c.name;
   }
 }
