@@ -25,13 +25,35 @@ using FigureLabels::Trim;
 
 std::string VarText(double value, std::string_view mask) { return FormatVar(value, mask).Text(); }
 
+// The places of an intensity past the outer corner of its diagram, on a
+// leader from the corner: a step (a text size) or more to the right, half
+// a step off its level on its own side; where the texts there leave none
+// free, further to the right or a text line or two further off the level,
+// still on its own side.
+std::vector<FigureWriter::TextPlace> PlacesPastTheCorner(const PlanePoint& outer, bool under, bool further) {
+  const double step = kTextSize;
+  const std::int32_t posType = under ? 3 : 1;
+  const double off = under ? step / 2 : -step / 2;
+  std::vector<FigureWriter::TextPlace> places;
+  if (!further) {
+    for (int k = 1; k <= 4; ++k) places.push_back({PlanePoint{outer.x + k * step, outer.y + off}, posType});
+    return places;
+  }
+  for (int k = 5; k <= 8; ++k) places.push_back({PlanePoint{outer.x + k * step, outer.y + off}, posType});
+  for (const double lines : {1.0, 2.0})
+    for (int k = 1; k <= 8; ++k)
+      places.push_back({PlanePoint{outer.x + k * step, outer.y + off + (under ? lines : -lines) * step}, posType});
+  return places;
+}
+
 // The intensity at a level of one diagram (figure points: at its inner
 // end, then at its outer corner). It stays on its own side of the level,
 // under it for the top of an interval, on it for the bottom, so that it
 // never reads as the neighbouring interval's: at the inner end or at the
 // outer corner where no text is in the way there, else a step or more past
 // the corner, where no line runs through it either, on a leader from the
-// corner.
+// corner; where the texts of the other diagrams at that level leave none
+// of those places free, further out (PlacesPastTheCorner).
 void IntensityText(FigureWriter& g, const std::string& text, const PlanePoint& inner, const PlanePoint& outer,
                    bool under) {
   const double step = kTextSize;
@@ -42,9 +64,10 @@ void IntensityText(FigureWriter& g, const std::string& text, const PlanePoint& i
       g.TextG(text, at, posType, 0, kTextSize, false);
       return;
     }
-  const double off = under ? step / 2 : -step / 2;
-  std::vector<FigureWriter::TextPlace> places;
-  for (int k = 1; k <= 4; ++k) places.push_back({PlanePoint{outer.x + k * step, outer.y + off}, posType});
+  std::vector<FigureWriter::TextPlace> places = PlacesPastTheCorner(outer, under, false);
+  bool anyFree = false;
+  for (const FigureWriter::TextPlace& p : places) anyFree = anyFree || g.TextClears(text, p.at, p.posType, 0, kTextSize);
+  if (!anyFree) places = PlacesPastTheCorner(outer, under, true);
   g.KeepLinesOutOfLetters(true);
   const std::size_t taken = g.TextClearG(text, places, 0, kTextSize, false);
   g.KeepLinesOutOfLetters(false);

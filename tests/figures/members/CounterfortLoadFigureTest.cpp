@@ -472,3 +472,36 @@ TEST_F(CounterfortFigure, ALevelsLineStaysAtItsLevelWhereItsTextHangs) {
     EXPECT_GE(hanging, 1) << c.name;
   }
 }
+
+// The intensities of the three pressures at the foot of a short last
+// interval stand at nearly one point when the residual water and the
+// pull-back add little to the earth pressure (0.172 and 0.200 on 54.000):
+// each takes a place of its own, on its own side of the level, and no two
+// texts of the figure print over each other or run together.
+TEST_F(CounterfortFigure, IntensitiesAtOnePointTakePlacesOfTheirOwn) {
+  for (const double kink : {-3.5, -3.45, -3.4, -3.3}) {
+    for (const double pull : {0.2, 0.5, 2.0}) {
+      CounterfortFixture::BuildCounterfortBlock();
+      DesignCase& bi = Block();
+      bi.Set検討パターン(2);
+      bi.Set残留水圧考慮(true);
+      bi.Set荷重残留水圧(0, 2, -2.4);
+      bi.Set荷重残留水圧(1, 2, kink);
+      bi.Set荷重残留水圧(0, 256, 0.0);
+      bi.Set荷重残留水圧(1, 256, 0.172);
+      const double pullLevel[3] = {-0.6, -1.5, kink};
+      const double pullValue[3] = {0.0, pull / 2, pull};
+      for (std::int16_t i = 0; i < 3; ++i) {
+        bi.Set荷重引波圧(i, 1, pullLevel[i]);
+        bi.Set荷重引波圧(i, 128, pullValue[i]);
+      }
+      LoadFaceList list;
+      std::int16_t areaFaces = 0;
+      const Lines lines = Draw(1, list, areaFaces);
+      const Lines crowded = CrowdedTexts(lines);
+      std::string all;
+      for (const std::string& p : crowded) all += "\n  " + p;
+      EXPECT_TRUE(crowded.empty()) << "kink " << kink << ", pull-back " << pull << ":" << all;
+    }
+  }
+}
