@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "base/Plane.h"
 #include "base/Format.h"
@@ -127,9 +128,49 @@ void SharedGeometry(FigureWriter& g, const Counterfort& f, double hook3, double 
   g.LineD(PlanePoint{f.xF, f.Tt}, PlanePoint{f.xW + f.Sh, f.Tt}, 0, 1);
 }
 
+// The label of section k's length square to the back edge, "prefix" the
+// length in cm and a ")", at the places BracketPlaces gives.
+std::string BracketText(double a, const std::string& prefix) {
+  return prefix + FigureLabels::Trim(Centimetres(a)) + ")";
+}
+
+// The places of that label along the top edge of the section's triangle,
+// from its corner (x, Y), a long: hanging under the edge from the corner,
+// a quarter and half way along it, standing on it there, then a text line
+// lower or higher at the corner.
+std::vector<FigureWriter::TextPlace> BracketPlaces(const FigureWriter& g, double x, double Y, double a) {
+  PlanePoint corner, end;
+  g.GraphPoint(PlanePoint{x, Y}, corner);
+  g.GraphPoint(PlanePoint{x + a, Y}, end);
+  const double size = 70;
+  std::vector<FigureWriter::TextPlace> places;
+  for (const std::int32_t posType : {3, 1})
+    for (const double share : {0.0, 0.25, 0.5})
+      places.push_back({PlanePoint{corner.x + share * (end.x - corner.x), corner.y}, posType});
+  places.push_back({PlanePoint{corner.x, corner.y + size}, 3});
+  places.push_back({PlanePoint{corner.x, corner.y - size}, 1});
+  return places;
+}
+
+// Takes the first place of each section's label where no text written
+// before is in the way (a line may be: the label keeps its place then), before the dimensions of the sections are drawn:
+// the effective depth of a section then keeps clear of the lengths of the
+// sections above it.
+void ReserveBrackets(FigureWriter& g, const Counterfort& f, double x, const double (&a)[3], const std::string (&prefix)[3]) {
+  for (int k = 0; k < f.n && k < 3; ++k) {
+    const FigureWriter::TextPlace first = BracketPlaces(g, x, f.Level(k), a[k]).front();
+    const std::string text = BracketText(a[k], prefix[k]);
+    const bool keep = g.KeepsLinesOutOfLetters();
+    g.KeepLinesOutOfLetters(false);
+    if (g.TextClears(text, first.at, first.posType, 0, 70)) g.ReserveText(text, first.at, first.posType, 0, 70);
+    g.KeepLinesOutOfLetters(keep);
+  }
+}
+
 // Section k square to the back edge from its corner (x, Y): the right
 // triangle with the horizontal a, the unlabelled angle mark aAlpha from
-// the corner with its "α", and the length label "prefix" a ")".
+// the corner with its "α", and the length label "prefix" a ")" under
+// the horizontal, where no text is in the way (BracketPlaces).
 void SectionTriangle(FigureWriter& g, const Counterfort& f, double x, double Y, double a, double aAlpha,
                      const std::string& prefix) {
   const double cs = std::cos(f.theta), sn = std::sin(f.theta);
@@ -140,7 +181,7 @@ void SectionTriangle(FigureWriter& g, const Counterfort& f, double x, double Y, 
   PlanePoint middle;
   Numerics::CenterPoint(mark, 2, middle);
   g.TextD("α", middle, 2, 0, 70, false, 0);
-  g.TextD(prefix + FigureLabels::Trim(Centimetres(a)) + ")", PlanePoint{x, Y}, 3, 0, 70, false, 0);
+  g.TextClearG(BracketText(a, prefix), BracketPlaces(g, x, Y, a), 0, 70, false);
 }
 
 // The section number k + 1 of the labels.
@@ -171,9 +212,11 @@ void DrawCounterfortSection(const DesignCase& bi, const LimitStateResults* resul
   const double aAlpha = a[f.n - 1] / 2;
   SharedGeometry(Graph, f, 5, 0);
   const double cs = std::cos(f.theta), sn = std::sin(f.theta);
+  const std::string prefix[3] = {" (a" + Number(0) + "=", " (a" + Number(1) + "=", " (a" + Number(2) + "="};
+  ReserveBrackets(Graph, f, f.xC, a, prefix);
   for (int k = 0; k < f.n && k < 3; ++k) {
     const double Y = f.Level(k);
-    SectionTriangle(Graph, f, f.xC, Y, a[k], aAlpha, " (a" + Number(k) + "=");
+    SectionTriangle(Graph, f, f.xC, Y, a[k], aAlpha, prefix[k]);
     // The section carried on to the sea face of the front wall, and the
     // effective depth along it from there.
     const double y0 = Y - std::tan(f.theta) * f.Tz * 0.5;
@@ -219,9 +262,11 @@ void DrawCounterfortDepths(const DesignCase& bi, const LimitStateResults* result
   const bool standard = bi.Installation().counterfortOption == 0;
   SharedGeometry(Graph, f, 5, f.Tt);
   const double cs = std::cos(f.theta), sn = std::sin(f.theta);
+  const std::string prefix[3] = {" (", " (", " ("};
+  ReserveBrackets(Graph, f, f.xF, a, prefix);
   for (int k = 0; k < f.n && k < 3; ++k) {
     const double Y = f.Level(k);
-    SectionTriangle(Graph, f, f.xF, Y, a[k], aAlpha, " (");
+    SectionTriangle(Graph, f, f.xF, Y, a[k], aAlpha, prefix[k]);
     const PlanePoint P{f.xF, Y};
     const PlanePoint Q{f.xF + fk[k] * cs, Y + fk[k] * sn};
     GCC_STRING_COPY_FALSE_WARNING_BEGIN

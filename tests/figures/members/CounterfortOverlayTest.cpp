@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "figures/block/BlockFigureFixture.h"
 #include "figures/block/BlockViews.h"
 #include "figures/CounterfortOverlays.h"
+#include "figures/members/FigureTextBoxes.h"
 #include "limitstate/Counterfort.h"
 #include "printfile/FigureWriter.h"
 #include "program/ProgramState.h"
@@ -307,6 +309,79 @@ TEST_F(CounterfortOverlay, OverlayByFlagWord) {
   const Labels inclined = Texts(Section(0x2001));
   EXPECT_EQ(std::count(inclined.begin(), inclined.end(), "(Ａ)"), 0);
   EXPECT_EQ(std::count(inclined.begin(), inclined.end(), " (a1=45.0)"), 0);
+}
+
+// The length of each section square to the back edge, in brackets at
+// the section's level, and the effective depths d1, d2, d3 on their
+// dimension lines keep apart (each depth was once drawn before the
+// brackets of the sections above it, which took no notice of it): no label of the overlay prints over another,
+// wherever the check sections stand, in both layouts, on a block of a real
+// quay's size (8 m deep, 7 m high) drawn as the chapter draws it.
+TEST_F(CounterfortOverlay, DepthsKeepApartFromTheBracketedLengths) {
+  int figures = 0;
+  for (const std::int32_t flags : {0x2001, 0x8001})
+    for (const std::int16_t option : {0, 1, 2})
+      for (const double b : {0.5, 1.0, 1.5, 2.0, 2.5})
+        for (const double c : {0.3, 0.6, 1.0, 1.5}) {
+          BlockDims d;
+          d.B = 8.0;
+          d.H = 7.0;
+          d.Tt = 0.8;
+          d.L = 5.0;
+          d.Tz = 0.6;
+          d.footing = 1.5;
+          d.Lz = 1.0;
+          d.Tf = 0.5;
+          d.Sh = 0.3;
+          d.cfTop = 2.0;
+          d.cfBack = 1.0;
+          d.Bb = 4.0;
+          d.Ba = 1.0;
+          SetBlock(d);
+          DesignCase& block = Block();
+          block.Set設計手法(1);
+          block.Installation().counterfortOption = option;
+          block.Set検討扶壁(0, b);
+          block.Set検討扶壁(1, b + c);
+          // Each section's length as the engine works it out, from the
+          // corner (the sea face, or the middle of the front wall) to the
+          // back edge at its level, in cm; its depths a little less than
+          // the length square to the back edge.
+          const double theta = block.寸法(寸法項目::扶壁背面傾斜);
+          const double xF = block.寸法(寸法項目::フーチング長), xW = xF + block.寸法(寸法項目::前壁厚);
+          const double x = flags == 0x2001 ? (xF + xW) / 2 : xF;
+          const double levels[3] = {0, b, b + c};
+          for (int k = 0; k < 3; ++k) {
+            const double y = block.寸法(寸法項目::底版厚) + levels[k];
+            const double a = 100 * (xW + block.寸法(寸法項目::扶壁頂長さ) + (d.H - y) * std::tan(theta) - x);
+            const double square = a * std::cos(theta);
+            SetSection(k, std::round(a * 10) / 10, std::round(square * 10 - 80) / 10, std::round(square * 10 - 150) / 10,
+                       std::round(square * 10) / 10);
+          }
+          const Records r = BlockFigureFixture::Draw([&](ReportFiles::OutputFile& f) {
+            BlockViews::DrawSectionView(block, f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, d.H, d.B, 0), 1, flags,
+                                        nullptr, &LastResults());
+          });
+          ++figures;
+          // The brackets and the sections' depths d1, d2, d3 (the depth d
+          // the standard layout adds is left to the dimension texts' own
+          // places).
+          Records labels;
+          for (std::size_t i = 0; i + 1 < r.size(); ++i) {
+            const std::string& t = r[i + 1];
+            const bool depth = t.size() > 2 && t[0] == 'd' && t[1] >= '1' && t[1] <= '3' && t[2] == '=';
+            if (r[i].rfind("K ", 0) == 0 && (t.rfind(" (", 0) == 0 || depth)) {
+              labels.push_back(r[i]);
+              labels.push_back(t);
+            }
+          }
+          const Records crowded = FigureTextBoxes::CrowdedTexts(labels);
+          std::string all;
+          for (const std::string& p : crowded) all += "\n  " + p;
+          EXPECT_TRUE(crowded.empty()) << "flags " << flags << ", option " << option << ", sections at " << b << " and "
+                                       << b + c << ":" << all;
+        }
+  EXPECT_EQ(figures, 120);
 }
 
 }  // namespace
