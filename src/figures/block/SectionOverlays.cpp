@@ -66,7 +66,14 @@ void DrawResidualWaterLevel(const DesignCase& bi, FigureWriter& graph, double ed
   // The line is as long as its eleven-character label.
   slot.left -= 1.5 * s;
   graph.LineG(PlanePoint{slot.left, p.y}, PlanePoint{slot.right, p.y}, 0, 2);
-  graph.TextClearG(FormatFixed(bi.潮位(潮位項目::RWL), bi.fmt潮位()) + "RWL", LevelTextPlaces(slot.left, p.y, s), 0, s, true);
+  // Underlined where it stands on its line; moved off it (a level close
+  // by), the line at its level is its own, with no line at its foot.
+  const std::string text = FormatFixed(bi.潮位(潮位項目::RWL), bi.fmt潮位()) + "RWL";
+  const auto places = LevelTextPlaces(slot.left, p.y, s);
+  if (graph.TextClearG(text, places, 0, s, false) == 0) {
+    const double w = static_cast<std::int32_t>(LenAnsi(text)) * static_cast<std::int32_t>(s) / 2.0;
+    graph.LineG(PlanePoint{slot.left, p.y}, PlanePoint{slot.left + w, p.y}, 0, 1);
+  }
   if (!graph.Output().ComputeOnly())
     FigureSymbols::DrawWaterMark(graph.Output(), PlanePoint{slot.left - s / 2.0, p.y}, 1);
 }
@@ -86,14 +93,29 @@ void DrawLevelText(const DesignCase& bi, FigureWriter& graph, double edgeX, std:
 }
 
 void DrawGroundLevelText(FigureWriter& graph, const std::string& text, const PlanePoint& at, bool leftOfPoint) {
-  PlanePoint p;
-  graph.GraphPoint(at, p);
+  PlanePoint point;
+  graph.GraphPoint(at, point);
+  PlanePoint p = point;
   p.x += leftOfPoint ? -50 : 50;
   const std::int16_t s = graph.FontSize();
   const std::int32_t on = leftOfPoint ? 7 : 1, under = leftOfPoint ? 5 : 3;
   const FigureWriter::TextPlace places[] = {
       {p, on}, {p, under}, {PlanePoint{p.x, p.y - s}, on}, {PlanePoint{p.x, p.y + s}, under}};
-  graph.TextClearG(text, places, 0, s, true);
+  const std::size_t taken = graph.TextClearG(text, places, 0, s, false);
+  // The level's line, under the text where it stands on it.
+  const double w = static_cast<std::int32_t>(LenAnsi(text)) * static_cast<std::int32_t>(s) / 2.0;
+  const double left = leftOfPoint ? p.x - w : p.x;
+  if (taken == 0) {
+    graph.LineG(PlanePoint{left, p.y}, PlanePoint{left + w, p.y}, 0, 1);
+    return;
+  }
+  // Moved off it, the text keeps its line at the level, from its outer end
+  // on to the point, so that some of it shows beside a text of a level
+  // close by that it passes; a text a line higher or lower hangs from it
+  // on a leader at its near end.
+  const double outer = leftOfPoint ? left : left + w;
+  graph.LineG(PlanePoint{outer, p.y}, PlanePoint{point.x, p.y}, 0, 1);
+  if (taken >= 2) graph.LineG(PlanePoint{p.x, places[taken].at.y}, PlanePoint{p.x, p.y}, 0, 1);
 }
 
 void DrawSurcharge(FigureWriter& graph, const PlanePoint& p1, const PlanePoint& p2) {

@@ -28,7 +28,8 @@ namespace SectionOverlays {
 // or lower (FigureWriter::TextClearG).
 //
 // The residual water level (R.W.L.): a line 5.5 text sizes long, the level
-// followed by "RWL" underlined on it, and the water-level mark half a text
+// followed by "RWL" underlined on it (not underlined where it must move
+// off it: the line is at the level), and the water-level mark half a text
 // size beyond its outer end. The mark is written only when the graph
 // writes (not for the compute-only output).
 void DrawResidualWaterLevel(const DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance);
@@ -37,11 +38,13 @@ void DrawLevelMarks(const DesignCase& bi, FigureWriter& graph, double edgeX, std
 // The elevations of the four check positions of the front wall, entered or
 // not (a blank position stands on the top of the base slab).
 void DrawLevelText(const DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance);
-// A ground elevation (the crown, the fill) underlined at the data point,
-// 50 figure units left of it ending there (leftOfPoint) or right of it
-// starting there: standing on its line, or, where a text written before
-// is in the way (R.W.L or the block's top at the same height), hanging
-// under it, or a text height higher or lower.
+// A ground elevation (the crown, the fill) at the data point, 50 figure
+// units left of it ending there (leftOfPoint) or right of it starting
+// there: standing on its line, underlined, or, where a text written
+// before is in the way (R.W.L or the block's top at the same height),
+// hanging under it, or a text height higher or lower on a leader at its
+// near end. Wherever the text stands, its line is at the level it marks:
+// moved off it, the line runs from the text's outer end on to the point.
 void DrawGroundLevelText(FigureWriter& graph, const std::string& text, const PlanePoint& at, bool leftOfPoint);
 // The surcharge on the ground line p1 (left) to p2: a band 100 figure units
 // high and arrows 70 long every 50 figure units, from 25 inside its left

@@ -2,11 +2,15 @@
 // overlays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "base/Format.h"
+#include "design/DesignCase.h"
 #include "design/Session.h"
 #include "figures/block/BlockFigureFixture.h"
 #include "figures/block/BlockViews.h"
@@ -151,6 +155,63 @@ TEST_F(SectionViewTest, BaseSlabOverlayByCheckPositions) {
     expected.insert(expected.end(), c.tail.begin(), c.tail.end());
     EXPECT_EQ(Texts(r), expected) << c.name;
   }
+}
+
+// The crown's level, written left of the base-slab chapter's section, has
+// its line at the crown, whatever text is in the way of its
+// place on it (the residual water level just under the crown, or at it):
+// a line of the crown's level from the text on towards its point, never at the text's foot alone where it hangs under the level.
+TEST_F(SectionViewTest, TheCrownsLevelLineStaysAtTheCrown) {
+  int hanging = 0;
+  for (const double crown : {0.0, 0.5, 0.88})
+    for (const double below : {0.0, 0.05, 0.1, 0.2, 0.3, 0.5}) {
+      SetCase(BlockDims{});
+      DesignCase& b = Block();
+      b.Set形状標高(0, crown);
+      b.Set形状標高(1, crown);
+      b.Set潮位(2, crown - below);
+      double scale = 0;
+      const Records r = Draw([&](ReportFiles::OutputFile& f) {
+        scale = BlockViews::DrawSectionView(b, f, PlanePoint{200, 500}, 1000, 1000,
+                                            PlaneRect(0, b.形状標高(形状標高項目::盛土高) - b.据付高(), b.寸法(寸法項目::全奥行), 0),
+                                            4, 4357)
+                    .scale;
+      });
+      const std::string name = "crown " + std::to_string(crown) + ", R.W.L. " + std::to_string(below) + " under it";
+      // The crown's text, right-aligned 50 left of its point (at the toe's x).
+      const std::string text = FormatFixed(crown, b.fmt潮位());
+      int tx = 0, ty = 0;
+      bool found = false;
+      for (std::size_t i = 0; i + 1 < r.size() && !found; ++i)
+        if (r[i + 1] == text && std::sscanf(r[i].c_str(), "K %d %d", &tx, &ty) == 2) found = true;
+      ASSERT_TRUE(found) << name;
+      const int point = tx + static_cast<int>(text.size()) * 35 + 50;
+      // The underside's level line (width 2, the lowest), and the crown
+      // above it at the view's scale.
+      int under = -100000;
+      for (const std::string& l : r) {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0, type = 0, width = 0;
+        if (std::sscanf(l.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &type, &width) == 6 && width == 2 &&
+            y1 == y2)
+          under = std::max(under, y1);
+      }
+      const int crownY = static_cast<int>(std::lround(under - (crown - b.据付高()) * scale));
+      hanging += ty != crownY;
+      // A line at the crown's level between the text's start and the face,
+      // 20 units long at least.
+      bool atLevel = false, atFoot = false;
+      for (const std::string& l : r) {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0, type = 0, width = 0;
+        if (std::sscanf(l.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &type, &width) != 6 || width != 1 ||
+            y1 != y2 || std::min(x1, x2) < tx - 1 || std::max(x1, x2) > point + 1)
+          continue;
+        atLevel = atLevel || (std::abs(y1 - crownY) <= 1 && std::abs(x2 - x1) >= 20);
+        atFoot = atFoot || (ty != crownY && y1 == ty);
+      }
+      EXPECT_TRUE(atLevel) << name << ": 「" << text << "」 at " << tx << " " << ty << ", crown at " << crownY;
+      EXPECT_FALSE(atFoot) << name << ": 「" << text << "」 underlined at its foot " << ty << ", crown at " << crownY;
+    }
+  EXPECT_GE(hanging, 1);
 }
 
 // The backfill layers on the slab at its back end, as the base-slab chapter
