@@ -748,11 +748,23 @@ def level_places(x, y, size):
 
 
 def ground_text(g, text, at, left):
-    x, y = g.fig(at)
+    point = g.fig(at)
+    x, y = point
     x += -50 if left else 50
     on, under = (7, 5) if left else (1, 3)
-    g.text_clear(text, [((x, y), on), ((x, y), under), ((x, y - g.font), on), ((x, y + g.font), under)],
-                 0.0, g.font, True)
+    places = [((x, y), on), ((x, y), under), ((x, y - g.font), on), ((x, y + g.font), under)]
+    taken = g.text_clear(text, places, 0.0, g.font)
+    # the level's line: under the text standing on it; moved off it, from
+    # the text's outer end on to the point, with a leader at the text's
+    # near end where it stands a line higher or lower
+    w = bytes932(text) * g.font / 2
+    start = x - w if left else x
+    if taken == 0:
+        g.lineg((start, y), (start + w, y), 0, 1)
+        return
+    g.lineg((start if left else start + w, y), (point[0], y), 0, 1)
+    if taken >= 2:
+        g.lineg((x, places[taken][0][1]), (x, y), 0, 1)
 
 
 def water_level(g, c, edge_x, side, clear):
@@ -760,7 +772,10 @@ def water_level(g, c, edge_x, side, clear):
     y = g.fig((edge_x, c.rwl - c.base))[1]
     left -= 1.5 * g.font
     g.lineg((left, y), (right, y), 0, 2)
-    g.text_clear(fixed(c.rwl, "+##0.000") + "RWL", level_places(left, y, g.font), 0.0, g.font, True)
+    text = fixed(c.rwl, "+##0.000") + "RWL"
+    # underlined only where it stands on its line
+    if g.text_clear(text, level_places(left, y, g.font), 0.0, g.font) == 0:
+        g.lineg((left, y), (left + bytes932(text) * g.font / 2, y), 0, 1)
     water_mark(g.out, (left - g.font / 2, y))
 
 

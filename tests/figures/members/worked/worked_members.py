@@ -386,6 +386,30 @@ def overlay(g, cf, kind, values, option):
     cs, sn = math.cos(th), math.sin(th)
     a = [values[k][21] / 100 for k in range(3)]
     alpha = a[n - 1] / 2
+    x0 = xC if kind == "section" else xF
+
+    def bracket(k):
+        head = f" (a{k + 1}=" if kind == "section" else " ("
+        return head + masked(a[k] * 100, "###0.0").strip() + ")"
+
+    def bracket_places(k):
+        Y = Tt + cf.z(k)
+        corner, end = g.fig((x0, Y)), g.fig((x0 + a[k], Y))
+        places = [((corner[0] + share * (end[0] - corner[0]), corner[1]), anchor)
+                  for anchor in (3, 1) for share in (0.0, 0.25, 0.5)]
+        return places + [((corner[0], corner[1] + 70), 3), ((corner[0], corner[1] - 70), 1)]
+
+    if kind != "heights":
+        # each length takes its first place before the depths are drawn,
+        # where no text is in the way (lines may be)
+        for k in range(n):
+            p, anchor = bracket_places(k)[0]
+            keep, g.keep = g.keep, False
+            if g.clears(bracket(k), p, anchor, 0.0, 70):
+                box = wr.ink_box(bracket(k), p, anchor, 0.0, 70)
+                if box:
+                    g.places().append(box)
+            g.keep = keep
     for k in range(n):
         Y = Tt + cf.z(k)
         if kind == "heights":
@@ -395,13 +419,11 @@ def overlay(g, cf, kind, values, option):
             g.text_clear(f" (h{k + 1}=" + masked(h * 100, "###0.0").strip() + ")",
                          [(at, 3), (at, 1), ((at[0], at[1] + 70), 3)], 0.0, 70)
             continue
-        x0 = xC if kind == "section" else xF
         g.poly([(x0, Y), (x0 + a[k], Y), (x0 + a[k] * cs * cs, Y + a[k] * cs * sn)], True, 0, 1)
         m1, m2 = (x0 + alpha, Y), (x0 + alpha * cs, Y + alpha * sn)
         g.oblique(m1, m2, 0, "", 0)
         g.text("α", ((m1[0] + m2[0]) / 2, (m1[1] + m2[1]) / 2), 2, 0.0, 70)
-        head = f" (a{k + 1}=" if kind == "section" else " ("
-        g.text(head + masked(a[k] * 100, "###0.0").strip() + ")", (x0, Y), 3, 0.0, 70)
+        g.text_clear(bracket(k), bracket_places(k), 0.0, 70)
         if kind == "section":
             dk = values[k][9] / 100
             y0 = Y - math.tan(th) * Tz / 2
