@@ -1,5 +1,6 @@
 #include "figures/members/CounterfortLoadFigure.h"
 
+#include <cmath>
 #include <span>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 
 #include "base/Format.h"
 #include "base/Numerics.h"
+#include "base/Rounding.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
 #include "figures/FigureLabels.h"
@@ -79,6 +81,18 @@ void IntensityText(FigureWriter& g, const std::string& text, const PlanePoint& i
   g.LineG(outer, PlanePoint{x, y}, 0, 1);
 }
 
+// Whether any of the places keeps the text clear of the texts written
+// before (lines not looked at).
+bool AnyPlaceFree(FigureWriter& g, std::string_view text, std::span<const FigureWriter::TextPlace> places,
+                  std::int16_t size) {
+  const bool keep = g.KeepsLinesOutOfLetters();
+  g.KeepLinesOutOfLetters(false);
+  bool free = false;
+  for (const FigureWriter::TextPlace& p : places) free = free || g.TextClears(text, p.at, p.posType, 0, size);
+  g.KeepLinesOutOfLetters(keep);
+  return free;
+}
+
 // What every part of the figure reads: the case, the writer drawing into
 // the figure, the faces of the load case and the masks of its texts.
 struct Figure {
@@ -103,14 +117,21 @@ struct Figure {
 constexpr CounterfortLoads::Section kSections[] = {CounterfortLoads::kSectionA, CounterfortLoads::kSectionB,
                                                    CounterfortLoads::kSectionC};
 
-// The section marks, 700 left of the wall line at their levels.
+// The section marks, 700 left of the wall line at their levels; a mark
+// whose place a mark of a section close by took, a text line or two higher
+// or lower.
 void SectionMarks(const Figure& f) {
   const char* const marks[3] = {"(Ａ)", "(Ｂ)", "(Ｃ)"};
+  const std::int16_t fs = f.g.FontSize();
   for (CounterfortLoads::Section s : kSections) {
     if (!f.faces.sections.entered[s]) continue;
     PlanePoint P;
     f.g.GraphPoint(f.Wall(f.faces.sections.level[s]), P);
-    f.g.TextG(marks[s], PlanePoint{P.x - 700, P.y}, 6, 0, f.g.FontSize(), false);
+    const double x = P.x - 700;
+    const FigureWriter::TextPlace places[] = {
+        {PlanePoint{x, P.y}, 6},      {PlanePoint{x, P.y - fs}, 6},     {PlanePoint{x, P.y + fs}, 6},
+        {PlanePoint{x, P.y - 2 * fs}, 6}, {PlanePoint{x, P.y + 2 * fs}, 6}};
+    f.g.TextClearG(marks[s], places, 0, fs, false);
   }
 }
 
@@ -157,21 +178,29 @@ void TractionArrow(const Figure& f) {
 }
 
 // The change levels, 380 left of the wall line. A level's text stands on
-// its line, or hangs under it where the level above took that place; the
-// line stays at the level it marks, and where the text hangs it runs on
-// to the wall line, so that some of it shows beside a text of a level
-// close by that it passes.
+// its line, or hangs under it where the level above took that place; where
+// the texts of levels close by take both, it stands a text line or two
+// higher or hangs a line or two lower, on a leader from its line at its
+// end. The line stays at the level it marks, and where the text does not
+// stand on it, it runs on to the wall line, so that some of it shows beside
+// a text of a level close by that it passes.
 void LevelMarks(const Figure& f) {
   const std::int16_t fs = f.g.FontSize();
   for (double L : f.faces.levels) {
     PlanePoint P;
     f.g.GraphPoint(f.Wall(L), P);
     const PlanePoint at{P.x - 380, P.y};
-    const FigureWriter::TextPlace places[] = {{at, 1}, {at, 3}};
     const std::string text = FormatFixed(L, f.fmtLevel);
+    std::vector<FigureWriter::TextPlace> places{{at, 1}, {at, 3}};
+    if (!AnyPlaceFree(f.g, text, places, fs))
+      for (const double lines : {1.0, 2.0}) {
+        places.push_back({PlanePoint{at.x, at.y - lines * fs}, 1});
+        places.push_back({PlanePoint{at.x, at.y + lines * fs}, 3});
+      }
     const std::size_t taken = f.g.TextClearG(text, places, 0, fs, false);
     const double w = static_cast<double>(LenAnsi(text)) * fs / 2.0;
     f.g.LineG(at, PlanePoint{taken == 0 ? at.x + w : P.x, P.y}, 0, 1);
+    if (taken >= 2) f.g.LineG(PlanePoint{at.x + w, places[taken].at.y}, PlanePoint{at.x + w, P.y}, 0, 1);
   }
 }
 
@@ -193,14 +222,15 @@ double DynamicBase(const Figure& f) {
 }
 
 // The dynamic water pressures, written last, take their places before the
-// intensities.
+// intensities, where no text of a section close by took them.
 void ReserveDynamicWater(const Figure& f, double dynamicBase) {
   if (!f.DynamicWater()) return;
   for (CounterfortLoads::Section s : kSections) {
     if (!f.faces.sections.entered[s]) continue;
     PlanePoint at;
     const std::string text = DynamicWaterText(f, dynamicBase, f.faces.sections.level[s], at).first;
-    f.g.ReserveText(text, at, 1, 0, kTextSize);
+    const FigureWriter::TextPlace on[] = {{at, 1}};
+    if (AnyPlaceFree(f.g, text, on, kTextSize)) f.g.ReserveText(text, at, 1, 0, kTextSize);
   }
 }
 
@@ -311,19 +341,29 @@ void PullBackDiagram(const Figure& f, const CounterfortLoads::Interval& v, FaceN
 
 // The circled face numbers, set once every intensity stands, each at the
 // centre of its face's corners or, where a text or a line is in the way,
-// nearer one of the corners, or beside a face too small for it.
+// nearer one of the corners, or beside a face too small for it. Where the
+// texts about a thin face take all those places, the number stands
+// further to the right, or a text line or two higher or lower, on a
+// leader from the face's centre. A number above 20, two digits in a
+// circle, stands at the centre where no text is in the way there, else
+// at those places too.
 void FaceNumberTexts(const Figure& f, const FaceNumbers& numbers) {
   FigureWriter& g = f.g;
+  const std::int16_t fs = g.FontSize();
   g.KeepLinesOutOfLetters(true);
   for (const FaceNumbers::Face& face : numbers.faces) {
     PlanePoint centre;
     Numerics::CenterPoint(face.corners, static_cast<std::int16_t>(face.corners.size()), centre);
-    if (face.number > 20) {
-      g.MaruNumD(face.number, centre, g.FontSize());
-      continue;
-    }
     PlanePoint c;
     g.GraphPoint(centre, c);
+    const bool circled = face.number <= 20;
+    const std::string text = circled ? MaruNum(face.number) : FormatVar(face.number, "00").Text();
+    const auto size = circled ? fs : static_cast<std::int16_t>(RoundHalfEven(fs / 1.3));
+    const FigureWriter::TextPlace atCentre[] = {{c, 0}};
+    if (!circled && AnyPlaceFree(g, text, atCentre, size)) {
+      g.MaruNumD(face.number, centre, fs);
+      continue;
+    }
     std::vector<FigureWriter::TextPlace> places{{c, 0}};
     for (const double share : {0.35, 0.6})
       for (const PlanePoint& corner : face.corners) {
@@ -332,25 +372,56 @@ void FaceNumberTexts(const Figure& f, const FaceNumbers& numbers) {
         places.push_back({PlanePoint{c.x + share * (k.x - c.x), c.y + share * (k.y - c.y)}, 0});
       }
     // A face too small for its number: beside it, to the right.
-    for (const double k : {1.2, 2.4, 3.6, 4.8, 6.0}) places.push_back({PlanePoint{c.x + k * g.FontSize(), c.y}, 0});
-    g.TextClearG(MaruNum(face.number), places, 0, g.FontSize(), false);
+    for (const double k : {1.2, 2.4, 3.6, 4.8, 6.0}) places.push_back({PlanePoint{c.x + k * fs, c.y}, 0});
+    const std::size_t near = places.size();
+    if (!AnyPlaceFree(g, text, places, size)) {
+      for (const double k : {7.2, 8.4, 9.6, 10.8, 12.0}) places.push_back({PlanePoint{c.x + k * fs, c.y}, 0});
+      for (const double lines : {-1.0, 1.0, -2.0, 2.0})
+        for (const double k : {0.0, 1.2, 2.4, 3.6, 4.8, 6.0})
+          places.push_back({PlanePoint{c.x + k * fs, c.y + lines * fs}, 0});
+    }
+    const std::size_t taken = g.TextClearG(text, places, 0, size, false);
+    const PlanePoint& at = places[taken].at;
+    if (!circled) g.CircleG(at, fs / 2.0, 1);
+    if (taken >= near) {
+      // The leader from the face's centre ends at the number's circle.
+      const double dx = at.x - c.x, dy = at.y - c.y, length = std::hypot(dx, dy);
+      const double stop = length - fs / 2.0;
+      if (stop > 0) g.LineG(c, PlanePoint{c.x + dx * stop / length, c.y + dy * stop / length}, 0, 1);
+    }
   }
 }
 
 // The dynamic water pressure of the seismic case: its curve and, at each
-// section, its intensity with an arrow back to the base line.
+// section, its intensity with an arrow back to the base line. The
+// intensity stands on its level, underlined; where a text (that of a
+// section close by) is in the way, it hangs under the level, or stands a
+// text line higher or hangs a line lower on a leader from the level.
 void DynamicWaterPressure(const Figure& f, double dynamicBase) {
   if (!f.DynamicWater()) return;
   DrawDynamicWaterCurve(f.g, f.bi, dynamicBase, f.base);
+  const std::int16_t fs = kTextSize;
   for (CounterfortLoads::Section s : kSections) {
     if (!f.faces.sections.entered[s]) continue;
     const double z = f.faces.sections.level[s];
     PlanePoint P;
     const auto [text, pdw] = DynamicWaterText(f, dynamicBase, z, P);
-    f.g.TextG(text, P, 1, 0, kTextSize, true);
+    const FigureWriter::TextPlace on[] = {{P, 1}};
+    if (AnyPlaceFree(f.g, text, on, fs)) {
+      f.g.TextG(text, P, 1, 0, fs, true);
+    } else {
+      std::vector<FigureWriter::TextPlace> places{{P, 3}};
+      if (!AnyPlaceFree(f.g, text, places, fs)) {
+        places.push_back({PlanePoint{P.x, P.y - fs}, 1});
+        places.push_back({PlanePoint{P.x, P.y + fs}, 3});
+      }
+      const std::size_t taken = f.g.TextClearG(text, places, 0, fs, false);
+      if (taken > 0) f.g.LineG(PlanePoint{P.x + fs / 2.0, places[taken].at.y}, PlanePoint{P.x + fs / 2.0, P.y}, 0, 1);
+    }
     f.g.LineYaD(PlanePoint{dynamicBase + pdw, z - f.base}, PlanePoint{dynamicBase, z - f.base}, 1);
   }
 }
+
 }  // namespace
 
 namespace CounterfortLoadFigure {

@@ -371,12 +371,18 @@ TEST_F(CounterfortFigure, ALevelsLineStaysAtItsLevelWhereItsTextHangs) {
       const double yLevel = 500 + (6.0 - (L - bi.据付高())) * 250;
       const std::string text = FormatFixed(L, bi.fmt標高());
       // The text 380 left of the wall line, standing on the level or
-      // hanging under it.
+      // hanging under it, or (where levels close by take both) a text line
+      // or two higher or lower.
       bool stands = false, hangs = false;
+      double foot = 0;
       for (const TextRecord& t : TextRecords(lines)) {
         if (t.text != text || t.x != 620) continue;
-        stands = stands || std::fabs(t.y - yLevel) <= 1;
-        hangs = hangs || std::fabs(t.y - 70 - yLevel) <= 1;
+        for (const double off : {0.0, 70.0, -70.0, 140.0, -140.0, 210.0})
+          if (std::fabs(t.y - off - yLevel) <= 1) {
+            stands = stands || off == 0;
+            hangs = hangs || off != 0;
+            foot = t.y;
+          }
       }
       ASSERT_TRUE(stands || hangs) << c.name << ": " << text;
       hanging += hangs;
@@ -387,12 +393,12 @@ TEST_F(CounterfortFigure, ALevelsLineStaysAtItsLevelWhereItsTextHangs) {
         return std::abs(h.y - y) <= 1 && h.x1 < 900 && h.x2 > 620;
       });
       EXPECT_TRUE(atLevel) << c.name << ": " << text << " has no line at its level " << y;
-      // Nor is a hanging text underlined at its foot, where no level is.
+      // Nor is a text off its level underlined at its foot, where no level is.
       const bool levelAtFoot = std::any_of(faces.levels.begin(), faces.levels.end(), [&](double other) {
-        return std::fabs(500 + (6.0 - (other - bi.据付高())) * 250 - (yLevel + 70)) <= 1;
+        return std::fabs(500 + (6.0 - (other - bi.据付高())) * 250 - foot) <= 1;
       });
       const bool footLine = std::any_of(horizontals.begin(), horizontals.end(), [&](const Horizontal& h) {
-        return std::abs(h.y - (y + 70)) <= 1 && h.x1 < 900 && h.x2 > 620;
+        return std::abs(h.y - foot) <= 1 && h.x1 < 900 && h.x2 > 620;
       });
       EXPECT_FALSE(hangs && footLine && !levelAtFoot) << c.name << ": " << text << " underlined at its foot";
     }
@@ -431,4 +437,45 @@ TEST_F(CounterfortFigure, IntensitiesAtOnePointTakePlacesOfTheirOwn) {
       EXPECT_TRUE(crowded.empty()) << "kink " << kink << ", pull-back " << pull << ":" << all;
     }
   }
+}
+
+// Check sections set close to the change levels of the profiles (within
+// 0.05 to 0.15 m, 12 to 38 units), in every load case: no two upright
+// texts of the figure (the levels, the intensities, the circled numbers,
+// the traction's value) print over each other or run together. (The
+// dimension texts, turned along their lines, take the places of the
+// dimension lines' own rule.)
+TEST_F(CounterfortFigure, LabelsOfLevelsCloseTogetherKeepApart) {
+  int figures = 0;
+  for (const std::int16_t pattern : {0, 1, 2})
+    for (const std::int32_t loadNo : {0, 1})
+      for (const double b : {0.55, 0.6, 0.65, 0.75, 0.85})
+        for (const double c : {1.4, 1.45, 1.55, 0.95, 0.9}) {
+          CounterfortFixture::BuildCounterfortBlock();
+          DesignCase& bi = Block();
+          bi.Set検討パターン(pattern);
+          bi.Set残留水圧考慮(pattern == 2);
+          bi.SetDsSw(pattern == 1 ? 1 : 0);
+          bi.Set検討扶壁(0, b);
+          bi.Set検討扶壁(1, c);
+          Traction(20, -1.55);
+          LoadFaceList list;
+          std::int16_t areaFaces = 0;
+          const Lines lines = Draw(loadNo, list, areaFaces);
+          ++figures;
+          Lines upright;
+          for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            int x = 0, y = 0, size = 0, size2 = 0, turn = 0;
+            if (std::sscanf(lines[i].c_str(), "K %d %d %d %d %d", &x, &y, &size, &size2, &turn) == 5 && turn == 0) {
+              upright.push_back(lines[i]);
+              upright.push_back(lines[i + 1]);
+            }
+          }
+          const Lines crowded = CrowdedTexts(upright);
+          std::string all;
+          for (const std::string& p : crowded) all += "\n  " + p;
+          EXPECT_TRUE(crowded.empty()) << "pattern " << pattern << ", case " << loadNo << ", sections at " << b << " and "
+                                       << c << ":" << all;
+        }
+  EXPECT_EQ(figures, 150);
 }

@@ -55,8 +55,9 @@ inline std::array<PlanePoint, 4> ReadersBox(const TextRecord& t) {
   return box;
 }
 
-// Whether two such boxes overlap (separating axes), by more than a third
-// of a figure unit.
+// Whether two such boxes overlap (separating axes), by more than a unit
+// and a half (0.05 mm): the writer lets two boxes touch by half a unit,
+// and the records round each corner to a whole unit.
 inline bool BoxesMeet(const std::array<PlanePoint, 4>& p, const std::array<PlanePoint, 4>& q) {
   for (const auto* shape : {&p, &q})
     for (int i = 0; i < 4; ++i) {
@@ -72,7 +73,7 @@ inline bool BoxesMeet(const std::array<PlanePoint, 4>& p, const std::array<Plane
         qMin = std::min(qMin, (v.x * nx + v.y * ny) / len);
         qMax = std::max(qMax, (v.x * nx + v.y * ny) / len);
       }
-      if (pMax <= qMin + 0.3 || qMax <= pMin + 0.3) return false;
+      if (pMax <= qMin + 1.5 || qMax <= pMin + 1.5) return false;
     }
   return true;
 }
