@@ -180,10 +180,12 @@ void TractionArrow(const Figure& f) {
 // The change levels, 380 left of the wall line. A level's text stands on
 // its line, or hangs under it where the level above took that place; where
 // the texts of levels close by take both, it stands a text line or two
-// higher or hangs a line or two lower, on a leader from its line at its
-// end. The line stays at the level it marks, and where the text does not
-// stand on it, it runs on to the wall line, so that some of it shows beside
-// a text of a level close by that it passes.
+// higher or hangs a line or two lower, in the column of the levels' texts
+// in their order (no leader: the figure of a level written wider, on a
+// datum far from 0, keeps the records of the figure on a datum at 0). The
+// line stays at the level it marks, and where the text does not stand on
+// it, it runs on to the wall line, so that some of it shows beside a text
+// of a level close by that it passes.
 void LevelMarks(const Figure& f) {
   const std::int16_t fs = f.g.FontSize();
   for (double L : f.faces.levels) {
@@ -200,7 +202,6 @@ void LevelMarks(const Figure& f) {
     const std::size_t taken = f.g.TextClearG(text, places, 0, fs, false);
     const double w = static_cast<double>(LenAnsi(text)) * fs / 2.0;
     f.g.LineG(at, PlanePoint{taken == 0 ? at.x + w : P.x, P.y}, 0, 1);
-    if (taken >= 2) f.g.LineG(PlanePoint{at.x + w, places[taken].at.y}, PlanePoint{at.x + w, P.y}, 0, 1);
   }
 }
 
