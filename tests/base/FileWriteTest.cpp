@@ -227,8 +227,11 @@ TEST_F(TextFileTest, ANewFileReplacesWhateverHasItsNameButAFolder) {
          w.Close();
        }},
   };
+  // Whether or not the writer is told the name was free (in a report run,
+  // whatever was put there after the run read its folder).
+  for (const auto mode : {TextFile::WriteMode::NewFile, TextFile::WriteMode::NewFileInFreeName})
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
+    SCOPED_TRACE(std::string(c.kind) + (mode == TextFile::WriteMode::NewFile ? "" : ", seen free"));
     fs::remove_all(dir);
     fs::create_directory(dir);
     { std::ofstream(outside) << "outside"; }
@@ -243,7 +246,7 @@ TEST_F(TextFileTest, ANewFileReplacesWhateverHasItsNameButAFolder) {
       reader.open(p, std::ios::binary);
     }
     {
-      TextFile::Writer w(p, TextFile::WriteMode::NewFile);
+      TextFile::Writer w(p, mode);
       w.Line("new");
       w.Close();
     }
@@ -265,11 +268,11 @@ TEST_F(TextFileTest, ANewFileReplacesWhateverHasItsNameButAFolder) {
     fs::remove(tempDir / "second");
   }
 
-  {
+  for (const auto mode : {TextFile::WriteMode::NewFile, TextFile::WriteMode::NewFileInFreeName}) {
     fs::remove_all(dir);
     fs::create_directories(dir / "FIG01.PZK");
     try {
-      TextFile::Writer w(dir / "FIG01.PZK", TextFile::WriteMode::NewFile);
+      TextFile::Writer w(dir / "FIG01.PZK", mode);
       ADD_FAILURE() << "a folder was replaced";
     } catch (const TextFile::Error& e) {
       EXPECT_EQ(e.path, dir / "FIG01.PZK");
