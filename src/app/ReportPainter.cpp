@@ -309,8 +309,10 @@ void PinShapingLanguage() {
   const std::string saved = now ? now : "C";
   if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "C");
   // The first text laid out: the shaper reads its default language now and
-  // keeps it.
-  QTextLayout layout(QStringLiteral("'"), Font(100));
+  // keeps it, for every font. Laid out in the application's font, which the
+  // first window draws its texts in anyway: the report's font is loaded
+  // only once a report is laid out.
+  QTextLayout layout(QStringLiteral("'"), QFont());
   layout.beginLayout();
   layout.createLine();
   layout.endLayout();

@@ -257,8 +257,7 @@ void Writer::Fail(std::error_code reason, const std::filesystem::path& at) const
   throw Error("cannot write " + path_.string(), path_, reason, at);
 }
 
-void Writer::MakeOverName(const std::string& name) {
-  const int dir = nameFolder_.Fd();
+void Writer::MakeOverName(int dir, const std::string& name) {
   std::string temp;
   fd_ = CreateTemporaryAt(dir, temp, 0666 & rightsLimit_);
   if (fd_ < 0) Fail();
@@ -282,18 +281,22 @@ Writer::Writer(std::filesystem::path file, WriteMode mode, const Placement& plac
   nameFolder_ = OpenFolder(parent.empty() ? std::filesystem::path(".") : parent, failure);
   if (!nameFolder_.IsOpen()) Fail(failure.code, failure.code == OthersLink() ? failure.at : std::filesystem::path());
   if (place.folder && !nameFolder_.SameAs(*place.folder)) Fail(FolderReplaced(), parent);
-  Open(path_.filename().string());
+  Open(nameFolder_.Fd(), path_.filename().string());
 }
 
 Writer::Writer(const Folder& folder, const std::string& name, WriteMode mode, mode_t rightsLimit, gid_t group)
-    : path_(folder.Path() / name), nameFolder_(folder.Copy()), rightsLimit_(rightsLimit & 0777), mode_(mode) {
-  if (!nameFolder_.IsOpen()) Fail();
+    : path_(folder.Path() / name), rightsLimit_(rightsLimit & 0777), mode_(mode) {
+  // A new file needs its folder only to be made (a report writes dozens,
+  // each of which would otherwise hold a handle of the folder of its own).
+  const bool newFile = mode == WriteMode::NewFile || mode == WriteMode::NewFileInFreeName;
+  if (!newFile) nameFolder_ = folder.Copy();
+  if (!folder.IsOpen() || (!newFile && !nameFolder_.IsOpen())) Fail(folder.IsOpen() ? 0 : EBADF);
   const bool grouped = group != static_cast<gid_t>(-1) && !Atomic();
   // Born without a group's rights where a group is given: the group the
   // file is born with (the folder's, the user's own) may not be the one
   // that may read it, and a handle opened now would read all that follows.
   if (grouped) rightsLimit_ &= ~mode_t{070};
-  Open(name);
+  Open(newFile ? folder.Fd() : nameFolder_.Fd(), name);
   rightsLimit_ = rightsLimit & 0777;
   if (!grouped || fd_ < 0) return;
   // The group given, before any text is in the file, and only then its
@@ -318,14 +321,21 @@ mode_t Writer::Limit(const struct stat* old) const {
   return rightsLimit_ & (lastKnown_ && !same ? last_.rights & 0777 : 0777);
 }
 
-void Writer::Open(const std::string& name) {
+void Writer::Open(int dir, const std::string& name) {
   if (Atomic()) {
-    OpenAtomic(name);
+    OpenAtomic(dir, name);
     return;
   }
-  const int dir = nameFolder_.Fd();
-  if (mode_ == WriteMode::NewFile) {
+  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  if (mode_ == WriteMode::NewFile || mode_ == WriteMode::NewFileInFreeName) {
     pending_.reserve(kPrintFileRoom);
+    if (mode_ == WriteMode::NewFileInFreeName) {
+      // Made at once; a name taken since it was seen free is met as every
+      // name is below.
+      fd_ = ::openat(dir, name.c_str(), flags, 0666 & rightsLimit_);
+      if (fd_ >= 0) return;
+      if (errno != EEXIST) Fail();
+    }
     // Whatever has the name goes first (a link itself, never its target;
     // where nothing has it, the removal fails and that is all), and the new
     // file takes the name. A name taken again after the removal, or one
@@ -334,10 +344,10 @@ void Writer::Open(const std::string& name) {
     // first, rather than trying the name first, asks the system once less
     // for every file of a previous report.
     ::unlinkat(dir, name.c_str(), 0);
-    fd_ = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666 & rightsLimit_);
+    fd_ = ::openat(dir, name.c_str(), flags, 0666 & rightsLimit_);
     if (fd_ >= 0) return;
     if (errno != EEXIST) Fail();
-    MakeOverName(name);
+    MakeOverName(dir, name);
     return;
   }
   // As a stream opened for output: created or emptied, through a link
@@ -350,7 +360,7 @@ void Writer::Open(const std::string& name) {
   if (fd_ < 0) Fail();
 }
 
-void Writer::OpenAtomic(const std::string& name) {
+void Writer::OpenAtomic(int dir, const std::string& name) {
   const bool othersLinksReplaced = mode_ == WriteMode::AtomicReplacingOthersLinks;
   // A file its owner may not write is kept, whoever writes: the mode bits
   // decide, as the read-only attribute does where the data files come
@@ -359,7 +369,7 @@ void Writer::OpenAtomic(const std::string& name) {
   // it for writing would have failed.
   std::filesystem::path at;
   std::error_code refused =
-      FindReplaced(nameFolder_.Fd(), path_.parent_path(), name, othersLinksReplaced, folder_, shownFolder_, name_, at);
+      FindReplaced(dir, path_.parent_path(), name, othersLinksReplaced, folder_, shownFolder_, name_, at);
   if (!refused) refused = RefusalToReplace(folder_.Fd(), name_, othersLinksReplaced);
   if (refused == OthersLink() && at.empty()) at = shownFolder_ / name_;
   if (refused) Fail(refused, refused == OthersLink() ? at : std::filesystem::path());

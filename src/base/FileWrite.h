@@ -85,6 +85,12 @@ enum class WriteMode {
   // changes (a hard link of the old file keeps the old text). Nothing is
   // flushed: the new file is empty when it takes the name.
   NewFile,
+  // NewFile for a name the caller has just seen free (a report run that
+  // read its folder): the file is made under the name at once, and only
+  // where the name is taken after all (made or linked since) does whatever
+  // has it go first, as NewFile removes it. A link is never followed
+  // either way.
+  NewFileInFreeName,
 };
 
 // Where a file goes beyond its path.
@@ -117,10 +123,13 @@ class Writer {
   // Every writer names its mode: none is taken for granted.
   Writer(std::filesystem::path path, WriteMode mode, const Placement& place = {});
   // The file name in the open folder (its path is the folder's path /
-  // name): nothing of the folder's path is walked again. A new file takes
-  // no more permission bits than rightsLimit (and the process's mask), and
-  // the group group when one is given (not -1): where the user cannot give
-  // it that group, the file has no rights of a group (NewFile mode).
+  // name): nothing of the folder's path is walked again. The NewFile
+  // modes use the folder only while the writer is made and keep no handle
+  // of it (NameFolder is not open); the other modes keep one. A new file
+  // takes no more permission bits than rightsLimit (and the process's
+  // mask), and the group group when one is given (not -1): where the user
+  // cannot give it that group, the file has no rights of a group (NewFile
+  // mode).
   Writer(const Folder& folder, const std::string& name, WriteMode mode, mode_t rightsLimit = 0777,
          gid_t group = static_cast<gid_t>(-1));
   ~Writer();
@@ -152,7 +161,8 @@ class Writer {
   void Close();
   const std::filesystem::path& Path() const { return path_; }
   // The folder the file's name is in, as the writer reached it (open while
-  // the writer lives).
+  // the writer lives; not open for a NewFile writer made in an open
+  // folder).
   const Folder& NameFolder() const { return nameFolder_; }
   // After Close of an Atomic writer: the permission bits the file took.
   mode_t Rights() const { return rights_; }
@@ -165,13 +175,13 @@ class Writer {
   bool FolderSharedWithoutSticky() const;
 
  private:
-  // Opens or makes the file name in the open folder.
-  void Open(const std::string& name);
-  void OpenAtomic(const std::string& name);
+  // Opens or makes the file name in the open folder dir.
+  void Open(int dir, const std::string& name);
+  void OpenAtomic(int dir, const std::string& name);
   void CloseAtomic();
   // Makes the new file under a temporary name and renames it over the
   // name.
-  void MakeOverName(const std::string& name);
+  void MakeOverName(int dir, const std::string& name);
   // The error of the file with the system's reason (errno unless told),
   // or with a refusal of the program's, said of the place at.
   [[noreturn]] void Fail(int reason = 0) const;

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -42,7 +43,7 @@ using MadeNames = std::map<std::string, std::string>;
 // case from a name made there (a symbolic link goes itself, never its
 // target); a folder of such a name stays, and so does a file that cannot
 // be removed.
-void RemoveOtherCaseOf(const TextFile::Folder& folder, const std::vector<std::string>& names,
+void RemoveOtherCaseOf(const TextFile::Folder& folder, const std::set<std::string>& names,
                        const MadeNames& made) {
   for (const std::string& other : names) {
     const auto name = made.find(TextFile::UpperAscii(other));
@@ -57,8 +58,8 @@ void RemoveOtherCaseOf(const TextFile::Folder& folder, const std::vector<std::st
 // whatever else changed the folder meanwhile is seen.
 void RemoveOtherCase(const TextFile::Folder& folder, const MadeNames& made) {
   std::error_code ec;
-  std::vector<std::string> names;
-  for (TextFile::FolderEntry& entry : TextFile::ReadFolderAt(folder, ec)) names.push_back(std::move(entry.name));
+  std::set<std::string> names;
+  for (TextFile::FolderEntry& entry : TextFile::ReadFolderAt(folder, ec)) names.insert(std::move(entry.name));
   RemoveOtherCaseOf(folder, names, made);
 }
 
@@ -134,13 +135,18 @@ OutputFile OpenOutput(std::string_view fileName, const FileRights& rights) {
 }
 
 OutputFile OpenOutput(Run& run, std::string_view fileName) {
-  const std::string name(fileName);
+  std::string name(fileName);
+  // A name the run's clearing did not find in the folder, nor the run
+  // made since, is made at once (TextFile::WriteMode::NewFileInFreeName):
+  // a first report asks the system nothing for the names it finds free.
+  const bool free = run.names_ && !run.names_->contains(name);
   OutputFile file;
-  file.writer_ = std::make_unique<TextFile::Writer>(run.OpenedFolder(), name, TextFile::WriteMode::NewFile,
-                                                    run.rights_.bits, run.rights_.group);
-  file.name_ = name;
+  file.writer_ = std::make_unique<TextFile::Writer>(
+      run.OpenedFolder(), name, free ? TextFile::WriteMode::NewFileInFreeName : TextFile::WriteMode::NewFile,
+      run.rights_.bits, run.rights_.group);
   run.made_[TextFile::UpperAscii(name)] = name;
-  if (run.names_) run.names_->push_back(name);
+  if (run.names_) run.names_->insert(name);
+  file.name_ = std::move(name);
   return file;
 }
 
@@ -233,14 +239,14 @@ namespace {
 // One reading of the folder: the print description files go, and the
 // names of the rest are put in kept, when given, for a run's letter-case
 // cleanup.
-void ClearIn(const TextFile::Folder& folder, const FileRights& rights, std::vector<std::string>* kept) {
+void ClearIn(const TextFile::Folder& folder, const FileRights& rights, std::set<std::string>* kept) {
   const std::filesystem::path& shown = folder.Path();
   const bool keepNames = kept != nullptr;
   // The dummy file proves the folder takes a new file. It is made as every
   // print file is made, so that a link of this name is replaced rather than
   // written through.
   TextFile::Writer(folder, "dummy.pdt", TextFile::WriteMode::NewFile, rights.bits, rights.group).Close();
-  std::vector<std::string> names;
+  std::set<std::string> names;
   std::vector<std::string> descriptions;
   std::error_code ec;
   for (TextFile::FolderEntry& entry : TextFile::ReadFolderAt(folder, ec)) {
@@ -260,7 +266,7 @@ void ClearIn(const TextFile::Folder& folder, const FileRights& rights, std::vect
     if (description && regular())
       descriptions.push_back(name);
     else if (keepNames)
-      names.push_back(std::move(entry.name));
+      names.insert(std::move(entry.name));
   }
   if (ec) throw TextFile::Error("cannot read the print folder", shown, ec);
   // A link goes itself, never the file it leads to.
@@ -279,7 +285,7 @@ void ClearPrintFiles(Run& run) {
     ClearIn(folder, run.rights_, nullptr);
     return;
   }
-  std::vector<std::string> names;
+  std::set<std::string> names;
   ClearIn(folder, run.rights_, &names);
   run.names_ = std::move(names);
 }

@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -189,8 +190,9 @@ class Run {
   // Once the run has cleared the print folder, the names that the
   // clearing found there and left, and every name made since: the end of
   // the run removes the files of another letter case from these, without
-  // reading the folder a second time.
-  std::optional<std::vector<std::string>> names_;
+  // reading the folder a second time; a file whose name is none of these
+  // is made without first removing what had its name.
+  std::optional<std::set<std::string>> names_;
   // The time every chapter of the run is stamped with: the time of its
   // first stamp line (a run that waits for the engineer, as the
   // hanging-bar dialog does, would otherwise give its chapters two times).

@@ -227,49 +227,53 @@ TEST_F(TextFileTest, ANewFileReplacesWhateverHasItsNameButAFolder) {
          w.Close();
        }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
-    fs::remove_all(dir);
-    fs::create_directory(dir);
-    { std::ofstream(outside) << "outside"; }
-    const auto p = dir / "FIG01.PZK";
-    c.plant(p);
-    // A reader that holds the old file open, as a viewer of the last report
-    // does.
-    std::ifstream reader;
-    std::string old;
-    if (fs::is_regular_file(fs::symlink_status(p))) {
-      old = RawBytes(p);
-      reader.open(p, std::ios::binary);
+  // Whether or not the writer is told the name was free (in a report run,
+  // whatever was put there after the run read its folder).
+  for (const auto mode : {TextFile::WriteMode::NewFile, TextFile::WriteMode::NewFileInFreeName}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.kind) + (mode == TextFile::WriteMode::NewFile ? "" : ", seen free"));
+      fs::remove_all(dir);
+      fs::create_directory(dir);
+      { std::ofstream(outside) << "outside"; }
+      const auto p = dir / "FIG01.PZK";
+      c.plant(p);
+      // A reader that holds the old file open, as a viewer of the last report
+      // does.
+      std::ifstream reader;
+      std::string old;
+      if (fs::is_regular_file(fs::symlink_status(p))) {
+        old = RawBytes(p);
+        reader.open(p, std::ios::binary);
+      }
+      {
+        TextFile::Writer w(p, mode);
+        w.Line("new");
+        w.Close();
+      }
+      if (reader.is_open()) {
+        const std::string held((std::istreambuf_iterator<char>(reader)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(held, old);
+      }
+      EXPECT_FALSE(fs::is_symlink(p));
+      EXPECT_EQ(RawBytes(p), "new\r\n");
+      EXPECT_EQ(fs::status(p).permissions(), fs::status(outside).permissions());  // as any new file
+      EXPECT_EQ(RawBytes(outside), "outside");
+      if (fs::exists(dir / "installed.PZK")) {
+        EXPECT_EQ(RawBytes(dir / "installed.PZK"), "installed");
+      }
+      if (fs::exists(tempDir / "second")) {
+        EXPECT_EQ(RawBytes(tempDir / "second"), "old");
+      }
+      EXPECT_FALSE(fs::exists(tempDir / "nowhere"));
+      fs::remove(tempDir / "second");
     }
-    {
-      TextFile::Writer w(p, TextFile::WriteMode::NewFile);
-      w.Line("new");
-      w.Close();
-    }
-    if (reader.is_open()) {
-      const std::string held((std::istreambuf_iterator<char>(reader)), std::istreambuf_iterator<char>());
-      EXPECT_EQ(held, old);
-    }
-    EXPECT_FALSE(fs::is_symlink(p));
-    EXPECT_EQ(RawBytes(p), "new\r\n");
-    EXPECT_EQ(fs::status(p).permissions(), fs::status(outside).permissions());  // as any new file
-    EXPECT_EQ(RawBytes(outside), "outside");
-    if (fs::exists(dir / "installed.PZK")) {
-      EXPECT_EQ(RawBytes(dir / "installed.PZK"), "installed");
-    }
-    if (fs::exists(tempDir / "second")) {
-      EXPECT_EQ(RawBytes(tempDir / "second"), "old");
-    }
-    EXPECT_FALSE(fs::exists(tempDir / "nowhere"));
-    fs::remove(tempDir / "second");
   }
 
-  {
+  for (const auto mode : {TextFile::WriteMode::NewFile, TextFile::WriteMode::NewFileInFreeName}) {
     fs::remove_all(dir);
     fs::create_directories(dir / "FIG01.PZK");
     try {
-      TextFile::Writer w(dir / "FIG01.PZK", TextFile::WriteMode::NewFile);
+      TextFile::Writer w(dir / "FIG01.PZK", mode);
       ADD_FAILURE() << "a folder was replaced";
     } catch (const TextFile::Error& e) {
       EXPECT_EQ(e.path, dir / "FIG01.PZK");

@@ -302,8 +302,9 @@ TEST_F(ReportFilesFiles, NamesWrittenOnTheWayAreSeenAndFilesAreMadeAnew) {
 // In a report run the names the clearing found tell which files are there
 // already; each is still replaced by a new file as outside a run: a
 // second name of the old file keeps the old text, a link's target stays,
-// a read-only file goes. A file that appears after the clearing, and a
-// name that went, are met as they are. The previous report's own files
+// a read-only file goes. A file or a link that appears after the clearing
+// (under a name the run takes for free), and a name that went, are met as
+// they are. The previous report's own files
 // are made anew as well, also one written twice in the run (here while the
 // first writer is still open): a viewer that holds a file of the previous
 // report open keeps reading its text, and a file whose bits were changed
@@ -335,17 +336,18 @@ TEST_F(ReportFilesFiles, InAReportRunTheFilesFoundAreReplacedByNewFiles) {
     ReportFiles::Run run;
     ReportFiles::ClearPrintFiles(run);
     Touch(folder / "VT_502a.PZK");
+    fs::create_symlink(tempDir / "outside.txt", folder / "VT_902a.PZK");
     fs::remove(folder / "VT_402a.PZK");
-    for (const char* name :
-         {"VT_108.PZK", "VT_202A.PZK", "VT_302a.PZK", "VT_402a.PZK", "VT_502a.PZK", "VT_602a.PZK", "VT_702a.PZK"})
+    for (const char* name : {"VT_108.PZK", "VT_202A.PZK", "VT_302a.PZK", "VT_402a.PZK", "VT_502a.PZK",
+                             "VT_602a.PZK", "VT_702a.PZK", "VT_902a.PZK"})
       ReportFiles::OpenFigureFile(run, name, "c", 1, 2).Close();
     ReportFiles::OutputFile first =
         ReportFiles::OpenFigureFile(run, "VT_802a.PZK", "the first writer's longer caption", 1, 2);
     ReportFiles::OpenFigureFile(run, "VT_802a.PZK", "c", 1, 2).Close();
     first.Close();
   }
-  const std::set<std::string> names{"VT_108.PZK",  "VT_202A.PZK", "VT_302a.PZK", "VT_402a.PZK",
-                                    "VT_502a.PZK", "VT_602a.PZK", "VT_702a.PZK", "VT_802a.PZK"};
+  const std::set<std::string> names{"VT_108.PZK",  "VT_202A.PZK", "VT_302a.PZK", "VT_402a.PZK", "VT_502a.PZK",
+                                    "VT_602a.PZK", "VT_702a.PZK", "VT_802a.PZK", "VT_902a.PZK"};
   EXPECT_EQ(FolderNames(folder), names);
   for (const std::string& name : names) {
     EXPECT_FALSE(fs::is_symlink(folder / name)) << name;
