@@ -163,8 +163,8 @@ class DesignCase {
   void SetDsHH(double v) { AssignIfChanged(DsHH_, v); }
   double DsKh() const { return DsKh_; }
   void SetDsKh(double v) { AssignIfChanged(DsKh_, v); }
-  // C0 by face (C0項目); STnm item 0 main bars, 1 hanging bars; Wlim Sw 0
-  // outer (lower) bars, 1 inner (upper) bars. Other keys: "項目が異常です".
+  // C0 by face (C0項目); STnm by the bars (鉄筋種類項目); Wlim by the face
+  // of the bars (Wlim項目). Other keys: "項目が異常です".
   double C0(C0項目 item) const { return C0(ItemIndex(item)); }
   void SetC0(C0項目 item, double vData) { SetC0(ItemIndex(item), vData); }
   std::string STnm(鉄筋種類項目 item) const { return STnm(ItemIndex(item)); }
@@ -240,8 +240,7 @@ class DesignCase {
   double 寸法(寸法項目 item) const;
   void Set寸法(寸法項目 item, double vData);
  private:
-  // By the item's key: the case's own bodies only (the data file keeps the
-  // stored arrays through StoredFields(); everything else names the item).
+  // By the item's key: the case's own bodies only.
   double 寸法(std::int32_t item) { return 寸法(static_cast<寸法項目>(item)); }
   double 寸法(std::int32_t item) const { return 寸法(static_cast<寸法項目>(item)); }
   void Set寸法(std::int32_t item, double vData) { Set寸法(static_cast<寸法項目>(item), vData); }
@@ -259,7 +258,7 @@ class DesignCase {
   // ---------------------------------------------------------------- general design conditions
   // (Conditions.cpp) Keyed tables; other keys: "項目が異常です".
   // 潮位 (m), 単重 (kN/m3), 許容応力度 (N/mm2) and かぶり (cm) by their
-  // items (InputItems.h); 鉄筋Type 0 main bars, 1 hanging bars.
+  // items (InputItems.h); 鉄筋Type by the bars (鉄筋種類項目).
   double 潮位(潮位項目 item) const { return 潮位(ItemIndex(item)); }
   void Set潮位(潮位項目 item, double vData) { Set潮位(ItemIndex(item), vData); }
   double 単重(単重項目 item) const { return 単重(ItemIndex(item)); }
@@ -271,8 +270,7 @@ class DesignCase {
   std::string 鉄筋Type(鉄筋種類項目 item) const { return 鉄筋Type(ItemIndex(item)); }
   void Set鉄筋Type(鉄筋種類項目 item, const std::string& vData) { Set鉄筋Type(ItemIndex(item), vData); }
  private:
-  // By the item's key: the case's own bodies only (the data file keeps the
-  // stored arrays through StoredFields(); everything else names the item).
+  // By the item's key: the case's own bodies only.
   double 潮位(std::int32_t item) const;
   void Set潮位(std::int32_t item, double vData);
   double 単重(std::int32_t item) const;
@@ -352,7 +350,7 @@ class DesignCase {
   //   荷重残留水圧  points 0-1: 1→0, 2→1, 128→5, 256→6
   //   荷重引波圧    points 0-2: 1→0, 128→5
   //   荷重地盤反力  points 0-2: 16→2, 32→3, 64→4, 272→7 (point 0 p1, 1 p2,
-  //                 2 the contact length b)
+  //                 2 the contact length b: 地盤反力項目)
   // The earth-pressure point number may also equal the point count of the
   // key's profile (荷重土圧数(1) for keys 2, 32, 64, else 荷重土圧数(0)).
   // A bad point number: "荷重番号が異常です"; a bad key: "項目名が異常".
@@ -367,8 +365,7 @@ class DesignCase {
   double 荷重地盤反力(地盤反力項目 item, std::int32_t key) const { return 荷重地盤反力(ItemIndex(item), key); }
   void Set荷重地盤反力(地盤反力項目 item, std::int32_t key, double vData) { Set荷重地盤反力(ItemIndex(item), key, vData); }
  private:
-  // By the item's key: the case's own bodies only (the data file keeps the
-  // stored arrays through StoredFields(); everything else names the item).
+  // By the item's key: the case's own bodies only.
   double 荷重地盤反力(std::int16_t no, std::int32_t Index) const;
   void Set荷重地盤反力(std::int16_t no, std::int32_t Index, double vData);
  public:
@@ -379,8 +376,7 @@ class DesignCase {
   double 限界状態荷重揚圧力(揚圧力項目 item) const { return 限界状態荷重揚圧力(ItemIndex(item)); }
   void Set限界状態荷重揚圧力(揚圧力項目 item, double vData) { Set限界状態荷重揚圧力(ItemIndex(item), vData); }
  private:
-  // By the item's key: the case's own bodies only (the data file keeps the
-  // stored arrays through StoredFields(); everything else names the item).
+  // By the item's key: the case's own bodies only.
   double 荷重揚圧力(std::int32_t item) const;
   void Set荷重揚圧力(std::int32_t item, double vData);
   double 限界状態荷重揚圧力(std::int32_t item) const;
@@ -405,8 +401,7 @@ class DesignCase {
   double 形状標高(形状標高項目 item) const { return 形状標高(ItemIndex(item)); }
   void Set形状標高(形状標高項目 item, double vData) { Set形状標高(ItemIndex(item), vData); }
  private:
-  // By the item's key: the case's own bodies only (the data file keeps the
-  // stored arrays through StoredFields(); everything else names the item).
+  // By the item's key: the case's own bodies only.
   double 形状標高(std::int32_t item);
   double 形状標高(std::int32_t item) const;
   void Set形状標高(std::int32_t item, double vData);
@@ -537,8 +532,7 @@ class DesignCase {
   double 吊筋(吊筋項目 item) const { return 吊筋(ItemIndex(item)); }
   void Set吊筋(吊筋項目 item, double vData) { Set吊筋(ItemIndex(item), vData); }
  private:
-  // By the item's key: the case's own bodies only (the data file keeps the
-  // stored arrays through StoredFields(); everything else names the item).
+  // By the item's key: the case's own bodies only.
   double 吊筋(std::int32_t item);
   double 吊筋(std::int32_t item) const;
   void Set吊筋(std::int32_t item, double vData);
@@ -548,8 +542,7 @@ class DesignCase {
   // items: "項目名が異常".
   double 吊筋入力(吊筋項目 item) const { return 吊筋入力(ItemIndex(item)); }
  private:
-  // By the item's key: the case's own bodies only (the data file keeps the
-  // stored arrays through StoredFields(); everything else names the item).
+  // By the item's key: the case's own bodies only.
   double 吊筋入力(std::int32_t item) const;
  public:
   // With three bars, the height the slings to the two front-wall bars fall
@@ -828,8 +821,8 @@ class DesignCase {
   // Highest and lowest level a load diagram of the case key has to show.
   double 標高Max(std::int32_t item = LoadCase::kNormal) const;
   double 標高Min(std::int32_t item = LoadCase::kNormal) const;
-  // Level differences against the residual water level: 0 crown, 1 fill,
-  // 2 water above the top of the base slab.
+  // Level differences against the residual water level (水位差項目): the
+  // crown, the fill, the water above the top of the base slab.
   double 高さ(水位差項目 item) const;
   // Level of the ground surface over the base slab at PosX; 0 outside the
   // base slab. The 0 is no level: whether PosX has ground over the slab is
