@@ -65,7 +65,7 @@ inline bool MakeFullCase(std::int16_t method) {
   } else {
     b.Set示方Sw(1);
     b.SetK2007Sw(1);
-    for (std::int32_t item = 0; item < 6; ++item) b.SetC0(item, 2.0);
+    for (std::int32_t item = 0; item < 6; ++item) b.SetC0(static_cast<C0項目>(item), 2.0);
     for (int p = 0; p <= 3; ++p)
       for (int s = 0; s <= 1; ++s) {
         Session::CurrentCase().FrontWallBarKind1[p][s] = 5;
@@ -90,13 +90,13 @@ inline bool MakeFullCase(std::int16_t method) {
   const std::pair<int, double> dims[] = {{0, 6.0},  {1, 5.5},  {2, 0.6},  {4, 4.5},  {5, 0.5},  {7, 1.2},
                                          {8, 0.6},  {9, 0.3},  {12, 0.4}, {13, 0.25}, {14, 0.6}, {15, 0.6},
                                          {16, 3.6}, {17, 1.2}};
-  for (const auto& [item, value] : dims) b.Set寸法(item, value);
-  b.Set形状標高(0, 2.0);
-  b.Set形状標高(1, 2.0);
-  b.Set形状標高(3, -3.5);
-  b.Set潮位(0, 1.6);
-  b.Set潮位(1, 0.0);
-  b.Set潮位(2, 0.5);
+  for (const auto& [item, value] : dims) b.Set寸法(static_cast<寸法項目>(item), value);
+  b.Set形状標高(形状標高項目::天端高, 2.0);
+  b.Set形状標高(形状標高項目::盛土高, 2.0);
+  b.Set形状標高(形状標高項目::ブロック据付高, -3.5);
+  b.Set潮位(潮位項目::HWL, 1.6);
+  b.Set潮位(潮位項目::LWL, 0.0);
+  b.Set潮位(潮位項目::RWL, 0.5);
   b.Set上載荷重(16, 10.0);
   b.Set上載荷重(32, 5.0);
   const double level[4] = {2.0, -0.5, -0.5, -3.5};
@@ -120,8 +120,8 @@ inline bool MakeFullCase(std::int16_t method) {
     b.Set荷重残留水圧(1, key, 5.0);
   }
   for (std::int32_t key : {16, 32, 64}) {
-    b.Set荷重地盤反力(0, key, 140.0);
-    b.Set荷重地盤反力(1, key, 70.0);
+    b.Set荷重地盤反力(地盤反力項目::前端強度, key, 140.0);
+    b.Set荷重地盤反力(地盤反力項目::後端強度, key, 70.0);
   }
   b.SetDsSw(1);
   b.SetDsLv(0.5);
@@ -134,10 +134,10 @@ inline bool MakeFullCase(std::int16_t method) {
   b.Set検討扶壁(1, 3.0);
   b.Set吊筋数(2);
   b.Set吊筋Dptn(1);
-  b.Set吊筋(0, 1.0);
-  b.Set吊筋(1, 3.0);
-  b.Set吊筋(2, 2.0);
-  b.Set吊筋(3, 0.6);
+  b.Set吊筋(吊筋項目::扶壁側設置幅, 1.0);
+  b.Set吊筋(吊筋項目::吊筋間隔大, 3.0);
+  b.Set吊筋(吊筋項目::吊点立上り高, 2.0);
+  b.Set吊筋(吊筋項目::扶壁側設置高, 0.6);
   return b.DataCheck() == 0 && b.有効();
 }
 
@@ -154,21 +154,21 @@ inline std::string MakeLargestBlock(std::int16_t method) {
   const std::pair<int, double> dims[] = {{0, 15.0}, {1, H},    {2, 0.4},  {4, 15.0}, {5, 0.4},  {7, 7.5},
                                          {8, 0.4},  {9, 0.2},  {12, 0.4}, {13, 0.2}, {14, 14.6}, {15, 14.6},
                                          {16, 11.0}, {17, 2.0}};
-  for (const auto& [item, value] : dims) b.Set寸法(item, value);
-  b.Set形状標高(0, 1.5);
-  b.Set形状標高(1, 1.5);
-  b.Set形状標高(3, 1.5 - H);
-  b.Set単重(0, 35.0);
-  b.Set単重(1, 35.0);
-  b.Set単重(2, 12.0);
+  for (const auto& [item, value] : dims) b.Set寸法(static_cast<寸法項目>(item), value);
+  b.Set形状標高(形状標高項目::天端高, 1.5);
+  b.Set形状標高(形状標高項目::盛土高, 1.5);
+  b.Set形状標高(形状標高項目::ブロック据付高, 1.5 - H);
+  b.Set単重(単重項目::無筋コンクリート, 35.0);
+  b.Set単重(単重項目::鉄筋コンクリート, 35.0);
+  b.Set単重(単重項目::海水, 12.0);
   for (int layer = 0; layer < 3; ++layer) {
-    b.Set単重(3 + 3 * layer, 30.0);
-    b.Set単重(4 + 3 * layer, 20.0);
-    b.Set単重(5 + 3 * layer, 30.0);
+    b.Set単重(static_cast<単重項目>(3 + 3 * layer), 30.0);
+    b.Set単重(static_cast<単重項目>(4 + 3 * layer), 20.0);
+    b.Set単重(static_cast<単重項目>(5 + 3 * layer), 30.0);
   }
-  b.Set潮位(0, 1.5);
-  b.Set潮位(2, 1.5);
-  b.Set潮位(1, -8.5);
+  b.Set潮位(潮位項目::HWL, 1.5);
+  b.Set潮位(潮位項目::RWL, 1.5);
+  b.Set潮位(潮位項目::LWL, -8.5);
   for (std::int32_t key : {16, 32, 64}) b.Set上載荷重(key, 80.0);
   const double level[4] = {1.5, -6.0, -6.0, 1.5 - H};
   const double normal[4] = {20.0, 60.0, 60.0, 100.0};
@@ -185,8 +185,8 @@ inline std::string MakeLargestBlock(std::int16_t method) {
     b.Set荷重残留水圧(1, key, 100.0);
   }
   for (std::int32_t key : {16, 32, 64}) {
-    b.Set荷重地盤反力(0, key, 400.0);
-    b.Set荷重地盤反力(1, key, 400.0);
+    b.Set荷重地盤反力(地盤反力項目::前端強度, key, 400.0);
+    b.Set荷重地盤反力(地盤反力項目::後端強度, key, 400.0);
   }
   b.SetDsLv(1.5);
   b.SetDsHH(25.0);
@@ -195,10 +195,10 @@ inline std::string MakeLargestBlock(std::int16_t method) {
   for (std::int16_t i = 0; i < 4; ++i) b.Set検討前壁(i, frontWall[i]);
   b.Set検討扶壁(0, 5.0);
   b.Set検討扶壁(1, 10.0);
-  b.Set吊筋(0, 5.0);
-  b.Set吊筋(1, 10.0);
-  b.Set吊筋(2, 10.0);
-  b.Set吊筋(3, 5.0);
+  b.Set吊筋(吊筋項目::扶壁側設置幅, 5.0);
+  b.Set吊筋(吊筋項目::吊筋間隔大, 10.0);
+  b.Set吊筋(吊筋項目::吊点立上り高, 10.0);
+  b.Set吊筋(吊筋項目::扶壁側設置高, 5.0);
   if (b.DataCheck() != 0 || !b.有効()) {
     const std::string why = b.Check().refusal.message;
     return why.empty() ? "the check refuses the largest block" : why;

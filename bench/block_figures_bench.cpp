@@ -23,26 +23,26 @@ void MakeCase() {
   b.SetNCounterfort(1);
   const double dims[][2] = {{0, 4.0}, {1, 3.0}, {2, 0.5},  {4, 3.0},  {5, 0.4},  {7, 1.0},  {8, 0.3},
                             {9, 0.2}, {12, 0.4}, {13, 0.2}, {14, 0.5}, {15, 0.5}, {16, 2.0}, {17, 1.0}};
-  for (const auto& d : dims) b.Set寸法(static_cast<std::int32_t>(d[0]), d[1]);
-  b.Set形状標高(0, 2.0);
-  b.Set形状標高(1, 1.5);
-  b.Set形状標高(3, -3.0);
-  b.Set形状標高(4, -0.5);
-  b.Set潮位(2, 0.4);
+  for (const auto& d : dims) b.Set寸法(static_cast<寸法項目>(static_cast<std::int32_t>(d[0])), d[1]);
+  b.Set形状標高(形状標高項目::天端高, 2.0);
+  b.Set形状標高(形状標高項目::盛土高, 1.5);
+  b.Set形状標高(形状標高項目::ブロック据付高, -3.0);
+  b.Set形状標高(形状標高項目::裏込土境界線1, -0.5);
+  b.Set潮位(潮位項目::RWL, 0.4);
   b.Set土圧B層(true);
   b.Set検討前壁(0, 0.5);
-  b.Set吊筋(0, 0.5);
-  b.Set吊筋(1, 2.0);
-  b.Set吊筋(2, 1.0);
-  b.Set吊筋(3, 2.0);
-  b.Set吊筋(4, 1.9);
+  b.Set吊筋(吊筋項目::扶壁側設置幅, 0.5);
+  b.Set吊筋(吊筋項目::吊筋間隔大, 2.0);
+  b.Set吊筋(吊筋項目::吊点立上り高, 1.0);
+  b.Set吊筋(吊筋項目::扶壁側設置高, 2.0);
+  b.Set吊筋(吊筋項目::重心位置, 1.9);
   b.Set吊筋数(1);
-  b.底盤上載荷重(1, b.寸法(3), 16);
+  b.底盤上載荷重(1, b.寸法(寸法項目::全奥行), 16);
 }
 
 void DrawAll(bool write) {
   DesignCase& b = Session::CurrentCase();
-  const double H = b.寸法(1), L = b.寸法(3), B = b.寸法(0);
+  const double H = b.寸法(寸法項目::全高さ), L = b.寸法(寸法項目::全奥行), B = b.寸法(寸法項目::全幅);
   FigureBench::Figure("VT_108.PZK", write, [&](ReportFiles::OutputFile& f) {
     const double scale =
         BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{2500, 600}, 1500, 1800, PlaneRect(0, H, std::max(B, L), 0), 1, 7).scale;
@@ -68,7 +68,7 @@ void DrawAll(bool write) {
   });
   FigureBench::Figure("VT_720.PZK", write, [&](ReportFiles::OutputFile& f) {
     const double scale =
-        BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, H + b.吊筋(2), L, 0), 2, 0x0801).scale;
+        BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, H + b.吊筋(吊筋項目::吊点立上り高), L, 0), 2, 0x0801).scale;
     BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801, scale);
   });
 }

@@ -35,7 +35,7 @@ class CaseFolder {
     c.Set業務名称("ベンチマーク 岸壁");
     c.Set検討パターン(2);
     c.Set形状種類(0);
-    for (int k : {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15}) c.Set寸法(k, 0.5 + 0.25 * k);
+    for (int k : {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15}) c.Set寸法(static_cast<寸法項目>(k), 0.5 + 0.25 * k);
     std::string target = DataFile().string();
     SaveDataFile(c, changes, target, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars()));
   }
@@ -100,7 +100,7 @@ void BM_StoreTypedValue(benchmark::State& state) {
   double h = 5.0;
   for (auto _ : state) {
     h = h == 5.0 ? 5.5 : 5.0;
-    c.Set寸法(1, h);
+    c.Set寸法(寸法項目::全高さ, h);
   }
 }
 BENCHMARK(BM_StoreTypedValue)->Unit(benchmark::kNanosecond);
@@ -109,7 +109,7 @@ void BM_SaveQuestionAsked(benchmark::State& state) {
   CaseFolder folder;
   DesignCase& c = Session::CurrentCase();
   LoadDataFile(c, folder.changes, folder.DataFile().string());
-  c.Set寸法(1, c.寸法(1) + 0.5);
+  c.Set寸法(寸法項目::全高さ, c.寸法(寸法項目::全高さ) + 0.5);
   for (auto _ : state) benchmark::DoNotOptimize(folder.changes.Modified(c));
 }
 BENCHMARK(BM_SaveQuestionAsked)->Unit(benchmark::kMicrosecond);

@@ -35,34 +35,34 @@ void SetCase(std::int16_t pattern) {
   FrontWallCase(pattern, true);
   DesignCase& bi = Session::CurrentCase();
   bi.Set形状種類(1);
-  bi.Set寸法(0, 5.0);
-  bi.Set寸法(4, 4.0);
-  bi.Set寸法(5, 0.4);
-  bi.Set寸法(7, 2.0);
-  bi.Set寸法(16, 2.5);
-  bi.Set寸法(17, 1.25);
+  bi.Set寸法(寸法項目::全幅, 5.0);
+  bi.Set寸法(寸法項目::奥行長, 4.0);
+  bi.Set寸法(寸法項目::前壁厚, 0.4);
+  bi.Set寸法(寸法項目::フーチング長, 2.0);
+  bi.Set寸法(寸法項目::扶壁間長, 2.5);
+  bi.Set寸法(寸法項目::張出長, 1.25);
   bi.SetNCounterfort(1);
   bi.SetBaseSlabSt(1);
   bi.Set検討底盤(1);
-  bi.Set形状標高(0, 3.5);
-  bi.Set形状標高(1, 5.5);
-  bi.Set潮位(2, -5.0);
+  bi.Set形状標高(形状標高項目::天端高, 3.5);
+  bi.Set形状標高(形状標高項目::盛土高, 5.5);
+  bi.Set潮位(潮位項目::RWL, -5.0);
   bi.SetDsSw(1);
   bi.SetDsLv(5.0);
   bi.SetDsKh(0.2);
   bi.SetDsHH(5.0);
   for (std::int16_t i = 0; i < 4; ++i) bi.Set検討前壁(i, 0.5 + 1.5 * i);
   for (std::int32_t key : {16, 32, 64}) {
-    bi.Set荷重地盤反力(0, key, 140);
-    bi.Set荷重地盤反力(1, key, key == 16 ? 70 : Numerics::NoValue);
-    bi.Set荷重地盤反力(2, key, 4.05);
+    bi.Set荷重地盤反力(地盤反力項目::前端強度, key, 140);
+    bi.Set荷重地盤反力(地盤反力項目::後端強度, key, key == 16 ? 70 : Numerics::NoValue);
+    bi.Set荷重地盤反力(地盤反力項目::接地長, key, 4.05);
   }
   bi.Set揚圧力考慮(true);
-  bi.Set荷重揚圧力(0, 20);
-  bi.Set荷重揚圧力(1, 1.0);
+  bi.Set荷重揚圧力(揚圧力項目::揚圧力強度, 20);
+  bi.Set荷重揚圧力(揚圧力項目::フーチングからの距離, 1.0);
   bi.Set限界状態揚圧力考慮(true);
-  bi.Set限界状態荷重揚圧力(0, 20);
-  bi.Set限界状態荷重揚圧力(1, 1.0);
+  bi.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 20);
+  bi.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 1.0);
   bi.SetK2007Sw(1);
   const double x[4] = {2.0, 4.0, 6.0, 4.05};
   for (int p = 0; p < 4; ++p) {
@@ -81,7 +81,7 @@ void SetCase(std::int16_t pattern) {
 
 void DrawFigures(ReportFiles::OutputFile& f) {
   DesignCase& bi = Session::CurrentCase();
-  const double D = bi.寸法(3), R = bi.荷重地盤max();
+  const double D = bi.寸法(寸法項目::全奥行), R = bi.荷重地盤max();
   for (std::int16_t i = 0; i < 2; ++i) {
     const std::int32_t key = bi.Target荷重(i);
     const PlaneRect front(0, bi.標高Max(key) - bi.据付高(), FrontWallLoadDiagram::LoadReach(Session::CurrentCase()), bi.標高Min(key) - bi.据付高());

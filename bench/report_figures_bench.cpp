@@ -41,7 +41,7 @@ void LoadCaseFigures(bool write, std::int16_t j) {
   DesignCase& b = Session::CurrentCase();
   const std::int16_t pattern = b.検討パターン();
   const std::int32_t key = j == 0 ? 16 : (pattern == 2 ? 64 : 32);
-  const double L = b.寸法(3);
+  const double L = b.寸法(寸法項目::全奥行);
   const double top = b.標高Max(key) - b.据付高();
   const double bottom = b.標高Min(key) - b.据付高();
   const double m = b.荷重地盤max();
@@ -51,7 +51,7 @@ void LoadCaseFigures(bool write, std::int16_t j) {
   });
   Figure(j == 0 ? "VT_302a.PZK" : "VT_302b.PZK", write, [&](ReportFiles::OutputFile& f) {
     PlanePoint o{200, 500};
-    const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, o, 1000, 1000, PlaneRect(0, b.形状標高(1) - b.据付高(), L, 0), 4,
+    const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, o, 1000, 1000, PlaneRect(0, b.形状標高(形状標高項目::盛土高) - b.据付高(), L, 0), 4,
                                                0x1105, &LastResults().baseSlab.SlabLayers).depthWidth;
     o.x = o.x + 1000 - w;
     const double v = std::fabs(b.底盤上載荷重(static_cast<std::int16_t>(b.検討底盤() + 1), L, key));
@@ -63,7 +63,7 @@ void LoadCaseFigures(bool write, std::int16_t j) {
   });
   Figure(j == 0 ? "LG_302A.PZK" : "LG_302B.PZK", write, [&](ReportFiles::OutputFile& f) {
     PlanePoint o{200, 200};
-    const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, o, 1000, 1000, PlaneRect(0, b.形状標高(1) - b.据付高(), L, 0), 4,
+    const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, o, 1000, 1000, PlaneRect(0, b.形状標高(形状標高項目::盛土高) - b.据付高(), L, 0), 4,
                                                0x1105, &LastResults().baseSlab.SlabLayers).depthWidth;
     o.x = o.x + 1000 - w;
     PlaneRect slid(0, m, L, 0);
@@ -80,7 +80,7 @@ void LoadCaseFigures(bool write, std::int16_t j) {
   });
   Figure(j == 0 ? "VT_402a.PZK" : "VT_402b.PZK", write, [&](ReportFiles::OutputFile& f) {
     PlanePoint o{200, 500};
-    const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, o, 1000, 1000, PlaneRect(0, b.形状標高(2) - b.据付高(), L, 0), 4,
+    const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, o, 1000, 1000, PlaneRect(0, b.形状標高(形状標高項目::ブロック天端高) - b.据付高(), L, 0), 4,
                                                0x201).depthWidth;
     o.x = o.x + 1000 - w;
     FootingLoadDiagrams::DrawFootingReaction(Session::CurrentCase(), f, PlanePoint{o.x, 2200}, w, 700, PlaneRect(0, 0, L, m), key);
@@ -91,7 +91,7 @@ void LoadCaseFigures(bool write, std::int16_t j) {
   });
   Figure(j == 0 ? "LG_402A.PZK" : "LG_402B.PZK", write, [&](ReportFiles::OutputFile& f) {
     PlanePoint o{200, 200};
-    const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, o, 1000, 1000, PlaneRect(0, b.形状標高(2) - b.据付高(), L, 0), 4,
+    const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, o, 1000, 1000, PlaneRect(0, b.形状標高(形状標高項目::ブロック天端高) - b.据付高(), L, 0), 4,
                                                0x201).depthWidth;
     o.x = o.x + 1000 - w;
     PlaneRect slid(0, m, L, 0);
@@ -110,7 +110,7 @@ void LoadCaseFigures(bool write, std::int16_t j) {
 
 void DrawReport(bool write) {
   DesignCase& b = Session::CurrentCase();
-  const double H = b.寸法(1), L = b.寸法(3), B = b.寸法(0);
+  const double H = b.寸法(寸法項目::全高さ), L = b.寸法(寸法項目::全奥行), B = b.寸法(寸法項目::全幅);
   Figure("VT_108.PZK", write, [&](ReportFiles::OutputFile& f) {
     const double scale =
         BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{2500, 600}, 1500, 1800, PlaneRect(0, H, std::max(B, L), 0), 1, 7).scale;
@@ -148,7 +148,7 @@ void DrawReport(bool write) {
   });
   Figure("VT_720.PZK", write, [&](ReportFiles::OutputFile& f) {
     const double scale =
-        BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, H + b.吊筋(2), L, 0), 2, 0x0801).scale;
+        BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, H + b.吊筋(吊筋項目::吊点立上り高), L, 0), 2, 0x0801).scale;
     BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801, scale);
   });
 }

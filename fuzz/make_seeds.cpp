@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   c.Set設計手法(1);
   c.Set形状種類(0);
   c.SetNCounterfort(1);
-  for (int k : {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17}) c.Set寸法(k, 0.5 + k * 0.25);
+  for (int k : {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17}) c.Set寸法(static_cast<寸法項目>(k), 0.5 + k * 0.25);
   c.Set荷重土圧数(0, 6);
   c.Set荷重土圧数(1, 6);
   for (std::int16_t i = 0; i < 6; ++i) {
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     c.Set荷重土圧(i, 64, 7 + i);
   }
   c.Set吊筋数(2);
-  c.Set吊筋(3, 2.5);
+  c.Set吊筋(吊筋項目::扶壁側設置高, 2.5);
   c.Set前壁鉄筋種別(0, 0, 5);
   c.Set前壁鉄筋ピッチ(0, 125);
   c.Set扶壁鉄筋種別(1, 2, 4);

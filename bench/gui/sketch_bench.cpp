@@ -22,12 +22,12 @@ void PullBackCase() {
   bi.Set形状種類(0);
   const double dims[][2] = {{1, 6.0}, {2, 0.8}, {4, 4.0}, {5, 0.5}, {7, 1.0}, {8, 0.5},
                             {9, 0.3}, {13, 0.3}, {14, 1.0}, {15, 1.0}};
-  for (const auto& d : dims) bi.Set寸法(static_cast<std::int32_t>(d[0]), d[1]);
-  bi.Set形状標高(3, -4.0);
-  bi.Set形状標高(0, 2.0);
-  bi.Set形状標高(1, 2.0);
-  bi.Set潮位(0, 1.5);
-  bi.Set潮位(2, 0.5);
+  for (const auto& d : dims) bi.Set寸法(static_cast<寸法項目>(static_cast<std::int32_t>(d[0])), d[1]);
+  bi.Set形状標高(形状標高項目::ブロック据付高, -4.0);
+  bi.Set形状標高(形状標高項目::天端高, 2.0);
+  bi.Set形状標高(形状標高項目::盛土高, 2.0);
+  bi.Set潮位(潮位項目::HWL, 1.5);
+  bi.Set潮位(潮位項目::RWL, 0.5);
   bi.Set検討パターン(2);
   bi.Set残留水圧考慮(true);
   bi.Set揚圧力考慮(true);
@@ -46,11 +46,11 @@ void PullBackCase() {
     bi.Set荷重引波圧(i, 1, pullLevels[i]);
     bi.Set荷重引波圧(i, 128, pull[i]);
   }
-  bi.Set荷重地盤反力(0, 64, 120);
-  bi.Set荷重地盤反力(1, 64, Numerics::NoValue);
-  bi.Set荷重地盤反力(2, 64, 3.0);
-  bi.Set荷重揚圧力(0, 20);
-  bi.Set荷重揚圧力(1, 1.0);
+  bi.Set荷重地盤反力(地盤反力項目::前端強度, 64, 120);
+  bi.Set荷重地盤反力(地盤反力項目::後端強度, 64, Numerics::NoValue);
+  bi.Set荷重地盤反力(地盤反力項目::接地長, 64, 3.0);
+  bi.Set荷重揚圧力(揚圧力項目::揚圧力強度, 20);
+  bi.Set荷重揚圧力(揚圧力項目::フーチングからの距離, 1.0);
 }
 
 void BM_DrawGeneralSketch(benchmark::State& state) {

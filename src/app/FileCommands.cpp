@@ -162,10 +162,10 @@ bool TextsWritable(MainWindow& w) {
   using Box = TextBox* (*)(PageConditions&);
   const std::pair<std::string, Box> texts[] = {
       {c.業務名称(), [](PageConditions& p) { return p.txt業務名称; }},
-      {c.鉄筋Type(0), [](PageConditions& p) { return p.tab2->txt鉄筋[0]; }},
-      {c.鉄筋Type(1), [](PageConditions& p) { return p.tab2->txt鉄筋[1]; }},
-      {c.STnm(0), [](PageConditions& p) { return p.tab2->txtTokusei[2]; }},
-      {c.STnm(1), [](PageConditions& p) { return p.tab2->txtTokusei[5]; }}};
+      {c.鉄筋Type(鉄筋種類項目::主鉄筋), [](PageConditions& p) { return p.tab2->txt鉄筋[0]; }},
+      {c.鉄筋Type(鉄筋種類項目::吊鉄筋), [](PageConditions& p) { return p.tab2->txt鉄筋[1]; }},
+      {c.STnm(鉄筋種類項目::主鉄筋), [](PageConditions& p) { return p.tab2->txtTokusei[2]; }},
+      {c.STnm(鉄筋種類項目::吊鉄筋), [](PageConditions& p) { return p.tab2->txtTokusei[5]; }}};
   for (const auto& [text, box] : texts) {
     const QString bad = TypedInput::Unwritable(QString::fromStdString(text));
     if (bad.isEmpty()) continue;

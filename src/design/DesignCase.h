@@ -163,16 +163,24 @@ class DesignCase {
   void SetDsHH(double v) { AssignIfChanged(DsHH_, v); }
   double DsKh() const { return DsKh_; }
   void SetDsKh(double v) { AssignIfChanged(DsKh_, v); }
-  // C0 by face (C0項目); STnm item 0 main bars, 1 hanging bars; Wlim Sw 0
-  // outer (lower) bars, 1 inner (upper) bars. Other keys: "項目が異常です".
-  double C0(std::int32_t item) const;
+  // C0 by face (C0項目); STnm by the bars (鉄筋種類項目); Wlim by the face
+  // of the bars (Wlim項目). Other keys: "項目が異常です".
   double C0(C0項目 item) const { return C0(ItemIndex(item)); }
-  void SetC0(std::int32_t item, double vData);
   void SetC0(C0項目 item, double vData) { SetC0(ItemIndex(item), vData); }
+  std::string STnm(鉄筋種類項目 item) const { return STnm(ItemIndex(item)); }
+  void SetSTnm(鉄筋種類項目 item, const std::string& vData) { SetSTnm(ItemIndex(item), vData); }
+  double Wlim(Wlim項目 item) const { return Wlim(ItemIndex(item)); }
+  void SetWlim(Wlim項目 item, double vData) { SetWlim(ItemIndex(item), vData); }
+ private:
+  // By the item's key: the case's own bodies only (the data file keeps the
+  // stored arrays through StoredFields(); everything else names the item).
+  double C0(std::int32_t item) const;
+  void SetC0(std::int32_t item, double vData);
   std::string STnm(std::int32_t item) const;
   void SetSTnm(std::int32_t item, const std::string& vData);
   double Wlim(std::int16_t Sw) const;
   void SetWlim(std::int16_t Sw, double vData);
+ public:
 
   // ---------------------------------------------------------------- partial safety factors
   // (SafetyFactors.cpp) item: limit state 0 ultimate, 1 serviceability,
@@ -231,10 +239,12 @@ class DesignCase {
   double 寸法(寸法項目 item);
   double 寸法(寸法項目 item) const;
   void Set寸法(寸法項目 item, double vData);
-  // By the item's key: for the data file's layout and the page tables.
+ private:
+  // By the item's key: the case's own bodies only.
   double 寸法(std::int32_t item) { return 寸法(static_cast<寸法項目>(item)); }
   double 寸法(std::int32_t item) const { return 寸法(static_cast<寸法項目>(item)); }
   void Set寸法(std::int32_t item, double vData) { Set寸法(static_cast<寸法項目>(item), vData); }
+ public:
   // Outline of the inclined front wall (傾斜前壁外形項目: points of the
   // section, lengths and the face's two angles in radians), computed from
   // 寸法 on every read; all 0 for a face that does not rise, whatever the
@@ -248,25 +258,30 @@ class DesignCase {
   // ---------------------------------------------------------------- general design conditions
   // (Conditions.cpp) Keyed tables; other keys: "項目が異常です".
   // 潮位 (m), 単重 (kN/m3), 許容応力度 (N/mm2) and かぶり (cm) by their
-  // items (InputItems.h); 鉄筋Type 0 main bars, 1 hanging bars.
-  double 潮位(std::int32_t item) const;
+  // items (InputItems.h); 鉄筋Type by the bars (鉄筋種類項目).
   double 潮位(潮位項目 item) const { return 潮位(ItemIndex(item)); }
-  void Set潮位(std::int32_t item, double vData);
   void Set潮位(潮位項目 item, double vData) { Set潮位(ItemIndex(item), vData); }
-  double 単重(std::int32_t item) const;
   double 単重(単重項目 item) const { return 単重(ItemIndex(item)); }
-  void Set単重(std::int32_t item, double vData);
   void Set単重(単重項目 item, double vData) { Set単重(ItemIndex(item), vData); }
-  double 許容応力度(std::int32_t item) const;
   double 許容応力度(許容応力度項目 item) const { return 許容応力度(ItemIndex(item)); }
-  void Set許容応力度(std::int32_t item, double vData);
   void Set許容応力度(許容応力度項目 item, double vData) { Set許容応力度(ItemIndex(item), vData); }
-  double かぶり(std::int32_t item) const;
   double かぶり(かぶり項目 item) const { return かぶり(ItemIndex(item)); }
-  void Setかぶり(std::int32_t item, double vData);
   void Setかぶり(かぶり項目 item, double vData) { Setかぶり(ItemIndex(item), vData); }
+  std::string 鉄筋Type(鉄筋種類項目 item) const { return 鉄筋Type(ItemIndex(item)); }
+  void Set鉄筋Type(鉄筋種類項目 item, const std::string& vData) { Set鉄筋Type(ItemIndex(item), vData); }
+ private:
+  // By the item's key: the case's own bodies only.
+  double 潮位(std::int32_t item) const;
+  void Set潮位(std::int32_t item, double vData);
+  double 単重(std::int32_t item) const;
+  void Set単重(std::int32_t item, double vData);
+  double 許容応力度(std::int32_t item) const;
+  void Set許容応力度(std::int32_t item, double vData);
+  double かぶり(std::int32_t item) const;
+  void Setかぶり(std::int32_t item, double vData);
   std::string 鉄筋Type(std::int32_t item) const;
   void Set鉄筋Type(std::int32_t item, const std::string& vData);
+ public:
   // Switches.
   std::int16_t 設計基準仕様() const { return 設計基準仕様_; }
   void Set設計基準仕様(std::int16_t v) { AssignIfChanged(設計基準仕様_, v); }
@@ -335,7 +350,7 @@ class DesignCase {
   //   荷重残留水圧  points 0-1: 1→0, 2→1, 128→5, 256→6
   //   荷重引波圧    points 0-2: 1→0, 128→5
   //   荷重地盤反力  points 0-2: 16→2, 32→3, 64→4, 272→7 (point 0 p1, 1 p2,
-  //                 2 the contact length b)
+  //                 2 the contact length b: 地盤反力項目)
   // The earth-pressure point number may also equal the point count of the
   // key's profile (荷重土圧数(1) for keys 2, 32, 64, else 荷重土圧数(0)).
   // A bad point number: "荷重番号が異常です"; a bad key: "項目名が異常".
@@ -347,18 +362,26 @@ class DesignCase {
   void Set荷重残留水圧(std::int16_t no, std::int32_t Index, double vData);
   double 荷重引波圧(std::int16_t no, std::int32_t Index) const;
   void Set荷重引波圧(std::int16_t no, std::int32_t Index, double vData);
+  double 荷重地盤反力(地盤反力項目 item, std::int32_t key) const { return 荷重地盤反力(ItemIndex(item), key); }
+  void Set荷重地盤反力(地盤反力項目 item, std::int32_t key, double vData) { Set荷重地盤反力(ItemIndex(item), key, vData); }
+ private:
+  // By the item's key: the case's own bodies only.
   double 荷重地盤反力(std::int16_t no, std::int32_t Index) const;
   void Set荷重地盤反力(std::int16_t no, std::int32_t Index, double vData);
+ public:
   // Negative uplift: item 0 intensity (kN/m2), 1 distance from the toe (m);
   // 荷重揚圧力 for the allowable stress method, 限界状態荷重揚圧力 for the limit state.
-  double 荷重揚圧力(std::int32_t item) const;
   double 荷重揚圧力(揚圧力項目 item) const { return 荷重揚圧力(ItemIndex(item)); }
-  void Set荷重揚圧力(std::int32_t item, double vData);
   void Set荷重揚圧力(揚圧力項目 item, double vData) { Set荷重揚圧力(ItemIndex(item), vData); }
-  double 限界状態荷重揚圧力(std::int32_t item) const;
   double 限界状態荷重揚圧力(揚圧力項目 item) const { return 限界状態荷重揚圧力(ItemIndex(item)); }
-  void Set限界状態荷重揚圧力(std::int32_t item, double vData);
   void Set限界状態荷重揚圧力(揚圧力項目 item, double vData) { Set限界状態荷重揚圧力(ItemIndex(item), vData); }
+ private:
+  // By the item's key: the case's own bodies only.
+  double 荷重揚圧力(std::int32_t item) const;
+  void Set荷重揚圧力(std::int32_t item, double vData);
+  double 限界状態荷重揚圧力(std::int32_t item) const;
+  void Set限界状態荷重揚圧力(std::int32_t item, double vData);
+ public:
   double 底版前壁摩擦力常時() const { return 底版前壁摩擦力常時_; }
   void Set底版前壁摩擦力常時(double v) { AssignIfChanged(底版前壁摩擦力常時_, v); }
   double 底版前壁摩擦力地震() const { return 底版前壁摩擦力地震_; }
@@ -374,12 +397,15 @@ class DesignCase {
   // 寸法(全高さ) + ブロック据付高), ブロック据付高, 裏込土境界線1 and 2 (the
   // backfill layer boundaries). ブロック天端高 cannot be set. Other keys:
   // "項目名が異常".
-  double 形状標高(std::int32_t item);
   double 形状標高(形状標高項目 item) { return 形状標高(ItemIndex(item)); }
-  double 形状標高(std::int32_t item) const;
   double 形状標高(形状標高項目 item) const { return 形状標高(ItemIndex(item)); }
-  void Set形状標高(std::int32_t item, double vData);
   void Set形状標高(形状標高項目 item, double vData) { Set形状標高(ItemIndex(item), vData); }
+ private:
+  // By the item's key: the case's own bodies only.
+  double 形状標高(std::int32_t item);
+  double 形状標高(std::int32_t item) const;
+  void Set形状標高(std::int32_t item, double vData);
+ public:
   // Surcharge by load key 16, 32, 64 (kN/m2); other keys: "項目名が異常".
   double 上載荷重(std::int32_t item) const;
   void Set上載荷重(std::int32_t item, double vData);
@@ -502,17 +528,23 @@ class DesignCase {
   // the toe, heights from the underside); every item reads rounded to 0.001
   // by the case's rule. Only the stored items can be set; other items:
   // "項目名が異常".
-  double 吊筋(std::int32_t item);
   double 吊筋(吊筋項目 item) { return 吊筋(ItemIndex(item)); }
-  double 吊筋(std::int32_t item) const;
   double 吊筋(吊筋項目 item) const { return 吊筋(ItemIndex(item)); }
-  void Set吊筋(std::int32_t item, double vData);
   void Set吊筋(吊筋項目 item, double vData) { Set吊筋(ItemIndex(item), vData); }
+ private:
+  // By the item's key: the case's own bodies only.
+  double 吊筋(std::int32_t item);
+  double 吊筋(std::int32_t item) const;
+  void Set吊筋(std::int32_t item, double vData);
+ public:
   // The four placement lengths as the engineer entered them, unrounded (the no-value marker
   // of a blank one included), for showing them on the input page; other
   // items: "項目名が異常".
-  double 吊筋入力(std::int32_t item) const;
   double 吊筋入力(吊筋項目 item) const { return 吊筋入力(ItemIndex(item)); }
+ private:
+  // By the item's key: the case's own bodies only.
+  double 吊筋入力(std::int32_t item) const;
+ public:
   // With three bars, the height the slings to the two front-wall bars fall
   // from the hook (θ3's, to 0.001 as 吊筋 gives it): h1 above an upright
   // front wall's top, where the bars sit; on the inclined wall down to the
@@ -789,9 +821,9 @@ class DesignCase {
   // Highest and lowest level a load diagram of the case key has to show.
   double 標高Max(std::int32_t item = LoadCase::kNormal) const;
   double 標高Min(std::int32_t item = LoadCase::kNormal) const;
-  // Level differences against the residual water level: 0 crown, 1 fill,
-  // 2 water above the top of the base slab.
-  double 高さ(std::int32_t item) const;
+  // Level differences against the residual water level (水位差項目): the
+  // crown, the fill, the water above the top of the base slab.
+  double 高さ(水位差項目 item) const;
   // Level of the ground surface over the base slab at PosX; 0 outside the
   // base slab. The 0 is no level: whether PosX has ground over the slab is
   // 地表面上(PosX).

@@ -31,8 +31,9 @@ std::string AsRead(std::string_view held) {
 CheckRefusal Fault(const DesignCase& designCase) {
   const bool allowable = designCase.設計手法() == 0;
   static const char* const bars[2] = {"主鉄筋", "吊鉄筋"};
-  for (std::int16_t i = 0; i <= 1; ++i) {
-    const std::string name = allowable ? designCase.鉄筋Type(i) : designCase.STnm(i);
+  for (鉄筋種類項目 item : {鉄筋種類項目::主鉄筋, 鉄筋種類項目::吊鉄筋}) {
+    const std::int32_t i = ItemIndex(item);
+    const std::string name = allowable ? designCase.鉄筋Type(item) : designCase.STnm(item);
     if (LenAnsi(AsRead(name)) > kColumns)
       return {std::string(bars[i]) + "の材質名 " + name + " が長すぎます！（半角" + std::to_string(kColumns) +
                   "文字まで、全角文字は2文字に数えます）",

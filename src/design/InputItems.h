@@ -149,6 +149,27 @@ enum class 揚圧力項目 : std::int32_t {
   フーチングからの距離 = 1,    // m, from the toe of the footing to where it begins
 };
 
+// 鉄筋Type (allowable stress method) and STnm (limit state): the grade
+// names of the bars, by the bars they name.
+enum class 鉄筋種類項目 : std::int32_t {
+  主鉄筋 = 0,
+  吊鉄筋 = 1,
+};
+
+// Wlim: the factor of the allowable crack width, by the face of the bars.
+enum class Wlim項目 : std::int16_t {
+  下外筋 = 0,  // the outer (lower) bars
+  上内筋 = 1,  // the inner (upper) bars
+};
+
+// 荷重地盤反力: the ground reaction under the base, by entry (the load
+// case's key picks the column).
+enum class 地盤反力項目 : std::int16_t {
+  前端強度 = 0,  // q1, kN/m2, at the sea-side edge of the base
+  後端強度 = 1,  // q2, kN/m2, at the back end; blank: the reaction is triangular
+  接地長 = 2,    // m, where a triangular reaction ends
+};
+
 // 傾斜前壁外形: the outline of the inclined front wall (shape type 2) in
 // the section through the counterfort, computed on every read from 寸法
 // (nothing of it is stored). Lengths in m, angles in radians; x from the
@@ -200,6 +221,13 @@ enum class 傾斜前壁外形項目 : std::int32_t {
   厚さ寸法線ハンチy = 35,        // Pc: Pa − (Tz + Sh)·sin ψ
 };
 
+// 高さ: levels above the residual water level (R.W.L), m, computed.
+enum class 水位差項目 : std::int32_t {
+  天端 = 0,      // the crown above R.W.L
+  盛土 = 1,      // the fill above R.W.L
+  底版上水深 = 2,  // R.W.L above the top of the base slab
+};
+
 // The item's key: for the data file's layout, the page and range tables.
 template <typename Item>
   requires std::is_enum_v<Item>
@@ -218,3 +246,21 @@ template <typename Item, typename T, std::size_t N>
 constexpr const T& At(const T (&stored)[N], Item item) {
   return stored[ItemIndex(item)];
 }
+
+// 単重 of the backfill: its layers (0 A, 1 B, 2 C) hold three states each,
+// in this order from 単重項目::A層湿潤 on.
+enum class 土砂状態 : std::int32_t {
+  湿潤 = 0,
+  水中 = 1,
+  飽和 = 2,
+};
+constexpr 単重項目 土砂単重(int layer, 土砂状態 state) {
+  return static_cast<単重項目>(ItemIndex(単重項目::A層湿潤) + 3 * layer + ItemIndex(state));
+}
+static_assert(土砂単重(1, 土砂状態::水中) == 単重項目::B層水中 && 土砂単重(2, 土砂状態::飽和) == 単重項目::C層飽和);
+
+// The backfill layer boundaries (0 between layers A and B, 1 between B and C).
+constexpr 形状標高項目 裏込土境界線(int boundary) {
+  return static_cast<形状標高項目>(ItemIndex(形状標高項目::裏込土境界線1) + boundary);
+}
+static_assert(裏込土境界線(1) == 形状標高項目::裏込土境界線2);

@@ -45,11 +45,11 @@ double DesignCase::標高Min(std::int32_t item) const {
   return v;
 }
 
-double DesignCase::高さ(std::int32_t item) const {
+double DesignCase::高さ(水位差項目 item) const {
   switch (item) {
-    case 0: return 形状標高(形状標高項目::天端高) - 潮位(潮位項目::RWL);
-    case 1: return 形状標高(形状標高項目::盛土高) - 潮位(潮位項目::RWL);
-    case 2: return 潮位(潮位項目::RWL) - 形状標高(形状標高項目::ブロック据付高) - 寸法(寸法項目::底版厚);
+    case 水位差項目::天端: return 形状標高(形状標高項目::天端高) - 潮位(潮位項目::RWL);
+    case 水位差項目::盛土: return 形状標高(形状標高項目::盛土高) - 潮位(潮位項目::RWL);
+    case 水位差項目::底版上水深: return 潮位(潮位項目::RWL) - 形状標高(形状標高項目::ブロック据付高) - 寸法(寸法項目::底版厚);
     default: Platform::Stop("項目名が異常");
   }
 }

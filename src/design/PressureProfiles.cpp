@@ -112,11 +112,11 @@ double DesignCase::荷重土圧Max模式図(std::int32_t item) const {
 }
 
 double DesignCase::荷重地盤max() const {
-  const double n = 荷重地盤反力(0, LoadCase::kNormal);
+  const double n = 荷重地盤反力(地盤反力項目::前端強度, LoadCase::kNormal);
   std::int32_t second = 0;
   if (検討パターン() == 1) second = LoadCase::kSeismic;
   else if (検討パターン() == 2) second = LoadCase::kPullBack;
   if (second == 0) return n;
-  const double s = 荷重地盤反力(0, second);
+  const double s = 荷重地盤反力(地盤反力項目::前端強度, second);
   return s > n ? s : n;
 }

@@ -43,11 +43,11 @@ double DesignCase::限界状態揚圧力(double PosX) const {
 
 double DesignCase::地盤反力(double PosX, std::int32_t item) const {
   if (item != LoadCase::kNormal && item != LoadCase::kSeismic && item != LoadCase::kPullBack && item != LoadCase::kFourth) return 0;
-  const double q1 = 荷重地盤反力(0, item);
-  const double q2 = 荷重地盤反力(1, item);
+  const double q1 = 荷重地盤反力(地盤反力項目::前端強度, item);
+  const double q2 = 荷重地盤反力(地盤反力項目::後端強度, item);
   // A far-end value left blank makes the reaction triangular, ending at
   // the contact length of entry 2.
-  const double xe = q2 <= Numerics::NoValue ? 荷重地盤反力(2, item) : 寸法(寸法項目::全奥行);
+  const double xe = q2 <= Numerics::NoValue ? 荷重地盤反力(地盤反力項目::接地長, item) : 寸法(寸法項目::全奥行);
   double q = 0;
   if (PosX <= xe) q = Numerics::OnLine(0, q1, xe, q2, PosX);
   return RoundResult(q, 0.001, 丸めSw_);

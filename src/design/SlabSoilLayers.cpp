@@ -79,7 +79,7 @@ double BaseSlabWeight(const DesignCase& bi, double& unitWeight) {
 double SubmergedFillHeight(const DesignCase& bi) {
   const double slabTop = bi.据付高() + bi.寸法(寸法項目::底版厚);
   const double fill = std::max(0.0, bi.形状標高(形状標高項目::盛土高) - slabTop);
-  return std::clamp(bi.高さ(2), 0.0, fill);
+  return std::clamp(bi.高さ(水位差項目::底版上水深), 0.0, fill);
 }
 
 double WetFillHeight(const DesignCase& bi, double groundLevel) {
@@ -87,6 +87,6 @@ double WetFillHeight(const DesignCase& bi, double groundLevel) {
   return std::max(0.0, groundLevel - std::max(bi.潮位(潮位項目::RWL), slabTop));
 }
 
-double WaterHeadUnderSlab(const DesignCase& bi) { return std::max(0.0, bi.高さ(2) + bi.寸法(寸法項目::底版厚)); }
+double WaterHeadUnderSlab(const DesignCase& bi) { return std::max(0.0, bi.高さ(水位差項目::底版上水深) + bi.寸法(寸法項目::底版厚)); }
 
 }  // namespace SlabSoilLayers

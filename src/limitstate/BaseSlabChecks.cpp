@@ -60,7 +60,7 @@ void GenBaseSlabBending(const DesignCase& designCase, LimitStateResults& results
         const bool lower = two ? f == 1 : sb.MdUlt[i][c][f] > 0;
         SlabSectionChecks::BendingInput in;
         in.h = designCase.寸法(寸法項目::底版厚) * 100;
-        in.cover = designCase.かぶり(lower ? 3 : 2);
+        in.cover = designCase.かぶり(lower ? かぶり項目::底版下 : かぶり項目::底版上);
         in.kind1 = designCase.BaseSlabBarKind1[i][f];
         in.kind2 = designCase.BaseSlabBarKind2[i][f];
         in.pitch = designCase.BaseSlabBarPitch[i][f];
@@ -123,8 +123,8 @@ void GenBaseSlabService(const DesignCase& designCase, LimitStateResults& results
       in.n = m.ModRatio;
       in.Md = Md;
       // 底版上 with 上(内)筋 and 底版上側, or 底版下 with 下(外)筋 and 底版下側.
-      in.cover = designCase.かぶり(upper ? 2 : 3);
-      in.coef = designCase.Wlim(upper ? 1 : 0);
+      in.cover = designCase.かぶり(upper ? かぶり項目::底版上 : かぶり項目::底版下);
+      in.coef = designCase.Wlim(upper ? Wlim項目::上内筋 : Wlim項目::下外筋);
       in.C0 = designCase.C0(upper ? C0項目::底版上側 : C0項目::底版下側);
       in.kind1 = designCase.BaseSlabBarKind1[p][f];
       in.kind2 = designCase.BaseSlabBarKind2[p][f];

@@ -22,8 +22,8 @@ double Checked(const DesignCase& designCase, double v, const char* array, std::i
 // triangular reaction (far-end value not entered) whose point 2 is
 // entered, the heel otherwise.
 double ReactionEnd(const DesignCase& designCase, std::int32_t key) {
-  const bool triangular = designCase.荷重地盤反力(1, key) <= Numerics::NoValue;
-  const double contact = designCase.荷重地盤反力(2, key);
+  const bool triangular = designCase.荷重地盤反力(地盤反力項目::後端強度, key) <= Numerics::NoValue;
+  const double contact = designCase.荷重地盤反力(地盤反力項目::接地長, key);
   return triangular && contact > Numerics::NoValue ? contact : designCase.寸法(寸法項目::全奥行);
 }
 

@@ -184,8 +184,8 @@ void GenCounterfortService(const DesignCase& designCase, LimitStateResults& resu
       w = SectionFormulas::CalcCrackW(k1, cover, cs, phi, cf.CounterfortSigmaSe[k][c], designCase.Es(), ecsd);
     }
     P(cf.CounterfortCrackW, "Gen_CalD.FhkCrackW", RoundResult(w, 0.000001, designCase.丸めSw()));
-    P(cf.CounterfortCrackCoef, "Gen_CalD.FhkCrackCoef", designCase.Wlim(1));
-    P(cf.CounterfortCrackWlim, "Gen_CalD.FhkCrackWlim", RoundResult(cover * designCase.Wlim(1), 0.000001, designCase.丸めSw()));
+    P(cf.CounterfortCrackCoef, "Gen_CalD.FhkCrackCoef", designCase.Wlim(Wlim項目::上内筋));
+    P(cf.CounterfortCrackWlim, "Gen_CalD.FhkCrackWlim", RoundResult(cover * designCase.Wlim(Wlim項目::上内筋), 0.000001, designCase.丸めSw()));
     w = cf.CounterfortCrackW[k][c];
     const double wa = cf.CounterfortCrackWlim[k][c];
     cf.CounterfortCrackJudge[k][c] = w < 0.000001 || wa >= w ? "OK" : "OUT";

@@ -36,7 +36,7 @@ void GenFootingBending(const DesignCase& designCase, LimitStateResults& results)
     // A positive moment puts the lower face in tension.
     SlabSectionChecks::BendingInput in;
     in.h = RootThickness(designCase);
-    in.cover = designCase.かぶり(ft.MdUlt[k] > 0 ? 5 : 4);
+    in.cover = designCase.かぶり(ft.MdUlt[k] > 0 ? かぶり項目::フーチング下 : かぶり項目::フーチング上);
     in.kind1 = designCase.FootingBarKind1;
     in.kind2 = designCase.FootingBarKind2;
     in.pitch = designCase.FootingBarPitch;
@@ -75,8 +75,8 @@ void GenFootingService(const DesignCase& designCase, LimitStateResults& results)
   in.p = ft.PRatio[0];
   in.n = m.ModRatio;
   in.Md = ft.MdSrv[0];
-  in.cover = designCase.かぶり(lower ? 5 : 4);
-  in.coef = designCase.Wlim(lower ? 0 : 1);
+  in.cover = designCase.かぶり(lower ? かぶり項目::フーチング下 : かぶり項目::フーチング上);
+  in.coef = designCase.Wlim(lower ? Wlim項目::下外筋 : Wlim項目::上内筋);
   in.C0 = designCase.C0(C0項目::フーチング);
   in.kind1 = designCase.FootingBarKind1;
   in.kind2 = designCase.FootingBarKind2;

@@ -17,7 +17,7 @@ int LastFace(const DesignCase& designCase) { return designCase.NCounterfort() !=
 bool Entered(const DesignCase& designCase, int p) { return designCase.検討前壁(static_cast<std::int16_t>(p)) != Numerics::NoValue; }
 
 // Cover of the face: 前壁内 on the land side, 前壁外 on the sea side.
-double FaceCover(const DesignCase& designCase, int s) { return designCase.かぶり(s == 0 ? 1 : 0); }
+double FaceCover(const DesignCase& designCase, int s) { return designCase.かぶり(s == 0 ? かぶり項目::前壁内 : かぶり項目::前壁外); }
 
 SlabSectionChecks::BendingArrays BendingOf(FrontWallResults& fw) {
   return {"Gen_CalA", fw.SecB, fw.SecH, fw.SecDc, fw.SecD, fw.As, fw.PRatio, fw.Mud, fw.BendAux, fw.BendRatio,
@@ -119,8 +119,8 @@ void GenFrontWallService(const DesignCase& designCase, LimitStateResults& result
       in.Md = fw.MdSrv[p][c][s];
       in.cover = FaceCover(designCase, s);
       // 上(内)筋 on the land side, 下(外)筋 on the sea side.
-      in.coef = designCase.Wlim(s == 0 ? 1 : 0);
-      in.C0 = designCase.C0(s);
+      in.coef = designCase.Wlim(s == 0 ? Wlim項目::上内筋 : Wlim項目::下外筋);
+      in.C0 = designCase.C0(s == 0 ? C0項目::前壁内側 : C0項目::前壁外側);
       in.kind1 = designCase.FrontWallBarKind1[p][s];
       in.kind2 = designCase.FrontWallBarKind2[p][s];
       in.pitch = designCase.FrontWallBarPitch[p][s];

@@ -33,7 +33,7 @@ void ShowFrontWall(const DesignCase& designCase, View& view, const FrontWallResu
       // A position is checked when its level is entered.
       [&designCase](int p) { return designCase.検討前壁(static_cast<std::int16_t>(p)) != Numerics::NoValue; },
       // The surface chloride of the face: item 0 the land side, 1 the sea side.
-      [&designCase](int, int s) { return designCase.C0(s); },
+      [&designCase](int, int s) { return designCase.C0(s == 0 ? C0項目::前壁内側 : C0項目::前壁外側); },
       [](View& v, const SlabFace& face, int p, bool checked) {
         for (int k : {2 * p, 2 * p + 1, 2 * p + 8, 2 * p + 9}) v.SetBoxVisible(face.kinds, k, checked);
         for (int k : {p, p + 4}) v.SetBoxVisible(face.pitches, k, checked);

@@ -222,8 +222,28 @@ class Layout {
 
   // Sheets
   void NewSheet();
-  // last: nothing more comes; what is pending is placed alone.
+  // last: nothing more comes; what is pending is placed alone. A page
+  // stands with the headings before it (WithPendingHeadings), goes to a
+  // new sheet where asked or where it does not fit (StartNextSheet, which
+  // carries a table's heading over), and runs on over further sheets where
+  // it is taller than what is left of a fresh one (RunOn).
   void Place(const Page& page, bool last = false);
+  // The headings and spacers waiting before a page, with the page below
+  // them; their entries of the contents go to entries.
+  Block WithPendingHeadings(const Block& body, std::vector<ContentsEntry>& entries);
+  // A blank spacer with no heading before it.
+  void PlaceSpacer(const Block& b, bool newSheet);
+  // The next sheet for a page that does not go on this one; continuesTable:
+  // the page is a row of the table whose heading stands on this sheet.
+  void StartNextSheet(bool continuesTable);
+  // A page taller than what is left of the sheet, line by line over as
+  // many sheets as it takes.
+  void RunOn(const Block& b, std::vector<ContentsEntry>& entries);
+  // What of b starts on the lines from to until, moved up to line 0.
+  static Block LinesOf(const Block& b, double from, double until);
+  // A page that fits, with its entries of the contents; tableHeading: the
+  // page (without its headings) is a table's heading.
+  void PutWhole(Block b, std::vector<ContentsEntry>& entries, const Block* tableHeading);
   // content: false for a fault line of its own, which leaves the sheet as
   // good as empty for a "$1" page after it.
   void PutOnSheet(const Block& b, bool content = true);
@@ -505,11 +525,28 @@ void Layout::Place(const Page& page, bool last) {
     pendingNewSheet_ = pendingNewSheet_ || page.newSheet;
     return;
   }
-  // The headings and spacers before the page stand with it.
   const bool newSheet = page.newSheet || pendingNewSheet_;
   pendingNewSheet_ = false;
-  Block b;
   std::vector<ContentsEntry> entries;
+  Block b = WithPendingHeadings(body, entries);
+  if (b.Empty() && entries.empty()) {
+    PlaceSpacer(b, newSheet);
+    return;
+  }
+  const bool rowOfTable = tableHeading_.has_value() && !page.tableHeading;
+  const bool fits = y_ + b.height <= kLines + 1e-9;
+  if (sheet_ && sheetHasContent_ && (newSheet || !fits)) StartNextSheet(rowOfTable && !newSheet);
+  if (!sheet_) NewSheet();
+  if (y_ + b.height > kLines + 1e-9) RunOn(b, entries);
+  else PutWhole(std::move(b), entries, page.tableHeading ? &body : nullptr);
+  if (rowOfTable) {
+    tableHasRows_ = true;
+    headingMark_.reset();
+  }
+}
+
+Block Layout::WithPendingHeadings(const Block& body, std::vector<ContentsEntry>& entries) {
+  Block b;
   for (const Pending& p : pending_) {
     if (p.kind != Pending::Kind::Space) {
       const bool chapter = p.kind == Pending::Kind::Chapter;
@@ -520,110 +557,109 @@ void Layout::Place(const Page& page, bool last) {
   }
   pending_.clear();
   b.Append(body);
+  return b;
+}
 
+void Layout::PlaceSpacer(const Block& b, bool newSheet) {
+  // A new sheet needs none, and a "$1" spacer only starts one.
   const bool empty = !sheet_ || !sheetHasContent_;
-  const bool fits = y_ + b.height <= kLines + 1e-9;
-  const bool rowOfTable = tableHeading_.has_value() && !page.tableHeading;
-  if (b.Empty() && entries.empty()) {
-    // A spacer: a new sheet needs none, and a "$1" spacer only starts one.
-    if (newSheet && !empty) NewSheet();
-    else if (!fits) return;
-    if (!sheet_) NewSheet();
-    PutOnSheet(b);
-    return;
-  }
-  if (!empty && (newSheet || !fits)) {
-    // A table's heading left alone at the foot of a sheet goes over with
-    // its first row.
-    if (rowOfTable && !tableHasRows_ && !newSheet && headingMark_ && headingMark_->y > 0) {
-      Mark m = std::move(*headingMark_);
-      headingMark_.reset();
-      sheet_->texts.resize(m.texts);
-      sheet_->rules.resize(m.rules);
-      sheet_->figures.resize(m.figures);
-      contents_.resize(m.contents);
-      NewSheet();
-      for (ContentsEntry e : m.entries) {
-        e.page = sheet_->number;
-        contents_.push_back(std::move(e));
-      }
-      PutOnSheet(m.block);
-    } else {
-      NewSheet();
-      if (rowOfTable && !newSheet) PutOnSheet(*tableHeading_);
-    }
-  }
+  if (newSheet && !empty) NewSheet();
+  else if (y_ + b.height > kLines + 1e-9) return;
   if (!sheet_) NewSheet();
-  // A page taller than what is left of a fresh sheet runs on, line by line.
-  if (y_ + b.height > kLines + 1e-9) {
-    double room = kLines - y_;
-    if (room < 1) {
-      NewSheet();
-      room = kLines;
-    }
-    for (ContentsEntry& e : entries) e.page = sheet_->number;
-    // The top line of the lowest thing on the page: below it nothing is
-    // left to run on.
-    double last = 0;
-    for (const Text& t : b.texts) last = std::max(last, t.line);
-    for (const Rule& r : b.rules) last = std::max(last, std::min(r.line1, r.line2));
-    for (const FigureBox& f : b.figures) last = std::max(last, f.line);
-    double offset = 0;  // page line at the top of the current sheet
-    auto flushChunk = [&](double until) {
-      Block part;
-      for (const Text& t : b.texts)
-        if (t.line >= offset && t.line < until) {
-          Text c = t;
-          c.line -= offset;
-          part.texts.push_back(std::move(c));
-        }
-      for (const Rule& r : b.rules)
-        if (std::min(r.line1, r.line2) >= offset && std::min(r.line1, r.line2) < until) {
-          Rule c = r;
-          c.line1 -= offset;
-          c.line2 -= offset;
-          part.rules.push_back(c);
-        }
-      for (const FigureBox& f : b.figures)
-        if (f.line >= offset && f.line < until) {
-          FigureBox c = f;
-          c.line -= offset;
-          part.figures.push_back(std::move(c));
-        }
-      part.height = until - offset;
-      PutOnSheet(part);
-    };
-    for (;;) {
-      const double until = std::min(b.height, offset + room);
-      flushChunk(until);
-      offset = until;
-      if (offset >= b.height || offset > last) break;
-      NewSheet();
-      room = kLines;
-    }
-    for (ContentsEntry& e : entries) contents_.push_back(std::move(e));
-  } else {
-    Mark mark;
-    mark.texts = sheet_->texts.size();
-    mark.rules = sheet_->rules.size();
-    mark.figures = sheet_->figures.size();
-    mark.contents = contents_.size();
-    mark.y = y_;
-    for (ContentsEntry& e : entries) e.page = sheet_->number;
-    mark.entries = entries;
-    for (ContentsEntry& e : entries) contents_.push_back(std::move(e));
-    PutOnSheet(b);
-    if (page.tableHeading) {
-      tableHeading_ = body;
-      tableHasRows_ = false;
-      mark.block = std::move(b);
-      headingMark_ = std::move(mark);
-      return;
-    }
-  }
-  if (rowOfTable) {
-    tableHasRows_ = true;
+  PutOnSheet(b);
+}
+
+void Layout::StartNextSheet(bool continuesTable) {
+  // A table's heading left alone at the foot of a sheet goes over with its
+  // first row; a table running on repeats its heading.
+  if (continuesTable && !tableHasRows_ && headingMark_ && headingMark_->y > 0) {
+    Mark m = std::move(*headingMark_);
     headingMark_.reset();
+    sheet_->texts.resize(m.texts);
+    sheet_->rules.resize(m.rules);
+    sheet_->figures.resize(m.figures);
+    contents_.resize(m.contents);
+    NewSheet();
+    for (ContentsEntry e : m.entries) {
+      e.page = sheet_->number;
+      contents_.push_back(std::move(e));
+    }
+    PutOnSheet(m.block);
+  } else {
+    NewSheet();
+    if (continuesTable) PutOnSheet(*tableHeading_);
+  }
+}
+
+void Layout::RunOn(const Block& b, std::vector<ContentsEntry>& entries) {
+  double room = kLines - y_;
+  if (room < 1) {
+    NewSheet();
+    room = kLines;
+  }
+  for (ContentsEntry& e : entries) e.page = sheet_->number;
+  // The top line of the lowest thing on the page: below it nothing is
+  // left to run on.
+  double last = 0;
+  for (const Text& t : b.texts) last = std::max(last, t.line);
+  for (const Rule& r : b.rules) last = std::max(last, std::min(r.line1, r.line2));
+  for (const FigureBox& f : b.figures) last = std::max(last, f.line);
+  double offset = 0;  // page line at the top of the current sheet
+  for (;;) {
+    const double until = std::min(b.height, offset + room);
+    PutOnSheet(LinesOf(b, offset, until));
+    offset = until;
+    if (offset >= b.height || offset > last) break;
+    NewSheet();
+    room = kLines;
+  }
+  for (ContentsEntry& e : entries) contents_.push_back(std::move(e));
+}
+
+Block Layout::LinesOf(const Block& b, double from, double until) {
+  Block part;
+  for (const Text& t : b.texts)
+    if (t.line >= from && t.line < until) {
+      Text c = t;
+      c.line -= from;
+      part.texts.push_back(std::move(c));
+    }
+  for (const Rule& r : b.rules)
+    if (std::min(r.line1, r.line2) >= from && std::min(r.line1, r.line2) < until) {
+      Rule c = r;
+      c.line1 -= from;
+      c.line2 -= from;
+      part.rules.push_back(c);
+    }
+  for (const FigureBox& f : b.figures)
+    if (f.line >= from && f.line < until) {
+      FigureBox c = f;
+      c.line -= from;
+      part.figures.push_back(std::move(c));
+    }
+  part.height = until - from;
+  return part;
+}
+
+void Layout::PutWhole(Block b, std::vector<ContentsEntry>& entries, const Block* tableHeading) {
+  Mark mark;
+  mark.texts = sheet_->texts.size();
+  mark.rules = sheet_->rules.size();
+  mark.figures = sheet_->figures.size();
+  mark.contents = contents_.size();
+  mark.y = y_;
+  for (ContentsEntry& e : entries) e.page = sheet_->number;
+  mark.entries = entries;
+  for (ContentsEntry& e : entries) contents_.push_back(std::move(e));
+  PutOnSheet(b);
+  if (tableHeading) {
+    // The heading of a table: repeated on a continued sheet, and moved to
+    // the next sheet with the headings placed with it when its first row
+    // does not fit below it.
+    tableHeading_ = *tableHeading;
+    tableHasRows_ = false;
+    mark.block = std::move(b);
+    headingMark_ = std::move(mark);
   }
 }
 

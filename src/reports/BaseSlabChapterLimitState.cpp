@@ -134,9 +134,9 @@ void FirstPage(const DesignCase& bi, const LimitStateResults& results, ReportFil
                std::int32_t key, const SlabLayerLoads& layers) {
   PositionLoads(bi, results, f, i, false, layers);
   // The ground reaction of the column the engine computed the case from.
-  Plain(f, 50, "##0.000", bi.荷重地盤反力(1, key));
-  Plain(f, 51, "##0.000", bi.荷重地盤反力(0, key));
-  Plain(f, 52, "0.000", bi.荷重地盤反力(2, key));
+  Plain(f, 50, "##0.000", bi.荷重地盤反力(地盤反力項目::後端強度, key));
+  Plain(f, 51, "##0.000", bi.荷重地盤反力(地盤反力項目::前端強度, key));
+  Plain(f, 52, "0.000", bi.荷重地盤反力(地盤反力項目::接地長, key));
   Plain(f, 53, "0.000", bi.comp底盤位置(1));
   Plain(f, 54, "##0.000", results.baseSlab.GroundReact[0][i]);
   if (bi.検討底盤() == 1) {

@@ -45,11 +45,13 @@ void FactorTriple(ReportFiles::OutputFile& out, std::int16_t firstKey, Table tab
 void WriteLevels(ReportFiles::OutputFile& f, const DesignCase& bi) {
   WriteLine(f, "$M1 形状寸法");
   WriteLine(f, "$0  VT_101.PFM");
-  for (std::int16_t i = 0; i < 4; ++i) PrintValueLine(f, i + 1, bi.fmt標高(), bi.形状標高(i));
+  for (形状標高項目 item : {形状標高項目::天端高, 形状標高項目::盛土高, 形状標高項目::ブロック天端高, 形状標高項目::ブロック据付高})
+    PrintValueLine(f, ItemIndex(item) + 1, bi.fmt標高(), bi.形状標高(item));
 
   WriteLine(f, "$M1 潮位");
   WriteLine(f, "$0  VT_102.PFM");
-  for (std::int16_t i = 0; i < 4; ++i) PrintValueLine(f, i + 1, bi.fmt標高(), bi.潮位(i));
+  for (潮位項目 item : {潮位項目::HWL, 潮位項目::LWL, 潮位項目::RWL, 潮位項目::第4潮位})
+    PrintValueLine(f, ItemIndex(item) + 1, bi.fmt標高(), bi.潮位(item));
 }
 
 void WriteUnitWeights(ReportFiles::OutputFile& f, const DesignCase& bi) {
@@ -73,18 +75,18 @@ void WriteUnitWeights(ReportFiles::OutputFile& f, const DesignCase& bi) {
   PrintValueLine(f, 6, mask, bi.単重(単重項目::鉄筋コンクリート) - bi.単重(単重項目::海水));
   PrintValueLine(f, 7, mask, bi.単重(単重項目::無筋コンクリート) - bi.単重(単重項目::海水));
   // One page "VT_103L.PFM" for each further weight.
-  auto weight = [&](int layer, int state) {
+  auto weight = [&](int layer, 土砂状態 state) {
     static const char* const layers[3] = {"Ａ", "Ｂ", "Ｃ"};
     static const char* const states[3] = {"湿潤", "水中", "飽和"};
     static const char* const symbols[3] = {"γt", "γ'", "γsat"};
     WriteLine(f, "$0  VT_103L.PFM");
-    PrintTextLine(f, 1, std::string("裏込土（") + layers[layer] + "層）  " + states[state]);
-    PrintTextLine(f, 2, symbols[state]);
-    PrintValueLine(f, 1, mask, bi.単重(ItemIndex(単重項目::A層湿潤) + 3 * layer + state));
+    PrintTextLine(f, 1, std::string("裏込土（") + layers[layer] + "層）  " + states[ItemIndex(state)]);
+    PrintTextLine(f, 2, symbols[ItemIndex(state)]);
+    PrintValueLine(f, 1, mask, bi.単重(土砂単重(layer, state)));
   };
   for (int layer = saturated ? 0 : 1; layer < SlabSoilLayers::EarthLayerCount(bi); ++layer) {
-    weight(layer, 0);
-    weight(layer, saturated ? 2 : 1);
+    weight(layer, 土砂状態::湿潤);
+    weight(layer, saturated ? 土砂状態::飽和 : 土砂状態::水中);
   }
 }
 
@@ -131,20 +133,22 @@ void WriteMaterials(ReportFiles::OutputFile& f, const DesignCase& bi, std::int16
     FreeNumberLine(f, 3, bi.Fyk1(), "###0.0");
     FreeNumberLine(f, 4, bi.Es(), "###0.0");
     FreeNumberLine(f, 5, bi.Fyk2(), "###0.0");
-    WriteLine(f, "06  " + GradeNames::AsRead(bi.STnm(0)));
-    WriteLine(f, "07  " + GradeNames::AsRead(bi.STnm(1)));
+    WriteLine(f, "06  " + GradeNames::AsRead(bi.STnm(鉄筋種類項目::主鉄筋)));
+    WriteLine(f, "07  " + GradeNames::AsRead(bi.STnm(鉄筋種類項目::吊鉄筋)));
   } else {
     WriteLine(f, "$M1 許容応力度");
     WriteLine(f, "$1  VT_105.PFM");
     SectionNumberLine(f, section);
-    for (std::int16_t item = 0; item < 7; ++item) {
+    for (許容応力度項目 item : {許容応力度項目::設計基準強度, 許容応力度項目::許容圧縮応力度, 許容応力度項目::許容せん断応力度,
+                               許容応力度項目::許容付着応力度, 許容応力度項目::鉄筋許容引張応力度,
+                               許容応力度項目::吊筋許容引張応力度, 許容応力度項目::吊筋許容せん断応力度}) {
       // The concrete's shear and bond stresses have a second decimal.
-      const bool fine = item == ItemIndex(許容応力度項目::許容せん断応力度) || item == ItemIndex(許容応力度項目::許容付着応力度);
+      const bool fine = item == 許容応力度項目::許容せん断応力度 || item == 許容応力度項目::許容付着応力度;
       const std::string mask = fine ? bi.fmt許容2() : bi.fmt許容();
-      PrintValueLine(f, item + 1, mask, bi.許容応力度(item));
+      PrintValueLine(f, ItemIndex(item) + 1, mask, bi.許容応力度(item));
     }
-    PrintTextLine(f, 8, GradeNames::AsRead(bi.鉄筋Type(0)));
-    PrintTextLine(f, 9, GradeNames::AsRead(bi.鉄筋Type(1)));
+    PrintTextLine(f, 8, GradeNames::AsRead(bi.鉄筋Type(鉄筋種類項目::主鉄筋)));
+    PrintTextLine(f, 9, GradeNames::AsRead(bi.鉄筋Type(鉄筋種類項目::吊鉄筋)));
   }
 }
 

@@ -107,9 +107,9 @@ void LoadCase(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResul
     PrintPlainLine(f, 29, "###0.000", results.footing.LoadSrv[1][0]);
   }
   // The ground reaction of the column the engine computed the case from.
-  PrintPlainLine(f, 40, "##0.000", bi.荷重地盤反力(1, key));
-  PrintPlainLine(f, 41, "##0.000", bi.荷重地盤反力(0, key));
-  PrintPlainLine(f, 42, "0.000", bi.荷重地盤反力(2, key));
+  PrintPlainLine(f, 40, "##0.000", bi.荷重地盤反力(地盤反力項目::後端強度, key));
+  PrintPlainLine(f, 41, "##0.000", bi.荷重地盤反力(地盤反力項目::前端強度, key));
+  PrintPlainLine(f, 42, "0.000", bi.荷重地盤反力(地盤反力項目::接地長, key));
   PrintPlainLine(f, 43, "0.00", bi.compフーチング位置(1));
   PrintPlainLine(f, 44, "##0.000", results.footing.LoadReaction[1][j]);
   if (uplift) {

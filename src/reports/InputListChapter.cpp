@@ -91,11 +91,11 @@ void WritePage901_2(ReportFiles::Run& run, const DesignCase& bi) {
     p.Line(L("     許容付着応力度     τoa") + F(bi.許容応力度(許容応力度項目::許容付着応力度), "###0.00"));
     p.Line("");
     p.Line("   ◇主鉄筋");
-    p.Line(L("     名  称") + GradeNames::AsRead(bi.鉄筋Type(0)));
+    p.Line(L("     名  称") + GradeNames::AsRead(bi.鉄筋Type(鉄筋種類項目::主鉄筋)));
     p.Line(L("     許容引張応力度     σsa") + F(bi.許容応力度(許容応力度項目::鉄筋許容引張応力度), "###0.00"));
     p.Line("");
     p.Line("   ◇吊鉄筋");
-    p.Line(L("     名  称") + GradeNames::AsRead(bi.鉄筋Type(1)));
+    p.Line(L("     名  称") + GradeNames::AsRead(bi.鉄筋Type(鉄筋種類項目::吊鉄筋)));
     p.Line(L("     許容引張応力度     σsa") + F(bi.許容応力度(許容応力度項目::吊筋許容引張応力度), "###0.00"));
     p.Line(L("     許容せん断応力度   τa") + F(bi.許容応力度(許容応力度項目::吊筋許容せん断応力度), "###0.00"));
   } else {
@@ -105,20 +105,20 @@ void WritePage901_2(ReportFiles::Run& run, const DesignCase& bi) {
     p.Line(L("     ヤング係数      Ec    (kN/mm$U2$Z)") + F(bi.Ec(), "###0.00"));
     p.Line("");
     p.Line("   ◇主鉄筋");
-    p.Line(L("     名  称") + GradeNames::AsRead(bi.STnm(0)));
+    p.Line(L("     名  称") + GradeNames::AsRead(bi.STnm(鉄筋種類項目::主鉄筋)));
     p.Line(L("     引張降伏強度    fyk   (N/mm$U2$Z)") + F(bi.Fyk1(), "###0.00"));
     p.Line(L("     ヤング係数      Es    (kN/mm$U2$Z)") + F(bi.Es(), "###0.00"));
     p.Line("");
     p.Line("   ◇吊鉄筋");
-    p.Line(L("     名  称") + GradeNames::AsRead(bi.STnm(1)));
+    p.Line(L("     名  称") + GradeNames::AsRead(bi.STnm(鉄筋種類項目::吊鉄筋)));
     p.Line(L("     引張降伏強度    fyk   (N/mm$U2$Z)") + F(bi.Fyk2(), "###0.00"));
     if (bi.K2007Sw() == 1)
       p.Line(L("     T1dに使用する降伏強度") +
              Choice(bi.吊筋降伏強度Sw() == 0, "fyvd:せん断降伏強度を使用(基準)", "fyd:引張降伏強度を使用(事例集)"));
     p.Line("");
     p.Line("  ◎ひび割れ幅Wlimに使用する係数");
-    p.Line(L("     下(外)筋") + F(bi.Wlim(0), "#0.0000"));
-    p.Line(L("     上(内)筋") + F(bi.Wlim(1), "#0.0000"));
+    p.Line(L("     下(外)筋") + F(bi.Wlim(Wlim項目::下外筋), "#0.0000"));
+    p.Line(L("     上(内)筋") + F(bi.Wlim(Wlim項目::上内筋), "#0.0000"));
   }
   p.Line("");
   p.Line("  ◎上載荷重 (kN/m$U2$Z)");
@@ -142,9 +142,9 @@ void WritePage901_2(ReportFiles::Run& run, const DesignCase& bi) {
   const char* layers[] = {"   裏込め土－Ａ層", "   裏込め土－Ｂ層", "   裏込め土－Ｃ層"};
   for (int layer = 0; layer < 3; ++layer) {
     p.Line(layers[layer]);
-    p.Line(L("   ◇湿潤") + F(bi.単重(ItemIndex(単重項目::A層湿潤) + 3 * layer), "###0.00"));
-    p.Line(L("   ◇水中") + F(bi.単重(ItemIndex(単重項目::A層水中) + 3 * layer), "###0.00"));
-    p.Line(L("   ◇飽和") + F(bi.単重(ItemIndex(単重項目::A層飽和) + 3 * layer), "###0.00"));
+    p.Line(L("   ◇湿潤") + F(bi.単重(土砂単重(layer, 土砂状態::湿潤)), "###0.00"));
+    p.Line(L("   ◇水中") + F(bi.単重(土砂単重(layer, 土砂状態::水中)), "###0.00"));
+    p.Line(L("   ◇飽和") + F(bi.単重(土砂単重(layer, 土砂状態::飽和)), "###0.00"));
   }
   p.Line("");
   p.Line("  ◎けん引力");
@@ -180,7 +180,8 @@ void WriteChlorideBlock(Page& p, const DesignCase& bi) {
                          "                                        底版下側       ",
                          "                                        フーチング     ",
                          "                                        扶壁           "};
-  for (std::int32_t i = 0; i < 6; ++i) p.Line(faces[i] + F(bi.C0(i), "###0.000"));
+  for (C0項目 face : {C0項目::前壁内側, C0項目::前壁外側, C0項目::底版上側, C0項目::底版下側, C0項目::フーチング, C0項目::扶壁})
+    p.Line(faces[ItemIndex(face)] + F(bi.C0(face), "###0.000"));
   p.Line("   ◇設計耐用年数               T   (年)           " + F(bi.T_(), "#######0"));
   p.Line("   ◇コンクリートの塩化物イオンに対する拡散係数の");
   p.Line("     特性値                     Dk  (cm$U2$Z/年)       " + F(bi.Dk(), "###0.000"));
@@ -315,13 +316,13 @@ void ResidualWaterRows(Page& p, const DesignCase& bi, std::int32_t levelKey, std
 // out over the width b) prints blank, as the page shows it.
 void ReactionRows(Page& p, const DesignCase& bi, std::int32_t key, bool withSeismic) {
   const char* labels[] = {"           p1      ", "           p2      ", "           b       "};
-  auto Value = [&bi](std::int16_t i, std::int32_t k) {
-    const double v = bi.荷重地盤反力(i, k);
-    return i == 1 && v == Numerics::NoValue ? Spc(8) : W8(v);
+  auto Value = [&bi](地盤反力項目 item, std::int32_t k) {
+    const double v = bi.荷重地盤反力(item, k);
+    return item == 地盤反力項目::後端強度 && v == Numerics::NoValue ? Spc(8) : W8(v);
   };
-  for (std::int16_t i = 0; i < 3; ++i) {
-    std::string line = labels[i] + Value(i, key);
-    if (withSeismic) line += Spc(6) + Value(i, LoadCase::kSeismic);
+  for (地盤反力項目 item : {地盤反力項目::前端強度, 地盤反力項目::後端強度, 地盤反力項目::接地長}) {
+    std::string line = labels[ItemIndex(item)] + Value(item, key);
+    if (withSeismic) line += Spc(6) + Value(item, LoadCase::kSeismic);
     p.Line(line);
   }
 }

@@ -331,17 +331,20 @@ void ServiceShearPage(const DesignCase& bi, ReportFiles::OutputFile& f, const Sl
   }
 }
 
+// The front wall's face s (0 inner, 1 outer) as its chloride concentration names it.
+C0項目 FrontWallC0(std::int16_t s) { return s == 0 ? C0項目::前壁内側 : C0項目::前壁外側; }
+
 void ChloridePage(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
   if (bi.示方Sw() != 1) return;
   // The front wall asks for each face on its own; the base slab writes both
   // faces as soon as one of them has a concentration.
-  const bool entered = m.slab ? bi.C0(C0項目::底版上側) > 0.0001 || bi.C0(C0項目::底版下側) > 0.0001 : bi.C0(s) > 0.0001;
+  const bool entered = m.slab ? bi.C0(C0項目::底版上側) > 0.0001 || bi.C0(C0項目::底版下側) > 0.0001 : bi.C0(FrontWallC0(s)) > 0.0001;
   if (!entered) return;
   WriteLine(f, "$0  LG_243.PFM");
   WriteLine(f, ByColumns(m, {"$0  LG_243I1.PFM", "$0  LG_243I2.PFM", "$0  LG_243I3.PFM", "$0  LG_243I4.PFM"}));
   for (std::int16_t p : m.positions) {
     ChlorideLines(bi, f, 20 * p,
-                  {m.chlorideC0 ? (*m.chlorideC0)[p][0][s] : bi.C0(s), m.sse[p][0][s], m.ecsd[p][0][s], m.w[p][0][s],
+                  {m.chlorideC0 ? (*m.chlorideC0)[p][0][s] : bi.C0(FrontWallC0(s)), m.sse[p][0][s], m.ecsd[p][0][s], m.w[p][0][s],
                    m.wlim[p][0][s], m.WL[p][0][s], m.cover[p][0][s], m.Dd[p][0][s], m.Cd[p][0][s],
                    m.chlorideRatio[p][0][s], m.chlorideJudge[p][0][s]},
                   true);
@@ -485,8 +488,8 @@ void MaterialLines(const DesignCase& bi, const LimitStateResults& results, Repor
 
 void CrackLimitLines(const DesignCase& bi, ReportFiles::OutputFile& f) {
   WriteLine(f, "$0  LG_230Wlim表.pfm");
-  PrintValueLine(f, 0, "#0.0000", bi.Wlim(0));
-  PrintValueLine(f, 1, "#0.0000", bi.Wlim(1));
+  PrintValueLine(f, 0, "#0.0000", bi.Wlim(Wlim項目::下外筋));
+  PrintValueLine(f, 1, "#0.0000", bi.Wlim(Wlim項目::上内筋));
 }
 
 bool NewerCrackFormula(const DesignCase& bi) {

@@ -26,16 +26,16 @@ class AllowableFixture : public ProgramFixture {
   static void SlabOnlyBlock() {
     DesignCase& bi = Block();
     bi.Set形状種類(3);
-    bi.Set寸法(0, 4.0);
-    bi.Set寸法(1, 5.0);
-    bi.Set寸法(2, 0.5);
-    bi.Set寸法(4, 4.0);
-    bi.Set寸法(5, 0.4);
-    bi.Set形状標高(0, -4.5);
-    bi.Set形状標高(1, -4.5);
-    bi.Set形状標高(3, -5.0);
-    bi.Set単重(1, 10.1);
-    bi.Set単重(2, 10.1);
+    bi.Set寸法(寸法項目::全幅, 4.0);
+    bi.Set寸法(寸法項目::全高さ, 5.0);
+    bi.Set寸法(寸法項目::底版厚, 0.5);
+    bi.Set寸法(寸法項目::奥行長, 4.0);
+    bi.Set寸法(寸法項目::前壁厚, 0.4);
+    bi.Set形状標高(形状標高項目::天端高, -4.5);
+    bi.Set形状標高(形状標高項目::盛土高, -4.5);
+    bi.Set形状標高(形状標高項目::ブロック据付高, -5.0);
+    bi.Set単重(単重項目::鉄筋コンクリート, 10.1);
+    bi.Set単重(単重項目::海水, 10.1);
     bi.SetBaseSlabSt(1);
   }
 
@@ -81,7 +81,7 @@ class AllowableFixture : public ProgramFixture {
   // Ground reaction of the key's case running linearly from p1 at the toe
   // to p2 at the heel.
   static void Reaction(std::int32_t key, double p1, double p2) {
-    Block().Set荷重地盤反力(0, key, p1);
-    Block().Set荷重地盤反力(1, key, p2);
+    Block().Set荷重地盤反力(地盤反力項目::前端強度, key, p1);
+    Block().Set荷重地盤反力(地盤反力項目::後端強度, key, p2);
   }
 };

@@ -59,8 +59,8 @@ TEST_F(AllowableBaseSlab, TwoCounterfortsSwapFacesWithTheLoad) {
   DesignCase& bi = Block();
   bi.Set検討パターン(0);
   bi.SetNCounterfort(1);
-  bi.Set寸法(16, 6.0);
-  bi.Set寸法(17, 1.0);
+  bi.Set寸法(寸法項目::扶壁間長, 6.0);
+  bi.Set寸法(寸法項目::張出長, 1.0);
   const struct Row {
     std::int16_t fixed;
     double r, s;
@@ -92,8 +92,8 @@ TEST_F(AllowableBaseSlab, LongOverhangKeepsTheWrongSign) {
   DesignCase& bi = Block();
   bi.Set検討パターン(0);
   bi.SetNCounterfort(1);
-  bi.Set寸法(16, 10.0);
-  bi.Set寸法(17, 6.0);
+  bi.Set寸法(寸法項目::扶壁間長, 10.0);
+  bi.Set寸法(寸法項目::張出長, 6.0);
   NetLoad(16, 10, 0);
   EXPECT_NEAR(Check().face[0].M, -55.0, 1e-9);   // (100 - 144) x 10 / 8
   EXPECT_NEAR(Check().face[1].M, -180.0, 1e-9);  // -0.5 x 10 x 36

@@ -113,15 +113,15 @@ TEST_F(CounterfortCheck, SectionQuantitiesOfEveryGeometry) {
     DesignCase& bi = Block();
     bi.Set形状種類(c.shape);
     // A shape without a footing clears the footing lengths when read.
-    bi.Set寸法(7, 1.0);
-    bi.Set寸法(8, 0.5);
-    bi.Set寸法(9, 0.2);
+    bi.Set寸法(寸法項目::フーチング長, 1.0);
+    bi.Set寸法(寸法項目::フーチング厚, 0.5);
+    bi.Set寸法(寸法項目::フーチングハンチ, 0.2);
     bi.Set設計基準仕様(c.standard);
     Session::CurrentCase().Installation().counterfortOption = c.option;
     bi.SetNCounterfort(c.nfhk);
     bi.SetCounterfortBe(c.counterfortBe);
     bi.SetCounterfortDsw(c.counterfortDsw);
-    bi.Setかぶり(11, c.flange);
+    bi.Setかぶり(かぶり項目::扶壁有効幅, c.flange);
     for (std::int16_t j = 0; j < 3; ++j) {
       bi.Set扶壁鉄筋種別(c.no, j, c.bars[j].kind);
       bi.Set扶壁鉄筋本数(c.no, j, c.bars[j].count);
@@ -174,7 +174,7 @@ TEST_F(CounterfortCheck, GoverningCase) {
 TEST_F(CounterfortCheck, FlangeWidthLimitedBySpacing) {
   DesignCase& bi = Block();
   bi.SetNCounterfort(1);
-  bi.Set寸法(16, 1.0);
+  bi.Set寸法(寸法項目::扶壁間長, 1.0);
   bi.SetCounterfortBe(1);
   EXPECT_DOUBLE_EQ(Check(bi, 1).b, 100.0);
   EXPECT_DOUBLE_EQ(Check(bi, 1).flangeTerms[3], 220.0);

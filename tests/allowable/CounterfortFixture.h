@@ -38,10 +38,10 @@ class CounterfortFixture : public AllowableFixture {
     const Dim dims[] = {{0, 5.0},  {1, 4.2},  {2, 0.6},  {4, 3.0},  {5, 0.5},  {7, 1.0},
                         {8, 0.5},  {9, 0.2},  {10, 0.4}, {11, 1.2}, {12, 0.4}, {13, 0.3},
                         {14, 0.6}, {15, 0.5}, {16, 3.0}, {17, 0.8}};
-    for (const Dim& d : dims) bi.Set寸法(d.item, d.value);
-    bi.Set形状標高(0, 0.6);
-    bi.Set形状標高(1, 0.0);
-    bi.Set形状標高(3, -3.6);
+    for (const Dim& d : dims) bi.Set寸法(static_cast<寸法項目>(d.item), d.value);
+    bi.Set形状標高(形状標高項目::天端高, 0.6);
+    bi.Set形状標高(形状標高項目::盛土高, 0.0);
+    bi.Set形状標高(形状標高項目::ブロック据付高, -3.6);
 
     bi.Set荷重土圧数(0, 2);
     bi.Set荷重土圧数(1, 2);

@@ -19,18 +19,18 @@ class AllowableFooting : public AllowableFixture {
     AllowableFixture::SetUp();
     DesignCase& bi = Block();
     bi.Set形状種類(1);
-    bi.Set寸法(0, 4.0);
-    bi.Set寸法(1, 5.0);
-    bi.Set寸法(2, 0.5);
-    bi.Set寸法(4, 4.0);
-    bi.Set寸法(5, 0.4);
-    bi.Set寸法(7, 2.0);
-    bi.Set寸法(8, 0.6);
-    bi.Set寸法(9, 0.0);
-    bi.Set単重(1, 10.1);
-    bi.Set単重(2, 10.1);
+    bi.Set寸法(寸法項目::全幅, 4.0);
+    bi.Set寸法(寸法項目::全高さ, 5.0);
+    bi.Set寸法(寸法項目::底版厚, 0.5);
+    bi.Set寸法(寸法項目::奥行長, 4.0);
+    bi.Set寸法(寸法項目::前壁厚, 0.4);
+    bi.Set寸法(寸法項目::フーチング長, 2.0);
+    bi.Set寸法(寸法項目::フーチング厚, 0.6);
+    bi.Set寸法(寸法項目::フーチングハンチ, 0.0);
+    bi.Set単重(単重項目::鉄筋コンクリート, 10.1);
+    bi.Set単重(単重項目::海水, 10.1);
     // R.W.L above the base: the footing stands in the water, weighed buoyant.
-    bi.Set潮位(2, bi.据付高() + 1.0);
+    bi.Set潮位(潮位項目::RWL, bi.据付高() + 1.0);
     Reaction(16, 120, 60);
     Reaction(32, 180, 60);
     Reaction(64, 180, 60);
@@ -81,9 +81,9 @@ TEST_F(AllowableFooting, SecondCaseGoverns) {
   // the shear too: S2 / 1.5 = 300 / 1.5 = 200 instead of S1 = 220.
   DesignCase& bi = Block();
   bi.Set検討パターン(1);
-  bi.Set荷重地盤反力(0, 32, 210);
-  bi.Set荷重地盤反力(1, 32, -150);
-  bi.Set荷重地盤反力(2, 32, 6.0);
+  bi.Set荷重地盤反力(地盤反力項目::前端強度, 32, 210);
+  bi.Set荷重地盤反力(地盤反力項目::後端強度, 32, -150);
+  bi.Set荷重地盤反力(地盤反力項目::接地長, 32, 6.0);
   ExpectFooting("equal", {FT(moment, 226.667), FT(momentSecondReduced, 226.667), FT(designMoment, 226.667),
                           FT(shear, 220), FT(shearSecondReduced, 200), FT(designShear, 200)});
 }
@@ -113,7 +113,7 @@ TEST_F(AllowableFooting, GoverningCaseByName) {
   for (const auto& c : cases) {
     DesignCase& bi = Block();
     bi.Set検討パターン(c.pattern);
-    for (std::int32_t key : {32, 64}) bi.Set荷重地盤反力(0, key, c.secondToeReaction);
+    for (std::int32_t key : {32, 64}) bi.Set荷重地盤反力(地盤反力項目::前端強度, key, c.secondToeReaction);
     const FootingCheckValues v = FootingCheck(bi);
     EXPECT_EQ(v.normalGoverns, c.normalGoverns) << c.name;
     EXPECT_NEAR(v.designMoment, c.designMoment, 1e-9) << c.name;
@@ -137,9 +137,9 @@ TEST_F(AllowableFooting, NoBarsLeaveOnlyTheShearStress) {
 TEST_F(AllowableFooting, UpliftingSelfWeightGivesMagnitudes) {
   DesignCase& bi = Block();
   bi.Set検討パターン(0);
-  bi.Set単重(1, 24.0);  // 13.9 x 0.6 = 8.34 down, no reaction
+  bi.Set単重(単重項目::鉄筋コンクリート, 24.0);  // 13.9 x 0.6 = 8.34 down, no reaction
   for (std::int32_t key : {16, 32, 64}) {
-    for (std::int16_t i = 0; i <= 1; ++i) bi.Set荷重地盤反力(i, key, 1e-10);
+    for (std::int16_t i = 0; i <= 1; ++i) bi.Set荷重地盤反力(static_cast<地盤反力項目>(i), key, 1e-10);
   }
   ExpectFooting("down", {FT(tipLoad, -8.34), FT(rootLoad, -8.34), FT(designMoment, -16.68), FT(designShear, -16.68),
                          FT(sigmaS, 16.5), FT(sigmaC, 0.5), FT(tau, 0.04), FT(tauO, 0.09)});
@@ -166,8 +166,8 @@ TEST_F(AllowableFooting, NoFootingGivesFiniteValues) {
   for (std::int16_t shape : {2, 3}) {
     bi.Set形状種類(shape);
     if (shape == 2) {
-      bi.Set寸法(10, 1.0);
-      bi.Set寸法(11, 2.0);
+      bi.Set寸法(寸法項目::前壁水平距離, 1.0);
+      bi.Set寸法(寸法項目::前壁鉛直部高, 2.0);
     }
     const FootingCheckValues v = FootingCheck(bi);
     for (std::size_t i = 0; i < std::size(kQuantities); ++i) {

@@ -18,12 +18,12 @@ class AllowableFrontWall : public AllowableFixture {
     AllowableFixture::SetUp();
     DesignCase& bi = Block();
     bi.Set形状種類(3);
-    bi.Set寸法(0, 4.0);
-    bi.Set寸法(1, 5.0);
-    bi.Set寸法(2, 0.5);
-    bi.Set寸法(4, 3.0);
-    bi.Set寸法(5, 0.4);
-    bi.Set形状標高(3, -5.0);
+    bi.Set寸法(寸法項目::全幅, 4.0);
+    bi.Set寸法(寸法項目::全高さ, 5.0);
+    bi.Set寸法(寸法項目::底版厚, 0.5);
+    bi.Set寸法(寸法項目::奥行長, 3.0);
+    bi.Set寸法(寸法項目::前壁厚, 0.4);
+    bi.Set形状標高(形状標高項目::ブロック据付高, -5.0);
     bi.Set検討前壁(0, 1.0);
     bi.Set前壁鉄筋種別(0, 0, 5);
     bi.Set前壁鉄筋ピッチ(0, 250);
@@ -89,16 +89,16 @@ TEST_F(AllowableFrontWall, DesignLoadByPattern) {
 TEST_F(AllowableFrontWall, InclinedWallTakesTheNormalComponent) {
   DesignCase& bi = Block();
   bi.Set形状種類(2);
-  bi.Set寸法(11, 2.0);
+  bi.Set寸法(寸法項目::前壁鉛直部高, 2.0);
   bi.Set検討パターン(0);
   ConstantEarthPressure(10, 0);
   // Face inclined atan(1/3) from the vertical: 10 x 3/sqrt(10) = 9.487.
-  bi.Set寸法(10, 1.0);
+  bi.Set寸法(寸法項目::前壁水平距離, 1.0);
   EXPECT_NEAR(Check().normalLoad, 10, 1e-9);
   EXPECT_NEAR(Check().normalLoadSquare, 9.487, 1e-9);
   EXPECT_NEAR(Check().designLoad, 9.487, 1e-9);
   // No horizontal run: the inclination reads 0 and the load stays whole.
-  bi.Set寸法(10, 0.0);
+  bi.Set寸法(寸法項目::前壁水平距離, 0.0);
   EXPECT_NEAR(Check().designLoad, 10, 1e-9);
 }
 
@@ -123,8 +123,8 @@ TEST_F(AllowableFrontWall, TwoCounterfortsAsFixedBeam) {
   DesignCase& bi = Block();
   bi.SetNCounterfort(1);
   bi.Set扶壁二枚単純ばりSw(1);
-  bi.Set寸法(16, 6.0);
-  bi.Set寸法(17, 1.0);
+  bi.Set寸法(寸法項目::扶壁間長, 6.0);
+  bi.Set寸法(寸法項目::張出長, 1.0);
   bi.Set検討パターン(0);
   ConstantEarthPressure(12, 0);
   // w = 12, Bb = 6: span 36 x 12 / 24, supports -12 x 36 / 12.
@@ -139,8 +139,8 @@ TEST_F(AllowableFrontWall, TwoCounterfortsAsFixedBeam) {
 TEST_F(AllowableFrontWall, LongOverhangsMoveTheSpanMomentToTheLandSide) {
   DesignCase& bi = Block();
   bi.SetNCounterfort(1);
-  bi.Set寸法(16, 10.0);
-  bi.Set寸法(17, 6.0);
+  bi.Set寸法(寸法項目::扶壁間長, 10.0);
+  bi.Set寸法(寸法項目::張出長, 6.0);
   bi.Set検討パターン(0);
   ConstantEarthPressure(10, 0);
   // Span (100 - 144) x 10 / 8 = -55 and overhang -0.5 x 10 x 36 = -180:
@@ -152,7 +152,7 @@ TEST_F(AllowableFrontWall, LongOverhangsMoveTheSpanMomentToTheLandSide) {
   EXPECT_EQ(Check().face[1].sigmaS, 0);
   EXPECT_GT(Check().face[1].tau, 0);  // the shear of the sea side is still checked
   // A span moment that stays positive is left where it is.
-  bi.Set寸法(17, 2.0);
+  bi.Set寸法(寸法項目::張出長, 2.0);
   EXPECT_NEAR(Check().face[1].M, (100 - 16) * 10 / 8.0, 1e-9);
   EXPECT_NEAR(Check().face[0].M, -20.0, 1e-9);
 }

@@ -57,8 +57,8 @@ TEST_F(AllowablePullOut, FrontWallJoint) {
   for (const auto& r : named) EXPECT_NEAR(r.value, r.expected, 1e-9) << r.name;
   // Two counterforts halve the width and the force.
   bi.SetNCounterfort(1);
-  bi.Set寸法(16, 2.0);
-  bi.Set寸法(17, 0.5);
+  bi.Set寸法(寸法項目::扶壁間長, 2.0);
+  bi.Set寸法(寸法項目::張出長, 0.5);
   EXPECT_NEAR(Check(0).width, 2.0, 1e-9);
   EXPECT_NEAR(Check(0).tension, 20, 1e-9);
   // Without bars nothing carries the force.
@@ -70,8 +70,8 @@ TEST_F(AllowablePullOut, FrontWallJoint) {
 TEST_F(AllowablePullOut, InclinedFrontWallLoadIsTakenAlongTheWall) {
   DesignCase& bi = Block();
   bi.Set形状種類(2);
-  bi.Set寸法(10, 1.0);
-  bi.Set寸法(11, 2.0);
+  bi.Set寸法(寸法項目::前壁水平距離, 1.0);
+  bi.Set寸法(寸法項目::前壁鉛直部高, 2.0);
   // w = 9.487 at the section, divided by cos(atan(1/3)) = 3 / sqrt(10).
   EXPECT_NEAR(Check(0).load, 9.487 * std::sqrt(10.0) / 3.0, 1e-9);
 }
@@ -83,8 +83,8 @@ TEST_F(AllowablePullOut, BaseSlabJointTakesTheMostNegativeSection) {
   // and governs against the normal case's 5.
   bi.Set検討パターン(2);
   bi.Set揚圧力考慮(true);
-  bi.Set荷重揚圧力(0, 40);
-  bi.Set荷重揚圧力(1, 1.5);
+  bi.Set荷重揚圧力(揚圧力項目::揚圧力強度, 40);
+  bi.Set荷重揚圧力(揚圧力項目::フーチングからの距離, 1.5);
   Reaction(64, 10, 10);
   bi.Set上載荷重(64, 0);
   bi.Set抜出鉄筋種別(1, 0, 3);
@@ -104,7 +104,7 @@ TEST_F(AllowablePullOut, BaseSlabJointTakesTheMostNegativeSection) {
 
 TEST_F(AllowablePullOut, ZeroAllowableStressGivesNoRequiredArea) {
   // The input check refuses it only under the allowable stress method.
-  Block().Set許容応力度(4, 0);
+  Block().Set許容応力度(許容応力度項目::鉄筋許容引張応力度, 0);
   EXPECT_EQ(Check(0).AsRequired, 0);
 }
 

@@ -46,11 +46,11 @@ class WholeCaseFixture : public AllowableFixture {
     const ItemValue dims[] = {{0, 4.6},  {1, 4.0},  {2, 0.5},  {4, 3.0},  {5, 0.5},
                               {7, 1.0},  {8, 0.5},  {9, 0.2},  {12, 0.4}, {13, 0.3},
                               {14, 0.6}, {15, 0.5}, {16, 3.0}, {17, 0.8}};
-    for (const ItemValue& d : dims) bi.Set寸法(d.item, d.value);
-    bi.Set形状標高(0, 0.5);
-    bi.Set形状標高(1, 0.5);
-    bi.Set形状標高(3, -3.5);
-    bi.Set潮位(2, -1.0);
+    for (const ItemValue& d : dims) bi.Set寸法(static_cast<寸法項目>(d.item), d.value);
+    bi.Set形状標高(形状標高項目::天端高, 0.5);
+    bi.Set形状標高(形状標高項目::盛土高, 0.5);
+    bi.Set形状標高(形状標高項目::ブロック据付高, -3.5);
+    bi.Set潮位(潮位項目::RWL, -1.0);
 
     bi.Set荷重土圧数(0, 2);
     bi.Set荷重土圧数(1, 2);
@@ -79,7 +79,7 @@ class WholeCaseFixture : public AllowableFixture {
     Reaction(32, 95, 15);
     // No ground reaction of the pull-back case, where a test runs it under
     // that pattern: typed as 0 (a blank one is refused).
-    bi.Set荷重地盤反力(0, 64, 0.0);
+    bi.Set荷重地盤反力(地盤反力項目::前端強度, 64, 0.0);
 
     bi.Set検討前壁(0, 0.5);
     bi.Set検討前壁(1, 2.0);

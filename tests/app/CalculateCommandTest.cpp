@@ -84,14 +84,14 @@ TEST_F(CalculateCommandTest, AHardInputErrorShowsTheBoxOfTheInputItNames) {
     const char* box;
   };
   const Case cases[] = {
-      {[](DesignCase& b) { b.Set寸法(1, 1e-10); }, 4, 1, 0, "txt寸法全高さ"},  // no height
+      {[](DesignCase& b) { b.Set寸法(寸法項目::全高さ, 1e-10); }, 4, 1, 0, "txt寸法全高さ"},  // no height
       // A hanging bar designed (h1 given) without its b.
       {[](DesignCase& b) {
-         b.Set吊筋(2, 0.3);
-         b.Set吊筋(1, 1e-10);
+         b.Set吊筋(吊筋項目::吊点立上り高, 0.3);
+         b.Set吊筋(吊筋項目::吊筋間隔大, 1e-10);
        },
        1, 4, 0, "txt吊筋b"},
-      {[](DesignCase& b) { b.Set単重(1, 1e-10); }, 3, 0, 1, "txt単重鉄筋コンクリ"},
+      {[](DesignCase& b) { b.Set単重(単重項目::鉄筋コンクリート, 1e-10); }, 3, 0, 1, "txt単重鉄筋コンクリ"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);
@@ -108,7 +108,7 @@ TEST_F(CalculateCommandTest, AHardInputErrorShowsTheBoxOfTheInputItNames) {
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.box);
   }
-  Bi().Set寸法(1, 1e-10);
+  Bi().Set寸法(寸法項目::全高さ, 1e-10);
   DataToForm(Pages());
   platform->ui.messages.clear();
   W().mnuCalRun->trigger();
@@ -146,7 +146,7 @@ TEST_F(CalculateCommandTest, UnderTheLimitStateMethodWithTheNormalCaseAloneTheSe
        },
        "残留水圧（地震時）の強度（②） 600.000 kN/m2 は範囲外です（0～500）。", 2, 1, "txt荷重残留水圧cell(1)", 2, 2,
        "残留水圧 地震時 強度(kN/m2) ②"},
-      {[](DesignCase& b) { b.Set荷重地盤反力(1, 32, 6000); }, "地盤反力（地震時）の反力（②） 6000.000 kN/m2 は範囲外です（0～1000）。", 2,
+      {[](DesignCase& b) { b.Set荷重地盤反力(地盤反力項目::後端強度, 32, 6000); }, "地盤反力（地震時）の反力（②） 6000.000 kN/m2 は範囲外です（0～1000）。", 2,
        3, "txt荷重地盤反力cell", 2, 3, "地盤反力 地震時 ② 反力(kN/m2)"},
       {[](DesignCase& b) { b.Set底版前壁摩擦力地震(200000); }, "底版前壁摩擦力（地震時） 200000.000 kN/m2 は範囲外です（0～1000）。", 2,
        6, "txt底版前壁摩擦力地震"},
@@ -273,7 +273,7 @@ TEST_F(CalculateCommandTest, AnErrorOfTheRunIsShownOnceAndTheCaseIsKept) {
   EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
   EXPECT_EQ(platform->ui.messages[0].title, Session::AppTitle);
   EXPECT_FALSE(W().report.IsWrittenFor(Bi()));
-  EXPECT_EQ(Bi().寸法(1), 5.0);
+  EXPECT_EQ(Bi().寸法(寸法項目::全高さ), 5.0);
   EXPECT_EQ(platform->ui.busyDepth, 0);
 }
 
@@ -288,7 +288,7 @@ TEST_F(CalculateCommandTest, ARunTheEngineerCancelledEndsWithoutAMessage) {
   W().mnuCalRun->trigger();
   EXPECT_TRUE(Messages().empty());
   EXPECT_FALSE(W().report.IsWrittenFor(Bi()));
-  EXPECT_EQ(Bi().寸法(1), 5.0);
+  EXPECT_EQ(Bi().寸法(寸法項目::全高さ), 5.0);
   EXPECT_EQ(platform->ui.busyDepth, 0);
 }
 
@@ -797,9 +797,9 @@ TEST_F(CalculateCommandReportTest, CoversWithoutRoomForTheBarsAreRefusedBeforeTh
   DesignCase& b = Session::CurrentCase();
   ValidCase(b);
   b.Set設計手法(1);
-  b.Set寸法(2, 0.25);
-  b.Setかぶり(2, 23);
-  b.Setかぶり(3, 23);
+  b.Set寸法(寸法項目::底版厚, 0.25);
+  b.Setかぶり(かぶり項目::底版上, 23);
+  b.Setかぶり(かぶり項目::底版下, 23);
   for (auto& position : Session::CurrentCase().BaseSlabBarKind1)
     for (std::int16_t& kind : position) kind = 12;
   for (auto& position : Session::CurrentCase().BaseSlabBarPitch)
@@ -811,8 +811,8 @@ TEST_F(CalculateCommandReportTest, CoversWithoutRoomForTheBarsAreRefusedBeforeTh
             "底版上かぶりが底版厚に対して大きすぎます！（底版上かぶり 23.0 cm＋底版下かぶり 23.0 cm＋2cm ≦ 底版厚Tt = 25.0 cm）");
   EXPECT_EQ(platform->ui.messages[0].title, Session::AppTitle);
   EXPECT_FALSE(W().report.IsWrittenFor(b));
-  EXPECT_DOUBLE_EQ(b.寸法(2), 0.25);
-  EXPECT_DOUBLE_EQ(b.かぶり(3), 23);
+  EXPECT_DOUBLE_EQ(b.寸法(寸法項目::底版厚), 0.25);
+  EXPECT_DOUBLE_EQ(b.かぶり(かぶり項目::底版下), 23);
   EXPECT_EQ(platform->ui.busyDepth, 0);
 }
 

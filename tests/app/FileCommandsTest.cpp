@@ -427,14 +427,14 @@ TEST_F(FileCommandsTest, AnUntouchedFileIsNeverSavedByEnter) {
     for (int i = 0; i < 2; ++i)
       for (int key : {1, 128, 2, 256}) c.Set荷重残留水圧(i, key, 0);
     for (int i = 0; i < 3; ++i)
-      for (int key : {16, 32}) c.Set荷重地盤反力(i, key, 0);
+      for (int key : {16, 32}) c.Set荷重地盤反力(static_cast<地盤反力項目>(i), key, 0);
     // Three points in both profiles, ②’ at the level of ② (as an older
     // edition stored it) and at one of its own.
     c.Set土圧荷重変化点数(0, 3);
     c.Set土圧荷重変化点数(1, 3);
     c.Set荷重土圧(1, 1, -1.0), c.Set荷重土圧(2, 1, -1.0), c.Set荷重土圧(3, 1, -3.0);
     c.Set荷重土圧(1, 2, -1.5), c.Set荷重土圧(2, 2, 7.25), c.Set荷重土圧(3, 2, -3.0);
-    c.Set形状標高(0, crown);
+    c.Set形状標高(形状標高項目::天端高, crown);
     std::string path = (tempDir / name).string();
     ChangeTracking changes;
     EXPECT_TRUE(SaveDataFile(c, changes, path, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));

@@ -313,15 +313,15 @@ TEST_P(KeyboardWalk, ClosedBoxesAndUnusedKeysTakeNothingAndF5Calculates) {
     PersonClick(closed, closed->rect().center());
     EXPECT_NE(QApplication::focusWidget(), closed);
   }
-  const double boundary = B().形状標高(4);
+  const double boundary = B().形状標高(形状標高項目::裏込土境界線1);
   c.txt形状標高[2]->setFocus(Qt::TabFocusReason);
   Settle();
   Walk({{Qt::Key_Tab, kNone, "ChkDB"}, {Qt::Key_Tab, kNone, "txt潮位HWL"}});
   PersonType("1.8");
   PersonKey(Qt::Key_Tab);
   ClickPage(1);
-  EXPECT_EQ(B().潮位(0), 1.8);
-  EXPECT_EQ(B().形状標高(4), boundary);
+  EXPECT_EQ(B().潮位(潮位項目::HWL), 1.8);
+  EXPECT_EQ(B().形状標高(形状標高項目::裏込土境界線1), boundary);
   ClickPage(0);
 
   // Alt+S, Alt+Z: no menu has the letter; the title and 天端高 keep what
@@ -771,10 +771,10 @@ TEST_F(CalculateWhileEditing, AHangingBarJudgedNGIsSaidAtTheEnd) {
   platform->ui.AnswerEveryHangingBar(Platform::HangingBarDiameters{6, 6});
   B().FileNew();
   ValidCase(B());
-  B().Set吊筋(0, 0.5);
-  B().Set吊筋(1, 0.5);
-  B().Set吊筋(2, 1.5);
-  B().Set吊筋(3, 0.5);
+  B().Set吊筋(吊筋項目::扶壁側設置幅, 0.5);
+  B().Set吊筋(吊筋項目::吊筋間隔大, 0.5);
+  B().Set吊筋(吊筋項目::吊点立上り高, 1.5);
+  B().Set吊筋(吊筋項目::扶壁側設置高, 0.5);
   B().Set吊筋k(5);
   DataToForm(Pages());
   W().report.writtenRevision = 0;
@@ -821,10 +821,10 @@ TEST_F(CalculateWhileEditing, EveryWrittenReportSaysItEnded) {
     if (bars) {
       // A hook 1.5 m above the crown: the slings within 60 degrees of the
       // vertical.
-      B().Set吊筋(0, 0.5);
-      B().Set吊筋(1, 0.5);
-      B().Set吊筋(2, 1.5);
-      B().Set吊筋(3, 0.5);
+      B().Set吊筋(吊筋項目::扶壁側設置幅, 0.5);
+      B().Set吊筋(吊筋項目::吊筋間隔大, 0.5);
+      B().Set吊筋(吊筋項目::吊点立上り高, 1.5);
+      B().Set吊筋(吊筋項目::扶壁側設置高, 0.5);
     }
     DataToForm(Pages());
     W().report.writtenRevision = 0;

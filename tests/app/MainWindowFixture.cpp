@@ -50,7 +50,7 @@ std::string MainWindowFixture::WriteCase(const std::string& name, const std::str
   for (int i = 0; i < 2; ++i)
     for (int key : {1, 128, 2, 256}) c.Set荷重残留水圧(i, key, 0);
   for (int i = 0; i < 3; ++i)
-    for (int key : {16, 32}) c.Set荷重地盤反力(i, key, 0);
+    for (int key : {16, 32}) c.Set荷重地盤反力(static_cast<地盤反力項目>(i), key, 0);
   for (int p = 0; p < 2; ++p)
     for (int i = 2; i < c.荷重土圧数(p); i += 2) c.Set荷重土圧(i, p + 1, 1e-10);
   std::string path = (tempDir / name).string();

@@ -59,10 +59,10 @@ TEST_F(PictureBoxes, TheFirstScreenShowsTheDesignConditionsPicture) {
 TEST_F(PictureBoxes, EveryPageAndTabUnderEveryShapeMethodAndPattern) {
   DesignCase& c = Session::CurrentCase();
   ValidCase(c);
-  c.Set寸法(10, 0.5);
-  c.Set寸法(11, 1.0);
-  c.Set寸法(16, 1.2);
-  c.Set寸法(17, 0.4);
+  c.Set寸法(寸法項目::前壁水平距離, 0.5);
+  c.Set寸法(寸法項目::前壁鉛直部高, 1.0);
+  c.Set寸法(寸法項目::扶壁間長, 1.2);
+  c.Set寸法(寸法項目::張出長, 0.4);
   c.Set揚圧力考慮(true);
   c.SetDsSw(1);
   c.SetDsLv(0.0), c.SetDsHH(10.0), c.SetDsKh(0.1);  // the dynamic water's level, depth and coefficient
@@ -76,7 +76,7 @@ TEST_F(PictureBoxes, EveryPageAndTabUnderEveryShapeMethodAndPattern) {
           c.Set検討パターン(static_cast<std::int16_t>(pattern));
           c.Set形状種類(static_cast<std::int16_t>(shape));
           c.SetNCounterfort(static_cast<std::int16_t>(counterforts));
-          c.Set寸法(7, shape == 0 || shape == 1 ? 1.0 : 0.0);
+          c.Set寸法(寸法項目::フーチング長, shape == 0 || shape == 1 ? 1.0 : 0.0);
           DataToForm(Pages());
           // A box on the pages of design conditions, shape, check positions
           // and hanging bars; on the load page's tabs of earth pressure,

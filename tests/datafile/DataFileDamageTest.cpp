@@ -404,7 +404,7 @@ TEST_F(DataFileDamage, AUtf8MarkBeforeCodePage932IsLeftOut) {
   std::string cause;
   ASSERT_EQ(Read("\xEF\xBB\xBF" + TextFile::ToCp932(CrLfText(l)), cause), Result::Read) << cause;
   EXPECT_EQ(Session::CurrentCase().業務名称(), "既設護岸 補強");
-  EXPECT_EQ(Session::CurrentCase().鉄筋Type(0), "ＳＤ３４５");
+  EXPECT_EQ(Session::CurrentCase().鉄筋Type(鉄筋種類項目::主鉄筋), "ＳＤ３４５");
 }
 
 // A file in gravitational units that ends before line 57 holds no
@@ -542,8 +542,8 @@ TEST_F(DataFileTextItems, ATextItemIsItsQuotedTextAndNothingElseInEveryVersion) 
           EXPECT_EQ(Session::CurrentCase().業務名称(), longestTitle.substr(1, 32767));
         }
         if (r.line == 7) {
-          EXPECT_EQ(Session::CurrentCase().鉄筋Type(0), "SD345");
-          EXPECT_EQ(Session::CurrentCase().鉄筋Type(1), r.to.find("\"\"") != std::string::npos ? "SS\"400" : "SS400");
+          EXPECT_EQ(Session::CurrentCase().鉄筋Type(鉄筋種類項目::主鉄筋), "SD345");
+          EXPECT_EQ(Session::CurrentCase().鉄筋Type(鉄筋種類項目::吊鉄筋), r.to.find("\"\"") != std::string::npos ? "SS\"400" : "SS400");
         }
       } else {
         EXPECT_EQ(got, Result::Damaged);
@@ -704,8 +704,8 @@ TEST_F(DataFileTextItems, ATextInUtf8AmongCodePage932LinesIsAskedAbout) {
           const std::string title = r.line == 1 ? (answer ? "断面A 護岸" : TextFile::FromCp932("断面A 護岸")) : "既設護岸 補強";
           const std::string grade = r.line == 7 ? (answer ? "鉄筋Ｄ" : TextFile::FromCp932("鉄筋Ｄ")) : "ＳＤ３４５";
           EXPECT_EQ(c.業務名称(), title);
-          EXPECT_EQ(c.鉄筋Type(0), grade);
-          EXPECT_EQ(c.鉄筋Type(1), "SS400");
+          EXPECT_EQ(c.鉄筋Type(鉄筋種類項目::主鉄筋), grade);
+          EXPECT_EQ(c.鉄筋Type(鉄筋種類項目::吊鉄筋), "SS400");
         }
         // Nobody to ask: code page 932, as the rest of the file.
         std::string cause;
@@ -904,7 +904,7 @@ TEST_F(DataFileUnseenChanges, ABytePairCodePage932DoesNotHoldIsRefusedInEveryVer
       const Result got = Read(Bytes(l, r.raw), cause);
       if (r.cause.empty()) {
         ASSERT_EQ(got, Result::Read) << cause;
-        EXPECT_EQ(Session::CurrentCase().鉄筋Type(0), "ｽﾃﾝﾚｽ鋼");
+        EXPECT_EQ(Session::CurrentCase().鉄筋Type(鉄筋種類項目::主鉄筋), "ｽﾃﾝﾚｽ鋼");
       } else {
         EXPECT_EQ(got, Result::Damaged);
         EXPECT_EQ(cause, r.cause);
@@ -1106,7 +1106,7 @@ TEST_F(DataFileUnseenChanges, AFileInUtf8ThroughoutIsAskedAboutOnceForEveryLine)
         const DesignCase& c = Session::CurrentCase();
         auto reading = [answer](const std::string& text) { return answer ? text : TextFile::FromCp932(text); };
         EXPECT_EQ(c.業務名称(), reading(title));
-        EXPECT_EQ(c.鉄筋Type(0), reading("SD345 é"));
+        EXPECT_EQ(c.鉄筋Type(鉄筋種類項目::主鉄筋), reading("SD345 é"));
         if (pullBack) {
           EXPECT_EQ(c.StoredFields().引波予備文字, reading("引波 メモ"));
         }

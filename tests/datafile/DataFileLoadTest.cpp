@@ -172,7 +172,7 @@ TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
   EXPECT_FALSE(TestReportState().IsWrittenFor(bi));
   EXPECT_FALSE(ResultsCount());
   EXPECT_EQ(bi.PathName(), first);
-  EXPECT_EQ(bi.寸法(16), 3);
+  EXPECT_EQ(bi.寸法(寸法項目::扶壁間長), 3);
   EXPECT_EQ(Session::CurrentCase().CounterfortBarKind[2][1], 5);
 
   path = (tempDir / "second.VT2").string();
@@ -186,7 +186,7 @@ TEST_F(DataFileLoad, TheVersionCodeGivesTheStandardAndTheVersion) {
   l[1] = "3111,1,#FALSE#,#FALSE#";
   DesignCase& bi = Load(Write("a.VT2", l));
   EXPECT_EQ(bi.設計基準仕様(), 1);
-  EXPECT_EQ(bi.単重(0), 22.6);  // version 311: no conversion
+  EXPECT_EQ(bi.単重(単重項目::無筋コンクリート), 22.6);  // version 311: no conversion
 
   // A one-digit code is the standard itself, in a file of version 100,
   // which holds gravitational units.
@@ -194,7 +194,7 @@ TEST_F(DataFileLoad, TheVersionCodeGivesTheStandardAndTheVersion) {
   l[13 - 1] = "2.3,2.5,1.03";
   DesignCase& old = Load(Write("b.ZAV", l));
   EXPECT_EQ(old.設計基準仕様(), 1);
-  EXPECT_NEAR(old.単重(0), 22.555, 1e-12);
+  EXPECT_NEAR(old.単重(単重項目::無筋コンクリート), 22.555, 1e-12);
   EXPECT_EQ(old.丸めSw(), 1);
 }
 
@@ -210,13 +210,13 @@ TEST_F(DataFileLoad, EachVersionGateReadsItsItemsOrGivesItsDefaults) {
       {200, "second point count and pull-back reaction",
        [](DesignCase& c, bool r) {
          EXPECT_EQ(c.荷重土圧数(1), r ? 5 : 3);
-         EXPECT_EQ(c.荷重地盤反力(0, 64), r ? -70 : NV);
+         EXPECT_EQ(c.荷重地盤反力(地盤反力項目::前端強度, 64), r ? -70 : NV);
        }},
       // In tf/m2 before version 300: 3 x 9.80665 = 29.41995.
       {201, "pull-back surcharge", [](DesignCase& c, bool r) { EXPECT_NEAR(c.上載荷重(64), r ? 29.42 : 0, 1e-9); }},
       {202, "depth without the footing",
-       [](DesignCase& c, bool r) { EXPECT_EQ(c.寸法(4), r ? 3.5 : 3.5 - 1.5); }},
-      {301, "second counterfort cover", [](DesignCase& c, bool r) { EXPECT_EQ(c.かぶり(7), r ? 12.5 : 12); }},
+       [](DesignCase& c, bool r) { EXPECT_EQ(c.寸法(寸法項目::奥行長), r ? 3.5 : 3.5 - 1.5); }},
+      {301, "second counterfort cover", [](DesignCase& c, bool r) { EXPECT_EQ(c.かぶり(かぶり項目::扶壁有効かぶり2段目), r ? 12.5 : 12); }},
       {302, "two profiles",
        [](DesignCase& c, bool r) {
          EXPECT_EQ(c.荷重土圧(0, 2), r ? 2 : 2.5);
@@ -241,18 +241,18 @@ TEST_F(DataFileLoad, EachVersionGateReadsItsItemsOrGivesItsDefaults) {
        [](DesignCase& c, bool r) {
          EXPECT_EQ(c.土圧B層(), r);
          EXPECT_EQ(c.土圧C層(), r);
-         EXPECT_EQ(c.形状標高(4), r ? -1 : -4.25);
-         EXPECT_EQ(c.形状標高(5), r ? -2 : -4.25);
+         EXPECT_EQ(c.形状標高(形状標高項目::裏込土境界線1), r ? -1 : -4.25);
+         EXPECT_EQ(c.形状標高(形状標高項目::裏込土境界線2), r ? -2 : -4.25);
          const double layer[6] = {17, 9, 19, 16, 8, 18};
          const double a[3] = {18.5, 9.5, 19.5};
-         for (int k = 0; k < 6; ++k) EXPECT_EQ(c.単重(6 + k), r ? layer[k] : a[k % 3]) << k;
+         for (int k = 0; k < 6; ++k) EXPECT_EQ(c.単重(static_cast<単重項目>(6 + k)), r ? layer[k] : a[k % 3]) << k;
        }},
       {306, "yield strength", [](DesignCase& c, bool r) { EXPECT_EQ(c.吊筋降伏強度Sw(), r ? 0 : 1); }},
       {307, "two counterforts fixed", [](DesignCase& c, bool r) { EXPECT_EQ(c.扶壁二枚単純ばりSw(), r ? 1 : 0); }},
       {308, "crack width",
        [](DesignCase& c, bool r) {
-         EXPECT_EQ(c.Wlim(0), r ? 0.004 : 0.0035);
-         EXPECT_EQ(c.Wlim(1), r ? 0.005 : 0.004);
+         EXPECT_EQ(c.Wlim(Wlim項目::下外筋), r ? 0.004 : 0.0035);
+         EXPECT_EQ(c.Wlim(Wlim項目::上内筋), r ? 0.005 : 0.004);
        }},
       {309, "back earth pressure, normal case; friction factor",
        [](DesignCase& c, bool r) {
@@ -263,8 +263,8 @@ TEST_F(DataFileLoad, EachVersionGateReadsItsItemsOrGivesItsDefaults) {
       {310, "limit-state uplift",
        [](DesignCase& c, bool r) {
          EXPECT_EQ(c.限界状態揚圧力考慮(), r);
-         EXPECT_EQ(c.限界状態荷重揚圧力(0), r ? 2 : 0);
-         EXPECT_EQ(c.限界状態荷重揚圧力(1), r ? 0.5 : 0);
+         EXPECT_EQ(c.限界状態荷重揚圧力(揚圧力項目::揚圧力強度), r ? 2 : 0);
+         EXPECT_EQ(c.限界状態荷重揚圧力(揚圧力項目::フーチングからの距離), r ? 0.5 : 0);
          EXPECT_EQ(c.GfPu(0, 0), r ? 1.1 : 1.0);
        }},
       {311, "seismic material factors",
@@ -300,7 +300,7 @@ TEST_F(DataFileLoad, TheOverallDepthOfOldFilesDependsOnTheFooting) {
     ProgramState::ResetProgram();
     DesignCase& c = Load(Write("d.VT2", OlderFile(l, 201, 2010)));
     EXPECT_EQ(c.形状種類(), shape);
-    EXPECT_EQ(c.寸法(4), shape < 2 ? 3.5 : 5);
+    EXPECT_EQ(c.寸法(寸法項目::奥行長), shape < 2 ? 3.5 : 5);
   }
 }
 
@@ -353,11 +353,11 @@ TEST_F(DataFileLoad, AFileEndingAfterLine58TakesTheDefaultsNotTheOpenCase) {
     EXPECT_EQ(c.K2007Sw(), 0);
     EXPECT_EQ(c.扶壁二枚単純ばりSw(), 0);
     EXPECT_EQ(c.吊筋降伏強度Sw(), 1);
-    EXPECT_EQ(c.Wlim(0), 0.0035);
+    EXPECT_EQ(c.Wlim(Wlim項目::下外筋), 0.0035);
     EXPECT_EQ(c.荷重引波圧(0, 128), 0);
     EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][1], 0);
     EXPECT_EQ(Session::CurrentCase().CounterfortBarKind[2][0], 0);
-    EXPECT_NEAR(c.単重(0), version < 300 ? 221.7 : 22.6, 1e-9);  // 22.6 tf/m3 x 9.81
+    EXPECT_NEAR(c.単重(単重項目::無筋コンクリート), version < 300 ? 221.7 : 22.6, 1e-9);  // 22.6 tf/m3 x 9.81
     // The two carried pull-back values are those of a new case too.
     c.Set検討パターン(2);
     std::string path = (tempDir / "again.VT2").string();
@@ -626,9 +626,9 @@ TEST_F(DataFileLoad, ItemsThatCannotBeReadAreNamedAndTheRestIsRead) {
   EXPECT_EQ(c.PathName(), path);
   EXPECT_TRUE(changes.Modified(c));
   EXPECT_EQ(c.形状種類(), 3);
-  EXPECT_EQ(c.寸法(0), NV);
-  EXPECT_EQ(c.寸法(1), 6.5);
-  EXPECT_EQ(c.寸法(4), NV);
+  EXPECT_EQ(c.寸法(寸法項目::全幅), NV);
+  EXPECT_EQ(c.寸法(寸法項目::全高さ), 6.5);
+  EXPECT_EQ(c.寸法(寸法項目::奥行長), NV);
   EXPECT_EQ(c.荷重土圧数(0), -5);  // as the file holds them: the input
   EXPECT_EQ(c.荷重土圧数(1), 12);  // check refuses them before any point
   EXPECT_EQ(c.DataCheck(), -1);
@@ -677,15 +677,15 @@ TEST_F(DataFileLoad, EachItemThatCannotBeReadIsNamedInEveryVersion) {
   };
   const Row rows[] = {
       {"a level as a word", 311, 3110, 3, 0, "abc", "3 行目 1 番目の項目「abc」→ 空欄",
-       [](DesignCase& c) { EXPECT_EQ(c.形状標高(0), NV); }},
+       [](DesignCase& c) { EXPECT_EQ(c.形状標高(形状標高項目::天端高), NV); }},
       {"a level beyond a double", 311, 3110, 3, 0, "1e999", "3 行目 1 番目の項目「1e999」→ 空欄",
-       [](DesignCase& c) { EXPECT_EQ(c.形状標高(0), NV); }},
+       [](DesignCase& c) { EXPECT_EQ(c.形状標高(形状標高項目::天端高), NV); }},
       {"a level NaN", 302, 3021, 3, 1, "NaN", "3 行目 2 番目の項目「NaN」→ 空欄",
-       [](DesignCase& c) { EXPECT_EQ(c.形状標高(3), NV); }},
+       [](DesignCase& c) { EXPECT_EQ(c.形状標高(形状標高項目::ブロック据付高), NV); }},
       {"an empty level", 311, 3111, 3, 1, "", "3 行目 2 番目の項目「」→ 空欄",
-       [](DesignCase& c) { EXPECT_EQ(c.形状標高(3), NV); }},
+       [](DesignCase& c) { EXPECT_EQ(c.形状標高(形状標高項目::ブロック据付高), NV); }},
       {"an uplift of -1.#IND", 311, 3110, 39, 0, "-1.#IND", "39 行目 1 番目の項目「-1.#IND」→ 0",
-       [](DesignCase& c) { EXPECT_EQ(c.荷重揚圧力(0), 0); }},
+       [](DesignCase& c) { EXPECT_EQ(c.荷重揚圧力(揚圧力項目::揚圧力強度), 0); }},
       {"an earth pressure of 1.#INF", 305, 3050, 22, 1, "1.#INF", "22 行目 2 番目の項目「1.#INF」→ 0",
        [](DesignCase& c) { EXPECT_EQ(c.荷重土圧(0, 16), 0); }},
       {"形状種類 as a word", 311, 3110, 15, 0, "abc", "15 行目 1 番目の項目「abc」→ 3",
@@ -699,8 +699,8 @@ TEST_F(DataFileLoad, EachItemThatCannotBeReadIsNamedInEveryVersion) {
       // 24 tf/m3 is 24 x 9.81 = 235.44, to 0.1 kN/m3 under standard 0.
       {"a unit weight in gravitational units", 299, 2990, 13, 0, "abc", "13 行目 1 番目の項目「abc」→ 22.6",
        [](DesignCase& c) {
-         EXPECT_EQ(c.単重(0), 22.6);
-         EXPECT_NEAR(c.単重(1), 235.4, 1e-9);
+         EXPECT_EQ(c.単重(単重項目::無筋コンクリート), 22.6);
+         EXPECT_NEAR(c.単重(単重項目::鉄筋コンクリート), 235.4, 1e-9);
        }},
       {"a Boolean where an integer belongs", 100, 1, 41, 0, "#TRUE#", "41 行目 1 番目の項目「#TRUE#」→ 1",
        [](DesignCase& c) { EXPECT_EQ(c.検討底盤(), 1); }},
@@ -1095,7 +1095,7 @@ TEST_F(DataFileLoad, AFileInUtf8IsReadAsUtf8) {
     EXPECT_TRUE(LoadDataFile(c, changes, path.string()));
     EXPECT_TRUE(WithoutRangeNote(platform->ui.Texts()).empty());
     EXPECT_EQ(c.業務名称(), "岸壁 第1案");
-    EXPECT_EQ(c.STnm(0), "ＳＤ３４５");
+    EXPECT_EQ(c.STnm(鉄筋種類項目::主鉄筋), "ＳＤ３４５");
     EXPECT_EQ(c.形状種類(), 1);
     EXPECT_FALSE(changes.Modified(c));
     std::string saved = (tempDir / "saved.VT2").string();

@@ -191,7 +191,7 @@ TEST_F(DataFileSave, AFailedSaveKeepsTheOldFileAndThePathAndSaysWhichFile) {
 
   // A value that is no number cannot be written: the save stops part-way.
   bi.Set業務名称("changed");
-  bi.Set寸法(0, std::numeric_limits<double>::quiet_NaN());
+  bi.Set寸法(寸法項目::全幅, std::numeric_limits<double>::quiet_NaN());
   const std::string target = (tempDir / "old.VT2").string();
   path = target;
   SaveDataFile(bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
@@ -210,7 +210,7 @@ TEST_F(DataFileSave, AFailedSaveKeepsTheOldFileAndThePathAndSaysWhichFile) {
   EXPECT_EQ(files, 2);
 
   // A folder that does not exist.
-  bi.Set寸法(0, 2.0);
+  bi.Set寸法(寸法項目::全幅, 2.0);
   platform->ui.messages.clear();
   const std::string missing = (tempDir / "no such folder" / "x.VT2").string();
   path = missing;
@@ -262,9 +262,9 @@ TEST_F(DataFileSave, ACodeOfStandardTheVersionLineCannotCarryIsNotSaved) {
 TEST_F(DataFileSave, TheLargestNumbersReopenAsWritten) {
   const double max = std::numeric_limits<double>::max();
   DesignCase& bi = Session::CurrentCase();
-  bi.Set寸法(0, max);
-  bi.Set寸法(1, -max);
-  bi.Set寸法(4, 1.79769313486231E+308);  // the largest 15-digit number itself
+  bi.Set寸法(寸法項目::全幅, max);
+  bi.Set寸法(寸法項目::全高さ, -max);
+  bi.Set寸法(寸法項目::奥行長, 1.79769313486231E+308);  // the largest 15-digit number itself
   std::string path = (tempDir / "max.VT2").string();
   SaveDataFile(bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
   EXPECT_EQ(ReadLinesOf(path).at(15),
@@ -272,9 +272,9 @@ TEST_F(DataFileSave, TheLargestNumbersReopenAsWritten) {
   ProgramState::ResetProgram();
   DesignCase& back = Session::CurrentCase();
   LoadDataFile(back, changes, path);
-  EXPECT_EQ(back.寸法(0), 1.79769313486231E+308);
-  EXPECT_EQ(back.寸法(1), -1.79769313486231E+308);
-  EXPECT_EQ(back.寸法(4), 1.79769313486231E+308);
+  EXPECT_EQ(back.寸法(寸法項目::全幅), 1.79769313486231E+308);
+  EXPECT_EQ(back.寸法(寸法項目::全高さ), -1.79769313486231E+308);
+  EXPECT_EQ(back.寸法(寸法項目::奥行長), 1.79769313486231E+308);
   const std::string first = ReadBytes(path);
   SaveDataFile(back, changes, path, TextExportValuesOf(back, TestLastRun().results.get(), TestHangingBars()));
   EXPECT_EQ(ReadBytes(path), first);
@@ -286,8 +286,8 @@ TEST_F(DataFileSave, TextsWithCommasQuotesAndJapaneseComeBackWhole) {
     SCOPED_TRACE(t);
     DesignCase& bi = Session::CurrentCase();
     bi.Set業務名称(t);
-    bi.Set鉄筋Type(1, t + "x");
-    bi.SetSTnm(0, "y" + t);
+    bi.Set鉄筋Type(鉄筋種類項目::吊鉄筋, t + "x");
+    bi.SetSTnm(鉄筋種類項目::主鉄筋, "y" + t);
     bi.Set検討パターン(2);
     std::string path = (tempDir / "t.VT2").string();
     SaveDataFile(bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
@@ -295,9 +295,9 @@ TEST_F(DataFileSave, TextsWithCommasQuotesAndJapaneseComeBackWhole) {
     DesignCase& back = Session::CurrentCase();
     LoadDataFile(back, changes, path);
     EXPECT_EQ(back.業務名称(), t);
-    EXPECT_EQ(back.鉄筋Type(1), t + "x");
-    EXPECT_EQ(back.STnm(0), "y" + t);
-    EXPECT_EQ(back.鉄筋Type(0), "SD345");  // the item after the text is intact
+    EXPECT_EQ(back.鉄筋Type(鉄筋種類項目::吊鉄筋), t + "x");
+    EXPECT_EQ(back.STnm(鉄筋種類項目::主鉄筋), "y" + t);
+    EXPECT_EQ(back.鉄筋Type(鉄筋種類項目::主鉄筋), "SD345");  // the item after the text is intact
     EXPECT_EQ(back.検討パターン(), 2);
   }
 }
@@ -311,8 +311,8 @@ TEST_F(DataFileSave, OnlyAFileThatOpensAgainIsWritten) {
   DesignCase& bi = Session::CurrentCase();
   const std::string quotes(DataFileLayout::kLongestText, '"');
   bi.Set業務名称(quotes);
-  bi.Set鉄筋Type(0, quotes);
-  bi.SetSTnm(1, quotes);
+  bi.Set鉄筋Type(鉄筋種類項目::主鉄筋, quotes);
+  bi.SetSTnm(鉄筋種類項目::吊鉄筋, quotes);
   const std::string out = (tempDir / "long.VT2").string();
   std::string path = out;
   EXPECT_TRUE(SaveDataFile(bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars())));
@@ -321,8 +321,8 @@ TEST_F(DataFileSave, OnlyAFileThatOpensAgainIsWritten) {
   DesignCase& back = Session::CurrentCase();
   EXPECT_TRUE(LoadDataFile(back, changes, out));
   EXPECT_EQ(back.業務名称(), quotes);
-  EXPECT_EQ(back.鉄筋Type(0), quotes);
-  EXPECT_EQ(back.STnm(1), quotes);
+  EXPECT_EQ(back.鉄筋Type(鉄筋種類項目::主鉄筋), quotes);
+  EXPECT_EQ(back.STnm(鉄筋種類項目::吊鉄筋), quotes);
   EXPECT_TRUE(platform->ui.messages.empty());
 
   back.Set業務名称(std::string(DataFileLayout::kMaxFileBytes, 'a'));

@@ -36,29 +36,29 @@ inline std::vector<FieldSetting> FieldSettings() {
        {{2, "3111,0,#TRUE#,#TRUE#"}}},
       {"形状標高 0 3 1",
        [](DesignCase& c) {
-         c.Set形状標高(0, 5.5);
-         c.Set形状標高(3, -4.25);
-         c.Set形状標高(1, 3);
+         c.Set形状標高(形状標高項目::天端高, 5.5);
+         c.Set形状標高(形状標高項目::ブロック据付高, -4.25);
+         c.Set形状標高(形状標高項目::盛土高, 3);
        },
        {{3, "5.5,-4.25,3"}}},
       {"潮位",
        [](DesignCase& c) {
-         c.Set潮位(0, 1.5);
-         c.Set潮位(1, 0.25);
-         c.Set潮位(2, 0.75);
-         c.Set潮位(3, -1);
+         c.Set潮位(潮位項目::HWL, 1.5);
+         c.Set潮位(潮位項目::LWL, 0.25);
+         c.Set潮位(潮位項目::RWL, 0.75);
+         c.Set潮位(潮位項目::第4潮位, -1);
        },
        {{4, "1.5,0.25,0.75,-1"}}},
       {"許容応力度",
        [](DesignCase& c) {
          const double v[7] = {21, 8, 0.8, 1.4, 180, 120, 70};
-         for (int k = 0; k < 7; ++k) c.Set許容応力度(k, v[k]);
+         for (int k = 0; k < 7; ++k) c.Set許容応力度(static_cast<許容応力度項目>(k), v[k]);
        },
        {{5, "21,8,0.8,1.4"}, {6, "180,120,70"}}},
       {"鉄筋Type",
        [](DesignCase& c) {
-         c.Set鉄筋Type(0, "SD390");
-         c.Set鉄筋Type(1, "SR235");
+         c.Set鉄筋Type(鉄筋種類項目::主鉄筋, "SD390");
+         c.Set鉄筋Type(鉄筋種類項目::吊鉄筋, "SR235");
        },
        {{7, "\"SD390\",\"SR235\""}}},
       {"上載荷重",
@@ -71,13 +71,13 @@ inline std::vector<FieldSetting> FieldSettings() {
       {"かぶり",
        [](DesignCase& c) {
          const double v[12] = {7.5, 5.5, 6, 8, 9, 10, 8.5, 12.5, 6.5, 17, 2.5, 30};
-         for (int k = 0; k < 12; ++k) c.Setかぶり(k, v[k]);
+         for (int k = 0; k < 12; ++k) c.Setかぶり(static_cast<かぶり項目>(k), v[k]);
        },
        {{9, "7.5,5.5"}, {10, "6,8"}, {11, "9,10"}, {12, "8.5,12.5"}, {132, "6.5"}, {133, "17,2.5,30"}}},
       {"単重",
        [](DesignCase& c) {
          const double v[12] = {23, 24.5, 10.3, 18.5, 9.5, 19.5, 17, 9, 19, 16, 8, 18};
-         for (int k = 0; k < 12; ++k) c.Set単重(k, v[k]);
+         for (int k = 0; k < 12; ++k) c.Set単重(static_cast<単重項目>(k), v[k]);
        },
        {{13, "23,24.5,10.3"}, {14, "18.5,9.5"}, {138, "19.5,1"}, {159, "17,9,19"}, {160, "16,8,18"}}},
       {"形状種類", [](DesignCase& c) { c.Set形状種類(0); }, {{15, "0"}}},
@@ -88,7 +88,7 @@ inline std::vector<FieldSetting> FieldSettings() {
                                              {13, 0.3},  {12, 0.35}, {14, 0.6}, {15, 0.2}, {7, 1.5},
                                              {8, 0.5},   {9, 0.25}, {10, 0.7},  {11, 1.2}, {17, 0.5},
                                              {16, 3}};
-         for (auto [k, x] : v) c.Set寸法(k, x);
+         for (auto [k, x] : v) c.Set寸法(static_cast<寸法項目>(k), x);
          c.SetNCounterfort(1);
        },
        {{15, "0"},
@@ -126,15 +126,15 @@ inline std::vector<FieldSetting> FieldSettings() {
        {{35, "0.5,8"}}},
       {"ground reaction",
        [](DesignCase& c) {
-         c.Set荷重地盤反力(0, 16, 80);
-         c.Set荷重地盤反力(0, 32, 90);
-         c.Set荷重地盤反力(0, 64, 70);
+         c.Set荷重地盤反力(地盤反力項目::前端強度, 16, 80);
+         c.Set荷重地盤反力(地盤反力項目::前端強度, 32, 90);
+         c.Set荷重地盤反力(地盤反力項目::前端強度, 64, 70);
        },
        {{36, "80,90,70"}}},
       {"uplift",
        [](DesignCase& c) {
-         c.Set荷重揚圧力(0, 3);
-         c.Set荷重揚圧力(1, 1.5);
+         c.Set荷重揚圧力(揚圧力項目::揚圧力強度, 3);
+         c.Set荷重揚圧力(揚圧力項目::フーチングからの距離, 1.5);
        },
        {{39, "3,1.5"}}},
       {"check positions",
@@ -149,10 +149,10 @@ inline std::vector<FieldSetting> FieldSettings() {
        [](DesignCase& c) {
          c.Set吊筋数(2);
          c.Set吊筋状態(1);
-         c.Set吊筋(0, 0.5);
-         c.Set吊筋(1, 1.5);
-         c.Set吊筋(2, 0.3);
-         c.Set吊筋(3, 3);
+         c.Set吊筋(吊筋項目::扶壁側設置幅, 0.5);
+         c.Set吊筋(吊筋項目::吊筋間隔大, 1.5);
+         c.Set吊筋(吊筋項目::吊点立上り高, 0.3);
+         c.Set吊筋(吊筋項目::扶壁側設置高, 3);
        },
        {{43, "2,1"}, {44, "0.3,3,1.5,0.5"}}},
       {"allowable-stress bars",
@@ -226,8 +226,8 @@ inline std::vector<FieldSetting> FieldSettings() {
          c.SetFyk1(390);
          c.SetEs(205);
          c.SetFyk2(295);
-         c.SetSTnm(0, "SD390");
-         c.SetSTnm(1, "SR235");
+         c.SetSTnm(鉄筋種類項目::主鉄筋, "SD390");
+         c.SetSTnm(鉄筋種類項目::吊鉄筋, "SR235");
        },
        {{64, "1"}, {65, "30"}, {66, "28"}, {67, "390"}, {68, "205"}, {69, "295"}, {70, "30"},
         {71, "\"SD390\""}, {72, "\"SR235\""}}},
@@ -327,12 +327,12 @@ inline std::vector<FieldSetting> FieldSettings() {
          c.Set示方Sw(1);
          c.SetClim(1.5);
          c.SetGcl(1.2);
-         for (int k = 0; k < 6; ++k) c.SetC0(k, k + 1);
+         for (int k = 0; k < 6; ++k) c.SetC0(static_cast<C0項目>(k), k + 1);
          c.SetT_(50);
          c.SetDk(0.2);
          c.SetD0(150);
-         c.SetWlim(0, 0.004);
-         c.SetWlim(1, 0.005);
+         c.SetWlim(Wlim項目::下外筋, 0.004);
+         c.SetWlim(Wlim項目::上内筋, 0.005);
        },
        {{140, "1"}, {141, "1.5"}, {142, "1.2"}, {143, "1,2,3,4,5,6"}, {144, "50"}, {145, "0.2"},
         {146, "150"}, {163, "0.004,0.005"}}},
@@ -347,15 +347,15 @@ inline std::vector<FieldSetting> FieldSettings() {
       {"backfill layers",
        [](DesignCase& c) {
          c.Set土圧B層(true);
-         c.Set形状標高(4, -1);
-         c.Set形状標高(5, -2);
+         c.Set形状標高(形状標高項目::裏込土境界線1, -1);
+         c.Set形状標高(形状標高項目::裏込土境界線2, -2);
        },
        {{157, "#TRUE#,#FALSE#"}, {158, "-1,-2"}}},
       {"limit-state uplift",
        [](DesignCase& c) {
          c.Set限界状態揚圧力考慮(true);
-         c.Set限界状態荷重揚圧力(0, 2);
-         c.Set限界状態荷重揚圧力(1, 0.5);
+         c.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 2);
+         c.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 0.5);
        },
        {{164, "#TRUE#,2,0.5"}}},
   };

@@ -33,36 +33,36 @@ TEST_F(SIConv, UnitWeightsAndAllowableStressesByTheDesignStandard) {
     DesignCase& bi = Session::CurrentCase();
     bi.FileNew();
     bi.Set設計基準仕様(c.standard);
-    bi.Set単重(0, 2.3);
-    bi.Set単重(2, 1.03);  // 10.1043 -> 10.1 under both standards
-    bi.Set単重(3, 1.8);
-    bi.Set単重(4, 1.0);
-    bi.Set単重(5, 2.0);   // saturated soil A: not converted
+    bi.Set単重(単重項目::無筋コンクリート, 2.3);
+    bi.Set単重(単重項目::海水, 1.03);  // 10.1043 -> 10.1 under both standards
+    bi.Set単重(単重項目::A層湿潤, 1.8);
+    bi.Set単重(単重項目::A層水中, 1.0);
+    bi.Set単重(単重項目::A層飽和, 2.0);   // saturated soil A: not converted
     // Soils B and C as the reader gives them to a file of these units: the
     // weights of soil A.
     for (std::int32_t k = 0; k <= 2; ++k) {
-      bi.Set単重(6 + k, bi.単重(3 + k));
-      bi.Set単重(9 + k, bi.単重(3 + k));
+      bi.Set単重(static_cast<単重項目>(6 + k), bi.単重(static_cast<単重項目>(3 + k)));
+      bi.Set単重(static_cast<単重項目>(9 + k), bi.単重(static_cast<単重項目>(3 + k)));
     }
-    bi.Set許容応力度(0, 240);
-    bi.Set許容応力度(2, 5);
-    bi.Set許容応力度(4, 1800);
+    bi.Set許容応力度(許容応力度項目::設計基準強度, 240);
+    bi.Set許容応力度(許容応力度項目::許容せん断応力度, 5);
+    bi.Set許容応力度(許容応力度項目::鉄筋許容引張応力度, 1800);
     ConvertGravitationalUnitsToSI(bi);
-    EXPECT_NEAR(bi.単重(0), c.concrete, 1e-9);
-    EXPECT_NEAR(bi.単重(2), 10.1, 1e-9);
-    EXPECT_NEAR(bi.単重(3), c.soil, 1e-9);
-    EXPECT_EQ(bi.単重(5), 2.0);
+    EXPECT_NEAR(bi.単重(単重項目::無筋コンクリート), c.concrete, 1e-9);
+    EXPECT_NEAR(bi.単重(単重項目::海水), 10.1, 1e-9);
+    EXPECT_NEAR(bi.単重(単重項目::A層湿潤), c.soil, 1e-9);
+    EXPECT_EQ(bi.単重(単重項目::A層飽和), 2.0);
     // 1.0 x 9.8 -> 10 (unit 1); 1.0 x 9.80665 -> 9.807
     const double submerged = c.standard == 0 ? 10 : 9.807;
-    EXPECT_NEAR(bi.単重(4), submerged, 1e-9);
+    EXPECT_NEAR(bi.単重(単重項目::A層水中), submerged, 1e-9);
     for (std::int32_t first : {6, 9}) {
-      EXPECT_NEAR(bi.単重(first), c.soil, 1e-9) << first;
-      EXPECT_NEAR(bi.単重(first + 1), submerged, 1e-9) << first;
-      EXPECT_EQ(bi.単重(first + 2), 2.0) << first;
+      EXPECT_NEAR(bi.単重(static_cast<単重項目>(first)), c.soil, 1e-9) << first;
+      EXPECT_NEAR(bi.単重(static_cast<単重項目>(first + 1)), submerged, 1e-9) << first;
+      EXPECT_EQ(bi.単重(static_cast<単重項目>(first + 2)), 2.0) << first;
     }
-    EXPECT_NEAR(bi.許容応力度(0), c.stressCk, 1e-9);
-    EXPECT_NEAR(bi.許容応力度(2), c.tau, 1e-9);
-    EXPECT_NEAR(bi.許容応力度(4), c.stressSa, 1e-9);
+    EXPECT_NEAR(bi.許容応力度(許容応力度項目::設計基準強度), c.stressCk, 1e-9);
+    EXPECT_NEAR(bi.許容応力度(許容応力度項目::許容せん断応力度), c.tau, 1e-9);
+    EXPECT_NEAR(bi.許容応力度(許容応力度項目::鉄筋許容引張応力度), c.stressSa, 1e-9);
   }
 }
 
@@ -75,14 +75,14 @@ TEST_F(SIConv, OnlyEnteredIntensitiesExceptPullBackAndNeverTheContactLength) {
   bi.Set荷重土圧(3, 1, 2.5);    // a level
   bi.Set荷重残留水圧(0, 128, 1);  // 9.80665 -> 9.807
   bi.Set荷重残留水圧(1, 256, NV);
-  bi.Set荷重地盤反力(1, 32, 3);   // 29.41995 -> 29.42
-  bi.Set荷重地盤反力(2, 16, 3);   // the contact length, m
+  bi.Set荷重地盤反力(地盤反力項目::後端強度, 32, 3);   // 29.41995 -> 29.42
+  bi.Set荷重地盤反力(地盤反力項目::接地長, 16, 3);   // the contact length, m
   bi.Set荷重引波圧(0, 128, NV);   // converted whatever it holds: 9.8E-10 -> 0
   bi.Set荷重引波圧(1, 128, -1);   // -9.80665 -> -9.807
   bi.Set上載荷重(16, 1);
   bi.Set上載荷重(64, 2);
-  bi.Set荷重揚圧力(0, 1);
-  bi.Set荷重揚圧力(1, 2);
+  bi.Set荷重揚圧力(揚圧力項目::揚圧力強度, 1);
+  bi.Set荷重揚圧力(揚圧力項目::フーチングからの距離, 2);
   bi.Setけん引力(2);  // 19.6133 -> 19.613
   ConvertGravitationalUnitsToSI(bi);
   EXPECT_EQ(bi.荷重土圧(0, 16), NV);
@@ -92,15 +92,15 @@ TEST_F(SIConv, OnlyEnteredIntensitiesExceptPullBackAndNeverTheContactLength) {
   EXPECT_EQ(bi.荷重土圧(3, 1), 2.5);
   EXPECT_NEAR(bi.荷重残留水圧(0, 128), 9.807, 1e-9);
   EXPECT_EQ(bi.荷重残留水圧(1, 256), NV);
-  EXPECT_NEAR(bi.荷重地盤反力(1, 32), 29.42, 1e-9);
-  EXPECT_EQ(bi.荷重地盤反力(2, 16), 3);
-  EXPECT_EQ(bi.荷重地盤反力(0, 16), NV);
+  EXPECT_NEAR(bi.荷重地盤反力(地盤反力項目::後端強度, 32), 29.42, 1e-9);
+  EXPECT_EQ(bi.荷重地盤反力(地盤反力項目::接地長, 16), 3);
+  EXPECT_EQ(bi.荷重地盤反力(地盤反力項目::前端強度, 16), NV);
   EXPECT_EQ(bi.荷重引波圧(0, 128), 0);
   EXPECT_NEAR(bi.荷重引波圧(1, 128), -9.807, 1e-9);
   EXPECT_NEAR(bi.上載荷重(16), 9.807, 1e-9);
   EXPECT_NEAR(bi.上載荷重(64), 19.613, 1e-9);  // the pull-back surcharge as the other two
-  EXPECT_NEAR(bi.荷重揚圧力(0), 9.807, 1e-9);
-  EXPECT_EQ(bi.荷重揚圧力(1), 2);
+  EXPECT_NEAR(bi.荷重揚圧力(揚圧力項目::揚圧力強度), 9.807, 1e-9);
+  EXPECT_EQ(bi.荷重揚圧力(揚圧力項目::フーチングからの距離), 2);
   EXPECT_NEAR(bi.けん引力(), 19.613, 1e-9);
 }
 
@@ -171,9 +171,9 @@ TEST_F(SIConv, AnOldFileIsConvertedAfterReadingWithItsOwnRoundingRule) {
 
 TEST_F(SIConv, AValueTooLargeToConvertKeepsItsNumber) {
   DesignCase& bi = Session::CurrentCase();
-  bi.Set単重(0, 1E308);
+  bi.Set単重(単重項目::無筋コンクリート, 1E308);
   ConvertGravitationalUnitsToSI(bi);
-  EXPECT_EQ(bi.単重(0), 1E308);
+  EXPECT_EQ(bi.単重(単重項目::無筋コンクリート), 1E308);
 }
 
 }  // namespace

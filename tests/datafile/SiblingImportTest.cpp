@@ -76,22 +76,22 @@ TEST_F(SiblingImport, TheSharedMembersAreTakenIntoANewCase) {
 
   EXPECT_EQ(bi.業務名称(), "\"岸壁 A\"");  // line 1 as it stands
   EXPECT_EQ(bi.設計基準仕様(), 1);
-  EXPECT_EQ(bi.形状標高(0), 3.5);
-  EXPECT_EQ(bi.形状標高(3), -5);
-  EXPECT_EQ(bi.形状標高(1), 3);
-  EXPECT_EQ(bi.形状標高(4), NV);
-  EXPECT_EQ(bi.潮位(0), 1.8);
-  EXPECT_EQ(bi.潮位(2), 0.6);
-  EXPECT_EQ(bi.潮位(3), NV);
+  EXPECT_EQ(bi.形状標高(形状標高項目::天端高), 3.5);
+  EXPECT_EQ(bi.形状標高(形状標高項目::ブロック据付高), -5);
+  EXPECT_EQ(bi.形状標高(形状標高項目::盛土高), 3);
+  EXPECT_EQ(bi.形状標高(形状標高項目::裏込土境界線1), NV);
+  EXPECT_EQ(bi.潮位(潮位項目::HWL), 1.8);
+  EXPECT_EQ(bi.潮位(潮位項目::RWL), 0.6);
+  EXPECT_EQ(bi.潮位(潮位項目::第4潮位), NV);
   EXPECT_EQ(bi.上載荷重(16), 10);
-  EXPECT_EQ(bi.単重(2), 10.1);
-  EXPECT_EQ(bi.単重(3), 18);
-  EXPECT_EQ(bi.単重(0), 22.6);
+  EXPECT_EQ(bi.単重(単重項目::海水), 10.1);
+  EXPECT_EQ(bi.単重(単重項目::A層湿潤), 18);
+  EXPECT_EQ(bi.単重(単重項目::無筋コンクリート), 22.6);
   EXPECT_EQ(bi.形状種類(), 2);
   const std::pair<int, double> dims[] = {{4, 4},    {1, 8.5},  {0, 5},   {5, 0.5}, {2, 0.8},
                                          {12, 0.4}, {14, 0.6}, {15, 0.3}, {13, 0.25}, {10, 0.9},
                                          {11, 2},   {16, 3},   {17, 1}};
-  for (auto [k, v] : dims) EXPECT_EQ(bi.寸法(k), v) << k;
+  for (auto [k, v] : dims) EXPECT_EQ(bi.寸法(static_cast<寸法項目>(k)), v) << k;
   EXPECT_EQ(bi.NCounterfort(), 1);
 
   // Earth pressure: three points, the third level repeats the second.
@@ -116,14 +116,14 @@ TEST_F(SiblingImport, TheSharedMembersAreTakenIntoANewCase) {
   EXPECT_EQ(bi.荷重残留水圧(1, 2), -6);
   EXPECT_EQ(bi.荷重残留水圧(1, 256), 12);
 
-  EXPECT_EQ(bi.荷重地盤反力(1, 16), 60);
-  EXPECT_EQ(bi.荷重地盤反力(2, 32), 100);
-  EXPECT_EQ(bi.荷重地盤反力(0, 64), 1.5);
+  EXPECT_EQ(bi.荷重地盤反力(地盤反力項目::後端強度, 16), 60);
+  EXPECT_EQ(bi.荷重地盤反力(地盤反力項目::接地長, 32), 100);
+  EXPECT_EQ(bi.荷重地盤反力(地盤反力項目::前端強度, 64), 1.5);
   EXPECT_EQ(bi.荷重引波圧(1, 1), -5);
   EXPECT_EQ(bi.荷重引波圧(1, 128), 15);
   EXPECT_TRUE(bi.揚圧力考慮());
-  EXPECT_EQ(bi.荷重揚圧力(0), 12.5);
-  EXPECT_EQ(bi.荷重揚圧力(1), 1);
+  EXPECT_EQ(bi.荷重揚圧力(揚圧力項目::揚圧力強度), 12.5);
+  EXPECT_EQ(bi.荷重揚圧力(揚圧力項目::フーチングからの距離), 1);
   EXPECT_TRUE(bi.残留水圧考慮());
   EXPECT_TRUE(platform->ui.messages.empty());
 
@@ -279,8 +279,8 @@ TEST_F(SiblingImport, OneCounterfortWhenTheCodeIsOneOrTheFileEnds) {
     DesignCase& bi = Session::CurrentCase();
     ImportSiblingFile(bi, changes, Write(f));
     EXPECT_EQ(bi.NCounterfort(), 0) << code;
-    EXPECT_EQ(bi.寸法(16), 0) << code;
-    EXPECT_EQ(bi.寸法(17), 0) << code;
+    EXPECT_EQ(bi.寸法(寸法項目::扶壁間長), 0) << code;
+    EXPECT_EQ(bi.寸法(寸法項目::張出長), 0) << code;
   }
 }
 
@@ -296,8 +296,8 @@ TEST_F(SiblingImport, TwoCounterfortsWithTheSpacingOnTheCountsLineOrTheNext) {
     DesignCase& bi = Session::CurrentCase();
     ImportSiblingFile(bi, changes, Write(f));
     EXPECT_EQ(bi.NCounterfort(), 1);
-    EXPECT_EQ(bi.寸法(16), 3);
-    EXPECT_EQ(bi.寸法(17), 1);
+    EXPECT_EQ(bi.寸法(寸法項目::扶壁間長), 3);
+    EXPECT_EQ(bi.寸法(寸法項目::張出長), 1);
   }
 }
 
@@ -458,7 +458,7 @@ TEST_F(SiblingImport, AFileInUtf8IsReadAsUtf8) {
     EXPECT_EQ(ImportSiblingFile(bi, changes, path.string()), (tempDir / "u.VT2").string());
     EXPECT_EQ(bi.業務名称(), "\"岸壁 A\"");
     EXPECT_EQ(bi.設計基準仕様(), 1);
-    EXPECT_EQ(bi.潮位(0), 1.8);
+    EXPECT_EQ(bi.潮位(潮位項目::HWL), 1.8);
     EXPECT_TRUE(platform->ui.messages.empty());
   }
   // A character the data file cannot hold is named at once.

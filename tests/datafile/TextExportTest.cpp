@@ -114,17 +114,17 @@ TEST_F(TextExport, ANewCaseUnderTheAllowableStressMethod) {
 TEST_F(TextExport, AValueTableOfShapeHangingBarsCoversAndPositions) {
   DesignCase& bi = Session::CurrentCase();
   bi.Set形状種類(0);
-  bi.Set寸法(1, 6.5);
-  bi.Set寸法(2, 0.8);
-  bi.Set寸法(7, 1.5);
-  bi.Set吊筋(0, 0.5);  // l
-  bi.Set吊筋(1, 1.25);  // b
-  bi.Set吊筋(3, 3.0);  // h2
+  bi.Set寸法(寸法項目::全高さ, 6.5);
+  bi.Set寸法(寸法項目::底版厚, 0.8);
+  bi.Set寸法(寸法項目::フーチング長, 1.5);
+  bi.Set吊筋(吊筋項目::扶壁側設置幅, 0.5);  // l
+  bi.Set吊筋(吊筋項目::吊筋間隔大, 1.25);  // b
+  bi.Set吊筋(吊筋項目::扶壁側設置高, 3.0);  // h2
   bi.Set検討前壁(0, 1.2);
   bi.Set検討前壁(2, 0);
   bi.Set検討扶壁(0, 2.2);
   bi.Set検討扶壁(1, 3.2);
-  bi.Setかぶり(9, 18);
+  bi.Setかぶり(かぶり項目::扶壁有効かぶり3段目, 18);
   TestHangingBars().diameter[1] = 25;
   TestHangingBars().embedment[1] = 60.5;
   bi.SetNCounterfort(1);
@@ -156,7 +156,7 @@ TEST_F(TextExport, BlankPositionsBetweenEnteredOnesAsTheCalculationNumbersThem) 
     Session::CurrentCase().FileNew();
     DesignCase& bi = Session::CurrentCase();
     bi.Set設計手法(method);
-    bi.Set寸法(2, 0.8);
+    bi.Set寸法(寸法項目::底版厚, 0.8);
     const int front[4] = {typedInOrder ? S : A, typedInOrder ? T : S, typedInOrder ? A : B, typedInOrder ? B : T};
     for (std::int16_t i = 0; i <= 3; ++i) {
       const int x = front[i];
@@ -210,9 +210,9 @@ TEST_F(TextExport, TheHangingBarCodeByCounterfortsAndBars) {
   };
   for (const auto& c : cases) {
     DesignCase& bi = Session::CurrentCase();
-    bi.Set吊筋(0, 0.5);
-    bi.Set吊筋(1, 1.25);
-    bi.Set吊筋(3, 3.0);
+    bi.Set吊筋(吊筋項目::扶壁側設置幅, 0.5);
+    bi.Set吊筋(吊筋項目::吊筋間隔大, 1.25);
+    bi.Set吊筋(吊筋項目::扶壁側設置高, 3.0);
     bi.SetNCounterfort(c.nfhk);
     bi.Set吊筋数(c.bars);
     const auto l = Export();
@@ -224,7 +224,7 @@ TEST_F(TextExport, TheHangingBarCodeByCounterfortsAndBars) {
 TEST_F(TextExport, TheLimitStateMethodTakesTheEngineBarChoices) {
   DesignCase& bi = Session::CurrentCase();
   bi.Set設計手法(1);
-  bi.SetSTnm(0, "SD390");
+  bi.SetSTnm(鉄筋種類項目::主鉄筋, "SD390");
   bi.Set前壁鉄筋種別(0, 0, 9);  // allowable-stress inputs do not appear
   Session::CurrentCase().FrontWallBarKind1[0][0] = 5;  // D19
   Session::CurrentCase().FrontWallBarKind2[0][0] = 0;

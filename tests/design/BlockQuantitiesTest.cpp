@@ -65,7 +65,7 @@ BlockQuantities::Quantities OfBlock(std::int16_t shape, std::initializer_list<st
   DesignCase& b = Session::CurrentCase();
   b.Set形状種類(shape);
   b.SetNCounterfort(1);
-  for (const auto& [item, value] : dims) b.Set寸法(item, value);
+  for (const auto& [item, value] : dims) b.Set寸法(static_cast<寸法項目>(item), value);
   return BlockQuantities::Of(b);
 }
 

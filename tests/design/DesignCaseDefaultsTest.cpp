@@ -66,11 +66,11 @@ std::vector<Expect> Defaults() {
   ROW(DsKh(), 0.1);
   const double c0[6] = {0.0, 9.0, 0.0, 9.0, 9.0, 0.0};
   for (int i = 0; i < 6; ++i)
-    add("C0(" + std::to_string(i) + ")", [i](DesignCase& b) -> NumberOrText { return b.C0(i); }, c0[i]);
-  ROW(STnm(0), "SD345");
-  ROW(STnm(1), "SS400");
-  ROW(Wlim(0), 0.0035);
-  ROW(Wlim(1), 0.004);
+    add("C0(" + std::to_string(i) + ")", [i](DesignCase& b) -> NumberOrText { return b.C0(static_cast<C0項目>(i)); }, c0[i]);
+  ROW(STnm(鉄筋種類項目::主鉄筋), "SD345");
+  ROW(STnm(鉄筋種類項目::吊鉄筋), "SS400");
+  ROW(Wlim(Wlim項目::下外筋), 0.0035);
+  ROW(Wlim(Wlim項目::上内筋), 0.004);
 
   // Partial safety factors: 終局常時, 使用限界, 疲労限界, 終局地震時; the two
   // seismic cells of serviceability and fatigue are 1.0.
@@ -106,26 +106,26 @@ std::vector<Expect> Defaults() {
   // Shape.
   ROW(形状種類(), 3);
   for (int item : {0, 1, 2, 4, 5, 10, 11, 12, 13, 14, 15, 16, 17})
-    add("寸法(" + std::to_string(item) + ")", [item](DesignCase& b) -> NumberOrText { return b.寸法(item); }, NV);
-  ROW(寸法(7), 0.0);
-  ROW(寸法(8), 0.0);
-  ROW(寸法(9), 0.0);
-  ROW(寸法(3), NV);
+    add("寸法(" + std::to_string(item) + ")", [item](DesignCase& b) -> NumberOrText { return b.寸法(static_cast<寸法項目>(item)); }, NV);
+  ROW(寸法(寸法項目::フーチング長), 0.0);
+  ROW(寸法(寸法項目::フーチング厚), 0.0);
+  ROW(寸法(寸法項目::フーチングハンチ), 0.0);
+  ROW(寸法(寸法項目::全奥行), NV);
 
   // General design conditions.
   for (int i = 0; i <= 3; ++i)
-    add("潮位(" + std::to_string(i) + ")", [i](DesignCase& b) -> NumberOrText { return b.潮位(i); }, NV);
+    add("潮位(" + std::to_string(i) + ")", [i](DesignCase& b) -> NumberOrText { return b.潮位(static_cast<潮位項目>(i)); }, NV);
   const double w[12] = {22.6, 24.0, 10.1, 18.0, 10.0, 20.0, 18.0, 10.0, 20.0, 18.0, 10.0, 20.0};
   for (int i = 0; i < 12; ++i)
-    add("単重(" + std::to_string(i) + ")", [i](DesignCase& b) -> NumberOrText { return b.単重(i); }, w[i]);
+    add("単重(" + std::to_string(i) + ")", [i](DesignCase& b) -> NumberOrText { return b.単重(static_cast<単重項目>(i)); }, w[i]);
   const double a[7] = {24.0, 9.0, 0.9, 1.6, 196.0, 140.0, 80.0};
   for (int i = 0; i < 7; ++i)
-    add("許容応力度(" + std::to_string(i) + ")", [i](DesignCase& b) -> NumberOrText { return b.許容応力度(i); }, a[i]);
+    add("許容応力度(" + std::to_string(i) + ")", [i](DesignCase& b) -> NumberOrText { return b.許容応力度(static_cast<許容応力度項目>(i)); }, a[i]);
   const double c[12] = {7, 5, 5, 7, 8, 8, 8, 12, 7, 16, 0, 0};
   for (int i = 0; i < 12; ++i)
-    add("かぶり(" + std::to_string(i) + ")", [i](DesignCase& b) -> NumberOrText { return b.かぶり(i); }, c[i]);
-  ROW(鉄筋Type(0), "SD345");
-  ROW(鉄筋Type(1), "SS400");
+    add("かぶり(" + std::to_string(i) + ")", [i](DesignCase& b) -> NumberOrText { return b.かぶり(static_cast<かぶり項目>(i)); }, c[i]);
+  ROW(鉄筋Type(鉄筋種類項目::主鉄筋), "SD345");
+  ROW(鉄筋Type(鉄筋種類項目::吊鉄筋), "SS400");
   ROW(設計基準仕様(), 0);
   ROW(検討パターン(), 1);
   ROW(NCounterfort(), 0);
@@ -177,12 +177,12 @@ std::vector<Expect> Defaults() {
           [p, key](DesignCase& b) -> NumberOrText { return b.荷重引波圧(p, key); }, 0.0);
     for (int key : {16, 32, 64, 272})
       add("荷重地盤反力(" + std::to_string(p) + "," + std::to_string(key) + ")",
-          [p, key](DesignCase& b) -> NumberOrText { return b.荷重地盤反力(p, key); }, NV);
+          [p, key](DesignCase& b) -> NumberOrText { return b.荷重地盤反力(static_cast<地盤反力項目>(p), key); }, NV);
   }
-  ROW(荷重揚圧力(0), 0.0);
-  ROW(荷重揚圧力(1), 0.0);
-  ROW(限界状態荷重揚圧力(0), 0.0);
-  ROW(限界状態荷重揚圧力(1), 0.0);
+  ROW(荷重揚圧力(揚圧力項目::揚圧力強度), 0.0);
+  ROW(荷重揚圧力(揚圧力項目::フーチングからの距離), 0.0);
+  ROW(限界状態荷重揚圧力(揚圧力項目::揚圧力強度), 0.0);
+  ROW(限界状態荷重揚圧力(揚圧力項目::フーチングからの距離), 0.0);
   ROW(底版前壁摩擦力常時(), 0.0);
   ROW(底版前壁摩擦力地震(), 0.0);
   ROW(底版背面土圧常時(), 0.0);
@@ -190,7 +190,7 @@ std::vector<Expect> Defaults() {
 
   // Levels, surcharge, check positions.
   for (int item : {0, 1, 3, 4, 5})
-    add("形状標高(" + std::to_string(item) + ")", [item](DesignCase& b) -> NumberOrText { return b.形状標高(item); }, NV);
+    add("形状標高(" + std::to_string(item) + ")", [item](DesignCase& b) -> NumberOrText { return b.形状標高(static_cast<形状標高項目>(item)); }, NV);
   ROW(上載荷重(16), 10.0);
   ROW(上載荷重(32), 5.0);
   ROW(上載荷重(64), 0.0);
@@ -245,7 +245,7 @@ std::vector<Expect> Defaults() {
   ROW(けん引力(), NV);
   ROW(けん引位置(), NV);
   for (int i = 0; i <= 4; ++i)
-    add("吊筋(" + std::to_string(i) + ")", [i](DesignCase& b) -> NumberOrText { return b.吊筋(i); }, 0.0);
+    add("吊筋(" + std::to_string(i) + ")", [i](DesignCase& b) -> NumberOrText { return b.吊筋(static_cast<吊筋項目>(i)); }, 0.0);
 #undef ROW
   return e;
 }
@@ -283,11 +283,11 @@ void ChangeEverything(DesignCase& b) {
                    &DesignCase::Set吊筋Gb, &DesignCase::Set吊筋Alf, &DesignCase::Set吊筋γi, &DesignCase::Set吊筋γf,
                    &DesignCase::Setけん引力, &DesignCase::Setけん引位置})
     (b.*set)(77.0);
-  for (int i = 0; i < 6; ++i) b.SetC0(i, 77.0);
-  b.SetSTnm(0, "X");
-  b.SetSTnm(1, "Y");
-  b.SetWlim(0, 77.0);
-  b.SetWlim(1, 77.0);
+  for (int i = 0; i < 6; ++i) b.SetC0(static_cast<C0項目>(i), 77.0);
+  b.SetSTnm(鉄筋種類項目::主鉄筋, "X");
+  b.SetSTnm(鉄筋種類項目::吊鉄筋, "Y");
+  b.SetWlim(Wlim項目::下外筋, 77.0);
+  b.SetWlim(Wlim項目::上内筋, 77.0);
   for (auto set : {&DesignCase::SetGmC, &DesignCase::SetGmS, &DesignCase::SetGfD, &DesignCase::SetGfS,
                    &DesignCase::SetGfJ, &DesignCase::SetGfH, &DesignCase::SetGfW, &DesignCase::SetGfK,
                    &DesignCase::SetGfDs, &DesignCase::SetGfF, &DesignCase::SetGfDv, &DesignCase::SetGfDf,
@@ -296,13 +296,13 @@ void ChangeEverything(DesignCase& b) {
       for (int j = 0; j <= 1; ++j) (b.*set)(i, j, 77.0);
   for (int i = 0; i <= 2; ++i) b.SetGbB(i, 77.0);
   b.Set形状種類(0);
-  for (int item : {0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}) b.Set寸法(item, 77.0);
-  for (int i = 0; i <= 3; ++i) b.Set潮位(i, 77.0);
-  for (int i = 0; i <= 11; ++i) b.Set単重(i, 77.0);
-  for (int i = 0; i <= 6; ++i) b.Set許容応力度(i, 77.0);
-  for (int i = 0; i <= 11; ++i) b.Setかぶり(i, 77.0);
-  b.Set鉄筋Type(0, "X");
-  b.Set鉄筋Type(1, "Y");
+  for (int item : {0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}) b.Set寸法(static_cast<寸法項目>(item), 77.0);
+  for (int i = 0; i <= 3; ++i) b.Set潮位(static_cast<潮位項目>(i), 77.0);
+  for (int i = 0; i <= 11; ++i) b.Set単重(static_cast<単重項目>(i), 77.0);
+  for (int i = 0; i <= 6; ++i) b.Set許容応力度(static_cast<許容応力度項目>(i), 77.0);
+  for (int i = 0; i <= 11; ++i) b.Setかぶり(static_cast<かぶり項目>(i), 77.0);
+  b.Set鉄筋Type(鉄筋種類項目::主鉄筋, "X");
+  b.Set鉄筋Type(鉄筋種類項目::吊鉄筋, "Y");
   for (auto set : {&DesignCase::Set設計基準仕様, &DesignCase::Set検討パターン, &DesignCase::SetNCounterfort,
                    &DesignCase::SetCounterfortBe, &DesignCase::SetFcgSsw, &DesignCase::SetCounterfortDsw,
                    &DesignCase::SetGnBaseSlab, &DesignCase::SetBaseSlabSt, &DesignCase::Set検討底盤,
@@ -321,13 +321,13 @@ void ChangeEverything(DesignCase& b) {
   for (int p = 0; p <= 1; ++p)
     for (int key : {1, 2, 128, 256}) b.Set荷重残留水圧(p, key, 77.0);
   for (int p = 0; p <= 2; ++p)
-    for (int key : {16, 32, 64, 272}) b.Set荷重地盤反力(p, key, 77.0);
+    for (int key : {16, 32, 64, 272}) b.Set荷重地盤反力(static_cast<地盤反力項目>(p), key, 77.0);
   for (int i = 0; i <= 1; ++i) {
-    b.Set荷重揚圧力(i, 77.0);
-    b.Set限界状態荷重揚圧力(i, 77.0);
+    b.Set荷重揚圧力(static_cast<揚圧力項目>(i), 77.0);
+    b.Set限界状態荷重揚圧力(static_cast<揚圧力項目>(i), 77.0);
     b.Set検討扶壁(i, 77.0);
   }
-  for (int item : {0, 1, 3, 4, 5}) b.Set形状標高(item, 77.0);
+  for (int item : {0, 1, 3, 4, 5}) b.Set形状標高(static_cast<形状標高項目>(item), 77.0);
   for (int key : {16, 32, 64}) b.Set上載荷重(key, 77.0);
   for (int i = 0; i <= 3; ++i) {
     b.Set検討前壁(i, 77.0);
@@ -354,7 +354,7 @@ void ChangeEverything(DesignCase& b) {
     b.Set抜出鉄筋種別(i, 1, 7);
     b.Set抜出鉄筋ピッチ(i, 7);
   }
-  for (int i = 0; i <= 3; ++i) b.Set吊筋(i, 77.0);
+  for (int i = 0; i <= 3; ++i) b.Set吊筋(static_cast<吊筋項目>(i), 77.0);
 }
 
 TEST_F(DesignCaseDefaults, NewResetsEveryInputAndKeepsWhatOutlivesACase) {
@@ -368,7 +368,7 @@ TEST_F(DesignCaseDefaults, NewResetsEveryInputAndKeepsWhatOutlivesACase) {
   b.Set荷重土圧数(2, 5);
   b.Set荷重引波圧(1, 1, 3.25);
   b.Set荷重引波圧(2, 128, 12.5);
-  b.Set吊筋(4, 2.5);
+  b.Set吊筋(吊筋項目::重心位置, 2.5);
   b.Set扶壁鉄筋種別(1, 2, 6);
   b.Set扶壁鉄筋本数(1, 2, 4);
   TestReportState().WrittenFor(b);
@@ -397,7 +397,7 @@ TEST_F(DesignCaseDefaults, NewResetsEveryInputAndKeepsWhatOutlivesACase) {
   EXPECT_EQ(b.荷重土圧数(2), 5);
   EXPECT_EQ(b.荷重引波圧(1, 1), 3.25);
   EXPECT_EQ(b.荷重引波圧(2, 128), 12.5);
-  EXPECT_EQ(b.吊筋(4), 2.5);
+  EXPECT_EQ(b.吊筋(吊筋項目::重心位置), 2.5);
   for (int i = 0; i <= 2; ++i)
     for (int j = 0; j <= 1; ++j) {
       EXPECT_EQ(b.扶壁鉄筋種別(i, j), 0);
@@ -462,8 +462,8 @@ TEST_F(DesignCaseDefaults, TheSlabWeightIsTheDifferenceOfTwoUnitWeightsAsText) {
   };
   DesignCase& b = Session::CurrentCase();
   for (const Case& c : cases) {
-    b.Set単重(1, c.rc);
-    b.Set単重(2, c.sea);
+    b.Set単重(単重項目::鉄筋コンクリート, c.rc);
+    b.Set単重(単重項目::海水, c.sea);
     EXPECT_EQ(b.盤重(), c.text) << c.rc << " - " << c.sea;
   }
 }

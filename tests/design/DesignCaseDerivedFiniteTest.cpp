@@ -41,12 +41,12 @@ class DesignCaseSlabLoadsFinite : public ProgramFixture,
     const double dims[][2] = {{0, 4.0},  {1, 6.5},  {2, 0.5},  {4, 6.0},  {5, 0.5},  {7, 2.0},
                               {8, 0.6},  {9, 0.3},  {10, 0.5}, {11, 2.0}, {12, 0.4}, {13, 0.3},
                               {14, 0.5}, {15, 1.0}, {16, 2.0}, {17, 1.0}};  // B = Bb + 2 Ba
-    for (const auto& d : dims) bi.Set寸法(static_cast<std::int32_t>(d[0]), d[1]);
-    bi.Set形状標高(0, 3.0);
-    bi.Set形状標高(1, 3.0);  // the fill at the crown, where the earth pressure starts
-    bi.Set形状標高(3, -4.0);
-    bi.Set形状標高(4, 1.0);
-    bi.Set形状標高(5, -2.0);
+    for (const auto& d : dims) bi.Set寸法(static_cast<寸法項目>(static_cast<std::int32_t>(d[0])), d[1]);
+    bi.Set形状標高(形状標高項目::天端高, 3.0);
+    bi.Set形状標高(形状標高項目::盛土高, 3.0);  // the fill at the crown, where the earth pressure starts
+    bi.Set形状標高(形状標高項目::ブロック据付高, -4.0);
+    bi.Set形状標高(形状標高項目::裏込土境界線1, 1.0);
+    bi.Set形状標高(形状標高項目::裏込土境界線2, -2.0);
     bi.Set検討前壁(0, 1.0);
     ValidBars(bi);
 
@@ -63,16 +63,16 @@ class DesignCaseSlabLoadsFinite : public ProgramFixture,
     }
     bi.Set揚圧力考慮(true);
     bi.Set限界状態揚圧力考慮(true);
-    bi.Set荷重揚圧力(0, 10.0);
-    bi.Set荷重揚圧力(1, 3.0);
-    bi.Set限界状態荷重揚圧力(0, 10.0);
-    bi.Set限界状態荷重揚圧力(1, 3.0);
+    bi.Set荷重揚圧力(揚圧力項目::揚圧力強度, 10.0);
+    bi.Set荷重揚圧力(揚圧力項目::フーチングからの距離, 3.0);
+    bi.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 10.0);
+    bi.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 3.0);
     bi.SetDsKh(0.1);
     bi.SetDsHH(8.0);
     bi.SetDsLv(1.0);
 
     if (variant != Variant::Blank) {
-      bi.Set潮位(2, 0.0);
+      bi.Set潮位(潮位項目::RWL, 0.0);
       bi.Set荷重残留水圧(0, 1, 0.0);  // from R.W.L
       bi.Set荷重残留水圧(1, 1, -2.0);
       bi.Set荷重残留水圧(0, 128, 0.0);
@@ -89,9 +89,9 @@ class DesignCaseSlabLoadsFinite : public ProgramFixture,
       // others' trapezoids some 420 to 560 kN/m: within the weight the
       // ground bears (some 600 to 730 kN/m, at least half of it).
       for (std::int32_t key : {16, 32, 64}) {
-        bi.Set荷重地盤反力(0, key, key == 16 ? 400.0 : 100.0);
-        bi.Set荷重地盤反力(1, key, key == 16 ? 0.0 : 40.0);
-        bi.Set荷重地盤反力(2, key, 3.0);
+        bi.Set荷重地盤反力(地盤反力項目::前端強度, key, key == 16 ? 400.0 : 100.0);
+        bi.Set荷重地盤反力(地盤反力項目::後端強度, key, key == 16 ? 0.0 : 40.0);
+        bi.Set荷重地盤反力(地盤反力項目::接地長, key, 3.0);
       }
     } else {
       for (std::int16_t i = 0; i < 3; ++i) {
@@ -100,12 +100,12 @@ class DesignCaseSlabLoadsFinite : public ProgramFixture,
       }
     }
     if (variant == Variant::Degenerate) {
-      bi.Set荷重揚圧力(1, bi.寸法(3));
-      bi.Set限界状態荷重揚圧力(1, bi.寸法(3));
+      bi.Set荷重揚圧力(揚圧力項目::フーチングからの距離, bi.寸法(寸法項目::全奥行));
+      bi.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, bi.寸法(寸法項目::全奥行));
       bi.SetDsHH(-5.0);
       bi.Set土圧B層(true);
       bi.Set土圧C層(true);
-      bi.Set荷重地盤反力(2, 16, kNone);
+      bi.Set荷重地盤反力(地盤反力項目::接地長, 16, kNone);
     }
     return bi;
   }
@@ -133,7 +133,7 @@ TEST_P(DesignCaseSlabLoadsFinite, EveryComputedValueIsFinite) {
     EXPECT_FINITE(bi.荷重土圧Max(key));
     EXPECT_FINITE(bi.荷重土圧Max模式図(key));
   }
-  for (std::int32_t item = 0; item <= 2; ++item) EXPECT_FINITE(bi.高さ(item));
+  for (std::int32_t item = 0; item <= 2; ++item) EXPECT_FINITE(bi.高さ(static_cast<水位差項目>(item)));
   EXPECT_FINITE(bi.荷重地盤max());
 
   for (double level : {4.0, 3.0, 2.0, 1.0, kNone, 0.0, -1.0, -2.0, -3.0, -10.0}) {

@@ -17,15 +17,15 @@ class DesignCaseLevels : public ProgramFixture {
   DesignCase& Block() {
     DesignCase& bi = Session::CurrentCase();
     bi.Set形状種類(0);
-    bi.Set寸法(1, 6.5);
-    bi.Set寸法(2, 0.5);
-    bi.Set寸法(4, 6.0);
-    bi.Set寸法(5, 0.5);
-    bi.Set寸法(7, 2.0);
-    bi.Set形状標高(0, 3.0);
-    bi.Set形状標高(1, 2.0);
-    bi.Set形状標高(3, -4.0);
-    bi.Set潮位(2, 1.0);
+    bi.Set寸法(寸法項目::全高さ, 6.5);
+    bi.Set寸法(寸法項目::底版厚, 0.5);
+    bi.Set寸法(寸法項目::奥行長, 6.0);
+    bi.Set寸法(寸法項目::前壁厚, 0.5);
+    bi.Set寸法(寸法項目::フーチング長, 2.0);
+    bi.Set形状標高(形状標高項目::天端高, 3.0);
+    bi.Set形状標高(形状標高項目::盛土高, 2.0);
+    bi.Set形状標高(形状標高項目::ブロック据付高, -4.0);
+    bi.Set潮位(潮位項目::RWL, 1.0);
     return bi;
   }
 };
@@ -47,24 +47,24 @@ TEST_F(DesignCaseLevels, TargetKeyFollowsThePattern) {
 TEST_F(DesignCaseLevels, HeightsAgainstTheResidualWaterLevel) {
   DesignCase& bi = Block();
   EXPECT_DOUBLE_EQ(bi.据付高(), -4.0);
-  EXPECT_DOUBLE_EQ(bi.高さ(0), 2.0);   // crown 3.0 above R.W.L 1.0
-  EXPECT_DOUBLE_EQ(bi.高さ(1), 1.0);   // fill 2.0
-  EXPECT_DOUBLE_EQ(bi.高さ(2), 4.5);   // 1.0 - (-4.0) - 0.5
+  EXPECT_DOUBLE_EQ(bi.高さ(水位差項目::天端), 2.0);   // crown 3.0 above R.W.L 1.0
+  EXPECT_DOUBLE_EQ(bi.高さ(水位差項目::盛土), 1.0);   // fill 2.0
+  EXPECT_DOUBLE_EQ(bi.高さ(水位差項目::底版上水深), 4.5);   // 1.0 - (-4.0) - 0.5
 }
 
 TEST_F(DesignCaseLevels, HeightWithAnUnknownItemStops) {
   UseThreadsafeDeathTests();
-  EXPECT_DEATH(Block().高さ(3), "項目名が異常");
+  EXPECT_DEATH(Block().高さ(static_cast<水位差項目>(3)), "項目名が異常");
 }
 
 TEST_F(DesignCaseLevels, GroundSurfaceRunsFromTheFrontWallToTheHeel) {
   DesignCase& bi = Block();
-  bi.Set形状標高(0, 3.0004);
-  bi.Set形状標高(1, 2.0006);
+  bi.Set形状標高(形状標高項目::天端高, 3.0004);
+  bi.Set形状標高(形状標高項目::盛土高, 2.0006);
   EXPECT_DOUBLE_EQ(bi.地表面高さ(2.0), 3.0);    // rounded to 0.001
   EXPECT_DOUBLE_EQ(bi.地表面高さ(8.0), 2.001);
-  bi.Set形状標高(0, 3.0);
-  bi.Set形状標高(1, 2.0);
+  bi.Set形状標高(形状標高項目::天端高, 3.0);
+  bi.Set形状標高(形状標高項目::盛土高, 2.0);
   EXPECT_DOUBLE_EQ(bi.地表面高さ(5.0), 2.5);
   EXPECT_DOUBLE_EQ(bi.地表面高さ(1.999), 0.0);  // over the footing
   EXPECT_DOUBLE_EQ(bi.地表面高さ(8.001), 0.0);  // behind the heel

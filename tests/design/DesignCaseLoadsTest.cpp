@@ -33,14 +33,14 @@ TEST_F(DesignCaseLoads, EarthPressureKeepsOneColumnForTheSecondCase) {
 
 TEST_F(DesignCaseLoads, GroundReactionKeepsEachCaseApart) {
   DesignCase& b = Session::CurrentCase();
-  const double before = b.荷重地盤反力(0, 64);
-  b.Set荷重地盤反力(0, 32, 80.0);
-  EXPECT_EQ(b.荷重地盤反力(0, 32), 80.0);
-  EXPECT_EQ(b.荷重地盤反力(0, 64), before);
-  b.Set荷重地盤反力(2, 16, 1.5);
-  b.Set荷重地盤反力(2, 272, 4.0);
-  EXPECT_EQ(b.荷重地盤反力(2, 16), 1.5);
-  EXPECT_EQ(b.荷重地盤反力(2, 272), 4.0);
+  const double before = b.荷重地盤反力(地盤反力項目::前端強度, 64);
+  b.Set荷重地盤反力(地盤反力項目::前端強度, 32, 80.0);
+  EXPECT_EQ(b.荷重地盤反力(地盤反力項目::前端強度, 32), 80.0);
+  EXPECT_EQ(b.荷重地盤反力(地盤反力項目::前端強度, 64), before);
+  b.Set荷重地盤反力(地盤反力項目::接地長, 16, 1.5);
+  b.Set荷重地盤反力(地盤反力項目::接地長, 272, 4.0);
+  EXPECT_EQ(b.荷重地盤反力(地盤反力項目::接地長, 16), 1.5);
+  EXPECT_EQ(b.荷重地盤反力(地盤反力項目::接地長, 272), 4.0);
 }
 
 TEST_F(DesignCaseLoads, ResidualWaterAndPullBackProfiles) {
@@ -75,29 +75,29 @@ TEST_F(DesignCaseLoads, EarthPressurePointsAreCountedPerProfile) {
 
 TEST_F(DesignCaseLoads, UpliftAndSingleValues) {
   DesignCase& b = Session::CurrentCase();
-  b.Set荷重揚圧力(0, 12.0);
-  b.Set荷重揚圧力(1, 0.5);
-  b.Set限界状態荷重揚圧力(0, 13.0);
-  b.Set限界状態荷重揚圧力(1, 0.75);
-  EXPECT_EQ(b.荷重揚圧力(0), 12.0);
-  EXPECT_EQ(b.荷重揚圧力(1), 0.5);
-  EXPECT_EQ(b.限界状態荷重揚圧力(0), 13.0);
-  EXPECT_EQ(b.限界状態荷重揚圧力(1), 0.75);
+  b.Set荷重揚圧力(揚圧力項目::揚圧力強度, 12.0);
+  b.Set荷重揚圧力(揚圧力項目::フーチングからの距離, 0.5);
+  b.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 13.0);
+  b.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 0.75);
+  EXPECT_EQ(b.荷重揚圧力(揚圧力項目::揚圧力強度), 12.0);
+  EXPECT_EQ(b.荷重揚圧力(揚圧力項目::フーチングからの距離), 0.5);
+  EXPECT_EQ(b.限界状態荷重揚圧力(揚圧力項目::揚圧力強度), 13.0);
+  EXPECT_EQ(b.限界状態荷重揚圧力(揚圧力項目::フーチングからの距離), 0.75);
 }
 
 TEST_F(DesignCaseLoads, TopOfTheBlockIsComputed) {
   DesignCase& b = Session::CurrentCase();
-  b.Set寸法(1, 6.5);
-  b.Set形状標高(3, -4.0);
-  EXPECT_DOUBLE_EQ(b.形状標高(2), 2.5);
-  b.Set形状標高(0, 3.0);
-  b.Set形状標高(1, 2.0);
-  b.Set形状標高(4, -1.0);
-  b.Set形状標高(5, -2.0);
-  EXPECT_EQ(b.形状標高(0), 3.0);
-  EXPECT_EQ(b.形状標高(1), 2.0);
-  EXPECT_EQ(b.形状標高(4), -1.0);
-  EXPECT_EQ(b.形状標高(5), -2.0);
+  b.Set寸法(寸法項目::全高さ, 6.5);
+  b.Set形状標高(形状標高項目::ブロック据付高, -4.0);
+  EXPECT_DOUBLE_EQ(b.形状標高(形状標高項目::ブロック天端高), 2.5);
+  b.Set形状標高(形状標高項目::天端高, 3.0);
+  b.Set形状標高(形状標高項目::盛土高, 2.0);
+  b.Set形状標高(形状標高項目::裏込土境界線1, -1.0);
+  b.Set形状標高(形状標高項目::裏込土境界線2, -2.0);
+  EXPECT_EQ(b.形状標高(形状標高項目::天端高), 3.0);
+  EXPECT_EQ(b.形状標高(形状標高項目::盛土高), 2.0);
+  EXPECT_EQ(b.形状標高(形状標高項目::裏込土境界線1), -1.0);
+  EXPECT_EQ(b.形状標高(形状標高項目::裏込土境界線2), -2.0);
   b.Set上載荷重(32, 7.5);
   EXPECT_EQ(b.上載荷重(32), 7.5);
   EXPECT_EQ(b.上載荷重(16), 10.0);

@@ -52,9 +52,9 @@ class DesignCaseProfiles : public ProgramFixture {
       bi.Set荷重引波圧(i, 128, pw[i]);
     }
     // Ground reaction at the toe.
-    bi.Set荷重地盤反力(0, 16, 50.0);
-    bi.Set荷重地盤反力(0, 32, 70.0);
-    bi.Set荷重地盤反力(0, 64, 60.0);
+    bi.Set荷重地盤反力(地盤反力項目::前端強度, 16, 50.0);
+    bi.Set荷重地盤反力(地盤反力項目::前端強度, 32, 70.0);
+    bi.Set荷重地盤反力(地盤反力項目::前端強度, 64, 60.0);
     return bi;
   }
 };
@@ -176,7 +176,7 @@ TEST_F(DesignCaseProfiles, LargestValues) {
 
   // The second case wins only when strictly larger.
   bi.Set検討パターン(1);
-  bi.Set荷重地盤反力(0, 32, 40.0);
+  bi.Set荷重地盤反力(地盤反力項目::前端強度, 32, 40.0);
   EXPECT_DOUBLE_EQ(bi.荷重地盤max(), 50.0);
 }
 

@@ -34,8 +34,8 @@ class SectionBars : public ProgramFixture {
     ValidCase(b);
     b.Set設計手法(method);
     b.SetNCounterfort(1);
-    b.Set寸法(16, 1.2);  // Bb
-    b.Set寸法(17, 0.4);  // Ba, to a counterfort's centre: the width is Bb + 2 Ba
+    b.Set寸法(寸法項目::扶壁間長, 1.2);  // Bb
+    b.Set寸法(寸法項目::張出長, 0.4);  // Ba, to a counterfort's centre: the width is Bb + 2 Ba
     for (std::int16_t i = 0; i <= 3; ++i) b.Set検討前壁(i, 0.5 + i);
     b.Set検討底盤(1);
     b.Set検討扶壁(0, 1.0);

@@ -19,61 +19,61 @@ class DesignCaseShape : public ProgramFixture {
 TEST_F(DesignCaseShape, OverallDepthAddsTheFootingOnlyWhereThereIsOne) {
   DesignCase& b = Session::CurrentCase();
   b.Set形状種類(0);
-  b.Set寸法(4, 3.5);
-  b.Set寸法(7, 1.5);
-  EXPECT_DOUBLE_EQ(b.寸法(3), 5.0);
+  b.Set寸法(寸法項目::奥行長, 3.5);
+  b.Set寸法(寸法項目::フーチング長, 1.5);
+  EXPECT_DOUBLE_EQ(b.寸法(寸法項目::全奥行), 5.0);
 
   b.Set形状種類(2);
   changes.TakeReference(b);
-  EXPECT_DOUBLE_EQ(b.寸法(3), 3.5);
-  EXPECT_EQ(b.寸法(7), 0.0);
+  EXPECT_DOUBLE_EQ(b.寸法(寸法項目::全奥行), 3.5);
+  EXPECT_EQ(b.寸法(寸法項目::フーチング長), 0.0);
   EXPECT_FALSE(changes.Modified(b));
   // The cleared length stays 0 when the footing comes back.
   b.Set形状種類(0);
-  EXPECT_EQ(b.寸法(7), 0.0);
-  EXPECT_DOUBLE_EQ(b.寸法(3), 3.5);
+  EXPECT_EQ(b.寸法(寸法項目::フーチング長), 0.0);
+  EXPECT_DOUBLE_EQ(b.寸法(寸法項目::全奥行), 3.5);
 }
 
 TEST_F(DesignCaseShape, FootingLengthsAreStoredForEveryShapeButReadZeroWithoutFooting) {
   DesignCase& b = Session::CurrentCase();
   b.Set形状種類(2);
   changes.TakeReference(b);
-  b.Set寸法(7, 1.5);
-  b.Set寸法(8, 0.6);
-  b.Set寸法(9, 0.2);
+  b.Set寸法(寸法項目::フーチング長, 1.5);
+  b.Set寸法(寸法項目::フーチング厚, 0.6);
+  b.Set寸法(寸法項目::フーチングハンチ, 0.2);
   EXPECT_TRUE(changes.Modified(b));
   changes.TakeReference(b);
-  b.寸法(1);  // any read
+  b.寸法(寸法項目::全高さ);  // any read
   b.Set形状種類(1);
-  EXPECT_EQ(b.寸法(7), 0.0);
-  EXPECT_EQ(b.寸法(8), 0.0);
-  EXPECT_EQ(b.寸法(9), 0.0);
+  EXPECT_EQ(b.寸法(寸法項目::フーチング長), 0.0);
+  EXPECT_EQ(b.寸法(寸法項目::フーチング厚), 0.0);
+  EXPECT_EQ(b.寸法(寸法項目::フーチングハンチ), 0.0);
 }
 
 // A vertical front wall with a footing: La 1.0, L 3.0, Tz 0.5, Lf 1.5,
 // H 5.0, Tt 0.6, Hf 0.4, so the back edge runs 1.0 over a rise of 4.0.
 void VerticalWall(DesignCase& b) {
   b.Set形状種類(0);
-  b.Set寸法(7, 1.0);
-  b.Set寸法(4, 3.0);
-  b.Set寸法(5, 0.5);
-  b.Set寸法(14, 1.5);
-  b.Set寸法(1, 5.0);
-  b.Set寸法(2, 0.6);
-  b.Set寸法(15, 0.4);
-  b.Set寸法(13, 0.3);
+  b.Set寸法(寸法項目::フーチング長, 1.0);
+  b.Set寸法(寸法項目::奥行長, 3.0);
+  b.Set寸法(寸法項目::前壁厚, 0.5);
+  b.Set寸法(寸法項目::扶壁頂長さ, 1.5);
+  b.Set寸法(寸法項目::全高さ, 5.0);
+  b.Set寸法(寸法項目::底版厚, 0.6);
+  b.Set寸法(寸法項目::扶壁背面高さ, 0.4);
+  b.Set寸法(寸法項目::ハンチ厚, 0.3);
 }
 
 TEST_F(DesignCaseShape, ComputedItemsOfAVerticalWall) {
   DesignCase& b = Session::CurrentCase();
   VerticalWall(b);
-  EXPECT_NEAR(b.寸法(21), std::atan(0.25), 1e-12);
-  EXPECT_DOUBLE_EQ(b.寸法(18), 1.25);           // 0.5 / 2 + 1.0
-  EXPECT_DOUBLE_EQ(b.寸法(19), (4.0 - 1.25) / 2);  // from the wall centre to the heel
-  EXPECT_DOUBLE_EQ(b.寸法(20), 5.0);
-  EXPECT_EQ(b.寸法(6), 0.5);  // port standard: the thickness itself
+  EXPECT_NEAR(b.寸法(寸法項目::扶壁背面傾斜), std::atan(0.25), 1e-12);
+  EXPECT_DOUBLE_EQ(b.寸法(寸法項目::前壁中心), 1.25);           // 0.5 / 2 + 1.0
+  EXPECT_DOUBLE_EQ(b.寸法(寸法項目::底版半スパン), (4.0 - 1.25) / 2);  // from the wall centre to the heel
+  EXPECT_DOUBLE_EQ(b.寸法(寸法項目::扶壁天端高), 5.0);
+  EXPECT_EQ(b.寸法(寸法項目::扶壁直角前壁厚), 0.5);  // port standard: the thickness itself
   b.SetBaseSlabSt(1);
-  EXPECT_DOUBLE_EQ(b.寸法(19), 1.5);
+  EXPECT_DOUBLE_EQ(b.寸法(寸法項目::底版半スパン), 1.5);
 }
 
 TEST_F(DesignCaseShape, FishingPortThicknessIsMeasuredAcrossTheSlopedEdge) {
@@ -82,36 +82,36 @@ TEST_F(DesignCaseShape, FishingPortThicknessIsMeasuredAcrossTheSlopedEdge) {
   b.Set設計基準仕様(1);
   // Rise 1.0 and a run of tan 0.3 give an edge slope of 0.3 rad:
   // 0.5 / cos 0.3 = 0.52338 -> 0.523.
-  b.Set寸法(15, 5.0 - 0.6 - 1.0);
-  b.Set寸法(4, 0.5 + 1.5 + std::tan(0.3));
-  EXPECT_NEAR(b.寸法(21), 0.3, 1e-12);
-  EXPECT_DOUBLE_EQ(b.寸法(6), 0.523);
+  b.Set寸法(寸法項目::扶壁背面高さ, 5.0 - 0.6 - 1.0);
+  b.Set寸法(寸法項目::奥行長, 0.5 + 1.5 + std::tan(0.3));
+  EXPECT_NEAR(b.寸法(寸法項目::扶壁背面傾斜), 0.3, 1e-12);
+  EXPECT_DOUBLE_EQ(b.寸法(寸法項目::扶壁直角前壁厚), 0.523);
   // Not for the inclined wall.
   b.Set形状種類(2);
-  EXPECT_EQ(b.寸法(6), 0.5);
+  EXPECT_EQ(b.寸法(寸法項目::扶壁直角前壁厚), 0.5);
 }
 
 TEST_F(DesignCaseShape, EdgeSlopeIsOneWithoutARise) {
   DesignCase& b = Session::CurrentCase();
   VerticalWall(b);
-  b.Set寸法(15, 4.4);  // H = Tt + Hf
-  EXPECT_EQ(b.寸法(21), 1.0);
-  b.Set寸法(15, 6.0);
-  EXPECT_EQ(b.寸法(21), 1.0);
+  b.Set寸法(寸法項目::扶壁背面高さ, 4.4);  // H = Tt + Hf
+  EXPECT_EQ(b.寸法(寸法項目::扶壁背面傾斜), 1.0);
+  b.Set寸法(寸法項目::扶壁背面高さ, 6.0);
+  EXPECT_EQ(b.寸法(寸法項目::扶壁背面傾斜), 1.0);
 }
 
 // The inclined wall of the worked example: H 5, Ha 2, Lz 1, Tz 0.5, Sh 0.3.
 void InclinedWall(DesignCase& b) {
   b.Set形状種類(2);
-  b.Set寸法(1, 5.0);
-  b.Set寸法(11, 2.0);
-  b.Set寸法(10, 1.0);
-  b.Set寸法(5, 0.5);
-  b.Set寸法(13, 0.3);
-  b.Set寸法(2, 0.6);
-  b.Set寸法(4, 4.0);
-  b.Set寸法(0, 2.0);
-  b.Set寸法(12, 0.4);
+  b.Set寸法(寸法項目::全高さ, 5.0);
+  b.Set寸法(寸法項目::前壁鉛直部高, 2.0);
+  b.Set寸法(寸法項目::前壁水平距離, 1.0);
+  b.Set寸法(寸法項目::前壁厚, 0.5);
+  b.Set寸法(寸法項目::ハンチ厚, 0.3);
+  b.Set寸法(寸法項目::底版厚, 0.6);
+  b.Set寸法(寸法項目::奥行長, 4.0);
+  b.Set寸法(寸法項目::全幅, 2.0);
+  b.Set寸法(寸法項目::扶壁厚, 0.4);
 }
 
 TEST_F(DesignCaseShape, OutlineOfTheInclinedWall) {
@@ -134,10 +134,10 @@ TEST_F(DesignCaseShape, OutlineOfTheInclinedWall) {
   EXPECT_NEAR(b.傾斜前壁外形(厚さ寸法線ハンチx), 2.0 / 3 + 2.4 / r10, 1e-9);
   EXPECT_NEAR(b.傾斜前壁外形(厚さ寸法線ハンチy), 4.0 - 0.8 / r10, 1e-9);
   // Items of 寸法 that follow the inclination.
-  EXPECT_NEAR(b.寸法(18), 0.5270463 / 2, 1e-7);
-  EXPECT_NEAR(b.寸法(19), (4.0 - 0.5270463 / 2) / 2, 1e-7);
-  EXPECT_NEAR(b.寸法(20), 5.0 - 0.8 / r10, 1e-9);  // sin φ = 1/√10
-  EXPECT_DOUBLE_EQ(b.寸法(3), 4.0);
+  EXPECT_NEAR(b.寸法(寸法項目::前壁中心), 0.5270463 / 2, 1e-7);
+  EXPECT_NEAR(b.寸法(寸法項目::底版半スパン), (4.0 - 0.5270463 / 2) / 2, 1e-7);
+  EXPECT_NEAR(b.寸法(寸法項目::扶壁天端高), 5.0 - 0.8 / r10, 1e-9);  // sin φ = 1/√10
+  EXPECT_DOUBLE_EQ(b.寸法(寸法項目::全奥行), 4.0);
 }
 
 // The corner and haunch points of the inclined wall, worked out by hand
@@ -176,8 +176,8 @@ TEST_F(DesignCaseShape, CornersOfTheInclinedWall) {
 
   // Ha 0.8 <= 0.9 with the same slope (4.2 over 1.4): the haunch reaches
   // the inclined face.
-  b.Set寸法(11, 0.8);
-  b.Set寸法(10, 1.4);
+  b.Set寸法(寸法項目::前壁鉛直部高, 0.8);
+  b.Set寸法(寸法項目::前壁水平距離, 1.4);
   const Item high[] = {
       {ハンチ背面下端x, 1.4 + 2.4 / r - (4.4 - 0.8 / r) / 3},  // [23] - ([29] - Tt) tan ψ
       {底版ハンチ上端x, 1.4 + 1.5 / r - (4.1 - 0.5 / r) / 3},  // [22] - ([28] - Sh - Tt) tan ψ
@@ -189,17 +189,17 @@ TEST_F(DesignCaseShape, CornersOfTheInclinedWall) {
 TEST_F(DesignCaseShape, DegenerateInclinedWalls) {
   DesignCase& b = Session::CurrentCase();
   InclinedWall(b);
-  b.Set寸法(10, 0.0);
-  EXPECT_EQ(b.寸法(18), 0.0);  // although 前壁水平厚 would give half the thickness
+  b.Set寸法(寸法項目::前壁水平距離, 0.0);
+  EXPECT_EQ(b.寸法(寸法項目::前壁中心), 0.0);  // although 前壁水平厚 would give half the thickness
   EXPECT_NEAR(b.傾斜前壁外形(前壁水平厚), 0.25 * 2, 1e-9);
 
   // A face that does not rise: θ = 0 and the outline is all 0, whatever the key.
-  b.Set寸法(10, 1.0);
-  b.Set寸法(11, 5.0);
+  b.Set寸法(寸法項目::前壁水平距離, 1.0);
+  b.Set寸法(寸法項目::前壁鉛直部高, 5.0);
   for (int item : {0, 2, 14, 17, 35, 99})
     EXPECT_EQ(b.傾斜前壁外形(static_cast<傾斜前壁外形項目>(item)), 0.0) << item;
-  EXPECT_EQ(b.寸法(20), 5.0);
-  EXPECT_TRUE(std::isfinite(b.寸法(18)));
+  EXPECT_EQ(b.寸法(寸法項目::扶壁天端高), 5.0);
+  EXPECT_TRUE(std::isfinite(b.寸法(寸法項目::前壁中心)));
 }
 
 }  // namespace

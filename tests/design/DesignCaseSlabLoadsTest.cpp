@@ -21,18 +21,18 @@ class DesignCaseSlabLoads : public ProgramFixture {
   DesignCase& Block() {
     DesignCase& bi = Session::CurrentCase();
     bi.Set形状種類(0);
-    bi.Set寸法(0, 4.0);
-    bi.Set寸法(1, 6.5);
-    bi.Set寸法(2, 0.5);
-    bi.Set寸法(4, 6.0);
-    bi.Set寸法(5, 0.5);
-    bi.Set寸法(7, 2.0);
-    bi.Set寸法(8, 0.6);
-    bi.Set寸法(9, 0.3);
-    bi.Set形状標高(0, 3.0);
-    bi.Set形状標高(1, 2.0);
-    bi.Set形状標高(3, -4.0);
-    bi.Set潮位(2, 0.0);
+    bi.Set寸法(寸法項目::全幅, 4.0);
+    bi.Set寸法(寸法項目::全高さ, 6.5);
+    bi.Set寸法(寸法項目::底版厚, 0.5);
+    bi.Set寸法(寸法項目::奥行長, 6.0);
+    bi.Set寸法(寸法項目::前壁厚, 0.5);
+    bi.Set寸法(寸法項目::フーチング長, 2.0);
+    bi.Set寸法(寸法項目::フーチング厚, 0.6);
+    bi.Set寸法(寸法項目::フーチングハンチ, 0.3);
+    bi.Set形状標高(形状標高項目::天端高, 3.0);
+    bi.Set形状標高(形状標高項目::盛土高, 2.0);
+    bi.Set形状標高(形状標高項目::ブロック据付高, -4.0);
+    bi.Set潮位(潮位項目::RWL, 0.0);
     return bi;
   }
 };
@@ -50,10 +50,10 @@ TEST_F(DesignCaseSlabLoads, FootingSelfWeightThickensOverTheHaunch) {
 
 TEST_F(DesignCaseSlabLoads, UpliftFallsFromItsStartToTheHeel) {
   DesignCase& bi = Block();
-  bi.Set荷重揚圧力(0, 12.0);
-  bi.Set荷重揚圧力(1, 4.0);
-  bi.Set限界状態荷重揚圧力(0, 20.0);
-  bi.Set限界状態荷重揚圧力(1, 6.0);
+  bi.Set荷重揚圧力(揚圧力項目::揚圧力強度, 12.0);
+  bi.Set荷重揚圧力(揚圧力項目::フーチングからの距離, 4.0);
+  bi.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 20.0);
+  bi.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 6.0);
   const struct {
     double x, allowable, limit;
   } rows[] = {{3.9999, 0, 0}, {4.0, 12.0, 0}, {6.0, 6.0, 20.0}, {7.0, 3.0, 10.0},
@@ -66,10 +66,10 @@ TEST_F(DesignCaseSlabLoads, UpliftFallsFromItsStartToTheHeel) {
 
 TEST_F(DesignCaseSlabLoads, UpliftStartingAtTheHeelIsZero) {
   DesignCase& bi = Block();
-  bi.Set荷重揚圧力(0, 12.0);
-  bi.Set荷重揚圧力(1, 8.0);
-  bi.Set限界状態荷重揚圧力(0, 12.0);
-  bi.Set限界状態荷重揚圧力(1, 8.0);
+  bi.Set荷重揚圧力(揚圧力項目::揚圧力強度, 12.0);
+  bi.Set荷重揚圧力(揚圧力項目::フーチングからの距離, 8.0);
+  bi.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 12.0);
+  bi.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 8.0);
   EXPECT_EQ(bi.揚圧力(8.0), 0.0);
   EXPECT_EQ(bi.限界状態揚圧力(8.0), 0.0);
 }
@@ -77,13 +77,13 @@ TEST_F(DesignCaseSlabLoads, UpliftStartingAtTheHeelIsZero) {
 TEST_F(DesignCaseSlabLoads, GroundReactionTriangleOrTrapezoid) {
   DesignCase& bi = Block();
   // Normal case: far-end value 0, so a triangle ending at 2.0.
-  bi.Set荷重地盤反力(0, 16, 100.0);
-  bi.Set荷重地盤反力(1, 16, 0.0);
-  bi.Set荷重地盤反力(2, 16, 2.0);
+  bi.Set荷重地盤反力(地盤反力項目::前端強度, 16, 100.0);
+  bi.Set荷重地盤反力(地盤反力項目::後端強度, 16, 0.0);
+  bi.Set荷重地盤反力(地盤反力項目::接地長, 16, 2.0);
   // Seismic case: a trapezoid over the whole depth whatever entry 2 holds.
-  bi.Set荷重地盤反力(0, 32, 120.0);
-  bi.Set荷重地盤反力(1, 32, 40.0);
-  bi.Set荷重地盤反力(2, 32, 2.0);
+  bi.Set荷重地盤反力(地盤反力項目::前端強度, 32, 120.0);
+  bi.Set荷重地盤反力(地盤反力項目::後端強度, 32, 40.0);
+  bi.Set荷重地盤反力(地盤反力項目::接地長, 32, 2.0);
   const struct {
     double x, normal, seismic;
   } rows[] = {{0.0, 100.0, 120.0}, {1.0, 50.0, 110.0}, {2.0, 0.0, 100.0},
@@ -99,13 +99,13 @@ TEST_F(DesignCaseSlabLoads, GroundReactionTriangleOrTrapezoid) {
 
 TEST_F(DesignCaseSlabLoads, FootingNetLoadSubtractsTheUpliftOnlyForThePullBackKey) {
   DesignCase& bi = Block();
-  bi.Set荷重地盤反力(0, 16, 100.0);
-  bi.Set荷重地盤反力(1, 16, 0.0);
-  bi.Set荷重地盤反力(2, 16, 2.0);
-  bi.Set荷重地盤反力(0, 64, 80.0);
-  bi.Set荷重地盤反力(1, 64, 40.0);
-  bi.Set荷重揚圧力(0, 16.0);
-  bi.Set荷重揚圧力(1, 0.0);
+  bi.Set荷重地盤反力(地盤反力項目::前端強度, 16, 100.0);
+  bi.Set荷重地盤反力(地盤反力項目::後端強度, 16, 0.0);
+  bi.Set荷重地盤反力(地盤反力項目::接地長, 16, 2.0);
+  bi.Set荷重地盤反力(地盤反力項目::前端強度, 64, 80.0);
+  bi.Set荷重地盤反力(地盤反力項目::後端強度, 64, 40.0);
+  bi.Set荷重揚圧力(揚圧力項目::揚圧力強度, 16.0);
+  bi.Set荷重揚圧力(揚圧力項目::フーチングからの距離, 0.0);
   bi.Set検討パターン(2);
   bi.Set揚圧力考慮(true);
   EXPECT_NEAR(bi.フーチング合成荷重(1.0, 16), 50.0 - 10.425, kTol);
@@ -182,17 +182,17 @@ TEST_F(DesignCaseSlabLoads, HandWorkedLoadsAreTheSameUnderAnyDatum) {
       DesignCase& bi = Block();
   SlabLayerLoads layers;
       bi.Set検討パターン(1);
-      bi.Set単重(1, 24.0);
-      bi.Set単重(2, 10.1);
-      bi.Set単重(3, 18.0);
-      bi.Set単重(4, 10.0);
-      bi.Set単重(5, 20.0);
+      bi.Set単重(単重項目::鉄筋コンクリート, 24.0);
+      bi.Set単重(単重項目::海水, 10.1);
+      bi.Set単重(単重項目::A層湿潤, 18.0);
+      bi.Set単重(単重項目::A層水中, 10.0);
+      bi.Set単重(単重項目::A層飽和, 20.0);
       bi.Set上載荷重(16, 10.0);
       bi.Set上載荷重(32, 5.0);
-      bi.Set形状標高(0, row.crown + shift);
-      bi.Set形状標高(1, row.fill + shift);
-      bi.Set形状標高(3, -4.0 + shift);
-      bi.Set潮位(2, row.rwl + shift);
+      bi.Set形状標高(形状標高項目::天端高, row.crown + shift);
+      bi.Set形状標高(形状標高項目::盛土高, row.fill + shift);
+      bi.Set形状標高(形状標高項目::ブロック据付高, -4.0 + shift);
+      bi.Set潮位(潮位項目::RWL, row.rwl + shift);
       for (int k = 0; k < 3; ++k) {
         bi.Set設計手法(0);
         EXPECT_NEAR(bi.底盤上載荷重(1, xs[k], 16, layers), row.allow16[k], kTol) << "x " << xs[k];
@@ -213,13 +213,13 @@ TEST_F(DesignCaseSlabLoads, ThreeBackfillLayersAndBackToOne) {
   SlabLayerLoads layers;
   bi.Set土圧B層(true);
   bi.Set土圧C層(true);
-  bi.Set形状標高(4, 1.0);
-  bi.Set形状標高(5, -2.0);
+  bi.Set形状標高(形状標高項目::裏込土境界線1, 1.0);
+  bi.Set形状標高(形状標高項目::裏込土境界線2, -2.0);
   const double soilB[] = {17.0, 9.0, 19.0};
   const double soilC[] = {16.0, 8.0, 18.0};
   for (int k = 0; k < 3; ++k) {
-    bi.Set単重(6 + k, soilB[k]);
-    bi.Set単重(9 + k, soilC[k]);
+    bi.Set単重(static_cast<単重項目>(6 + k), soilB[k]);
+    bi.Set単重(static_cast<単重項目>(9 + k), soilC[k]);
   }
   // Top 2.5 at x = 5.0. A: 2.5 to 1.0, all above water. B: 1.0 to -2.0,
   // 1.0 above and 2.0 below. C: -2.0 to -3.5, all below.
@@ -254,8 +254,8 @@ TEST_F(DesignCaseSlabLoads, InclinedFrontWall) {
   DesignCase& bi = Block();
   SlabLayerLoads layers;
   bi.Set形状種類(2);
-  bi.Set寸法(10, 0.5);
-  bi.Set寸法(11, 2.0);
+  bi.Set寸法(寸法項目::前壁水平距離, 0.5);
+  bi.Set寸法(寸法項目::前壁鉛直部高, 2.0);
   // The wall stands over position 0: the slab alone, neither backfill nor
   // surcharge, in both cases.
   EXPECT_NEAR(bi.底盤上載荷重(0, 0.5, 16, layers), -6.95, kTol);
@@ -299,12 +299,12 @@ TEST_F(DesignCaseSlabLoads, PositionThreeLiesOnTheLineOfTheEndSections) {
 
 TEST_F(DesignCaseSlabLoads, BaseSlabNetLoad) {
   DesignCase& bi = Block();
-  bi.Set荷重地盤反力(0, 16, 120.0);
-  bi.Set荷重地盤反力(1, 16, 80.0);
-  bi.Set荷重地盤反力(0, 64, 100.0);
-  bi.Set荷重地盤反力(1, 64, 60.0);
-  bi.Set荷重揚圧力(0, 16.0);
-  bi.Set荷重揚圧力(1, 0.0);
+  bi.Set荷重地盤反力(地盤反力項目::前端強度, 16, 120.0);
+  bi.Set荷重地盤反力(地盤反力項目::後端強度, 16, 80.0);
+  bi.Set荷重地盤反力(地盤反力項目::前端強度, 64, 100.0);
+  bi.Set荷重地盤反力(地盤反力項目::後端強度, 64, 60.0);
+  bi.Set荷重揚圧力(揚圧力項目::揚圧力強度, 16.0);
+  bi.Set荷重揚圧力(揚圧力項目::フーチングからの距離, 0.0);
   bi.Set検討パターン(2);
   bi.Set揚圧力考慮(true);
   // Ground reaction at 5.0: 95 and 75; the load from above -96.95 and

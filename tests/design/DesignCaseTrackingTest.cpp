@@ -63,9 +63,9 @@ std::vector<Setter> Setters() {
   NUM(SetDsLv);
   NUM(SetDsHH);
   NUM(SetDsKh);
-  KEYED(SetC0, 5);
-  KEYEDTEXT(SetSTnm, 1);
-  KEYED(SetWlim, 1);
+  KEYED(SetC0, C0項目::扶壁);
+  KEYEDTEXT(SetSTnm, 鉄筋種類項目::吊鉄筋);
+  KEYED(SetWlim, Wlim項目::上内筋);
   // Factor tables, including a seismic cell that no page shows.
   KEYED(SetGmC, 2, 1);
   KEYED(SetGmS, 0, 0);
@@ -86,13 +86,13 @@ std::vector<Setter> Setters() {
   KEYED(SetGbB, 2);
   // Shape and general conditions.
   INT(Set形状種類);
-  KEYED(Set寸法, 0);
-  KEYED(Set寸法, 17);
-  KEYED(Set潮位, 3);
-  KEYED(Set単重, 11);
-  KEYED(Set許容応力度, 6);
-  KEYED(Setかぶり, 11);
-  KEYEDTEXT(Set鉄筋Type, 0);
+  KEYED(Set寸法, 寸法項目::全幅);
+  KEYED(Set寸法, 寸法項目::張出長);
+  KEYED(Set潮位, 潮位項目::第4潮位);
+  KEYED(Set単重, 単重項目::C層飽和);
+  KEYED(Set許容応力度, 許容応力度項目::吊筋許容せん断応力度);
+  KEYED(Setかぶり, かぶり項目::扶壁有効幅);
+  KEYEDTEXT(Set鉄筋Type, 鉄筋種類項目::主鉄筋);
   INT(Set設計基準仕様);
   INT(Set検討パターン);
   INT(SetNCounterfort);
@@ -114,15 +114,15 @@ std::vector<Setter> Setters() {
   KEYED(Set荷重土圧, 3, 272);
   KEYED(Set荷重残留水圧, 1, 256);
   KEYED(Set荷重引波圧, 2, 128);
-  KEYED(Set荷重地盤反力, 2, 272);
-  KEYED(Set荷重揚圧力, 1);
-  KEYED(Set限界状態荷重揚圧力, 1);
+  KEYED(Set荷重地盤反力, 地盤反力項目::接地長, 272);
+  KEYED(Set荷重揚圧力, 揚圧力項目::フーチングからの距離);
+  KEYED(Set限界状態荷重揚圧力, 揚圧力項目::フーチングからの距離);
   NUM(Set底版前壁摩擦力常時);
   NUM(Set底版前壁摩擦力地震);
   NUM(Set底版背面土圧常時);
   NUM(Set底版背面土圧地震);
   // Levels and positions.
-  KEYED(Set形状標高, 5);
+  KEYED(Set形状標高, 形状標高項目::裏込土境界線2);
   KEYED(Set上載荷重, 64);
   KEYED(Set検討前壁, 3);
   KEYED(Set検討扶壁, 1);
@@ -143,8 +143,8 @@ std::vector<Setter> Setters() {
   KEYEDINT(Set抜出鉄筋種別, 1, 1);
   KEYEDINT(Set抜出鉄筋ピッチ, 1);
   // Hanging bars (item 4 too: the hanging-bar chapter stores it).
-  KEYED(Set吊筋, 0);
-  KEYED(Set吊筋, 4);
+  KEYED(Set吊筋, 吊筋項目::扶壁側設置幅);
+  KEYED(Set吊筋, 吊筋項目::重心位置);
   INT(Set吊筋数);
   INT(Set吊筋状態);
   INT(Set吊筋Dptn);
@@ -212,14 +212,14 @@ TEST_F(DesignCaseTracking, ComparisonIsExact) {
   b.SetFck(24.0);
   b.SetGmC(0, 0, 1.3);
   b.Set業務名称("無題業務名称");
-  b.Set寸法(0, 1E-10);
+  b.Set寸法(寸法項目::全幅, 1E-10);
   ExpectUnchanged(b, "defaults stored again");
   b.SetGmC(0, 0, 1.35);
   ExpectChanged(b, "GmC(0,0) 1.35");
 
   // Texts compare letter case.
   Settle(b);
-  b.SetSTnm(0, "sd345");
+  b.SetSTnm(鉄筋種類項目::主鉄筋, "sd345");
   ExpectChanged(b, "STnm(0) in lower case");
 }
 
@@ -231,18 +231,18 @@ TEST_F(DesignCaseTracking, ComparisonIsExact) {
 // are out of date after each.
 TEST_F(DesignCaseTracking, ChangedMeansTheDataFileWouldDiffer) {
   DesignCase& b = Session::CurrentCase();
-  b.Set寸法(1, 5.0);
-  b.Set吊筋(4, 1.2);
+  b.Set寸法(寸法項目::全高さ, 5.0);
+  b.Set吊筋(吊筋項目::重心位置, 1.2);
   Settle(b);
-  b.Set寸法(1, 5.5);
+  b.Set寸法(寸法項目::全高さ, 5.5);
   ExpectChanged(b, "H 5.5");
-  b.Set寸法(1, 5.0);
+  b.Set寸法(寸法項目::全高さ, 5.0);
   EXPECT_FALSE(changes.Modified(b)) << "H back to 5.0";
   EXPECT_FALSE(TestReportState().IsWrittenFor(b));
   EXPECT_FALSE(ResultsCount());
 
   Settle(b);
-  b.Set吊筋(4, 1.35);
+  b.Set吊筋(吊筋項目::重心位置, 1.35);
   EXPECT_FALSE(changes.Modified(b)) << "the centre of gravity";
   EXPECT_FALSE(TestReportState().IsWrittenFor(b));
   EXPECT_FALSE(ResultsCount());
@@ -260,8 +260,8 @@ TEST_F(DesignCaseTracking, ChangedMeansTheDataFileWouldDiffer) {
   // A fresh case has no file to compare with until it is taken as one:
   // every change counts.
   b.FileNew();
-  b.Set寸法(1, 5.0);
-  b.Set寸法(1, 1e-10);
+  b.Set寸法(寸法項目::全高さ, 5.0);
+  b.Set寸法(寸法項目::全高さ, 1e-10);
   EXPECT_TRUE(changes.Modified(b));
 }
 
@@ -277,9 +277,9 @@ TEST_F(DesignCaseTracking, WhatIsNotPartOfTheCaseIsNeverAChange) {
   // Reading a footing length under a shape without footing clears it in
   // storage, without marking the case changed.
   b.Set形状種類(3);
-  b.Set寸法(7, 1.5);
+  b.Set寸法(寸法項目::フーチング長, 1.5);
   Settle(b);
-  EXPECT_EQ(b.寸法(7), 0.0);
+  EXPECT_EQ(b.寸法(寸法項目::フーチング長), 0.0);
   ExpectUnchanged(b, "a read that clears the footing lengths");
 
   // The flags themselves change nothing else.
@@ -294,8 +294,8 @@ TEST_F(DesignCaseTracking, SettersTakeAnyValueOfTheirKind) {
   const double inf = std::numeric_limits<double>::infinity();
   b.SetFck(nan);
   EXPECT_TRUE(std::isnan(b.Fck()));
-  b.Set寸法(4, -inf);
-  EXPECT_EQ(b.寸法(4), -inf);
+  b.Set寸法(寸法項目::奥行長, -inf);
+  EXPECT_EQ(b.寸法(寸法項目::奥行長), -inf);
   b.Set前壁鉄筋ピッチ(0, 5000);
   EXPECT_EQ(b.前壁鉄筋ピッチ(0), 5000);
   b.Set扶壁鉄筋本数(0, 0, 0);

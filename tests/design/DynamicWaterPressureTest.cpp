@@ -19,7 +19,7 @@ class DesignCaseDynamicWater : public ProgramFixture {
     bi.SetDsKh(0.1);
     bi.SetDsHH(10.0);
     bi.SetDsLv(2.0);
-    bi.Set寸法(0, 3.0);
+    bi.Set寸法(寸法項目::全幅, 3.0);
     return bi;
   }
 };

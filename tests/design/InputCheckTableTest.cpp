@@ -149,9 +149,9 @@ std::string RangeTable() {
       b.Set揚圧力考慮(true);
       b.Set限界状態揚圧力考慮(true);
       b.Set示方Sw(1);
-      b.Set吊筋(2, 1.5);
-      b.Setかぶり(10, 10);
-      b.Setかぶり(11, 100);
+      b.Set吊筋(吊筋項目::吊点立上り高, 1.5);
+      b.Setかぶり(かぶり項目::扶壁中心間隔, 10);
+      b.Setかぶり(かぶり項目::扶壁有効幅, 100);
       // Every bar place checked: two counterforts (the sea side and the
       // lower face), every front-wall and counterfort position, the slab's
       // three sections, the counterfort's three layers.

@@ -102,17 +102,17 @@ TEST_F(DesignCaseCheck, EarthPressureInBothModes) {
        true, {}, 0, true},
       {"the silent check refuses what the check with messages refuses",
        [](DesignCase& b) {
-         for (int item : {0, 1, 2, 4, 5, 12, 13}) b.Set寸法(item, NV);
-         b.Set形状標高(0, NV);
+         for (int item : {0, 1, 2, 4, 5, 12, 13}) b.Set寸法(static_cast<寸法項目>(item), NV);
+         b.Set形状標高(形状標高項目::天端高, NV);
        },
        false, {}, -1, false},
       // The inclined wall with its vertical part entered and its run left
       // blank.
       {"a blank front-wall distance is only a warning",
-       [](DesignCase& b) { b.Set形状種類(2), b.Set寸法(11, 1.0); }, true, {"前壁水平距離が異常です。"}, 0, true},
-      {"the warning is not shown silently", [](DesignCase& b) { b.Set形状種類(2), b.Set寸法(11, 1.0); }, false, {}, 0,
+       [](DesignCase& b) { b.Set形状種類(2), b.Set寸法(寸法項目::前壁鉛直部高, 1.0); }, true, {"前壁水平距離が異常です。"}, 0, true},
+      {"the warning is not shown silently", [](DesignCase& b) { b.Set形状種類(2), b.Set寸法(寸法項目::前壁鉛直部高, 1.0); }, false, {}, 0,
        true},
-      {"a blank vertical part is refused", [](DesignCase& b) { b.Set形状種類(2), b.Set寸法(10, 0.5); }, true,
+      {"a blank vertical part is refused", [](DesignCase& b) { b.Set形状種類(2), b.Set寸法(寸法項目::前壁水平距離, 0.5); }, true,
        {"前壁鉛直部高Haが未入力です！"}, -1, false},
   };
   for (const Case& c : cases) Run(c);
@@ -120,24 +120,24 @@ TEST_F(DesignCaseCheck, EarthPressureInBothModes) {
 
 TEST_F(DesignCaseCheck, HardChecksInOrder) {
   const Case cases[] = {
-      {"crown", [](DesignCase& b) { b.Set形状標高(0, 0.0009); }, true,
+      {"crown", [](DesignCase& b) { b.Set形状標高(形状標高項目::天端高, 0.0009); }, true,
        {"天端高≦ﾌﾞﾛｯｸ据付高です！（天端高 0.001 m ≦ ﾌﾞﾛｯｸ据付高 0.000 m）"}, -1, false},
       // The crown stands on the block's top (base 0 + H 5 m), to the
       // centimetre, with a cap of at most 3 m.
-      {"crown a centimetre below the block's top", [](DesignCase& b) { b.Set形状標高(0, 4.99); }, true, {}, 0, true},
-      {"crown below the block's top", [](DesignCase& b) { b.Set形状標高(0, 4.9899); }, true,
+      {"crown a centimetre below the block's top", [](DesignCase& b) { b.Set形状標高(形状標高項目::天端高, 4.99); }, true, {}, 0, true},
+      {"crown below the block's top", [](DesignCase& b) { b.Set形状標高(形状標高項目::天端高, 4.9899); }, true,
        {"天端高 4.9899 m がブロックの天端より低くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH = 5.000 m 以上）"}, -1, false},
-      {"crown 3 m above the block's top", [](DesignCase& b) { b.Set形状標高(0, 8.0); }, true, {}, 0, true},
-      {"crown typed ten times over", [](DesignCase& b) { b.Set形状標高(0, 50.0); }, true,
+      {"crown 3 m above the block's top", [](DesignCase& b) { b.Set形状標高(形状標高項目::天端高, 8.0); }, true, {}, 0, true},
+      {"crown typed ten times over", [](DesignCase& b) { b.Set形状標高(形状標高項目::天端高, 50.0); }, true,
        {"天端高 50.000 m がブロックの天端より3mを超えて高くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH＋3m = 8.000 m 以下）"}, -1,
        false},
       {"σsa before a cover",
        [](DesignCase& b) {
-         b.Set許容応力度(4, 0);
-         b.Setかぶり(0, 60);
+         b.Set許容応力度(許容応力度項目::鉄筋許容引張応力度, 0);
+         b.Setかぶり(かぶり項目::前壁外, 60);
        },
        true, {"主鉄筋の許容引張応力度σsa 0.0 N/mm2 は範囲外です（50～600）。"}, -1, false},
-      {"τa", [](DesignCase& b) { b.Set許容応力度(6, -1); }, true, {"吊鉄筋の許容せん断応力度τa -1.0 N/mm2 は範囲外です（10～300）。"}, -1, false},
+      {"τa", [](DesignCase& b) { b.Set許容応力度(許容応力度項目::吊筋許容せん断応力度, -1); }, true, {"吊鉄筋の許容せん断応力度τa -1.0 N/mm2 は範囲外です（10～300）。"}, -1, false},
       {"materials ignored under the allowable stress method", [](DesignCase& b) { b.SetFck(0); }, true, {}, 0,
        true},
       {"f'ck",
@@ -151,92 +151,92 @@ TEST_F(DesignCaseCheck, HardChecksInOrder) {
        [](DesignCase& b) {
          b.Set設計手法(1);
          b.SetEc(0);
-         b.Set許容応力度(4, 0);  // not checked under the limit-state method
+         b.Set許容応力度(許容応力度項目::鉄筋許容引張応力度, 0);  // not checked under the limit-state method
        },
        true, {"ヤング係数Ec 0.0 kN/mm2 は範囲外です（10～60）。"}, -1, false},
       {"Es", [](DesignCase& b) { b.Set設計手法(1), b.SetEs(-200); }, true, {"ヤング係数Es -200.0 kN/mm2 は範囲外です（180～220）。"}, -1, false},
       {"Fyk", [](DesignCase& b) { b.Set設計手法(1), b.SetFyk1(0); }, true, {"主鉄筋の引張降伏強度fyk 0.0 N/mm2 は範囲外です（150～1000）。"}, -1, false},
       // Both faces' covers and 2 cm for the bars within the thickness (a
       // new case's covers: 外 7, 内 5, 上 5, 下 7, footing 8 and 8 cm).
-      {"outer cover fits", [](DesignCase& b) { b.Set寸法(5, 0.37), b.Setかぶり(0, 30); }, true, {}, 0, true},
-      {"outer cover", [](DesignCase& b) { b.Set寸法(5, 0.369), b.Setかぶり(0, 30); }, true,
+      {"outer cover fits", [](DesignCase& b) { b.Set寸法(寸法項目::前壁厚, 0.37), b.Setかぶり(かぶり項目::前壁外, 30); }, true, {}, 0, true},
+      {"outer cover", [](DesignCase& b) { b.Set寸法(寸法項目::前壁厚, 0.369), b.Setかぶり(かぶり項目::前壁外, 30); }, true,
        {"前壁外かぶりが前壁厚に対して大きすぎます！（前壁外かぶり 30.0 cm＋前壁内かぶり 5.0 cm＋2cm ≦ 前壁厚Tz = 36.9 cm）"}, -1,
        false},
       // A 48.9 cm cover is past the range of a cover before it is set
       // against a 0.5 m wall; 30 cm outside and 19 cm inside cross there.
-      {"a 48.9 cm cover in a 0.5 m wall", [](DesignCase& b) { b.Set寸法(5, 0.5), b.Setかぶり(0, 48.9); }, true,
+      {"a 48.9 cm cover in a 0.5 m wall", [](DesignCase& b) { b.Set寸法(寸法項目::前壁厚, 0.5), b.Setかぶり(かぶり項目::前壁外, 48.9); }, true,
        {"前壁外かぶり 48.9 cm は範囲外です（2～30）。"}, -1, false},
-      {"30 and 19 cm in a 0.5 m wall", [](DesignCase& b) { b.Set寸法(5, 0.5), b.Setかぶり(0, 30), b.Setかぶり(1, 19); },
+      {"30 and 19 cm in a 0.5 m wall", [](DesignCase& b) { b.Set寸法(寸法項目::前壁厚, 0.5), b.Setかぶり(かぶり項目::前壁外, 30), b.Setかぶり(かぶり項目::前壁内, 19); },
        true, {"前壁外かぶりが前壁厚に対して大きすぎます！（前壁外かぶり 30.0 cm＋前壁内かぶり 19.0 cm＋2cm ≦ 前壁厚Tz = 50.0 cm）"},
        -1, false},
-      {"16 and 16 cm in a 30 cm wall", [](DesignCase& b) { b.Set寸法(5, 0.3), b.Setかぶり(0, 16), b.Setかぶり(1, 16); },
+      {"16 and 16 cm in a 30 cm wall", [](DesignCase& b) { b.Set寸法(寸法項目::前壁厚, 0.3), b.Setかぶり(かぶり項目::前壁外, 16), b.Setかぶり(かぶり項目::前壁内, 16); },
        true, {"前壁外かぶりが前壁厚に対して大きすぎます！（前壁外かぶり 16.0 cm＋前壁内かぶり 16.0 cm＋2cm ≦ 前壁厚Tz = 30.0 cm）"},
        -1, false},
-      {"14 and 14 cm in a 30 cm wall", [](DesignCase& b) { b.Set寸法(5, 0.3), b.Setかぶり(0, 14), b.Setかぶり(1, 14); },
+      {"14 and 14 cm in a 30 cm wall", [](DesignCase& b) { b.Set寸法(寸法項目::前壁厚, 0.3), b.Setかぶり(かぶり項目::前壁外, 14), b.Setかぶり(かぶり項目::前壁内, 14); },
        true, {}, 0, true},
-      {"inner cover", [](DesignCase& b) { b.Set寸法(5, 0.31), b.Setかぶり(1, 30); }, true,
+      {"inner cover", [](DesignCase& b) { b.Set寸法(寸法項目::前壁厚, 0.31), b.Setかぶり(かぶり項目::前壁内, 30); }, true,
        {"前壁内かぶりが前壁厚に対して大きすぎます！（前壁外かぶり 7.0 cm＋前壁内かぶり 30.0 cm＋2cm ≦ 前壁厚Tz = 31.0 cm）"}, -1,
        false},
-      {"slab top cover", [](DesignCase& b) { b.Set寸法(2, 0.31), b.Setかぶり(2, 30); }, true,
+      {"slab top cover", [](DesignCase& b) { b.Set寸法(寸法項目::底版厚, 0.31), b.Setかぶり(かぶり項目::底版上, 30); }, true,
        {"底版上かぶりが底版厚に対して大きすぎます！（底版上かぶり 30.0 cm＋底版下かぶり 7.0 cm＋2cm ≦ 底版厚Tt = 31.0 cm）"}, -1,
        false},
-      {"slab bottom cover", [](DesignCase& b) { b.Set寸法(2, 0.31), b.Setかぶり(3, 30); }, true,
+      {"slab bottom cover", [](DesignCase& b) { b.Set寸法(寸法項目::底版厚, 0.31), b.Setかぶり(かぶり項目::底版下, 30); }, true,
        {"底版下かぶりが底版厚に対して大きすぎます！（底版上かぶり 5.0 cm＋底版下かぶり 30.0 cm＋2cm ≦ 底版厚Tt = 31.0 cm）"}, -1,
        false},
-      {"footing top cover", [](DesignCase& b) { b.Set寸法(8, 0.31), b.Setかぶり(4, 30); }, true,
+      {"footing top cover", [](DesignCase& b) { b.Set寸法(寸法項目::フーチング厚, 0.31), b.Setかぶり(かぶり項目::フーチング上, 30); }, true,
        {"フーチング上かぶりがフーチング厚に対して大きすぎます！（フーチング上かぶり 30.0 cm＋フーチング下かぶり 8.0 cm＋2cm ≦ "
         "フーチング厚Ha = 31.0 cm）"},
        -1, false},
-      {"footing bottom cover", [](DesignCase& b) { b.Set寸法(8, 0.31), b.Setかぶり(5, 30); }, true,
+      {"footing bottom cover", [](DesignCase& b) { b.Set寸法(寸法項目::フーチング厚, 0.31), b.Setかぶり(かぶり項目::フーチング下, 30); }, true,
        {"フーチング下かぶりがフーチング厚に対して大きすぎます！（フーチング上かぶり 8.0 cm＋フーチング下かぶり 30.0 cm＋2cm ≦ "
         "フーチング厚Ha = 31.0 cm）"},
        -1, false},
       {"footing covers not checked without a footing",
        [](DesignCase& b) {
          b.Set形状種類(3);
-         b.Setかぶり(4, 1E300);
-         b.Setかぶり(5, -1);
+         b.Setかぶり(かぶり項目::フーチング上, 1E300);
+         b.Setかぶり(かぶり項目::フーチング下, -1);
        },
        true, {}, 0, true},
-      {"counterfort layer 1", [](DesignCase& b) { b.Setかぶり(6, 100); }, true,
+      {"counterfort layer 1", [](DesignCase& b) { b.Setかぶり(かぶり項目::扶壁有効かぶり1段目, 100); }, true,
        {"扶壁(有効かぶり)１段目 100.0 cm は範囲外です（1～60）。"}, -1, false},
       {"counterfort layer 2 below layer 1",
        [](DesignCase& b) {
          b.Set扶壁鉄筋本数(0, 1, 2);
-         b.Setかぶり(7, 7.9);
+         b.Setかぶり(かぶり項目::扶壁有効かぶり2段目, 7.9);
        },
        true, {"扶壁(有効かぶり)２段目が１段目より小さくなっています！（２段目 7.9 cm ＜ １段目 8.0 cm）"}, -1, false},
       {"counterfort layer 3 below layer 2",
        [](DesignCase& b) {
          b.Set扶壁鉄筋本数(0, 1, 2);
          b.Set扶壁鉄筋本数(0, 2, 2);
-         b.Setかぶり(9, 11.9);
+         b.Setかぶり(かぶり項目::扶壁有効かぶり3段目, 11.9);
        },
        true, {"扶壁(有効かぶり)３段目が２段目より小さくなっています！（３段目 11.9 cm ＜ ２段目 12.0 cm）"}, -1, false},
       {"the cover of a counterfort layer no section uses",
        [](DesignCase& b) {
          b.Set扶壁鉄筋本数(0, 1, 0);
-         b.Setかぶり(7, 0);
+         b.Setかぶり(かぶり項目::扶壁有効かぶり2段目, 0);
        },
        true, {}, 0, true},
       {"the clear cover before counterfort layer 3",
        [](DesignCase& b) {
          b.Set扶壁鉄筋本数(0, 1, 2);
          b.Set扶壁鉄筋本数(0, 2, 2);
-         b.Setかぶり(9, 100);
-         b.Setかぶり(8, 100);
+         b.Setかぶり(かぶり項目::扶壁有効かぶり3段目, 100);
+         b.Setかぶり(かぶり項目::扶壁純かぶり, 100);
        },
        true, {"扶壁(純かぶり) 100.0 cm は範囲外です（2～60）。"}, -1, false},
       // The counterfort's clear cover on both faces and 2 cm for the bars
       // within its thickness Tf (0.4 m).
-      {"clear cover 19", [](DesignCase& b) { b.Setかぶり(8, 19); }, true, {}, 0, true},
-      {"clear cover 19.1", [](DesignCase& b) { b.Setかぶり(8, 19.1); }, true,
+      {"clear cover 19", [](DesignCase& b) { b.Setかぶり(かぶり項目::扶壁純かぶり, 19); }, true, {}, 0, true},
+      {"clear cover 19.1", [](DesignCase& b) { b.Setかぶり(かぶり項目::扶壁純かぶり, 19.1); }, true,
        {"扶壁(純かぶり)が扶壁厚に対して大きすぎます！（扶壁(純かぶり) 19.1 cm×2＋2cm ≦ 扶壁厚Tf = 40.0 cm）"}, -1, false},
-      {"a clear cover as thick as the counterfort", [](DesignCase& b) { b.Setかぶり(8, 40); }, true,
+      {"a clear cover as thick as the counterfort", [](DesignCase& b) { b.Setかぶり(かぶり項目::扶壁純かぶり, 40); }, true,
        {"扶壁(純かぶり)が扶壁厚に対して大きすぎます！（扶壁(純かぶり) 40.0 cm×2＋2cm ≦ 扶壁厚Tf = 40.0 cm）"}, -1, false},
-      {"clear cover 60 in a counterfort 1.22 m thick", [](DesignCase& b) { b.Set寸法(12, 1.22), b.Setかぶり(8, 60); },
+      {"clear cover 60 in a counterfort 1.22 m thick", [](DesignCase& b) { b.Set寸法(寸法項目::扶壁厚, 1.22), b.Setかぶり(かぶり項目::扶壁純かぶり, 60); },
        true, {}, 0, true},
-      {"clear cover 0", [](DesignCase& b) { b.Setかぶり(8, 0); }, true, {"扶壁(純かぶり) 0.0 cm は範囲外です（2～60）。"},
+      {"clear cover 0", [](DesignCase& b) { b.Setかぶり(かぶり項目::扶壁純かぶり, 0); }, true, {"扶壁(純かぶり) 0.0 cm は範囲外です（2～60）。"},
        -1, false},
       {"a zero factor in a shown seismic cell",
        [](DesignCase& b) {
@@ -275,70 +275,70 @@ TEST_F(DesignCaseCheck, HardChecksInOrder) {
        0, true},
       {"factors not checked under the allowable stress method", [](DesignCase& b) { b.SetGmC(0, 0, 0); }, true,
        {}, 0, true},
-      {"H", [](DesignCase& b) { b.Set寸法(1, 0.001); }, true, {"全高さHが未入力です！"}, -1, false},
-      {"B", [](DesignCase& b) { b.Set寸法(0, NV); }, true, {"全幅Bが未入力です！"}, -1, false},
+      {"H", [](DesignCase& b) { b.Set寸法(寸法項目::全高さ, 0.001); }, true, {"全高さHが未入力です！"}, -1, false},
+      {"B", [](DesignCase& b) { b.Set寸法(寸法項目::全幅, NV); }, true, {"全幅Bが未入力です！"}, -1, false},
       {"Tt (after its covers pass)",
        [](DesignCase& b) {
-         b.Set寸法(2, 0.001);
-         b.Setかぶり(2, 2);
-         b.Setかぶり(3, 2);
+         b.Set寸法(寸法項目::底版厚, 0.001);
+         b.Setかぶり(かぶり項目::底版上, 2);
+         b.Setかぶり(かぶり項目::底版下, 2);
        },
        true, {"底版厚Ttが未入力です！"}, -1, false},
       {"Tz",
        [](DesignCase& b) {
-         b.Set寸法(5, 0.0005);
-         b.Setかぶり(0, 2);
-         b.Setかぶり(1, 2);
+         b.Set寸法(寸法項目::前壁厚, 0.0005);
+         b.Setかぶり(かぶり項目::前壁外, 2);
+         b.Setかぶり(かぶり項目::前壁内, 2);
        },
        true, {"前壁厚Tzが未入力です！"}, -1, false},
-      {"Tf", [](DesignCase& b) { b.Set寸法(12, NV); }, true, {"扶壁厚Tfが未入力です！"}, -1, false},
-      {"L", [](DesignCase& b) { b.Set寸法(4, NV); }, true, {"奥行長Lが未入力です！"}, -1, false},
+      {"Tf", [](DesignCase& b) { b.Set寸法(寸法項目::扶壁厚, NV); }, true, {"扶壁厚Tfが未入力です！"}, -1, false},
+      {"L", [](DesignCase& b) { b.Set寸法(寸法項目::奥行長, NV); }, true, {"奥行長Lが未入力です！"}, -1, false},
       // An entered 0 or less is no missing entry: the field shows it.
-      {"L of 0", [](DesignCase& b) { b.Set寸法(4, 0); }, true, {"奥行長Lが0以下です！"}, -1, false},
-      {"a negative Tf", [](DesignCase& b) { b.Set寸法(12, -0.3); }, true, {"扶壁厚Tfが0以下です！"}, -1, false},
+      {"L of 0", [](DesignCase& b) { b.Set寸法(寸法項目::奥行長, 0); }, true, {"奥行長Lが0以下です！"}, -1, false},
+      {"a negative Tf", [](DesignCase& b) { b.Set寸法(寸法項目::扶壁厚, -0.3); }, true, {"扶壁厚Tfが0以下です！"}, -1, false},
       // A thickness is named before the covers are set against it.
-      {"a negative Tt", [](DesignCase& b) { b.Set寸法(2, -0.4); }, true, {"底版厚Ttが0以下です！"}, -1, false},
+      {"a negative Tt", [](DesignCase& b) { b.Set寸法(寸法項目::底版厚, -0.4); }, true, {"底版厚Ttが0以下です！"}, -1, false},
       {"haunch against the height",
        [](DesignCase& b) {
-         b.Set寸法(13, 4.4);
-         b.Set寸法(14, 5.0);  // no adjustment on the way
-         b.Set寸法(15, 0.0);
+         b.Set寸法(寸法項目::ハンチ厚, 4.4);
+         b.Set寸法(寸法項目::扶壁頂長さ, 5.0);  // no adjustment on the way
+         b.Set寸法(寸法項目::扶壁背面高さ, 0.0);
        },
        true,
        {"ハンチ厚Shが大きすぎます！（ハンチ厚Sh 4.400 m ＜ 全高さH－底版厚Tt = 4.400 m）"}, -1, false},
       // A haunch too wide for the counterfort's sides as well (a depth too
       // short for a haunch that fits them is the depth's: CaseSlip).
-      {"haunch against the depth", [](DesignCase& b) { b.Set寸法(13, 2.9); }, true,
+      {"haunch against the depth", [](DesignCase& b) { b.Set寸法(寸法項目::ハンチ厚, 2.9); }, true,
        {"ハンチ厚Shが大きすぎます！（ハンチ厚Sh 2.900 m ＜ 奥行長L－前壁厚Tz = 2.500 m）"}, -1, false},
-      {"footing length", [](DesignCase& b) { b.Set寸法(7, 0.001); }, true, {"フーチング長が未入力です！"}, -1,
+      {"footing length", [](DesignCase& b) { b.Set寸法(寸法項目::フーチング長, 0.001); }, true, {"フーチング長が未入力です！"}, -1,
        false},
       {"footing thickness",
        [](DesignCase& b) {
-         b.Set寸法(8, 0.001);
-         b.Setかぶり(4, 2);
-         b.Setかぶり(5, 2);
+         b.Set寸法(寸法項目::フーチング厚, 0.001);
+         b.Setかぶり(かぶり項目::フーチング上, 2);
+         b.Setかぶり(かぶり項目::フーチング下, 2);
        },
        true, {"フーチング厚が未入力です！"}, -1, false},
       {"footing haunch against the length",
        [](DesignCase& b) {
-         b.Set寸法(7, 0.5);
-         b.Set寸法(9, 0.5);
+         b.Set寸法(寸法項目::フーチング長, 0.5);
+         b.Set寸法(寸法項目::フーチングハンチ, 0.5);
        },
        true, {"フーチングハンチが大きすぎます！（フーチングハンチSa 0.500 m ＜ フーチング長La = 0.500 m）"}, -1, false},
-      {"footing haunch against the thickness", [](DesignCase& b) { b.Set寸法(9, 0.6); }, true,
+      {"footing haunch against the thickness", [](DesignCase& b) { b.Set寸法(寸法項目::フーチングハンチ, 0.6); }, true,
        {"フーチング厚が大きすぎます！（フーチングハンチSa 0.600 m ＜ フーチング厚Ha = 0.600 m）"}, -1, false},
       {"no footing checks without a footing",
        [](DesignCase& b) {
          b.Set形状種類(3);
-         b.Set寸法(9, 5.0);
+         b.Set寸法(寸法項目::フーチングハンチ, 5.0);
        },
        true, {}, 0, true},
-      {"spacing not checked with one counterfort", [](DesignCase& b) { b.Set寸法(16, 9.0); }, true, {}, 0, true},
+      {"spacing not checked with one counterfort", [](DesignCase& b) { b.Set寸法(寸法項目::扶壁間長, 9.0); }, true, {}, 0, true},
       {"spacing blank", [](DesignCase& b) { b.SetNCounterfort(1); }, true, {"扶壁間長Bbが未入力です！"}, -1, false},
       {"overhang blank",
        [](DesignCase& b) {
          b.SetNCounterfort(1);
-         b.Set寸法(16, 1.2);
+         b.Set寸法(寸法項目::扶壁間長, 1.2);
        },
        true, {"張出長Baが未入力です！"}, -1, false},
       // The width is the spacing and two overhangs, each to a
@@ -346,30 +346,30 @@ TEST_F(DesignCaseCheck, HardChecksInOrder) {
       {"counterforts half a centimetre beyond the ends",
        [](DesignCase& b) {
          b.SetNCounterfort(1);
-         b.Set寸法(16, 1.605);
-         b.Set寸法(17, 0.2);
+         b.Set寸法(寸法項目::扶壁間長, 1.605);
+         b.Set寸法(寸法項目::張出長, 0.2);
        },
        true, {"扶壁間長Bbが大きすぎます！（扶壁間長Bb 1.605 m ＜ 全幅B－扶壁厚Tf = 1.600 m）"}, -1, false},
       {"overhang too long",
        [](DesignCase& b) {
          b.SetNCounterfort(1);
-         b.Set寸法(16, 1.2);
-         b.Set寸法(17, 0.9);
+         b.Set寸法(寸法項目::扶壁間長, 1.2);
+         b.Set寸法(寸法項目::張出長, 0.9);
        },
        true, {"全幅B 2.000 m が扶壁間長Bb・張出長Baと合いません！（扶壁間長Bb 1.200 m＋2×張出長Ba 0.900 m = 3.000 m）"},
        -1, false},
       {"overhangs to the centres a centimetre short",
        [](DesignCase& b) {
          b.SetNCounterfort(1);
-         b.Set寸法(16, 1.2);
-         b.Set寸法(17, 0.395);
+         b.Set寸法(寸法項目::扶壁間長, 1.2);
+         b.Set寸法(寸法項目::張出長, 0.395);
        },
        true, {}, 0, true},
       {"overhangs to the centres a centimetre and a half short",
        [](DesignCase& b) {
          b.SetNCounterfort(1);
-         b.Set寸法(16, 1.2);
-         b.Set寸法(17, 0.3925);
+         b.Set寸法(寸法項目::扶壁間長, 1.2);
+         b.Set寸法(寸法項目::張出長, 0.3925);
        },
        true, {"全幅B 2.000 m が扶壁間長Bb・張出長Baと合いません！（扶壁間長Bb 1.200 m＋2×張出長Ba 0.393 m = 1.985 m）"},
        -1, false},
@@ -378,8 +378,8 @@ TEST_F(DesignCaseCheck, HardChecksInOrder) {
       {"overhangs to the counterforts' faces",
        [](DesignCase& b) {
          b.SetNCounterfort(1);
-         b.Set寸法(16, 1.2);
-         b.Set寸法(17, 0.2);
+         b.Set寸法(寸法項目::扶壁間長, 1.2);
+         b.Set寸法(寸法項目::張出長, 0.2);
        },
        true,
        {"張出長Ba 0.200 m が扶壁の外面までの長さになっています！張出長Baはブロックの端から扶壁の中心線までの長さです（(全幅B－扶壁間長Bb)／2 = 0.400 m）"},
@@ -387,8 +387,8 @@ TEST_F(DesignCaseCheck, HardChecksInOrder) {
       {"two counterforts that fit",
        [](DesignCase& b) {
          b.SetNCounterfort(1);
-         b.Set寸法(16, 1.2);
-         b.Set寸法(17, 0.4);
+         b.Set寸法(寸法項目::扶壁間長, 1.2);
+         b.Set寸法(寸法項目::張出長, 0.4);
        },
        true, {}, 0, true},
   };
@@ -466,21 +466,21 @@ TEST_F(DesignCaseCheck, ShortCounterfortLengthsAreLengthenedToTheHaunch) {
     b.FileNew();
     ValidCase(b);
     b.Set形状種類(c.shape);
-    b.Set寸法(14, c.lf);
-    b.Set寸法(15, c.hf);
+    b.Set寸法(寸法項目::扶壁頂長さ, c.lf);
+    b.Set寸法(寸法項目::扶壁背面高さ, c.hf);
     changes.TakeReference(b);
     platform->ui.messages.clear();
     // The check itself, a question, passes the case and changes nothing;
     // the window's and the calculate command's adjustment, with messages,
     // comes before their check.
     EXPECT_TRUE(b.Check().refusal.message.empty());
-    EXPECT_EQ(b.寸法(14), c.lf);
+    EXPECT_EQ(b.寸法(寸法項目::扶壁頂長さ), c.lf);
     if (c.disp) LengthenShown(b);
     EXPECT_EQ(DataCheckShown(b, c.disp), 0);
     EXPECT_TRUE(b.有効());
     EXPECT_EQ(platform->ui.Texts(), c.messages);
-    EXPECT_EQ(b.寸法(14), c.lfAfter);
-    EXPECT_EQ(b.寸法(15), c.hfAfter);
+    EXPECT_EQ(b.寸法(寸法項目::扶壁頂長さ), c.lfAfter);
+    EXPECT_EQ(b.寸法(寸法項目::扶壁背面高さ), c.hfAfter);
     EXPECT_EQ(changes.Modified(b), c.lfAfter != c.lf || c.hfAfter != c.hf);
   }
 }
@@ -622,7 +622,7 @@ TEST_F(DesignCaseCheck, ARefusedCaseMovesNothing) {
   const Case cases[] = {
       {"earth pressure incomplete", [](DesignCase& b) { b.Set荷重土圧(1, 16, NV); }, false, {}, 0, false},
       {"a zero factor, silent", [](DesignCase& b) { b.Set設計手法(1), b.SetGbB(1, 0); }, false, {}, -1, false},
-      {"a hard check", [](DesignCase& b) { b.Set許容応力度(4, 0); }, true, {"主鉄筋の許容引張応力度σsa 0.0 N/mm2 は範囲外です（50～600）。"}, -1, false},
+      {"a hard check", [](DesignCase& b) { b.Set許容応力度(許容応力度項目::鉄筋許容引張応力度, 0); }, true, {"主鉄筋の許容引張応力度σsa 0.0 N/mm2 は範囲外です（50～600）。"}, -1, false},
       // The last refusal: the message names the box the engineer typed.
       {"a check position", [](DesignCase& b) { b.Set検討前壁(3, 9.0); }, true,
        {"前壁検討位置④の高さｈ 9.000 m が前壁の範囲（0～全高さH－底版厚Tt = 0.000～4.400 m）を外れています！"}, -1, false},
@@ -679,20 +679,20 @@ TEST_F(DesignCaseCheck, CounterfortSectionOrderInBothModes) {
 // box it was typed into.
 TEST_F(DesignCaseCheck, OneVerdictInBothModesNamingTheInput) {
   DesignCase& b = Session::CurrentCase();
-  const auto hanging = [](DesignCase& c) { c.Set吊筋(2, 2.0), c.Set吊筋(1, 1.0), c.Set吊筋(3, 1.0); };
+  const auto hanging = [](DesignCase& c) { c.Set吊筋(吊筋項目::吊点立上り高, 2.0), c.Set吊筋(吊筋項目::吊筋間隔大, 1.0), c.Set吊筋(吊筋項目::扶壁側設置高, 1.0); };
   const struct {
     const char* name;
     Edit edit;
     std::string message;
     CheckInput input;
   } rows[] = {
-      {"H typed in cm", [](DesignCase& c) { c.Set寸法(1, 500); }, "全高さH 500.000 m の絶対値が100mを超えています！",
+      {"H typed in cm", [](DesignCase& c) { c.Set寸法(寸法項目::全高さ, 500); }, "全高さH 500.000 m の絶対値が100mを超えています！",
        {"寸法", 1}},
-      {"σck of 0", [](DesignCase& c) { c.Set許容応力度(0, 0); }, "設計基準強度σck 0.0 N/mm2 は範囲外です（10～150）。",
+      {"σck of 0", [](DesignCase& c) { c.Set許容応力度(許容応力度項目::設計基準強度, 0); }, "設計基準強度σck 0.0 N/mm2 は範囲外です（10～150）。",
        {"許容応力度", 0}},
-      {"a cover of 0", [](DesignCase& c) { c.Setかぶり(1, 0); }, "前壁内かぶり 0.0 cm は範囲外です（2～30）。",
+      {"a cover of 0", [](DesignCase& c) { c.Setかぶり(かぶり項目::前壁内, 0); }, "前壁内かぶり 0.0 cm は範囲外です（2～30）。",
        {"かぶり", 1}},
-      {"Wlim of 0", [](DesignCase& c) { c.Set設計手法(1), c.SetWlim(0, 0); },
+      {"Wlim of 0", [](DesignCase& c) { c.Set設計手法(1), c.SetWlim(Wlim項目::下外筋, 0); },
        "許容ひび割れ幅Wlimの係数（下(外)筋） 0.0000 は範囲外です（0.001～0.01）。", {"Wlim", 0}},
       {"a concrete age of 0", [&](DesignCase& c) { hanging(c), c.Set吊筋t(0); },
        "吊鉄筋のｺﾝｸﾘｰﾄ強度(週間強度) 0 週 は範囲外です（1～13）。", {"吊筋t"}},
@@ -711,12 +711,12 @@ TEST_F(DesignCaseCheck, OneVerdictInBothModesNamingTheInput) {
       // Ba = 0.2 to their centre lines; 0.5 fits no reading, and a case
       // nothing was typed into names the width.
       {"an overhang where the counterforts fill the width",
-       [](DesignCase& c) { c.SetNCounterfort(1), c.Set寸法(0, 2.0), c.Set寸法(12, 0.4), c.Set寸法(16, 1.6), c.Set寸法(17, 0.5); },
+       [](DesignCase& c) { c.SetNCounterfort(1), c.Set寸法(寸法項目::全幅, 2.0), c.Set寸法(寸法項目::扶壁厚, 0.4), c.Set寸法(寸法項目::扶壁間長, 1.6), c.Set寸法(寸法項目::張出長, 0.5); },
        "全幅B 2.000 m が扶壁間長Bb・張出長Baと合いません！（扶壁間長Bb 1.600 m＋2×張出長Ba 0.500 m = 2.600 m）",
        {"寸法", 0}},
-      {"L.W.L above H.W.L", [](DesignCase& c) { c.Set潮位(0, 2.0), c.Set潮位(1, 2.5); },
+      {"L.W.L above H.W.L", [](DesignCase& c) { c.Set潮位(潮位項目::HWL, 2.0), c.Set潮位(潮位項目::LWL, 2.5); },
        "L.W.L 2.500 m がH.W.Lより高くなっています！（H.W.L = 2.000 m 以下）", {"潮位", 1}},
-      {"a tidal range of 25 m", [](DesignCase& c) { c.Set潮位(0, 2.0), c.Set潮位(1, -23.0); },
+      {"a tidal range of 25 m", [](DesignCase& c) { c.Set潮位(潮位項目::HWL, 2.0), c.Set潮位(潮位項目::LWL, -23.0); },
        "H.W.LとL.W.Lの差（潮差）が10mを超えています！（H.W.L 2.000 m－L.W.L -23.000 m = 25.000 m）", {"潮位", 1}},
       {"earth-pressure levels rising", [](DesignCase& c) { c.Set荷重土圧(3, 1, 3.5); },
        "土圧荷重（常時）の標高が③で②’より高くなっています！（③ 3.500 m ＞ ②’ 3.000 m：上から順に入力してください）",
@@ -781,11 +781,11 @@ TEST_F(DesignCaseCheck, TheBarsAreRefusedLast) {
     b.FileNew();
     ValidCase(b);
     b.Set抜出鉄筋ピッチ(0, -100);
-    b.Set許容応力度(0, 0);
+    b.Set許容応力度(許容応力度項目::設計基準強度, 0);
     EXPECT_EQ(DataCheckShown(b, disp), -1);
     EXPECT_EQ(b.Refusal().input.member, "許容応力度");
     EXPECT_FALSE(DesignCase::OnReinforcementPage(b.Refusal().input));
-    b.Set許容応力度(0, 24);
+    b.Set許容応力度(許容応力度項目::設計基準強度, 24);
     EXPECT_EQ(DataCheckShown(b, disp), -1);
     EXPECT_EQ(b.Refusal().message, "抜け出しの検討 前壁と扶壁の鉄筋ピッチ -100 mm は範囲外です（50～300）。");
     EXPECT_TRUE(DesignCase::OnReinforcementPage(b.Refusal().input));
@@ -804,7 +804,7 @@ TEST_F(DesignCaseCheck, EveryRunStartsInvalid) {
   ValidCase(b);
   EXPECT_EQ(DataCheckShown(b), 0);
   EXPECT_TRUE(b.有効());
-  b.Set寸法(1, NV);
+  b.Set寸法(寸法項目::全高さ, NV);
   EXPECT_EQ(DataCheckShown(b), -1);
   EXPECT_FALSE(b.有効());
   b.FileNew();

@@ -14,14 +14,14 @@ class OffsetX : public ProgramFixture {
   static void SetBlock(double sh, double hf) { SetBlock(Session::CurrentCase(), sh, hf); }
   static void SetBlock(DesignCase& b, double sh, double hf) {
     b.Set形状種類(0);
-    b.Set寸法(4, 3.0);
-    b.Set寸法(7, 1.0);
-    b.Set寸法(5, 0.4);
-    b.Set寸法(14, 0.6);
-    b.Set寸法(1, 4.0);
-    b.Set寸法(2, 0.5);
-    b.Set寸法(13, sh);
-    b.Set寸法(15, hf);
+    b.Set寸法(寸法項目::奥行長, 3.0);
+    b.Set寸法(寸法項目::フーチング長, 1.0);
+    b.Set寸法(寸法項目::前壁厚, 0.4);
+    b.Set寸法(寸法項目::扶壁頂長さ, 0.6);
+    b.Set寸法(寸法項目::全高さ, 4.0);
+    b.Set寸法(寸法項目::底版厚, 0.5);
+    b.Set寸法(寸法項目::ハンチ厚, sh);
+    b.Set寸法(寸法項目::扶壁背面高さ, hf);
   }
 };
 

@@ -12,9 +12,9 @@ class DesignCaseBasePositions : public ProgramFixture {
   DesignCase& Block() {
     DesignCase& bi = Session::CurrentCase();
     bi.Set形状種類(0);
-    bi.Set寸法(4, 6.0);
-    bi.Set寸法(5, 0.5);
-    bi.Set寸法(7, 2.0);
+    bi.Set寸法(寸法項目::奥行長, 6.0);
+    bi.Set寸法(寸法項目::前壁厚, 0.5);
+    bi.Set寸法(寸法項目::フーチング長, 2.0);
     return bi;
   }
 };

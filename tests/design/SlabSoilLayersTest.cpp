@@ -16,12 +16,12 @@ class SlabSoilLayersTest : public ProgramFixture {
   // (wet, submerged, saturated).
   DesignCase& Case() {
     DesignCase& bi = Session::CurrentCase();
-    bi.Set寸法(2, 0.5);
-    bi.Set形状標高(3, -4.0);
-    bi.Set形状標高(4, 1.0);
-    bi.Set形状標高(5, -2.0);
+    bi.Set寸法(寸法項目::底版厚, 0.5);
+    bi.Set形状標高(形状標高項目::ブロック据付高, -4.0);
+    bi.Set形状標高(形状標高項目::裏込土境界線1, 1.0);
+    bi.Set形状標高(形状標高項目::裏込土境界線2, -2.0);
     const double w[] = {18, 10, 20, 17, 9, 19, 16, 8, 18};
-    for (int i = 0; i < 9; ++i) bi.Set単重(3 + i, w[i]);
+    for (int i = 0; i < 9; ++i) bi.Set単重(static_cast<単重項目>(3 + i), w[i]);
     return bi;
   }
 };
@@ -123,12 +123,12 @@ TEST_F(SlabSoilLayersTest, UnitWeightsByMethodAndDesignLoadOption) {
 TEST_F(SlabSoilLayersTest, PositionThreeRecordsTheEndsOfItsLine) {
   DesignCase& bi = Case();
   bi.Set形状種類(0);
-  bi.Set寸法(4, 6.0);
-  bi.Set寸法(5, 0.5);
-  bi.Set寸法(7, 2.0);
-  bi.Set形状標高(0, 3.0);
-  bi.Set形状標高(1, 2.0);
-  bi.Set潮位(2, 0.0);
+  bi.Set寸法(寸法項目::奥行長, 6.0);
+  bi.Set寸法(寸法項目::前壁厚, 0.5);
+  bi.Set寸法(寸法項目::フーチング長, 2.0);
+  bi.Set形状標高(形状標高項目::天端高, 3.0);
+  bi.Set形状標高(形状標高項目::盛土高, 2.0);
+  bi.Set潮位(潮位項目::RWL, 0.0);
   SlabLayerLoads layers;
   const double q = bi.底盤上載荷重(3, 5.0, 32, layers);
   EXPECT_EQ(layers.DeadLoad[3][1], q);

@@ -17,15 +17,15 @@ class AllowableGravity : public AllowableFixture {
   static DesignCase& Vertical() {
     DesignCase& bi = Block();
     bi.Set形状種類(3);
-    bi.Set寸法(0, 5.0);
-    bi.Set寸法(1, 3.0);
-    bi.Set寸法(2, 0.5);
-    bi.Set寸法(4, 3.0);
-    bi.Set寸法(5, 0.5);
-    bi.Set寸法(12, 0.4);
-    bi.Set寸法(13, 0.3);
-    bi.Set寸法(14, 0.6);
-    bi.Set寸法(15, 0.5);
+    bi.Set寸法(寸法項目::全幅, 5.0);
+    bi.Set寸法(寸法項目::全高さ, 3.0);
+    bi.Set寸法(寸法項目::底版厚, 0.5);
+    bi.Set寸法(寸法項目::奥行長, 3.0);
+    bi.Set寸法(寸法項目::前壁厚, 0.5);
+    bi.Set寸法(寸法項目::扶壁厚, 0.4);
+    bi.Set寸法(寸法項目::ハンチ厚, 0.3);
+    bi.Set寸法(寸法項目::扶壁頂長さ, 0.6);
+    bi.Set寸法(寸法項目::扶壁背面高さ, 0.5);
     return bi;
   }
 };
@@ -42,8 +42,8 @@ TEST_F(AllowableGravity, HaunchPiecesByCounterfortLayout) {
   // Two counterforts at the sides (B - Bb - Tf = 0): haunches on their
   // inner side only, width 5.0 - 2 x (0.4 + 0.3) = 3.6.
   bi.SetNCounterfort(1);
-  bi.Set寸法(16, 4.6);
-  bi.Set寸法(17, 0.2);
+  bi.Set寸法(寸法項目::扶壁間長, 4.6);
+  bi.Set寸法(寸法項目::張出長, 0.2);
   EXPECT_EQ(Text(6, 0), "1/2x0.30$U2$Zx2.50x2");
   EXPECT_EQ(Text(7, 0), "1/2x0.30$U2$Zx2.20x2");
   EXPECT_EQ(Text(9, 0), "1/3x0.30$U3$Zx2");
@@ -51,7 +51,7 @@ TEST_F(AllowableGravity, HaunchPiecesByCounterfortLayout) {
   EXPECT_NEAR(Num(8, 1), 0.162, 1e-12);  // 0.5 x 0.09 x 3.6
   EXPECT_EQ(Text(3, 0), "0.60x0.40x2.50x2");
   // Two counterforts standing inside: four pieces and four corners.
-  bi.Set寸法(16, 3.0);
+  bi.Set寸法(寸法項目::扶壁間長, 3.0);
   EXPECT_EQ(Text(6, 0), "1/2x0.30$U2$Zx2.50x4");
   EXPECT_EQ(Text(9, 0), "1/3x0.30$U3$Zx4");
   EXPECT_EQ(Text(8, 0), "1/2x0.30$U2$Zx3.000");
@@ -62,16 +62,16 @@ TEST_F(AllowableGravity, HaunchPiecesByCounterfortLayout) {
 TEST_F(AllowableGravity, WedgeHaunchUnderASlopingCounterfort) {
   DesignCase& bi = Vertical();
   bi.Set形状種類(0);
-  bi.Set寸法(1, 4.0);
-  bi.Set寸法(5, 0.4);
-  bi.Set寸法(7, 1.0);
-  bi.Set寸法(8, 0.5);
-  bi.Set寸法(9, 0.2);
+  bi.Set寸法(寸法項目::全高さ, 4.0);
+  bi.Set寸法(寸法項目::前壁厚, 0.4);
+  bi.Set寸法(寸法項目::フーチング長, 1.0);
+  bi.Set寸法(寸法項目::フーチング厚, 0.5);
+  bi.Set寸法(寸法項目::フーチングハンチ, 0.2);
   // The counterfort's back, 0.1 high at the heel under the haunch of 0.3,
   // shortens the haunch's upper edge by (4.0 - 1.0 - 0.4 - 0.9) /
   // (4.0 - 0.5 - 0.1) x (0.3 - 0.1) = 1.7 / 3.4 x 0.2 = 0.1.
-  bi.Set寸法(14, 0.9);
-  bi.Set寸法(15, 0.1);
+  bi.Set寸法(寸法項目::扶壁頂長さ, 0.9);
+  bi.Set寸法(寸法項目::扶壁背面高さ, 0.1);
   ASSERT_TRUE(bi.OffsetXOn());
   // a = 3.0 - 0.4 - 0.3 = 2.3, a' = 2.2; V = 0.09 / 6 x 6.8 x 2 = 0.204;
   // e = (4.5^2 + 2 x 2.3^2) / (4 x 6.8) = 30.83 / 27.2 = 1.133456;
@@ -85,11 +85,11 @@ TEST_F(AllowableGravity, WedgeHaunchUnderASlopingCounterfort) {
   // offset (4.0 - 1.0 - 0.5 - 0.5) / (0.75 - 0.5 - 0.125) x (0.5 - 0.125)
   // = 6, every number exact in binary) has no volume and its centroid
   // offset counts as 0.
-  bi.Set寸法(1, 0.75);
-  bi.Set寸法(5, 0.5);
-  bi.Set寸法(13, 0.5);
-  bi.Set寸法(14, 0.5);
-  bi.Set寸法(15, 0.125);
+  bi.Set寸法(寸法項目::全高さ, 0.75);
+  bi.Set寸法(寸法項目::前壁厚, 0.5);
+  bi.Set寸法(寸法項目::ハンチ厚, 0.5);
+  bi.Set寸法(寸法項目::扶壁頂長さ, 0.5);
+  bi.Set寸法(寸法項目::扶壁背面高さ, 0.125);
   ASSERT_EQ(bi.OffsetX(), 6.0);
   EXPECT_NEAR(Num(7, 1), 0.0, 1e-12);
   EXPECT_NEAR(Num(7, 3), 2.0, 1e-12);
@@ -99,9 +99,9 @@ TEST_F(AllowableGravity, FootingPartsByShapeType) {
   DesignCase& bi = Vertical();
   // Level footing with the haunch at its root: X = 0.7 + 2/3 x 0.3 = 0.9.
   bi.Set形状種類(1);
-  bi.Set寸法(7, 1.0);
-  bi.Set寸法(8, 0.5);
-  bi.Set寸法(9, 0.3);
+  bi.Set寸法(寸法項目::フーチング長, 1.0);
+  bi.Set寸法(寸法項目::フーチング厚, 0.5);
+  bi.Set寸法(寸法項目::フーチングハンチ, 0.3);
   EXPECT_EQ(Text(11, 0), "1/2x0.30x0.30x5.00");
   EXPECT_NEAR(Num(11, 1), 0.225, 1e-12);
   EXPECT_EQ(Text(11, 2), "0.70+0.30x2/3");
@@ -122,15 +122,15 @@ TEST_F(AllowableGravity, FootingPartsByShapeType) {
 TEST_F(AllowableGravity, InclinedFrontWallParts) {
   DesignCase& bi = Block();
   bi.Set形状種類(2);
-  bi.Set寸法(0, 4.0);
-  bi.Set寸法(1, 5.0);
-  bi.Set寸法(2, 0.5);
-  bi.Set寸法(4, 4.0);
-  bi.Set寸法(5, 0.5);
-  bi.Set寸法(10, 1.0);
-  bi.Set寸法(11, 2.0);
-  bi.Set寸法(12, 0.4);
-  bi.Set寸法(13, 0.3);
+  bi.Set寸法(寸法項目::全幅, 4.0);
+  bi.Set寸法(寸法項目::全高さ, 5.0);
+  bi.Set寸法(寸法項目::底版厚, 0.5);
+  bi.Set寸法(寸法項目::奥行長, 4.0);
+  bi.Set寸法(寸法項目::前壁厚, 0.5);
+  bi.Set寸法(寸法項目::前壁水平距離, 1.0);
+  bi.Set寸法(寸法項目::前壁鉛直部高, 2.0);
+  bi.Set寸法(寸法項目::扶壁厚, 0.4);
+  bi.Set寸法(寸法項目::ハンチ厚, 0.3);
   // Face at atan 3 from the horizontal: Q3 = 0.474342, Q4 = 0.052705,
   // Q5 = 0.316228, Q6 = 2.557281, Q7 = 1.415673, Q13 = 4.247018,
   // Q14 = 2.995611, Q16 = 3.1, Q17 = 0.166667, Q19 = 3.0, Q20 = 0.1,
@@ -191,7 +191,7 @@ TEST_F(AllowableGravity, InclinedFrontWallParts) {
   // digit before the point, every text keeps to them.
   for (std::int16_t no = 1; no <= 14; ++no) EXPECT_LE(Text(no, 2).size(), 18u) << no << ": " << Text(no, 2);
   // A vertical part no higher than the slab: parts 13 and 14 vanish.
-  bi.Set寸法(11, 0.5);
+  bi.Set寸法(寸法項目::前壁鉛直部高, 0.5);
   EXPECT_EQ(Text(13, 0), "");
   EXPECT_EQ(Num(14, 1), 0);
   EXPECT_EQ(Text(15, 0), "");

@@ -370,12 +370,12 @@ TEST_F(FigureTextClearanceReports, NoTwoTextsOfAnyFigureOfTheWholeCasesPrintOver
           Block().FileNew();
           MakeValidCase({shape, nfhk, pattern, method});
           DesignCase& b = Block();
-          b.Set寸法(0, 8.0);
-          b.Set寸法(1, 8.0);
-          b.Set寸法(4, 6.0);
-          b.Set寸法(16, 5.0);
-          b.Set寸法(17, 1.5);
-          b.Set形状標高(3, -6.5);  // the top stays at the crown
+          b.Set寸法(寸法項目::全幅, 8.0);
+          b.Set寸法(寸法項目::全高さ, 8.0);
+          b.Set寸法(寸法項目::奥行長, 6.0);
+          b.Set寸法(寸法項目::扶壁間長, 5.0);
+          b.Set寸法(寸法項目::張出長, 1.5);
+          b.Set形状標高(形状標高項目::ブロック据付高, -6.5);  // the top stays at the crown
           Run("8 m block shape " + std::to_string(shape) + " nfhk " + std::to_string(nfhk) + " pattern " +
               std::to_string(pattern) + " method " + std::to_string(method));
         }

@@ -70,8 +70,8 @@ TEST_F(GenBaseSlabChecksTest, ExposureFace) {
   // Upper face: cover 5, Wlim 0.004, C0 of 底版上側; lower: 7, 0.0035, 底版下側.
   DesignCase& bi = Block();
   bi.Set示方Sw(1);
-  bi.SetC0(2, 1.0);
-  bi.SetC0(3, 9.0);
+  bi.SetC0(C0項目::底版上側, 1.0);
+  bi.SetC0(C0項目::底版下側, 9.0);
   const struct {
     std::int16_t nfhk;
     int face;
@@ -140,7 +140,7 @@ TEST_F(GenBaseSlabChecksTest, ThinSlabSectionsStopTheRun) {
   // effective depth on the upper face, cover 23 with D41 d = −1 on the lower.
   DesignCase& bi = Block();
   bi.SetNCounterfort(1);
-  bi.Set寸法(2, 0.25);
+  bi.Set寸法(寸法項目::底版厚, 0.25);
   Moments(10, 10);
   const struct {
     int face;
@@ -152,8 +152,8 @@ TEST_F(GenBaseSlabChecksTest, ThinSlabSectionsStopTheRun) {
       {1, 5, 23, 12, "底版 断面① 下側 終局限界状態（曲げ）: 有効高 d = -1 cm"},
   };
   for (const auto& r : rows) {
-    bi.Setかぶり(2, r.cover2);
-    bi.Setかぶり(3, r.cover3);
+    bi.Setかぶり(かぶり項目::底版上, r.cover2);
+    bi.Setかぶり(かぶり項目::底版下, r.cover3);
     for (int p = 0; p <= 2; ++p) Session::CurrentCase().BaseSlabBarKind1[p][r.face] = r.kind;
     try {
       RunChecks();

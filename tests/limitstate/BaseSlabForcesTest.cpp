@@ -21,8 +21,8 @@ class GenBaseSlabForcesTest : public LimitStateFixture {
     LimitStateFixture::SetUp();
     SlabOnlyBlock();
     DesignCase& bi = Block();
-    bi.Set寸法(4, 2.5);
-    bi.Set寸法(5, 1.0);
+    bi.Set寸法(寸法項目::奥行長, 2.5);
+    bi.Set寸法(寸法項目::前壁厚, 1.0);
     bi.SetBaseSlabSt(0);
     bi.SetGnBaseSlab(0);  // submerged weights: the slab weighs nothing
     for (std::int32_t key : {16, 32, 64}) bi.Set上載荷重(key, 0.0);
@@ -83,9 +83,9 @@ TEST_F(GenBaseSlabForcesTest, EndOfTheGroundReaction) {
   };
   for (const auto& r : rows) {
     bi.Set検討底盤(r.sections);
-    bi.Set荷重地盤反力(0, 16, r.p1);
-    bi.Set荷重地盤反力(1, 16, r.p2);
-    bi.Set荷重地盤反力(2, 16, r.contact);
+    bi.Set荷重地盤反力(地盤反力項目::前端強度, 16, r.p1);
+    bi.Set荷重地盤反力(地盤反力項目::後端強度, 16, r.p2);
+    bi.Set荷重地盤反力(地盤反力項目::接地長, 16, r.contact);
     LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());
     EXPECT_DOUBLE_EQ(LastResults().baseSlab.PosX[3], r.x) << r.contact;
     EXPECT_NEAR(LastResults().baseSlab.BackPres[3][0], r.back, 1e-12) << r.contact;
@@ -109,8 +109,8 @@ TEST_F(GenBaseSlabForcesTest, SpanModels) {
       {0, 0, 12, 24, kStale, 24, kStale},
   };
   DesignCase& bi = Block();
-  bi.Set寸法(16, 3.0);
-  bi.Set寸法(17, 0.5);
+  bi.Set寸法(寸法項目::扶壁間長, 3.0);
+  bi.Set寸法(寸法項目::張出長, 0.5);
   for (const auto& r : rows) {
     bi.SetNCounterfort(r.nfhk);
     bi.Set扶壁二枚単純ばりSw(r.fixedEnds);
@@ -141,8 +141,8 @@ TEST_F(GenBaseSlabForcesTest, DesignLoadTerms) {
   // Each load with its own factor: D (slab 0.5 at 24 − 10.1), surcharge,
   // reaction, water (with GnBaseSlab 1), friction, back pressure, uplift.
   DesignCase& bi = Block();
-  bi.Set単重(1, 24.0);
-  bi.Set潮位(2, -2.0);  // residual water 3.0 above the underside
+  bi.Set単重(単重項目::鉄筋コンクリート, 24.0);
+  bi.Set潮位(潮位項目::RWL, -2.0);  // residual water 3.0 above the underside
   bi.Set上載荷重(16, 10.0);
   bi.Set上載荷重(32, 20.0);
   ConstantReaction(16, 50.0);
@@ -150,8 +150,8 @@ TEST_F(GenBaseSlabForcesTest, DesignLoadTerms) {
   bi.Set底版前壁摩擦力常時(8.0);
   bi.Set底版前壁摩擦力地震(6.0);
   bi.Set限界状態揚圧力考慮(true);
-  bi.Set限界状態荷重揚圧力(0, 4.0);
-  bi.Set限界状態荷重揚圧力(1, 0.0);  // 4 at the toe falling to 0 at the heel 2.5
+  bi.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 4.0);
+  bi.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 0.0);  // 4 at the toe falling to 0 at the heel 2.5
   bi.SetGfJ(0, 0, 0.9);
   bi.SetGfW(0, 0, 0.8);
   bi.SetGfH(0, 0, 1.1);
@@ -184,8 +184,8 @@ TEST_F(GenBaseSlabForcesTest, PullBackCaseReadsItsOwnReactionAndSurcharge) {
   DesignCase& bi = Block();
   ConstantReaction(16, 30.0);
   ConstantReaction(32, 90.0);
-  bi.Set荷重地盤反力(0, 64, 40.0);  // triangular, ending at 2.0
-  bi.Set荷重地盤反力(2, 64, 2.0);
+  bi.Set荷重地盤反力(地盤反力項目::前端強度, 64, 40.0);  // triangular, ending at 2.0
+  bi.Set荷重地盤反力(地盤反力項目::接地長, 64, 2.0);
   bi.Set上載荷重(32, 25.0);
   bi.Set上載荷重(64, 5.0);
   bi.Set検討パターン(2);
@@ -217,8 +217,8 @@ TEST_F(GenBaseSlabForcesTest, AnySectionCodeButZeroIsThreeSections) {
 TEST_F(GenBaseSlabForcesTest, InclinedWallHasNoSurchargeOverTheFrontSection) {
   DesignCase& bi = Block();
   bi.Set形状種類(2);
-  bi.Set寸法(10, 1.0);
-  bi.Set寸法(11, 2.0);
+  bi.Set寸法(寸法項目::前壁水平距離, 1.0);
+  bi.Set寸法(寸法項目::前壁鉛直部高, 2.0);
   bi.Set上載荷重(16, 10.0);
   bi.Set上載荷重(32, 20.0);
   LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());

@@ -29,15 +29,15 @@ class GenCounterfortChecksTest : public CounterfortFixture {
   static void TiltedBlock(std::int16_t standard) {
     DesignCase& bi = Block();
     bi.Set設計基準仕様(standard);
-    bi.Set寸法(0, 3.5);
-    bi.Set寸法(1, 2.5);
-    bi.Set寸法(2, 0.5);
-    bi.Set寸法(15, 0.0);
-    bi.Set寸法(5, 0.42);
-    bi.Set寸法(14, 0.5);
-    bi.Set寸法(7, 1.0);
-    bi.Set寸法(4, 0.92 + 2.0 * std::tan(0.3));
-    bi.Set寸法(12, 0.5);
+    bi.Set寸法(寸法項目::全幅, 3.5);
+    bi.Set寸法(寸法項目::全高さ, 2.5);
+    bi.Set寸法(寸法項目::底版厚, 0.5);
+    bi.Set寸法(寸法項目::扶壁背面高さ, 0.0);
+    bi.Set寸法(寸法項目::前壁厚, 0.42);
+    bi.Set寸法(寸法項目::扶壁頂長さ, 0.5);
+    bi.Set寸法(寸法項目::フーチング長, 1.0);
+    bi.Set寸法(寸法項目::奥行長, 0.92 + 2.0 * std::tan(0.3));
+    bi.Set寸法(寸法項目::扶壁厚, 0.5);
   }
 
   static void Bars(int k, std::int16_t kind, std::int16_t n1, std::int16_t n2, std::int16_t n3) {
@@ -72,17 +72,17 @@ TEST_F(GenCounterfortChecksTest, FlangeWidth) {
       {1, 1, 0, 200.0, {50, 20, 600, 240, 200, 0}},
   };
   DesignCase& bi = Block();
-  bi.Set寸法(0, 3.5);
-  bi.Set寸法(1, 3.6);
-  bi.Set寸法(12, 0.5);
-  bi.Set寸法(17, 0.4);
-  bi.Set寸法(13, 0.2);
-  bi.Set寸法(16, 2.0);
+  bi.Set寸法(寸法項目::全幅, 3.5);
+  bi.Set寸法(寸法項目::全高さ, 3.6);
+  bi.Set寸法(寸法項目::扶壁厚, 0.5);
+  bi.Set寸法(寸法項目::張出長, 0.4);
+  bi.Set寸法(寸法項目::ハンチ厚, 0.2);
+  bi.Set寸法(寸法項目::扶壁間長, 2.0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.b);
     bi.SetNCounterfort(c.nfhk);
     bi.SetCounterfortBe(c.counterfortBe);
-    bi.Setかぶり(11, c.entered);
+    bi.Setかぶり(かぶり項目::扶壁有効幅, c.entered);
     double b = 0;
     double aux[11] = {};
     GenCounterfortFlangeWidth(Session::CurrentCase(), 0, b, aux);
@@ -146,7 +146,7 @@ TEST_F(GenCounterfortChecksTest, SectionVariants) {
   r = SectionDepth(1);
   EXPECT_DOUBLE_EQ(r.h, 281.5);
   EXPECT_DOUBLE_EQ(r.d, 273.5);
-  bi.Set寸法(11, 4.2);
+  bi.Set寸法(寸法項目::前壁鉛直部高, 4.2);
   r = SectionDepth(1);
   EXPECT_DOUBLE_EQ(r.h, 300.0);
 
@@ -239,7 +239,7 @@ TEST_F(GenCounterfortChecksTest, TSection) {
   EXPECT_EQ(LastResults().counterforts.CounterfortY[0][0], 0.0);
 
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
-  Block().Setかぶり(11, 60);
+  Block().Setかぶり(かぶり項目::扶壁有効幅, 60);
   Bars(0, 12, 10, 0, 0);
   GenCounterfortBending(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortAs[0][0], 133.96);
@@ -274,7 +274,7 @@ TEST_F(GenCounterfortChecksTest, SectionWithoutEffectiveDepthIsAnError) {
   DesignCase& bi = Block();
   SectionsBC();
   bi.Set検討扶壁(1, 3.5);
-  bi.Setかぶり(6, 99);
+  bi.Setかぶり(かぶり項目::扶壁有効かぶり1段目, 99);
   bi.SetCounterfortDsw(1);
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   ExpectCalcError([] { GenCounterfortBending(Session::CurrentCase(), LastResults()); }, EngineSteps::Step::CounterfortBending, "扶壁 C断面");
@@ -313,7 +313,7 @@ TEST_F(GenCounterfortChecksTest, Serviceability) {
   DesignCase& bi = Block();
   bi.Set示方Sw(1);
   bi.SetK2007Sw(1);
-  bi.SetC0(5, 9.0);
+  bi.SetC0(C0項目::扶壁, 9.0);
   GenCounterfortService(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCrackK2[0][0], 1.041);
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCrackK3[0][0], 1.0);
@@ -330,7 +330,7 @@ TEST_F(GenCounterfortChecksTest, Serviceability) {
   EXPECT_EQ(LastResults().counterforts.CounterfortSigmaCJudge[0][0], "OK");
 
   // An entered bar spacing holds whatever the bar count.
-  Block().Setかぶり(10, 12.5);
+  Block().Setかぶり(かぶり項目::扶壁中心間隔, 12.5);
   GenCounterfortService(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCrackSpacing[0][0], 125.0);
 }

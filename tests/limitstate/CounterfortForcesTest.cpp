@@ -336,12 +336,12 @@ class CounterfortHandCase : public CounterfortFixture {
     CounterfortFixture::SetUp();
     DesignCase& bi = Block();
     bi.Set丸めSw(0);
-    bi.Set寸法(0, 2.0);
-    bi.Set寸法(1, 5.0);
-    bi.Set寸法(2, 0.6);
-    bi.Set形状標高(0, 5.0);
-    bi.Set形状標高(1, 5.0);
-    bi.Set形状標高(3, 0.0);
+    bi.Set寸法(寸法項目::全幅, 2.0);
+    bi.Set寸法(寸法項目::全高さ, 5.0);
+    bi.Set寸法(寸法項目::底版厚, 0.6);
+    bi.Set形状標高(形状標高項目::天端高, 5.0);
+    bi.Set形状標高(形状標高項目::盛土高, 5.0);
+    bi.Set形状標高(形状標高項目::ブロック据付高, 0.0);
     bi.Set荷重土圧数(0, 4);
     bi.Set荷重土圧数(1, 4);
     const double level[4] = {5.0, 3.0, 3.0, 0.0};
@@ -364,7 +364,7 @@ class CounterfortHandCase : public CounterfortFixture {
     bi.SetDsLv(3.0);
     bi.SetDsHH(6.0);
     bi.SetDsKh(0.1);
-    bi.Set単重(2, 10.1);
+    bi.Set単重(単重項目::海水, 10.1);
     const double earth[3][2] = {{1.1, 1.0}, {1.0, 1.0}, {1.0, 1.0}};
     const double water[3][2] = {{1.05, 1.0}, {1.0, 1.0}, {1.0, 1.0}};
     const double traction[3][2] = {{1.2, 1.0}, {1.0, 1.0}, {1.0, 1.0}};

@@ -135,7 +135,7 @@ inline Entries SecondHalf() {
 
   const bool portSection = bi.形状種類() != 2 && bi.設計基準仕様() == 0;
   const bool fishingPort = bi.形状種類() != 2 && bi.設計基準仕様() != 0;
-  const bool widthRule = bi.かぶり(11) < 0.0001 && bi.NCounterfort() != 0;
+  const bool widthRule = bi.かぶり(かぶり項目::扶壁有効幅) < 0.0001 && bi.NCounterfort() != 0;
   for (int k = 0; k < bi.検討扶壁数(); ++k) {
     for (int c = 0; c <= 1; ++c) {
       const std::initializer_list<int> at = {k, c};

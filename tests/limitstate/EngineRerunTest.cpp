@@ -41,7 +41,7 @@ const std::function<void()> kCases[] = {
       b.Set示方Sw(0);
       b.SetK2007Sw(0);
       b.Set土圧B層(true);
-      b.Set形状標高(4, -0.5);
+      b.Set形状標高(形状標高項目::裏込土境界線1, -0.5);
       b.Set限界状態揚圧力考慮(false);
       Session::CurrentCase().BaseSlabBarKind1[0][1] = 12;
     },

@@ -95,7 +95,7 @@ TEST_F(EngineRunTest, FootingOnlyWithAFootingAndAFailureLeavesTheResultsInvalid)
   EXPECT_EQ(LastResults().footing.MdUlt[0], 0.0);
 
   Block().Set形状種類(0);
-  Block().Setかぶり(5, 79.5);  // no effective depth left in the root's 80 cm
+  Block().Setかぶり(かぶり項目::フーチング下, 79.5);  // no effective depth left in the root's 80 cm
   CountResults();
   EXPECT_THROW(RunEngine(), CalcError);
   EXPECT_FALSE(ResultsCount());
@@ -110,7 +110,7 @@ TEST_F(EngineRunTest, FootingOnlyWithAFootingAndAFailureLeavesTheResultsInvalid)
 TEST_F(EngineRunTest, AFailedRunReturnsItsErrorAndTheResultsBeforeIt) {
   WholeCaseFooting::Set(1);
   Block().Set形状種類(0);
-  Block().Setかぶり(5, 79.5);  // no effective depth left in the root's 80 cm
+  Block().Setかぶり(かぶり項目::フーチング下, 79.5);  // no effective depth left in the root's 80 cm
   for (bool whole : {true, false}) {
     SCOPED_TRACE(whole ? "RunAll" : "RunForceStage");
     const EngineRun::Run run = whole ? EngineRun::RunAll(Block()) : EngineRun::RunForceStage(Block());
@@ -214,10 +214,10 @@ TEST_F(EngineRunTest, SweepStoresFiniteValuesOrEndsInACalculationError) {
             WholeCaseFooting::SetRealReaction();
             DesignCase& b = Block();
             b.Set形状種類(shape);
-            if (shape == 1) b.Set寸法(9, 0.0);
+            if (shape == 1) b.Set寸法(寸法項目::フーチングハンチ, 0.0);
             if (shape == 2) {
-              b.Set寸法(10, 1.0);
-              b.Set寸法(11, 2.0);
+              b.Set寸法(寸法項目::前壁水平距離, 1.0);
+              b.Set寸法(寸法項目::前壁鉛直部高, 2.0);
             }
             b.SetNCounterfort(nfhk);
             b.Set検討扶壁(0, cf[0]);

@@ -27,16 +27,16 @@ using EngineSweep = LimitStateFixture;
 void Shape(DesignCase& b, std::int16_t t) {
   b.Set形状種類(t);
   if (t == 0 || t == 1) {
-    b.Set寸法(7, 1.0);
-    b.Set寸法(8, 0.6);
-    b.Set寸法(9, t == 0 ? 0.2 : 0.0);
+    b.Set寸法(寸法項目::フーチング長, 1.0);
+    b.Set寸法(寸法項目::フーチング厚, 0.6);
+    b.Set寸法(寸法項目::フーチングハンチ, t == 0 ? 0.2 : 0.0);
     WholeCaseFooting::SetRealReaction();
-    b.Set荷重地盤反力(0, 64, 120.0);
-    b.Set荷重地盤反力(1, 64, 40.0);
+    b.Set荷重地盤反力(地盤反力項目::前端強度, 64, 120.0);
+    b.Set荷重地盤反力(地盤反力項目::後端強度, 64, 40.0);
   }
   if (t == 2) {
-    b.Set寸法(10, 1.0);
-    b.Set寸法(11, 2.0);
+    b.Set寸法(寸法項目::前壁水平距離, 1.0);
+    b.Set寸法(寸法項目::前壁鉛直部高, 2.0);
   }
 }
 

@@ -71,7 +71,7 @@ TEST_F(GenFootingChecksTest, CoverToTheBarCentre) {
   for (const Case& c : cases) {
     Session::CurrentCase().FootingBarKind1 = c.kind1;
     Session::CurrentCase().FootingBarKind2 = c.kind2;
-    bi.Setかぶり(4, c.upperCover);
+    bi.Setかぶり(かぶり項目::フーチング上, c.upperCover);
     Reaction(16, c.reaction, c.reaction);
     bi.Set限界状態揚圧力考慮(false);
     RunAll();
@@ -189,10 +189,10 @@ TEST_F(GenFootingChecksTest, SectionWithoutEffectiveDepthIsAnError) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.section);
     bi.Set形状種類(c.shape);
-    bi.Set寸法(7, c.length);
-    bi.Set寸法(8, c.tip);
-    bi.Set寸法(9, c.haunch);
-    bi.Setかぶり(5, c.cover);
+    bi.Set寸法(寸法項目::フーチング長, c.length);
+    bi.Set寸法(寸法項目::フーチング厚, c.tip);
+    bi.Set寸法(寸法項目::フーチングハンチ, c.haunch);
+    bi.Setかぶり(かぶり項目::フーチング下, c.cover);
     bi.SetFcgSsw(c.fcgSsw);
     Session::CurrentCase().FootingBarKind1 = c.kind;
     ExpectCalcError(RunAll, c.step, c.section);

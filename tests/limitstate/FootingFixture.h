@@ -16,20 +16,20 @@ class FootingFixture : public AllowableFixture {
     DesignCase& bi = Block();
     bi.Set設計手法(1);
     bi.Set形状種類(0);
-    bi.Set寸法(4, 3.0);
-    bi.Set寸法(7, 1.0);
-    bi.Set寸法(8, 0.5);
-    bi.Set寸法(9, 0.2);
-    bi.Set単重(1, 24.0);
-    bi.Set単重(2, 10.0);
+    bi.Set寸法(寸法項目::奥行長, 3.0);
+    bi.Set寸法(寸法項目::フーチング長, 1.0);
+    bi.Set寸法(寸法項目::フーチング厚, 0.5);
+    bi.Set寸法(寸法項目::フーチングハンチ, 0.2);
+    bi.Set単重(単重項目::鉄筋コンクリート, 24.0);
+    bi.Set単重(単重項目::海水, 10.0);
     // R.W.L above the base: the footing stands in the water, weighed buoyant.
-    bi.Set潮位(2, bi.据付高() + 1.0);
+    bi.Set潮位(潮位項目::RWL, bi.据付高() + 1.0);
     Reaction(16, 100.0, 60.0);
     Reaction(32, 80.0, 40.0);
     Reaction(64, 50.0, 30.0);
     bi.Set限界状態揚圧力考慮(true);
-    bi.Set限界状態荷重揚圧力(0, 20.0);
-    bi.Set限界状態荷重揚圧力(1, 0.0);
+    bi.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 20.0);
+    bi.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 0.0);
     bi.Set検討パターン(1);
     bi.SetFcgSsw(0);
   }

@@ -104,7 +104,7 @@ TEST_F(GenFootingForcesTest, AFootingAboveRwlIsWeighedDry) {
   } cases[] = {{-1.0, -12.0, -16.8, 79.2}, {0.0, -12.0, -16.8, 79.2}, {0.1, -7.0, -9.8, 83.7}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rwlAboveBase);
-    Block().Set潮位(2, Block().据付高() + c.rwlAboveBase);
+    Block().Set潮位(潮位項目::RWL, Block().据付高() + c.rwlAboveBase);
     GenFootingForces(Session::CurrentCase(), LastResults());
     EXPECT_DOUBLE_EQ(LastResults().footing.LoadSelf[0], c.tip);
     EXPECT_DOUBLE_EQ(LastResults().footing.LoadSelf[1], c.root);
@@ -118,7 +118,7 @@ TEST_F(GenFootingForcesTest, AFootingAboveRwlIsWeighedDry) {
 TEST_F(GenFootingForcesTest, UniformLoad) {
   DesignCase& bi = Block();
   bi.Set形状種類(1);
-  bi.Set寸法(7, 2.0);
+  bi.Set寸法(寸法項目::フーチング長, 2.0);
   bi.Set限界状態揚圧力考慮(false);
   Reaction(16, 50.0, 50.0);
   GenFootingForces(Session::CurrentCase(), LastResults());

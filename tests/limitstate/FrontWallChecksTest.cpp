@@ -46,8 +46,8 @@ class GenFrontWallChecksTest : public LimitStateFixture {
 TEST_F(GenFrontWallChecksTest, FacesCoversAndFactors) {
   DesignCase& bi = Block();
   bi.SetNCounterfort(1);
-  bi.Setかぶり(1, 5.0);  // land side
-  bi.Setかぶり(0, 8.0);  // sea side
+  bi.Setかぶり(かぶり項目::前壁内, 5.0);  // land side
+  bi.Setかぶり(かぶり項目::前壁外, 8.0);  // sea side
   bi.SetGbA(0, 1, 1.2);
   bi.SetGbC(0, 1, 1.5);
   bi.SetGbC(1, 0, 1.1);
@@ -107,12 +107,12 @@ TEST_F(GenFrontWallChecksTest, SurfaceChlorideOfEachFace) {
   // larger concentration at the bars.
   DesignCase& bi = Block();
   bi.SetNCounterfort(1);
-  bi.Setかぶり(0, 5.0);
-  bi.Setかぶり(1, 5.0);
-  bi.SetWlim(0, 0.004);
+  bi.Setかぶり(かぶり項目::前壁外, 5.0);
+  bi.Setかぶり(かぶり項目::前壁内, 5.0);
+  bi.SetWlim(Wlim項目::下外筋, 0.004);
   bi.Set示方Sw(1);
-  bi.SetC0(0, 0.0);
-  bi.SetC0(1, 9.0);
+  bi.SetC0(C0項目::前壁内側, 0.0);
+  bi.SetC0(C0項目::前壁外側, 9.0);
   RunChecks();
   EXPECT_EQ(LastResults().frontWall.Cd2[0][0][0], 0.0);
   EXPECT_GT(LastResults().frontWall.Cd2[0][0][1], 0.0);
@@ -127,7 +127,7 @@ TEST_F(GenFrontWallChecksTest, OneCounterfortChecksTheLandSideOnly) {
   // (as a run's force step leaves them) its entries stay 0.
   DesignCase& bi = Block();
   bi.SetNCounterfort(0);
-  bi.Setかぶり(0, 38.0);
+  bi.Setかぶり(かぶり項目::前壁外, 38.0);
   for (int p = 0; p <= 3; ++p) Session::CurrentCase().FrontWallBarKind1[p][1] = 12;
   CountResults();
   EXPECT_NO_THROW(RunChecks());
@@ -187,7 +187,7 @@ TEST_F(GenFrontWallChecksTest, BarTwoAloneUsesItsDiameterForTheCrackWidth) {
 TEST_F(GenFrontWallChecksTest, WorkedSection) {
   DesignCase& bi = Block();
   bi.SetNCounterfort(1);
-  bi.Setかぶり(1, 5.0);
+  bi.Setかぶり(かぶり項目::前壁内, 5.0);
   bi.SetGbA(0, 0, 1.1);
   bi.SetGiA(0, 0, 1.1);
   bi.SetGbC(0, 0, 1.3);

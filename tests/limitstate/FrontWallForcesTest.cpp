@@ -50,8 +50,8 @@ TEST_F(GenFrontWallForcesTest, SpanModels) {
   for (const auto& r : rows) {
     Block().SetNCounterfort(r.nfhk);
     Block().Set扶壁二枚単純ばりSw(r.fixedEnds);
-    Block().Set寸法(16, r.Bb);
-    Block().Set寸法(17, r.a);
+    Block().Set寸法(寸法項目::扶壁間長, r.Bb);
+    Block().Set寸法(寸法項目::張出長, r.a);
     ConstantEarthPressure(r.w, r.w);
     FrontSections(1.0, kNone, kNone, kNone);
     MarkStale();
@@ -159,8 +159,8 @@ TEST_F(GenFrontWallForcesTest, InclinedWallTakesTheCosine) {
   // Inclined front wall: horizontal 1.0 over a sloped height of 5.0 − 2.0.
   DesignCase& bi = Block();
   bi.Set形状種類(2);
-  bi.Set寸法(10, 1.0);
-  bi.Set寸法(11, 2.0);
+  bi.Set寸法(寸法項目::前壁水平距離, 1.0);
+  bi.Set寸法(寸法項目::前壁鉛直部高, 2.0);
   FrontSections(1.0, kNone, kNone, kNone);
   LimitStateFrontWall::GenFrontWallForces(Session::CurrentCase(), LastResults());
   const double cosine = std::cos(std::atan(1.0 / 3.0));  // the slope from the vertical

@@ -101,7 +101,7 @@ TEST_F(GenFrontWallShowGrid, ServiceabilityCellsOfTheNormalCase) {
 // its own. The values stay.
 TEST_F(GenFrontWallShowGrid, ASectionWithoutBarsShowsNoVerdict) {
   Switch(1, 1, 1);
-  Block().SetC0(0, 2.0);
+  Block().SetC0(C0項目::前壁内側, 2.0);
   for (int p : {0, 1}) {
     LastResults().frontWall.BendRatio[p][0][0] = 0.5;
     LastResults().frontWall.BendJudge[p][0][0] = "OK";
@@ -145,7 +145,7 @@ TEST_F(GenFrontWallShowGrid, OptionalRowsForEverySwitchCombination) {
   for (const Case& k : cases) {
     view.cells.clear();
     Switch(k.sdgsw, k.chloride, k.concrete);
-    Block().SetC0(0, 1.5);
+    Block().SetC0(C0項目::前壁内側, 1.5);
     LastResults().frontWall.ChlorideJudge[0][0][0] = "OK";
     LastResults().frontWall.ConcreteStressJudge[0][0][0] = "OUT";
     LastResults().frontWall.SigmaCJudgeVal[0][0][0] = 2;
@@ -203,8 +203,8 @@ TEST_F(GenFrontWallShowGrid, ChlorideRowByTheSurfaceConcentrationOfEachFace) {
       {3.0, 0.0, "OK", "---"},
   };
   for (const Case& k : cases) {
-    Block().SetC0(0, k.land);
-    Block().SetC0(1, k.sea);
+    Block().SetC0(C0項目::前壁内側, k.land);
+    Block().SetC0(C0項目::前壁外側, k.sea);
     for (int p = 0; p < 4; ++p) {
       LastResults().frontWall.ChlorideJudge[p][0][0] = "OK";
       LastResults().frontWall.ChlorideJudge[p][0][1] = "OUT";
@@ -241,7 +241,7 @@ TEST_F(GenFrontWallShowGrid, ConcreteStressRowRedExactlyFromCodeOne) {
 // texts still set; colours stay.
 TEST_F(GenFrontWallShowGrid, UncheckedPositionEmptiedAndItsBoxesHidden) {
   Switch(1, 1, 1);
-  Block().SetC0(0, 1);
+  Block().SetC0(C0項目::前壁内側, 1);
   A::GenFrontWallShowGrid(Session::CurrentCase(), LastResults(), &view);
   Block().Set検討前壁(2, Numerics::NoValue);
   Session::CurrentCase().FrontWallBarKind1[2][0] = 5;

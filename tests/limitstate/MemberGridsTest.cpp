@@ -88,7 +88,7 @@ TEST_F(GridSteps, BaseSlabChlorideFromTheStoredSurfaceConcentration) {
 
 TEST_F(GridSteps, FootingGridsAndBoxes) {
   Switch(1, 1, 1);  // the footing's grids take no shear rows of the switch
-  Block().SetC0(4, 0);
+  Block().SetC0(C0項目::フーチング, 0);
   Block().SetGbC(0, 0, 1.3);
   Block().SetGbC(0, 1, 1.05);
   Block().SetGbC(1, 0, 1.0);
@@ -227,7 +227,7 @@ TEST_F(GridSteps, CounterfortChlorideAndConcreteRows) {
   Block().Set検討扶壁(0, 1.0);
   namespace D = LimitStateCounterfort;
   for (double surface : {0.0001, 1.2}) {
-    Block().SetC0(5, surface);
+    Block().SetC0(C0項目::扶壁, surface);
     for (int k = 0; k < 2; ++k) {
       LastResults().counterforts.CounterfortIonJudge[k][0] = "OK";
       LastResults().counterforts.CounterfortSigmaCJudge[k][0] = k == 0 ? "OK" : "OUT";
@@ -294,8 +294,8 @@ TEST_F(GridSteps, PullOutMemberFactorsAndBoxes) {
 // ratios and judgements, the second case's column keeps them.
 TEST_F(GridSteps, ASectionWithoutBarsShowsNoVerdictOnAnyMember) {
   Switch(1, 1, 1);
-  Block().SetC0(4, 1.0);
-  Block().SetC0(5, 1.0);
+  Block().SetC0(C0項目::フーチング, 1.0);
+  Block().SetC0(C0項目::扶壁, 1.0);
   namespace C = LimitStateFooting;
   namespace D = LimitStateCounterfort;
   for (int k = 0; k <= 1; ++k) {

@@ -91,7 +91,7 @@ TEST_F(GenPullOutTest, BarCounts) {
 // γb 4.584: 400 kN/m; the ratio γi·p·B/Nud is rounded up to 0.001.
 TEST_F(GenPullOutTest, RatiosAndJudgements) {
   DesignCase& bi = Block();
-  bi.Set寸法(0, 4.0);
+  bi.Set寸法(寸法項目::全幅, 4.0);
   bi.SetGbA(0, 0, 4.584);
   bi.SetGbA(0, 1, 9.168);
   bi.SetGiA(0, 0, 1.0);

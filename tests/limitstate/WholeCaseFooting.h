@@ -22,7 +22,7 @@ inline void SetCounterforts() {
   DesignCase& b = Session::CurrentCase();
   b.Set検討扶壁(0, 1.5);
   b.Set検討扶壁(1, 3.0);
-  b.SetC0(5, 9.0);
+  b.SetC0(C0項目::扶壁, 9.0);
   for (int k = 0; k <= 2; ++k) {
     Session::CurrentCase().CounterfortBarKind[0][k] = 7;
     Session::CurrentCase().CounterfortBarCount[0][k] = 4;
@@ -45,21 +45,21 @@ inline void SetCounterforts() {
 // front.
 inline void SetRealReaction() {
   DesignCase& b = Session::CurrentCase();
-  b.Set荷重地盤反力(0, 16, 70.0);
-  b.Set荷重地盤反力(1, 16, 40.0);
+  b.Set荷重地盤反力(地盤反力項目::前端強度, 16, 70.0);
+  b.Set荷重地盤反力(地盤反力項目::後端強度, 16, 40.0);
 }
 
 inline void Set(std::int16_t pattern) {
   WholeCase::Set(pattern);
   DesignCase& b = Session::CurrentCase();
   b.Set形状種類(0);
-  b.Set寸法(7, 1.0);
-  b.Set寸法(8, 0.6);
-  b.Set寸法(9, 0.2);
+  b.Set寸法(寸法項目::フーチング長, 1.0);
+  b.Set寸法(寸法項目::フーチング厚, 0.6);
+  b.Set寸法(寸法項目::フーチングハンチ, 0.2);
   b.SetFcgSsw(1);
   SetRealReaction();
-  b.Set荷重地盤反力(0, 64, 120.0);
-  b.Set荷重地盤反力(1, 64, 40.0);
+  b.Set荷重地盤反力(地盤反力項目::前端強度, 64, 120.0);
+  b.Set荷重地盤反力(地盤反力項目::後端強度, 64, 40.0);
   SetCounterforts();
 
   Session::CurrentCase().FootingBarKind1 = 5;

@@ -21,8 +21,8 @@ inline void Set(std::int16_t pattern) {
   WholeCaseNoFooting::Set(pattern);
   DesignCase& b = Session::CurrentCase();
   b.Set形状種類(2);
-  b.Set寸法(10, kRun);
-  b.Set寸法(11, kFoot);
+  b.Set寸法(寸法項目::前壁水平距離, kRun);
+  b.Set寸法(寸法項目::前壁鉛直部高, kFoot);
 }
 
 }  // namespace WholeCaseInclined

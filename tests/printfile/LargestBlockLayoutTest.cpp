@@ -117,45 +117,45 @@ class LargestBlockLayout : public ReportFixture {
     MakeValidCase(c);
     DesignCase& b = Block();
     const double H = 15.0, B = 15.0, L = 15.0, thick = thin ? 0.4 : 7.49;
-    b.Set寸法(0, B);
-    b.Set寸法(1, H);
-    b.Set寸法(4, L);
-    b.Set寸法(2, thick);  // Tt
-    b.Set寸法(5, thick);  // Tz
-    b.Set寸法(7, 7.5);    // footing length: longer, it would move the centre of gravity off the hanging bars
-    b.Set寸法(8, thick);  // footing thickness
-    b.Set寸法(9, thin ? 0.2 : 7.0);  // footing haunch
-    b.Set寸法(10, 3.7);   // inclined wall's run, at most half its inclined height
-    b.Set寸法(11, 7.6);   // inclined wall's vertical part
-    b.Set寸法(12, thin ? 0.4 : 1.5);  // Tf
-    b.Set寸法(13, thin ? 0.2 : 4.5);  // Sh, within the two counterforts' clear spacing
-    b.Set寸法(14, L - thick);         // counterfort top length
-    b.Set寸法(15, H - thick);         // counterfort back height
-    b.Set寸法(16, 11.0);  // two counterforts: Bb + 2 Ba = B
-    b.Set寸法(17, 2.0);
+    b.Set寸法(寸法項目::全幅, B);
+    b.Set寸法(寸法項目::全高さ, H);
+    b.Set寸法(寸法項目::奥行長, L);
+    b.Set寸法(寸法項目::底版厚, thick);  // Tt
+    b.Set寸法(寸法項目::前壁厚, thick);  // Tz
+    b.Set寸法(寸法項目::フーチング長, 7.5);    // footing length: longer, it would move the centre of gravity off the hanging bars
+    b.Set寸法(寸法項目::フーチング厚, thick);  // footing thickness
+    b.Set寸法(寸法項目::フーチングハンチ, thin ? 0.2 : 7.0);  // footing haunch
+    b.Set寸法(寸法項目::前壁水平距離, 3.7);   // inclined wall's run, at most half its inclined height
+    b.Set寸法(寸法項目::前壁鉛直部高, 7.6);   // inclined wall's vertical part
+    b.Set寸法(寸法項目::扶壁厚, thin ? 0.4 : 1.5);  // Tf
+    b.Set寸法(寸法項目::ハンチ厚, thin ? 0.2 : 4.5);  // Sh, within the two counterforts' clear spacing
+    b.Set寸法(寸法項目::扶壁頂長さ, L - thick);         // counterfort top length
+    b.Set寸法(寸法項目::扶壁背面高さ, H - thick);         // counterfort back height
+    b.Set寸法(寸法項目::扶壁間長, 11.0);  // two counterforts: Bb + 2 Ba = B
+    b.Set寸法(寸法項目::張出長, 2.0);
     // Crown and fill at +1.5, the base 15 m below.
-    b.Set形状標高(0, 1.5);
-    b.Set形状標高(1, 1.5);
-    b.Set形状標高(3, 1.5 - H);
+    b.Set形状標高(形状標高項目::天端高, 1.5);
+    b.Set形状標高(形状標高項目::盛土高, 1.5);
+    b.Set形状標高(形状標高項目::ブロック据付高, 1.5 - H);
     // The heaviest weights: concrete, sea water, each backfill layer wet,
     // submerged and saturated.
-    b.Set単重(0, 35.0);
-    b.Set単重(1, 35.0);
-    b.Set単重(2, 12.0);
+    b.Set単重(単重項目::無筋コンクリート, 35.0);
+    b.Set単重(単重項目::鉄筋コンクリート, 35.0);
+    b.Set単重(単重項目::海水, 12.0);
     for (int layer = 0; layer < 3; ++layer) {
-      b.Set単重(3 + 3 * layer, 30.0);
-      b.Set単重(4 + 3 * layer, 20.0);
-      b.Set単重(5 + 3 * layer, 30.0);
+      b.Set単重(static_cast<単重項目>(3 + 3 * layer), 30.0);
+      b.Set単重(static_cast<単重項目>(4 + 3 * layer), 20.0);
+      b.Set単重(static_cast<単重項目>(5 + 3 * layer), 30.0);
     }
     // The widest steel grade names the check lets through (10 columns).
-    b.Set鉄筋Type(0, "ＳＤ３４５");
-    b.Set鉄筋Type(1, "SD345-ABCD");
-    b.SetSTnm(0, "SD345-ABCD");
-    b.SetSTnm(1, "ＳＳ４００");
+    b.Set鉄筋Type(鉄筋種類項目::主鉄筋, "ＳＤ３４５");
+    b.Set鉄筋Type(鉄筋種類項目::吊鉄筋, "SD345-ABCD");
+    b.SetSTnm(鉄筋種類項目::主鉄筋, "SD345-ABCD");
+    b.SetSTnm(鉄筋種類項目::吊鉄筋, "ＳＳ４００");
     // The tides far apart: the residual water's head 10 m.
-    b.Set潮位(0, 1.5);
-    b.Set潮位(2, 1.5);
-    b.Set潮位(1, -8.5);
+    b.Set潮位(潮位項目::HWL, 1.5);
+    b.Set潮位(潮位項目::RWL, 1.5);
+    b.Set潮位(潮位項目::LWL, -8.5);
     for (std::int32_t key : {16, 32, 64}) b.Set上載荷重(key, 80.0);
     // The dynamic water, the negative uplift and the residual water of
     // the pull-back case, read from here on.
@@ -166,18 +166,18 @@ class LargestBlockLayout : public ReportFixture {
     b.Set揚圧力考慮(true);
     b.Set限界状態揚圧力考慮(true);
     b.Set残留水圧考慮(true);
-    b.Set荷重揚圧力(1, 0.0);
-    b.Set限界状態荷重揚圧力(1, 0.0);
+    b.Set荷重揚圧力(揚圧力項目::フーチングからの距離, 0.0);
+    b.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 0.0);
     // The hanging bars spread over the block, hung from the highest hook.
-    b.Set吊筋(0, 5.0);
-    b.Set吊筋(1, 10.0);
-    b.Set吊筋(2, 10.0);
-    b.Set吊筋(3, 5.0);
+    b.Set吊筋(吊筋項目::扶壁側設置幅, 5.0);
+    b.Set吊筋(吊筋項目::吊筋間隔大, 10.0);
+    b.Set吊筋(吊筋項目::吊点立上り高, 10.0);
+    b.Set吊筋(吊筋項目::扶壁側設置高, 5.0);
     // A ground reaction the block's load bears out, while the loads are
     // raised (raised itself below).
     for (std::int32_t key : {16, 32, 64}) {
-      b.Set荷重地盤反力(0, key, 400.0);
-      b.Set荷重地盤反力(1, key, 400.0);
+      b.Set荷重地盤反力(地盤反力項目::前端強度, key, 400.0);
+      b.Set荷重地盤反力(地盤反力項目::後端強度, key, 400.0);
     }
     // The earth pressure's points at the fill, half-way down and at the
     // base, each raised to its bound, in the normal, seismic and pull-back
@@ -210,13 +210,13 @@ class LargestBlockLayout : public ReportFixture {
     // lets it be.
     for (std::int32_t key : {16, 32, 64})
       Raise([&](double v) {
-        b.Set荷重地盤反力(0, key, v);
-        b.Set荷重地盤反力(1, key, v);
+        b.Set荷重地盤反力(地盤反力項目::前端強度, key, v);
+        b.Set荷重地盤反力(地盤反力項目::後端強度, key, v);
       }, 400.0, 1000.0);
     b.Setけん引力(2000.0);
     b.Setけん引位置(1.5);
-    Raise([&](double v) { b.Set荷重揚圧力(0, v); }, 0.0, 1000.0);
-    Raise([&](double v) { b.Set限界状態荷重揚圧力(0, v); }, 0.0, 1000.0);
+    Raise([&](double v) { b.Set荷重揚圧力(揚圧力項目::揚圧力強度, v); }, 0.0, 1000.0);
+    Raise([&](double v) { b.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, v); }, 0.0, 1000.0);
 
     platform->ui.messages.clear();
     ASSERT_EQ(b.DataCheck(), 0) << b.Check().refusal.message;
@@ -266,8 +266,8 @@ void LargestMemberFactors(DesignCase& b) {
 }
 // Every level moved by the same height: the block set on another quay.
 void ShiftLevels(DesignCase& b, double by) {
-  for (std::int32_t i : {0, 1, 3}) b.Set形状標高(i, b.形状標高(i) + by);
-  for (std::int32_t i : {0, 1, 2}) b.Set潮位(i, b.潮位(i) + by);
+  for (std::int32_t i : {0, 1, 3}) b.Set形状標高(static_cast<形状標高項目>(i), b.形状標高(static_cast<形状標高項目>(i)) + by);
+  for (std::int32_t i : {0, 1, 2}) b.Set潮位(static_cast<潮位項目>(i), b.潮位(static_cast<潮位項目>(i)) + by);
   b.SetDsLv(b.DsLv() + by);
   b.Setけん引位置(b.けん引位置() + by);
   for (std::int16_t i = 0; i < 4; ++i)

@@ -204,7 +204,7 @@ const Variant kVariants[] = {
     {"示方Sw chloride",
      [](DesignCase& b) {
        b.Set示方Sw(1);
-       for (std::int32_t member = 0; member <= 5; ++member) b.SetC0(member, 9.0);
+       for (std::int32_t member = 0; member <= 5; ++member) b.SetC0(static_cast<C0項目>(member), 9.0);
      }},
     {"K2007Sw 吊筋降伏強度Sw", [](DesignCase& b) { b.SetK2007Sw(1); b.Set吊筋降伏強度Sw(1); }},
     {"BaseSlabSt", [](DesignCase& b) { b.SetBaseSlabSt(1); }},
@@ -225,16 +225,16 @@ const Variant kVariants[] = {
        // the 5.0 m deep block with a footing, 144 over the 4.0 m one without.
        if (b.検討パターン() == 2) return;
        for (std::int32_t key : {16, 32}) {
-         b.Set荷重地盤反力(0, key, 48.0);
-         b.Set荷重地盤反力(1, key, 24.0);
+         b.Set荷重地盤反力(地盤反力項目::前端強度, key, 48.0);
+         b.Set荷重地盤反力(地盤反力項目::後端強度, key, 24.0);
        }
-       const double slabTop = b.据付高() + b.寸法(2);
+       const double slabTop = b.据付高() + b.寸法(寸法項目::底版厚);
        for (std::int16_t no = 0; no <= 1; ++no) b.Set荷重土圧数(no, 2);
        for (std::int32_t key : {1, 2}) {
          b.Set荷重土圧(0, key, slabTop + 1.5);
          b.Set荷重土圧(1, key, slabTop + 1.0);
        }
-       b.Set形状標高(1, slabTop + 1.5);
+       b.Set形状標高(形状標高項目::盛土高, slabTop + 1.5);
        b.Set検討前壁(0, 0.5);
        b.Set検討前壁(1, 2.0);
        b.Set検討前壁(2, Numerics::NoValue);
@@ -297,7 +297,7 @@ std::vector<Variant> AllVariants() {
                      }
                      if (noneFits) {
                        b.Set吊筋k(5);
-                       b.Set許容応力度(6, 10);
+                       b.Set許容応力度(許容応力度項目::吊筋許容せん断応力度, 10);
                        b.Set吊筋Gb(5);
                        b.Set吊筋γf(5);
                        b.Set吊筋γi(5);

@@ -42,8 +42,8 @@ class AllowableChaptersSweep : public WholeCaseFixture {
   static void BuildCase() {
     BuildWholeCase();
     DesignCase& bi = Block();
-    bi.Set寸法(10, 0.5);
-    bi.Set寸法(11, 2.0);
+    bi.Set寸法(寸法項目::前壁水平距離, 0.5);
+    bi.Set寸法(寸法項目::前壁鉛直部高, 2.0);
     bi.Set検討扶壁(0, 1.0);
     bi.Set検討扶壁(1, 2.0);
     for (std::int16_t i = 0; i <= 2; ++i) {
@@ -52,8 +52,8 @@ class AllowableChaptersSweep : public WholeCaseFixture {
       bi.Set扶壁鉄筋種別(i, 1, 6);
       bi.Set扶壁鉄筋本数(i, 1, static_cast<std::int16_t>(i));
     }
-    bi.Set荷重揚圧力(0, 20.0);
-    bi.Set荷重揚圧力(1, 1.0);
+    bi.Set荷重揚圧力(揚圧力項目::揚圧力強度, 20.0);
+    bi.Set荷重揚圧力(揚圧力項目::フーチングからの距離, 1.0);
     Reaction(64, 180, 40);
   }
 };

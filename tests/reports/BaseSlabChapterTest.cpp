@@ -55,7 +55,7 @@ TEST_F(BaseSlabChapterTest, WholeCaseLineByLine) {
 // 100.4, 58.3 and 12.4, the lower face's 63.0, 13.8 and 33.2
 // (WholeCaseChapterLines.h); σc and τ stay within 9.0 and 0.90.
 TEST_F(BaseSlabChapterTest, StressVerdicts) {
-  Block().Set許容応力度(4, 60.0);
+  Block().Set許容応力度(許容応力度項目::鉄筋許容引張応力度, 60.0);
   const std::vector<std::string> lines = Write();
   auto Verdicts = [](const std::vector<std::string>& some) {
     std::vector<std::string> v;
@@ -84,8 +84,8 @@ TEST_F(BaseSlabChapterTest, TwoSectionsPullBackWithUplift) {
   bi.Set検討底盤(0);
   bi.Set検討パターン(2);
   bi.Set揚圧力考慮(true);
-  bi.Set荷重揚圧力(0, 20.0);
-  bi.Set荷重揚圧力(1, 0.0);
+  bi.Set荷重揚圧力(揚圧力項目::揚圧力強度, 20.0);
+  bi.Set荷重揚圧力(揚圧力項目::フーチングからの距離, 0.0);
   bi.SetNCounterfort(0);
   Reaction(64, 100, 100);
   const std::vector<std::string> lines = Write();
@@ -165,7 +165,7 @@ TEST_F(BaseSlabChapterTest, TheSlabsConcreteIsNamedAsItIsWeighed) {
       bi.Set検討底盤(0);
       bi.Set検討パターン(pattern);
       bi.Set揚圧力考慮(pattern == 2);
-      bi.Set潮位(2, bi.据付高() + c.rwlAboveBase);
+      bi.Set潮位(潮位項目::RWL, bi.据付高() + c.rwlAboveBase);
       const std::vector<std::string> all = Write();
       // The load pages, up to the section forces.
       const std::vector<std::string> lines(
@@ -231,20 +231,20 @@ void InclinedWallBlock() {
   DesignCase& bi = Session::CurrentCase();
   AllowableFixture::SlabOnlyBlock();
   bi.Set形状種類(2);
-  bi.Set寸法(10, 0.4);
-  bi.Set寸法(11, 2.0);
-  bi.Set単重(1, 24.0);
-  bi.Set形状標高(3, 0.0);
-  bi.Set形状標高(0, 2.0);
-  bi.Set形状標高(1, 2.0);
-  bi.Set潮位(2, -1.0);
+  bi.Set寸法(寸法項目::前壁水平距離, 0.4);
+  bi.Set寸法(寸法項目::前壁鉛直部高, 2.0);
+  bi.Set単重(単重項目::鉄筋コンクリート, 24.0);
+  bi.Set形状標高(形状標高項目::ブロック据付高, 0.0);
+  bi.Set形状標高(形状標高項目::天端高, 2.0);
+  bi.Set形状標高(形状標高項目::盛土高, 2.0);
+  bi.Set潮位(潮位項目::RWL, -1.0);
   bi.Set上載荷重(16, 10);
   bi.Set上載荷重(32, 5);
   bi.SetNCounterfort(0);
   bi.Set検討パターン(1);
   for (std::int32_t key : {16, 32}) {
-    bi.Set荷重地盤反力(0, key, key == 16 ? 100 : 150);
-    bi.Set荷重地盤反力(1, key, key == 16 ? 100 : 150);
+    bi.Set荷重地盤反力(地盤反力項目::前端強度, key, key == 16 ? 100 : 150);
+    bi.Set荷重地盤反力(地盤反力項目::後端強度, key, key == 16 ? 100 : 150);
   }
 }
 

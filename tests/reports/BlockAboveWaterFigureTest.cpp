@@ -24,11 +24,11 @@ class BlockAboveWaterFigure : public ReportFixture {
     Block().FileNew();
     MakeValidCase({shape, 0, pattern, method});
     DesignCase& b = Block();
-    for (std::int32_t item : {0, 1, 3}) b.Set形状標高(item, b.形状標高(item) + 5.5);
+    for (std::int32_t item : {0, 1, 3}) b.Set形状標高(static_cast<形状標高項目>(item), b.形状標高(static_cast<形状標高項目>(item)) + 5.5);
     for (std::int16_t profile : {0, 1})
       for (std::int16_t i = 0; i < b.荷重土圧数(profile); ++i)
         b.Set荷重土圧(i, profile + 1, b.荷重土圧(i, profile + 1) + 5.5);
-    b.Set潮位(2, 0.5);
+    b.Set潮位(潮位項目::RWL, 0.5);
     for (std::int32_t key : {1, 2}) {
       b.Set荷重残留水圧(0, key, 0.5);
       b.Set荷重残留水圧(1, key, -3.0);

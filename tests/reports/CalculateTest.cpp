@@ -119,7 +119,7 @@ TEST_F(CalculateTest, SaysWhichStepEndedIt) {
 
   // A hard input error: its message handed back for the window to show
   // (the core shows nothing), the input named, no run.
-  Block().Set寸法(1, 1E-10);
+  Block().Set寸法(寸法項目::全高さ, 1E-10);
   platform->ui.messages.clear();
   o = ReportRun::Calculate(Session::CurrentCase(), TestLastRun(), TestReportState(), writer);
   EXPECT_EQ(o.step, Step::Refused);
@@ -128,7 +128,7 @@ TEST_F(CalculateTest, SaysWhichStepEndedIt) {
   EXPECT_EQ(o.messages.size(), 1u);
   EXPECT_TRUE(platform->ui.Texts().empty());
   EXPECT_EQ(runs, 2);
-  Block().Set寸法(1, 5.0);
+  Block().Set寸法(寸法項目::全高さ, 5.0);
 
   // Earth pressure left incomplete: invalid, the point named, no run.
   Block().Set荷重土圧(1, 16, 1E-10);

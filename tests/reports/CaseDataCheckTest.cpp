@@ -117,8 +117,8 @@ TEST_F(CaseDataCheck, AValueOutsideTheTablesIsRefusedInBothModes) {
 // unchanged as far as the file is concerned, and calculates.
 TEST_F(CaseDataCheck, AGradeNameIsReadWithoutTheBlanksAroundIt) {
   OpenWith({0, 0, 1, 0}, {{7, 0, "\" SD345 \""}, {7, 1, "\"SR235\u3000\""}});
-  EXPECT_EQ(Block().鉄筋Type(0), "SD345");
-  EXPECT_EQ(Block().鉄筋Type(1), "SR235");
+  EXPECT_EQ(Block().鉄筋Type(鉄筋種類項目::主鉄筋), "SD345");
+  EXPECT_EQ(Block().鉄筋Type(鉄筋種類項目::吊鉄筋), "SR235");
   EXPECT_FALSE(changes.Modified(Block()));
   ExpectCalculated();
 }
@@ -153,8 +153,8 @@ TEST_F(CaseDataCheck, AGradeNameWiderThanItsFieldIsRefused) {
     MakeValidCase({0, 0, 1, r.method});
     // The other method's grade names are not read: too long, they stop
     // nothing.
-    Block().Set鉄筋Type(r.item, r.method == 0 ? r.name : "SD345-ABCDEFGH");
-    Block().SetSTnm(r.item, r.method == 1 ? r.name : "SD345-ABCDEFGH");
+    Block().Set鉄筋Type(static_cast<鉄筋種類項目>(r.item), r.method == 0 ? r.name : "SD345-ABCDEFGH");
+    Block().SetSTnm(static_cast<鉄筋種類項目>(r.item), r.method == 1 ? r.name : "SD345-ABCDEFGH");
     platform->ui.messages.clear();
     if (std::string(r.message).empty()) {
       ExpectCalculated();

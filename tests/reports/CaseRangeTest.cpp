@@ -47,23 +47,23 @@ const Prepare kAsIs = [](DesignCase&) {};
 // A place's pitch or count is read where the place has a bar kind (5: D19).
 // The hanging bars designed (h1 above 0) and the dynamic water pressure
 // taken in the seismic case.
-const Prepare kHanging = [](DesignCase& b) { b.Set吊筋(2, 2.0); };
+const Prepare kHanging = [](DesignCase& b) { b.Set吊筋(吊筋項目::吊点立上り高, 2.0); };
 // The dynamic water's level at H.W.L, its water as deep as the block
 // stands below it and a coefficient of 0.1.
 const Prepare kDynamic = [](DesignCase& b) {
   b.SetDsSw(1);
-  b.SetDsLv(b.潮位(0));
-  b.SetDsHH(b.潮位(0) - b.形状標高(3));
+  b.SetDsLv(b.潮位(潮位項目::HWL));
+  b.SetDsHH(b.潮位(潮位項目::HWL) - b.形状標高(形状標高項目::ブロック据付高));
   b.SetDsKh(0.1);
 };
 // A traction acts at the crown.
-const Prepare kTraction = [](DesignCase& b) { b.Setけん引位置(b.形状標高(0)); };
+const Prepare kTraction = [](DesignCase& b) { b.Setけん引位置(b.形状標高(形状標高項目::天端高)); };
 // A ground reaction whose resultant over the base of depth metres is the
 // load worked out by hand (kN/m, normal and seismic): the toe 1.2 and the
 // heel 0.8 times the mean, as a block's stability calculation gives it.
 void SetReaction(DesignCase& b, double depth, double normal, double seismic) {
-  b.Set荷重地盤反力(0, 16, 1.2 * normal / depth), b.Set荷重地盤反力(1, 16, 0.8 * normal / depth);
-  b.Set荷重地盤反力(0, 32, 1.2 * seismic / depth), b.Set荷重地盤反力(1, 32, 0.8 * seismic / depth);
+  b.Set荷重地盤反力(地盤反力項目::前端強度, 16, 1.2 * normal / depth), b.Set荷重地盤反力(地盤反力項目::後端強度, 16, 0.8 * normal / depth);
+  b.Set荷重地盤反力(地盤反力項目::前端強度, 32, 1.2 * seismic / depth), b.Set荷重地盤反力(地盤反力項目::後端強度, 32, 0.8 * seismic / depth);
 }
 // The backfill's weights as one fill: the wet weight, the submerged one
 // 8 kN/m3 below it and the saturated one 2 kN/m3 above, each kept within
@@ -72,7 +72,7 @@ void SetReaction(DesignCase& b, double depth, double normal, double seismic) {
 // normal, 5 seismic) and the fill, 1.1 m wet above R.W.L and 3.4 m
 // submerged below it, over the base's 5.0 m.
 void SetBackfill(DesignCase& b, double wet, double submerged, double saturated) {
-  b.Set単重(3, wet), b.Set単重(4, submerged), b.Set単重(5, saturated);
+  b.Set単重(単重項目::A層湿潤, wet), b.Set単重(単重項目::A層水中, submerged), b.Set単重(単重項目::A層飽和, saturated);
   const double fill = 1.1 * wet + 3.4 * submerged;
   SetReaction(b, 5.0, 90 + 3.6 * (10 + fill), 90 + 3.6 * (5 + fill));
 }
@@ -95,11 +95,11 @@ const std::vector<std::int16_t> kAllowable = {0};
 const std::vector<std::int16_t> kLimitState = {1};
 
 const Range kRanges[] = {
-    {"鉄筋コンクリートの単位体積重量", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set単重(1, v); }, 15, 35, 0.01,
+    {"鉄筋コンクリートの単位体積重量", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set単重(単重項目::鉄筋コンクリート, v); }, 15, 35, 0.01,
      {"単重", 1}},
-    {"無筋コンクリートの単位体積重量", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set単重(0, v); }, 15, 35, 0.01,
+    {"無筋コンクリートの単位体積重量", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set単重(単重項目::無筋コンクリート, v); }, 15, 35, 0.01,
      {"単重", 0}},
-    {"海水の単位体積重量", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set単重(2, v); }, 9, 12, 0.01, {"単重", 2}},
+    {"海水の単位体積重量", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set単重(単重項目::海水, v); }, 9, 12, 0.01, {"単重", 2}},
     // The other two weights follow, so that the wet and submerged weights
     // (the allowable stress method) or the wet and saturated ones (the
     // limit-state case, which reads the saturated weight) stay related.
@@ -118,20 +118,20 @@ const Range kRanges[] = {
        SetBackfill(b, wet, v, Within(wet + 2, 5, 30));
      },
      0.5, 20, 0.01, {"単重", 4}},
-    {"設計基準強度σck", kAllowable, [](DesignCase& b) { b.Set許容応力度(1, 5); },
-     [](DesignCase& b, double v) { b.Set許容応力度(0, v); }, 10, 150, 0.1, {"許容応力度", 0}},
-    {"許容圧縮応力度σca", kAllowable, [](DesignCase& b) { b.Set許容応力度(0, 150); },
-     [](DesignCase& b, double v) { b.Set許容応力度(1, v); }, 1, 100, 0.1, {"許容応力度", 1}},
+    {"設計基準強度σck", kAllowable, [](DesignCase& b) { b.Set許容応力度(許容応力度項目::許容圧縮応力度, 5); },
+     [](DesignCase& b, double v) { b.Set許容応力度(許容応力度項目::設計基準強度, v); }, 10, 150, 0.1, {"許容応力度", 0}},
+    {"許容圧縮応力度σca", kAllowable, [](DesignCase& b) { b.Set許容応力度(許容応力度項目::設計基準強度, 150); },
+     [](DesignCase& b, double v) { b.Set許容応力度(許容応力度項目::許容圧縮応力度, v); }, 1, 100, 0.1, {"許容応力度", 1}},
     // τa at most a tenth of σck.
-    {"コンクリートの許容せん断応力度τa", kAllowable, [](DesignCase& b) { b.Set許容応力度(0, 40); }, [](DesignCase& b, double v) { b.Set許容応力度(2, v); },
+    {"コンクリートの許容せん断応力度τa", kAllowable, [](DesignCase& b) { b.Set許容応力度(許容応力度項目::設計基準強度, 40); }, [](DesignCase& b, double v) { b.Set許容応力度(許容応力度項目::許容せん断応力度, v); },
      0.1, 4, 0.01, {"許容応力度", 2}},
-    {"許容付着応力度τoa", kAllowable, kAsIs, [](DesignCase& b, double v) { b.Set許容応力度(3, v); }, 0.2, 8, 0.01,
+    {"許容付着応力度τoa", kAllowable, kAsIs, [](DesignCase& b, double v) { b.Set許容応力度(許容応力度項目::許容付着応力度, v); }, 0.2, 8, 0.01,
      {"許容応力度", 3}},
-    {"主鉄筋の許容引張応力度σsa", kAllowable, kAsIs, [](DesignCase& b, double v) { b.Set許容応力度(4, v); }, 50, 600,
+    {"主鉄筋の許容引張応力度σsa", kAllowable, kAsIs, [](DesignCase& b, double v) { b.Set許容応力度(許容応力度項目::鉄筋許容引張応力度, v); }, 50, 600,
      0.1, {"許容応力度", 4}},
-    {"吊鉄筋の許容引張応力度σsa", kAllowable, kAsIs, [](DesignCase& b, double v) { b.Set許容応力度(5, v); }, 50, 600,
+    {"吊鉄筋の許容引張応力度σsa", kAllowable, kAsIs, [](DesignCase& b, double v) { b.Set許容応力度(許容応力度項目::吊筋許容引張応力度, v); }, 50, 600,
      0.1, {"許容応力度", 5}},
-    {"吊鉄筋の許容せん断応力度τa", kAllowable, kAsIs, [](DesignCase& b, double v) { b.Set許容応力度(6, v); }, 10,
+    {"吊鉄筋の許容せん断応力度τa", kAllowable, kAsIs, [](DesignCase& b, double v) { b.Set許容応力度(許容応力度項目::吊筋許容せん断応力度, v); }, 10,
      300, 0.1, {"許容応力度", 6}},
     {"設計基準強度f'ck", kLimitState, kAsIs, [](DesignCase& b, double v) { b.SetFck(v); }, 10, 150, 0.1, {"Fck"}},
     {"ヤング係数Ec", kLimitState, kAsIs, [](DesignCase& b, double v) { b.SetEc(v); }, 10, 60, 0.1, {"Ec"}},
@@ -144,9 +144,9 @@ const Range kRanges[] = {
      0.01, {"GfD", 0, 0}},
     {"構造物係数γi（使用限界）", kLimitState, kAsIs, [](DesignCase& b, double v) { b.SetGiA(1, 0, v); }, 0.3, 2, 0.01,
      {"GiA", 1, 0}},
-    {"許容ひび割れ幅Wlimの係数（上(内)筋）", kLimitState, kAsIs, [](DesignCase& b, double v) { b.SetWlim(1, v); },
+    {"許容ひび割れ幅Wlimの係数（上(内)筋）", kLimitState, kAsIs, [](DesignCase& b, double v) { b.SetWlim(Wlim項目::上内筋, v); },
      0.001, 0.01, 0.0001, {"Wlim", 1}},
-    {"許容ひび割れ幅Wlimの係数（下(外)筋）", kLimitState, kAsIs, [](DesignCase& b, double v) { b.SetWlim(0, v); },
+    {"許容ひび割れ幅Wlimの係数（下(外)筋）", kLimitState, kAsIs, [](DesignCase& b, double v) { b.SetWlim(Wlim項目::下外筋, v); },
      0.001, 0.01, 0.0001, {"Wlim", 0}},
     {"吊鉄筋の不均等係数k", kBoth, kHanging, [](DesignCase& b, double v) { b.Set吊筋k(v); }, 1, 5, 0.01, {"吊筋k"}},
     {"吊鉄筋のｺﾝｸﾘｰﾄ強度(週間強度)", kBoth, kHanging,
@@ -184,22 +184,22 @@ const Range kRanges[] = {
     // kN/m, 0.88 times) stays within from 0.55 to 2 times. A toe of 0
     // leaves no resultant.
     {"地盤反力（常時）", kBoth,
-     [](DesignCase& b) { b.Set上載荷重(16, 80.0), b.Set荷重地盤反力(1, 16, 1E-10), b.Set荷重地盤反力(2, 16, 1.0); },
-     [](DesignCase& b, double v) { b.Set荷重地盤反力(0, 16, v); }, 0, 1000, 0.01,
+     [](DesignCase& b) { b.Set上載荷重(16, 80.0), b.Set荷重地盤反力(地盤反力項目::後端強度, 16, 1E-10), b.Set荷重地盤反力(地盤反力項目::接地長, 16, 1.0); },
+     [](DesignCase& b, double v) { b.Set荷重地盤反力(地盤反力項目::前端強度, 16, v); }, 0, 1000, 0.01,
      {"荷重地盤反力", 0, 16}, false},
     {"けん引力", kBoth, kTraction, [](DesignCase& b, double v) { b.Setけん引力(v); }, 0, 2000, 0.01, {"けん引力"}},
-    {"前壁外かぶり", kBoth, kAsIs, [](DesignCase& b, double v) { b.Setかぶり(0, v); }, 2, 30, 0.1, {"かぶり", 0}},
-    {"底版下かぶり", kBoth, kAsIs, [](DesignCase& b, double v) { b.Setかぶり(3, v); }, 2, 30, 0.1, {"かぶり", 3}},
+    {"前壁外かぶり", kBoth, kAsIs, [](DesignCase& b, double v) { b.Setかぶり(かぶり項目::前壁外, v); }, 2, 30, 0.1, {"かぶり", 0}},
+    {"底版下かぶり", kBoth, kAsIs, [](DesignCase& b, double v) { b.Setかぶり(かぶり項目::底版下, v); }, 2, 30, 0.1, {"かぶり", 3}},
     // 60 cm on both faces of a counterfort 1.22 m thick.
-    {"扶壁(純かぶり)", kBoth, [](DesignCase& b) { b.Set寸法(12, 1.22); },
-     [](DesignCase& b, double v) { b.Setかぶり(8, v); }, 2, 60, 0.1, {"かぶり", 8}},
-    {"扶壁(有効かぶり)１段目", kBoth, [](DesignCase& b) { b.Setかぶり(7, 60), b.Setかぶり(9, 60); },
-     [](DesignCase& b, double v) { b.Setかぶり(6, v); }, 1, 60, 0.1, {"かぶり", 6}},
-    {"扶壁の中心間隔Cφ", kLimitState, kAsIs, [](DesignCase& b, double v) { b.Setかぶり(10, v); }, 1, 200, 0.1,
+    {"扶壁(純かぶり)", kBoth, [](DesignCase& b) { b.Set寸法(寸法項目::扶壁厚, 1.22); },
+     [](DesignCase& b, double v) { b.Setかぶり(かぶり項目::扶壁純かぶり, v); }, 2, 60, 0.1, {"かぶり", 8}},
+    {"扶壁(有効かぶり)１段目", kBoth, [](DesignCase& b) { b.Setかぶり(かぶり項目::扶壁有効かぶり2段目, 60), b.Setかぶり(かぶり項目::扶壁有効かぶり3段目, 60); },
+     [](DesignCase& b, double v) { b.Setかぶり(かぶり項目::扶壁有効かぶり1段目, v); }, 1, 60, 0.1, {"かぶり", 6}},
+    {"扶壁の中心間隔Cφ", kLimitState, kAsIs, [](DesignCase& b, double v) { b.Setかぶり(かぶり項目::扶壁中心間隔, v); }, 1, 200, 0.1,
      {"かぶり", 10}},
     // At most the block's width with one counterfort (4.0 m in the case),
     // the spacing with two.
-    {"扶壁の有効幅", kBoth, kAsIs, [](DesignCase& b, double v) { b.Setかぶり(11, v); }, 5, 400, 0.1,
+    {"扶壁の有効幅", kBoth, kAsIs, [](DesignCase& b, double v) { b.Setかぶり(かぶり項目::扶壁有効幅, v); }, 5, 400, 0.1,
      {"かぶり", 11}},
     {"前壁の設計 断面①の鉄筋ピッチ", kAllowable, [](DesignCase& b) { b.Set前壁鉄筋種別(0, 0, 5); },
      [](DesignCase& b, double v) { b.Set前壁鉄筋ピッチ(0, static_cast<std::int16_t>(v)); }, 50, 300, 1,
@@ -214,7 +214,7 @@ const Range kRanges[] = {
      {"CounterfortBarCount", 0, 0}},
     {"鋼材腐食発生限界濃度Clim", kLimitState, kChloride, [](DesignCase& b, double v) { b.SetClim(v); }, 0.3, 10,
      0.001, {"Clim"}},
-    {"塩化物イオン濃度C0（扶壁）", kLimitState, kChloride, [](DesignCase& b, double v) { b.SetC0(5, v); }, 0, 30,
+    {"塩化物イオン濃度C0（扶壁）", kLimitState, kChloride, [](DesignCase& b, double v) { b.SetC0(C0項目::扶壁, v); }, 0, 30,
      0.001, {"C0", 5}},
     {"拡散係数の特性値Dk", kLimitState, kChloride, [](DesignCase& b, double v) { b.SetDk(v); }, 0.001, 20, 0.0001,
      {"Dk"}},
@@ -310,7 +310,7 @@ TEST_F(CaseRange, TheMessageSaysValueUnitAndRange) {
     const char* message;
     CheckInput input;
   } rows[] = {
-      {0, [](DesignCase& b) { b.Set単重(1, 2.4); }, "鉄筋コンクリートの単位体積重量 2.40 kN/m3 は範囲外です（15～35）。",
+      {0, [](DesignCase& b) { b.Set単重(単重項目::鉄筋コンクリート, 2.4); }, "鉄筋コンクリートの単位体積重量 2.40 kN/m3 は範囲外です（15～35）。",
        {"単重", 1}},
       {1, [](DesignCase& b) { b.SetGfW(1, 0, 0); }, "荷重係数γf（上載荷重）（使用限界）が0または負です！",
        {"GfW", 1, 0}},
@@ -319,8 +319,8 @@ TEST_F(CaseRange, TheMessageSaysValueUnitAndRange) {
        {"GfW", 1, 0}},
       {1, [](DesignCase& b) { b.SetGfW(1, 0, 2.004); }, "荷重係数γf（上載荷重）（使用限界） 2.004 は範囲外です（0.3～2）。",
        {"GfW", 1, 0}},
-      {0, [](DesignCase& b) { b.Setかぶり(0, 1.96); }, "前壁外かぶり 1.96 cm は範囲外です（2～30）。", {"かぶり", 0}},
-      {1, [](DesignCase& b) { b.SetWlim(0, 0.010004); }, "許容ひび割れ幅Wlimの係数（下(外)筋） 0.010004 は範囲外です（0.001～0.01）。",
+      {0, [](DesignCase& b) { b.Setかぶり(かぶり項目::前壁外, 1.96); }, "前壁外かぶり 1.96 cm は範囲外です（2～30）。", {"かぶり", 0}},
+      {1, [](DesignCase& b) { b.SetWlim(Wlim項目::下外筋, 0.010004); }, "許容ひび割れ幅Wlimの係数（下(外)筋） 0.010004 は範囲外です（0.001～0.01）。",
        {"Wlim", 0}},
       {1, [](DesignCase&) { Session::CurrentCase().FrontWallBarPitch[0][0] = 1000.4; },
        "前壁 断面①の鉄筋ピッチ 1000 mm は範囲外です（50～300）。", {"FrontWallBarPitch", 0, 0}},
@@ -339,11 +339,11 @@ TEST_F(CaseRange, TheMessageSaysValueUnitAndRange) {
        {"D0"}},
       {1, [](DesignCase& b) { b.SetGbB(1, -1); }, "部材係数γb（軸方向圧縮力）（使用限界）が0または負です！",
        {"GbB", 1, -1}},
-      {0, [](DesignCase& b) { b.Set許容応力度(0, 0); }, "設計基準強度σck 0.0 N/mm2 は範囲外です（10～150）。",
+      {0, [](DesignCase& b) { b.Set許容応力度(許容応力度項目::設計基準強度, 0); }, "設計基準強度σck 0.0 N/mm2 は範囲外です（10～150）。",
        {"許容応力度", 0}},
-      {0, [](DesignCase& b) { b.Set許容応力度(1, 30), b.Set許容応力度(0, 24); },
+      {0, [](DesignCase& b) { b.Set許容応力度(許容応力度項目::許容圧縮応力度, 30), b.Set許容応力度(許容応力度項目::設計基準強度, 24); },
        "許容圧縮応力度σca 30.0 N/mm2 が設計基準強度σck以上です！（σck = 24.0 N/mm2 未満）", {"許容応力度", 1}},
-      {0, [](DesignCase& b) { b.Set潮位(1, b.潮位(0) + 0.5); }, "L.W.L 1.700 m がH.W.Lより高くなっています！（H.W.L = 1.200 m 以下）", {"潮位", 1}},
+      {0, [](DesignCase& b) { b.Set潮位(潮位項目::LWL, b.潮位(潮位項目::HWL) + 0.5); }, "L.W.L 1.700 m がH.W.Lより高くなっています！（H.W.L = 1.200 m 以下）", {"潮位", 1}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.message);
@@ -440,25 +440,25 @@ TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
        [&](DesignCase& b) { SetBackfill(b, 8.0, 1.5, 11.6), earth(b, 0.4); }},
       {"a light fill in layer B too", 1,
        [](DesignCase& b) {
-         b.Set土圧B層(true), b.Set形状標高(4, -1.0);
-         b.Set単重(6, 8.0), b.Set単重(7, 1.5), b.Set単重(8, 11.6);
+         b.Set土圧B層(true), b.Set形状標高(形状標高項目::裏込土境界線1, -1.0);
+         b.Set単重(単重項目::B層湿潤, 8.0), b.Set単重(単重項目::B層水中, 1.5), b.Set単重(単重項目::B層飽和, 11.6);
        }},
       {"a tide of 6 m with the dynamic water from H.W.L", 1,
        [](DesignCase& b) {
-         b.Set形状標高(0, 4.0), b.Set形状標高(1, 4.0);  // a cap of 2.5 m on the block
+         b.Set形状標高(形状標高項目::天端高, 4.0), b.Set形状標高(形状標高項目::盛土高, 4.0);  // a cap of 2.5 m on the block
          b.Set荷重土圧(0, 1, 4.0), b.Set荷重土圧(0, 2, 4.0);  // the earth pressure from the fill
-         b.Set潮位(0, 3.0), b.Set潮位(1, -3.0), b.Set潮位(2, -1.0);
+         b.Set潮位(潮位項目::HWL, 3.0), b.Set潮位(潮位項目::LWL, -3.0), b.Set潮位(潮位項目::RWL, -1.0);
          // The residual water from R.W.L: 10 at L.W.L, about the head of 2 m.
          b.Set荷重残留水圧(0, 1, -1.0), b.Set荷重残留水圧(0, 2, -1.0);
          b.SetDsSw(1), b.SetDsLv(3.0), b.SetDsHH(6.5), b.SetDsKh(0.1);
        }},
       {"a 1.5 m block lifted with 5 m slings", 1,
        [&](DesignCase& b) {
-         b.Set寸法(0, 2.0), b.Set寸法(1, 1.5), b.Set寸法(2, 0.3), b.Set寸法(4, 1.2), b.Set寸法(5, 0.3);
-         b.Set寸法(7, 0.3), b.Set寸法(8, 0.3), b.Set寸法(9, 0.1), b.Set寸法(12, 0.3), b.Set寸法(13, 0.1);
-         b.Set寸法(14, 0.3), b.Set寸法(15, 0.3);
-         b.Set形状標高(3, -1.0), b.Set形状標高(0, 0.5), b.Set形状標高(1, 0.5);
-         b.Set潮位(0, 0.3), b.Set潮位(1, 0.0), b.Set潮位(2, 0.1);
+         b.Set寸法(寸法項目::全幅, 2.0), b.Set寸法(寸法項目::全高さ, 1.5), b.Set寸法(寸法項目::底版厚, 0.3), b.Set寸法(寸法項目::奥行長, 1.2), b.Set寸法(寸法項目::前壁厚, 0.3);
+         b.Set寸法(寸法項目::フーチング長, 0.3), b.Set寸法(寸法項目::フーチング厚, 0.3), b.Set寸法(寸法項目::フーチングハンチ, 0.1), b.Set寸法(寸法項目::扶壁厚, 0.3), b.Set寸法(寸法項目::ハンチ厚, 0.1);
+         b.Set寸法(寸法項目::扶壁頂長さ, 0.3), b.Set寸法(寸法項目::扶壁背面高さ, 0.3);
+         b.Set形状標高(形状標高項目::ブロック据付高, -1.0), b.Set形状標高(形状標高項目::天端高, 0.5), b.Set形状標高(形状標高項目::盛土高, 0.5);
+         b.Set潮位(潮位項目::HWL, 0.3), b.Set潮位(潮位項目::LWL, 0.0), b.Set潮位(潮位項目::RWL, 0.1);
          const double level[4] = {0.5, -0.2, -0.2, -0.7};
          for (std::int16_t i = 0; i < 4; ++i) b.Set荷重土圧(i, 1, level[i]), b.Set荷重土圧(i, 2, level[i]);
          for (std::int32_t key : {1, 2}) b.Set荷重残留水圧(0, key, 0.1), b.Set荷重残留水圧(1, key, -0.7);
@@ -473,18 +473,18 @@ TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
          SetReaction(b, 1.5, 37.0, 32.0);
          earth(b, 0.5);
          b.Set検討前壁(0, 0.2), b.Set検討前壁(1, 0.9);
-         b.Set吊筋(0, 0.5), b.Set吊筋(1, 1.0), b.Set吊筋(2, 4.5), b.Set吊筋(3, 0.5);
+         b.Set吊筋(吊筋項目::扶壁側設置幅, 0.5), b.Set吊筋(吊筋項目::吊筋間隔大, 1.0), b.Set吊筋(吊筋項目::吊点立上り高, 4.5), b.Set吊筋(吊筋項目::扶壁側設置高, 0.5);
        }},
-      {"the crown on the block's top less a centimetre", 1, [](DesignCase& b) { b.Set形状標高(0, 1.49); }},
+      {"the crown on the block's top less a centimetre", 1, [](DesignCase& b) { b.Set形状標高(形状標高項目::天端高, 1.49); }},
       // The earth pressure from the fill, at its top.
       {"a cap of 3 m on the block", 1,
        [](DesignCase& b) {
-         b.Set形状標高(0, 4.5), b.Set形状標高(1, 4.5);
+         b.Set形状標高(形状標高項目::天端高, 4.5), b.Set形状標高(形状標高項目::盛土高, 4.5);
          b.Set荷重土圧(0, 1, 4.5), b.Set荷重土圧(0, 2, 4.5);
        }},
       {"the profile from the crown plus H down to the base less H", 1,
        [](DesignCase& b) {
-         b.Set形状標高(1, 6.5);  // the fill heaped the block's height above the crown
+         b.Set形状標高(形状標高項目::盛土高, 6.5);  // the fill heaped the block's height above the crown
          b.Set荷重土圧(0, 1, 6.5), b.Set荷重土圧(3, 1, -8.5), b.Set荷重土圧(0, 2, 6.5), b.Set荷重土圧(3, 2, -8.5);
          b.Set荷重残留水圧(1, 1, -8.5);
        }},
@@ -495,20 +495,20 @@ TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
       // carries nothing.
       {"R.W.L at L.W.L", 1,
        [](DesignCase& b) {
-         b.Set潮位(2, -0.6);
+         b.Set潮位(潮位項目::RWL, -0.6);
          for (std::int16_t key : {1, 2}) b.Set荷重残留水圧(0, key, -0.6);
          for (std::int16_t key : {128, 256})
            for (std::int16_t i = 0; i <= 1; ++i) b.Set荷重残留水圧(i, key, 0.0);
        }},
       {"a triangular reaction over the block's depth", 1,
-       [](DesignCase& b) { b.Set荷重地盤反力(1, 16, 1E-10), b.Set荷重地盤反力(2, 16, 5.0); }},
+       [](DesignCase& b) { b.Set荷重地盤反力(地盤反力項目::後端強度, 16, 1E-10), b.Set荷重地盤反力(地盤反力項目::接地長, 16, 5.0); }},
       {"clear covers of 2 cm", 1,
        [](DesignCase& b) {
-         for (int i : {0, 1, 2, 3, 4, 5, 8}) b.Setかぶり(i, 2);
+         for (int i : {0, 1, 2, 3, 4, 5, 8}) b.Setかぶり(static_cast<かぶり項目>(i), 2);
        }},
-      {"covers and bars filling the wall", 1, [](DesignCase& b) { b.Setかぶり(0, 30), b.Setかぶり(1, 8); }},
-      {"the counterfort's clear cover filling it", 1, [](DesignCase& b) { b.Setかぶり(8, 19); }},
-      {"a hook 10 m up", 1, [](DesignCase& b) { b.Set吊筋(2, 10.0); }},
+      {"covers and bars filling the wall", 1, [](DesignCase& b) { b.Setかぶり(かぶり項目::前壁外, 30), b.Setかぶり(かぶり項目::前壁内, 8); }},
+      {"the counterfort's clear cover filling it", 1, [](DesignCase& b) { b.Setかぶり(かぶり項目::扶壁純かぶり, 19); }},
+      {"a hook 10 m up", 1, [](DesignCase& b) { b.Set吊筋(吊筋項目::吊点立上り高, 10.0); }},
       // Under the limit-state method the normal case alone still prints a
       // seismic column: a blank second profile, and a blank seismic
       // reaction, is no load there. (Its surcharge, which the base slab's
@@ -517,7 +517,7 @@ TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
        [](DesignCase& b) {
          for (std::int16_t i = 0; i < 4; ++i) b.Set荷重土圧(i, 2, 1E-10), b.Set荷重土圧(i, 32, 1E-10);
          for (std::int32_t key : {2, 256}) b.Set荷重残留水圧(0, key, 1E-10), b.Set荷重残留水圧(1, key, 1E-10);
-         for (std::int16_t i = 0; i < 3; ++i) b.Set荷重地盤反力(i, 32, 1E-10);
+         for (std::int16_t i = 0; i < 3; ++i) b.Set荷重地盤反力(static_cast<地盤反力項目>(i), 32, 1E-10);
        }},
       {"the normal case alone with a second profile of no load", 0,
        [](DesignCase& b) {
@@ -550,11 +550,11 @@ TEST_F(CaseRange, EverySlipThatChangesAResultIsRefusedByName) {
     CheckInput input;
   } rows[] = {
       // The limit-state case reads the saturated weight instead.
-      {"a submerged weight in tf/m3", allowable, 1, [](DesignCase& b) { b.Set単重(4, 1.0); },
+      {"a submerged weight in tf/m3", allowable, 1, [](DesignCase& b) { b.Set単重(単重項目::A層水中, 1.0); },
        "裏込土Ａ層の湿潤－水中の単位体積重量 17.00 kN/m3 が海水の単位体積重量と合いません！（海水×0.4～海水＋2.5 = "
        "4.04～12.60 kN/m3）",
        {"単重", 4}},
-      {"a wet weight below any fill", both, 1, [](DesignCase& b) { b.Set単重(3, 4.99); },
+      {"a wet weight below any fill", both, 1, [](DesignCase& b) { b.Set単重(単重項目::A層湿潤, 4.99); },
        "裏込土Ａ層（湿潤）の単位体積重量 4.99 kN/m3 は範囲外です（5～30）。", {"単重", 3}},
       {"the bottom earth-pressure point typed -30.0 for -3.0", both, 1,
        [](DesignCase& b) { b.Set荷重土圧(3, 1, -30.0); },
@@ -580,32 +580,32 @@ TEST_F(CaseRange, EverySlipThatChangesAResultIsRefusedByName) {
       {"a pull-back pressure", both, 2, [](DesignCase& b) { b.Set荷重引波圧(1, 128, 600.0); },
        "引き波波圧の強度（②） 600.000 kN/m2 は範囲外です（0～500）。", {"荷重引波圧", 1, 128}},
       // Named itself, with the level the crown and the height give it.
-      {"the base level typed -0.5 for -3.5", both, 1, [](DesignCase& b) { b.Set形状標高(3, -0.5); },
+      {"the base level typed -0.5 for -3.5", both, 1, [](DesignCase& b) { b.Set形状標高(形状標高項目::ブロック据付高, -0.5); },
        "ﾌﾞﾛｯｸ据付高 -0.500 m が天端高・全高さHと合いません！（天端高－全高さH = -3.500 m 以下）", {"形状標高", 3}},
-      {"the crown typed ten times over", both, 1, [](DesignCase& b) { b.Set形状標高(0, 15.0); },
+      {"the crown typed ten times over", both, 1, [](DesignCase& b) { b.Set形状標高(形状標高項目::天端高, 15.0); },
        "天端高 15.000 m がブロックの天端より3mを超えて高くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH＋3m = 4.500 m 以下）",
        {"形状標高", 0}},
       {"the dynamic water below the block", both, 1, [](DesignCase& b) { b.SetDsSw(1), b.SetDsLv(-4.0), b.SetDsHH(1.0), b.SetDsKh(0.1); },
        "動水圧検討潮位 -4.000 m がﾌﾞﾛｯｸ据付高より低くなっています！（ﾌﾞﾛｯｸ据付高 = -3.500 m 以上）", {"DsLv"}},
       {"the dynamic water above H.W.L + 1 m", both, 1, [](DesignCase& b) { b.SetDsSw(1), b.SetDsLv(2.3), b.SetDsHH(6.0), b.SetDsKh(0.1); },
        "動水圧検討潮位 2.300 m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = 2.200 m 以下）", {"DsLv"}},
-      {"R.W.L below L.W.L", both, 1, [](DesignCase& b) { b.Set潮位(2, -0.8); },
+      {"R.W.L below L.W.L", both, 1, [](DesignCase& b) { b.Set潮位(潮位項目::RWL, -0.8); },
        "R.W.L -0.800 m がL.W.Lより低くなっています！（L.W.L = -0.600 m 以上）", {"潮位", 2}},
       {"a triangular reaction 20 m wide", both, 1,
-       [](DesignCase& b) { b.Set荷重地盤反力(1, 16, 1E-10), b.Set荷重地盤反力(2, 16, 20.0); },
+       [](DesignCase& b) { b.Set荷重地盤反力(地盤反力項目::後端強度, 16, 1E-10), b.Set荷重地盤反力(地盤反力項目::接地長, 16, 20.0); },
        "地盤反力（常時）の作用幅（③） 20.000 m が奥行より大きくなっています！（奥行 = 5.000 m 以下）", {"荷重地盤反力", 2, 16}},
       {"a seismic reaction a thousand times over", both, 1,
-       [](DesignCase& b) { b.Set荷重地盤反力(1, 32, 1E-10), b.Set荷重地盤反力(2, 32, 5000.0); },
+       [](DesignCase& b) { b.Set荷重地盤反力(地盤反力項目::後端強度, 32, 1E-10), b.Set荷重地盤反力(地盤反力項目::接地長, 32, 5000.0); },
        "地盤反力（地震時）の作用幅（③） 5000.000 m の絶対値が100mを超えています！", {"荷重地盤反力", 2, 32}},
       {"an earth-pressure level a thousand metres down", both, 1, [](DesignCase& b) { b.Set荷重土圧(3, 1, -1000.0); },
        "土圧荷重（常時）の標高（③） -1000.000 m とﾌﾞﾛｯｸ据付高 -3.500 m の差が100mを超えています！", {"荷重土圧", 3, 1}},
-      {"a cover of 1 cm", both, 1, [](DesignCase& b) { b.Setかぶり(1, 1); },
+      {"a cover of 1 cm", both, 1, [](DesignCase& b) { b.Setかぶり(かぶり項目::前壁内, 1); },
        "前壁内かぶり 1.0 cm は範囲外です（2～30）。", {"かぶり", 1}},
       {"16 and 16 cm in a 30 cm wall", both, 1,
-       [](DesignCase& b) { b.Set寸法(5, 0.3), b.Setかぶり(0, 16), b.Setかぶり(1, 16); },
+       [](DesignCase& b) { b.Set寸法(寸法項目::前壁厚, 0.3), b.Setかぶり(かぶり項目::前壁外, 16), b.Setかぶり(かぶり項目::前壁内, 16); },
        "前壁外かぶりが前壁厚に対して大きすぎます！（前壁外かぶり 16.0 cm＋前壁内かぶり 16.0 cm＋2cm ≦ 前壁厚Tz = 30.0 cm）",
        {"かぶり", 0}},
-      {"a counterfort clear cover as thick as the counterfort", both, 1, [](DesignCase& b) { b.Setかぶり(8, 40); },
+      {"a counterfort clear cover as thick as the counterfort", both, 1, [](DesignCase& b) { b.Setかぶり(かぶり項目::扶壁純かぶり, 40); },
        "扶壁(純かぶり)が扶壁厚に対して大きすぎます！（扶壁(純かぶり) 40.0 cm×2＋2cm ≦ 扶壁厚Tf = 40.0 cm）", {"かぶり", 8}},
       {"counterfort bars ten times over", {0}, 1, [](DesignCase& b) { b.Set扶壁鉄筋本数(0, 0, 30); },
        "扶壁の設計 断面Ａ １段目の本数 30 本 は範囲外です（1～10）。", {"扶壁鉄筋本数", 0, 0}},
@@ -614,19 +614,19 @@ TEST_F(CaseRange, EverySlipThatChangesAResultIsRefusedByName) {
        "扶壁 断面Ａ １段目の本数 30 本 は範囲外です（1～10）。", {"CounterfortBarCount", 0, 0}},
       {"a pitch of 2000 mm", {0}, 1, [](DesignCase& b) { b.Set前壁鉄筋ピッチ(0, 2000); },
        "前壁の設計 断面①の鉄筋ピッチ 2000 mm は範囲外です（50～300）。", {"前壁鉄筋ピッチ", 0}},
-      {"Wlim ten times over", limitState, 1, [](DesignCase& b) { b.SetWlim(0, 0.035); },
+      {"Wlim ten times over", limitState, 1, [](DesignCase& b) { b.SetWlim(Wlim項目::下外筋, 0.035); },
        "許容ひび割れ幅Wlimの係数（下(外)筋） 0.0350 は範囲外です（0.001～0.01）。", {"Wlim", 0}},
       {"D0 past practice", limitState, 1, [](DesignCase& b) { b.Set示方Sw(1), b.SetD0(2500); },
        "ひび割れの影響を表す定数D0 2500.000 cm2/年 は範囲外です（0～2000）。", {"D0"}},
-      {"C0 past practice", limitState, 1, [](DesignCase& b) { b.Set示方Sw(1), b.SetC0(0, 40); },
+      {"C0 past practice", limitState, 1, [](DesignCase& b) { b.Set示方Sw(1), b.SetC0(C0項目::前壁内側, 40); },
        "塩化物イオン濃度C0（前壁内） 40.000 kg/m3 は範囲外です（0～30）。", {"C0", 0}},
       {"a design life of 500 years", limitState, 1, [](DesignCase& b) { b.Set示方Sw(1), b.SetT_(500); },
        "設計耐用年数t 500 年 は範囲外です（1～200）。", {"T_"}},
-      {"σck of 160", {0}, 1, [](DesignCase& b) { b.Set許容応力度(0, 160); },
+      {"σck of 160", {0}, 1, [](DesignCase& b) { b.Set許容応力度(許容応力度項目::設計基準強度, 160); },
        "設計基準強度σck 160.0 N/mm2 は範囲外です（10～150）。", {"許容応力度", 0}},
-      {"a hook 12 m up", both, 1, [](DesignCase& b) { b.Set吊筋(2, 12.0); },
+      {"a hook 12 m up", both, 1, [](DesignCase& b) { b.Set吊筋(吊筋項目::吊点立上り高, 12.0); },
        "吊鉄筋の寸法ｈ１ 12.000 m が大きすぎます！（10 m 以下）", {"吊筋", 2}},
-      {"H typed six times over", both, 1, [](DesignCase& b) { b.Set寸法(1, 30.0); },
+      {"H typed six times over", both, 1, [](DesignCase& b) { b.Set寸法(寸法項目::全高さ, 30.0); },
        "全高さH 30.000 m が全幅B・奥行に対して大きすぎます！（5×全幅B・奥行の大きい方 = 25.000 m 以下）", {"寸法", 1}},
       // The normal case alone under the limit-state method prints a seismic
       // column from the second case's loads.

@@ -89,8 +89,8 @@ void RunRow(CaseRule& t, const Row& r, std::initializer_list<std::int16_t> metho
 // level, depth and coefficient when it acts.
 TEST_F(CaseRule, EveryValueTheCaseReadsIsEntered) {
   const Row rows[] = {
-      {"the fill", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(1, NV); }, "盛土高が未入力です！", {"形状標高", 1}},
-      {"the installation level", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(3, NV); }, "ﾌﾞﾛｯｸ据付高が未入力です！",
+      {"the fill", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(形状標高項目::盛土高, NV); }, "盛土高が未入力です！", {"形状標高", 1}},
+      {"the installation level", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(形状標高項目::ブロック据付高, NV); }, "ﾌﾞﾛｯｸ据付高が未入力です！",
        {"形状標高", 3}},
       {"the first boundary of two layers", {0, 0, 1},
        [](DesignCase& b) { b.Set土圧B層(true); }, "裏込土境界線１が未入力です！", {"形状標高", 4}},
@@ -98,13 +98,13 @@ TEST_F(CaseRule, EveryValueTheCaseReadsIsEntered) {
        [](DesignCase& b) {
          b.Set土圧B層(true);
          b.Set土圧C層(true);
-         b.Set形状標高(4, 0.0);
+         b.Set形状標高(形状標高項目::裏込土境界線1, 0.0);
        },
        "裏込土境界線２が未入力です！", {"形状標高", 5}},
-      {"R.W.L", {0, 0, 1}, [](DesignCase& b) { b.Set潮位(2, NV); }, "R.W.Lが未入力です！", {"潮位", 2}},
+      {"R.W.L", {0, 0, 1}, [](DesignCase& b) { b.Set潮位(潮位項目::RWL, NV); }, "R.W.Lが未入力です！", {"潮位", 2}},
       {"every tide", {0, 0, 2},
        [](DesignCase& b) {
-         for (int i = 0; i <= 2; ++i) b.Set潮位(i, NV);
+         for (int i = 0; i <= 2; ++i) b.Set潮位(static_cast<潮位項目>(i), NV);
        },
        "R.W.Lが未入力です！", {"潮位", 2}},
       {"the traction's level", {0, 0, 1}, [](DesignCase& b) { b.Setけん引力(10.0); }, "けん引力の作用位置が未入力です！",
@@ -132,13 +132,13 @@ TEST_F(CaseRule, EveryValueTheCaseReadsIsEntered) {
        },
        "動水圧の設計震度が0以下です！", {"DsKh"}},
       // Not read: calculated.
-      {"the boundaries of layers not in use", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(4, NV); }, "", {}},
+      {"the boundaries of layers not in use", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(形状標高項目::裏込土境界線1, NV); }, "", {}},
       {"the traction's level without a traction", {0, 0, 1}, [](DesignCase& b) { b.Setけん引位置(NV); }, "", {}},
       {"the dynamic water without the seismic case", {0, 0, 2}, [](DesignCase& b) { b.SetDsSw(1); }, "", {}},
       {"H.W.L and L.W.L", {0, 0, 1},
        [](DesignCase& b) {
-         b.Set潮位(0, NV);
-         b.Set潮位(1, NV);
+         b.Set潮位(潮位項目::HWL, NV);
+         b.Set潮位(潮位項目::LWL, NV);
        },
        "", {}},
   };
@@ -154,35 +154,35 @@ TEST_F(CaseRule, EveryValueTheCaseReadsIsEntered) {
 TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
   // The block 4.5 m high, 5 m wide and 2.4 m deep, one counterfort.
   const Edit lowBlock = [](DesignCase& b) {
-    b.Set寸法(0, 5.0);
-    b.Set寸法(1, 4.5);
-    b.Set寸法(4, 2.4);
-    b.Set形状標高(3, -3.0);
+    b.Set寸法(寸法項目::全幅, 5.0);
+    b.Set寸法(寸法項目::全高さ, 4.5);
+    b.Set寸法(寸法項目::奥行長, 2.4);
+    b.Set形状標高(形状標高項目::ブロック据付高, -3.0);
   };
   // The block 6 m high, 2 m wide, one counterfort.
   const Edit narrowBlock = [](DesignCase& b) {
-    b.Set寸法(0, 2.0);
-    b.Set寸法(1, 6.0);
-    b.Set形状標高(3, -4.5);
-    b.Set吊筋(1, 1.0);
+    b.Set寸法(寸法項目::全幅, 2.0);
+    b.Set寸法(寸法項目::全高さ, 6.0);
+    b.Set形状標高(形状標高項目::ブロック据付高, -4.5);
+    b.Set吊筋(吊筋項目::吊筋間隔大, 1.0);
   };
   const Row rows[] = {
-      {"the fill ten times over", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(1, 15.0); },
+      {"the fill ten times over", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(形状標高項目::盛土高, 15.0); },
        "盛土高 15.000 m が天端高より高すぎます！（天端高＋全高さH = 6.500 m 以下）", {"形状標高", 1}},
-      {"the fill below the slab", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(1, -3.5); },
+      {"the fill below the slab", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(形状標高項目::盛土高, -3.5); },
        "盛土高 -3.500 m が底版上面より低くなっています！（ﾌﾞﾛｯｸ据付高＋底版厚Tt = -3.000 m 以上）", {"形状標高", 1}},
       // A block 3 m high set at -1.5, its slab's top at -1.0: the fill's
       // minus sign typed for its plus.
       {"the fill's sign flipped below the slab", {0, 0, 1},
        [](DesignCase& b) {
-         b.Set寸法(1, 3.0);
-         b.Set形状標高(3, -1.5);
-         b.Set形状標高(1, -1.5);
+         b.Set寸法(寸法項目::全高さ, 3.0);
+         b.Set形状標高(形状標高項目::ブロック据付高, -1.5);
+         b.Set形状標高(形状標高項目::盛土高, -1.5);
        },
        "盛土高 -1.500 m が底版上面より低くなっています！（ﾌﾞﾛｯｸ据付高＋底版厚Tt = -1.000 m 以上）", {"形状標高", 1}},
       {"the fill on the slab and at the crown plus the height", {0, 0, 1},
        [](DesignCase& b) {
-         b.Set形状標高(1, -3.0);
+         b.Set形状標高(形状標高項目::盛土高, -3.0);
          // No fill over the slab: the earth pressure of the surcharge, from
          // the slab's top (the fill's level) down to the base.
          const double level[4] = {-3.0, -3.25, -3.25, -3.5};
@@ -193,20 +193,20 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
          // The reaction of the block and the surcharge alone: some 90
          // kN/m of concrete and 10 (5) kN/m2 over the heel's 3.6 m, 126
          // (108) kN/m, 28 -> 18 kN/m2 over the base's 5.0 m, 115 kN/m.
-         for (std::int32_t key : {16, 32}) b.Set荷重地盤反力(0, key, 28.0), b.Set荷重地盤反力(1, key, 18.0);
+         for (std::int32_t key : {16, 32}) b.Set荷重地盤反力(地盤反力項目::前端強度, key, 28.0), b.Set荷重地盤反力(地盤反力項目::後端強度, key, 18.0);
        },
        "", {}},
-      {"the fill at the crown plus the height", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(1, 6.5); }, "", {}},
+      {"the fill at the crown plus the height", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(形状標高項目::盛土高, 6.5); }, "", {}},
       {"a boundary ten times over", {0, 0, 1},
        [](DesignCase& b) {
          b.Set土圧B層(true);
-         b.Set形状標高(4, 10.0);
+         b.Set形状標高(形状標高項目::裏込土境界線1, 10.0);
        },
        "裏込土境界線１ 10.000 m が盛土高より高くなっています！（盛土高 = 1.500 m 以下）", {"形状標高", 4}},
       {"a boundary below the slab", {0, 0, 1},
        [](DesignCase& b) {
          b.Set土圧B層(true);
-         b.Set形状標高(4, -4.0);
+         b.Set形状標高(形状標高項目::裏込土境界線1, -4.0);
        },
        "裏込土境界線１ -4.000 m が底版上面より低くなっています！（ﾌﾞﾛｯｸ据付高＋底版厚Tt = -3.000 m 以上）",
        {"形状標高", 4}},
@@ -214,8 +214,8 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
        [](DesignCase& b) {
          b.Set土圧B層(true);
          b.Set土圧C層(true);
-         b.Set形状標高(4, -1.0);
-         b.Set形状標高(5, 0.0);
+         b.Set形状標高(形状標高項目::裏込土境界線1, -1.0);
+         b.Set形状標高(形状標高項目::裏込土境界線2, 0.0);
        },
        "裏込土境界線２ 0.000 m が裏込土境界線１より高くなっています！（裏込土境界線１ = -1.000 m 以下）",
        {"形状標高", 5}},
@@ -223,8 +223,8 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
        [](DesignCase& b) {
          b.Set土圧B層(true);
          b.Set土圧C層(true);
-         b.Set形状標高(4, 1.5);
-         b.Set形状標高(5, -3.0);
+         b.Set形状標高(形状標高項目::裏込土境界線1, 1.5);
+         b.Set形状標高(形状標高項目::裏込土境界線2, -3.0);
        },
        "", {}},
       // 4.5 m from the level of the dynamic water pressure down to the base.
@@ -264,20 +264,20 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
       {"the depth ten times over", {0, 0, 1},
        [&](DesignCase& b) {
          lowBlock(b);
-         b.Set寸法(4, 24.0);
+         b.Set寸法(寸法項目::奥行長, 24.0);
        },
        "奥行長L 24.000 m が全高さHに対して大きすぎます！（3×全高さH = 13.500 m 以下）", {"寸法", 4}},
       {"the low block", {0, 0, 1}, lowBlock, "", {}},
       // A precast block is 15 m at most every way; its base slab, as its
       // wall and its footing, thinner than half its height.
-      {"a block higher than any precast one", {0, 0, 1}, [](DesignCase& b) { b.Set寸法(1, 16.0); },
+      {"a block higher than any precast one", {0, 0, 1}, [](DesignCase& b) { b.Set寸法(寸法項目::全高さ, 16.0); },
        "全高さH 16.000 m が大きすぎます！（プレキャストブロックの寸法は 15 m 以下）", {"寸法", 1}},
-      {"a base slab half the block's height", {0, 0, 1}, [](DesignCase& b) { b.Set寸法(2, 2.5); },
+      {"a base slab half the block's height", {0, 0, 1}, [](DesignCase& b) { b.Set寸法(寸法項目::底版厚, 2.5); },
        "底版厚Tt 2.500 m が全高さHに対して大きすぎます！（全高さH×0.5 = 2.500 m 未満）", {"寸法", 2}},
       {"the width ten times over, one counterfort", {0, 0, 1},
        [&](DesignCase& b) {
          narrowBlock(b);
-         b.Set寸法(0, 20.0);
+         b.Set寸法(寸法項目::全幅, 20.0);
        },
        "全幅B 20.000 m が全高さH・奥行長Lに対して大きすぎます！（3×全高さH・奥行長Lの大きい方 = 18.000 m 以下）",
        {"寸法", 0}},
@@ -286,23 +286,23 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
       // from the ends of the block 4.0 m wide. A width that does not add up
       // names the box typed into last (the window says which), else the
       // one slipped by a factor of ten, else the width.
-      {"two counterforts, the width changed alone", {0, 1, 1}, [](DesignCase& b) { b.Set寸法(0, 4.8); },
+      {"two counterforts, the width changed alone", {0, 1, 1}, [](DesignCase& b) { b.Set寸法(寸法項目::全幅, 4.8); },
        "全幅B 4.800 m が扶壁間長Bb・張出長Baと合いません！（扶壁間長Bb 2.400 m＋2×張出長Ba 0.800 m = 4.000 m）",
        {"寸法", 0}},
       {"two counterforts, the spacing ten times over", {0, 1, 1},
        [](DesignCase& b) {
-         b.Set寸法(16, 24.0);
+         b.Set寸法(寸法項目::扶壁間長, 24.0);
          b.NoteDimensionTyped(16);
        },
        "扶壁間長Bb 24.000 m が全幅B・張出長Baと合いません！（全幅B－2×張出長Ba = 2.400 m）", {"寸法", 16}},
       // Nothing typed (a case opened): the spacing that is the others'
       // value typed ten times over.
       {"two counterforts, the spacing ten times over in a file", {0, 1, 1},
-       [](DesignCase& b) { b.Set寸法(16, 24.0); },
+       [](DesignCase& b) { b.Set寸法(寸法項目::扶壁間長, 24.0); },
        "扶壁間長Bb 24.000 m が全幅B・張出長Baと合いません！（全幅B－2×張出長Ba = 2.400 m）", {"寸法", 16}},
       {"two counterforts, the overhang typed wrongly", {0, 1, 1},
        [](DesignCase& b) {
-         b.Set寸法(17, 0.08);
+         b.Set寸法(寸法項目::張出長, 0.08);
          b.NoteDimensionTyped(12);
          b.NoteDimensionTyped(17);
        },
@@ -313,7 +313,7 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
       // the box named.
       {"two counterforts, the width wrong after the thickness was typed", {0, 1, 1},
        [](DesignCase& b) {
-         b.Set寸法(0, 4.5);
+         b.Set寸法(寸法項目::全幅, 4.5);
          b.NoteDimensionTyped(0);
          b.NoteDimensionTyped(12);
        },
@@ -321,33 +321,33 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
        {"寸法", 0}},
       // 4.0 = 2.4 + 0.4 + 2 x 0.6: the overhangs measured beyond the
       // counterforts' faces.
-      {"two counterforts, the overhang to the counterfort's face", {0, 1, 1}, [](DesignCase& b) { b.Set寸法(17, 0.6); },
+      {"two counterforts, the overhang to the counterfort's face", {0, 1, 1}, [](DesignCase& b) { b.Set寸法(寸法項目::張出長, 0.6); },
        "張出長Ba 0.600 m が扶壁の外面までの長さになっています！張出長Baはブロックの端から扶壁の中心線までの長さです（(全幅B－"
        "扶壁間長Bb)／2 = 0.800 m）",
        {"寸法", 17}},
-      {"two counterforts, the thickness ten times over", {0, 1, 1}, [](DesignCase& b) { b.Set寸法(12, 4.0); },
+      {"two counterforts, the thickness ten times over", {0, 1, 1}, [](DesignCase& b) { b.Set寸法(寸法項目::扶壁厚, 4.0); },
        "扶壁厚Tf 4.000 m が大きすぎます！（1.5 m 以下）", {"寸法", 12}},
       // A counterfort 0.4 m thick whose centre is 0.15 m from the end
       // would stand half outside the block.
       {"two counterforts beyond the ends", {0, 1, 1},
        [](DesignCase& b) {
-         b.Set寸法(16, 3.7);
-         b.Set寸法(17, 0.15);
+         b.Set寸法(寸法項目::扶壁間長, 3.7);
+         b.Set寸法(寸法項目::張出長, 0.15);
        },
        "張出長Ba 0.150 m では扶壁がブロックの外に出ます！張出長Baはブロックの端から扶壁の中心線までの長さです（扶壁厚Tf／2 = "
        "0.200 m 以上）",
        {"寸法", 17}},
       // B = Bb + 2 Ba within a centimetre.
-      {"two counterforts a centimetre apart", {0, 1, 1}, [](DesignCase& b) { b.Set寸法(0, 4.01); }, "", {}},
+      {"two counterforts a centimetre apart", {0, 1, 1}, [](DesignCase& b) { b.Set寸法(寸法項目::全幅, 4.01); }, "", {}},
   };
   for (const Row& r : rows) RunRow(*this, r, {0, 1});
 
   const Row allowable[] = {
-      {"τa ten times over", {0, 0, 1}, [](DesignCase& b) { b.Set許容応力度(2, 3.90); },
+      {"τa ten times over", {0, 0, 1}, [](DesignCase& b) { b.Set許容応力度(許容応力度項目::許容せん断応力度, 3.90); },
        "コンクリートの許容せん断応力度τa 3.90 N/mm2 が設計基準強度σckに対して大きすぎます！（σck／10 = 2.40 N/mm2 "
        "以下）",
        {"許容応力度", 2}},
-      {"τa at a tenth of σck", {0, 0, 1}, [](DesignCase& b) { b.Set許容応力度(2, 2.40); }, "", {}},
+      {"τa at a tenth of σck", {0, 0, 1}, [](DesignCase& b) { b.Set許容応力度(許容応力度項目::許容せん断応力度, 2.40); }, "", {}},
   };
   for (const Row& r : allowable) RunRow(*this, r, {0});
 }
@@ -359,9 +359,9 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
 TEST_F(CaseRule, TheUnitWeightsAreHeldAgainstEachOtherWhereTheyAreRead) {
   auto fill = [](double wet, double submerged, double saturated, std::int16_t full) {
     return [=](DesignCase& b) {
-      b.Set単重(3, wet);
-      b.Set単重(4, submerged);
-      b.Set単重(5, saturated);
+      b.Set単重(単重項目::A層湿潤, wet);
+      b.Set単重(単重項目::A層水中, submerged);
+      b.Set単重(単重項目::A層飽和, saturated);
       b.SetGnBaseSlab(full);
       // The earth pressure of a light fill: a share of the standard case's.
       if (wet < 15)
@@ -373,7 +373,7 @@ TEST_F(CaseRule, TheUnitWeightsAreHeldAgainstEachOtherWhereTheyAreRead) {
       // 2 x 3.4 = 20 kN/m2 under the surcharge 10 (5) over the heel's
       // 3.6 m, 198 (180) kN/m: 48 -> 30 kN/m2 over the base's 5.0 m, 195.
       if (wet < 15)
-        for (std::int32_t key : {16, 32}) b.Set荷重地盤反力(0, key, 48.0), b.Set荷重地盤反力(1, key, 30.0);
+        for (std::int32_t key : {16, 32}) b.Set荷重地盤反力(地盤反力項目::前端強度, key, 48.0), b.Set荷重地盤反力(地盤反力項目::後端強度, key, 30.0);
     };
   };
   const Row both[] = {
@@ -409,21 +409,21 @@ TEST_F(CaseRule, TheUnitWeightsAreHeldAgainstEachOtherWhereTheyAreRead) {
 // the pages label them, the cursor on the one typed wrongly.
 TEST_F(CaseRule, TheRelationsSayTheirValuesAndNameTheInputTypedWrongly) {
   const Row rows[] = {
-      {"the base's minus sign dropped", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(3, 3.5); },
+      {"the base's minus sign dropped", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(形状標高項目::ブロック据付高, 3.5); },
        "天端高≦ﾌﾞﾛｯｸ据付高です！（天端高 1.500 m ≦ ﾌﾞﾛｯｸ据付高 3.500 m）", {"形状標高", 3}},
       {"the crown's minus sign", {0, 0, 1},
        [](DesignCase& b) {
-         b.Set形状標高(3, 0.0);
-         b.Set寸法(1, 1.5);
-         b.Set寸法(4, 1.5);
-         b.Set形状標高(0, -1.5);
+         b.Set形状標高(形状標高項目::ブロック据付高, 0.0);
+         b.Set寸法(寸法項目::全高さ, 1.5);
+         b.Set寸法(寸法項目::奥行長, 1.5);
+         b.Set形状標高(形状標高項目::天端高, -1.5);
        },
        "天端高≦ﾌﾞﾛｯｸ据付高です！（天端高 -1.500 m ≦ ﾌﾞﾛｯｸ据付高 0.000 m）", {"形状標高", 0}},
-      {"H.W.L ten times over", {0, 0, 1}, [](DesignCase& b) { b.Set潮位(0, 12.0); },
+      {"H.W.L ten times over", {0, 0, 1}, [](DesignCase& b) { b.Set潮位(潮位項目::HWL, 12.0); },
        "H.W.LとL.W.Lの差（潮差）が10mを超えています！（H.W.L 12.000 m－L.W.L -0.600 m = 12.600 m）", {"潮位", 0}},
-      {"L.W.L far below", {0, 0, 1}, [](DesignCase& b) { b.Set潮位(1, -10.0); },
+      {"L.W.L far below", {0, 0, 1}, [](DesignCase& b) { b.Set潮位(潮位項目::LWL, -10.0); },
        "H.W.LとL.W.Lの差（潮差）が10mを超えています！（H.W.L 1.200 m－L.W.L -10.000 m = 11.200 m）", {"潮位", 1}},
-      {"R.W.L ten times over", {0, 0, 1}, [](DesignCase& b) { b.Set潮位(2, 4.0); },
+      {"R.W.L ten times over", {0, 0, 1}, [](DesignCase& b) { b.Set潮位(潮位項目::RWL, 4.0); },
        "R.W.L 4.000 m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = 2.200 m 以下）", {"潮位", 2}},
       {"the traction above the crown", {0, 0, 1},
        [](DesignCase& b) {
@@ -432,24 +432,24 @@ TEST_F(CaseRule, TheRelationsSayTheirValuesAndNameTheInputTypedWrongly) {
        },
        "けん引力の作用位置 5.000 m がﾌﾞﾛｯｸ据付高から天端高＋2mの範囲を外れています！（-3.500～3.500 m）",
        {"けん引位置"}},
-      {"the front wall as thick as the block is deep", {0, 0, 1}, [](DesignCase& b) { b.Set寸法(5, 4.0); },
+      {"the front wall as thick as the block is deep", {0, 0, 1}, [](DesignCase& b) { b.Set寸法(寸法項目::前壁厚, 4.0); },
        "前壁厚Tz 4.000 m が奥行長Lに対して大きすぎます！（奥行長L = 4.000 m 未満）", {"寸法", 5}},
       {"the bars' spacing b1 of six bars", {0, 1, 1},
        [](DesignCase& b) {
          b.Set吊筋数(2);
-         b.Set吊筋(0, 10.0);
+         b.Set吊筋(吊筋項目::扶壁側設置幅, 10.0);
        },
        "吊鉄筋の寸法b1 10.000 m が全幅Bに対して大きすぎます！（全幅B = 4.000 m 未満）", {"吊筋", 0}},
-      {"the ground reaction's row", {0, 0, 1}, [](DesignCase& b) { b.Set荷重地盤反力(1, 16, 6000.0); },
+      {"the ground reaction's row", {0, 0, 1}, [](DesignCase& b) { b.Set荷重地盤反力(地盤反力項目::後端強度, 16, 6000.0); },
        "地盤反力（常時）の反力（②） 6000.000 kN/m2 は範囲外です（0～1000）。", {"荷重地盤反力", 1, 16}},
       {"a triangular reaction's width", {0, 0, 1},
        [](DesignCase& b) {
-         b.Set荷重地盤反力(1, 16, NV);
-         b.Set荷重地盤反力(2, 16, 50.0);
+         b.Set荷重地盤反力(地盤反力項目::後端強度, 16, NV);
+         b.Set荷重地盤反力(地盤反力項目::接地長, 16, 50.0);
        },
        "地盤反力（常時）の作用幅（③） 50.000 m が奥行より大きくなっています！（奥行 = 5.000 m 以下）",
        {"荷重地盤反力", 2, 16}},
-      {"the haunch as high as the wall", {0, 0, 1}, [](DesignCase& b) { b.Set寸法(13, 4.5); },
+      {"the haunch as high as the wall", {0, 0, 1}, [](DesignCase& b) { b.Set寸法(寸法項目::ハンチ厚, 4.5); },
        "ハンチ厚Shが大きすぎます！（ハンチ厚Sh 4.500 m ＜ 全高さH－底版厚Tt = 4.500 m）", {"寸法", 13}},
       {"the counterfort's covers out of order", {0, 0, 1},
        [](DesignCase& b) {
@@ -457,7 +457,7 @@ TEST_F(CaseRule, TheRelationsSayTheirValuesAndNameTheInputTypedWrongly) {
          b.Set扶壁鉄筋本数(0, 1, 2);
          Session::CurrentCase().CounterfortBarKind[1][0] = 6;
          Session::CurrentCase().CounterfortBarCount[1][0] = 2;
-         b.Setかぶり(7, 7);
+         b.Setかぶり(かぶり項目::扶壁有効かぶり2段目, 7);
        },
        "扶壁(有効かぶり)２段目が１段目より小さくなっています！（２段目 7.0 cm ＜ １段目 8.0 cm）", {"かぶり", 7}},
   };
@@ -502,12 +502,12 @@ TEST_F(CaseRule, EachBarIsNamedAsItsReinforcementPageShowsIt) {
 // hook 10 m above the wall, a cap of 3 m.
 TEST_F(CaseRule, RealDesignsAreCalculated) {
   const Edit ariake = [](DesignCase& b) {
-    b.Set形状標高(3, -1.0);  // the block's top at +4.0
-    b.Set形状標高(0, 6.5);
-    b.Set形状標高(1, 6.5);
-    b.Set潮位(0, 5.9);
-    b.Set潮位(1, -0.1);
-    b.Set潮位(2, 2.9);
+    b.Set形状標高(形状標高項目::ブロック据付高, -1.0);  // the block's top at +4.0
+    b.Set形状標高(形状標高項目::天端高, 6.5);
+    b.Set形状標高(形状標高項目::盛土高, 6.5);
+    b.Set潮位(潮位項目::HWL, 5.9);
+    b.Set潮位(潮位項目::LWL, -0.1);
+    b.Set潮位(潮位項目::RWL, 2.9);
     const double earth[4] = {6.5, 2.0, 2.0, -0.5};
     for (std::int16_t i = 0; i < 4; ++i) {
       b.Set荷重土圧(i, 1, earth[i]);
@@ -527,8 +527,8 @@ TEST_F(CaseRule, RealDesignsAreCalculated) {
       {"the Ariake tide, seismic", {0, 0, 1}, ariake, "", {}},
       {"the Ariake tide, pull-back", {0, 1, 2}, ariake, "", {}},
       {"the Ariake tide, normal case only", {3, 0, 0}, ariake, "", {}},
-      {"slings from a hook 10 m up", {0, 0, 1}, [](DesignCase& b) { b.Set吊筋(2, 10.0); }, "", {}},
-      {"a cap of 3 m", {1, 1, 2}, [](DesignCase& b) { b.Set形状標高(0, 4.5); }, "", {}},
+      {"slings from a hook 10 m up", {0, 0, 1}, [](DesignCase& b) { b.Set吊筋(吊筋項目::吊点立上り高, 10.0); }, "", {}},
+      {"a cap of 3 m", {1, 1, 2}, [](DesignCase& b) { b.Set形状標高(形状標高項目::天端高, 4.5); }, "", {}},
   };
   for (const Row& r : rows) RunRow(*this, r, {0, 1});
 }
@@ -546,30 +546,30 @@ struct RealBlock {
 
 Edit OnBlock(const RealBlock& k) {
   return [k](DesignCase& b) {
-    b.Set寸法(0, k.B);
-    b.Set寸法(1, k.H);
-    b.Set寸法(2, k.Tt);
-    b.Set寸法(4, k.L);
-    b.Set寸法(5, k.Tz);
-    b.Set寸法(12, k.Tf);
-    b.Set寸法(13, k.Sh);
-    b.Set寸法(14, 0.5 * (k.L - k.Tz));
-    b.Set寸法(15, k.Sh);  // the back height at the haunch
+    b.Set寸法(寸法項目::全幅, k.B);
+    b.Set寸法(寸法項目::全高さ, k.H);
+    b.Set寸法(寸法項目::底版厚, k.Tt);
+    b.Set寸法(寸法項目::奥行長, k.L);
+    b.Set寸法(寸法項目::前壁厚, k.Tz);
+    b.Set寸法(寸法項目::扶壁厚, k.Tf);
+    b.Set寸法(寸法項目::ハンチ厚, k.Sh);
+    b.Set寸法(寸法項目::扶壁頂長さ, 0.5 * (k.L - k.Tz));
+    b.Set寸法(寸法項目::扶壁背面高さ, k.Sh);  // the back height at the haunch
     if (k.shape == 0) {
-      b.Set寸法(7, k.La);
-      b.Set寸法(8, 0.4);
-      b.Set寸法(9, 0.1);
+      b.Set寸法(寸法項目::フーチング長, k.La);
+      b.Set寸法(寸法項目::フーチング厚, 0.4);
+      b.Set寸法(寸法項目::フーチングハンチ, 0.1);
     }
-    b.Set寸法(16, k.Bb);
-    b.Set寸法(17, k.Ba);
+    b.Set寸法(寸法項目::扶壁間長, k.Bb);
+    b.Set寸法(寸法項目::張出長, k.Ba);
     const double H = k.H, slabTop = k.Tt;
-    b.Set形状標高(3, 0.0);
-    b.Set形状標高(0, H);
-    b.Set形状標高(1, H);
+    b.Set形状標高(形状標高項目::ブロック据付高, 0.0);
+    b.Set形状標高(形状標高項目::天端高, H);
+    b.Set形状標高(形状標高項目::盛土高, H);
     const double hwl = H - 0.3, lwl = 0.3, rwl = H / 2;
-    b.Set潮位(0, hwl);
-    b.Set潮位(1, lwl);
-    b.Set潮位(2, rwl);
+    b.Set潮位(潮位項目::HWL, hwl);
+    b.Set潮位(潮位項目::LWL, lwl);
+    b.Set潮位(潮位項目::RWL, rwl);
     // The loads of the block itself: earth pressure of the coefficients
     // 0.3 (normal) and 0.5 (seismic, pull-back) times the vertical stress
     // of the fill (18 kN/m3 wet above R.W.L, 10 submerged below it) under
@@ -610,14 +610,14 @@ Edit OnBlock(const RealBlock& k) {
     const std::int32_t keys[3] = {16, 32, 64};
     for (int c = 0; c < 3; ++c) {
       const double mean = (concrete + (surcharge[c] + low) * (k.L - k.Tz)) / depth;
-      b.Set荷重地盤反力(0, keys[c], 1.2 * mean);
-      b.Set荷重地盤反力(1, keys[c], 0.8 * mean);
+      b.Set荷重地盤反力(地盤反力項目::前端強度, keys[c], 1.2 * mean);
+      b.Set荷重地盤反力(地盤反力項目::後端強度, keys[c], 0.8 * mean);
     }
     b.Set検討前壁(0, 0.3 * (H - k.Tt));
     b.Set検討前壁(1, 0.6 * (H - k.Tt));
-    b.Set吊筋(0, 0.4 * (k.L - k.Tz));
-    b.Set吊筋(1, 0.6 * k.B);
-    b.Set吊筋(3, 0.5 * H);
+    b.Set吊筋(吊筋項目::扶壁側設置幅, 0.4 * (k.L - k.Tz));
+    b.Set吊筋(吊筋項目::吊筋間隔大, 0.6 * k.B);
+    b.Set吊筋(吊筋項目::扶壁側設置高, 0.5 * H);
   };
 }
 
@@ -650,22 +650,22 @@ TEST_F(CaseRule, RealPrecastBlocksAreCalculated) {
 // of one length is named by that relation, the box typed into last.
 TEST_F(CaseRule, TwoCounterfortsMeasuredToTheirCentresAreCalculated) {
   const Edit centres = [](DesignCase& b) {
-    b.Set寸法(16, 3.0);
-    b.Set寸法(17, 0.5);
+    b.Set寸法(寸法項目::扶壁間長, 3.0);
+    b.Set寸法(寸法項目::張出長, 0.5);
   };
   const Row rows[] = {
       {"the overhangs to the centres", {0, 1, 1}, centres, "", {}},
       {"the spacing ten times over", {0, 1, 1},
        [&](DesignCase& b) {
          centres(b);
-         b.Set寸法(16, 30.0);
+         b.Set寸法(寸法項目::扶壁間長, 30.0);
          b.NoteDimensionTyped(16);
        },
        "扶壁間長Bb 30.000 m が全幅B・張出長Baと合いません！（全幅B－2×張出長Ba = 3.000 m）", {"寸法", 16}},
       {"the width changed alone", {0, 1, 1},
        [&](DesignCase& b) {
          centres(b);
-         b.Set寸法(0, 4.8);
+         b.Set寸法(寸法項目::全幅, 4.8);
        },
        "全幅B 4.800 m が扶壁間長Bb・張出長Baと合いません！（扶壁間長Bb 3.000 m＋2×張出長Ba 0.500 m = 4.000 m）",
        {"寸法", 0}},
@@ -679,9 +679,9 @@ TEST_F(CaseRule, TwoCounterfortsMeasuredToTheirCentresAreCalculated) {
 // triangle over ③, a traction left blank is none.
 TEST_F(CaseRule, ABlankLoadIsAskedForByName) {
   const Row both[] = {
-      {"the toe reaction of the normal case", {0, 0, 1}, [](DesignCase& b) { b.Set荷重地盤反力(0, 16, NV); },
+      {"the toe reaction of the normal case", {0, 0, 1}, [](DesignCase& b) { b.Set荷重地盤反力(地盤反力項目::前端強度, 16, NV); },
        "地盤反力（常時）の反力（①）が未入力です！", {"荷重地盤反力", 0, 16}},
-      {"the toe reaction of the seismic case", {0, 0, 1}, [](DesignCase& b) { b.Set荷重地盤反力(0, 32, NV); },
+      {"the toe reaction of the seismic case", {0, 0, 1}, [](DesignCase& b) { b.Set荷重地盤反力(地盤反力項目::前端強度, 32, NV); },
        "地盤反力（地震時）の反力（①）が未入力です！", {"荷重地盤反力", 0, 32}},
       {"the residual water at its foot", {0, 0, 1}, [](DesignCase& b) { b.Set荷重残留水圧(1, 128, NV); },
        "残留水圧（常時）の強度（②）が未入力です！", {"荷重残留水圧", 1, 128}},
@@ -691,8 +691,8 @@ TEST_F(CaseRule, ABlankLoadIsAskedForByName) {
        "引き波波圧の強度（②）が未入力です！", {"荷重引波圧", 1, 128}},
       {"a triangular reaction over 3.0 m", {0, 0, 1},
        [](DesignCase& b) {
-         b.Set荷重地盤反力(1, 16, NV);
-         b.Set荷重地盤反力(2, 16, 3.0);
+         b.Set荷重地盤反力(地盤反力項目::後端強度, 16, NV);
+         b.Set荷重地盤反力(地盤反力項目::接地長, 16, 3.0);
        },
        "", {}},
       {"no traction", {0, 0, 1}, [](DesignCase& b) { b.Setけん引力(NV); }, "", {}},
@@ -702,8 +702,8 @@ TEST_F(CaseRule, ABlankLoadIsAskedForByName) {
       {"the uplift taken", {0, 0, 2},
        [](DesignCase& b) {
          b.Set揚圧力考慮(true);
-         b.Set荷重揚圧力(1, 1.0);
-         b.Set荷重揚圧力(0, NV);
+         b.Set荷重揚圧力(揚圧力項目::フーチングからの距離, 1.0);
+         b.Set荷重揚圧力(揚圧力項目::揚圧力強度, NV);
        },
        "負の揚圧力強度が未入力です！", {"荷重揚圧力", 0}},
       // The seismic surcharge is not read with the normal case alone.
@@ -776,8 +776,8 @@ TEST_F(CaseRule, AnAdoptedDiameterOutsideThePlainBarsStopsTheHangingBarChapter) 
 TEST_F(CaseRule, EveryLoadIsHeldToTheBlocksOwnPhysics) {
   const auto uplift = [](double v) {
     return [v](DesignCase& b) {
-      b.Set揚圧力考慮(true), b.Set荷重揚圧力(0, v), b.Set荷重揚圧力(1, 1.0);
-      b.Set限界状態揚圧力考慮(true), b.Set限界状態荷重揚圧力(0, v), b.Set限界状態荷重揚圧力(1, 1.0);
+      b.Set揚圧力考慮(true), b.Set荷重揚圧力(揚圧力項目::揚圧力強度, v), b.Set荷重揚圧力(揚圧力項目::フーチングからの距離, 1.0);
+      b.Set限界状態揚圧力考慮(true), b.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, v), b.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 1.0);
     };
   };
   const Row rows[] = {
@@ -802,7 +802,7 @@ TEST_F(CaseRule, EveryLoadIsHeldToTheBlocksOwnPhysics) {
       // -0.8 (L.W.L -1.0: 10.1 x 0.2 = 2.02 kN/m2 below it, 2.0 entered).
       {"the residual water's top typed at the crown 2.3 m above R.W.L", {0, 0, 1},
        [](DesignCase& b) {
-         b.Set潮位(1, -1.0), b.Set潮位(2, -0.8);
+         b.Set潮位(潮位項目::LWL, -1.0), b.Set潮位(潮位項目::RWL, -0.8);
          b.Set荷重残留水圧(0, 2, -0.8);
          for (std::int16_t key : {128, 256}) b.Set荷重残留水圧(1, key, 2.0);
          b.Set荷重残留水圧(0, 1, 1.5);
@@ -813,10 +813,10 @@ TEST_F(CaseRule, EveryLoadIsHeldToTheBlocksOwnPhysics) {
        {}},
       // R.W.L a tenth lies below both residual-water tops (0.4): R.W.L is
       // the one named.
-      {"R.W.L a tenth", {0, 0, 1}, [](DesignCase& b) { b.Set潮位(2, 0.04); },
+      {"R.W.L a tenth", {0, 0, 1}, [](DesignCase& b) { b.Set潮位(潮位項目::RWL, 0.04); },
        "R.W.L 0.040 m が残留水圧の上端の標高と合いません！（残留水圧（常時）の標高（①） 0.400 m±0.05m = 0.350～0.450 m）",
        {"潮位", 2}},
-      {"R.W.L above the crown", {0, 0, 1}, [](DesignCase& b) { b.Set潮位(0, 1.5), b.Set潮位(2, 2.0); },
+      {"R.W.L above the crown", {0, 0, 1}, [](DesignCase& b) { b.Set潮位(潮位項目::HWL, 1.5), b.Set潮位(潮位項目::RWL, 2.0); },
        "R.W.L 2.000 m が大きすぎます！（天端高 = 1.500 m 以下）", {"潮位", 2}},
       {"the pull-back pressure ten times over", {0, 0, 2}, [](DesignCase& b) { b.Set荷重引波圧(1, 128, 80.0); },
        "引き波波圧の強度（②） 80.000 kN/m2 が大きすぎます！（海水の単位体積重量×全高さH = 50.50 kN/m2 以下）",
@@ -835,25 +835,25 @@ TEST_F(CaseRule, EveryLoadIsHeldToTheBlocksOwnPhysics) {
        [](DesignCase& b) { b.SetDsSw(1), b.SetDsLv(1.2), b.SetDsHH(5.0), b.SetDsKh(1.0); },
        "動水圧の設計震度 1.00 は範囲外です（0～0.5）。", {"DsKh"}},
       {"the dynamic water's level ten times over without H.W.L", {0, 0, 1},
-       [](DesignCase& b) { b.Set潮位(0, NV), b.SetDsSw(1), b.SetDsLv(12.0), b.SetDsHH(20.0), b.SetDsKh(0.1); },
+       [](DesignCase& b) { b.Set潮位(潮位項目::HWL, NV), b.SetDsSw(1), b.SetDsLv(12.0), b.SetDsHH(20.0), b.SetDsKh(0.1); },
        "動水圧検討潮位 12.000 m が大きすぎます！（天端高 = 1.500 m 以下）", {"DsLv"}},
       {"the dynamic water at the crown without H.W.L", {0, 0, 1},
-       [](DesignCase& b) { b.Set潮位(0, NV), b.SetDsSw(1), b.SetDsLv(1.5), b.SetDsHH(25.0), b.SetDsKh(0.5); }, "", {}},
-      {"a counterfort ten times as thick", {0, 0, 1}, [](DesignCase& b) { b.Set寸法(0, 7.55), b.Set寸法(12, 5.1); },
+       [](DesignCase& b) { b.Set潮位(潮位項目::HWL, NV), b.SetDsSw(1), b.SetDsLv(1.5), b.SetDsHH(25.0), b.SetDsKh(0.5); }, "", {}},
+      {"a counterfort ten times as thick", {0, 0, 1}, [](DesignCase& b) { b.Set寸法(寸法項目::全幅, 7.55), b.Set寸法(寸法項目::扶壁厚, 5.1); },
        "扶壁厚Tf 5.100 m が大きすぎます！（1.5 m 以下）", {"寸法", 12}},
       {"two counterforts ten times as thick", {0, 1, 1},
-       [](DesignCase& b) { b.Set寸法(0, 7.55), b.Set寸法(16, 5.55), b.Set寸法(12, 5.1), b.Set寸法(17, 1.0); },
+       [](DesignCase& b) { b.Set寸法(寸法項目::全幅, 7.55), b.Set寸法(寸法項目::扶壁間長, 5.55), b.Set寸法(寸法項目::扶壁厚, 5.1), b.Set寸法(寸法項目::張出長, 1.0); },
        "扶壁厚Tf 5.100 m が大きすぎます！（1.5 m 以下）", {"寸法", 12}},
-      {"an effective width past the block", {0, 0, 1}, [](DesignCase& b) { b.Setかぶり(11, 3116.5); },
+      {"an effective width past the block", {0, 0, 1}, [](DesignCase& b) { b.Setかぶり(かぶり項目::扶壁有効幅, 3116.5); },
        "扶壁の有効幅 3116.5 cm が全幅Bに対して大きすぎます！（全幅B = 400.0 cm 以下）", {"かぶり", 11}},
-      {"an effective width past the spacing", {0, 1, 1}, [](DesignCase& b) { b.Setかぶり(11, 250.0); },
+      {"an effective width past the spacing", {0, 1, 1}, [](DesignCase& b) { b.Setかぶり(かぶり項目::扶壁有効幅, 250.0); },
        "扶壁の有効幅 250.0 cm が扶壁間長Bbに対して大きすぎます！（扶壁間長Bb = 240.0 cm 以下）", {"かぶり", 11}},
-      {"an effective width of the spacing", {0, 1, 1}, [](DesignCase& b) { b.Setかぶり(11, 240.0); }, "", {}},
+      {"an effective width of the spacing", {0, 1, 1}, [](DesignCase& b) { b.Setかぶり(かぶり項目::扶壁有効幅, 240.0); }, "", {}},
       // The slab acting on one side of each counterfort: the flange from the
       // block's end to mid-span, Ba + Bb / 2 = 0.8 + 1.2 = 2.0 m.
       {"an effective width from the end to mid-span", {0, 1, 1},
-       [](DesignCase& b) { b.SetCounterfortBe(0), b.Setかぶり(11, 200.0); }, "", {}},
-      {"an effective width past mid-span", {0, 1, 1}, [](DesignCase& b) { b.SetCounterfortBe(0), b.Setかぶり(11, 210.0); },
+       [](DesignCase& b) { b.SetCounterfortBe(0), b.Setかぶり(かぶり項目::扶壁有効幅, 200.0); }, "", {}},
+      {"an effective width past mid-span", {0, 1, 1}, [](DesignCase& b) { b.SetCounterfortBe(0), b.Setかぶり(かぶり項目::扶壁有効幅, 210.0); },
        "扶壁の有効幅 210.0 cm が張出長Ba＋扶壁間長Bb／2に対して大きすぎます！（張出長Ba＋扶壁間長Bb／2 = 200.0 cm 以下）",
        {"かぶり", 11}},
   };
@@ -920,16 +920,16 @@ TEST_F(CaseRule, TheGroundReactionIsHeldToTheWeight) {
     const char* start;  // "" calculates
     CheckInput input;
   } rows[] = {
-      {"a toe far past the weight", [](DesignCase& b) { b.Set荷重地盤反力(0, 16, 700.0); },
+      {"a toe far past the weight", [](DesignCase& b) { b.Set荷重地盤反力(地盤反力項目::前端強度, 16, 700.0); },
        "地盤反力（常時）の反力（①） 700.000 kN/m2 が大きすぎます！（合力≦鉛直荷重 ", {"荷重地盤反力", 0, 16}},
-      {"the far end ten times over", [](DesignCase& b) { b.Set荷重地盤反力(1, 16, 600.0); },
+      {"the far end ten times over", [](DesignCase& b) { b.Set荷重地盤反力(地盤反力項目::後端強度, 16, 600.0); },
        "地盤反力（常時）の反力（②） 600.000 kN/m2 が大きすぎます！（合力≦鉛直荷重 ", {"荷重地盤反力", 1, 16}},
       // Twice the load (a cap as heavy as the block and its fill): 168 ->
       // 84 over 5.0 m, 630 kN/m against some 318 (317 under the
       // limit-state weights), 1.98 times; 180 -> 90, 675 kN/m, 2.1 times.
-      {"the reaction of a cap as heavy as the block", [](DesignCase& b) { b.Set荷重地盤反力(0, 16, 168.0), b.Set荷重地盤反力(1, 16, 84.0); },
+      {"the reaction of a cap as heavy as the block", [](DesignCase& b) { b.Set荷重地盤反力(地盤反力項目::前端強度, 16, 168.0), b.Set荷重地盤反力(地盤反力項目::後端強度, 16, 84.0); },
        "", {}},
-      {"a reaction past twice the load", [](DesignCase& b) { b.Set荷重地盤反力(0, 16, 180.0), b.Set荷重地盤反力(1, 16, 90.0); },
+      {"a reaction past twice the load", [](DesignCase& b) { b.Set荷重地盤反力(地盤反力項目::前端強度, 16, 180.0), b.Set荷重地盤反力(地盤反力項目::後端強度, 16, 90.0); },
        "地盤反力（常時）の反力（①） 180.000 kN/m2 が大きすぎます！（合力≦鉛直荷重 ", {"荷重地盤反力", 0, 16}},
   };
   for (const auto& r : rows)

@@ -55,10 +55,10 @@ std::string NameOf(int item) {
   return item < 100 ? DesignCase::DimensionName(item) : "吊筋(" + std::to_string(item - 100) + ")";
 }
 
-double Get(DesignCase& b, int item) { return item < 100 ? b.寸法(item) : b.吊筋入力(item - 100); }
+double Get(DesignCase& b, int item) { return item < 100 ? b.寸法(static_cast<寸法項目>(item)) : b.吊筋入力(static_cast<吊筋項目>(item - 100)); }
 void Put(DesignCase& b, int item, double v) {
-  if (item < 100) b.Set寸法(item, v);
-  else b.Set吊筋(item - 100, v);
+  if (item < 100) b.Set寸法(static_cast<寸法項目>(item), v);
+  else b.Set吊筋(static_cast<吊筋項目>(item - 100), v);
 }
 
 // The place of the counterfort's top length in kInputs and in a snapshot.
@@ -155,8 +155,8 @@ const Example kExamples[] = {
        WholeCaseFixture::BuildWholeCase();
        DesignCase& b = Session::CurrentCase();
        b.Set形状種類(2);
-       b.Set寸法(10, 0.6);
-       b.Set寸法(11, 1.0);
+       b.Set寸法(寸法項目::前壁水平距離, 0.6);
+       b.Set寸法(寸法項目::前壁鉛直部高, 1.0);
      },
      {0, 1, 2, 4, 5, 10, 11, 12, 13, 16, 17, 102}},
     {"allowable worked example, no footing",
@@ -203,7 +203,7 @@ TEST_F(CaseSlip, EverySlipOfOneDimensionIsRefusedAndNamed) {
           EXPECT_TRUE(written);
           if (in.item == 14 && Block().形状種類() <= 1) {
             EXPECT_EQ(texts, std::vector<std::string>{kLengthened});
-            before[kTopLength] = Block().寸法(13);  // the top length takes the haunch
+            before[kTopLength] = Block().寸法(寸法項目::ハンチ厚);  // the top length takes the haunch
           } else if (in.item == 10) {
             EXPECT_EQ(texts, std::vector<std::string>{kRunWarning});
           } else {
@@ -240,12 +240,12 @@ TEST_F(CaseSlip, AHaunchInMillimetresLeavesTheCounterfortLengthsAsEntered) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.sh);
     Fresh([&] { MakeValidCase({0, 0, 1, 0}); });
-    Block().Set寸法(13, r.sh);
+    Block().Set寸法(寸法項目::ハンチ厚, r.sh);
     changes.TakeReference(Block());
     EXPECT_FALSE(Calculate());
     EXPECT_EQ(Texts(), std::vector<std::string>{r.message});
-    EXPECT_EQ(Block().寸法(14), 0.5);
-    EXPECT_EQ(Block().寸法(15), 0.5);
+    EXPECT_EQ(Block().寸法(寸法項目::扶壁頂長さ), 0.5);
+    EXPECT_EQ(Block().寸法(寸法項目::扶壁背面高さ), 0.5);
     EXPECT_FALSE(changes.Modified(Block()));
   }
 }
@@ -289,8 +289,8 @@ TEST_F(CaseSlip, EveryShapeIsCheckedFromTheFootToTheTopOfItsMembers) {
   for (std::int16_t shape = 0; shape <= 3; ++shape) {
     for (std::int16_t method = 0; method <= 1; ++method) {
       Fresh([&] { MakeValidCase({shape, 0, 1, method}); });
-      const double wallTop = Block().寸法(1) - Block().寸法(2);
-      const double counterfortTop = shape == 2 ? Block().傾斜前壁外形(傾斜前壁外形項目::扶壁天端高) - Block().寸法(2) : wallTop;
+      const double wallTop = Block().寸法(寸法項目::全高さ) - Block().寸法(寸法項目::底版厚);
+      const double counterfortTop = shape == 2 ? Block().傾斜前壁外形(傾斜前壁外形項目::扶壁天端高) - Block().寸法(寸法項目::底版厚) : wallTop;
       // The inclined wall's counterfort top is computed: the message gives
       // it, and the heights typed.
       char computed[64], top[32], above[32], wallAbove[32];
@@ -345,23 +345,23 @@ TEST_F(CaseSlip, ALongBlockIsLiftedFromAHighHook) {
     SCOPED_TRACE(r.h1);
     Fresh([&] { Standard({0, 1, 1, 0}, 1); });
     DesignCase& b = Block();
-    b.Set寸法(0, 12.0);   // B
-    b.Set寸法(1, 2.5);    // H
-    b.Set寸法(4, 2.0);    // L, a base 2.5 m deep with the footing
-    b.Set寸法(7, 0.5);    // footing length
-    b.Set寸法(8, 0.4);    // footing thickness
-    b.Set寸法(16, 8.0);   // counterfort spacing
-    b.Set寸法(17, 2.0);   // overhang to a counterfort's centre: B = Bb + 2 Ba
-    b.Set形状標高(3, -1.0);
+    b.Set寸法(寸法項目::全幅, 12.0);   // B
+    b.Set寸法(寸法項目::全高さ, 2.5);    // H
+    b.Set寸法(寸法項目::奥行長, 2.0);    // L, a base 2.5 m deep with the footing
+    b.Set寸法(寸法項目::フーチング長, 0.5);    // footing length
+    b.Set寸法(寸法項目::フーチング厚, 0.4);    // footing thickness
+    b.Set寸法(寸法項目::扶壁間長, 8.0);   // counterfort spacing
+    b.Set寸法(寸法項目::張出長, 2.0);   // overhang to a counterfort's centre: B = Bb + 2 Ba
+    b.Set形状標高(形状標高項目::ブロック据付高, -1.0);
     b.Set検討前壁(1, 1.5);
-    b.Set吊筋(1, 10.0);   // b
-    b.Set吊筋(2, r.h1);
+    b.Set吊筋(吊筋項目::吊筋間隔大, 10.0);   // b
+    b.Set吊筋(吊筋項目::吊点立上り高, r.h1);
     // The reaction of this block over its 2.5 m base: the fill over the
     // heel's 1.6 m at 10 + 18 x 1.1 + 10 x 0.9 = 38.8 kN/m2 (33.8 under the
     // seismic 5), 62 (54) kN/m, and some 2.2 m2 of concrete per metre at
     // 24.5 less 10.1 over 1.4 m of its 2.5, 42 kN/m: 104 (96) kN/m.
-    b.Set荷重地盤反力(0, 16, 50.0), b.Set荷重地盤反力(1, 16, 33.0);
-    b.Set荷重地盤反力(0, 32, 46.0), b.Set荷重地盤反力(1, 32, 31.0);
+    b.Set荷重地盤反力(地盤反力項目::前端強度, 16, 50.0), b.Set荷重地盤反力(地盤反力項目::後端強度, 16, 33.0);
+    b.Set荷重地盤反力(地盤反力項目::前端強度, 32, 46.0), b.Set荷重地盤反力(地盤反力項目::後端強度, 32, 31.0);
     const std::string refusal = r.refusal == nullptr ? "" : r.refusal;
     if (refusal.empty() || refusal.back() != '*') {
       ExpectCalculatedOrRefused(refusal);
@@ -399,10 +399,10 @@ TEST_F(CaseSlip, ALongBlockIsLiftedFromAHighHook) {
 TEST_F(CaseSlip, EverySlipOfALoadIsRefusedByItself) {
   using Edit = std::function<void(DesignCase&)>;
   const Edit realReaction = [](DesignCase& b) {
-    for (std::int32_t key : {16, 32, 64}) b.Set荷重地盤反力(0, key, 100.0), b.Set荷重地盤反力(1, key, 28.0);
+    for (std::int32_t key : {16, 32, 64}) b.Set荷重地盤反力(地盤反力項目::前端強度, key, 100.0), b.Set荷重地盤反力(地盤反力項目::後端強度, key, 28.0);
   };
   const Edit lightHeel = [](DesignCase& b) {
-    for (std::int32_t key : {16, 32, 64}) b.Set荷重地盤反力(0, key, 110.0), b.Set荷重地盤反力(1, key, 18.0);
+    for (std::int32_t key : {16, 32, 64}) b.Set荷重地盤反力(地盤反力項目::前端強度, key, 110.0), b.Set荷重地盤反力(地盤反力項目::後端強度, key, 18.0);
   };
   const struct {
     const char* what;
@@ -442,44 +442,44 @@ TEST_F(CaseSlip, EverySlipOfALoadIsRefusedByItself) {
       {"the seismic surcharge ten times over", 0, [](DesignCase& b) { b.Set上載荷重(32, 50.0); },
        "上載荷重（地震時） 50.000 kN/m2 が大きすぎます！（上載荷重（常時） = 10.00 kN/m2 以下）", {"上載荷重", 32}},
       {"the seismic surcharge the whole normal one", 0, [](DesignCase& b) { b.Set上載荷重(32, 10.0); }, "", {}},
-      {"the fill with its sign dropped", 0, [](DesignCase& b) { b.Set形状標高(1, -1.5); },
+      {"the fill with its sign dropped", 0, [](DesignCase& b) { b.Set形状標高(形状標高項目::盛土高, -1.5); },
        "盛土高 -1.500 m が土圧荷重の上端の標高と合いません！（土圧荷重（常時）の標高（①） 1.500 m±0.05m = 1.450～1.550 m）",
        {"形状標高", 1}},
-      {"the fill a tenth", 0, [](DesignCase& b) { b.Set形状標高(1, 0.15); },
+      {"the fill a tenth", 0, [](DesignCase& b) { b.Set形状標高(形状標高項目::盛土高, 0.15); },
        "盛土高 0.150 m が土圧荷重の上端の標高と合いません！（土圧荷重（常時）の標高（①） 1.500 m±0.05m = 1.450～1.550 m）",
        {"形状標高", 1}},
       {"the earth pressure's top typed wrongly", 0, [](DesignCase& b) { b.Set荷重土圧(0, 1, 1.0); },
        "土圧荷重（常時）の標高（①） 1.000 m が盛土高と合いません！（盛土高 1.500 m±0.05m = 1.450～1.550 m）",
        {"荷重土圧", 0, 1}},
-      {"the fill 5 cm below the top", 0, [](DesignCase& b) { b.Set形状標高(1, 1.45); }, "", {}},
+      {"the fill 5 cm below the top", 0, [](DesignCase& b) { b.Set形状標高(形状標高項目::盛土高, 1.45); }, "", {}},
       {"a real reaction", 0, realReaction, "", {}},
-      {"the toe a tenth", 0, [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(0, 16, 10.0); },
+      {"the toe a tenth", 0, [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(地盤反力項目::前端強度, 16, 10.0); },
        "地盤反力（常時）の反力（①） 10.000 kN/m2 が小さすぎます！（合力≧鉛直荷重 *", {"荷重地盤反力", 0, 16}},
-      {"the toe typed 0", 0, [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(0, 16, 0.0); },
+      {"the toe typed 0", 0, [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(地盤反力項目::前端強度, 16, 0.0); },
        "地盤反力（常時）の反力（①） 0.000 kN/m2 が小さすぎます！（合力≧鉛直荷重 *", {"荷重地盤反力", 0, 16}},
-      {"the seismic toe typed 0", 0, [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(0, 32, 0.0); },
+      {"the seismic toe typed 0", 0, [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(地盤反力項目::前端強度, 32, 0.0); },
        "地盤反力（地震時）の反力（①） 0.000 kN/m2 が小さすぎます！（合力≧鉛直荷重 *", {"荷重地盤反力", 0, 32}},
       {"both points in tf/m2", 0,
-       [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(0, 16, 10.2), b.Set荷重地盤反力(1, 16, 2.86); },
+       [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(地盤反力項目::前端強度, 16, 10.2), b.Set荷重地盤反力(地盤反力項目::後端強度, 16, 2.86); },
        "地盤反力（常時）の反力（①） 10.200 kN/m2 が小さすぎます！（合力≧鉛直荷重 *", {"荷重地盤反力", 0, 16}},
       {"both seismic points in tf/m2", 0,
-       [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(0, 32, 10.2), b.Set荷重地盤反力(1, 32, 2.86); },
+       [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(地盤反力項目::前端強度, 32, 10.2), b.Set荷重地盤反力(地盤反力項目::後端強度, 32, 2.86); },
        "地盤反力（地震時）の反力（①） 10.200 kN/m2 が小さすぎます！（合力≧鉛直荷重 *", {"荷重地盤反力", 0, 32}},
       {"the toe typed 0 under a uniform reaction", 0,
-       [](DesignCase& b) { b.Set荷重地盤反力(0, 16, 0.0), b.Set荷重地盤反力(1, 16, 64.0); },
+       [](DesignCase& b) { b.Set荷重地盤反力(地盤反力項目::前端強度, 16, 0.0), b.Set荷重地盤反力(地盤反力項目::後端強度, 16, 64.0); },
        "地盤反力（常時）の反力（①） 0.000 kN/m2 が小さすぎます！（合力≧鉛直荷重 *", {"荷重地盤反力", 0, 16}},
       {"a real reaction with a light heel", 0, lightHeel, "", {}},
-      {"the heel ten times over", 0, [&](DesignCase& b) { lightHeel(b), b.Set荷重地盤反力(1, 16, 180.0); },
+      {"the heel ten times over", 0, [&](DesignCase& b) { lightHeel(b), b.Set荷重地盤反力(地盤反力項目::後端強度, 16, 180.0); },
        "地盤反力（常時）の反力（②） 180.000 kN/m2 が大きすぎます！（合力≦鉛直荷重 *", {"荷重地盤反力", 1, 16}},
-      {"the seismic heel ten times over", 0, [&](DesignCase& b) { lightHeel(b), b.Set荷重地盤反力(1, 32, 180.0); },
+      {"the seismic heel ten times over", 0, [&](DesignCase& b) { lightHeel(b), b.Set荷重地盤反力(地盤反力項目::後端強度, 32, 180.0); },
        "地盤反力（地震時）の反力（②） 180.000 kN/m2 が大きすぎます！（合力≦鉛直荷重 *", {"荷重地盤反力", 1, 32}},
       {"both points a tenth", 0,
-       [&](DesignCase& b) { lightHeel(b), b.Set荷重地盤反力(0, 16, 11.0), b.Set荷重地盤反力(1, 16, 1.8); },
+       [&](DesignCase& b) { lightHeel(b), b.Set荷重地盤反力(地盤反力項目::前端強度, 16, 11.0), b.Set荷重地盤反力(地盤反力項目::後端強度, 16, 1.8); },
        "地盤反力（常時）の反力（①） 11.000 kN/m2 が小さすぎます！（合力≧鉛直荷重 *", {"荷重地盤反力", 0, 16}},
       {"a reaction 0.57 times the load", 0,
-       [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(0, 16, 40.0), b.Set荷重地盤反力(1, 16, 33.0); }, "", {}},
+       [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(地盤反力項目::前端強度, 16, 40.0), b.Set荷重地盤反力(地盤反力項目::後端強度, 16, 33.0); }, "", {}},
       {"a reaction 0.52 times the load", 0,
-       [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(0, 16, 36.0), b.Set荷重地盤反力(1, 16, 30.0); },
+       [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(地盤反力項目::前端強度, 16, 36.0), b.Set荷重地盤反力(地盤反力項目::後端強度, 16, 30.0); },
        "地盤反力（常時）の反力（①） 36.000 kN/m2 が小さすぎます！（合力≧鉛直荷重 *", {"荷重地盤反力", 0, 16}},
   };
   for (std::int16_t method : {0, 1})
@@ -515,8 +515,8 @@ TEST_F(CaseSlip, EverySlipOfALoadIsRefusedByItself) {
 // 0 + 28 over the base's 5.0 m, (0 + 28) / 2 x 5.0 = 70 kN/m.
 TEST_F(CaseSlip, TheReactionsRefusalSaysTheResultant) {
   Fresh([&] { Standard({0, 0, 1, 0}); });
-  Block().Set荷重地盤反力(0, 16, 0.0);
-  Block().Set荷重地盤反力(1, 16, 28.0);
+  Block().Set荷重地盤反力(地盤反力項目::前端強度, 16, 0.0);
+  Block().Set荷重地盤反力(地盤反力項目::後端強度, 16, 28.0);
   EXPECT_FALSE(Calculate());
   ASSERT_EQ(Texts().size(), 1u);
   EXPECT_NE(Texts()[0].find("鉛直荷重 "), std::string::npos) << Texts()[0];
@@ -543,34 +543,34 @@ TEST_F(CaseSlip, EachDimensionIsHeldToTheBlockAndTheSlipNamed) {
     std::string refusal;  // empty: calculated
     CheckInput input;
   } rows[] = {
-      {"the wall at half the height", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(5, 2.5); },
+      {"the wall at half the height", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(寸法項目::前壁厚, 2.5); },
        "前壁厚Tz 2.500 m が全高さHに対して大きすぎます！（全高さH×0.5 = 2.500 m 未満）", {"寸法", 5}},
-      {"the wall ten times over in a deep block", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(4, 6.0), b.Set寸法(5, 4.0); },
+      {"the wall ten times over in a deep block", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(寸法項目::奥行長, 6.0), b.Set寸法(寸法項目::前壁厚, 4.0); },
        "前壁厚Tz 4.000 m が全高さHに対して大きすぎます！（全高さH×0.5 = 2.500 m 未満）", {"寸法", 5}},
-      {"a block 6 m deep", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(4, 6.0); }, "", {}},
-      {"the wall just thinner than half the height", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(5, 2.45); }, "", {}},
-      {"the footing just thinner than half the height", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(8, 2.45); }, "", {}},
-      {"a lean of 1:0.5", {2, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(10, 2.0); }, "", {}},
-      {"the footing at half the height", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(8, 2.5); },
+      {"a block 6 m deep", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(寸法項目::奥行長, 6.0); }, "", {}},
+      {"the wall just thinner than half the height", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(寸法項目::前壁厚, 2.45); }, "", {}},
+      {"the footing just thinner than half the height", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(寸法項目::フーチング厚, 2.45); }, "", {}},
+      {"a lean of 1:0.5", {2, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(寸法項目::前壁水平距離, 2.0); }, "", {}},
+      {"the footing at half the height", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(寸法項目::フーチング厚, 2.5); },
        "フーチング厚Ha 2.500 m が全高さHに対して大きすぎます！（全高さH×0.5 = 2.500 m 未満）", {"寸法", 8}},
-      {"the footing ten times over", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(8, 5.0); },
+      {"the footing ten times over", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(寸法項目::フーチング厚, 5.0); },
        "フーチング厚Ha 5.000 m が全高さHに対して大きすぎます！（全高さH = 5.000 m 未満）", {"寸法", 8}},
-      {"a lean past 1:0.5", {2, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(10, 2.1); },
+      {"a lean past 1:0.5", {2, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(寸法項目::前壁水平距離, 2.1); },
        "前壁水平距離Lz 2.100 m が前壁の傾斜部の高さに対して大きすぎます！（(全高さH－前壁鉛直部高Ha)×0.5 = 2.000 m 以下）",
        {"寸法", 10}},
-      {"a lean of 1:0.25", {2, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(10, 1.0); }, "", {}},
-      {"the installation level in another datum", {0, 0, 1, 0}, [](DesignCase& b) { b.Set形状標高(3, -2.4); },
+      {"a lean of 1:0.25", {2, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(寸法項目::前壁水平距離, 1.0); }, "", {}},
+      {"the installation level in another datum", {0, 0, 1, 0}, [](DesignCase& b) { b.Set形状標高(形状標高項目::ブロック据付高, -2.4); },
        "ﾌﾞﾛｯｸ据付高 -2.400 m が天端高・全高さHと合いません！（天端高－全高さH = -3.500 m 以下）", {"形状標高", 3}},
-      {"the installation level ten times over", {0, 0, 1, 0}, [](DesignCase& b) { b.Set形状標高(3, -35.0); },
+      {"the installation level ten times over", {0, 0, 1, 0}, [](DesignCase& b) { b.Set形状標高(形状標高項目::ブロック据付高, -35.0); },
        "ﾌﾞﾛｯｸ据付高 -35.000 m が天端高・全高さHと合いません！（天端高－全高さH－3m = -6.500 m 以上）",
        {"形状標高", 3}},
       // A crown the fill does not bear out is the crown's.
       {"the crown alone below the block", {0, 0, 1, 0},
-       [](DesignCase& b) { b.Set形状標高(0, 0.9); },
+       [](DesignCase& b) { b.Set形状標高(形状標高項目::天端高, 0.9); },
        "天端高 0.900 m がブロックの天端より低くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH = 1.500 m 以上）", {"形状標高", 0}},
-      {"the depth a tenth", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(4, 0.4); },
+      {"the depth a tenth", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(寸法項目::奥行長, 0.4); },
        "奥行長L 0.400 m が前壁厚Tzに対して小さすぎます！（前壁厚Tz = 0.400 m を超える値）", {"寸法", 4}},
-      {"the depth too short for the haunch", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(4, 0.55); },
+      {"the depth too short for the haunch", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(寸法項目::奥行長, 0.55); },
        "奥行長L 0.550 m が前壁厚Tz・ハンチ厚Shに対して小さすぎます！（前壁厚Tz＋ハンチ厚Sh = 0.600 m を超える値）",
        {"寸法", 4}},
   };
@@ -600,7 +600,7 @@ TEST_F(CaseSlip, TheSlingsHangWithinSixtyDegreesOfTheVertical) {
     Fresh([&] { Standard({0, 0, 1, method}); });
     EXPECT_TRUE(Calculate());
     Fresh([&] { Standard({0, 0, 1, method}); });
-    Block().Set吊筋(2, 0.15);
+    Block().Set吊筋(吊筋項目::吊点立上り高, 0.15);
     EXPECT_FALSE(Calculate());
     ASSERT_EQ(Texts().size(), 1u);
     const std::string m = Texts()[0];
@@ -619,10 +619,10 @@ TEST_F(CaseSlip, TheSlingsHangWithinSixtyDegreesOfTheVertical) {
     EXPECT_EQ(Block().Refusal().input.index1, 2);
     // The least height found calculates; a centimetre less does not.
     Fresh([&] { Standard({0, 0, 1, method}); });
-    Block().Set吊筋(2, h1);
+    Block().Set吊筋(吊筋項目::吊点立上り高, h1);
     EXPECT_TRUE(Calculate()) << (Texts().empty() ? "" : Texts().front());
     Fresh([&] { Standard({0, 0, 1, method}); });
-    Block().Set吊筋(2, h1 - 0.01);
+    Block().Set吊筋(吊筋項目::吊点立上り高, h1 - 0.01);
     EXPECT_FALSE(Calculate());
   }
 }
@@ -641,7 +641,7 @@ TEST_F(CaseSlip, TheInclinedWallsSlingsAreJudgedOverTheHeightsTheChapterPrints) 
       const double h1 = cm / 100.0;
       SCOPED_TRACE(testing::Message() << "method " << method << " h1 " << h1);
       Fresh([&] { Standard({2, 0, 1, method}); });
-      Block().Set吊筋(2, h1);
+      Block().Set吊筋(吊筋項目::吊点立上り高, h1);
       const HangingBarChapter::HangingBarDesign d = HangingBarChapter::Design(Block(), nullptr, nullptr);
       ASSERT_GT(d.h3, h1 + 0.5);  // the bars well below the counterfort's top
       EXPECT_DOUBLE_EQ(d.h3, d.h);
@@ -669,27 +669,27 @@ TEST_F(CaseSlip, WhatTheCaseDoesNotReadStopsNothing) {
     const char* refusal;  // nullptr: calculated
   } rows[] = {
       {"uplift, seismic pattern", {0, 0, 1, 0},
-       [](DesignCase& b) { b.Set揚圧力考慮(true), b.Set荷重揚圧力(0, 200000), b.Set荷重揚圧力(1, 1E6); }, nullptr},
-      {"uplift not taken", {0, 0, 2, 0}, [](DesignCase& b) { b.Set荷重揚圧力(0, 200000); }, nullptr},
-      {"uplift taken", {0, 0, 2, 0}, [](DesignCase& b) { b.Set揚圧力考慮(true), b.Set荷重揚圧力(0, 200000); },
+       [](DesignCase& b) { b.Set揚圧力考慮(true), b.Set荷重揚圧力(揚圧力項目::揚圧力強度, 200000), b.Set荷重揚圧力(揚圧力項目::フーチングからの距離, 1E6); }, nullptr},
+      {"uplift not taken", {0, 0, 2, 0}, [](DesignCase& b) { b.Set荷重揚圧力(揚圧力項目::揚圧力強度, 200000); }, nullptr},
+      {"uplift taken", {0, 0, 2, 0}, [](DesignCase& b) { b.Set揚圧力考慮(true), b.Set荷重揚圧力(揚圧力項目::揚圧力強度, 200000); },
        "負の揚圧力強度 200000.000 kN/m2 は範囲外です（0～1000）。"},
       {"allowable-stress uplift, limit-state method", {0, 0, 2, 1},
-       [](DesignCase& b) { b.Set揚圧力考慮(true), b.Set荷重揚圧力(0, 200000), b.Set荷重揚圧力(1, 1E6); }, nullptr},
+       [](DesignCase& b) { b.Set揚圧力考慮(true), b.Set荷重揚圧力(揚圧力項目::揚圧力強度, 200000), b.Set荷重揚圧力(揚圧力項目::フーチングからの距離, 1E6); }, nullptr},
       {"limit-state uplift, allowable stress method", {0, 0, 1, 0},
-       [](DesignCase& b) { b.Set限界状態揚圧力考慮(true), b.Set限界状態荷重揚圧力(0, 200000); }, nullptr},
+       [](DesignCase& b) { b.Set限界状態揚圧力考慮(true), b.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 200000); }, nullptr},
       {"limit-state uplift taken", {0, 0, 1, 1},
-       [](DesignCase& b) { b.Set限界状態揚圧力考慮(true), b.Set限界状態荷重揚圧力(0, 200000); },
+       [](DesignCase& b) { b.Set限界状態揚圧力考慮(true), b.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 200000); },
        "負の揚圧力(限界)強度 200000.000 kN/m2 は範囲外です（0～1000）。"},
-      {"the fourth tide, which no field shows", {0, 0, 1, 0}, [](DesignCase& b) { b.Set潮位(3, 1E300); }, nullptr},
+      {"the fourth tide, which no field shows", {0, 0, 1, 0}, [](DesignCase& b) { b.Set潮位(潮位項目::第4潮位, 1E300); }, nullptr},
       {"the pull-back surcharge, seismic pattern", {0, 0, 1, 0}, [](DesignCase& b) { b.Set上載荷重(64, 1E300); },
        nullptr},
       {"the seismic surcharge, pull-back pattern", {0, 0, 2, 0}, [](DesignCase& b) { b.Set上載荷重(32, 1E300); },
        nullptr},
       {"the pull-back reaction, seismic pattern", {0, 0, 1, 0},
-       [](DesignCase& b) { b.Set荷重地盤反力(0, 64, 1E300); }, nullptr},
-      {"the seismic reaction", {0, 0, 1, 0}, [](DesignCase& b) { b.Set荷重地盤反力(0, 32, 1E300); },
+       [](DesignCase& b) { b.Set荷重地盤反力(地盤反力項目::前端強度, 64, 1E300); }, nullptr},
+      {"the seismic reaction", {0, 0, 1, 0}, [](DesignCase& b) { b.Set荷重地盤反力(地盤反力項目::前端強度, 32, 1E300); },
        "地盤反力（地震時）の反力（①） 1e+300 kN/m2 は範囲外です（0～1000）。"},
-      {"the width of a trapezoidal reaction", {0, 0, 1, 0}, [](DesignCase& b) { b.Set荷重地盤反力(2, 16, 1E300); },
+      {"the width of a trapezoidal reaction", {0, 0, 1, 0}, [](DesignCase& b) { b.Set荷重地盤反力(地盤反力項目::接地長, 16, 1E300); },
        nullptr},
       {"second residual water, normal case only", {0, 0, 0, 0},
        [](DesignCase& b) { b.Set荷重残留水圧(0, 2, 1E6), b.Set荷重残留水圧(1, 256, 1E300); }, nullptr},
@@ -704,33 +704,33 @@ TEST_F(CaseSlip, WhatTheCaseDoesNotReadStopsNothing) {
       {"a limit-state footing bar without a footing", {3, 0, 1, 1},
        [](DesignCase&) { Session::CurrentCase().FootingBarKind1 = 13, Session::CurrentCase().FootingBarPitch = 1E300; }, nullptr},
       {"the traction level without a traction", {0, 0, 1, 0}, [](DesignCase& b) { b.Setけん引位置(1E6); }, nullptr},
-      {"the inclined wall's run under a vertical wall", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(10, 1E300); },
+      {"the inclined wall's run under a vertical wall", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(寸法項目::前壁水平距離, 1E300); },
        nullptr},
       {"the counterfort top length of an inclined wall, allowable stress method", {2, 0, 1, 0},
-       [](DesignCase& b) { b.Set寸法(14, 1E300), b.Set寸法(15, -5); }, nullptr},
+       [](DesignCase& b) { b.Set寸法(寸法項目::扶壁頂長さ, 1E300), b.Set寸法(寸法項目::扶壁背面高さ, -5); }, nullptr},
       // The limit-state counterfort chapter prints the lengths of the
       // sloping back edge from it on every shape.
       {"the counterfort top length of an inclined wall, limit-state method", {2, 0, 1, 1},
-       [](DesignCase& b) { b.Set寸法(14, 5.0); }, "扶壁頂長さLf 5.000 m が奥行長L－前壁厚Tzに対して大きすぎます！（奥行長L－前壁厚Tz = 3.600 m 以下）"},
-      {"the spacing of one counterfort", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(16, -5), b.Set寸法(17, 1E6); },
+       [](DesignCase& b) { b.Set寸法(寸法項目::扶壁頂長さ, 5.0); }, "扶壁頂長さLf 5.000 m が奥行長L－前壁厚Tzに対して大きすぎます！（奥行長L－前壁厚Tz = 3.600 m 以下）"},
+      {"the spacing of one counterfort", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(寸法項目::扶壁間長, -5), b.Set寸法(寸法項目::張出長, 1E6); },
        nullptr},
       {"hanging bars left out", {0, 0, 1, 0},
        [](DesignCase& b) {
-         b.Set吊筋(2, 0);
-         for (int i : {0, 1, 3}) b.Set吊筋(i, -1E300);
+         b.Set吊筋(吊筋項目::吊点立上り高, 0);
+         for (int i : {0, 1, 3}) b.Set吊筋(static_cast<吊筋項目>(i), -1E300);
          b.Set吊筋k(1E300);
        },
        nullptr},
       {"backfill layers B and C not taken", {0, 0, 1, 0},
        [](DesignCase& b) {
-         for (int i = 6; i <= 11; ++i) b.Set単重(i, 1E300);
+         for (int i = 6; i <= 11; ++i) b.Set単重(static_cast<単重項目>(i), 1E300);
        },
        nullptr},
-      {"the bar spacing Cφ, allowable stress method", {0, 0, 1, 0}, [](DesignCase& b) { b.Setかぶり(10, 1E300); },
+      {"the bar spacing Cφ, allowable stress method", {0, 0, 1, 0}, [](DesignCase& b) { b.Setかぶり(かぶり項目::扶壁中心間隔, 1E300); },
        nullptr},
       {"the footing's surface chloride without a footing", {3, 0, 1, 1},
-       [](DesignCase& b) { b.Set示方Sw(1), b.SetC0(4, 1E300); }, nullptr},
-      {"the footing's surface chloride", {0, 0, 1, 1}, [](DesignCase& b) { b.Set示方Sw(1), b.SetC0(4, 1E300); },
+       [](DesignCase& b) { b.Set示方Sw(1), b.SetC0(C0項目::フーチング, 1E300); }, nullptr},
+      {"the footing's surface chloride", {0, 0, 1, 1}, [](DesignCase& b) { b.Set示方Sw(1), b.SetC0(C0項目::フーチング, 1E300); },
        "塩化物イオン濃度C0（フーチング） 1e+300 kg/m3 は範囲外です（0～30）。"},
   };
   for (const auto& r : rows) {

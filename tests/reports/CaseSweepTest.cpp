@@ -194,7 +194,7 @@ bool WrittenAsHeld(DesignCase& b, const CheckInput& in) {
     return true;
   if (in.member == "寸法" && in.index1 == 16 && b.NCounterfort() == 0 && b.吊筋数() != 0) return true;
   return in.member == "荷重地盤反力" && in.index1 == 2 && b.設計手法() != 0 &&
-         b.荷重地盤反力(1, in.index2) > Numerics::NoValue;
+         b.荷重地盤反力(地盤反力項目::後端強度, in.index2) > Numerics::NoValue;
 }
 
 // A slip that meets none of the outcomes, as the sweep prints it.

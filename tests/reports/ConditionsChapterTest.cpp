@@ -103,7 +103,7 @@ TEST_F(ConditionsChapterTest, LevelsWithTheirSign) {
   const Row rows[] = {{3.5, "01    +3.500"}, {-2.0, "01    -2.000"}, {0.0, "01     0.000"}, {123.25, "01  +123.250"}};
   for (const Row& r : rows) {
     MakeValidCase();
-    Block().Set形状標高(0, r.level);
+    Block().Set形状標高(形状標高項目::天端高, r.level);
     const auto after = LinesAfter(Write(), "$0  VT_101.PFM");
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after[0], r.line);
@@ -113,11 +113,11 @@ TEST_F(ConditionsChapterTest, LevelsWithTheirSign) {
 TEST_F(ConditionsChapterTest, AllowableStressSectionAndCovers) {
   MakeValidCase({0, 0, 1, 0});
   const double allowable[7] = {24.0, 9.0, 0.39, 1.6, 180.0, 140.0, 80.0};
-  for (int i = 0; i < 7; ++i) Block().Set許容応力度(i, allowable[i]);
-  Block().Set鉄筋Type(0, "SD345");
-  Block().Set鉄筋Type(1, "SR235");
+  for (int i = 0; i < 7; ++i) Block().Set許容応力度(static_cast<許容応力度項目>(i), allowable[i]);
+  Block().Set鉄筋Type(鉄筋種類項目::主鉄筋, "SD345");
+  Block().Set鉄筋Type(鉄筋種類項目::吊鉄筋, "SR235");
   const double covers[12] = {7, 9, 6, 8, 10, 11, 12, 13, 5, 14, 0, 0};
-  for (int i = 0; i < 12; ++i) Block().Setかぶり(i, covers[i]);
+  for (int i = 0; i < 12; ++i) Block().Setかぶり(static_cast<かぶり項目>(i), covers[i]);
   const auto lines = Write();
   EXPECT_FALSE(HasLine(lines, "$M1 材料の特性値"));
   EXPECT_FALSE(HasLine(lines, "$M1 安全係数"));
@@ -188,7 +188,7 @@ TEST_F(ConditionsChapterTest, UnitWeightsOfEveryLayerInUse) {
     Block().FileNew();
     MakeValidCase({0, 0, 1, r.method});
     const double weights[12] = {23.0, 24.5, 10.1, 18.0, 10.0, 20.0, 18.5, 9.5, 19.5, 17.0, 8.0, 18.25};
-    for (int i = 0; i < 12; ++i) Block().Set単重(i, weights[i]);
+    for (int i = 0; i < 12; ++i) Block().Set単重(static_cast<単重項目>(i), weights[i]);
     Block().SetGnBaseSlab(r.full);
     Block().Set土圧B層(r.b);
     Block().Set土圧C層(r.c);
@@ -210,14 +210,14 @@ TEST_F(ConditionsChapterTest, GradeNamesWithoutTheirBlanks) {
   for (std::int16_t method : {0, 1}) {
     SCOPED_TRACE(method);
     MakeValidCase({0, 0, 1, method});
-    Block().Set鉄筋Type(0, "SD345 ");
-    Block().Set鉄筋Type(1, " SR235");
-    Block().SetSTnm(0, "\tSD390\u3000");
-    Block().SetSTnm(1, "  ＳＳ４００ ");
-    EXPECT_EQ(Block().鉄筋Type(0), "SD345");
-    EXPECT_EQ(Block().鉄筋Type(1), "SR235");
-    EXPECT_EQ(Block().STnm(0), "SD390");
-    EXPECT_EQ(Block().STnm(1), "ＳＳ４００");
+    Block().Set鉄筋Type(鉄筋種類項目::主鉄筋, "SD345 ");
+    Block().Set鉄筋Type(鉄筋種類項目::吊鉄筋, " SR235");
+    Block().SetSTnm(鉄筋種類項目::主鉄筋, "\tSD390\u3000");
+    Block().SetSTnm(鉄筋種類項目::吊鉄筋, "  ＳＳ４００ ");
+    EXPECT_EQ(Block().鉄筋Type(鉄筋種類項目::主鉄筋), "SD345");
+    EXPECT_EQ(Block().鉄筋Type(鉄筋種類項目::吊鉄筋), "SR235");
+    EXPECT_EQ(Block().STnm(鉄筋種類項目::主鉄筋), "SD390");
+    EXPECT_EQ(Block().STnm(鉄筋種類項目::吊鉄筋), "ＳＳ４００");
     const auto lines = Write();
     if (method == 0) {
       EXPECT_TRUE(HasLine(lines, "008 SD345"));
@@ -244,18 +244,18 @@ TEST_F(ConditionsChapterTest, AGradeOfAFileIsReadAsItsCode) {
     // The report of the case saved with grades, opened again and calculated.
     const auto reportOf = [&](const char* main, const char* hanging) {
       MakeValidCase({0, 0, 1, method});
-      Block().Set鉄筋Type(0, main);
-      Block().Set鉄筋Type(1, hanging);
-      Block().SetSTnm(0, main);
-      Block().SetSTnm(1, hanging);
+      Block().Set鉄筋Type(鉄筋種類項目::主鉄筋, main);
+      Block().Set鉄筋Type(鉄筋種類項目::吊鉄筋, hanging);
+      Block().SetSTnm(鉄筋種類項目::主鉄筋, main);
+      Block().SetSTnm(鉄筋種類項目::吊鉄筋, hanging);
       ChangeTracking changes;
       std::string saved = path;
       EXPECT_TRUE(SaveDataFile(Block(), changes, saved, TextExportValuesOf(Block(), nullptr, {})));
       const std::string file = bytesOf(path);
       Block().FileNew();
       EXPECT_TRUE(LoadDataFile(Block(), changes, path));
-      EXPECT_EQ(Block().鉄筋Type(0), main);
-      EXPECT_EQ(Block().STnm(1), hanging);
+      EXPECT_EQ(Block().鉄筋Type(鉄筋種類項目::主鉄筋), main);
+      EXPECT_EQ(Block().STnm(鉄筋種類項目::吊鉄筋), hanging);
       DisownResults();
       TestReportState().writtenRevision = 0;
       const ReportRun::Outcome o = ReportRun::Calculate(Block(), TestLastRun(), TestReportState());

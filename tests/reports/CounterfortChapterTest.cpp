@@ -367,8 +367,8 @@ class CounterfortHeightPages : public CounterfortChapterTest {
     DesignCase& bi = Block();
     bi.Set検討扶壁(0, Numerics::NoValue);
     bi.Set検討扶壁(1, Numerics::NoValue);
-    bi.Set寸法(5, 0.8);
-    bi.Set寸法(14, 1.735);
+    bi.Set寸法(寸法項目::前壁厚, 0.8);
+    bi.Set寸法(寸法項目::扶壁頂長さ, 1.735);
     bi.Set設計基準仕様(1);
   }
 };
@@ -402,10 +402,10 @@ TEST_F(CounterfortChapterTest, StressVerdicts) {
     return v;
   };
   Session::CurrentCase().Installation().fourthAllowRow = 1;
-  bi.Set許容応力度(4, 11.6);
-  bi.Set許容応力度(1, 0.1);
-  bi.Set許容応力度(2, 0.09);
-  bi.Set許容応力度(3, 0.11);
+  bi.Set許容応力度(許容応力度項目::鉄筋許容引張応力度, 11.6);
+  bi.Set許容応力度(許容応力度項目::許容圧縮応力度, 0.1);
+  bi.Set許容応力度(許容応力度項目::許容せん断応力度, 0.09);
+  bi.Set許容応力度(許容応力度項目::許容付着応力度, 0.11);
   ExpectLines(Verdicts(Write()), {"223 NG", "224 NG", "225 NG", "229 NG", "253 OK", "254 OK", "255 OK", "259 OK",
                                   "283 OK", "284 OK", "285 OK", "289 OK"});
   bi.Set扶壁鉄筋本数(0, 0, 0);
@@ -459,9 +459,9 @@ TEST_F(CounterfortChapterTest, EffectiveWidthPages) {
               {"$0  2行.PFM", "$M1 扶壁の有効幅", "$0  VT_526B.PFM     VT_526.PZK", "002 300.0", "$0  VT_526C.PFM",
                "000 be1", "001 40.0", "002 30.0", "003  720.0", "004 280.0", "005 280.0"});
 
-  bi.Setかぶり(11, 120.0);  // entered by the engineer
+  bi.Setかぶり(かぶり項目::扶壁有効幅, 120.0);  // entered by the engineer
   EXPECT_FALSE(Contains(Write(), "$M1 扶壁の有効幅"));
-  bi.Setかぶり(11, 0.0);
+  bi.Setかぶり(かぶり項目::扶壁有効幅, 0.0);
   bi.SetNCounterfort(0);
   EXPECT_FALSE(Contains(Write(), "$0  2行.PFM"));
 }
@@ -506,7 +506,7 @@ TEST_F(CounterfortChapterTest, NeutralAxisSignAndTheFourthRow) {
     const char* sign;
   } cases[] = {{275.3, "024  50.00", "025 ＝"}, {100.0, "024  84.12", "025 ＞"}};
   for (const auto& c : cases) {
-    bi.Setかぶり(11, c.width);
+    bi.Setかぶり(かぶり項目::扶壁有効幅, c.width);
     const std::vector<std::string> lines = Write();
     EXPECT_TRUE(Contains(lines, c.x)) << c.width;
     EXPECT_TRUE(Contains(lines, c.sign)) << c.width;

@@ -84,10 +84,10 @@ TEST_F(FootingChapterTest, StressVerdicts) {
       {54.7, 1.3, 0.17, 0.41, {"223 NG", "224 NG", "225 NG", "227 NG"}},
   };
   for (const auto& c : cases) {
-    bi.Set許容応力度(4, c.sa);
-    bi.Set許容応力度(1, c.ca);
-    bi.Set許容応力度(2, c.ta);
-    bi.Set許容応力度(3, c.toa);
+    bi.Set許容応力度(許容応力度項目::鉄筋許容引張応力度, c.sa);
+    bi.Set許容応力度(許容応力度項目::許容圧縮応力度, c.ca);
+    bi.Set許容応力度(許容応力度項目::許容せん断応力度, c.ta);
+    bi.Set許容応力度(許容応力度項目::許容付着応力度, c.toa);
     ExpectLines(Verdicts(Write()), c.verdicts);
   }
   Session::CurrentCase().Installation().fourthAllowRow = 0;
@@ -100,7 +100,7 @@ TEST_F(FootingChapterTest, StressVerdicts) {
     const char* tau;
   } withoutBars[] = {{0.16, "225 OK"}, {0.15, "225 NG"}};
   for (const auto& c : withoutBars) {
-    bi.Set許容応力度(2, c.ta);
+    bi.Set許容応力度(許容応力度項目::許容せん断応力度, c.ta);
     const std::vector<std::string> v = Verdicts(Write());
     ASSERT_EQ(v.size(), 3u);
     EXPECT_EQ(v[0], "223 鉄筋なし");
@@ -132,7 +132,7 @@ TEST_F(FootingChapterTest, AFootingAboveRwlIsWeighedDry) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rwlAboveBase);
-    bi.Set潮位(2, bi.据付高() + c.rwlAboveBase);
+    bi.Set潮位(潮位項目::RWL, bi.据付高() + c.rwlAboveBase);
     const std::vector<std::string> lines = Write();
     std::vector<std::string> first = Between(lines, "001 ａ）常時", "$1  VT_402a.PFM      VT_402b.PZK");
     ASSERT_GE(first.size(), 12u);
@@ -186,8 +186,8 @@ TEST_F(FootingChapterTest, VariantsOfTheMomentAndStressPages) {
   // The second case with the pull-back uplift: its own page and the uplift lines.
   bi.Set検討パターン(2);
   bi.Set揚圧力考慮(true);
-  bi.Set荷重揚圧力(0, 20.0);
-  bi.Set荷重揚圧力(1, 0.0);
+  bi.Set荷重揚圧力(揚圧力項目::揚圧力強度, 20.0);
+  bi.Set荷重揚圧力(揚圧力項目::フーチングからの距離, 0.0);
   lines = Write();
   const std::vector<std::string> second = Between(lines, "$1  VT_402b.PFM      VT_402b.PZK", "$M1 曲げモーメント及びせん断力");
   ASSERT_GE(second.size(), 15u);
@@ -213,7 +213,7 @@ TEST_F(FootingChapterTest, VariantsOfTheMomentAndStressPages) {
 // the 1.0 m footing, so each reaction pair sets the two moments.
 TEST_F(FootingChapterTest, GoverningCaseSentence) {
   DesignCase& bi = Block();
-  bi.Set単重(1, bi.単重(2));
+  bi.Set単重(単重項目::鉄筋コンクリート, bi.単重(単重項目::海水));
   const struct {
     std::int16_t pattern;
     double normal, second;  // uniform reactions

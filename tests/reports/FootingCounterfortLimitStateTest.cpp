@@ -64,8 +64,8 @@ TEST_F(FootingCounterfortLimitState, FootingDesignLoadsOfTheNormalCase) {
   DesignCase& bi = Block();
   bi.Set限界状態揚圧力考慮(true);
   bi.SetFcgSsw(1);
-  bi.Set単重(1, 24.0);
-  bi.Set単重(2, 10.1);
+  bi.Set単重(単重項目::鉄筋コンクリート, 24.0);
+  bi.Set単重(単重項目::海水, 10.1);
   bi.SetGfJ(0, 0, 0.9);
   bi.SetGfH(0, 0, 1.1);
   bi.SetGfJ(1, 0, 1.0);
@@ -124,9 +124,9 @@ TEST_F(FootingCounterfortLimitState, FootingAboveRwlIsWeighedDry) {
       SCOPED_TRACE(testing::Message() << pattern << " " << c.rwl);
       Case({0, 0, pattern});
       DesignCase& bi = Block();
-      bi.Set単重(1, 24.0);
-      bi.Set単重(2, 10.1);
-      bi.Set潮位(2, bi.据付高() + c.rwl);
+      bi.Set単重(単重項目::鉄筋コンクリート, 24.0);
+      bi.Set単重(単重項目::海水, 10.1);
+      bi.Set潮位(潮位項目::RWL, bi.据付高() + c.rwl);
       const std::vector<std::string> lines = Footing();
       ASSERT_GE(lines.size(), 9u);
       for (const char* title : {"01  a) 常  時", pattern == 1 ? "01  b) 地震時" : "01  b) 引き波時"}) {
@@ -145,12 +145,12 @@ TEST_F(FootingCounterfortLimitState, FootingReactionOfThePullBackColumn) {
     SCOPED_TRACE(pattern);
     Case({0, 0, pattern});
     DesignCase& bi = Block();
-    bi.Set荷重地盤反力(0, 32, 200.0);
-    bi.Set荷重地盤反力(1, 32, 100.0);
-    bi.Set荷重地盤反力(2, 32, 1.5);
-    bi.Set荷重地盤反力(0, 64, 130.0);
-    bi.Set荷重地盤反力(1, 64, 70.0);
-    bi.Set荷重地盤反力(2, 64, 2.0);
+    bi.Set荷重地盤反力(地盤反力項目::前端強度, 32, 200.0);
+    bi.Set荷重地盤反力(地盤反力項目::後端強度, 32, 100.0);
+    bi.Set荷重地盤反力(地盤反力項目::接地長, 32, 1.5);
+    bi.Set荷重地盤反力(地盤反力項目::前端強度, 64, 130.0);
+    bi.Set荷重地盤反力(地盤反力項目::後端強度, 64, 70.0);
+    bi.Set荷重地盤反力(地盤反力項目::接地長, 64, 2.0);
     const std::vector<std::string> second =
         Between(Footing(), "$1  LG_402B.PFM      LG_402B.PZK", "$M1 設計断面力");
     const std::vector<std::string> expected = pattern == 1
@@ -276,7 +276,7 @@ TEST_F(FootingCounterfortLimitState, FootingServiceabilityPages) {
   bi.SetFcgSsw(1);
   bi.Set示方Sw(1);
   bi.SetK2007Sw(1);
-  bi.SetC0(4, 9.0);
+  bi.SetC0(C0項目::フーチング, 9.0);
   ServiceInputs(30);
   LastResults().materials.ModRatio = 8;
   Session::CurrentCase().FootingBarKind1 = 5;
@@ -346,8 +346,8 @@ TEST_F(FootingCounterfortLimitState, MemberCheckPreambleSectionNumbers) {
   bi.Set示方Sw(1);
   bi.SetK2007Sw(1);
   bi.Set設計基準仕様(0);
-  bi.SetWlim(0, 0.0035);
-  bi.SetWlim(1, 0.004);
+  bi.SetWlim(Wlim項目::下外筋, 0.0035);
+  bi.SetWlim(Wlim項目::上内筋, 0.004);
   const std::string cw = "CW_DKG17.PFM    CW_DKG17.PZK";
   const std::vector<std::string> wlim = {"$0  LG_230Wlim表.pfm", "00   0.0035", "01   0.0040"};
   auto Chloride = [](const char* number) {
@@ -385,10 +385,10 @@ TEST_F(FootingCounterfortLimitState, MemberCheckPreambleSectionNumbers) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.counterfort << " " << c.sd << " " << c.c0);
     bi.SetSdGsw(c.sd);
-    for (int i = 0; i < 6; ++i) bi.SetC0(i, 0);
-    bi.SetC0(c.counterfort ? 5 : 4, c.c0);
+    for (int i = 0; i < 6; ++i) bi.SetC0(static_cast<C0項目>(i), 0);
+    bi.SetC0(static_cast<C0項目>(c.counterfort ? 5 : 4), c.c0);
     // The chloride pages of one member do not follow the other's concentration.
-    bi.SetC0(c.counterfort ? 4 : 5, 9.0);
+    bi.SetC0(static_cast<C0項目>(c.counterfort ? 4 : 5), 9.0);
     const std::vector<std::string> lines = c.counterfort ? Counterfort() : Footing();
     std::vector<std::string> tail = Between(lines, "$M1 部材の検討", c.counterfort ? "$1  LG_531A.PFM" : "$1  LG_431A.PFM");
     ASSERT_GE(tail.size(), 14u);
@@ -450,7 +450,7 @@ TEST_F(FootingCounterfortLimitState, EffectiveWidthSectionReference) {
     Case({c.shape, 1, 1});
     DesignCase& bi = Block();
     bi.SetCounterfortBe(1);
-    bi.Setかぶり(11, 0);
+    bi.Setかぶり(かぶり項目::扶壁有効幅, 0);
     bi.Set設計基準仕様(c.standard);
     const std::vector<std::string> lines = Counterfort();
     ExpectLines(Between(lines, "$0  2行.pfm", "$0  VT_526C.PFM"),
@@ -465,7 +465,7 @@ TEST_F(FootingCounterfortLimitState, EffectiveWidthOfASlabOnOneSide) {
   Case({0, 1, 1});
   DesignCase& bi = Block();
   bi.SetCounterfortBe(0);
-  bi.Setかぶり(11, 0);
+  bi.Setかぶり(かぶり項目::扶壁有効幅, 0);
   const double terms[6] = {80, 20, 1000, 225, 200, 180};
   for (int t = 0; t < 6; ++t) LastResults().counterforts.CounterfortWidthAux[0][0][t] = terms[t];
   LastResults().counterforts.CounterfortSecGeom[0][0][4] = 180;
@@ -473,9 +473,9 @@ TEST_F(FootingCounterfortLimitState, EffectiveWidthOfASlabOnOneSide) {
   ExpectLines(Between(lines, "$0  2行.pfm", "$M1 部材の検討"),
               {"$0  2行.pfm", "$M1 扶壁の有効幅", "$0  VT_526D.PFM     VT_526.PZK", "03  200.0", "$0  VT_526E.PFM",
                "00  be1", "02  1000.0", "03  200.0", "04   80.0", "05  20.0", "06  225.0", "07  180.0", "08  180.0"});
-  bi.Setかぶり(11, 0.0001);
+  bi.Setかぶり(かぶり項目::扶壁有効幅, 0.0001);
   EXPECT_FALSE(Contains(Counterfort(), "$M1 扶壁の有効幅"));
-  bi.Setかぶり(11, 0);
+  bi.Setかぶり(かぶり項目::扶壁有効幅, 0);
   bi.SetNCounterfort(0);
   EXPECT_FALSE(Contains(Counterfort(), "$M1 扶壁の有効幅"));
 }
@@ -629,8 +629,8 @@ TEST_F(FootingCounterfortLimitState, CounterfortServiceabilityPages) {
   bi.SetSdGsw(1);
   bi.Set示方Sw(1);
   bi.SetK2007Sw(1);
-  for (int i = 0; i < 6; ++i) bi.SetC0(i, 0);
-  bi.SetC0(5, 9.0);
+  for (int i = 0; i < 6; ++i) bi.SetC0(static_cast<C0項目>(i), 0);
+  bi.SetC0(C0項目::扶壁, 9.0);
   ServiceInputs(30);
   LastResults().materials.ModRatio = 8;
   LastResults().counterforts.CounterfortM[1][0][0] = 180.25;

@@ -51,9 +51,9 @@ TEST_F(FrontWallChapterTest, WholeCaseLineByLine) {
 // land side without bars under its moment −6.143 has no σs or σc to judge.
 TEST_F(FrontWallChapterTest, StressVerdicts) {
   DesignCase& bi = Block();
-  bi.Set許容応力度(4, 19.2);
-  bi.Set許容応力度(1, 0.5);
-  bi.Set許容応力度(2, 0.10);
+  bi.Set許容応力度(許容応力度項目::鉄筋許容引張応力度, 19.2);
+  bi.Set許容応力度(許容応力度項目::許容圧縮応力度, 0.5);
+  bi.Set許容応力度(許容応力度項目::許容せん断応力度, 0.10);
   ReportFiles::Run run;
   FrontWallChapter::PrintFrontWall(run, Session::CurrentCase());
   auto Verdicts = [](const std::vector<std::string>& lines) {
@@ -144,8 +144,8 @@ TEST_F(FrontWallChapterPages, SecondCaseLoadPagesByPattern) {
 TEST_F(FrontWallChapterPages, InclinedWallAddsItsPagesToEveryPass) {
   DesignCase& bi = Block();
   bi.Set形状種類(2);
-  bi.Set寸法(10, 0.5);
-  bi.Set寸法(11, 2.0);
+  bi.Set寸法(寸法項目::前壁水平距離, 0.5);
+  bi.Set寸法(寸法項目::前壁鉛直部高, 2.0);
   const std::vector<std::string> pages = PageLines(Write());
   // Pass 0 ends with the inclined-wall pages, pass 1 as well.
   ExpectLines(Between(pages, "$0  VT_205A.PFM", "$1  VT_202.PFM      VT_202B.PZK"),

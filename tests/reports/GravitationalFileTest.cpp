@@ -62,10 +62,10 @@ void AsVersion(DesignCase& b, int version) {
   // the hanging-bar factors γf and γi 1.0.
   if (version < 200) {
     b.Set荷重土圧数(1, 4);
-    for (std::int16_t i = 0; i <= 2; ++i) b.Set荷重地盤反力(i, 64, Numerics::NoValue);
+    for (std::int16_t i = 0; i <= 2; ++i) b.Set荷重地盤反力(static_cast<地盤反力項目>(i), 64, Numerics::NoValue);
   }
   if (version < 201) b.Set上載荷重(64, 0);
-  b.Setかぶり(7, 12);
+  b.Setかぶり(かぶり項目::扶壁有効かぶり2段目, 12);
   // One profile for both cases outside the pull-back pattern.
   if (b.検討パターン() != 2) {
     for (std::int16_t i = 0; i < std::min(b.荷重土圧数(0), b.荷重土圧数(1)); ++i) b.Set荷重土圧(i, 2, b.荷重土圧(i, 1));
@@ -90,19 +90,19 @@ void AsVersion(DesignCase& b, int version) {
   b.SetK2007Sw(0);
   b.Set土圧B層(false);
   b.Set土圧C層(false);
-  b.Set形状標高(4, b.形状標高(3));
-  b.Set形状標高(5, b.形状標高(3));
+  b.Set形状標高(形状標高項目::裏込土境界線1, b.形状標高(形状標高項目::ブロック据付高));
+  b.Set形状標高(形状標高項目::裏込土境界線2, b.形状標高(形状標高項目::ブロック据付高));
   for (std::int32_t k = 0; k <= 2; ++k) {
-    b.Set単重(6 + k, b.単重(3 + k));
-    b.Set単重(9 + k, b.単重(3 + k));
+    b.Set単重(static_cast<単重項目>(6 + k), b.単重(static_cast<単重項目>(3 + k)));
+    b.Set単重(static_cast<単重項目>(9 + k), b.単重(static_cast<単重項目>(3 + k)));
   }
   b.Set吊筋降伏強度Sw(1);
   b.Set扶壁二枚単純ばりSw(0);
-  b.SetWlim(0, 0.0035);
-  b.SetWlim(1, 0.004);
+  b.SetWlim(Wlim項目::下外筋, 0.0035);
+  b.SetWlim(Wlim項目::上内筋, 0.004);
   b.Set限界状態揚圧力考慮(false);
-  b.Set限界状態荷重揚圧力(0, 0);
-  b.Set限界状態荷重揚圧力(1, 0);
+  b.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 0);
+  b.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 0);
   for (std::int32_t k = 0; k <= 2; ++k) {
     b.SetGmC(k, 1, b.GmC(k, 0));
     b.SetGmS(k, 1, b.GmS(k, 0));
@@ -257,7 +257,7 @@ TEST_F(GravitationalFile, TheFirstVersionAndEitherDesignStandard) {
         MakeValidCase({0, 0, 1, method});
         Block().Set設計基準仕様(standard);
         Block().Setけん引力(5.0);
-        Block().Setけん引位置(Block().潮位(2));
+        Block().Setけん引位置(Block().潮位(潮位項目::RWL));
         AsVersion(Block(), version);
         ExpectFromOldFile(version);
         if (HasFailure()) return;
@@ -282,10 +282,10 @@ TEST_F(GravitationalFile, AHandWrittenVersion201FileGivesTheSICase) {
   b.Set上載荷重(64, 10.003);
   // tf/m3: 2.3, 2.45, 1.03; soil 1.8 and 1.0.
   const double weight[5] = {22.6, 24.0, 10.1, 18.0, 10.0};
-  for (std::int32_t k = 0; k < 5; ++k) b.Set単重(k, weight[k]);
+  for (std::int32_t k = 0; k < 5; ++k) b.Set単重(static_cast<単重項目>(k), weight[k]);
   // kgf/cm2: 240, 80, 3.9, 18; 1800, 1600, 1000.
   const double stress[7] = {24, 8, 0.4, 1.8, 176, 157, 98};
-  for (std::int32_t k = 0; k < 7; ++k) b.Set許容応力度(k, stress[k]);
+  for (std::int32_t k = 0; k < 7; ++k) b.Set許容応力度(static_cast<許容応力度項目>(k), stress[k]);
   // tf/m2: 0, 1.2, 1.2, 3.1 normal; 0, 1.8, 1.8, 4.1 pull-back.
   const double normal[4] = {0, 11.768, 11.768, 30.401}, second[4] = {0, 17.652, 17.652, 40.207};
   for (std::int16_t i = 0; i < 4; ++i) {
@@ -295,13 +295,13 @@ TEST_F(GravitationalFile, AHandWrittenVersion201FileGivesTheSICase) {
   b.Set荷重残留水圧(1, 128, 9.807);  // 1.0
   b.Set荷重残留水圧(1, 256, 9.807);
   for (std::int32_t key : {16, 32, 64}) {
-    b.Set荷重地盤反力(0, key, 117.68);  // 12
-    b.Set荷重地盤反力(1, key, 58.84);   // 6
+    b.Set荷重地盤反力(地盤反力項目::前端強度, key, 117.68);  // 12
+    b.Set荷重地盤反力(地盤反力項目::後端強度, key, 58.84);   // 6
   }
   b.Set荷重引波圧(1, 128, 7.845);  // 0.8
   b.Set荷重引波圧(2, 128, 7.845);
   b.Setけん引力(4.903);  // 0.5 tf/m
-  b.Setけん引位置(b.潮位(2));
+  b.Setけん引位置(b.潮位(潮位項目::RWL));
   AsVersion(b, 201);
 
   std::string path = (tempDir / "case.VT2").string();

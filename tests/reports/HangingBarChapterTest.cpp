@@ -85,7 +85,7 @@ class HangingBarChapterTest : public ReportFixture {
     MakeValidCase({3, 0, 1, method});
     Block().Set吊筋数(bars);
     Block().Set吊筋Dptn(pattern);
-    Block().Set吊筋(3, 3.0);
+    Block().Set吊筋(吊筋項目::扶壁側設置高, 3.0);
   }
   Lines_ Run() {
     const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
@@ -155,7 +155,7 @@ TEST_F(HangingBarChapterTest, FrontWallPatternWithThreeBarsUnderTheAllowableStre
   EXPECT_EQ(TestHangingBars().embedment[1], 85);
   // The centre of gravity of the page, xG = 1.265, stays out of the case.
   EXPECT_DOUBLE_EQ(*HangingBarChapter::CentreOfGravity(Block()), 1.265);
-  EXPECT_DOUBLE_EQ(Block().吊筋(4), 0.0);
+  EXPECT_DOUBLE_EQ(Block().吊筋(吊筋項目::重心位置), 0.0);
 }
 
 // The inclined front wall with three bars: the sling to either front-wall
@@ -169,9 +169,9 @@ TEST_F(HangingBarChapterTest, ThreeBarsOnTheInclinedWallTakeTheSlingsHeightForTh
   MakeValidCase({2, 0, 1, 0});
   Block().Set吊筋数(0);
   Block().Set吊筋Dptn(0);
-  Block().Set吊筋(1, 2.0);
-  Block().Set吊筋(2, 1.5);
-  Block().Set吊筋(3, 3.0);
+  Block().Set吊筋(吊筋項目::吊筋間隔大, 2.0);
+  Block().Set吊筋(吊筋項目::吊点立上り高, 1.5);
+  Block().Set吊筋(吊筋項目::扶壁側設置高, 3.0);
   const Lines_ lines = Run();
   Lines_ angles = Section(lines, "$M1 躯体の重心位置及び重量");
   angles.erase(angles.begin(), std::find(angles.begin(), angles.end(), "$1  VT_720.PFM      VT_720.pzk"));
@@ -291,7 +291,7 @@ TEST_F(HangingBarChapterTest, TheAllowableBondOnAHalfFollowsTheCaseRoundingRule)
     Fresh();
     WorkedCase(0, r.pattern);
     Block().Set丸めSw(r.rule);
-    Block().Set許容応力度(0, r.sck);
+    Block().Set許容応力度(許容応力度項目::設計基準強度, r.sck);
     Block().Set吊筋t(4);
     ExpectLines(Section(Run(), "$M1 必要埋込長"), r.section);
     EXPECT_EQ(TestHangingBars().embedment[0], r.embedment[0]);
@@ -348,7 +348,7 @@ TEST_F(HangingBarChapterTest, CounterfortPatternWithFourBarsAndTheCapacityCheckB
 // upright part the triangle is ③.
 TEST_F(HangingBarChapterTest, CircledNumbersCountTheListedPartsOnly) {
   WorkedCase(0, 0);
-  Block().Set寸法(14, 0);
+  Block().Set寸法(寸法項目::扶壁頂長さ, 0);
   const Lines_ lines = Run();
   Lines_ numbers;
   for (const std::string& line : LinesAfter(lines, "$0  VT_710.PFM")) {
@@ -428,8 +428,8 @@ TEST_F(HangingBarChapterTest, WithoutALiftingHeightThereIsNoChapter) {
     // A low lifting point makes steep slings: a small load keeps the bars
     // in the table.
     Block().Set吊筋k(0.001);
-    Block().Set吊筋(2, r.h1);
-    Block().Set吊筋(4, 9.999);
+    Block().Set吊筋(吊筋項目::吊点立上り高, r.h1);
+    Block().Set吊筋(吊筋項目::重心位置, 9.999);
     changes.TakeReference(Block());
     const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
     ASSERT_FALSE(failure.has_value()) << failure->Message();
@@ -442,7 +442,7 @@ TEST_F(HangingBarChapterTest, WithoutALiftingHeightThereIsNoChapter) {
     EXPECT_TRUE(platform->ui.Texts().empty());
     EXPECT_EQ(Dialogs().size(), r.chapter ? 1u : 0u);
     if (!r.chapter) {
-      EXPECT_DOUBLE_EQ(Block().吊筋(4), 9.999);
+      EXPECT_DOUBLE_EQ(Block().吊筋(吊筋項目::重心位置), 9.999);
       EXPECT_FALSE(changes.Modified(Block()));
       EXPECT_FALSE(std::filesystem::exists(PrintPath("VT_702.PZK")));
     }
@@ -525,7 +525,7 @@ TEST_F(HangingBarChapterTest, ARunWithoutBarsHandsBackNone) {
   Run();
   ASSERT_NE(TestHangingBars().diameter[1], 0);
   ASSERT_TRUE(TestHangingBars().ng);
-  Block().Set吊筋(2, 0);
+  Block().Set吊筋(吊筋項目::吊点立上り高, 0);
   Run();
   ASSERT_FALSE(std::filesystem::exists(PrintPath("PRINT07.PDT")));
   for (int i = 0; i < 2; ++i) {
@@ -568,7 +568,7 @@ TEST_F(HangingBarChapterTest, TheDesignIsAValueOfTheCaseAndTheAdoptedDiameter) {
     SCOPED_TRACE(r.what);
     Fresh();
     WorkedCase(0, 0);
-    Block().Set許容応力度(0, r.sck);
+    Block().Set許容応力度(許容応力度項目::設計基準強度, r.sck);
     const Platform::HangingBarDiameters answer{r.answer.value_or(0), 0};
     const HangingBarChapter::HangingBarDesign d =
         HangingBarChapter::Design(Block(), nullptr, r.answer ? &answer : nullptr);
@@ -612,7 +612,7 @@ TEST_F(HangingBarChapterTest, AReportRunLeavesTheCaseAsItIs) {
     CountResults();
     TestReportState().writtenRevision = 0;
     EXPECT_EQ(Section(Run(), "$1  VT_720.PFM      VT_720.pzk").at(2), "003  1.265");
-    EXPECT_DOUBLE_EQ(Block().吊筋(4), 0.0);
+    EXPECT_DOUBLE_EQ(Block().吊筋(吊筋項目::重心位置), 0.0);
     EXPECT_EQ(Block().Revision(), revision);
     EXPECT_FALSE(changes.Modified(Block()));
     EXPECT_TRUE(ResultsCount());
@@ -629,7 +629,7 @@ TEST_F(HangingBarChapterTest, TheExportOfACaseWithoutBarsShowsNone) {
   WorkedCase(0, 1);
   Run();
   ASSERT_EQ(TestHangingBars().diameter[1], 50);
-  Block().Set吊筋(2, 0);
+  Block().Set吊筋(吊筋項目::吊点立上り高, 0);
   Run();
   std::string path = (tempDir / "second.VT2").string();
   SaveDataFile(Block(), changes, path, TextExportValuesOf(Block(), TestLastRun().results.get(), TestHangingBars()));
@@ -732,7 +732,7 @@ TEST_F(HangingBarChapterTest, NoBondStrengthEndsTheChapter) {
     SCOPED_TRACE(pattern);
     Fresh();
     WorkedCase(0, pattern);
-    Block().Set許容応力度(0, 0);
+    Block().Set許容応力度(許容応力度項目::設計基準強度, 0);
     const auto failure = RunFailing();
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->step, "第7章 吊り鉄筋の設計");
@@ -755,16 +755,16 @@ TEST_F(HangingBarChapterTest, ADivisionByZeroIsACalculationErrorRaisedBeforeIt) 
     const char* cause;
   };
   const Row rows[] = {
-      {"no volume", [](DesignCase& b) { for (int i : {0, 1, 2, 4, 5, 12, 13, 14, 15}) b.Set寸法(i, 0); },
+      {"no volume", [](DesignCase& b) { for (int i : {0, 1, 2, 4, 5, 12, 13, 14, 15}) b.Set寸法(static_cast<寸法項目>(i), 0); },
        "体積 V が 0 以下"},
       // Three bars: the counterfort bar as high as the lifting point.
-      {"level counterfort sling", [](DesignCase& b) { b.Set吊筋(3, 6.5); }, "鉛直距離 が 0"},
+      {"level counterfort sling", [](DesignCase& b) { b.Set吊筋(吊筋項目::扶壁側設置高, 6.5); }, "鉛直距離 が 0"},
       // Four bars: the counterfort bar mirrors the front-wall sling, so the
       // two angles cancel (1.065 / 1.5 = 4.26 / 6.0).
       {"opposite slings", [](DesignCase& b) {
          b.Set吊筋数(1);
          b.Set吊筋Dptn(1);
-         b.Set吊筋(0, 6.995);
+         b.Set吊筋(吊筋項目::扶壁側設置幅, 6.995);
        }, "sin(θ1+θ2)"},
   };
   for (const Row& r : rows) {
@@ -772,7 +772,7 @@ TEST_F(HangingBarChapterTest, ADivisionByZeroIsACalculationErrorRaisedBeforeIt) 
     Fresh();
     WorkedCase(0, 0);
     r.change(Block());
-    Block().Set吊筋(4, 9.999);
+    Block().Set吊筋(吊筋項目::重心位置, 9.999);
     try {
       ReportFiles::Run run;
       HangingBarChapter::PrintHangingBar(run, Session::CurrentCase(),
@@ -788,7 +788,7 @@ TEST_F(HangingBarChapterTest, ADivisionByZeroIsACalculationErrorRaisedBeforeIt) 
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->file, "PRINT07.PDT");
     // The case keeps what it held.
-    EXPECT_DOUBLE_EQ(Block().吊筋(4), 9.999);
+    EXPECT_DOUBLE_EQ(Block().吊筋(吊筋項目::重心位置), 9.999);
     EXPECT_EQ(TestHangingBars().diameter[0], 0);
     for (const std::string& line : Lines("PRINT07.PDT")) {
       EXPECT_EQ(line.find("90.000"), std::string::npos) << line;
@@ -816,7 +816,7 @@ TEST_F(HangingBarChapterTest, EveryArrangementWritesFiniteLines) {
                 Block().Set吊筋Dptn(pattern);
                 Block().SetK2007Sw(k2007);
                 Block().Set吊筋降伏強度Sw(yield);
-                Block().Set吊筋(3, 3.0);
+                Block().Set吊筋(吊筋項目::扶壁側設置高, 3.0);
                 const Lines_ lines = Run();
                 ASSERT_FALSE(lines.empty());
                 // One part page per listed part, of the shape's kind.

@@ -68,13 +68,13 @@ TEST_F(InputListChapterTest, PageLengthsByPatternAndMethod) {
 
 TEST_F(InputListChapterTest, CoversAndLayerBoundaries) {
   MakeValidCase();
-  Block().Setかぶり(0, 7);
-  Block().Setかぶり(1, 9);
-  Block().Setかぶり(2, Numerics::NoValue);
-  Block().Setかぶり(3, 0.5);
-  Block().Set形状標高(4, -1.25);
+  Block().Setかぶり(かぶり項目::前壁外, 7);
+  Block().Setかぶり(かぶり項目::前壁内, 9);
+  Block().Setかぶり(かぶり項目::底版上, Numerics::NoValue);
+  Block().Setかぶり(かぶり項目::底版下, 0.5);
+  Block().Set形状標高(形状標高項目::裏込土境界線1, -1.25);
   Block().Set土圧B層(false);
-  Block().Set形状標高(5, -2.0);
+  Block().Set形状標高(形状標高項目::裏込土境界線2, -2.0);
   Block().Set土圧C層(true);
   Write();
   const auto page2 = Lines("VT_901_2.PFM");
@@ -172,9 +172,9 @@ TEST_F(InputListChapterTest, BlankFarReactionPrintsBlank) {
       SCOPED_TRACE(testing::Message() << pattern << method);
       MakeValidCase({0, 0, pattern, method});
       for (std::int32_t key : {16, 32, 64}) {
-        Block().Set荷重地盤反力(0, key, 100.0);
-        Block().Set荷重地盤反力(1, key, Numerics::NoValue);
-        Block().Set荷重地盤反力(2, key, 2.0);
+        Block().Set荷重地盤反力(地盤反力項目::前端強度, key, 100.0);
+        Block().Set荷重地盤反力(地盤反力項目::後端強度, key, Numerics::NoValue);
+        Block().Set荷重地盤反力(地盤反力項目::接地長, key, 2.0);
       }
       Write();
       const auto page = Lines("VT_903.PFM");
@@ -189,7 +189,7 @@ TEST_F(InputListChapterTest, BlankFarReactionPrintsBlank) {
       if (pattern == 2) {
         EXPECT_EQ(LinesAfter(page, "                     引波時")[1], blank);
       }
-      Block().Set荷重地盤反力(1, 16, 0.0);
+      Block().Set荷重地盤反力(地盤反力項目::後端強度, 16, 0.0);
       Write();
       EXPECT_EQ(LineStarting(Lines("VT_903.PFM"), "           p2      "),
                 "           p2         0.000" + (pattern == 1 ? Blanks(6 + 8) : ""));
@@ -211,10 +211,10 @@ TEST_F(InputListChapterTest, TheUpliftAndFactorsOfTheMethodUsed) {
   // switch is off and its intensity 0.
   MakeValidCase({0, 0, 2, 1});
   Block().Set揚圧力考慮(false);
-  Block().Set荷重揚圧力(0, 0);
+  Block().Set荷重揚圧力(揚圧力項目::揚圧力強度, 0);
   Block().Set限界状態揚圧力考慮(true);
-  Block().Set限界状態荷重揚圧力(0, 10.1);
-  Block().Set限界状態荷重揚圧力(1, 0.775);
+  Block().Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 10.1);
+  Block().Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 0.775);
   Block().SetGfPu(0, 0, 1.1);
   Block().SetGfPu(1, 0, 1.0);
   Write();
@@ -253,10 +253,10 @@ TEST_F(InputListChapterTest, TheUpliftAndFactorsOfTheMethodUsed) {
   // The allowable method lists its pull-back uplift, and no other.
   MakeValidCase({0, 0, 2, 0});
   Block().Set揚圧力考慮(true);
-  Block().Set荷重揚圧力(0, 5.0);
-  Block().Set荷重揚圧力(1, 0.5);
+  Block().Set荷重揚圧力(揚圧力項目::揚圧力強度, 5.0);
+  Block().Set荷重揚圧力(揚圧力項目::フーチングからの距離, 0.5);
   Block().Set限界状態揚圧力考慮(true);
-  Block().Set限界状態荷重揚圧力(0, 10.1);
+  Block().Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 10.1);
   Write();
   page1 = Lines("VT_901.PFM");
   EXPECT_TRUE(endsWith(LineStarting(page1, "  ◎負の揚圧力（引き波時）"), "考慮する"));

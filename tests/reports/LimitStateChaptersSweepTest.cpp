@@ -72,10 +72,10 @@ class LimitStateChaptersSweep : public ReportFixture {
       Session::CurrentCase().JointBarKind[j] = 5;
       Session::CurrentCase().JointBarPitch[j] = 200;
     }
-    for (int i = 0; i < 6; ++i) bi.SetC0(i, 1.0 + i);
+    for (int i = 0; i < 6; ++i) bi.SetC0(static_cast<C0項目>(i), 1.0 + i);
     bi.Set限界状態揚圧力考慮(true);
-    bi.Set限界状態荷重揚圧力(0, 6.0);
-    bi.Set限界状態荷重揚圧力(1, 1.0);
+    bi.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 6.0);
+    bi.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 1.0);
     bi.Setけん引力(10.0);
     bi.Setけん引位置(0.5);
   }

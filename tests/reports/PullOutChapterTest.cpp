@@ -62,11 +62,11 @@ TEST_F(PullOutChapterTest, RelationSignAndVerdict) {
     EXPECT_EQ(Line(lines, "023 "), std::string("023 ") + verdict);
   };
   // σs compared as the check returns it.
-  bi.Set許容応力度(4, PullOutCheck(bi, 0).sigmaS);
+  bi.Set許容応力度(許容応力度項目::鉄筋許容引張応力度, PullOutCheck(bi, 0).sigmaS);
   expectJudged(Write(), "＝", "OK");
-  bi.Set許容応力度(4, 56.8);
+  bi.Set許容応力度(許容応力度項目::鉄筋許容引張応力度, 56.8);
   expectJudged(Write(), "＞", "NG");
-  bi.Set許容応力度(4, 196);
+  bi.Set許容応力度(許容応力度項目::鉄筋許容引張応力度, 196);
   expectJudged(Write(), "＜", "OK");
 
   bi.Set抜出鉄筋ピッチ(0, 0);

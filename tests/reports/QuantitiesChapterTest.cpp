@@ -98,7 +98,7 @@ TEST_F(QuantitiesChapterTest, FormworkAndPlanAreaOfTheWorkedBlock) {
 // short by the sloping back edge: OffsetX = 0.2 x 3.1 / 4.5 = 0.13778.
 TEST_F(QuantitiesChapterTest, HaunchOffsetOfTheCaseBeingReported) {
   WorkedCase();
-  Block().Set寸法(15, 0.0);
+  Block().Set寸法(寸法項目::扶壁背面高さ, 0.0);
   ASSERT_EQ(Block().DataCheck(), 0);
   const auto lines = Run();
   const auto haunch = LinesAfter(lines, "00  水平ハンチ横断側");
@@ -156,13 +156,13 @@ TEST_F(QuantitiesChapterTest, NothingForTheInclinedFrontWall) {
 // field is written without padding.
 TEST_F(QuantitiesChapterTest, WideNumbersAreNeverCut) {
   WorkedCase();
-  Block().Set寸法(4, 100.0);
+  Block().Set寸法(寸法項目::奥行長, 100.0);
   ReportFiles::Run run;
   QuantitiesChapter::PrintQuantities(run, Session::CurrentCase());
   auto lines = Lines("PRINT08.PDT");
   EXPECT_EQ(LinesAfter(lines, "00  底  版          ").front(), "01  100.000");
 
-  Block().Set寸法(4, 1.0e9);
+  Block().Set寸法(寸法項目::奥行長, 1.0e9);
   QuantitiesChapter::PrintQuantities(run, Session::CurrentCase());
   lines = Lines("PRINT08.PDT");
   // Lc = 999999999.1, Hc = 4.0: the two pieces take 47 characters.
@@ -185,8 +185,8 @@ TEST_F(QuantitiesChapterTest, FlushCounterfortsOneVolumeWithTheWeights) {
     SCOPED_TRACE(method);
     std::filesystem::remove_all(Session::PrintFolder);
     MakeValidCase({3, 1, 1, method});
-    Block().Set寸法(16, 3.6);
-    Block().Set寸法(17, 0.2);
+    Block().Set寸法(寸法項目::扶壁間長, 3.6);
+    Block().Set寸法(寸法項目::張出長, 0.2);
     ASSERT_EQ(Block().DataCheck(), 0);
     ASSERT_TRUE(Block().CounterfortsFlushWithSides());
     const auto lines = Run();
@@ -213,8 +213,8 @@ TEST_F(QuantitiesChapterTest, FlushCounterfortsOneVolumeWithTheWeights) {
   }
   // Ba 0.25: not flush, every haunch on both sides of both counterforts.
   MakeValidCase({3, 1, 1, 0});
-  Block().Set寸法(16, 3.5);
-  Block().Set寸法(17, 0.25);
+  Block().Set寸法(寸法項目::扶壁間長, 3.5);
+  Block().Set寸法(寸法項目::張出長, 0.25);
   ASSERT_EQ(Block().DataCheck(), 0);
   const auto lines = Run();
   EXPECT_EQ(LinesAfter(lines, "00  垂直ハンチ      ")[4], "05  x 4");
@@ -256,10 +256,10 @@ TEST_F(QuantitiesChapterTest, FlushCounterfortsOuterSidesArePlainFace) {
       SCOPED_TRACE(testing::Message() << method << " " << c.Cb);
       std::filesystem::remove_all(Session::PrintFolder);
       MakeValidCase({3, 1, 1, method});
-      Block().Set寸法(0, 4.4);
-      Block().Set寸法(16, 4.0);
-      Block().Set寸法(17, 0.2);
-      Block().Set寸法(15, c.Cb);
+      Block().Set寸法(寸法項目::全幅, 4.4);
+      Block().Set寸法(寸法項目::扶壁間長, 4.0);
+      Block().Set寸法(寸法項目::張出長, 0.2);
+      Block().Set寸法(寸法項目::扶壁背面高さ, c.Cb);
       ASSERT_EQ(Block().DataCheck(), 0);
       ASSERT_TRUE(Block().CounterfortsFlushWithSides());
       const auto lines = Run();

@@ -25,30 +25,30 @@ void ReportFixture::MakeValidCase(const CaseShape& c) {
   b.SetNCounterfort(c.nfhk);
   b.Set検討パターン(c.pattern);
   b.Set設計手法(c.method);
-  b.Set寸法(0, 4.0);    // B
-  b.Set寸法(1, 5.0);    // H
-  b.Set寸法(2, 0.5);    // Tt
-  b.Set寸法(4, 4.0);    // L
-  b.Set寸法(5, 0.4);    // Tz
-  b.Set寸法(7, 1.0);    // footing length
-  b.Set寸法(8, 0.5);    // footing thickness
-  b.Set寸法(9, 0.2);    // footing haunch
-  b.Set寸法(10, 0.5);   // inclined wall: horizontal run
-  b.Set寸法(11, 1.0);   // inclined wall: vertical part
-  b.Set寸法(12, 0.4);   // Tf
-  b.Set寸法(13, 0.2);   // Sh
-  b.Set寸法(14, 0.5);   // counterfort top length
-  b.Set寸法(15, 0.5);   // counterfort back height
-  b.Set寸法(16, 2.4);   // counterfort spacing (two counterforts)
-  b.Set寸法(17, 0.8);   // overhang to a counterfort's centre (two counterforts: B = Bb + 2 Ba)
-  b.Set形状標高(0, 1.5);
-  b.Set形状標高(1, 1.5);
-  b.Set形状標高(3, -3.5);
-  b.Set潮位(0, 1.2);
+  b.Set寸法(寸法項目::全幅, 4.0);    // B
+  b.Set寸法(寸法項目::全高さ, 5.0);    // H
+  b.Set寸法(寸法項目::底版厚, 0.5);    // Tt
+  b.Set寸法(寸法項目::奥行長, 4.0);    // L
+  b.Set寸法(寸法項目::前壁厚, 0.4);    // Tz
+  b.Set寸法(寸法項目::フーチング長, 1.0);    // footing length
+  b.Set寸法(寸法項目::フーチング厚, 0.5);    // footing thickness
+  b.Set寸法(寸法項目::フーチングハンチ, 0.2);    // footing haunch
+  b.Set寸法(寸法項目::前壁水平距離, 0.5);   // inclined wall: horizontal run
+  b.Set寸法(寸法項目::前壁鉛直部高, 1.0);   // inclined wall: vertical part
+  b.Set寸法(寸法項目::扶壁厚, 0.4);   // Tf
+  b.Set寸法(寸法項目::ハンチ厚, 0.2);   // Sh
+  b.Set寸法(寸法項目::扶壁頂長さ, 0.5);   // counterfort top length
+  b.Set寸法(寸法項目::扶壁背面高さ, 0.5);   // counterfort back height
+  b.Set寸法(寸法項目::扶壁間長, 2.4);   // counterfort spacing (two counterforts)
+  b.Set寸法(寸法項目::張出長, 0.8);   // overhang to a counterfort's centre (two counterforts: B = Bb + 2 Ba)
+  b.Set形状標高(形状標高項目::天端高, 1.5);
+  b.Set形状標高(形状標高項目::盛土高, 1.5);
+  b.Set形状標高(形状標高項目::ブロック据付高, -3.5);
+  b.Set潮位(潮位項目::HWL, 1.2);
   // L.W.L 1.0 m below R.W.L, whose head the residual water's 10 kN/m2
   // below it is (the water in front balances the rest).
-  b.Set潮位(1, -0.6);
-  b.Set潮位(2, 0.4);
+  b.Set潮位(潮位項目::LWL, -0.6);
+  b.Set潮位(潮位項目::RWL, 0.4);
   const double level[4] = {1.5, -0.5, -0.5, -3.0};
   const double normal[4] = {0.0, 12.0, 12.0, 30.0};
   const double second[4] = {0.0, 18.0, 18.0, 40.0};
@@ -69,8 +69,8 @@ void ReportFixture::MakeValidCase(const CaseShape& c) {
     b.Set荷重残留水圧(1, key, 10.0);
   }
   for (std::int32_t key : {16, 32, 64}) {
-    b.Set荷重地盤反力(0, key, 120.0);
-    b.Set荷重地盤反力(1, key, 60.0);
+    b.Set荷重地盤反力(地盤反力項目::前端強度, key, 120.0);
+    b.Set荷重地盤反力(地盤反力項目::後端強度, key, 60.0);
   }
   const double pullLevel[3] = {1.2, 0.0, -3.0};
   const double pull[3] = {0.0, 8.0, 8.0};
@@ -80,10 +80,10 @@ void ReportFixture::MakeValidCase(const CaseShape& c) {
   }
   b.Set検討前壁(0, 0.5);
   b.Set検討前壁(1, 2.0);
-  b.Set吊筋(0, 1.0);
-  b.Set吊筋(1, 2.0);
-  b.Set吊筋(2, 1.5);
-  b.Set吊筋(3, 0.5);
+  b.Set吊筋(吊筋項目::扶壁側設置幅, 1.0);
+  b.Set吊筋(吊筋項目::吊筋間隔大, 2.0);
+  b.Set吊筋(吊筋項目::吊点立上り高, 1.5);
+  b.Set吊筋(吊筋項目::扶壁側設置高, 0.5);
   // Every section a chapter checks has its bars.
   ValidBars(b);
 

@@ -312,7 +312,7 @@ TEST_F(ReportRunTest, AStoredInputChangeMakesTheReportStale) {
   MakeValidCase();
   RunOk();
   ASSERT_TRUE(TestReportState().IsWrittenFor(Block()));
-  Block().Set寸法(0, 4.5);
+  Block().Set寸法(寸法項目::全幅, 4.5);
   EXPECT_FALSE(TestReportState().IsWrittenFor(Block()));
 }
 
@@ -360,7 +360,7 @@ TEST_F(ReportRunTest, AFailingChapterNamesItselfItsFileAndTheCause) {
     EXPECT_NE(message.find(part), std::string::npos) << message;
   EXPECT_FALSE(TestReportState().IsWrittenFor(Block()));
   EXPECT_FALSE(changes.Modified(Block()));
-  EXPECT_DOUBLE_EQ(Block().寸法(0), 4.0);
+  EXPECT_DOUBLE_EQ(Block().寸法(寸法項目::全幅), 4.0);
   // What was written before the failure stays; nothing after it is written.
   EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT"}));
 
@@ -377,8 +377,8 @@ TEST_F(ReportRunTest, ANumberThatCannotBeWrittenEndsTheRunInItsChapter) {
   MakeValidCase();
   // A width no moment or volume can be computed with: the front-wall
   // chapter is the first to meet it (no hanging bar either).
-  Block().Set寸法(0, 1e308);
-  Block().Set吊筋(2, 0);
+  Block().Set寸法(寸法項目::全幅, 1e308);
+  Block().Set吊筋(吊筋項目::吊点立上り高, 0);
   const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->step, "第2章 前壁の設計");
@@ -408,8 +408,8 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
       // check: the engine's own stop still names its step and cause.
       {"engine", 1,
        [this] {
-         Block().Set寸法(2, 0.25);
-         Block().Setかぶり(3, 23.5);
+         Block().Set寸法(寸法項目::底版厚, 0.25);
+         Block().Setかぶり(かぶり項目::底版下, 23.5);
        },
        "限界状態設計法の計算", "",
        {"底版 断面", " 終局限界状態（曲げ）: 有効高 d = ", " cm が0以下です（部材厚 25 cm", "かぶり、鉄筋を確認してください。"},
@@ -537,7 +537,7 @@ TEST_F(ReportRunTest, AReportDoesNotDependOnTheCaseBeforeIt) {
   // The case before has no counterfort back face, so the haunch offset
   // applies to it and not to the second case.
   MakeValidCase({1, 1, 2, 1});
-  Block().Set寸法(15, 0.0);
+  Block().Set寸法(寸法項目::扶壁背面高さ, 0.0);
   ASSERT_EQ(DataCheckShown(Block()), 0);
   RunOk();
   ASSERT_TRUE(Block().OffsetXOn());
@@ -705,19 +705,19 @@ TEST_F(CoreAsksNothing, EveryWholeCaseIsCheckedCalculatedAndWrittenWithoutAQuest
 // before.
 TEST_F(CoreAsksNothing, TheCheckHandsBackItsAdjustmentsAndItsRefusal) {
   MakeValidCase({0, 0, 1, 0});
-  const double haunch = Block().寸法(13);
+  const double haunch = Block().寸法(寸法項目::ハンチ厚);
   ASSERT_GT(haunch, 0.1);
-  Block().Set寸法(14, haunch - 0.05);
-  Block().Set寸法(15, haunch - 0.05);
+  Block().Set寸法(寸法項目::扶壁頂長さ, haunch - 0.05);
+  Block().Set寸法(寸法項目::扶壁背面高さ, haunch - 0.05);
   ReportRun::Outcome o = Calculate();
   EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written);
   EXPECT_EQ(o.messages, (std::vector<std::string>{kTopLengthened, kBackHeightLengthened}));
-  EXPECT_DOUBLE_EQ(Block().寸法(14), haunch);
-  EXPECT_DOUBLE_EQ(Block().寸法(15), haunch);
+  EXPECT_DOUBLE_EQ(Block().寸法(寸法項目::扶壁頂長さ), haunch);
+  EXPECT_DOUBLE_EQ(Block().寸法(寸法項目::扶壁背面高さ), haunch);
 
   // Refused: the refusal's text is the last message, and nothing is
   // written.
-  Block().Set形状標高(0, Block().形状標高(3) - 1.0);
+  Block().Set形状標高(形状標高項目::天端高, Block().形状標高(形状標高項目::ブロック据付高) - 1.0);
   o = Calculate();
   EXPECT_EQ(o.step, ReportRun::Outcome::Step::Refused);
   ASSERT_EQ(o.messages.size(), 1u);

@@ -97,8 +97,8 @@ using Files = std::map<std::string, std::vector<std::string>>;
 // Every level the case holds moved by shift; a blank stays blank.
 void ShiftLevels(DesignCase& b, double shift) {
   auto moved = [shift](double v) { return v == Numerics::NoValue ? v : v + shift; };
-  for (std::int32_t item : {0, 1, 3, 4, 5}) b.Set形状標高(item, moved(b.形状標高(item)));
-  for (std::int32_t item = 0; item <= 3; ++item) b.Set潮位(item, moved(b.潮位(item)));
+  for (std::int32_t item : {0, 1, 3, 4, 5}) b.Set形状標高(static_cast<形状標高項目>(item), moved(b.形状標高(static_cast<形状標高項目>(item))));
+  for (std::int32_t item = 0; item <= 3; ++item) b.Set潮位(static_cast<潮位項目>(item), moved(b.潮位(static_cast<潮位項目>(item))));
   for (std::int16_t profile : {0, 1})
     for (std::int16_t i = 0; i < b.荷重土圧数(profile); ++i)
       b.Set荷重土圧(i, profile + 1, moved(b.荷重土圧(i, profile + 1)));
@@ -175,12 +175,12 @@ class ShiftedDatum : public ReportFixture {
   // of the seismic case with them.
   void Levels(double shift) {
     DesignCase& b = Block();
-    b.Set形状標高(0, 1.5 + shift);
-    b.Set形状標高(1, 1.5 + shift);
-    b.Set形状標高(3, -3.5 + shift);
-    b.Set潮位(0, 1.25 + shift);
-    b.Set潮位(1, -0.5 + shift);  // the residual water's 10 kN/m2 is a head of 1 m
-    b.Set潮位(2, 0.5 + shift);
+    b.Set形状標高(形状標高項目::天端高, 1.5 + shift);
+    b.Set形状標高(形状標高項目::盛土高, 1.5 + shift);
+    b.Set形状標高(形状標高項目::ブロック据付高, -3.5 + shift);
+    b.Set潮位(潮位項目::HWL, 1.25 + shift);
+    b.Set潮位(潮位項目::LWL, -0.5 + shift);  // the residual water's 10 kN/m2 is a head of 1 m
+    b.Set潮位(潮位項目::RWL, 0.5 + shift);
     const double level[4] = {1.5, -0.5, -0.5, -3.0};
     for (std::int16_t i = 0; i < 4; ++i) {
       b.Set荷重土圧(i, 1, level[i] + shift);
@@ -264,14 +264,14 @@ TEST_F(ShiftedDatum, ASecondBackfillLayerOfTheSameSoilChangesNothing) {
               const std::int16_t n = static_cast<std::int16_t>(np + 1);
               q.push_back(b.底盤上載荷重(np, b.comp底盤位置(n), key));
             }
-            q.push_back(b.底盤上載荷重(heel, b.寸法(3), key));
+            q.push_back(b.底盤上載荷重(heel, b.寸法(寸法項目::全奥行), key));
           }
           return q;
         };
         const std::vector<double> one = loads();
         b.Set土圧B層(true);
-        b.Set形状標高(4, boundary + shift);
-        for (std::int32_t k = 0; k <= 2; ++k) b.Set単重(6 + k, b.単重(3 + k));
+        b.Set形状標高(形状標高項目::裏込土境界線1, boundary + shift);
+        for (std::int32_t k = 0; k <= 2; ++k) b.Set単重(static_cast<単重項目>(6 + k), b.単重(static_cast<単重項目>(3 + k)));
         EXPECT_EQ(loads(), one);
       }
     }

@@ -40,8 +40,8 @@ class SlabChaptersLimitState : public LimitStateChapters {
     bi.SetSdGsw(1);
     bi.Set示方Sw(1);
     bi.SetK2007Sw(1);
-    for (int i = 0; i < 6; ++i) bi.SetC0(i, 0);
-    bi.SetC0(0, 0.5);
+    for (int i = 0; i < 6; ++i) bi.SetC0(static_cast<C0項目>(i), 0);
+    bi.SetC0(C0項目::前壁内側, 0.5);
     ServiceInputs(100);
   }
 };
@@ -89,8 +89,8 @@ TEST_F(SlabChaptersLimitState, FrontWallDesignLoadsOfTheNormalCase) {
 TEST_F(SlabChaptersLimitState, EarthPressureBelowTheProfileAndNoPosition) {
   Case({0, 0, 0});
   DesignCase& bi = Block();
-  bi.Set形状標高(3, -3.5);
-  bi.Set寸法(2, 0.5);
+  bi.Set形状標高(形状標高項目::ブロック据付高, -3.5);
+  bi.Set寸法(寸法項目::底版厚, 0.5);
   bi.Set荷重土圧数(0, 2);
   bi.Set荷重土圧(0, 1, 0.5);
   bi.Set荷重土圧(1, 1, -2.0);
@@ -134,7 +134,7 @@ TEST_F(SlabChaptersLimitState, DynamicWaterOnlyInTheSeismicCase) {
     bi.SetDsSw(1);
     bi.SetDsKh(0.12);
     bi.SetDsHH(4.0);
-    bi.Set単重(2, 10.1);
+    bi.Set単重(単重項目::海水, 10.1);
     LastResults().frontWall.FrontWallLevelLoads[6][0] = 4.0;
     LastResults().frontWall.FrontWallLevelLoads[5][0] = 4.242;
     std::filesystem::remove_all(Session::PrintFolder);
@@ -237,8 +237,8 @@ TEST_F(SlabChaptersLimitState, MemberCheckPreamble) {
   bi.SetFck(30);
   bi.SetGmC(0, 0, 1.3);
   bi.SetGmC(0, 1, 1.1);
-  bi.SetWlim(0, 0.0035);
-  bi.SetWlim(1, 0.004);
+  bi.SetWlim(Wlim項目::下外筋, 0.0035);
+  bi.SetWlim(Wlim項目::上内筋, 0.004);
   LastResults().materials.Fyd[0] = 371.4286;
   LastResults().materials.Fyd[1] = 390.0;
   LastResults().materials.Fcd[0] = 23.0769;
@@ -273,7 +273,7 @@ TEST_F(SlabChaptersLimitState, MemberCheckPreamble) {
     bi.Set示方Sw(c.chloride);
     bi.SetK2007Sw(c.k2007);
     bi.SetSdGsw(c.sd);
-    for (int i = 0; i < 4; ++i) bi.SetC0(i, c.c0[i]);
+    for (int i = 0; i < 4; ++i) bi.SetC0(static_cast<C0項目>(i), c.c0[i]);
     const std::vector<std::string> lines = c.slab ? BaseSlab() : FrontWall();
     std::vector<std::string> tail = Between(lines, "15  27.3", "$1  LG_240.PFM");
     ASSERT_FALSE(tail.empty());
@@ -461,10 +461,10 @@ TEST_F(SlabChaptersLimitState, ServiceabilityPositionsAndVariants) {
   bi.SetSdGsw(1);
   bi.Set示方Sw(1);
   bi.SetK2007Sw(1);
-  for (int i = 0; i < 6; ++i) bi.SetC0(i, 0);
-  bi.SetC0(0, 0.0001);
-  bi.SetC0(1, 0.5);
-  bi.SetC0(3, 0.5);
+  for (int i = 0; i < 6; ++i) bi.SetC0(static_cast<C0項目>(i), 0);
+  bi.SetC0(C0項目::前壁内側, 0.0001);
+  bi.SetC0(C0項目::前壁外側, 0.5);
+  bi.SetC0(C0項目::底版下側, 0.5);
   LastResults().frontWall.CrackW[0][0][0] = Numerics::NoValue;
   std::vector<std::string> lines = FrontWall();
   const std::vector<std::string> face0 = Between(lines, "01  【陸側鉄筋】", "01  【海側鉄筋】");
@@ -544,8 +544,8 @@ TEST_F(SlabChaptersLimitState, BaseSlabLoadBreakdown) {
   Case({0, 0, 0});
   DesignCase& bi = Block();
   bi.SetGnBaseSlab(0);
-  bi.Set単重(1, 24.0);
-  bi.Set単重(2, 10.1);
+  bi.Set単重(単重項目::鉄筋コンクリート, 24.0);
+  bi.Set単重(単重項目::海水, 10.1);
   bi.Set上載荷重(16, 10.0);
   bi.SetGfJ(0, 0, 0.9);
   bi.Set土圧B層(true);
@@ -590,12 +590,12 @@ TEST_F(SlabChaptersLimitState, BaseSlabReactionOfThePullBackColumn) {
     DesignCase& bi = Block();
     bi.SetK2007Sw(0);
     bi.SetGnBaseSlab(0);
-    bi.Set荷重地盤反力(0, 32, 200.0);
-    bi.Set荷重地盤反力(1, 32, 100.0);
-    bi.Set荷重地盤反力(2, 32, 1.5);
-    bi.Set荷重地盤反力(0, 64, 130.0);
-    bi.Set荷重地盤反力(1, 64, 70.0);
-    bi.Set荷重地盤反力(2, 64, 2.0);
+    bi.Set荷重地盤反力(地盤反力項目::前端強度, 32, 200.0);
+    bi.Set荷重地盤反力(地盤反力項目::後端強度, 32, 100.0);
+    bi.Set荷重地盤反力(地盤反力項目::接地長, 32, 1.5);
+    bi.Set荷重地盤反力(地盤反力項目::前端強度, 64, 130.0);
+    bi.Set荷重地盤反力(地盤反力項目::後端強度, 64, 70.0);
+    bi.Set荷重地盤反力(地盤反力項目::接地長, 64, 2.0);
     const std::vector<std::string> second = Between(BaseSlab(), "$0  LG_3023B.PFM    LG_302B.PZK", "$M1 設計断面力");
     const std::vector<std::string> expected =
         pattern == 1 ? std::vector<std::string>{"50  100.000", "51  200.000", "52  1.500"}

@@ -45,8 +45,8 @@ class WholeCaseShape2 : public WholeCaseFixture {
     WholeCaseFixture::SetUp();
     DesignCase& bi = Block();
     bi.Set形状種類(2);
-    bi.Set寸法(10, 0.6);
-    bi.Set寸法(11, 1.0);
+    bi.Set寸法(寸法項目::前壁水平距離, 0.6);
+    bi.Set寸法(寸法項目::前壁鉛直部高, 1.0);
     bi.Set検討扶壁(0, 1.0);
     bi.Set検討扶壁(1, 2.5);
     for (std::int16_t i = 0; i <= 2; ++i) {

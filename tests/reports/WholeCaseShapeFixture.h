@@ -32,7 +32,7 @@ class WholeCaseShapeFixture : public WholeCaseFixture {
       bi.Set扶壁鉄筋種別(i, 0, kinds[i]);
       bi.Set扶壁鉄筋本数(i, 0, counts[i]);
     }
-    bi.Setかぶり(11, 0.0);
+    bi.Setかぶり(かぶり項目::扶壁有効幅, 0.0);
     bi.SetCounterfortBe(0);
   }
 

@@ -156,8 +156,8 @@ TEST_F(WholeCaseOwnChanges, ASlabAboveTheWaterWeighsDry) {
     WholeCase::Set(1);
     DesignCase& bi = Block();
     // No residual water behind a wall above the water, L.W.L below R.W.L.
-    bi.Set潮位(1, -5.5);
-    bi.Set潮位(2, -5.0);
+    bi.Set潮位(潮位項目::LWL, -5.5);
+    bi.Set潮位(潮位項目::RWL, -5.0);
     for (std::int16_t i = 0; i < 2; ++i) {
       bi.Set荷重残留水圧(i, 128, 0.0);
       bi.Set荷重残留水圧(i, 256, 0.0);

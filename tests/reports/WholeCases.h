@@ -67,10 +67,10 @@ inline void Set(const Row& row, std::int16_t pattern, std::int16_t method) {
   b.Set設計手法(method);
   b.Setけん引力(5.0);
   b.Setけん引位置(-1.0);
-  b.Set吊筋(0, 1.0);
-  b.Set吊筋(1, 2.0);
-  b.Set吊筋(2, 1.5);
-  b.Set吊筋(3, 0.5);
+  b.Set吊筋(吊筋項目::扶壁側設置幅, 1.0);
+  b.Set吊筋(吊筋項目::吊筋間隔大, 2.0);
+  b.Set吊筋(吊筋項目::吊点立上り高, 1.5);
+  b.Set吊筋(吊筋項目::扶壁側設置高, 0.5);
 }
 
 }  // namespace WholeCases

@@ -50,11 +50,11 @@ inline const std::map<std::string, Member>& Members() {
     auto twice = [&](const char* name, std::vector<int> first, std::vector<int> second, Get f) {
       m[name] = {std::move(first), std::move(second), std::move(f)};
     };
-    single("形状標高", {0, 1, 3, 4, 5}, [](DesignCase& c, int i) { return c.形状標高(i); });
-    single("潮位", Span(0, 3), [](DesignCase& c, int i) { return c.潮位(i); });
-    single("単重", Span(0, 11), [](DesignCase& c, int i) { return c.単重(i); });
-    single("許容応力度", Span(0, 6), [](DesignCase& c, int i) { return c.許容応力度(i); });
-    single("かぶり", Span(0, 11), [](DesignCase& c, int i) { return c.かぶり(i); });
+    single("形状標高", {0, 1, 3, 4, 5}, [](DesignCase& c, int i) { return c.形状標高(static_cast<形状標高項目>(i)); });
+    single("潮位", Span(0, 3), [](DesignCase& c, int i) { return c.潮位(static_cast<潮位項目>(i)); });
+    single("単重", Span(0, 11), [](DesignCase& c, int i) { return c.単重(static_cast<単重項目>(i)); });
+    single("許容応力度", Span(0, 6), [](DesignCase& c, int i) { return c.許容応力度(static_cast<許容応力度項目>(i)); });
+    single("かぶり", Span(0, 11), [](DesignCase& c, int i) { return c.かぶり(static_cast<かぶり項目>(i)); });
     single("上載荷重", {16, 32, 64}, [](DesignCase& c, int k) { return c.上載荷重(k); });
     scalar("けん引力", [](DesignCase& c) { return c.けん引力(); });
     scalar("けん引位置", [](DesignCase& c) { return c.けん引位置(); });
@@ -71,8 +71,8 @@ inline const std::map<std::string, Member>& Members() {
     scalar("DsLv", [](DesignCase& c) { return c.DsLv(); });
     scalar("DsHH", [](DesignCase& c) { return c.DsHH(); });
     scalar("DsKh", [](DesignCase& c) { return c.DsKh(); });
-    single("Wlim", {0, 1}, [](DesignCase& c, int i) { return c.Wlim(static_cast<std::int16_t>(i)); });
-    single("C0", Span(0, 5), [](DesignCase& c, int i) { return c.C0(i); });
+    single("Wlim", {0, 1}, [](DesignCase& c, int i) { return c.Wlim(static_cast<Wlim項目>(i)); });
+    single("C0", Span(0, 5), [](DesignCase& c, int i) { return c.C0(static_cast<C0項目>(i)); });
     // The factor tables: limit state 0 to 2, load case 0 or 1.
     const std::pair<const char*, double (DesignCase::*)(std::int32_t, std::int32_t) const> factors[] = {
         {"GmC", &DesignCase::GmC},   {"GmS", &DesignCase::GmS},   {"GfD", &DesignCase::GfD},
@@ -88,7 +88,7 @@ inline const std::map<std::string, Member>& Members() {
     }
     single("GbB", Span(0, 2), [](DesignCase& c, int i) { return c.GbB(i); });
     single("寸法", {0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17},
-           [](DesignCase& c, int i) { return c.寸法(i); });
+           [](DesignCase& c, int i) { return c.寸法(static_cast<寸法項目>(i)); });
     // A load point by its key; the accessors take one point past a profile's
     // count (ValueOf leaves out the points beyond).
     twice("荷重土圧", Span(0, 8), {1, 2, 16, 32, 64},
@@ -99,16 +99,16 @@ inline const std::map<std::string, Member>& Members() {
     twice("荷重引波圧", Span(0, 2), {1, 128},
           [](DesignCase& c, int i, int k) { return c.荷重引波圧(static_cast<std::int16_t>(i), k); });
     twice("荷重地盤反力", Span(0, 2), {16, 32, 64},
-          [](DesignCase& c, int i, int k) { return c.荷重地盤反力(static_cast<std::int16_t>(i), k); });
-    single("荷重揚圧力", {0, 1}, [](DesignCase& c, int i) { return c.荷重揚圧力(i); });
-    single("限界状態荷重揚圧力", {0, 1}, [](DesignCase& c, int i) { return c.限界状態荷重揚圧力(i); });
+          [](DesignCase& c, int i, int k) { return c.荷重地盤反力(static_cast<地盤反力項目>(i), k); });
+    single("荷重揚圧力", {0, 1}, [](DesignCase& c, int i) { return c.荷重揚圧力(static_cast<揚圧力項目>(i)); });
+    single("限界状態荷重揚圧力", {0, 1}, [](DesignCase& c, int i) { return c.限界状態荷重揚圧力(static_cast<揚圧力項目>(i)); });
     scalar("底版前壁摩擦力常時", [](DesignCase& c) { return c.底版前壁摩擦力常時(); });
     scalar("底版前壁摩擦力地震", [](DesignCase& c) { return c.底版前壁摩擦力地震(); });
     scalar("底版背面土圧常時", [](DesignCase& c) { return c.底版背面土圧常時(); });
     scalar("底版背面土圧地震", [](DesignCase& c) { return c.底版背面土圧地震(); });
     single("検討前壁", Span(0, 3), [](DesignCase& c, int i) { return c.検討前壁(static_cast<std::int16_t>(i)); });
     single("検討扶壁", {0, 1}, [](DesignCase& c, int i) { return c.検討扶壁(static_cast<std::int16_t>(i)); });
-    single("吊筋", Span(0, 3), [](DesignCase& c, int i) { return c.吊筋入力(i); });
+    single("吊筋", Span(0, 3), [](DesignCase& c, int i) { return c.吊筋入力(static_cast<吊筋項目>(i)); });
     scalar("吊筋k", [](DesignCase& c) { return c.吊筋k(); });
     scalar("吊筋t", [](DesignCase& c) { return c.吊筋t(); });
     scalar("吊筋Gb", [](DesignCase& c) { return c.吊筋Gb(); });

@@ -59,27 +59,27 @@ inline void ValidCase(DesignCase& b) {
     b.Set荷重土圧(i, 2, level[i]);
     b.Set荷重土圧(i, 32, seismic[i]);
   }
-  b.Set形状標高(0, 5.0);
-  b.Set形状標高(1, 5.0);  // the fill at the crown
-  b.Set形状標高(3, 0.0);
-  b.Set潮位(2, 0.0);      // R.W.L
+  b.Set形状標高(形状標高項目::天端高, 5.0);
+  b.Set形状標高(形状標高項目::盛土高, 5.0);  // the fill at the crown
+  b.Set形状標高(形状標高項目::ブロック据付高, 0.0);
+  b.Set潮位(潮位項目::RWL, 0.0);      // R.W.L
   // No residual water above R.W.L at the base, and no ground reaction
   // under the slab: typed as 0 (a blank load is asked for).
   for (std::int16_t i = 0; i < 2; ++i)
     for (std::int32_t key : {128, 256}) b.Set荷重残留水圧(i, key, 0.0);
-  for (std::int32_t key : {16, 32, 64}) b.Set荷重地盤反力(0, key, 0.0);
+  for (std::int32_t key : {16, 32, 64}) b.Set荷重地盤反力(地盤反力項目::前端強度, key, 0.0);
   b.Set形状種類(0);
-  b.Set寸法(0, 2.0);   // B
-  b.Set寸法(1, 5.0);   // H
-  b.Set寸法(2, 0.6);   // Tt
-  b.Set寸法(4, 3.0);   // L
-  b.Set寸法(5, 0.5);   // Tz
-  b.Set寸法(7, 1.0);   // footing length
-  b.Set寸法(8, 0.6);   // footing thickness
-  b.Set寸法(9, 0.2);   // footing haunch
-  b.Set寸法(12, 0.4);  // Tf
-  b.Set寸法(13, 0.3);  // Sh
-  b.Set寸法(14, 0.5);  // counterfort top length
-  b.Set寸法(15, 0.4);  // counterfort back height
+  b.Set寸法(寸法項目::全幅, 2.0);   // B
+  b.Set寸法(寸法項目::全高さ, 5.0);   // H
+  b.Set寸法(寸法項目::底版厚, 0.6);   // Tt
+  b.Set寸法(寸法項目::奥行長, 3.0);   // L
+  b.Set寸法(寸法項目::前壁厚, 0.5);   // Tz
+  b.Set寸法(寸法項目::フーチング長, 1.0);   // footing length
+  b.Set寸法(寸法項目::フーチング厚, 0.6);   // footing thickness
+  b.Set寸法(寸法項目::フーチングハンチ, 0.2);   // footing haunch
+  b.Set寸法(寸法項目::扶壁厚, 0.4);  // Tf
+  b.Set寸法(寸法項目::ハンチ厚, 0.3);  // Sh
+  b.Set寸法(寸法項目::扶壁頂長さ, 0.5);  // counterfort top length
+  b.Set寸法(寸法項目::扶壁背面高さ, 0.4);  // counterfort back height
   ValidBars(b);
 }

@@ -52,7 +52,7 @@ std::int16_t HeelPosition(const DesignCase& bi) { return bi.検討底盤() == 0 
 
 // A reaction is triangular when its heel-end intensity is not entered.
 bool Triangular(const DesignCase& bi, std::int32_t Key) {
-  return bi.荷重地盤反力(1, Key) <= Numerics::NoValue;
+  return bi.荷重地盤反力(地盤反力項目::後端強度, Key) <= Numerics::NoValue;
 }
 
 std::string Field(double v, std::string_view mask) { return FormatFixed(v, mask); }
@@ -136,7 +136,7 @@ void DrawReaction(const DesignCase& bi, ReportFiles::OutputFile& Out, const Plan
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const Sections s(bi);
   const double* x = s.x;
-  const double b = bi.荷重地盤反力(2, Key);
+  const double b = bi.荷重地盤反力(地盤反力項目::接地長, Key);
   auto r = [&](double at) { return bi.地盤反力(at, Key); };
 
   if (!Triangular(bi, Key)) {
@@ -318,7 +318,7 @@ void DrawBaseSlabCombinedLoad(const DesignCase& bi, ReportFiles::OutputFile& Out
   const double x1 = s.x[1], x3 = s.x[3];
   const bool triangular = Triangular(bi, Key);
   // A trapezoidal reaction runs over the whole base: it ends at the heel.
-  const double xb = triangular ? bi.荷重地盤反力(2, Key) : x3;
+  const double xb = triangular ? bi.荷重地盤反力(地盤反力項目::接地長, Key) : x3;
   auto c = [&](std::int16_t m, double at) { return bi.底盤合成荷重(m, at, Key); };
 
   const double c1 = c(0, x1);
@@ -361,7 +361,7 @@ void DrawBaseSlabDesignLoadLimitState(const DesignCase& bi, const LimitStateResu
   const bool triangular = Triangular(bi, Key);
   // The end of the reaction: the acting width of a triangular reaction, the
   // heel for a trapezoidal one, with the design load the engine stored there.
-  const double xb = triangular ? bi.荷重地盤反力(2, Key) : X[n];
+  const double xb = triangular ? bi.荷重地盤反力(地盤反力項目::接地長, Key) : X[n];
   const double qb = triangular ? q(3) : q(n);
 
   const PlanePoint P[5] = {{X[0], 0}, {X[n], 0}, {X[n], q(n)}, {xb, qb}, {X[0], q(0)}};

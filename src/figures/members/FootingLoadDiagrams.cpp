@@ -50,8 +50,8 @@ template <typename Name>
 void Reaction(const DesignCase& bi, FigureWriter& g, std::int32_t Key, std::int16_t widthOffset, std::int16_t textSize, Name name) {
   double x[3];
   Positions(bi, x);
-  const double a = bi.荷重地盤反力(2, Key);
-  const double r1 = bi.荷重地盤反力(1, Key);
+  const double a = bi.荷重地盤反力(地盤反力項目::接地長, Key);
+  const double r1 = bi.荷重地盤反力(地盤反力項目::後端強度, Key);
   if (r1 > kNone) {
     Trapezoid(g, x[0], bi.地盤反力(x[0], Key), x[2], bi.地盤反力(x[2], Key));
   } else {

@@ -23,6 +23,9 @@ namespace {
 // decimals, γcl two, the service life whole years.
 const char* MaskI(int i) { return i == 1 ? "0.00" : i == 3 ? "0" : "0.000"; }
 constexpr const char* kMaskC0 = "0.000";
+// The faces of the boxes txtC0[0] to txtC0[5].
+constexpr C0項目 kC0Boxes[6] = {C0項目::前壁内側, C0項目::前壁外側, C0項目::底版上側,
+                                C0項目::底版下側, C0項目::フーチング, C0項目::扶壁};
 
 // An empty box is 0, as the case keeps a value not entered here.
 double Read(const TextBox* box) {
@@ -134,7 +137,7 @@ void ChlorideDialog::Load() {
   const DesignCase& b = case_;
   txt_I[0]->setText(Q(FormatNumber(b.Clim(), MaskI(0))));
   txt_I[1]->setText(Q(FormatNumber(b.Gcl(), MaskI(1))));
-  for (int i = 0; i < 6; ++i) txtC0[i]->setText(Q(FormatNumber(b.C0(i), kMaskC0)));
+  for (int i = 0; i < 6; ++i) txtC0[i]->setText(Q(FormatNumber(b.C0(kC0Boxes[i]), kMaskC0)));
   txt_I[3]->setText(Q(FormatNumber(b.T_(), MaskI(3))));
   txt_I[4]->setText(Q(FormatNumber(b.Dk(), MaskI(4))));
   txt_I[5]->setText(Q(FormatNumber(b.D0(), MaskI(5))));
@@ -144,7 +147,7 @@ void ChlorideDialog::Store() {
   DesignCase& b = case_;
   b.SetClim(Read(txt_I[0]));
   b.SetGcl(Read(txt_I[1]));
-  for (int i = 0; i < 6; ++i) b.SetC0(i, Read(txtC0[i]));
+  for (int i = 0; i < 6; ++i) b.SetC0(kC0Boxes[i], Read(txtC0[i]));
   b.SetT_(Read(txt_I[3]));
   b.SetDk(Read(txt_I[4]));
   b.SetD0(Read(txt_I[5]));

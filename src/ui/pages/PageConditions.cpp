@@ -34,6 +34,15 @@ using namespace PageBuild;
 
 namespace {
 
+// The items of the boxes that stand in a row: the levels txt形状標高[0-4],
+// the backfill's unit weights txt単重土砂[0-8] (layers A to C, each wet,
+// submerged, saturated) and the counterfort's covers txtかぶり扶壁[0-3].
+constexpr 形状標高項目 kLevelBoxes[5] = {形状標高項目::天端高, 形状標高項目::ブロック据付高, 形状標高項目::盛土高,
+                                        形状標高項目::裏込土境界線1, 形状標高項目::裏込土境界線2};
+constexpr 単重項目 BackfillWeightBox(int i) { return 土砂単重(i / 3, static_cast<土砂状態>(i % 3)); }
+constexpr かぶり項目 kCounterfortCoverBoxes[4] = {かぶり項目::扶壁有効かぶり1段目, かぶり項目::扶壁有効かぶり2段目,
+                                                 かぶり項目::扶壁純かぶり, かぶり項目::扶壁有効かぶり3段目};
+
 // The display masks of the page, read from the design case when used.
 std::string Mask標高(const DesignCase& b) { return b.fmt標高(); }
 std::string Mask潮位(const DesignCase& b) { return b.fmt潮位(); }
@@ -666,13 +675,13 @@ void PageConditions::Tab2SwitchesToData() {
   const Tab2& t = tab2_;
   b.SetFck(NumberIn(t.txtTokusei[0]));
   b.SetEc(NumberIn(t.txtTokusei[1]));
-  b.SetSTnm(0, Str(TextIn(t.txtTokusei[2])));
+  b.SetSTnm(鉄筋種類項目::主鉄筋, Str(TextIn(t.txtTokusei[2])));
   b.SetFyk1(NumberIn(t.txtTokusei[3]));
   b.SetEs(NumberIn(t.txtTokusei[4]));
-  b.SetSTnm(1, Str(TextIn(t.txtTokusei[5])));
+  b.SetSTnm(鉄筋種類項目::吊鉄筋, Str(TextIn(t.txtTokusei[5])));
   b.SetFyk2(NumberIn(t.txtTokusei[6]));
-  b.SetWlim(0, NumberIn(t.txtWlim[0]));
-  b.SetWlim(1, NumberIn(t.txtWlim[1]));
+  b.SetWlim(Wlim項目::下外筋, NumberIn(t.txtWlim[0]));
+  b.SetWlim(Wlim項目::上内筋, NumberIn(t.txtWlim[1]));
   if (tab2.Built()) b.Set吊筋降伏強度Sw(GetOptIndex(t.Opt_吊筋降伏強度, b.吊筋降伏強度Sw()));
 }
 
@@ -758,14 +767,14 @@ void PageConditions::Tab2SwitchesToForm() {
   const Tab2& t = tab2_;
   ShowPattern(t.txtTokusei[0], b.Fck(), kMaterialMask);
   ShowPattern(t.txtTokusei[1], b.Ec(), kMaterialMask);
-  Show(t.txtTokusei[2], Q(b.STnm(0)));
+  Show(t.txtTokusei[2], Q(b.STnm(鉄筋種類項目::主鉄筋)));
   ShowPattern(t.txtTokusei[3], b.Fyk1(), kMaterialMask);
   ShowPattern(t.txtTokusei[4], b.Es(), kMaterialMask);
-  Show(t.txtTokusei[5], Q(b.STnm(1)));
+  Show(t.txtTokusei[5], Q(b.STnm(鉄筋種類項目::吊鉄筋)));
   ShowPattern(t.txtTokusei[6], b.Fyk2(), kMaterialMask);
   // Seven characters, as the box shows them once left.
-  ShowFixed(t.txtWlim[0], b.Wlim(0), "#0.0000");
-  ShowFixed(t.txtWlim[1], b.Wlim(1), "#0.0000");
+  ShowFixed(t.txtWlim[0], b.Wlim(Wlim項目::下外筋), "#0.0000");
+  ShowFixed(t.txtWlim[1], b.Wlim(Wlim項目::上内筋), "#0.0000");
   if (tab2.Built()) SetOptIndex(t.Opt_吊筋降伏強度, b.吊筋降伏強度Sw());
 }
 
@@ -814,8 +823,7 @@ void PageConditions::Tab3SwitchesToForm() {
 
 void PageConditions::LevelsToData() {
   DesignCase& b = case_;
-  static const int levelKey[5] = {0, 3, 1, 4, 5};
-  for (int i = 0; i < 5; ++i) b.Set形状標高(levelKey[i], NumberIn(txt形状標高[i]));
+  for (int i = 0; i < 5; ++i) b.Set形状標高(kLevelBoxes[i], NumberIn(txt形状標高[i]));
   b.Set潮位(潮位項目::HWL, NumberIn(txt潮位HWL));
   b.Set潮位(潮位項目::LWL, NumberIn(txt潮位LWL));
   b.Set潮位(潮位項目::RWL, NumberIn(txt潮位RWL));
@@ -828,7 +836,7 @@ void PageConditions::Tab2LevelsToData() {
   b.Set単重(単重項目::無筋コンクリート, NumberIn(t.txt単重無筋コンクリ));
   b.Set単重(単重項目::鉄筋コンクリート, NumberIn(t.txt単重鉄筋コンクリ));
   b.Set単重(単重項目::海水, NumberIn(t.txt単重海水));
-  for (int i = 0; i < 9; ++i) b.Set単重(ItemIndex(単重項目::A層湿潤) + i, NumberIn(t.txt単重土砂[i]));
+  for (int i = 0; i < 9; ++i) b.Set単重(BackfillWeightBox(i), NumberIn(t.txt単重土砂[i]));
   b.Set許容応力度(許容応力度項目::設計基準強度, NumberIn(t.txt許容コンクリ設計強度));
   b.Set許容応力度(許容応力度項目::許容圧縮応力度, NumberIn(t.txt許容コンクリ曲げ));
   b.Set許容応力度(許容応力度項目::許容せん断応力度, NumberIn(t.txt許容コンクリせん断));
@@ -836,23 +844,22 @@ void PageConditions::Tab2LevelsToData() {
   b.Set許容応力度(許容応力度項目::鉄筋許容引張応力度, NumberIn(t.txt許容鉄筋1引張));
   b.Set許容応力度(許容応力度項目::吊筋許容引張応力度, NumberIn(t.txt許容鉄筋2引張));
   b.Set許容応力度(許容応力度項目::吊筋許容せん断応力度, NumberIn(t.txt許容鉄筋2せん断));
-  b.Set鉄筋Type(0, Str(TextIn(t.txt鉄筋[0])));
-  b.Set鉄筋Type(1, Str(TextIn(t.txt鉄筋[1])));
+  b.Set鉄筋Type(鉄筋種類項目::主鉄筋, Str(TextIn(t.txt鉄筋[0])));
+  b.Set鉄筋Type(鉄筋種類項目::吊鉄筋, Str(TextIn(t.txt鉄筋[1])));
   b.Setかぶり(かぶり項目::前壁外, NumberIn(t.txtかぶり前壁外));
   b.Setかぶり(かぶり項目::前壁内, NumberIn(t.txtかぶり前壁内));
   b.Setかぶり(かぶり項目::底版上, NumberIn(t.txtかぶり底盤上));
   b.Setかぶり(かぶり項目::底版下, NumberIn(t.txtかぶり底盤下));
   b.Setかぶり(かぶり項目::フーチング上, NumberIn(t.txtかぶりフーチング上));
   b.Setかぶり(かぶり項目::フーチング下, NumberIn(t.txtかぶりフーチング下));
-  for (int i = 0; i < 4; ++i) b.Setかぶり(ItemIndex(かぶり項目::扶壁有効かぶり1段目) + i, NumberIn(t.txtかぶり扶壁[i]));
+  for (int i = 0; i < 4; ++i) b.Setかぶり(kCounterfortCoverBoxes[i], NumberIn(t.txtかぶり扶壁[i]));
   b.Setかぶり(かぶり項目::扶壁中心間隔, NumberIn(t.Txt扶壁[0]));
   b.Setかぶり(かぶり項目::扶壁有効幅, NumberIn(t.Txt扶壁[1]));
 }
 
 void PageConditions::LevelsToForm() {
   DesignCase& b = case_;
-  static const int levelKey[5] = {0, 3, 1, 4, 5};
-  for (int i = 0; i < 5; ++i) ShowFixed(txt形状標高[i], b.形状標高(levelKey[i]), b.fmt標高());
+  for (int i = 0; i < 5; ++i) ShowFixed(txt形状標高[i], b.形状標高(kLevelBoxes[i]), b.fmt標高());
   ShowFixed(txt潮位HWL, b.潮位(潮位項目::HWL), b.fmt潮位());
   ShowFixed(txt潮位LWL, b.潮位(潮位項目::LWL), b.fmt潮位());
   ShowFixed(txt潮位RWL, b.潮位(潮位項目::RWL), b.fmt潮位());
@@ -865,7 +872,7 @@ void PageConditions::Tab2LevelsToForm() {
   ShowFixed(t.txt単重無筋コンクリ, b.単重(単重項目::無筋コンクリート), b.fmt単重());
   ShowFixed(t.txt単重鉄筋コンクリ, b.単重(単重項目::鉄筋コンクリート), b.fmt単重());
   ShowFixed(t.txt単重海水, b.単重(単重項目::海水), b.fmt単重());
-  for (int i = 0; i < 9; ++i) ShowFixed(t.txt単重土砂[i], b.単重(ItemIndex(単重項目::A層湿潤) + i), b.fmt単重());
+  for (int i = 0; i < 9; ++i) ShowFixed(t.txt単重土砂[i], b.単重(BackfillWeightBox(i)), b.fmt単重());
   ShowFixed(t.txt許容コンクリ設計強度, b.許容応力度(許容応力度項目::設計基準強度), b.fmt許容());
   ShowFixed(t.txt許容コンクリ曲げ, b.許容応力度(許容応力度項目::許容圧縮応力度), b.fmt許容());
   ShowFixed(t.txt許容コンクリせん断, b.許容応力度(許容応力度項目::許容せん断応力度), b.fmt許容2());
@@ -873,15 +880,15 @@ void PageConditions::Tab2LevelsToForm() {
   ShowFixed(t.txt許容鉄筋1引張, b.許容応力度(許容応力度項目::鉄筋許容引張応力度), b.fmt許容());
   ShowFixed(t.txt許容鉄筋2引張, b.許容応力度(許容応力度項目::吊筋許容引張応力度), b.fmt許容());
   ShowFixed(t.txt許容鉄筋2せん断, b.許容応力度(許容応力度項目::吊筋許容せん断応力度), b.fmt許容());
-  Show(t.txt鉄筋[0], Q(b.鉄筋Type(0)));
-  Show(t.txt鉄筋[1], Q(b.鉄筋Type(1)));
+  Show(t.txt鉄筋[0], Q(b.鉄筋Type(鉄筋種類項目::主鉄筋)));
+  Show(t.txt鉄筋[1], Q(b.鉄筋Type(鉄筋種類項目::吊鉄筋)));
   ShowFixed(t.txtかぶり前壁外, b.かぶり(かぶり項目::前壁外), b.fmtかぶり());
   ShowFixed(t.txtかぶり前壁内, b.かぶり(かぶり項目::前壁内), b.fmtかぶり());
   ShowFixed(t.txtかぶり底盤上, b.かぶり(かぶり項目::底版上), b.fmtかぶり());
   ShowFixed(t.txtかぶり底盤下, b.かぶり(かぶり項目::底版下), b.fmtかぶり());
   ShowFixed(t.txtかぶりフーチング上, b.かぶり(かぶり項目::フーチング上), b.fmtかぶり());
   ShowFixed(t.txtかぶりフーチング下, b.かぶり(かぶり項目::フーチング下), b.fmtかぶり());
-  for (int i = 0; i < 4; ++i) ShowFixed(t.txtかぶり扶壁[i], b.かぶり(ItemIndex(かぶり項目::扶壁有効かぶり1段目) + i), b.fmtかぶり());
+  for (int i = 0; i < 4; ++i) ShowFixed(t.txtかぶり扶壁[i], b.かぶり(kCounterfortCoverBoxes[i]), b.fmtかぶり());
   ShowFixed(t.Txt扶壁[0], b.かぶり(かぶり項目::扶壁中心間隔), b.fmt単重());
   ShowFixed(t.Txt扶壁[1], b.かぶり(かぶり項目::扶壁有効幅), Mask有効幅(b));
 }

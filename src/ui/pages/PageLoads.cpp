@@ -108,6 +108,8 @@ struct GridCell {
 
 const int kLevelKey[2] = {LoadCase::kLevel1, LoadCase::kLevel2};
 const int kIntensityKey[2] = {LoadCase::kNormal, LoadCase::kPullBack};
+// The ground reaction's grid rows 1-3, by entry.
+constexpr 地盤反力項目 kReactionRows[3] = {地盤反力項目::前端強度, 地盤反力項目::後端強度, 地盤反力項目::接地長};
 
 // The texts of the grids' cells for the case (put(cell, text)), the
 // earth-pressure grid p having rows[p] rows; the ground reaction's second
@@ -132,10 +134,11 @@ void CaseToCells(const DesignCase& b, const int (&rows)[2], int secondCase, Put 
     put(GridCell{kPullBack, 0, i + 1, 2}, CellText(b.荷重引波圧(i, LoadCase::kIntensity1)));
   }
   for (int i = 0; i < 3; ++i) {
-    put(GridCell{kReaction, 0, i + 1, 2}, CellText(b.荷重地盤反力(i, LoadCase::kNormal)));
+    const 地盤反力項目 item = kReactionRows[i];
+    put(GridCell{kReaction, 0, i + 1, 2}, CellText(b.荷重地盤反力(item, LoadCase::kNormal)));
     if (secondCase != 0)
       put(GridCell{kReaction, 0, i + 1, 3},
-          CellText(b.荷重地盤反力(i, secondCase == 1 ? LoadCase::kSeismic : LoadCase::kPullBack)));
+          CellText(b.荷重地盤反力(item, secondCase == 1 ? LoadCase::kSeismic : LoadCase::kPullBack)));
   }
 }
 
@@ -181,9 +184,10 @@ void CellsToCase(DesignCase& b, const std::optional<std::int16_t> (&counts)[2], 
     b.Set荷重引波圧(i, LoadCase::kIntensity1, cell(GridCell{kPullBack, 0, i + 1, 2}));
   }
   for (int i = 0; i < 3; ++i) {
-    b.Set荷重地盤反力(i, LoadCase::kNormal, cell(GridCell{kReaction, 0, i + 1, 2}));
+    const 地盤反力項目 item = kReactionRows[i];
+    b.Set荷重地盤反力(item, LoadCase::kNormal, cell(GridCell{kReaction, 0, i + 1, 2}));
     if (secondCase != 0)
-      b.Set荷重地盤反力(i, secondCase == 1 ? LoadCase::kSeismic : LoadCase::kPullBack, cell(GridCell{kReaction, 0, i + 1, 3}));
+      b.Set荷重地盤反力(item, secondCase == 1 ? LoadCase::kSeismic : LoadCase::kPullBack, cell(GridCell{kReaction, 0, i + 1, 3}));
   }
 }
 

@@ -28,28 +28,28 @@ struct DimensionField {
   const char* name;
   int label;
   const char* caption;
-  int item;  // 寸法 item
+  寸法項目 item;
 };
 
 // The fields in page order: left column H to Hf, right column La to the
 // front wall's Ha.
 const DimensionField kFields[16] = {
-    {&PageShape::txt寸法全高さ, "txt寸法全高さ", 0, "全 高 さ　   Ｈ", 1},
-    {&PageShape::txt寸法全巾, "txt寸法全巾", 1, "全    幅　   Ｂ", 0},
-    {&PageShape::txt寸法底盤厚, "txt寸法底盤厚", 2, "底 版 厚　   Tt", 2},
-    {&PageShape::txt寸法扶壁厚, "txt寸法扶壁厚", 3, "扶 壁 厚　   Tf", 12},
-    {&PageShape::txt寸法底版奥行, "txt寸法底版奥行", 4, "奥 行 長　   Ｌ", 4},
-    {&PageShape::txt寸法前壁厚, "txt寸法前壁厚", 5, "前 壁 厚     Tz", 5},
-    {&PageShape::txt寸法ハンチ厚, "txt寸法ハンチ厚", 6, "ハ ン チ 厚  Sh", 13},
-    {&PageShape::txt寸法扶壁頂長, "txt寸法扶壁頂長", 7, "扶壁頂長さ   Lf", 14},
-    {&PageShape::txt寸法扶壁背高, "txt寸法扶壁背高", 8, "扶壁背面高さ Hf", 15},
-    {&PageShape::txt寸法フーチング長, "txt寸法フーチング長", 9, "ﾌｰﾁﾝｸﾞ長     La", 7},
-    {&PageShape::txt寸法フーチング厚, "txt寸法フーチング厚", 10, "ﾌｰﾁﾝｸﾞ厚     Ha", 8},
-    {&PageShape::txt寸法フーチングハンチ, "txt寸法フーチングハンチ", 11, "ﾌｰﾁﾝｸﾞﾊﾝﾁ    Sa", 9},
-    {&PageShape::txtCounterfortL, "txtFhkL", 14, "扶壁間長     Bb", 16},
-    {&PageShape::txtCounterfortA, "txtFhkA", 15, "張出長       Ba", 17},
-    {&PageShape::txt寸法前壁水平距離, "txt寸法前壁水平距離", 12, "前壁水平距離 Lz", 10},
-    {&PageShape::txt寸法前壁鉛直部高, "txt寸法前壁鉛直部高", 13, "前壁鉛直部高 Ha", 11},
+    {&PageShape::txt寸法全高さ, "txt寸法全高さ", 0, "全 高 さ　   Ｈ", 寸法項目::全高さ},
+    {&PageShape::txt寸法全巾, "txt寸法全巾", 1, "全    幅　   Ｂ", 寸法項目::全幅},
+    {&PageShape::txt寸法底盤厚, "txt寸法底盤厚", 2, "底 版 厚　   Tt", 寸法項目::底版厚},
+    {&PageShape::txt寸法扶壁厚, "txt寸法扶壁厚", 3, "扶 壁 厚　   Tf", 寸法項目::扶壁厚},
+    {&PageShape::txt寸法底版奥行, "txt寸法底版奥行", 4, "奥 行 長　   Ｌ", 寸法項目::奥行長},
+    {&PageShape::txt寸法前壁厚, "txt寸法前壁厚", 5, "前 壁 厚     Tz", 寸法項目::前壁厚},
+    {&PageShape::txt寸法ハンチ厚, "txt寸法ハンチ厚", 6, "ハ ン チ 厚  Sh", 寸法項目::ハンチ厚},
+    {&PageShape::txt寸法扶壁頂長, "txt寸法扶壁頂長", 7, "扶壁頂長さ   Lf", 寸法項目::扶壁頂長さ},
+    {&PageShape::txt寸法扶壁背高, "txt寸法扶壁背高", 8, "扶壁背面高さ Hf", 寸法項目::扶壁背面高さ},
+    {&PageShape::txt寸法フーチング長, "txt寸法フーチング長", 9, "ﾌｰﾁﾝｸﾞ長     La", 寸法項目::フーチング長},
+    {&PageShape::txt寸法フーチング厚, "txt寸法フーチング厚", 10, "ﾌｰﾁﾝｸﾞ厚     Ha", 寸法項目::フーチング厚},
+    {&PageShape::txt寸法フーチングハンチ, "txt寸法フーチングハンチ", 11, "ﾌｰﾁﾝｸﾞﾊﾝﾁ    Sa", 寸法項目::フーチングハンチ},
+    {&PageShape::txtCounterfortL, "txtFhkL", 14, "扶壁間長     Bb", 寸法項目::扶壁間長},
+    {&PageShape::txtCounterfortA, "txtFhkA", 15, "張出長       Ba", 寸法項目::張出長},
+    {&PageShape::txt寸法前壁水平距離, "txt寸法前壁水平距離", 12, "前壁水平距離 Lz", 寸法項目::前壁水平距離},
+    {&PageShape::txt寸法前壁鉛直部高, "txt寸法前壁鉛直部高", 13, "前壁鉛直部高 Ha", 寸法項目::前壁鉛直部高},
 };
 
 // The transfer order of the dimension items.
@@ -90,7 +90,7 @@ void PageShape::Build() {
     FixedOnLeave(box, [&c = case_] { return c.fmt寸法(); });
     // The input check names the box of the width typed into last where
     // the width of two counterforts does not add up.
-    const int item = d.item;
+    const std::int32_t item = ItemIndex(d.item);
     QObject::connect(box, &QLineEdit::textEdited, box, [&c = case_, item] { c.NoteDimensionTyped(item); });
     this->*d.box = box;
   }
@@ -120,7 +120,9 @@ void PageShape::RestoreChosenCount() {
 namespace {
 
 bool HasFooting(std::int16_t shape) { return shape == 0 || shape == 1; }
-bool IsFootingItem(int item) { return item >= 7 && item <= 9; }
+bool IsFootingItem(寸法項目 item) {
+  return item == 寸法項目::フーチング長 || item == 寸法項目::フーチング厚 || item == 寸法項目::フーチングハンチ;
+}
 
 }  // namespace
 

@@ -235,9 +235,9 @@ void DrawSketchGroundReaction(const DesignCase& bi, SketchCanvas& pic, const Pla
   const std::int32_t key = bi.Target荷重(tabIndex);
   const double x0 = bi.comp底盤位置(0);
   const double x3 = bi.comp底盤位置(3);
-  const double xc = bi.荷重地盤反力(2, key);
+  const double xc = bi.荷重地盤反力(地盤反力項目::接地長, key);
   const double r0 = bi.地盤反力(x0, key);
-  if (bi.荷重地盤反力(1, key) > Numerics::NoValue) {
+  if (bi.荷重地盤反力(地盤反力項目::後端強度, key) > Numerics::NoValue) {
     const double r3 = bi.地盤反力(x3, key);
     const PlanePoint trapezoid[4] = {{x0, 0}, {x3, 0}, {x3, r3}, {x0, r0}};
     Diagram(g, pic, trapezoid, 4, kEarthLine, kEarthFill);

@@ -14,40 +14,40 @@ void BlockFigureFixture::SetBlock(const BlockDims& d) {
   DesignCase& b = Block();
   b.Set形状種類(d.shape);
   b.SetNCounterfort(d.nfhk);
-  b.Set寸法(0, d.B);
-  b.Set寸法(1, d.H);
-  b.Set寸法(2, d.Tt);
-  b.Set寸法(4, d.L);
-  b.Set寸法(5, d.Tz);
-  b.Set寸法(7, d.footing);
-  b.Set寸法(8, d.footingT);
-  b.Set寸法(9, d.footingHaunch);
-  b.Set寸法(10, d.Lz);
-  b.Set寸法(11, d.Ha);
-  b.Set寸法(12, d.Tf);
-  b.Set寸法(13, d.Sh);
-  b.Set寸法(14, d.cfTop);
-  b.Set寸法(15, d.cfBack);
-  b.Set寸法(16, d.Bb);
-  b.Set寸法(17, d.Ba);
+  b.Set寸法(寸法項目::全幅, d.B);
+  b.Set寸法(寸法項目::全高さ, d.H);
+  b.Set寸法(寸法項目::底版厚, d.Tt);
+  b.Set寸法(寸法項目::奥行長, d.L);
+  b.Set寸法(寸法項目::前壁厚, d.Tz);
+  b.Set寸法(寸法項目::フーチング長, d.footing);
+  b.Set寸法(寸法項目::フーチング厚, d.footingT);
+  b.Set寸法(寸法項目::フーチングハンチ, d.footingHaunch);
+  b.Set寸法(寸法項目::前壁水平距離, d.Lz);
+  b.Set寸法(寸法項目::前壁鉛直部高, d.Ha);
+  b.Set寸法(寸法項目::扶壁厚, d.Tf);
+  b.Set寸法(寸法項目::ハンチ厚, d.Sh);
+  b.Set寸法(寸法項目::扶壁頂長さ, d.cfTop);
+  b.Set寸法(寸法項目::扶壁背面高さ, d.cfBack);
+  b.Set寸法(寸法項目::扶壁間長, d.Bb);
+  b.Set寸法(寸法項目::張出長, d.Ba);
 }
 
 void BlockFigureFixture::SetLevels() {
   DesignCase& b = Block();
-  b.Set形状標高(0, 2.0);
-  b.Set形状標高(1, 1.5);
-  b.Set形状標高(3, -3.0);
-  b.Set形状標高(4, -0.5);
-  b.Set形状標高(5, -1.5);
-  b.Set潮位(2, 0.4);
+  b.Set形状標高(形状標高項目::天端高, 2.0);
+  b.Set形状標高(形状標高項目::盛土高, 1.5);
+  b.Set形状標高(形状標高項目::ブロック据付高, -3.0);
+  b.Set形状標高(形状標高項目::裏込土境界線1, -0.5);
+  b.Set形状標高(形状標高項目::裏込土境界線2, -1.5);
+  b.Set潮位(潮位項目::RWL, 0.4);
 }
 
 void BlockFigureFixture::SetBars(double l, double b, double h1, double h2) {
   DesignCase& c = Block();
-  c.Set吊筋(0, l);
-  c.Set吊筋(1, b);
-  c.Set吊筋(2, h1);
-  c.Set吊筋(3, h2);
+  c.Set吊筋(吊筋項目::扶壁側設置幅, l);
+  c.Set吊筋(吊筋項目::吊筋間隔大, b);
+  c.Set吊筋(吊筋項目::吊点立上り高, h1);
+  c.Set吊筋(吊筋項目::扶壁側設置高, h2);
 }
 
 void BlockFigureFixture::StoreCentreOfGravity() {
@@ -59,7 +59,7 @@ void BlockFigureFixture::StoreCentreOfGravity() {
       moment += b.comp重心(part, 4).Number();
     }
   }
-  b.Set吊筋(4, RoundResult(moment / volume, 0.001, b.丸めSw()));
+  b.Set吊筋(吊筋項目::重心位置, RoundResult(moment / volume, 0.001, b.丸めSw()));
 }
 
 Records BlockFigureFixture::Draw(const std::function<void(ReportFiles::OutputFile&)>& draw, const std::string& name) {

@@ -23,10 +23,10 @@ class BlockViewsSweepTest : public BlockFigureFixture {
     SetBlock(d);
     SetLevels();
     DesignCase& b = Block();
-    b.Set潮位(2, -1.0);
+    b.Set潮位(潮位項目::RWL, -1.0);
     b.Set検討前壁(0, 0.5);
     SetBars(0.5, 2.0, 1.0, 2.0);
-    b.Set吊筋(4, 1.6);
+    b.Set吊筋(吊筋項目::重心位置, 1.6);
   }
 
   // The views of every chapter into the file number f; returns the drawn
@@ -35,7 +35,7 @@ class BlockViewsSweepTest : public BlockFigureFixture {
   // section before them; the sections' widths and scales, in turn.
   std::vector<double> DrawAll(ReportFiles::OutputFile& f) {
     DesignCase& b = Block();
-    const double H = b.寸法(1), L = b.寸法(3), B = b.寸法(0);
+    const double H = b.寸法(寸法項目::全高さ), L = b.寸法(寸法項目::全奥行), B = b.寸法(寸法項目::全幅);
     std::vector<double> drawn;
     const auto section = [&](const BlockViews::SectionDrawn& s) {
       drawn.push_back(s.depthWidth);
@@ -54,7 +54,7 @@ class BlockViewsSweepTest : public BlockFigureFixture {
     }
     section(BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{1000, 600}, 1500, 1500, PlaneRect(0, H, L, 0), 1, 0x0403));
     scale = section(
-        BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, H + b.吊筋(2), L, 0), 2, 0x0801));
+        BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, H + b.吊筋(吊筋項目::吊点立上り高), L, 0), 2, 0x0801));
     BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801, scale);
     return drawn;
   }
@@ -74,7 +74,7 @@ TEST_F(BlockViewsSweepTest, ComputeOnlyFileNumberWritesNothing) {
     b.Set土圧B層(true);
     b.Set吊筋状態(1);
     b.Set吊筋数(1);
-    b.底盤上載荷重(1, b.寸法(3), 16, layers_);
+    b.底盤上載荷重(1, b.寸法(寸法項目::全奥行), 16, layers_);
     std::vector<double> written;
     const Records r = Draw([&](ReportFiles::OutputFile& f) { written = DrawAll(f); });
     ASSERT_GT(r.size(), 300u) << shape;
@@ -108,7 +108,7 @@ TEST_F(BlockViewsSweepTest, EveryShapeAndSwitchGivesFiniteRecords) {
                 b.Set検討底盤(positions);
                 b.Set土圧B層(layers >= 2);
                 b.Set土圧C層(layers == 3);
-                b.底盤上載荷重(static_cast<std::int16_t>(positions + 1), b.寸法(3), 16, layers_);
+                b.底盤上載荷重(static_cast<std::int16_t>(positions + 1), b.寸法(寸法項目::全奥行), 16, layers_);
                 const std::string what = "shape " + std::to_string(shape) + " nfhk " + std::to_string(nfhk) +
                                          " bars " + std::to_string(bars) + " hole " + std::to_string(hole) +
                                          " teiSt " + std::to_string(baseSlabSt) + " positions " +

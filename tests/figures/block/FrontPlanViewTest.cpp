@@ -242,7 +242,7 @@ TEST_F(FrontPlanViewTest, PlanHangingBarsByPatternAndCounterforts) {
     b.Set吊筋数(c.bars);
     b.Set吊筋状態(1);  // a hole: the counterfort-side bars 0.5 from the back end
     SetBars(0.5, 2.0, 1.5, 1.0);
-    b.Set吊筋(4, 2.0);
+    b.Set吊筋(吊筋項目::重心位置, 2.0);
     const Records r = Plan(0x801, 4000);
     EXPECT_EQ(Texts(r), c.labels) << c.name;
     EXPECT_EQ(LinesOf(r, " 0 05").size(), 4 + c.barLines) << c.name;
@@ -260,7 +260,7 @@ TEST_F(FrontPlanViewTest, PlanHangingBarLinesEndAtTheCentreOfGravity) {
   b.Set吊筋数(2);
   b.Set吊筋状態(1);
   SetBars(0.5, 2.0, 1.5, 1.0);
-  b.Set吊筋(4, 2.0);
+  b.Set吊筋(吊筋項目::重心位置, 2.0);
   // Six bars: the front-wall pairs at x 1.2 (outer 2.0 apart, inner 0.5
   // apart), the counterfort pair at x 3.5 (2.0 apart), all to (2.0, 2.0).
   const Records bars = LinesOf(Plan(0x801, 4000), " 0 05");

@@ -138,12 +138,12 @@ TEST_F(InclinedViewTest, SectionBaseSlabCheckPositions) {
 // computation measures it, and the chain goes on from its lower end.
 TEST_F(InclinedViewTest, BackfillChainHasNoGapBelowItsFirstLine) {
   DesignCase& b = Block();
-  b.Set形状標高(0, 1.7);  // crown 0.2 above the fill
+  b.Set形状標高(形状標高項目::天端高, 1.7);  // crown 0.2 above the fill
   b.Set土圧B層(true);
-  b.Set形状標高(4, -0.5);
+  b.Set形状標高(形状標高項目::裏込土境界線1, -0.5);
   b.Set検討底盤(0);
   SlabLayerLoads layers;
-  b.底盤上載荷重(1, b.寸法(3), 16, layers);
+  b.底盤上載荷重(1, b.寸法(寸法項目::全奥行), 16, layers);
   const Records r = Draw([&](ReportFiles::OutputFile& f) {
     BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, 4.5, 3.5, 0), 4, 0x1105,
                                 &layers);
@@ -173,7 +173,7 @@ TEST_F(InclinedViewTest, SectionHangingBarsLastRowOnlyWithADistanceFromTheBackEn
   };
   for (const Case& c : cases) {
     SetBars(c.l, 2.0, 1.0, 2.0);
-    Block().Set吊筋(4, 1.5);
+    Block().Set吊筋(吊筋項目::重心位置, 1.5);
     const Records r = Draw([&](ReportFiles::OutputFile& f) {
       BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, 4 + 1.0, 3.5, 0), 2, 0x0801);
     });
@@ -184,7 +184,7 @@ TEST_F(InclinedViewTest, SectionHangingBarsLastRowOnlyWithADistanceFromTheBackEn
 TEST_F(InclinedViewTest, PlanViewByFlags) {
   DesignCase& b = Block();
   SetBars(0.5, 2.0, 1.0, 2.0);
-  b.Set吊筋(4, 1.5);
+  b.Set吊筋(吊筋項目::重心位置, 1.5);
   struct Case {
     std::int32_t flags;
     std::size_t lines;  // line records of widths 5 and 3
@@ -205,7 +205,7 @@ TEST_F(InclinedViewTest, PlanViewByFlags) {
     EXPECT_EQ(r[6], "L 0892 2100 1088 2300 0 03") << c.flags;
   }
   // No distance from the back end: no last row of the bar chain.
-  b.Set吊筋(0, 0);
+  b.Set吊筋(吊筋項目::扶壁側設置幅, 0);
   EXPECT_EQ(Texts(Plan(0x801)),
             (Labels{"5.000", "1.500", "2.000", "1.500", "1.000", "3.500", "0.100", "3.400", "1.400"}));
 }
@@ -221,7 +221,7 @@ TEST_F(InclinedViewTest, FrontFaceWithoutInclinedPartStaysOnThePage) {
     DesignCase& b = Block();
     SetBars(0.5, 2.0, 1.0, 2.0);
     StoreCentreOfGravity();
-    const double H = b.寸法(1), L = b.寸法(3);
+    const double H = b.寸法(寸法項目::全高さ), L = b.寸法(寸法項目::全奥行);
     Records all;
     ASSERT_NO_THROW({
       for (const Records& r :
@@ -236,7 +236,7 @@ TEST_F(InclinedViewTest, FrontFaceWithoutInclinedPartStaysOnThePage) {
             }, "VT_702.PZK"),
             Draw([&](ReportFiles::OutputFile& f) {
               const double scale = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500,
-                                                               PlaneRect(0, H + b.吊筋(2), L, 0), 2, 0x801).scale;
+                                                               PlaneRect(0, H + b.吊筋(吊筋項目::吊点立上り高), L, 0), 2, 0x801).scale;
               BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801, scale);
             }, "VT_720.pzk")})
         all.insert(all.end(), r.begin(), r.end());

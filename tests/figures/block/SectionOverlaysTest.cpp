@@ -18,7 +18,7 @@ class SectionOverlaysTest : public BlockFigureFixture {
     BlockDims d;
     d.H = 3.75;
     SetBlock(d);
-    Block().Set形状標高(3, -1.25);  // the underside of the block
+    Block().Set形状標高(形状標高項目::ブロック据付高, -1.25);  // the underside of the block
   }
   // 100 figure units per metre: data (x, y) lies at (1000 + 100 x, 1000 - 100 y).
   static void Frame(FigureWriter& g, ReportFiles::OutputFile& out) {
@@ -84,7 +84,7 @@ TEST_F(SectionOverlaysTest, CheckLevelsOfTheFrontWallEnteredOrNot) {
 }
 
 TEST_F(SectionOverlaysTest, ResidualWaterLevelWithItsMark) {
-  Block().Set潮位(2, 0.0);
+  Block().Set潮位(潮位項目::RWL, 0.0);
   const Records r = Draw([&](ReportFiles::OutputFile& f) {
     FigureWriter g;
     Frame(g, f);

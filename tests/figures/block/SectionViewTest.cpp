@@ -236,12 +236,12 @@ TEST_F(SectionViewTest, BackfillLayerChainChangesSides) {
     DesignCase& b = Block();
     b.Set土圧B層(true);
     b.Set土圧C層(c.layerC);
-    b.Set形状標高(4, -0.5);
-    b.Set形状標高(5, c.boundary2);
-    b.Set潮位(2, c.water);
+    b.Set形状標高(形状標高項目::裏込土境界線1, -0.5);
+    b.Set形状標高(形状標高項目::裏込土境界線2, c.boundary2);
+    b.Set潮位(潮位項目::RWL, c.water);
     b.Set検討底盤(0);
     SlabLayerLoads layers;
-    b.底盤上載荷重(1, b.寸法(3), 16, layers);
+    b.底盤上載荷重(1, b.寸法(寸法項目::全奥行), 16, layers);
     // The base-slab chapter's figure: 1000 by 1000, lower-right corner.
     const Records r = Draw([&](ReportFiles::OutputFile& f) {
       BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, 4.5, 4, 0), 4, 0x0100,
@@ -279,7 +279,7 @@ TEST_F(SectionViewTest, HangingBarsHoleAndAngles) {
     b.Set吊筋状態(c.hole);
     b.Set吊筋数(c.bars);
     SetBars(0.5, 2.0, 1.0, 2.0);
-    b.Set吊筋(4, 2.0);
+    b.Set吊筋(吊筋項目::重心位置, 2.0);
     const Records r = Draw([&](ReportFiles::OutputFile& f) {
       BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, 4, 4, 0), 2, 0x0801);
     });
@@ -334,7 +334,7 @@ TEST_F(SectionViewTest, WeightPieceNumbersFollowTheTableRows) {
     d.footingHaunch = c.footingHaunch;
     SetCase(d);
     // The first figure of the hanging-bar chapter.
-    const double H = Block().寸法(1), L = Block().寸法(3);
+    const double H = Block().寸法(寸法項目::全高さ), L = Block().寸法(寸法項目::全奥行);
     const Records r = Draw(
         [&](ReportFiles::OutputFile& f) {
           BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{1000, 600}, 1500, 1500, PlaneRect(0, H, L, 0), 1, 0x0403);

@@ -65,7 +65,7 @@ class WholeFigureTest : public BlockFigureFixture, public ::testing::WithParamIn
     StoreCentreOfGravity();
     // The loads on the slab at its back end, as the base-slab chapter
     // computes them before its figure.
-    b.底盤上載荷重(static_cast<std::int16_t>(c.positions + 1), b.寸法(3), 16, layers_);
+    b.底盤上載荷重(static_cast<std::int16_t>(c.positions + 1), b.寸法(寸法項目::全奥行), 16, layers_);
   }
 
   SlabLayerLoads layers_;
@@ -91,9 +91,9 @@ TEST_P(WholeFigureTest, FiguresRecordByRecord) {
   const auto summary = Summary();
   const std::string n = c.name;
   ASSERT_EQ(summary.count(n + " xG"), 1u);
-  EXPECT_DOUBLE_EQ(b.吊筋(4), summary.at(n + " xG"));
+  EXPECT_DOUBLE_EQ(b.吊筋(吊筋項目::重心位置), summary.at(n + " xG"));
 
-  const double H = b.寸法(1), L = b.寸法(3), B = b.寸法(0);
+  const double H = b.寸法(寸法項目::全高さ), L = b.寸法(寸法項目::全奥行), B = b.寸法(寸法項目::全幅);
   std::map<std::string, double> widths;
   const auto figure = [&](const std::string& name, const char* caption, std::int16_t w, std::int16_t h,
                           const std::function<void(ReportFiles::OutputFile&)>& draw) {
@@ -114,7 +114,7 @@ TEST_P(WholeFigureTest, FiguresRecordByRecord) {
   const std::string lifting = b.吊筋数() == 0 ? "VT_720.pzk" : "VT_720.PZK";
   figure(lifting, "吊筋の設計 重心位置", 40, 15, [&](ReportFiles::OutputFile& f) {
     const BlockViews::SectionDrawn drawn =
-        BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, H + b.吊筋(2), L, 0), 2, 0x801);
+        BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, H + b.吊筋(吊筋項目::吊点立上り高), L, 0), 2, 0x801);
     widths[lifting] = drawn.depthWidth;
     BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801, drawn.scale);
   });
@@ -123,7 +123,7 @@ TEST_P(WholeFigureTest, FiguresRecordByRecord) {
   });
   figure("CH3.PZK", "試験", 40, 58, [&](ReportFiles::OutputFile& f) {
     widths["CH3.PZK"] = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000,
-                                                  PlaneRect(0, b.形状標高(1) - b.据付高(), L, 0), 4, 0x1105, &layers_).depthWidth;
+                                                  PlaneRect(0, b.形状標高(形状標高項目::盛土高) - b.据付高(), L, 0), 4, 0x1105, &layers_).depthWidth;
   });
   if (b.形状種類() <= 1) {
     figure("CH4.PZK", "試験", 40, 58, [&](ReportFiles::OutputFile& f) {

@@ -69,8 +69,8 @@ TEST_F(BaseSlabLoadDiagramsTest, UpliftAtThreeAndTwoSections) {
   for (const auto& [sections, expected] : {std::pair{3, three}, std::pair{2, two}}) {
     SCOPED_TRACE(sections);
     SlabCase(static_cast<std::int16_t>(sections), 3.5, 5.5);
-    Block().Set荷重揚圧力(0, 20);
-    Block().Set荷重揚圧力(1, 1.0);
+    Block().Set荷重揚圧力(揚圧力項目::揚圧力強度, 20);
+    Block().Set荷重揚圧力(揚圧力項目::フーチングからの距離, 1.0);
     // The key does not change the figure.
     for (std::int32_t key : {16, 64}) {
       EXPECT_EQ(Draw([key](ReportFiles::OutputFile& f) {
@@ -185,8 +185,8 @@ TEST_F(BaseSlabLoadDiagramsTest, CombinedLoadWidths) {
 
 TEST_F(BaseSlabLoadDiagramsTest, DesignLoadWorkedExample) {
   SlabCase(2, 3.5, 5.5);
-  Block().Set寸法(7, 1.0);  // first section at 1.0
-  Block().Set寸法(4, 5.0);
+  Block().Set寸法(寸法項目::フーチング長, 1.0);  // first section at 1.0
+  Block().Set寸法(寸法項目::奥行長, 5.0);
   Reaction(16, 100, Numerics::NoValue, 4.0);
   LastResults().baseSlab.PosX[0] = 1.0;
   LastResults().baseSlab.PosX[1] = 6.0;
@@ -217,8 +217,8 @@ TEST_F(BaseSlabLoadDiagramsTest, DesignLoadOfATrapezoidalReactionEndsAtTheHeel) 
   // No acting width entered: the outline and the widths end at the heel,
   // with the heel's own design load; the engine's position 3 is not read.
   SlabCase(2, 3.5, 5.5);
-  Block().Set寸法(7, 1.0);
-  Block().Set寸法(4, 5.0);
+  Block().Set寸法(寸法項目::フーチング長, 1.0);
+  Block().Set寸法(寸法項目::奥行長, 5.0);
   Reaction(16, 100, 50, Numerics::NoValue);
   LastResults().baseSlab.PosX[0] = 1.0;
   LastResults().baseSlab.PosX[1] = 6.0;
@@ -252,8 +252,8 @@ TEST_F(BaseSlabLoadDiagramsTest, DesignLoadWithTheReactionEndingAtTheFirstSectio
   // Two different loads at one point: no change of sign between them, one
   // width of length 0 (its line too short to be written).
   SlabCase(2, 3.5, 5.5);
-  Block().Set寸法(7, 1.0);
-  Block().Set寸法(4, 5.0);
+  Block().Set寸法(寸法項目::フーチング長, 1.0);
+  Block().Set寸法(寸法項目::奥行長, 5.0);
   Reaction(32, 100, Numerics::NoValue, 1.0);
   LastResults().baseSlab.PosX[0] = 1.0;
   LastResults().baseSlab.PosX[1] = 6.0;
@@ -410,15 +410,15 @@ TEST_F(BaseSlabLoadDiagramsTest, LabelTexts) {
        {"P1=1200.000 ", "P2=1200.000 ", "P3=1200.000 ", "P4=1200.000 "}, "070"},
       {"limit-state uplift, sign reversed",
        [] {
-         Block().Set限界状態荷重揚圧力(0, 20);
-         Block().Set限界状態荷重揚圧力(1, 1.0);
+         Block().Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 20);
+         Block().Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 1.0);
        },
        [=](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabUpliftLimitState(Session::CurrentCase(), f, o, kW, 700, down, 16); },
        {"Pu1=-16.000 ", "Pu2= -8.000 ", "Pu3=  0.000 "}, "070"},
       {"limit-state uplift of 120",
        [] {
-         Block().Set限界状態荷重揚圧力(0, 150);
-         Block().Set限界状態荷重揚圧力(1, 1.0);
+         Block().Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 150);
+         Block().Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 1.0);
        },
        [=](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabUpliftLimitState(Session::CurrentCase(), f, o, kW, 700, down, 16); },
        {"Pu1=-120.000 ", "Pu2=-60.000 ", "Pu3=  0.000 "}, "070"},

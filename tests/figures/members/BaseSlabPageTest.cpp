@@ -35,7 +35,7 @@ class BaseSlabPageTest : public MemberFigureFixture {
   // The design loads of the normal case, ultimate at y and serviceability
   // at y + step.
   static void DesignLoads(ReportFiles::OutputFile& f, double y, double step) {
-    const double D = Block().寸法(3), M = ChapterCalls::DesignReach(0);
+    const double D = Block().寸法(寸法項目::全奥行), M = ChapterCalls::DesignReach(0);
     BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{1200 - kW, y}, kW, 500, PlaneRect(0, -M, D, M), 16, 0, 0);
     BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{1200 - kW, y + step}, kW, 500, PlaneRect(0, -M, D, M), 16, 0, 1);
   }
@@ -77,8 +77,8 @@ TEST_F(BaseSlabPageTest, PullBackCaseTwoSectionsTriangularReactionWithUplift) {
   SlabCase(2, 3.5, 5.5);
   Block().Set検討パターン(2);
   Block().Set揚圧力考慮(true);
-  Block().Set荷重揚圧力(0, 25);
-  Block().Set荷重揚圧力(1, 1.0);
+  Block().Set荷重揚圧力(揚圧力項目::揚圧力強度, 25);
+  Block().Set荷重揚圧力(揚圧力項目::フーチングからの距離, 1.0);
   Reaction(16, 140, 70, 0);
   Reaction(64, 140, Numerics::NoValue, 4.05);
   // Reaction: the triangle over the acting width 4.05.
@@ -124,7 +124,7 @@ TEST_F(BaseSlabPageTest, LimitStateFirstPageWithItsDesignLoads) {
   EngineColumn(LastResults().baseSlab.PdSrv, {-15, -25, 0, -5});
 
   const Lines records = Draw([](ReportFiles::OutputFile& f) {
-    const double D = Block().寸法(3), L = Block().荷重地盤max();
+    const double D = Block().寸法(寸法項目::全奥行), L = Block().荷重地盤max();
     PlaneRect dead(0, L, D, 0);
     BaseSlabLoadDiagrams::DrawBaseSlabLoadDLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 2000}, kW, 500, dead, LastResults().baseSlab.SlabLayers);
     BaseSlabLoadDiagrams::DrawBaseSlabReactionLimitState(Session::CurrentCase(), f, PlanePoint{600, 2800}, kW, 500, PlaneRect(0, 0, D, L), 16);
@@ -184,8 +184,8 @@ TEST_F(BaseSlabPageTest, LimitStateSecondPageWithUplift) {
   bi.Set検討パターン(0);
   bi.SetK2007Sw(1);
   bi.Set限界状態揚圧力考慮(true);
-  bi.Set限界状態荷重揚圧力(0, 20);
-  bi.Set限界状態荷重揚圧力(1, 1.0);
+  bi.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 20);
+  bi.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 1.0);
   bi.Set底版背面土圧常時(30);
   bi.Set底版前壁摩擦力常時(40);
   Reaction(16, 100, Numerics::NoValue, 4.0);
@@ -200,7 +200,7 @@ TEST_F(BaseSlabPageTest, LimitStateSecondPageWithUplift) {
   EngineColumn(LastResults().baseSlab.PdSrv, {20, 5, -10, 0});
 
   const Lines records = Draw([](ReportFiles::OutputFile& f) {
-    const double D = Block().寸法(3), L = Block().荷重地盤max();
+    const double D = Block().寸法(寸法項目::全奥行), L = Block().荷重地盤max();
     PlaneRect back(0, L, D, 0);
     BaseSlabLoadDiagrams::DrawBaseSlabBackPressureLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 200}, kW, 700, back, 16, 0);
     BaseSlabLoadDiagrams::DrawBaseSlabFrictionLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 1000}, kW, 700, PlaneRect(0, 0, D, L), 16, 0);

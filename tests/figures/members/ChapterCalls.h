@@ -20,7 +20,7 @@ namespace ChapterCalls {
 // the case key, under a cross-section whose base is drawn W wide.
 inline void AllowableSlabPage(ReportFiles::OutputFile& f, std::int32_t key, double W) {
   DesignCase& bi = Session::CurrentCase();
-  const double D = bi.寸法(3), R = bi.荷重地盤max();
+  const double D = bi.寸法(寸法項目::全奥行), R = bi.荷重地盤max();
   PlanePoint o{1200 - W, 2200};
   BaseSlabLoadDiagrams::DrawBaseSlabReaction(Session::CurrentCase(), f, o, W, 700, PlaneRect(0, 0, D, R), key);
   o.y += 1000;
@@ -53,7 +53,7 @@ inline double DesignReach(std::int16_t i) {
 // one file, in the chapter's order and places.
 inline void LimitStateSlabPages(ReportFiles::OutputFile& f, std::int32_t key, std::int16_t i, double W) {
   DesignCase& bi = Session::CurrentCase();
-  const double D = bi.寸法(3), L = bi.荷重地盤max();
+  const double D = bi.寸法(寸法項目::全奥行), L = bi.荷重地盤max();
   PlanePoint o{1200 - W, 2000};
   PlaneRect dead(0, L, D, 0);
   BaseSlabLoadDiagrams::DrawBaseSlabLoadDLimitState(Session::CurrentCase(), LastResults(), f, o, W, 500, dead, LastResults().baseSlab.SlabLayers);

@@ -52,9 +52,9 @@ class CounterfortOverlay : public BlockFigureFixture {
     SetBlock(d);
     DesignCase& b = Block();
     b.Set設計手法(1);
-    b.Setかぶり(6, 8);
-    b.Setかぶり(7, 12);
-    b.Setかぶり(9, 16);
+    b.Setかぶり(かぶり項目::扶壁有効かぶり1段目, 8);
+    b.Setかぶり(かぶり項目::扶壁有効かぶり2段目, 12);
+    b.Setかぶり(かぶり項目::扶壁有効かぶり3段目, 16);
   }
   static void SetSection(int k, double a, double f, double d, double h) {
     LastResults().counterforts.CounterfortSecGeom[k][0][0] = a;

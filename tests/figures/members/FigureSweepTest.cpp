@@ -73,18 +73,18 @@ TEST_F(FigureSweepTest, CompleteCases) {
           DesignCase& b = Block();
           b.Set形状種類(shape);
           if (shape <= 1) {
-            b.Set寸法(7, 1.0);
-            b.Set寸法(8, 0.6);
+            b.Set寸法(寸法項目::フーチング長, 1.0);
+            b.Set寸法(寸法項目::フーチング厚, 0.6);
             // A block with a footing takes the normal and pull-back
             // reactions of its own weight, as the worked example with a
             // footing has them.
             WholeCaseFooting::SetRealReaction();
-            b.Set荷重地盤反力(0, 64, 120.0);
-            b.Set荷重地盤反力(1, 64, 40.0);
+            b.Set荷重地盤反力(地盤反力項目::前端強度, 64, 120.0);
+            b.Set荷重地盤反力(地盤反力項目::後端強度, 64, 40.0);
           }
           if (shape == 2) {
-            b.Set寸法(10, 1.0);
-            b.Set寸法(11, 2.0);
+            b.Set寸法(寸法項目::前壁水平距離, 1.0);
+            b.Set寸法(寸法項目::前壁鉛直部高, 2.0);
           }
           b.Set検討底盤(three);
           b.SetNCounterfort(bits & 1);
@@ -93,8 +93,8 @@ TEST_F(FigureSweepTest, CompleteCases) {
           b.SetK2007Sw(((bits >> 1) ^ bits) & 1);
           b.Set残留水圧考慮((bits >> 1) & 1);
           b.Set揚圧力考慮(bits & 1);
-          b.Set荷重揚圧力(0, 6);
-          b.Set荷重揚圧力(1, 1.0);
+          b.Set荷重揚圧力(揚圧力項目::揚圧力強度, 6);
+          b.Set荷重揚圧力(揚圧力項目::フーチングからの距離, 1.0);
           b.SetDsSw((bits >> 1) & 1);
           const std::string trace = "shape " + std::to_string(shape) + " pattern " + std::to_string(pattern) +
                                     " three " + std::to_string(three) + " bits " + std::to_string(bits);

@@ -50,15 +50,15 @@ class FootingFigures : public BlockFigureFixture {
     BlockDims d;
     d.shape = shape;
     SetBlock(d);
-    Block().Set単重(1, 24.5);
-    Block().Set単重(2, 10.1);
+    Block().Set単重(単重項目::鉄筋コンクリート, 24.5);
+    Block().Set単重(単重項目::海水, 10.1);
     // R.W.L above the base: the footing under water.
-    Block().Set潮位(2, Block().据付高() + 1.0);
+    Block().Set潮位(潮位項目::RWL, Block().据付高() + 1.0);
   }
   void SetReaction(std::int32_t key, double toe, double end, double width) {
-    Block().Set荷重地盤反力(0, key, toe);
-    Block().Set荷重地盤反力(1, key, end);
-    Block().Set荷重地盤反力(2, key, width);
+    Block().Set荷重地盤反力(地盤反力項目::前端強度, key, toe);
+    Block().Set荷重地盤反力(地盤反力項目::後端強度, key, end);
+    Block().Set荷重地盤反力(地盤反力項目::接地長, key, width);
   }
   // One diagram in a frame 1000 by 700 at (0, 0) over the base, 100 kN/m2
   // from its top edge to its bottom edge.
@@ -95,8 +95,8 @@ TEST_F(FootingFigures, ValueLabelsOfBothMethods) {
        [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingSelfWeight(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
        {"q1=  4.320 ", "q2=  7.200 "}},
       {"allowable uplift from its start", [&] {
-         Block().Set荷重揚圧力(0, 35);
-         Block().Set荷重揚圧力(1, 0.5);
+         Block().Set荷重揚圧力(揚圧力項目::揚圧力強度, 35);
+         Block().Set荷重揚圧力(揚圧力項目::フーチングからの距離, 0.5);
        },
        [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingUplift(Session::CurrentCase(), f, o, 1000, 700, r, 64); },
        {"Y1=  0.000 ", "Y2= 30.000 "}},
@@ -117,20 +117,20 @@ TEST_F(FootingFigures, ValueLabelsOfBothMethods) {
        [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingReactionLimitState(Session::CurrentCase(), f, o, 1000, 700, r, 64); },
        {"2.000", " 85.124 ", " 42.562 ", "  0.000 "}},
       {"limit-state uplift, sign reversed", [&] {
-         Block().Set限界状態荷重揚圧力(0, 12.345);
-         Block().Set限界状態荷重揚圧力(1, 0);
+         Block().Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 12.345);
+         Block().Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 0);
        },
        [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingUpliftLimitState(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
        {"Pu1=-12.345 ", "Pu2= -9.259 "}},
       {"limit-state uplift of 100 or more keeps its minus sign", [&] {
-         Block().Set限界状態荷重揚圧力(0, 120);
-         Block().Set限界状態荷重揚圧力(1, 0);
+         Block().Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 120);
+         Block().Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 0);
        },
        [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingUpliftLimitState(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
        {"Pu1=-120.000 ", "Pu2=-90.000 "}},
       {"limit-state uplift in front of its start reads zero", [&] {
-         Block().Set限界状態荷重揚圧力(0, 40);
-         Block().Set限界状態荷重揚圧力(1, 2.0);
+         Block().Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 40);
+         Block().Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 2.0);
        },
        [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingUpliftLimitState(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
        {"Pu1=  0.000 ", "Pu2=  0.000 "}},

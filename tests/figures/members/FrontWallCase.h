@@ -19,9 +19,9 @@ inline void FrontWallCase(std::int16_t pattern, bool residual) {
   bi.Set検討パターン(pattern);
   bi.Set残留水圧考慮(residual);
   bi.SetDsSw(0);
-  bi.Set寸法(1, 7.0);
-  bi.Set寸法(2, 0.5);
-  bi.Set形状標高(3, 0.0);
+  bi.Set寸法(寸法項目::全高さ, 7.0);
+  bi.Set寸法(寸法項目::底版厚, 0.5);
+  bi.Set形状標高(形状標高項目::ブロック据付高, 0.0);
   const double levels[4] = {7, 3, 3, 0}, q[4] = {0, 16, 10, 25};
   bi.Set荷重土圧数(0, 4);
   bi.Set荷重土圧数(1, 4);

@@ -163,7 +163,7 @@ TEST_F(FrontWallLoadDiagramTest, TitlesOfEachCase) {
     Block().SetDsLv(0.04);
     Block().SetDsKh(0.2);
     Block().SetDsHH(100);
-    Block().Set単重(2, 10);
+    Block().Set単重(単重項目::海水, 10);
     const Lines records = Diagram(c.loadCase, c.right);
     ASSERT_GE(records.size(), c.titles.size());
     EXPECT_EQ(Lines(records.begin(), records.begin() + static_cast<long>(c.titles.size())), c.titles);
@@ -208,7 +208,7 @@ TEST_F(FrontWallLoadDiagramTest, DynamicWaterCurve) {
   bi.SetDsLv(0.04);
   bi.SetDsKh(0.2);
   bi.SetDsHH(100);
-  bi.Set単重(2, 10);
+  bi.Set単重(単重項目::海水, 10);
   // A third check position 0.01 under the water.
   bi.Set検討前壁(2, -0.47);
   const Lines records = Diagram(1, 50);

@@ -53,21 +53,21 @@ class MemberFigureFixture : public ProgramFixture {
     DesignCase& bi = Block();
     bi.Set設計手法(0);
     bi.Set形状種類(1);
-    bi.Set寸法(0, 5.0);
-    bi.Set寸法(1, 6.0);
-    bi.Set寸法(2, 0.5);
-    bi.Set寸法(4, 4.0);
-    bi.Set寸法(5, 0.4);
-    bi.Set寸法(7, 2.0);
+    bi.Set寸法(寸法項目::全幅, 5.0);
+    bi.Set寸法(寸法項目::全高さ, 6.0);
+    bi.Set寸法(寸法項目::底版厚, 0.5);
+    bi.Set寸法(寸法項目::奥行長, 4.0);
+    bi.Set寸法(寸法項目::前壁厚, 0.4);
+    bi.Set寸法(寸法項目::フーチング長, 2.0);
     bi.SetBaseSlabSt(1);
     bi.Set検討底盤(sections == 2 ? 0 : 1);
-    bi.Set形状標高(3, 0.0);
-    bi.Set形状標高(0, top2);
-    bi.Set形状標高(1, top6);
-    bi.Set潮位(2, 0.25);
-    bi.Set単重(1, 10.1);
-    bi.Set単重(2, 10.1);
-    bi.Set単重(3, 20.0);
+    bi.Set形状標高(形状標高項目::ブロック据付高, 0.0);
+    bi.Set形状標高(形状標高項目::天端高, top2);
+    bi.Set形状標高(形状標高項目::盛土高, top6);
+    bi.Set潮位(潮位項目::RWL, 0.25);
+    bi.Set単重(単重項目::鉄筋コンクリート, 10.1);
+    bi.Set単重(単重項目::海水, 10.1);
+    bi.Set単重(単重項目::A層湿潤, 20.0);
     bi.Set土圧B層(false);
     for (std::int32_t key : {16, 32, 64}) bi.Set上載荷重(key, 0.0);
   }
@@ -75,8 +75,8 @@ class MemberFigureFixture : public ProgramFixture {
   // The ground reaction of the key: q0 at the toe, q1 at the heel (the
   // no-value marker for a triangle) and the acting width b.
   static void Reaction(std::int32_t key, double q0, double q1, double b) {
-    Block().Set荷重地盤反力(0, key, q0);
-    Block().Set荷重地盤反力(1, key, q1);
-    Block().Set荷重地盤反力(2, key, b);
+    Block().Set荷重地盤反力(地盤反力項目::前端強度, key, q0);
+    Block().Set荷重地盤反力(地盤反力項目::後端強度, key, q1);
+    Block().Set荷重地盤反力(地盤反力項目::接地長, key, b);
   }
 };

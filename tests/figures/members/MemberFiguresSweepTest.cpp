@@ -65,15 +65,15 @@ class MemberFiguresSweep : public BlockFigureFixture {
     const double widths[] = {kNone, 0.0, 1.5, 3.9, 6.0};
     const std::int32_t keys[] = {16, 32, 64};
     for (const std::int32_t key : keys) {
-      b.Set荷重地盤反力(0, key, p.From(loads));
-      b.Set荷重地盤反力(1, key, p.From(loads));
-      b.Set荷重地盤反力(2, key, p.From(widths));
+      b.Set荷重地盤反力(地盤反力項目::前端強度, key, p.From(loads));
+      b.Set荷重地盤反力(地盤反力項目::後端強度, key, p.From(loads));
+      b.Set荷重地盤反力(地盤反力項目::接地長, key, p.From(widths));
     }
     const double starts[] = {0.0, 0.5, 1.0, 3.0};
-    b.Set荷重揚圧力(0, p.From(loads));
-    b.Set荷重揚圧力(1, p.From(starts));
-    b.Set限界状態荷重揚圧力(0, p.From(loads));
-    b.Set限界状態荷重揚圧力(1, p.From(starts));
+    b.Set荷重揚圧力(揚圧力項目::揚圧力強度, p.From(loads));
+    b.Set荷重揚圧力(揚圧力項目::フーチングからの距離, p.From(starts));
+    b.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, p.From(loads));
+    b.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, p.From(starts));
     b.Set揚圧力考慮(p.Next(2) == 1);
     b.Set限界状態揚圧力考慮(p.Next(2) == 1);
     b.Set検討パターン(static_cast<std::int16_t>(p.Next(3)));
@@ -108,7 +108,7 @@ class MemberFiguresSweep : public BlockFigureFixture {
   // Every figure of the two chapters into file f.
   void DrawAll(ReportFiles::OutputFile& f) {
     DesignCase& b = Block();
-    const double H = b.寸法(1), L = b.寸法(3);
+    const double H = b.寸法(寸法項目::全高さ), L = b.寸法(寸法項目::全奥行);
     const std::int32_t flags[] = {0x2001, 0x4001, -32767};
     for (const std::int32_t flag : flags)
       BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, flag, nullptr,

@@ -97,21 +97,21 @@ class MemberWholeFigureTest : public BlockFigureFixture {
     d.shape = c.shape;
     SetBlock(d);
     DesignCase& b = Block();
-    b.Set単重(1, 24.5);
-    b.Set単重(2, 10.1);
-    b.Set形状標高(3, -3.0);
+    b.Set単重(単重項目::鉄筋コンクリート, 24.5);
+    b.Set単重(単重項目::海水, 10.1);
+    b.Set形状標高(形状標高項目::ブロック据付高, -3.0);
     b.SetFcgSsw(c.ssw);
     b.Set検討パターン(c.pattern);
     b.Set揚圧力考慮(c.consider);
     b.Set限界状態揚圧力考慮(c.considerLimitState);
     for (const Reaction& r : c.reactions) {
-      b.Set荷重地盤反力(0, r.key, r.toe);
-      b.Set荷重地盤反力(1, r.key, r.end);
-      b.Set荷重地盤反力(2, r.key, r.width);
+      b.Set荷重地盤反力(地盤反力項目::前端強度, r.key, r.toe);
+      b.Set荷重地盤反力(地盤反力項目::後端強度, r.key, r.end);
+      b.Set荷重地盤反力(地盤反力項目::接地長, r.key, r.width);
     }
     for (std::int32_t i = 0; i < 2; ++i) {
-      b.Set荷重揚圧力(i, c.uplift[i]);
-      b.Set限界状態荷重揚圧力(i, c.upliftLimitState[i]);
+      b.Set荷重揚圧力(static_cast<揚圧力項目>(i), c.uplift[i]);
+      b.Set限界状態荷重揚圧力(static_cast<揚圧力項目>(i), c.upliftLimitState[i]);
     }
     for (int p = 0; p < 3; ++p) {
       LastResults().footing.PosX[p] = c.posX[p];
@@ -133,8 +133,8 @@ TEST_P(FootingPages, RecordByRecord) {
   DesignCase& b = Block();
   const auto widths = Widths();
   const std::string n = c.name;
-  const double L = b.寸法(3);
-  const double H0 = b.形状標高(2) - b.据付高();
+  const double L = b.寸法(寸法項目::全奥行);
+  const double H0 = b.形状標高(形状標高項目::ブロック天端高) - b.据付高();
   const double m = b.荷重地盤max();
   const int cases = c.pattern == 0 ? 1 : 2;
   for (std::int16_t j = 0; j < cases; ++j) {
@@ -236,9 +236,9 @@ TEST_P(CounterfortHeights, RecordByRecord) {
   Session::CurrentCase().Installation().counterfortOption = c.option;
   b.Set検討扶壁(0, 1.0);
   b.Set検討扶壁(1, 1.8);
-  b.Setかぶり(6, 8);
-  b.Setかぶり(7, 12);
-  b.Setかぶり(9, 16);
+  b.Setかぶり(かぶり項目::扶壁有効かぶり1段目, 8);
+  b.Setかぶり(かぶり項目::扶壁有効かぶり2段目, 12);
+  b.Setかぶり(かぶり項目::扶壁有効かぶり3段目, 16);
   for (std::int16_t k = 0; k < 3; ++k) {
     b.Set扶壁鉄筋本数(k, 1, k == 1 ? 3 : 0);
     b.Set扶壁鉄筋本数(k, 2, 0);
@@ -255,7 +255,7 @@ TEST_P(CounterfortHeights, RecordByRecord) {
     LastResults().counterforts.CounterfortSecGeom[k][0][2] = engine[k][3];
   }
   const auto widths = Widths();
-  const double H = b.寸法(1), L = b.寸法(3);
+  const double H = b.寸法(寸法項目::全高さ), L = b.寸法(寸法項目::全奥行);
   ExpectFigure(std::string("cf_") + c.name, "VT_529.PZK", "扶壁の設計 扶壁の有効高さ", 45, 49, [&](ReportFiles::OutputFile& f) {
     const BlockViews::SectionDrawn drawn =
         BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, c.flags,
@@ -329,33 +329,33 @@ class SlabAndWallPages : public MemberWholeFigureTest, public ::testing::WithPar
     SetLevels();
     DesignCase& b = Block();
     b.Set設計手法(c.page == Page::LimitState ? 1 : 0);
-    b.Set形状標高(0, 1.0);
-    b.Set形状標高(1, 0.5);
-    b.Set形状標高(3, -3.5);
-    b.Set潮位(2, -1.0);
+    b.Set形状標高(形状標高項目::天端高, 1.0);
+    b.Set形状標高(形状標高項目::盛土高, 0.5);
+    b.Set形状標高(形状標高項目::ブロック据付高, -3.5);
+    b.Set潮位(潮位項目::RWL, -1.0);
     b.Set土圧B層(false);
     b.Set土圧C層(false);
     b.SetBaseSlabSt(1);
     b.Set検討底盤(c.sections == 2 ? 0 : 1);
     b.Set検討パターン(c.pattern);
     const double gammas[4] = {24.0, 10.0, 18.0, 10.0};
-    for (std::int32_t k = 0; k < 4; ++k) b.Set単重(k + 1, gammas[k]);
+    for (std::int32_t k = 0; k < 4; ++k) b.Set単重(static_cast<単重項目>(k + 1), gammas[k]);
     const std::int32_t keys[3] = {16, 32, 64};
     for (int k = 0; k < 3; ++k) b.Set上載荷重(keys[k], c.surcharge[k]);
     for (const Reaction& r : c.reactions) {
-      b.Set荷重地盤反力(0, r.key, r.toe);
-      b.Set荷重地盤反力(1, r.key, r.end);
-      b.Set荷重地盤反力(2, r.key, r.width);
+      b.Set荷重地盤反力(地盤反力項目::前端強度, r.key, r.toe);
+      b.Set荷重地盤反力(地盤反力項目::後端強度, r.key, r.end);
+      b.Set荷重地盤反力(地盤反力項目::接地長, r.key, r.width);
     }
     if (c.page == Page::Allowable) {
       b.Set揚圧力考慮(c.consider);
-      for (std::int32_t i = 0; i < 2; ++i) b.Set荷重揚圧力(i, c.uplift[i]);
+      for (std::int32_t i = 0; i < 2; ++i) b.Set荷重揚圧力(static_cast<揚圧力項目>(i), c.uplift[i]);
       return;
     }
     b.SetGnBaseSlab(0);
     b.SetK2007Sw(c.consider ? 1 : 0);
     b.Set限界状態揚圧力考慮(c.consider);
-    for (std::int32_t i = 0; i < 2; ++i) b.Set限界状態荷重揚圧力(i, c.uplift[i]);
+    for (std::int32_t i = 0; i < 2; ++i) b.Set限界状態荷重揚圧力(static_cast<揚圧力項目>(i), c.uplift[i]);
     b.Set底版背面土圧常時(c.backEntered);
     b.Set底版前壁摩擦力常時(c.frictionEntered);
     for (int p = 0; p < 4; ++p) {
@@ -386,7 +386,7 @@ class SlabAndWallPages : public MemberWholeFigureTest, public ::testing::WithPar
     b.SetDsLv(c.dynamic[0]);
     b.SetDsKh(c.dynamic[1]);
     b.SetDsHH(c.dynamic[2]);
-    b.Set単重(2, 10.0);
+    b.Set単重(単重項目::海水, 10.0);
   }
 };
 

@@ -32,9 +32,9 @@ class SketchTest : public MemberFigureFixture {
  protected:
   void Counterforts(std::int16_t nfhk, double B, double span, double overhang) {
     Block().SetNCounterfort(nfhk);
-    Block().Set寸法(0, B);
-    Block().Set寸法(16, span);
-    Block().Set寸法(17, overhang);
+    Block().Set寸法(寸法項目::全幅, B);
+    Block().Set寸法(寸法項目::扶壁間長, span);
+    Block().Set寸法(寸法項目::張出長, overhang);
   }
 };
 

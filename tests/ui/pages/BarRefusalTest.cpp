@@ -127,8 +127,8 @@ TEST_F(LimitStateBarCommands, TheCommandsFollowTheBarsAsTheyAreEmptiedAndFilled)
 // tooltips say it on every page.
 TEST_F(AllowableBarCommands, AClosedCommandSaysWhyOnEveryPage) {
   OpenWholeCase();
-  const double weight = B().単重(0);
-  B().Set単重(0, 0);
+  const double weight = B().単重(単重項目::無筋コンクリート);
+  B().Set単重(単重項目::無筋コンクリート, 0);
   DataToForm(Pages());
   const std::string refusal = B().Refusal().message;
   ASSERT_EQ(refusal.rfind("無筋コンクリートの単位体積重量", 0), 0u) << refusal;

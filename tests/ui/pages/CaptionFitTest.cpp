@@ -41,9 +41,9 @@ TEST_F(CaptionFit, EveryCaptionOfEveryPageAndTabFitsUnderBothMethodsAndEveryShap
         c.Set形状種類(shape);
         c.Set検討パターン(pattern);
         c.SetNCounterfort(pattern - 1);
-        c.Set寸法(16, 1.0);  // Bb, the distance of two counterforts
-        c.Set寸法(17, 0.5);  // Ba, to a counterfort's centre: B = Bb + 2 Ba
-        c.Set寸法(11, 0.0);  // the inclined wall leaning from its foot
+        c.Set寸法(寸法項目::扶壁間長, 1.0);  // Bb, the distance of two counterforts
+        c.Set寸法(寸法項目::張出長, 0.5);  // Ba, to a counterfort's centre: B = Bb + 2 Ba
+        c.Set寸法(寸法項目::前壁鉛直部高, 0.0);  // the inclined wall leaning from its foot
         c.Set揚圧力考慮(true);
         c.SetDsSw(1);
         c.SetDsLv(0.0), c.SetDsHH(10.0), c.SetDsKh(0.1);  // the dynamic water's level, depth and coefficient

@@ -25,7 +25,7 @@ class Frm2002 : public PagesFixture {
     DesignCase& b = B();
     b.SetClim(1.2);
     b.SetGcl(1.3);
-    for (int i = 0; i < 6; ++i) b.SetC0(i, 9.0 - i);
+    for (int i = 0; i < 6; ++i) b.SetC0(static_cast<C0項目>(i), 9.0 - i);
     b.SetT_(100);
     b.SetDk(0.5);
     b.SetD0(200);
@@ -76,7 +76,7 @@ TEST_F(Frm2002, LeavingABoxShowsANumberInItsMask) {
   EXPECT_EQ(B().Clim(), 0.0);
   EXPECT_EQ(B().Gcl(), 1.23);
   EXPECT_EQ(B().T_(), 100.0);
-  EXPECT_EQ(B().C0(2), 2.5);
+  EXPECT_EQ(B().C0(C0項目::底版上側), 2.5);
   EXPECT_EQ(B().Dk(), 0.5) << "a text that is no number is refused and changes nothing";
   EXPECT_TRUE(W().caseChanges.Modified(B()));
   EXPECT_EQ(d->result(), QDialog::Accepted);
@@ -86,7 +86,7 @@ TEST_F(Frm2002, EnterStoresWhatStandsAndCloses) {
   auto d = Open();
   TypeInto(d->txtC0[4], "1.5");
   PressEnter(d->txtC0[4]);
-  EXPECT_EQ(B().C0(4), 1.5);
+  EXPECT_EQ(B().C0(C0項目::フーチング), 1.5);
   EXPECT_FALSE(d->isVisible());
   EXPECT_EQ(d->result(), QDialog::Accepted);
 }

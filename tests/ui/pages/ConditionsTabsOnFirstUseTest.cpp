@@ -38,7 +38,7 @@ class TabsOnFirstUse : public Fixture {
     b.Set単重(単重項目::海水, 10.25);
     b.Set上載荷重(LoadCase::kNormal, 12.5);
     b.Setかぶり(かぶり項目::底版下, 11);
-    b.Set鉄筋Type(0, "SD390");
+    b.Set鉄筋Type(鉄筋種類項目::主鉄筋, "SD390");
     b.Set許容応力度(許容応力度項目::設計基準強度, 27.0);
     b.SetFck(27.0);
     b.SetGmC(0, 0, 1.25);
@@ -185,7 +185,7 @@ TEST_F(AllowableTabs, AValueBeyondItsPlacesIsStoredAsShownOnATabNeverShown) {
 TEST_F(AllowableTabs, AnUnwritableBarNameOnATabNeverShownIsNamedAtTheSave) {
   const std::string written = FileBytes(wholeCase);
   OpenWholeCase();
-  B().Set鉄筋Type(0, "SD\xF0\xA0\xAE\xB7");  // 𠮷, outside code page 932
+  B().Set鉄筋Type(鉄筋種類項目::主鉄筋, "SD\xF0\xA0\xAE\xB7");  // 𠮷, outside code page 932
   DataToForm(P());
   ASSERT_TRUE(NeitherTabBuilt());
   platform->ui.messages.clear();

@@ -105,10 +105,10 @@ TEST_F(FieldLeave, TheNextPageSwitchStoresTheTextAndShowsTheValue) {
   Box("txt前壁鉄筋ピッチ(0)")->setText("300");
   ShowPage(3);
   DesignCase& b = Session::CurrentCase();
-  EXPECT_EQ(b.潮位(0), -0.5);
-  EXPECT_EQ(b.潮位(1), 12.0);
-  EXPECT_EQ(b.形状標高(5), -1000.0);
-  EXPECT_EQ(b.寸法(0), 12345.0);
+  EXPECT_EQ(b.潮位(潮位項目::HWL), -0.5);
+  EXPECT_EQ(b.潮位(潮位項目::LWL), 12.0);
+  EXPECT_EQ(b.形状標高(形状標高項目::裏込土境界線2), -1000.0);
+  EXPECT_EQ(b.寸法(寸法項目::全幅), 12345.0);
   EXPECT_EQ(b.前壁鉄筋ピッチ(0), 300);
   EXPECT_EQ(Text("txt潮位HWL"), "  -0.500");
   EXPECT_EQ(Text("txt潮位LWL"), " +12.000");

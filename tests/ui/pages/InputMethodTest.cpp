@@ -189,7 +189,7 @@ TEST_F(InputMethodAtTheDesk, APendingCompositionLandsOnceWhereItWasTyped) {
     ways[i].act();
     GuiSupport::ProcessEvents();
     if (QWidget* now = QApplication::focusWidget()) InputMethodCommits(now, QString::fromUtf8(composed[i]));
-    EXPECT_DOUBLE_EQ(B().寸法(1), 1.6 + 0.1 * static_cast<double>(i));
+    EXPECT_DOUBLE_EQ(B().寸法(寸法項目::全高さ), 1.6 + 0.1 * static_cast<double>(i));
     EXPECT_TRUE(h->Composing().isEmpty());
     for (const std::string& m : Messages()) EXPECT_EQ(m.find("全高さHが未入力"), std::string::npos) << m;
   }
@@ -287,7 +287,7 @@ TEST_F(InputMethodAtTheDesk, ASteelGradeIsReadAsItsCode) {
       EXPECT_TRUE(platform->ui.messages.empty());
       EXPECT_EQ(grade->text().toStdString(), c.shown);
       ShowPage(1);
-      EXPECT_EQ(B().鉄筋Type(0), c.shown);
+      EXPECT_EQ(B().鉄筋Type(鉄筋種類項目::主鉄筋), c.shown);
       ShowPage(0, 1);
     } else {
       ASSERT_EQ(platform->ui.messages.size(), 1u);

@@ -56,8 +56,8 @@ class InputPlacesTest : public PagesFixture {
     ValidCase(b);
     b.Set設計手法(method);
     b.SetNCounterfort(nfhk);
-    b.Set寸法(16, 1.2);
-    b.Set寸法(17, 0.4);  // B = Bb + 2 Ba
+    b.Set寸法(寸法項目::扶壁間長, 1.2);
+    b.Set寸法(寸法項目::張出長, 0.4);  // B = Bb + 2 Ba
     b.Set検討パターン(pattern);
     b.SetDsSw(1);
     b.Set土圧B層(true);
@@ -66,7 +66,7 @@ class InputPlacesTest : public PagesFixture {
     b.Set残留水圧考慮(true);
     b.Set限界状態揚圧力考慮(true);
     b.Set示方Sw(1);
-    b.Set吊筋(2, 1.0);
+    b.Set吊筋(吊筋項目::吊点立上り高, 1.0);
     b.Set吊筋状態(1);
     b.SetK2007Sw(1);
     b.Set検討扶壁(0, 1.0);
@@ -178,7 +178,7 @@ TEST_F(InputPlacesTest, AShutChoiceSendsTheCursorToTheChoiceThatOpensIt) {
     Set(r.method, r.nfhk, 1);
     B().Set形状種類(r.shape);
     B().Set吊筋数(r.bars);
-    B().Set寸法(11, 0.0);
+    B().Set寸法(寸法項目::前壁鉛直部高, 0.0);
     DataToForm(Pages());
     ShowPage(3);
     if (QWidget* before = QApplication::focusWidget()) before->clearFocus();

@@ -665,7 +665,7 @@ TEST_F(LoadPage, ACaseWithAnEmptyCellIsSavedAsItWasOpened) {
     for (int i = 0; i < 2; ++i)
       for (int key : {1, 128, 2, 256}) c.Set荷重残留水圧(i, key, 1.0 - i);
     for (int i = 0; i < 3; ++i)
-      for (int key : {16, 32}) c.Set荷重地盤反力(i, key, 100.0 + i);
+      for (int key : {16, 32}) c.Set荷重地盤反力(static_cast<地盤反力項目>(i), key, 100.0 + i);
     c.Set荷重土圧(1, 16, Numerics::NoValue);
     c.Set荷重土圧(2, 32, Numerics::NoValue);
     c.Set荷重土圧数(0, 8);

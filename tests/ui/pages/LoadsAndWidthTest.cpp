@@ -64,9 +64,9 @@ TEST_F(LoadsAndWidth, ABlankLoadIsAskedForInItsCell) {
     const char* cell = "";   // its name
   };
   const Row rows[] = {
-      {[](DesignCase& b) { b.Set荷重地盤反力(0, 16, NV); }, "地盤反力（常時）の反力（①）が未入力です！", 2, 3,
+      {[](DesignCase& b) { b.Set荷重地盤反力(地盤反力項目::前端強度, 16, NV); }, "地盤反力（常時）の反力（①）が未入力です！", 2, 3,
        "txt荷重地盤反力cell", 1, 2, "地盤反力 常 時 ① 反力(kN/m2)"},
-      {[](DesignCase& b) { b.Set荷重地盤反力(0, 32, NV); }, "地盤反力（地震時）の反力（①）が未入力です！", 2, 3,
+      {[](DesignCase& b) { b.Set荷重地盤反力(地盤反力項目::前端強度, 32, NV); }, "地盤反力（地震時）の反力（①）が未入力です！", 2, 3,
        "txt荷重地盤反力cell", 1, 3, "地盤反力 地震時 ① 反力(kN/m2)"},
       {[](DesignCase& b) { b.Set荷重残留水圧(1, 128, NV); }, "残留水圧（常時）の強度（②）が未入力です！", 2, 1,
        "txt荷重残留水圧cell(0)", 2, 2, "残留水圧 常 時 強度(kN/m2) ②"},
@@ -125,9 +125,9 @@ TEST_F(LoadsAndWidth, ABlankReactionIsShownSavedAndOpenedBlank) {
   ValidCase(B());
   B().Set検討パターン(1);
   for (std::int32_t key : {16, 32}) {
-    B().Set荷重地盤反力(0, key, 120.0);
-    B().Set荷重地盤反力(1, key, NV);
-    B().Set荷重地盤反力(2, key, 2.4);
+    B().Set荷重地盤反力(地盤反力項目::前端強度, key, 120.0);
+    B().Set荷重地盤反力(地盤反力項目::後端強度, key, NV);
+    B().Set荷重地盤反力(地盤反力項目::接地長, key, 2.4);
   }
   for (std::int16_t i = 0; i < 2; ++i)
     for (std::int32_t key : {1, 2, 128, 256}) B().Set荷重残留水圧(i, key, NV);
@@ -152,8 +152,8 @@ TEST_F(LoadsAndWidth, ABlankReactionIsShownSavedAndOpenedBlank) {
   EXPECT_EQ(cell(r, 2, 3), "");
   for (int row : {1, 2})
     for (int col : {1, 2}) EXPECT_EQ(cell(L().grd荷重残留水圧[0], row, col), "");
-  EXPECT_EQ(B().荷重地盤反力(1, 16), NV);
-  EXPECT_EQ(B().荷重地盤反力(1, 32), NV);
+  EXPECT_EQ(B().荷重地盤反力(地盤反力項目::後端強度, 16), NV);
+  EXPECT_EQ(B().荷重地盤反力(地盤反力項目::後端強度, 32), NV);
   EXPECT_EQ(B().荷重残留水圧(0, 128), NV);
 
   // The seismic ② typed and emptied again: a triangle again, not the
@@ -161,11 +161,11 @@ TEST_F(LoadsAndWidth, ABlankReactionIsShownSavedAndOpenedBlank) {
   ShowPage(2, 3);
   r->SetTextMatrix(2, 3, "60");
   ShowPage(3);
-  EXPECT_EQ(B().荷重地盤反力(1, 32), 60.0);
+  EXPECT_EQ(B().荷重地盤反力(地盤反力項目::後端強度, 32), 60.0);
   ShowPage(2, 3);
   r->SetTextMatrix(2, 3, "");
   ShowPage(3);
-  EXPECT_EQ(B().荷重地盤反力(1, 32), NV);
+  EXPECT_EQ(B().荷重地盤反力(地盤反力項目::後端強度, 32), NV);
 }
 
 // Two counterforts 1.2 m apart, 0.4 m thick, in a block 2.0 m wide: the
@@ -176,8 +176,8 @@ TEST_F(LoadsAndWidth, TheWidthOfTwoCounterfortsNamesTheBoxTypedLast) {
   B().FileNew();
   ValidCase(B());
   B().SetNCounterfort(1);
-  B().Set寸法(16, 1.2);
-  B().Set寸法(17, 0.4);
+  B().Set寸法(寸法項目::扶壁間長, 1.2);
+  B().Set寸法(寸法項目::張出長, 0.4);
   DataToForm(Pages());
   ShowPage(1);
   const struct {

@@ -59,7 +59,7 @@ TEST_F(OptionRoundTrip, BringsBackWhatTheOptionHid) {
        },
        [&] { ClickOption("opt形状種類", 3); }, [&] { ClickOption("opt形状種類", 0); },
        [&] {
-         for (int item : {7, 8, 9}) EXPECT_EQ(B().寸法(item), 0.0) << item;
+         for (int item : {7, 8, 9}) EXPECT_EQ(B().寸法(static_cast<寸法項目>(item)), 0.0) << item;
        },
        [&] {
          EXPECT_EQ(Text("txt寸法フーチング長"), "   1.300");
@@ -67,9 +67,9 @@ TEST_F(OptionRoundTrip, BringsBackWhatTheOptionHid) {
          EXPECT_EQ(Text("txt寸法フーチングハンチ"), "   0.200");
        },
        [&] {
-         EXPECT_EQ(B().寸法(7), 1.3);
-         EXPECT_EQ(B().寸法(8), 0.5);
-         EXPECT_EQ(B().寸法(9), 0.2);
+         EXPECT_EQ(B().寸法(寸法項目::フーチング長), 1.3);
+         EXPECT_EQ(B().寸法(寸法項目::フーチング厚), 0.5);
+         EXPECT_EQ(B().寸法(寸法項目::フーチングハンチ), 0.2);
        }},
       {"two counterforts, the inclined front wall, a vertical one again", 1,
        [&] {
@@ -87,8 +87,8 @@ TEST_F(OptionRoundTrip, BringsBackWhatTheOptionHid) {
        },
        [&] {
          EXPECT_EQ(B().NCounterfort(), 1);
-         EXPECT_EQ(B().寸法(16), 2.4);
-         EXPECT_EQ(B().寸法(17), 0.6);
+         EXPECT_EQ(B().寸法(寸法項目::扶壁間長), 2.4);
+         EXPECT_EQ(B().寸法(寸法項目::張出長), 0.6);
        }},
       {"the pull-back pattern, the limit-state method, the allowable stress method again", 0,
        [&] { ClickOption("opt検討パターン", 2); }, [&] { ClickOption("opt設計手法", 1); },

@@ -130,7 +130,7 @@ TEST_F(Refresh, TheSchematicPageSketchesTheCaseOnTheTabShown) {
   Pages().sstRoot[6]->setCurrentIndex(0);
   ShowPage(1);
   normal->ClearPicture();
-  B().Set寸法(1, 1e-10);
+  B().Set寸法(寸法項目::全高さ, 1e-10);
   DataToForm(Pages());
   ShowPage(6);
   EXPECT_EQ(PageState::CurrentPage, 1);

@@ -71,7 +71,7 @@ class BlankDimensions : public ReinforcementPageFixture {};
 
 TEST_F(BlankDimensions, ThePageStaysClosed) {
   WholeCaseFixture::BuildWholeCase();
-  for (std::int32_t item : {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17}) B().Set寸法(item, Numerics::NoValue);
+  for (std::int32_t item : {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17}) B().Set寸法(static_cast<寸法項目>(item), Numerics::NoValue);
   DataToForm(Pages());
   EXPECT_FALSE(Pages().mnuInput[5]->isEnabled());
   ShowPage(5);

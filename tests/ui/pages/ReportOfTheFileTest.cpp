@@ -61,7 +61,7 @@ void AddPlaces(DesignCase& b) {
   // The reactions up, the contact width ③ down (within the slab).
   for (int i = 0; i < 3; ++i)
     for (int key : {LoadCase::kNormal, LoadCase::kSeismic})
-      b.Set荷重地盤反力(i, key, Off(b.荷重地盤反力(i, key), i == 2 ? 1 : 0));
+      b.Set荷重地盤反力(static_cast<地盤反力項目>(i), key, Off(b.荷重地盤反力(static_cast<地盤反力項目>(i), key), i == 2 ? 1 : 0));
   b.SetDsHH(Off(b.DsHH()));
   b.SetDsKh(Off(b.DsKh()));
   b.Set底版前壁摩擦力常時(Off(b.底版前壁摩擦力常時()));
@@ -104,9 +104,9 @@ class ReportOfTheFile : public Fixture {
     // allowable-stress block), so that the width's places reach the
     // reaction at every section.
     if (b.設計手法() == 0) {
-      b.Set荷重地盤反力(0, LoadCase::kSeismic, 110.0);
-      b.Set荷重地盤反力(1, LoadCase::kSeismic, Numerics::NoValue);
-      b.Set荷重地盤反力(2, LoadCase::kSeismic, 4.0);
+      b.Set荷重地盤反力(地盤反力項目::前端強度, LoadCase::kSeismic, 110.0);
+      b.Set荷重地盤反力(地盤反力項目::後端強度, LoadCase::kSeismic, Numerics::NoValue);
+      b.Set荷重地盤反力(地盤反力項目::接地長, LoadCase::kSeismic, 4.0);
     }
     AddPlaces(b);
   }

@@ -108,9 +108,9 @@ TEST_F(ResultRowsInView, TheLastRowOfEveryGridUnderEveryOption) {
             c.Set設計手法(static_cast<std::int16_t>(method));
             c.Set形状種類(static_cast<std::int16_t>(shape));
             c.SetNCounterfort(static_cast<std::int16_t>(counterforts - 1));
-            c.Set寸法(16, 1.0);  // the distance of two counterforts
-            c.Set寸法(17, 0.5);  // and to their centres from the ends: B = Bb + 2 Ba
-            c.Set寸法(11, 0.0);  // the inclined wall leaning from its foot
+            c.Set寸法(寸法項目::扶壁間長, 1.0);  // the distance of two counterforts
+            c.Set寸法(寸法項目::張出長, 0.5);  // and to their centres from the ends: B = Bb + 2 Ba
+            c.Set寸法(寸法項目::前壁鉛直部高, 0.0);  // the inclined wall leaning from its foot
             c.Set検討扶壁(0, 1.0);
             c.Set検討扶壁(1, 2.0);
             c.SetFcgSsw(1);

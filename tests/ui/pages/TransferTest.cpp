@@ -43,12 +43,12 @@ TEST_F(Transfer, FieldsGoToTheirKeys) {
   const double gfDs00 = B().GfDs(0, 0);
   ShowPage(1);
 
-  EXPECT_EQ(B().形状標高(3), -3.0);
-  EXPECT_EQ(B().形状標高(1), 4.5);
-  EXPECT_EQ(B().単重(0), 23.0);
-  EXPECT_EQ(B().単重(1), 24.5);
-  EXPECT_EQ(B().単重(7), 9.0);
-  EXPECT_EQ(B().かぶり(8), 6.0);
+  EXPECT_EQ(B().形状標高(形状標高項目::ブロック据付高), -3.0);
+  EXPECT_EQ(B().形状標高(形状標高項目::盛土高), 4.5);
+  EXPECT_EQ(B().単重(単重項目::無筋コンクリート), 23.0);
+  EXPECT_EQ(B().単重(単重項目::鉄筋コンクリート), 24.5);
+  EXPECT_EQ(B().単重(単重項目::B層水中), 9.0);
+  EXPECT_EQ(B().かぶり(かぶり項目::扶壁純かぶり), 6.0);
   EXPECT_EQ(B().上載荷重(16), 12.0);
   EXPECT_EQ(B().GfDs(0, 1), 1.4);
   EXPECT_EQ(B().GfDs(1, 0), 1.2);
@@ -71,7 +71,7 @@ TEST_F(Transfer, BlankNumbersAreTheNoValueMarkerAndComeBackBlank) {
   ShowPage(1);
   EXPECT_EQ(B().けん引力(), Numerics::NoValue);
   EXPECT_EQ(B().けん引位置(), 12.0);
-  EXPECT_EQ(B().吊筋入力(3), Numerics::NoValue);
+  EXPECT_EQ(B().吊筋入力(吊筋項目::扶壁側設置高), Numerics::NoValue);
   EXPECT_EQ(B().吊筋t(), 0);
   EXPECT_EQ(Text("txtけん引力"), "        ");
   EXPECT_EQ(Text("txtけん引位置"), " +12.000");
@@ -81,14 +81,14 @@ TEST_F(Transfer, BlankNumbersAreTheNoValueMarkerAndComeBackBlank) {
 
 TEST_F(Transfer, AValueBeyondItsMaskIsStoredAsShownAndMarksTheCaseChanged) {
   B().SetFck(24.06);
-  B().Set形状標高(0, 1.23456);
+  B().Set形状標高(形状標高項目::天端高, 1.23456);
   DataToForm(Pages());
   W().caseChanges.TakeReference(B());
   EXPECT_EQ(Text("txtTokusei(0)"), "24.1");
   EXPECT_EQ(Text("txt形状標高(0)"), "  +1.235");
   ShowPage(1);
   EXPECT_EQ(B().Fck(), 24.1);
-  EXPECT_EQ(B().形状標高(0), 1.235);
+  EXPECT_EQ(B().形状標高(形状標高項目::天端高), 1.235);
   EXPECT_TRUE(W().caseChanges.Modified(B()));
   // Unchanged controls change nothing at the next switch.
   W().caseChanges.TakeReference(B());
@@ -154,8 +154,8 @@ TEST_F(Transfer, TheShapeTypeAsChosenTheFootingOfTheOthersAndTheHaunchOffset) {
     ShowPage(3);
     EXPECT_EQ(B().形状種類(), c.storedShape) << c.shape;
     if (c.storedShape >= 2) {
-      EXPECT_EQ(B().寸法(7), 0.0);
-      EXPECT_EQ(B().寸法(8), 0.0);
+      EXPECT_EQ(B().寸法(寸法項目::フーチング長), 0.0);
+      EXPECT_EQ(B().寸法(寸法項目::フーチング厚), 0.0);
       ShowPage(1);
       EXPECT_TRUE(Find<QAbstractButton>(QString("opt形状種類(%1)").arg(c.storedShape))->isChecked());
       // The field keeps the footing typed, for the shapes with one.
@@ -198,22 +198,22 @@ TEST_F(Transfer, LoadGridsAndTheirSecondCase) {
   // into the pages; until then the column keeps its case.
   Pages().conditions->opt検討パターン->SetIndex(2);
   FormToData(Pages());
-  EXPECT_EQ(B().荷重地盤反力(0, 32), 7.0);
-  EXPECT_EQ(B().荷重地盤反力(1, 32), Numerics::NoValue);
+  EXPECT_EQ(B().荷重地盤反力(地盤反力項目::前端強度, 32), 7.0);
+  EXPECT_EQ(B().荷重地盤反力(地盤反力項目::後端強度, 32), Numerics::NoValue);
   EXPECT_EQ(B().検討パターン(), 2);
   DataToForm(Pages());
   EXPECT_EQ(r->TextMatrix(0, 3), "引波時");
   EXPECT_EQ(r->TextMatrix(1, 3), "") << "the pull-back reaction, never entered, shows blank";
   // Under 常時のみ the grid has three columns and the stored cases stay.
-  B().Set荷重地盤反力(0, 64, 8);
+  B().Set荷重地盤反力(地盤反力項目::前端強度, 64, 8);
   DataToForm(Pages());
   Pages().conditions->opt検討パターン->SetIndex(0);
   FormToData(Pages());
   DataToForm(Pages());
   EXPECT_EQ(r->Cols(), 3);
   FormToData(Pages());
-  EXPECT_EQ(B().荷重地盤反力(0, 32), 7.0);
-  EXPECT_EQ(B().荷重地盤反力(0, 64), 8.0);
+  EXPECT_EQ(B().荷重地盤反力(地盤反力項目::前端強度, 32), 7.0);
+  EXPECT_EQ(B().荷重地盤反力(地盤反力項目::前端強度, 64), 8.0);
 
   // The earth pressure keeps one second-case intensity for either case.
   B().Set荷重土圧(1, 64, 13);

@@ -84,8 +84,8 @@ TEST_F(TypedHeld, AValueFinerThanItsBoxShowsIsRefusedNamingItsDecimals) {
   EXPECT_EQ(B().吊筋k(), 1.5);
   EXPECT_EQ(B().吊筋t(), 3);
   ShowPage(0);
-  EXPECT_EQ(B().形状標高(0), -5.0);
-  EXPECT_EQ(B().寸法(1), 4.5);
+  EXPECT_EQ(B().形状標高(形状標高項目::天端高), -5.0);
+  EXPECT_EQ(B().寸法(寸法項目::全高さ), 4.5);
 }
 
 // A number too large to hold is said as too large, naming the box.
@@ -149,23 +149,23 @@ TEST_F(TypedHeld, TheHangingBarLengthNeverShowsUnderItsOtherName) {
   EXPECT_EQ(h.lbl6101_3->text(), "b1");
   EXPECT_EQ(h.txt吊筋l->text().trimmed(), "");
   PageSwitch(4);
-  EXPECT_EQ(B().吊筋入力(0), NV);
+  EXPECT_EQ(B().吊筋入力(吊筋項目::扶壁側設置幅), NV);
   EXPECT_EQ(h.txt吊筋l->text().trimmed(), "");
   Enter(h.txt吊筋l, "2");
   PageSwitch(4);
-  EXPECT_EQ(B().吊筋入力(0), 2.0);
+  EXPECT_EQ(B().吊筋入力(吊筋項目::扶壁側設置幅), 2.0);
 
   ClickOption("opt吊筋数", 1);
   EXPECT_EQ(h.lbl6101_3->text(), "l");
   EXPECT_EQ(h.txt吊筋l->text(), "   1.200");
   PageSwitch(4);
-  EXPECT_EQ(B().吊筋入力(0), 1.2);
+  EXPECT_EQ(B().吊筋入力(吊筋項目::扶壁側設置幅), 1.2);
 
   ClickOption("opt吊筋数", 2);
   EXPECT_EQ(h.lbl6101_3->text(), "b1");
   EXPECT_EQ(h.txt吊筋l->text(), "   2.000");
   PageSwitch(4);
-  EXPECT_EQ(B().吊筋入力(0), 2.0);
+  EXPECT_EQ(B().吊筋入力(吊筋項目::扶壁側設置幅), 2.0);
   EXPECT_TRUE(Messages().empty());
 }
 
@@ -214,9 +214,9 @@ TEST_F(TypedHeld, WhatTheBoxesShowedComesBackFromTheFile) {
   W().mnuOpen->trigger();
   GuiSupport::ProcessEvents();
   ASSERT_EQ(B().PathName(), path);
-  EXPECT_EQ(B().形状標高(0), 5.001);
+  EXPECT_EQ(B().形状標高(形状標高項目::天端高), 5.001);
   EXPECT_EQ(B().吊筋k(), 1.25);
-  EXPECT_EQ(B().吊筋入力(0), 2.05);
+  EXPECT_EQ(B().吊筋入力(吊筋項目::扶壁側設置幅), 2.05);
   EXPECT_EQ(Text("txt形状標高(0)"), "  +5.001");
   ShowPage(4);
   EXPECT_EQ(Text("txt吊筋k"), " 1.25");

@@ -67,16 +67,16 @@ TEST_F(TypedInput_, ABoxOfEachPage) {
   };
   const Case cases[] = {
       {"txt形状標高(0)", 0, 0, "形状寸法(標高m) ①：天端高", "３．０", "  +3.000",
-       [](DesignCase& b) { return b.形状標高(0); }},
+       [](DesignCase& b) { return b.形状標高(形状標高項目::天端高); }},
       {"txt上載荷重(0)", 0, 1, "上載荷重 (kN/m2) 常 時", "１５", "  15.000",
        [](DesignCase& b) { return b.上載荷重(16); }},
       {"txt寸法全高さ", 1, 0, "寸法 (m) 全 高 さ Ｈ", "２．５", "   2.500",
-       [](DesignCase& b) { return b.寸法(1); }},
+       [](DesignCase& b) { return b.寸法(寸法項目::全高さ); }},
       {"txt底版前壁摩擦力常時", 2, 6, "前壁摩擦力他 ①底版に作用する前壁摩擦力(kN/m2) 常時", "－１２．５",
        " -12.500", [](DesignCase& b) { return b.底版前壁摩擦力常時(); }},
       {"txt検討前壁(0)", 3, 0, "前壁検討位置 ① 底版上面からの高さ ｈ (m)", "１．５", "   1.500",
        [](DesignCase& b) { return b.検討前壁(0); }},
-      {"txt吊筋h1", 4, 0, "寸法(m) ｈ１", "０．３", "   0.300", [](DesignCase& b) { return b.吊筋入力(2); }},
+      {"txt吊筋h1", 4, 0, "寸法(m) ｈ１", "０．３", "   0.300", [](DesignCase& b) { return b.吊筋入力(吊筋項目::吊点立上り高); }},
   };
   const char* const refused[] = {"abc", "1,5", "１５ｋＮ", "1..5", "ー１"};
   // The front-wall friction tab belongs to the limit-state method.
@@ -190,7 +190,7 @@ TEST_F(TypedInput_, APastedNumberIsATypedNumber) {
     GuiSupport::ProcessEvents();
     EXPECT_TRUE(platform->ui.messages.empty());
     EXPECT_EQ(la->text(), "   1.300");
-    EXPECT_EQ(B().寸法(7), 1.3);
+    EXPECT_EQ(B().寸法(寸法項目::フーチング長), 1.3);
     // A text that is no number, quoted as the box holds it.
     paste(la, "1.3mm" + tail);
     platform->ui.messages.clear();

@@ -388,7 +388,7 @@ TEST_F(FillerColours, StressCellsByTheirChecks) {
     for (int s = 0; s < stresses; ++s) {
       const double v = c.stress(B(), s);
       ASSERT_GT(v, 0) << s;
-      B().Set許容応力度(allowItems[s], v);
+      B().Set許容応力度(static_cast<許容応力度項目>(allowItems[s]), v);
     }
     c.fill(*this);
     for (int s = 0; s < stresses; ++s) EXPECT_EQ(Colour(c.sigmaRow + s, c.col), kBlue) << "equal " << s;
@@ -399,13 +399,13 @@ TEST_F(FillerColours, StressCellsByTheirChecks) {
     EXPECT_EQ(grid->CellAlignment(), FlexGrid::RightCenter);
 
     // Just below the stresses: red.
-    for (int s = 0; s < stresses; ++s) B().Set許容応力度(allowItems[s], c.stress(B(), s) - 0.01);
+    for (int s = 0; s < stresses; ++s) B().Set許容応力度(static_cast<許容応力度項目>(allowItems[s]), c.stress(B(), s) - 0.01);
     c.fill(*this);
     for (int s = 0; s < stresses; ++s) EXPECT_EQ(Colour(c.sigmaRow + s, c.col), kRed) << "above " << s;
     for (int s = 0; s < stresses; ++s) EXPECT_EQ(Verdict(c.sigmaRow + s, c.col), "NG") << "above " << s;
 
     // Allowable values not entered.
-    for (int s = 0; s < 4; ++s) B().Set許容応力度(allowItems[s], Numerics::NoValue);
+    for (int s = 0; s < 4; ++s) B().Set許容応力度(static_cast<許容応力度項目>(allowItems[s]), Numerics::NoValue);
     c.fill(*this);
     for (int s = 0; s < stresses; ++s) EXPECT_EQ(Colour(c.sigmaRow + s, c.col), kRed) << "none " << s;
     if (c.pullOut) {
@@ -420,10 +420,10 @@ TEST_F(FillerColours, StressCellsByTheirChecks) {
 
     // No bars: σs and σc exactly 0 and red; τ within τa 100 blue, then
     // beyond τa just below it red.
-    B().Set許容応力度(4, 196);
-    B().Set許容応力度(1, 9);
-    B().Set許容応力度(2, 100);
-    B().Set許容応力度(3, 100);
+    B().Set許容応力度(許容応力度項目::鉄筋許容引張応力度, 196);
+    B().Set許容応力度(許容応力度項目::許容圧縮応力度, 9);
+    B().Set許容応力度(許容応力度項目::許容せん断応力度, 100);
+    B().Set許容応力度(許容応力度項目::許容付着応力度, 100);
     c.noBars(B());
     c.fill(*this);
     // No steel area reads 0.00 cm2 in every grid, never ".00".
@@ -440,7 +440,7 @@ TEST_F(FillerColours, StressCellsByTheirChecks) {
       ASSERT_GT(tau, 0);
       EXPECT_EQ(Colour(c.sigmaRow + 2, c.col), kBlue);
       EXPECT_EQ(Verdict(c.sigmaRow + 2, c.col), "OK");
-      B().Set許容応力度(2, tau - 0.01);
+      B().Set許容応力度(許容応力度項目::許容せん断応力度, tau - 0.01);
       c.fill(*this);
       EXPECT_EQ(Colour(c.sigmaRow + 2, c.col), kRed);
       EXPECT_EQ(Verdict(c.sigmaRow + 2, c.col), "NG");

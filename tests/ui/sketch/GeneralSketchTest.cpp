@@ -140,7 +140,7 @@ TEST_F(GeneralSketch, BasePanelsAreAsWideAsTheDrawnBlock) {
   // scale, 83.33, and the block is drawn 333.33 wide; the reaction's heel
   // lies there.
   VerticalBlock(3);
-  Block().Set寸法(4, 4.0);
+  Block().Set寸法(寸法項目::奥行長, 4.0);
   Surface pic;
   LoadSketch::DrawGeneralSketch(Block(), pic, 0);
   double heel = 0;

@@ -30,12 +30,12 @@ class PagePictureGeometry : public ProgramFixture {
     const std::pair<int, double> items[] = {{0, d.B},   {1, d.H},   {2, d.Tt},  {4, d.L},   {5, d.Tz},
                                             {10, d.Lz}, {11, d.HaWall}, {12, d.Tf}, {13, d.Sh},
                                             {14, d.Lf}, {15, d.Hf}, {16, d.Bb}, {17, d.Ba}};
-    for (const auto& [item, v] : items) b.Set寸法(item, v);
+    for (const auto& [item, v] : items) b.Set寸法(static_cast<寸法項目>(item), v);
     const bool footing = HasFooting(s);
-    b.Set寸法(7, footing ? d.La : 0);
-    b.Set寸法(8, footing ? d.Ha : 0);
-    b.Set寸法(9, footing ? d.Sa : 0);
-    b.Set形状標高(3, 0);
+    b.Set寸法(寸法項目::フーチング長, footing ? d.La : 0);
+    b.Set寸法(寸法項目::フーチング厚, footing ? d.Ha : 0);
+    b.Set寸法(寸法項目::フーチングハンチ, footing ? d.Sa : 0);
+    b.Set形状標高(形状標高項目::ブロック据付高, 0);
     return b;
   }
 };
@@ -104,19 +104,19 @@ TEST_F(PagePictureGeometry, HangingBarsWhereTheCaseReadsThem) {
     b.SetNCounterfort(static_cast<std::int16_t>(t.counterforts - 1));
     b.Set吊筋数(static_cast<std::int16_t>(t.bars == 3 ? 0 : t.bars == 4 ? 1 : 2));
     b.Set吊筋状態(static_cast<std::int16_t>(t.arrangement));
-    b.Set吊筋(0, in.l);
-    b.Set吊筋(1, in.b);
-    b.Set吊筋(2, in.h1);
-    b.Set吊筋(3, in.h2);
+    b.Set吊筋(吊筋項目::扶壁側設置幅, in.l);
+    b.Set吊筋(吊筋項目::吊筋間隔大, in.b);
+    b.Set吊筋(吊筋項目::吊点立上り高, in.h1);
+    b.Set吊筋(吊筋項目::扶壁側設置高, in.h2);
     const BarPositions drawn = HangingBars(t, Dims(), in);
     const std::string at = "TR_" + std::to_string(t.counterforts) + std::to_string(t.bars) +
                            std::to_string(t.arrangement) + " shape " + std::to_string(t.shape);
     // The cross-section.
-    EXPECT_NEAR(drawn.front.x(), b.吊筋(5), kMm) << at;
-    EXPECT_NEAR(drawn.front.y(), b.吊筋(8), kMm) << at;
-    EXPECT_NEAR(drawn.rear.x(), b.吊筋(6), kMm) << at;
-    EXPECT_NEAR(drawn.rear.y(), b.吊筋(9), kMm) << at;
-    EXPECT_NEAR(drawn.liftY, b.吊筋(7), kMm) << at;
+    EXPECT_NEAR(drawn.front.x(), b.吊筋(吊筋項目::前壁側位置), kMm) << at;
+    EXPECT_NEAR(drawn.front.y(), b.吊筋(吊筋項目::前壁側吊筋高), kMm) << at;
+    EXPECT_NEAR(drawn.rear.x(), b.吊筋(吊筋項目::扶壁側位置), kMm) << at;
+    EXPECT_NEAR(drawn.rear.y(), b.吊筋(吊筋項目::扶壁側吊筋高), kMm) << at;
+    EXPECT_NEAR(drawn.liftY, b.吊筋(吊筋項目::吊点高), kMm) << at;
     // The lifting point over the centre of gravity, as the hanging-bar
     // chapter sums it from the parts of the block (it leaves out nothing
     // that shifts it by more than a few centimetres).
@@ -133,12 +133,12 @@ TEST_F(PagePictureGeometry, HangingBarsWhereTheCaseReadsThem) {
     // the inner pair of six at 吊筋(0); the counterfort side one bar on
     // the centre line, or a pair at 吊筋(1) with one counterfort and at the
     // counterfort spacing with two.
-    const double yC = b.寸法(0) / 2;
-    std::vector<double> front = {yC - b.吊筋(1) / 2, yC + b.吊筋(1) / 2};
-    if (b.吊筋数() == 2) front.insert(front.end(), {yC - b.吊筋(0) / 2, yC + b.吊筋(0) / 2});
+    const double yC = b.寸法(寸法項目::全幅) / 2;
+    std::vector<double> front = {yC - b.吊筋(吊筋項目::吊筋間隔大) / 2, yC + b.吊筋(吊筋項目::吊筋間隔大) / 2};
+    if (b.吊筋数() == 2) front.insert(front.end(), {yC - b.吊筋(吊筋項目::扶壁側設置幅) / 2, yC + b.吊筋(吊筋項目::扶壁側設置幅) / 2});
     std::vector<double> rear = {yC};
     if (b.吊筋数() != 0) {
-      const double half = b.NCounterfort() == 0 ? b.吊筋(1) / 2 : b.寸法(16) / 2;
+      const double half = b.NCounterfort() == 0 ? b.吊筋(吊筋項目::吊筋間隔大) / 2 : b.寸法(寸法項目::扶壁間長) / 2;
       rear = {yC - half, yC + half};
     }
     ASSERT_EQ(drawn.frontAlong.size(), front.size()) << at;

@@ -47,12 +47,12 @@ class SketchFixture : public ProgramFixture {
 
   static void Levels() {
     DesignCase& bi = Block();
-    bi.Set形状標高(3, -4.0);
-    bi.Set形状標高(0, 2.0);
-    bi.Set形状標高(1, 2.0);
-    bi.Set潮位(0, 1.5);
-    bi.Set潮位(1, 0.0);
-    bi.Set潮位(2, 0.5);
+    bi.Set形状標高(形状標高項目::ブロック据付高, -4.0);
+    bi.Set形状標高(形状標高項目::天端高, 2.0);
+    bi.Set形状標高(形状標高項目::盛土高, 2.0);
+    bi.Set潮位(潮位項目::HWL, 1.5);
+    bi.Set潮位(潮位項目::LWL, 0.0);
+    bi.Set潮位(潮位項目::RWL, 0.5);
   }
 
   // Shape type 0, 1 or 3, always 5 m from toe to heel.
@@ -60,16 +60,16 @@ class SketchFixture : public ProgramFixture {
     DesignCase& bi = Block();
     bi.Set形状種類(shape);
     const bool footing = shape != 3;
-    bi.Set寸法(1, 6.0);
-    bi.Set寸法(2, 0.8);
-    bi.Set寸法(4, footing ? 4.0 : 5.0);
-    bi.Set寸法(5, 0.5);
-    bi.Set寸法(7, footing ? 1.0 : 0);
-    bi.Set寸法(8, footing ? 0.5 : 0);
-    bi.Set寸法(9, footing ? 0.3 : 0);
-    bi.Set寸法(13, 0.3);
-    bi.Set寸法(14, 1.0);
-    bi.Set寸法(15, 1.0);
+    bi.Set寸法(寸法項目::全高さ, 6.0);
+    bi.Set寸法(寸法項目::底版厚, 0.8);
+    bi.Set寸法(寸法項目::奥行長, footing ? 4.0 : 5.0);
+    bi.Set寸法(寸法項目::前壁厚, 0.5);
+    bi.Set寸法(寸法項目::フーチング長, footing ? 1.0 : 0);
+    bi.Set寸法(寸法項目::フーチング厚, footing ? 0.5 : 0);
+    bi.Set寸法(寸法項目::フーチングハンチ, footing ? 0.3 : 0);
+    bi.Set寸法(寸法項目::ハンチ厚, 0.3);
+    bi.Set寸法(寸法項目::扶壁頂長さ, 1.0);
+    bi.Set寸法(寸法項目::扶壁背面高さ, 1.0);
   }
 
   // Shape type 2, 4 m deep, the front face leaning 0.75 over its upper
@@ -77,13 +77,13 @@ class SketchFixture : public ProgramFixture {
   static void InclinedBlock(double hv = 5.0, double lean = 0.75) {
     DesignCase& bi = Block();
     bi.Set形状種類(2);
-    bi.Set寸法(1, 6.0);
-    bi.Set寸法(2, 0.8);
-    bi.Set寸法(4, 4.0);
-    bi.Set寸法(5, 0.5);
-    bi.Set寸法(10, lean);
-    bi.Set寸法(11, hv);
-    bi.Set寸法(13, 0.25);
+    bi.Set寸法(寸法項目::全高さ, 6.0);
+    bi.Set寸法(寸法項目::底版厚, 0.8);
+    bi.Set寸法(寸法項目::奥行長, 4.0);
+    bi.Set寸法(寸法項目::前壁厚, 0.5);
+    bi.Set寸法(寸法項目::前壁水平距離, lean);
+    bi.Set寸法(寸法項目::前壁鉛直部高, hv);
+    bi.Set寸法(寸法項目::ハンチ厚, 0.25);
   }
 
   static void Loads() {
@@ -119,14 +119,14 @@ class SketchFixture : public ProgramFixture {
     Reaction(16, 150, 50, Numerics::NoValue);
     Reaction(32, 120, 80, Numerics::NoValue);
     Reaction(64, 120, Numerics::NoValue, 3.0);
-    bi.Set荷重揚圧力(0, 20);
-    bi.Set荷重揚圧力(1, 1.0);
+    bi.Set荷重揚圧力(揚圧力項目::揚圧力強度, 20);
+    bi.Set荷重揚圧力(揚圧力項目::フーチングからの距離, 1.0);
   }
 
   static void Reaction(std::int32_t key, double toe, double heel, double contact) {
-    Block().Set荷重地盤反力(0, key, toe);
-    Block().Set荷重地盤反力(1, key, heel);
-    Block().Set荷重地盤反力(2, key, contact);
+    Block().Set荷重地盤反力(地盤反力項目::前端強度, key, toe);
+    Block().Set荷重地盤反力(地盤反力項目::後端強度, key, heel);
+    Block().Set荷重地盤反力(地盤反力項目::接地長, key, contact);
   }
 
   // Pattern 0 normal case only, 1 seismic, 2 pull-back.

@@ -90,7 +90,7 @@ TEST_F(SketchOutline, VerticalWallsWithTheirFootings) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shape);
     VerticalBlock(c.shape);
-    Block().Set寸法(15, c.Hb);
+    Block().Set寸法(寸法項目::扶壁背面高さ, c.Hb);
     Surface pic;
     EXPECT_NEAR(Draw(pic), 400, 1e-9);
     ExpectLines(pic, 80, c.lines);
@@ -157,7 +157,7 @@ TEST_F(SketchOutline, TheReturnedWidthIsTheBlockAtTheCommonScale) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.depth);
     VerticalBlock(3);
-    Block().Set寸法(4, c.depth);
+    Block().Set寸法(寸法項目::奥行長, c.depth);
     Surface pic;
     EXPECT_NEAR(Draw(pic, PlaneRect(0, c.fill, c.depth, 0)), c.width, 1e-9);
   }

@@ -73,7 +73,7 @@ TEST_F(SketchPanels, TideLevelsEndAtTheToeUnderlinedOnTheirLevels) {
   // and x = 0 at 480. Labels of 15 bytes: 180 by 24 units.
   for (double low : {0.0, -1.2}) {
     SCOPED_TRACE(low);
-    Block().Set潮位(1, low);
+    Block().Set潮位(潮位項目::LWL, low);
     Surface pic;
     ScreenGraph tide;
     tide.SetPicBox(pic);
@@ -257,8 +257,8 @@ TEST_F(SketchPanels, BaseLabelsCarryTheirWholeNumberAndSign) {
   ExpectTexts(pic, {{"1200.000", 476, 746, 90}, {" 50.000", 900, 734, 90}});
 
   Pattern(2);
-  Block().Set荷重揚圧力(0, -100);
-  Block().Set荷重揚圧力(1, 1000);
+  Block().Set荷重揚圧力(揚圧力項目::揚圧力強度, -100);
+  Block().Set荷重揚圧力(揚圧力項目::フーチングからの距離, 1000);
   Surface uplift;
   LoadSketchPanels::DrawSketchUplift(Block(), uplift, PlanePoint{500, 850}, 400, 150, PlaneRect(0, 0, 5, 150), 1);
   ASSERT_EQ(uplift.Texts().size(), 2u);
@@ -351,8 +351,8 @@ TEST_F(SketchPanels, LabelsOfCloseLevelsStandApartAndClearOfTheLines) {
   // R.W.L 0.1 m above H.W.L, and L.W.L far below or 0.1 m below it too.
   for (const double low : {0.0, 1.4}) {
     SCOPED_TRACE(low);
-    Block().Set潮位(2, 1.6);
-    Block().Set潮位(1, low);
+    Block().Set潮位(潮位項目::RWL, 1.6);
+    Block().Set潮位(潮位項目::LWL, low);
     Surface pic;
     ScreenGraph tide;
     tide.SetPicBox(pic);
