@@ -3,7 +3,7 @@
 // shear. The footing has one section, always checked: no column is
 // emptied and no box hidden.
 #include "design/DesignCase.h"
-#include "limitstate/ResultGridFill.h"
+#include "ui/results/ResultGridFill.h"
 #include "limitstate/Footing.h"
 
 namespace ResultGridSteps {
@@ -17,16 +17,13 @@ void FootingBoxTexts(const DesignCase& designCase, View& view) {
 
 }  // namespace ResultGridSteps
 
-namespace LimitStateFooting {
+namespace ResultGridSteps {
 
-void GenFootingShowGrid(const DesignCase& designCase, const LimitStateResults& results,
-                        ResultGridSteps::View* view) {
+void ShowFooting(const DesignCase& designCase, const LimitStateResults& results, View& view) {
   const FootingResults& ft = results.footing;
-  using namespace ResultGridSteps;
-  if (!view) return;
 
   {
-    Fill f(*view, Grid::GAM_footing);
+    Fill f(view, Grid::GAM_footing);
     for (int k = 0; k <= 1; ++k) {
       UltimateColumn v;
       v.Md = ft.MdUlt[k];
@@ -37,14 +34,14 @@ void GenFootingShowGrid(const DesignCase& designCase, const LimitStateResults& r
       v.judge = ft.BendJudge[k];
       UltimateRows(f, k + 1, true, v, false, 0);
     }
-    FootingBoxTexts(designCase, *view);
+    FootingBoxTexts(designCase, view);
   }
   {
     // The bending grid of the serviceability state has no shear rows: the
     // footing's shear has grids of its own.
     Switches sw = CaseSwitches(designCase);
     sw.shear = false;
-    Fill f(*view, Grid::GBM_footing);
+    Fill f(view, Grid::GBM_footing);
     ServiceColumn v;
     v.Md = ft.MdSrv[0];
     v.sse = ft.SigmaSe[0];
@@ -69,14 +66,14 @@ void GenFootingShowGrid(const DesignCase& designCase, const LimitStateResults& r
     f.Number(8, col, ft.Vcd[k][t], "#0.000");
   };
   {
-    Fill f(*view, Grid::GAS_footing);
+    Fill f(view, Grid::GAS_footing);
     for (int k = 0; k <= 1; ++k) {
       ShearRows(f, k + 1, k, 0, ft.VdUlt[k], designCase.GbC(0, k));
       f.Ratio(9, k + 1, ft.As[k] > 0, ft.ShearRatio[k][0], ft.ShearJudge[k][0]);
     }
   }
   {
-    Fill f(*view, Grid::GBS_footing);
+    Fill f(view, Grid::GBS_footing);
     ShearRows(f, 1, 0, 1, ft.VdSrv[0], designCase.GbC(1, 0));
     // 0.7·Vcd from the stored capacity, formatted without rounding first.
     f.Number(9, 1, 0.7 * ft.Vcd[0][1], "#0.000");
@@ -87,4 +84,4 @@ void GenFootingShowGrid(const DesignCase& designCase, const LimitStateResults& r
   }
 }
 
-}  // namespace LimitStateFooting
+}  // namespace ResultGridSteps

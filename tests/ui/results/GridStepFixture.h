@@ -13,7 +13,7 @@
 #include "limitstate/BaseSlab.h"
 #include "limitstate/Footing.h"
 #include "limitstate/Counterfort.h"
-#include "limitstate/RecordingView.h"
+#include "ui/results/RecordingView.h"
 #include "support/ProgramFixture.h"
 #include "support/TestLastRun.h"
 
