@@ -46,18 +46,18 @@ void GenFootingBending(const DesignCase& designCase, LimitStateResults& results)
     in.gi = designCase.GiA(0, k);
     in.Md = ft.MdUlt[k];
     const SlabSectionChecks::Bending r = SlabSectionChecks::CheckBending(designCase, in, kStep, "フーチング 付け根");
-    auto Put = [&](double (&array)[5], const char* name, double v) {
-      array[k] = EngineStore::Finite(designCase, v, kStep, name, {k});
+    auto Put = [&](double (&array)[5], double v) {
+      array[k] = EngineStore::Finite(designCase, v, kStep, {k});
     };
-    Put(ft.SecB, "Gen_CalC.SecB", r.b);
-    Put(ft.SecH, "Gen_CalC.SecH", r.h);
-    Put(ft.SecDc, "Gen_CalC.SecDc", r.dc);
-    Put(ft.SecD, "Gen_CalC.SecD", r.d);
-    Put(ft.As, "Gen_CalC.As", r.As);
-    Put(ft.PRatio, "Gen_CalC.PRatio", r.p);
-    Put(ft.Mud, "Gen_CalC.Mud", r.Mud);
-    Put(ft.BendAux, "Gen_CalC.BendAux", r.aux);
-    Put(ft.BendRatio, "Gen_CalC.BendRatio", r.ratio);
+    Put(ft.SecB, r.b);
+    Put(ft.SecH, r.h);
+    Put(ft.SecDc, r.dc);
+    Put(ft.SecD, r.d);
+    Put(ft.As, r.As);
+    Put(ft.PRatio, r.p);
+    Put(ft.Mud, r.Mud);
+    Put(ft.BendAux, r.aux);
+    Put(ft.BendRatio, r.ratio);
     ft.BendJudge[k] = r.judge;
   }
 }
@@ -82,38 +82,39 @@ void GenFootingService(const DesignCase& designCase, LimitStateResults& results)
   in.kind2 = designCase.FootingBarKind2;
   in.pitch = designCase.FootingBarPitch;
   const SlabSectionChecks::Service r = SlabSectionChecks::CheckService(designCase, in);
-  auto Put = [&](double (&array)[5], const char* name, double v) {
-    array[0] = EngineStore::Finite(designCase, v, kStep, name, {0});
+  using EngineSteps::ServiceCheck;
+  auto Put = [&](double (&array)[5], double v, ServiceCheck check = ServiceCheck::Crack) {
+    array[0] = EngineStore::Finite(designCase, v, kStep, check, {0});
   };
-  Put(ft.SrvAux1, "Gen_CalC.SrvAux1", r.k1);
-  Put(ft.CrackCover, "Gen_CalC.CrackCover", r.cover);
-  Put(ft.CrackPitch, "Gen_CalC.CrackPitch", r.pitch);
-  Put(ft.SrvBarDia, "Gen_CalC.SrvBarDia", r.phi);
-  Put(ft.K, "Gen_CalC.K", r.k);
-  Put(ft.J, "Gen_CalC.J", r.j);
-  Put(ft.SigmaSe, "Gen_CalC.SigmaSe", r.sse);
-  Put(ft.CrackEcsd, "Gen_CalC.CrackEcsd", r.ecsd);
+  Put(ft.SrvAux1, r.k1);
+  Put(ft.CrackCover, r.cover);
+  Put(ft.CrackPitch, r.pitch);
+  Put(ft.SrvBarDia, r.phi);
+  Put(ft.K, r.k);
+  Put(ft.J, r.j);
+  Put(ft.SigmaSe, r.sse);
+  Put(ft.CrackEcsd, r.ecsd);
   if (r.form2007) {
-    Put(ft.CrackK2, "Gen_CalC.CrackK2", r.k2);
+    Put(ft.CrackK2, r.k2);
     ft.SrvFlag[0] = r.layers;
-    Put(ft.CrackK3, "Gen_CalC.CrackK3", r.k3);
+    Put(ft.CrackK3, r.k3);
   }
-  Put(ft.CrackW, "Gen_CalC.CrackW", r.w);
-  Put(ft.CrackCoef, "Gen_CalC.CrackCoef", r.coef);
-  Put(ft.CrackWlim, "Gen_CalC.CrackWlim", r.wlim);
+  Put(ft.CrackW, r.w);
+  Put(ft.CrackCoef, r.coef);
+  Put(ft.CrackWlim, r.wlim);
   ft.CrackJudge[0] = r.crackJudge;
   if (r.chloride) {
-    Put(ft.WL, "Gen_CalC.WL", r.wl);
-    Put(ft.Dd, "Gen_CalC.Dd", r.Dd);
-    Put(ft.Cd2, "Gen_CalC.Cd2", r.Cd);
-    Put(ft.Cd, "Gen_CalC.Cd", r.ratio);
+    Put(ft.WL, r.wl, ServiceCheck::Chloride);
+    Put(ft.Dd, r.Dd, ServiceCheck::Chloride);
+    Put(ft.Cd2, r.Cd, ServiceCheck::Chloride);
+    Put(ft.Cd, r.ratio, ServiceCheck::Chloride);
     ft.ChlorideJudge[0] = r.chlorideJudge;
   }
   if (r.concrete) {
-    Put(ft.SigmaC, "Gen_CalC.SigmaC", r.sc);
-    Put(ft.SigmaCRatio, "Gen_CalC.SigmaCRatio", r.gsc);
-    Put(ft.SigmaCLimit, "Gen_CalC.SigmaCLimit", r.limit);
-    Put(ft.SigmaCJudgeVal, "Gen_CalC.SigmaCJudgeVal", r.flag);
+    Put(ft.SigmaC, r.sc, ServiceCheck::ConcreteStress);
+    Put(ft.SigmaCRatio, r.gsc, ServiceCheck::ConcreteStress);
+    Put(ft.SigmaCLimit, r.limit, ServiceCheck::ConcreteStress);
+    Put(ft.SigmaCJudgeVal, r.flag, ServiceCheck::ConcreteStress);
     ft.ConcreteStressJudge[0] = r.concreteJudge;
   }
 }
@@ -136,12 +137,12 @@ void GenFootingShear(const DesignCase& designCase, LimitStateResults& results) {
   for (int k = 0; k <= 1; ++k) {
     for (int t = 0; t <= 1; ++t) {
       if (k == 1 && t == 1) continue;
-      auto Put = [&](double (&array)[5][3], const char* name, double v) {
-        array[k][t] = EngineStore::Finite(designCase, v, kStep, name, {k, t});
+      auto Put = [&](double (&array)[5][3], double v) {
+        array[k][t] = EngineStore::Finite(designCase, v, kStep, {k, t});
       };
-      Put(ft.ShearH, "Gen_CalC.ShearH", h);
-      Put(ft.ShearD, "Gen_CalC.ShearD", d);
-      Put(ft.ShearP, "Gen_CalC.ShearP", p);
+      Put(ft.ShearH, h);
+      Put(ft.ShearD, d);
+      Put(ft.ShearP, p);
       SlabSectionChecks::ShearInput in;
       in.b = ft.SecB[k];
       in.d = d;
@@ -152,13 +153,13 @@ void GenFootingShear(const DesignCase& designCase, LimitStateResults& results) {
       in.Vd = t == 0 ? ft.VdUlt[k] : ft.VdSrv[k];
       in.serviceability = t == 1;
       const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in, designCase.丸めSw());
-      Put(ft.BetaD, "Gen_CalC.BetaD", r.betaD);
-      Put(ft.BetaP, "Gen_CalC.BetaP", r.betaP);
-      Put(ft.BetaN, "Gen_CalC.BetaN", r.betaN);
-      Put(ft.Fvcd, "Gen_CalC.Fvcd", r.fvcd);
-      Put(ft.Vcd, "Gen_CalC.Vcd", r.Vcd);
-      Put(ft.ShearAux, "Gen_CalC.ShearAux", r.aux);
-      Put(ft.ShearRatio, "Gen_CalC.ShearRatio", r.ratio);
+      Put(ft.BetaD, r.betaD);
+      Put(ft.BetaP, r.betaP);
+      Put(ft.BetaN, r.betaN);
+      Put(ft.Fvcd, r.fvcd);
+      Put(ft.Vcd, r.Vcd);
+      Put(ft.ShearAux, r.aux);
+      Put(ft.ShearRatio, r.ratio);
       ft.ShearJudge[k][t] = r.judge;
     }
   }

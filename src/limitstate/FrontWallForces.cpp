@@ -48,8 +48,8 @@ StripForces Strip(double w, bool two, bool fixedEnds, double L, double a) {
   return f;
 }
 
-void Store(const DesignCase& designCase, double (&arr)[9][5][3], const char* name, int p, int c, int face, double v) {
-  arr[p][c][face] = EngineStore::Finite(designCase, RoundResult(v, 0.001, designCase.丸めSw()), kStep, name, {p, c, face});
+void Store(const DesignCase& designCase, double (&arr)[9][5][3], int p, int c, int face, double v) {
+  arr[p][c][face] = EngineStore::Finite(designCase, RoundResult(v, 0.001, designCase.丸めSw()), kStep, {p, c, face});
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void GenFrontWallForces(const DesignCase& designCase, LimitStateResults& results
     col[4] = designCase.標高での荷重残留水圧(z, LoadCase::kSeismic);
     designCase.動水圧強度(z, col[6], col[5]);
     for (int k = 0; k <= 6; ++k) {
-      fw.FrontWallLevelLoads[k][i] = EngineStore::Finite(designCase, col[k], kStep, "Gen_CalA.MaeLevelLoads", {k, i});
+      fw.FrontWallLevelLoads[k][i] = EngineStore::Finite(designCase, col[k], kStep, {k, i});
     }
 
     // Ultimate normal, ultimate second case, serviceability normal.
@@ -94,15 +94,14 @@ void GenFrontWallForces(const DesignCase& designCase, LimitStateResults& results
     const int table[3] = {0, 0, 1};
     const int kase[3] = {0, 1, 0};
     for (int k = 0; k <= 2; ++k) {
-      p[k] = EngineStore::Finite(designCase, RoundResult(p[k], 0.001, designCase.丸めSw()), kStep, "Gen_CalA.MaeLoad", {table[k], i, kase[k]});
+      p[k] = EngineStore::Finite(designCase, RoundResult(p[k], 0.001, designCase.丸めSw()), kStep, {table[k], i, kase[k]});
       fw.FrontWallLoad[table[k]][i][kase[k]] = p[k];
       fw.FrontWallLoad[table[k] + 2][i][kase[k]] = p[k];
     }
     if (designCase.形状種類() == 2) {
       const double cosine = std::cos(designCase.傾斜前壁外形(傾斜前壁外形項目::前壁傾斜角));
       for (int k = 0; k <= 2; ++k) {
-        p[k] = EngineStore::Finite(designCase, RoundResult(p[k] * cosine, 0.001, designCase.丸めSw()), kStep, "Gen_CalA.MaeLoad",
-                                {table[k], i, kase[k]});
+        p[k] = EngineStore::Finite(designCase, RoundResult(p[k] * cosine, 0.001, designCase.丸めSw()), kStep, {table[k], i, kase[k]});
         fw.FrontWallLoad[table[k]][i][kase[k]] = p[k];
       }
     }
@@ -113,8 +112,8 @@ void GenFrontWallForces(const DesignCase& designCase, LimitStateResults& results
       double(&md)[9][5][3] = k == 2 ? fw.MdSrv : fw.MdUlt;
       double(&vd)[9][5][3] = k == 2 ? fw.VdSrv : fw.VdUlt;
       for (int face = 0; face < faces; ++face) {
-        Store(designCase, md, k == 2 ? "Gen_CalA.MdSrv" : "Gen_CalA.MdUlt", i, kase[k], face, f.md[face]);
-        Store(designCase, vd, k == 2 ? "Gen_CalA.VdSrv" : "Gen_CalA.VdUlt", i, kase[k], face, f.vd[face]);
+        Store(designCase, md, i, kase[k], face, f.md[face]);
+        Store(designCase, vd, i, kase[k], face, f.vd[face]);
       }
     }
   }
