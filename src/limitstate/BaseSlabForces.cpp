@@ -151,13 +151,15 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
     // pressure of the normal case and no uplift.
     const bool water = designCase.GnBaseSlab() != 0;
     auto design = [&](std::int32_t t, std::int32_t c) {
-      double w = designCase.GfJ(t, c) * sb.SlabLayers.DeadLoad[s][c];
-      w += designCase.GfW(t, c) * sb.Surcharge[s][c];
-      w += designCase.GfH(t, c) * sb.GroundReact[s][c];
-      if (water) w += designCase.GfF(t, c) * sb.WaterPres[s][0];
-      w += designCase.GfDf(t, c) * sb.Friction[s][c];
-      w += designCase.GfDv(t, c) * sb.BackPres[s][c];
-      if (c == 0) w += designCase.GfPu(t, c) * sb.Uplift[s][0];
+      const 限界状態項目 state = k限界状態[t];
+      const 荷重ケース項目 kase = k荷重ケース[c];
+      double w = designCase.GfJ(state, kase) * sb.SlabLayers.DeadLoad[s][c];
+      w += designCase.GfW(state, kase) * sb.Surcharge[s][c];
+      w += designCase.GfH(state, kase) * sb.GroundReact[s][c];
+      if (water) w += designCase.GfF(state, kase) * sb.WaterPres[s][0];
+      w += designCase.GfDf(state, kase) * sb.Friction[s][c];
+      w += designCase.GfDv(state, kase) * sb.BackPres[s][c];
+      if (c == 0) w += designCase.GfPu(state, kase) * sb.Uplift[s][0];
       return RoundResult(w, 0.001, designCase.丸めSw());
     };
     sb.PdUlt[s][0] = Checked(designCase, design(0, 0), {s, 0});

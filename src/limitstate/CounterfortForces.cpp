@@ -87,8 +87,8 @@ void GenCounterfortForces(const DesignCase& designCase, LimitStateResults& resul
   for (const Combination& comb : kCombinations) {
     const std::int16_t s = comb.s;
     const std::int16_t c = comb.c;
-    const double dwFactor = s == 0 ? designCase.GfDs(0, 1) : 1.0;
-    const LoadFaceList::LoadFactors factors = CounterfortLoads::FaceLoadFactors(designCase, s, c);
+    const double dwFactor = s == 0 ? designCase.GfDs(限界状態項目::終局, 荷重ケース項目::地震時引き波時) : 1.0;
+    const LoadFaceList::LoadFactors factors = CounterfortLoads::FaceLoadFactors(designCase, k限界状態[s], k荷重ケース[c]);
     const CounterfortLoads::SectionLevels sections = CounterfortLoads::BuildFaces(designCase, list, c).sections;
     const auto n = static_cast<std::int16_t>(list.Count());
     cf.CounterfortRowCount[s][c] = n;
@@ -99,8 +99,8 @@ void GenCounterfortForces(const DesignCase& designCase, LimitStateResults& resul
 
     // A section gets the dynamic water pressure above its own level; the
     // running sums never carry it. The ultimate state (s 0) takes it with
-    // its load factor GfDs(0, 1), the others unfactored as the
-    // allowable-stress walks do.
+    // its load factor GfDs of the ultimate second case, the others
+    // unfactored as the allowable-stress walks do.
     auto StoreSection = [&](std::int16_t k, double S, double M) {
       auto Put = [&](double* array, double v) {
         array[k] = Checked(designCase, v, {s, c, k});

@@ -49,8 +49,10 @@ void GenFootingForces(const DesignCase& designCase, LimitStateResults& results) 
   // Own weight, ground reaction and uplift with the factors of the limit
   // state t and case k.
   auto Factored = [&](int t, int k, int p) {
-    return RoundResult(designCase.GfJ(t, k) * ft.LoadSelf[p] + designCase.GfH(t, k) * ft.LoadReaction[p][k] +
-                           designCase.GfPu(t, k) * ft.LoadUplift[p][k],
+    const 限界状態項目 state = k限界状態[t];
+    const 荷重ケース項目 kase = k荷重ケース[k];
+    return RoundResult(designCase.GfJ(state, kase) * ft.LoadSelf[p] + designCase.GfH(state, kase) * ft.LoadReaction[p][k] +
+                           designCase.GfPu(state, kase) * ft.LoadUplift[p][k],
                        0.001, designCase.丸めSw());
   };
   for (int p = 0; p <= 1; ++p) {

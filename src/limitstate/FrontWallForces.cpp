@@ -85,12 +85,14 @@ void GenFrontWallForces(const DesignCase& designCase, LimitStateResults& results
     }
 
     // Ultimate normal, ultimate second case, serviceability normal.
+    constexpr 限界状態項目 ultimate = 限界状態項目::終局, service = 限界状態項目::使用;
+    constexpr 荷重ケース項目 normal = 荷重ケース項目::常時, second = 荷重ケース項目::地震時引き波時;
     double p[3];
-    p[0] = designCase.GfD(0, 0) * col[1] + designCase.GfS(0, 0) * col[3];
-    p[1] = designCase.GfD(0, 1) * col[2] + (secondResidual ? designCase.GfS(0, 1) * col[4] : 0.0);
-    if (dynamicWater) p[1] = designCase.GfDs(0, 1) * col[5] + p[1];
+    p[0] = designCase.GfD(ultimate, normal) * col[1] + designCase.GfS(ultimate, normal) * col[3];
+    p[1] = designCase.GfD(ultimate, second) * col[2] + (secondResidual ? designCase.GfS(ultimate, second) * col[4] : 0.0);
+    if (dynamicWater) p[1] = designCase.GfDs(ultimate, second) * col[5] + p[1];
     if (pullBack) p[1] += designCase.標高での荷重引波圧(z);
-    p[2] = designCase.GfD(1, 0) * col[1] + designCase.GfS(1, 0) * col[3];
+    p[2] = designCase.GfD(service, normal) * col[1] + designCase.GfS(service, normal) * col[3];
     const int table[3] = {0, 0, 1};
     const int kase[3] = {0, 1, 0};
     for (int k = 0; k <= 2; ++k) {

@@ -94,15 +94,15 @@ void LoadCase(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResul
   PrintPlainLine(f, 12, "#0.00", bi.形状種類() == 0 ? bi.寸法(寸法項目::フーチング厚) + bi.寸法(寸法項目::フーチングハンチ) : bi.寸法(寸法項目::フーチング厚));
   PrintPlainLine(f, 13, "###0.000", results.footing.LoadSelf[0]);
   PrintPlainLine(f, 14, "###0.000", results.footing.LoadSelf[1]);
-  PrintPlainLine(f, 20, "0.00", bi.GfJ(0, j));
-  PrintPlainLine(f, 21, "0.00", bi.GfH(0, j));
+  PrintPlainLine(f, 20, "0.00", bi.GfJ(限界状態項目::終局, k荷重ケース[j]));
+  PrintPlainLine(f, 21, "0.00", bi.GfH(限界状態項目::終局, k荷重ケース[j]));
   PrintPlainLine(f, 22, "###0.000", results.footing.LoadReaction[0][j]);
   PrintPlainLine(f, 23, "###0.000", results.footing.LoadUlt[0][j]);
   PrintPlainLine(f, 24, "###0.000", results.footing.LoadReaction[1][j]);
   PrintPlainLine(f, 25, "###0.000", results.footing.LoadUlt[1][j]);
   if (j == 0) {
-    PrintPlainLine(f, 26, "0.00", bi.GfJ(1, 0));
-    PrintPlainLine(f, 27, "0.00", bi.GfH(1, 0));
+    PrintPlainLine(f, 26, "0.00", bi.GfJ(限界状態項目::使用, 荷重ケース項目::常時));
+    PrintPlainLine(f, 27, "0.00", bi.GfH(限界状態項目::使用, 荷重ケース項目::常時));
     PrintPlainLine(f, 28, "###0.000", results.footing.LoadSrv[0][0]);
     PrintPlainLine(f, 29, "###0.000", results.footing.LoadSrv[1][0]);
   }
@@ -113,8 +113,8 @@ void LoadCase(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResul
   PrintPlainLine(f, 43, "0.00", bi.compフーチング位置(1));
   PrintPlainLine(f, 44, "##0.000", results.footing.LoadReaction[1][j]);
   if (uplift) {
-    PrintPlainLine(f, 75, "0.00", bi.GfPu(0, 0));
-    PrintPlainLine(f, 76, "0.00", bi.GfPu(1, 0));
+    PrintPlainLine(f, 75, "0.00", bi.GfPu(限界状態項目::終局, 荷重ケース項目::常時));
+    PrintPlainLine(f, 76, "0.00", bi.GfPu(限界状態項目::使用, 荷重ケース項目::常時));
     PrintPlainLine(f, 70, "###0.000", results.footing.LoadUplift[0][0]);
     PrintPlainLine(f, 71, "###0.000", results.footing.LoadUplift[1][0]);
   }

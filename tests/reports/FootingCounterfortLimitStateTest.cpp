@@ -66,12 +66,12 @@ TEST_F(FootingCounterfortLimitState, FootingDesignLoadsOfTheNormalCase) {
   bi.SetFcgSsw(1);
   bi.Set単重(1, 24.0);
   bi.Set単重(2, 10.1);
-  bi.SetGfJ(0, 0, 0.9);
-  bi.SetGfH(0, 0, 1.1);
-  bi.SetGfJ(1, 0, 1.0);
-  bi.SetGfH(1, 0, 1.0);
-  bi.SetGfPu(0, 0, 1.0);
-  bi.SetGfPu(1, 0, 1.0);
+  bi.SetGfJ(限界状態項目::終局, 荷重ケース項目::常時, 0.9);
+  bi.SetGfH(限界状態項目::終局, 荷重ケース項目::常時, 1.1);
+  bi.SetGfJ(限界状態項目::使用, 荷重ケース項目::常時, 1.0);
+  bi.SetGfH(限界状態項目::使用, 荷重ケース項目::常時, 1.0);
+  bi.SetGfPu(限界状態項目::終局, 荷重ケース項目::常時, 1.0);
+  bi.SetGfPu(限界状態項目::使用, 荷重ケース項目::常時, 1.0);
   LastResults().footing.LoadSelf[0] = -6.95;
   LastResults().footing.LoadSelf[1] = -9.73;
   LastResults().footing.LoadReaction[0][0] = 120;
