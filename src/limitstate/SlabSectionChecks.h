@@ -88,7 +88,7 @@ struct ServiceInput {
 };
 
 struct Service {
-  double k1 = 1.0, cover = 0, pitch = 0, phi = 0;
+  double k1 = 0, cover = 0, pitch = 0, phi = 0;
   double k = 0, j = 0, sse = 0, ecsd = 0;
   bool form2007 = false;  // k2, layers and k3 computed
   double k2 = 0, k3 = 0;

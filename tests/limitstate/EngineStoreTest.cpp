@@ -138,7 +138,7 @@ TEST_F(EngineStoreTest, NewResultsHoldNothingOfTheLastRun) {
   LastResults().frontWall.ConcreteStressJudge[8][4][2] = "OUT";
   LastResults().baseSlab.SigmaCLimit[8][4][2] = 9.6;
   LastResults().footing.PosX[0] = 1.0;
-  LastResults().footing.SigmaCLimit[4] = 9.6;
+  LastResults().footing.rootService.limit = 9.6;
   LastResults().counterforts.CounterfortCoef[6][2][2] = {1.0, 2.0};
   LastResults().counterforts.PullOutJudge[2][2] = "OK";
 
@@ -148,7 +148,7 @@ TEST_F(EngineStoreTest, NewResultsHoldNothingOfTheLastRun) {
   EXPECT_EQ(LastResults().frontWall.ConcreteStressJudge[8][4][2], "");
   EXPECT_EQ(LastResults().baseSlab.SigmaCLimit[8][4][2], 0.0);
   EXPECT_EQ(LastResults().footing.PosX[0], 0.0);
-  EXPECT_EQ(LastResults().footing.SigmaCLimit[4], 0.0);
+  EXPECT_EQ(LastResults().footing.rootService.limit, 0.0);
   EXPECT_TRUE(LastResults().counterforts.CounterfortCoef[6][2][2].empty());
   EXPECT_EQ(LastResults().counterforts.PullOutJudge[2][2], "");
 }

@@ -94,17 +94,17 @@ TEST_F(GridSteps, FootingGridsAndBoxes) {
   Block().SetGbC(1, 0, 1.0);
   namespace C = LimitStateFooting;
   LastResults().footing.MdUlt[1] = -12.5;
-  LastResults().footing.BendRatio[1] = 0.5;
-  LastResults().footing.BendJudge[1] = "OK";
-  LastResults().footing.CrackJudge[0] = "OK";
-  LastResults().footing.ConcreteStressJudge[0] = "OUT";
-  LastResults().footing.SigmaCJudgeVal[0] = 2;
+  LastResults().footing.rootBending[1].ratio = 0.5;
+  LastResults().footing.rootBending[1].judge = "OK";
+  LastResults().footing.rootService.crackJudge = "OK";
+  LastResults().footing.rootService.concreteJudge = "OUT";
+  LastResults().footing.rootService.flag = 2;
   LastResults().footing.VdUlt[1] = 40;
-  LastResults().footing.ShearRatio[1][0] = 1.25;
-  LastResults().footing.ShearJudge[1][0] = "OUT";
+  LastResults().footing.shear[1][0].ratio = 1.25;
+  LastResults().footing.shear[1][0].judge = "OUT";
   LastResults().footing.VdSrv[0] = 10;
-  LastResults().footing.Vcd[0][1] = 123.457;
-  LastResults().footing.ShearJudge[0][1] = "OK";
+  LastResults().footing.shear[0][1].Vcd = 123.457;
+  LastResults().footing.shear[0][1].judge = "OK";
   Session::CurrentCase().FootingBarKind1 = 5;
   Session::CurrentCase().FootingBarKind2 = 0;
   Session::CurrentCase().FootingBarPitch = 0;
@@ -151,7 +151,7 @@ TEST_F(GridSteps, FootingGridsAndBoxes) {
 // the chloride check.
 TEST_F(GridSteps, FootingConcreteStressRowWithoutTheChlorideRow) {
   Switch(0, 0, 1);
-  LastResults().footing.ConcreteStressJudge[0] = "OK";
+  LastResults().footing.rootService.concreteJudge = "OK";
   ResultGridSteps::ShowFooting(Session::CurrentCase(), LastResults(), view);
   EXPECT_EQ(view.Text(Grid::GBM_footing, 8, 1), "OK");
   EXPECT_EQ(view.At(Grid::GBM_footing, 8, 1).colour, kBlue);
@@ -299,10 +299,10 @@ TEST_F(GridSteps, ASectionWithoutBarsShowsNoVerdictOnAnyMember) {
   namespace C = LimitStateFooting;
   namespace D = LimitStateCounterfort;
   for (int k = 0; k <= 1; ++k) {
-    LastResults().footing.BendRatio[k] = 0.5;
-    LastResults().footing.BendJudge[k] = "OK";
-    LastResults().footing.ShearRatio[k][0] = 0.5;
-    LastResults().footing.ShearJudge[k][0] = "OK";
+    LastResults().footing.rootBending[k].ratio = 0.5;
+    LastResults().footing.rootBending[k].judge = "OK";
+    LastResults().footing.shear[k][0].ratio = 0.5;
+    LastResults().footing.shear[k][0].judge = "OK";
     LastResults().counterforts.CounterfortBendRatio[0][k] = 0.5;
     LastResults().counterforts.CounterfortBendJudge[0][k] = "OK";
     LastResults().counterforts.CounterfortShearRatio[0][k][0] = 0.5;
@@ -310,15 +310,15 @@ TEST_F(GridSteps, ASectionWithoutBarsShowsNoVerdictOnAnyMember) {
     LastResults().counterforts.PullOutNud[0][k] = 0.5;
     LastResults().counterforts.PullOutJudge[0][k] = "OK";
   }
-  LastResults().footing.CrackJudge[0] = "OK";
-  LastResults().footing.ChlorideJudge[0] = "OK";
-  LastResults().footing.ConcreteStressJudge[0] = "OK";
-  LastResults().footing.ShearJudge[0][1] = "OK";
+  LastResults().footing.rootService.crackJudge = "OK";
+  LastResults().footing.rootService.chlorideJudge = "OK";
+  LastResults().footing.rootService.concreteJudge = "OK";
+  LastResults().footing.shear[0][1].judge = "OK";
   LastResults().counterforts.CounterfortCrackJudge[0][0] = "OK";
   LastResults().counterforts.CounterfortShearJudge[0][0][1] = "OK";
   LastResults().counterforts.CounterfortIonJudge[0][0] = "OK";
   LastResults().counterforts.CounterfortSigmaCJudge[0][0] = "OK";
-  LastResults().footing.As[0] = 0;
+  LastResults().footing.rootBending[0].As = 0;
   LastResults().counterforts.CounterfortAs[0][0] = 0;
   LastResults().counterforts.PullOutAs[0][0] = 0;
   ResultGridSteps::ShowFooting(Session::CurrentCase(), LastResults(), view);
