@@ -185,33 +185,34 @@ class DesignCase {
   // ---------------------------------------------------------------- partial safety factors
   // (SafetyFactors.cpp) item: limit state 0 ultimate, 1 serviceability,
   // 2 fatigue; item2: case 0 normal, 1 seismic. GbB has no seismic column.
-  // Other keys: "項目が異常です".
+  // Other keys: "項目が異常です". The load factors γf (Gf…) are read and
+  // written by limit state and load case (限界状態項目, 荷重ケース項目).
   double GmC(std::int32_t item, std::int32_t item2) const;
   void SetGmC(std::int32_t item, std::int32_t item2, double vData);
   double GmS(std::int32_t item, std::int32_t item2) const;
   void SetGmS(std::int32_t item, std::int32_t item2, double vData);
-  double GfD(std::int32_t item, std::int32_t item2) const;
-  void SetGfD(std::int32_t item, std::int32_t item2, double vData);
-  double GfS(std::int32_t item, std::int32_t item2) const;
-  void SetGfS(std::int32_t item, std::int32_t item2, double vData);
-  double GfJ(std::int32_t item, std::int32_t item2) const;
-  void SetGfJ(std::int32_t item, std::int32_t item2, double vData);
-  double GfH(std::int32_t item, std::int32_t item2) const;
-  void SetGfH(std::int32_t item, std::int32_t item2, double vData);
-  double GfW(std::int32_t item, std::int32_t item2) const;
-  void SetGfW(std::int32_t item, std::int32_t item2, double vData);
-  double GfK(std::int32_t item, std::int32_t item2) const;
-  void SetGfK(std::int32_t item, std::int32_t item2, double vData);
-  double GfDs(std::int32_t item, std::int32_t item2) const;
-  void SetGfDs(std::int32_t item, std::int32_t item2, double vData);
-  double GfF(std::int32_t item, std::int32_t item2) const;
-  void SetGfF(std::int32_t item, std::int32_t item2, double vData);
-  double GfDv(std::int32_t item, std::int32_t item2) const;
-  void SetGfDv(std::int32_t item, std::int32_t item2, double vData);
-  double GfDf(std::int32_t item, std::int32_t item2) const;
-  void SetGfDf(std::int32_t item, std::int32_t item2, double vData);
-  double GfPu(std::int32_t item, std::int32_t item2) const;
-  void SetGfPu(std::int32_t item, std::int32_t item2, double vData);
+  double GfD(限界状態項目 state, 荷重ケース項目 kase) const { return GfD(ItemIndex(state), ItemIndex(kase)); }
+  void SetGfD(限界状態項目 state, 荷重ケース項目 kase, double vData) { SetGfD(ItemIndex(state), ItemIndex(kase), vData); }
+  double GfS(限界状態項目 state, 荷重ケース項目 kase) const { return GfS(ItemIndex(state), ItemIndex(kase)); }
+  void SetGfS(限界状態項目 state, 荷重ケース項目 kase, double vData) { SetGfS(ItemIndex(state), ItemIndex(kase), vData); }
+  double GfJ(限界状態項目 state, 荷重ケース項目 kase) const { return GfJ(ItemIndex(state), ItemIndex(kase)); }
+  void SetGfJ(限界状態項目 state, 荷重ケース項目 kase, double vData) { SetGfJ(ItemIndex(state), ItemIndex(kase), vData); }
+  double GfH(限界状態項目 state, 荷重ケース項目 kase) const { return GfH(ItemIndex(state), ItemIndex(kase)); }
+  void SetGfH(限界状態項目 state, 荷重ケース項目 kase, double vData) { SetGfH(ItemIndex(state), ItemIndex(kase), vData); }
+  double GfW(限界状態項目 state, 荷重ケース項目 kase) const { return GfW(ItemIndex(state), ItemIndex(kase)); }
+  void SetGfW(限界状態項目 state, 荷重ケース項目 kase, double vData) { SetGfW(ItemIndex(state), ItemIndex(kase), vData); }
+  double GfK(限界状態項目 state, 荷重ケース項目 kase) const { return GfK(ItemIndex(state), ItemIndex(kase)); }
+  void SetGfK(限界状態項目 state, 荷重ケース項目 kase, double vData) { SetGfK(ItemIndex(state), ItemIndex(kase), vData); }
+  double GfDs(限界状態項目 state, 荷重ケース項目 kase) const { return GfDs(ItemIndex(state), ItemIndex(kase)); }
+  void SetGfDs(限界状態項目 state, 荷重ケース項目 kase, double vData) { SetGfDs(ItemIndex(state), ItemIndex(kase), vData); }
+  double GfF(限界状態項目 state, 荷重ケース項目 kase) const { return GfF(ItemIndex(state), ItemIndex(kase)); }
+  void SetGfF(限界状態項目 state, 荷重ケース項目 kase, double vData) { SetGfF(ItemIndex(state), ItemIndex(kase), vData); }
+  double GfDv(限界状態項目 state, 荷重ケース項目 kase) const { return GfDv(ItemIndex(state), ItemIndex(kase)); }
+  void SetGfDv(限界状態項目 state, 荷重ケース項目 kase, double vData) { SetGfDv(ItemIndex(state), ItemIndex(kase), vData); }
+  double GfDf(限界状態項目 state, 荷重ケース項目 kase) const { return GfDf(ItemIndex(state), ItemIndex(kase)); }
+  void SetGfDf(限界状態項目 state, 荷重ケース項目 kase, double vData) { SetGfDf(ItemIndex(state), ItemIndex(kase), vData); }
+  double GfPu(限界状態項目 state, 荷重ケース項目 kase) const { return GfPu(ItemIndex(state), ItemIndex(kase)); }
+  void SetGfPu(限界状態項目 state, 荷重ケース項目 kase, double vData) { SetGfPu(ItemIndex(state), ItemIndex(kase), vData); }
   double GbA(std::int32_t item, std::int32_t item2) const;
   void SetGbA(std::int32_t item, std::int32_t item2, double vData);
   double GbC(std::int32_t item, std::int32_t item2) const;
@@ -1078,6 +1079,31 @@ class DesignCase {
   ConstFileFields StoredFields() const;
 
  private:
+  // The load factors γf by the numbers of their limit state and load case,
+  // behind their names (the data file reaches the tables themselves).
+  double GfD(std::int32_t item, std::int32_t item2) const;
+  void SetGfD(std::int32_t item, std::int32_t item2, double vData);
+  double GfS(std::int32_t item, std::int32_t item2) const;
+  void SetGfS(std::int32_t item, std::int32_t item2, double vData);
+  double GfJ(std::int32_t item, std::int32_t item2) const;
+  void SetGfJ(std::int32_t item, std::int32_t item2, double vData);
+  double GfH(std::int32_t item, std::int32_t item2) const;
+  void SetGfH(std::int32_t item, std::int32_t item2, double vData);
+  double GfW(std::int32_t item, std::int32_t item2) const;
+  void SetGfW(std::int32_t item, std::int32_t item2, double vData);
+  double GfK(std::int32_t item, std::int32_t item2) const;
+  void SetGfK(std::int32_t item, std::int32_t item2, double vData);
+  double GfDs(std::int32_t item, std::int32_t item2) const;
+  void SetGfDs(std::int32_t item, std::int32_t item2, double vData);
+  double GfF(std::int32_t item, std::int32_t item2) const;
+  void SetGfF(std::int32_t item, std::int32_t item2, double vData);
+  double GfDv(std::int32_t item, std::int32_t item2) const;
+  void SetGfDv(std::int32_t item, std::int32_t item2, double vData);
+  double GfDf(std::int32_t item, std::int32_t item2) const;
+  void SetGfDf(std::int32_t item, std::int32_t item2, double vData);
+  double GfPu(std::int32_t item, std::int32_t item2) const;
+  void SetGfPu(std::int32_t item, std::int32_t item2, double vData);
+
   // Either view of the fields of c.
   template <class View, class Case>
   static View FileFieldsView(Case& c);

@@ -143,6 +143,20 @@ enum class 限界状態項目 : std::int32_t {
   疲労 = 2,
 };
 
+// The load factors γf (GfD … GfPu): the load case of a factor, the normal
+// case or the second case (seismic or the pull-back wave, as the design
+// conditions choose it).
+enum class 荷重ケース項目 : std::int32_t {
+  常時 = 0,
+  地震時引き波時 = 1,
+};
+
+// The limit states and load cases in their order, for a computation or a
+// page that walks them beside tables of its own in that order (the
+// engine's results hold the normal case first, then the second case).
+inline constexpr 限界状態項目 k限界状態[3] = {限界状態項目::終局, 限界状態項目::使用, 限界状態項目::疲労};
+inline constexpr 荷重ケース項目 k荷重ケース[2] = {荷重ケース項目::常時, 荷重ケース項目::地震時引き波時};
+
 // 荷重揚圧力 and 限界状態荷重揚圧力: the negative uplift.
 enum class 揚圧力項目 : std::int32_t {
   揚圧力強度 = 0,              // kN/m2

@@ -4,10 +4,6 @@
 #include "limitstate/LimitStateResults.h"
 
 class DesignCase;
-namespace ResultGridSteps {
-class View;
-}
-
 namespace LimitStateBaseSlab {
 
 // Design loads and member forces of the base slab (results.baseSlab).
@@ -21,12 +17,5 @@ void GenBaseSlabBending(const DesignCase& designCase, LimitStateResults& results
 void GenBaseSlabService(const DesignCase& designCase, LimitStateResults& results);
 void GenBaseSlabShear(const DesignCase& designCase, LimitStateResults& results);
 
-// Shows the base-slab results and bar choices in the result grids of the
-// reinforcement page (ResultGridSteps.h): both faces' ultimate grids with their
-// boxes, then both serviceability grids. Only the boxes of position 2 are
-// shown or hidden, by the number of check sections. Nothing
-// without a view.
-void GenBaseSlabShowGrid(const DesignCase& designCase, const LimitStateResults& results,
-                         ResultGridSteps::View* view);
 
 }  // namespace LimitStateBaseSlab

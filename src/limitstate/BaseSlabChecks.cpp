@@ -13,24 +13,24 @@ namespace LimitStateBaseSlab {
 namespace {
 
 SlabSectionChecks::BendingArrays BendingOf(BaseSlabResults& sb) {
-  return {"Gen_CalB", sb.SecB, sb.SecH, sb.SecDc, sb.SecD, sb.As, sb.PRatio, sb.Mud, sb.BendAux, sb.BendRatio,
+  return {sb.SecB, sb.SecH, sb.SecDc, sb.SecD, sb.As, sb.PRatio, sb.Mud, sb.BendAux, sb.BendRatio,
                                       sb.BendJudge};
 }
 SlabSectionChecks::ShearArrays ShearOf(BaseSlabResults& sb) {
-  return {"Gen_CalB", sb.BetaD, sb.BetaP, sb.BetaN, sb.Fvcd, sb.Vcd, sb.ShearAux, sb.ShearRatio, sb.ShearJudge};
+  return {sb.BetaD, sb.BetaP, sb.BetaN, sb.Fvcd, sb.Vcd, sb.ShearAux, sb.ShearRatio, sb.ShearJudge};
 }
 
 SlabSectionChecks::ServiceArrays ServiceOf(BaseSlabResults& sb) {
   return {
-    {sb.CrackK1, "Gen_CalB.CrackK1"},     {sb.Cover, "Gen_CalB.Cover"},         {sb.CrackPitch, "Gen_CalB.CrackPitch"},
-    {sb.SrvBarDia, "Gen_CalB.SrvBarDia"}, {sb.K, "Gen_CalB.K"},                 {sb.J, "Gen_CalB.J"},
-    {sb.SigmaSe, "Gen_CalB.SigmaSe"},     {sb.EpsCsd, "Gen_CalB.EpsCsd"},       {sb.CrackK2, "Gen_CalB.CrackK2"},
-    sb.BarLayers,                         {sb.CrackK3, "Gen_CalB.CrackK3"},     {sb.CrackW, "Gen_CalB.CrackW"},
-    {sb.CrackCoef, "Gen_CalB.CrackCoef"}, {sb.CrackWlim, "Gen_CalB.CrackWlim"}, sb.CrackJudge,
-    {sb.WL, "Gen_CalB.WL"},               {sb.Dd, "Gen_CalB.Dd"},               {sb.ChlorideCd, "Gen_CalB.ChlorideCd"},
-    {sb.ChlorideRatio, "Gen_CalB.ChlorideRatio"}, sb.ChlorideJudge,             {sb.SigmaC, "Gen_CalB.SigmaC"},
-    {sb.SigmaCFactored, "Gen_CalB.SigmaCFactored"}, {sb.SigmaCLimit, "Gen_CalB.SigmaCLimit"},
-    {sb.SigmaCFlag, "Gen_CalB.SigmaCFlag"}, sb.SigmaCJudge};
+    sb.CrackK1,     sb.Cover,         sb.CrackPitch,
+    sb.SrvBarDia, sb.K,                 sb.J,
+    sb.SigmaSe,     sb.EpsCsd,       sb.CrackK2,
+    sb.BarLayers,                         sb.CrackK3,     sb.CrackW,
+    sb.CrackCoef, sb.CrackWlim, sb.CrackJudge,
+    sb.WL,               sb.Dd,               sb.ChlorideCd,
+    sb.ChlorideRatio, sb.ChlorideJudge,             sb.SigmaC,
+    sb.SigmaCFactored, sb.SigmaCLimit,
+    sb.SigmaCFlag, sb.SigmaCJudge};
 }
 
 int LastFace(const DesignCase& designCase) { return designCase.NCounterfort() != 0 ? 1 : 0; }
@@ -130,7 +130,7 @@ void GenBaseSlabService(const DesignCase& designCase, LimitStateResults& results
       in.kind2 = designCase.BaseSlabBarKind2[p][f];
       in.pitch = designCase.BaseSlabBarPitch[p][f];
       const SlabSectionChecks::Service r = SlabSectionChecks::CheckService(designCase, in);
-      if (r.chloride) sb.ChlorideC0[p][c][f] = EngineStore::Finite(designCase, in.C0, kStep, "Gen_CalB.ChlorideC0", {p, c, f});
+      if (r.chloride) sb.ChlorideC0[p][c][f] = EngineStore::Finite(designCase, in.C0, kStep, {p, c, f});
       SlabSectionChecks::StoreService(designCase, ServiceOf(sb), kStep, p, f, r);
     }
   }

@@ -14,8 +14,8 @@ namespace {
 
 constexpr EngineSteps::Step kStep = EngineSteps::Step::BaseSlabForces;
 
-double Checked(const DesignCase& designCase, double v, const char* array, std::initializer_list<int> indices) {
-  return EngineStore::Finite(designCase, v, kStep, array, indices);
+double Checked(const DesignCase& designCase, double v, std::initializer_list<int> indices) {
+  return EngineStore::Finite(designCase, v, kStep, indices);
 }
 
 // Where the ground reaction of the key's case ends: point 2 for a
@@ -83,12 +83,12 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
   }
   for (int c = 0; c <= 1; ++c) {
     sb.BackPres[0][c] = 0;
-    sb.BackPres[heel][c] = Checked(designCase, -Pv[c], "Gen_CalB.BackPres", {heel, c});
-    sb.Friction[0][c] = Checked(designCase, Pf[c], "Gen_CalB.Friction", {0, c});
+    sb.BackPres[heel][c] = Checked(designCase, -Pv[c], {heel, c});
+    sb.Friction[0][c] = Checked(designCase, Pf[c], {0, c});
     sb.Friction[heel][c] = 0;
     if (three) {
-      sb.BackPres[1][c] = Checked(designCase, RoundResult(-Pv[c] / 2, 0.001, designCase.丸めSw()), "Gen_CalB.BackPres", {1, c});
-      sb.Friction[1][c] = Checked(designCase, RoundResult(Pf[c] / 2, 0.001, designCase.丸めSw()), "Gen_CalB.Friction", {1, c});
+      sb.BackPres[1][c] = Checked(designCase, RoundResult(-Pv[c] / 2, 0.001, designCase.丸めSw()), {1, c});
+      sb.Friction[1][c] = Checked(designCase, RoundResult(Pf[c] / 2, 0.001, designCase.丸めSw()), {1, c});
     }
   }
   // Negative uplift, normal case only.
@@ -96,7 +96,7 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
     for (int k = 1; k <= 3; ++k) {
       if (k == 2 && !three) continue;
       const int p = k == 3 ? heel : k - 1;
-      sb.Uplift[p][0] = Checked(designCase, -designCase.限界状態揚圧力(designCase.comp底盤位置(static_cast<std::int16_t>(k))), "Gen_CalB.Uplift", {p, 0});
+      sb.Uplift[p][0] = Checked(designCase, -designCase.限界状態揚圧力(designCase.comp底盤位置(static_cast<std::int16_t>(k))), {p, 0});
     }
   }
 
@@ -113,23 +113,23 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
       x[c] = k < 3 ? designCase.comp底盤位置(static_cast<std::int16_t>(k + 1)) : ReactionEnd(designCase, key[c]);
     }
 
-    sb.PosX[s] = Checked(designCase, x[0], "Gen_CalB.PosX", {s});
+    sb.PosX[s] = Checked(designCase, x[0], {s});
     for (int c = 0; c <= 1; ++c) {
-      sb.GroundReact[s][c] = Checked(designCase, designCase.地盤反力(x[c], key[c]), "Gen_CalB.GroundReact", {s, c});
+      sb.GroundReact[s][c] = Checked(designCase, designCase.地盤反力(x[c], key[c]), {s, c});
     }
     for (int c = 0; c <= 1; ++c) {
       const double q = designCase.形状種類() == 2 && s == 0 ? 0 : -designCase.上載荷重(key[c]);
-      sb.Surcharge[s][c] = Checked(designCase, q, "Gen_CalB.Surcharge", {s, c});
+      sb.Surcharge[s][c] = Checked(designCase, q, {s, c});
     }
-    sb.SlabWeight[s] = Checked(designCase, slab, "Gen_CalB.SlabWeight", {s});
+    sb.SlabWeight[s] = Checked(designCase, slab, {s});
     // The head of the water under the slab; none under a slab above R.W.L.
-    sb.WaterPres[s][1] = Checked(designCase, SlabSoilLayers::WaterHeadUnderSlab(designCase), "Gen_CalB.WaterPres", {s, 1});
-    sb.WaterPres[s][0] = Checked(designCase, RoundResult(designCase.単重(単重項目::海水) * sb.WaterPres[s][1], 0.001, designCase.丸めSw()), "Gen_CalB.WaterPres", {s, 0});
+    sb.WaterPres[s][1] = Checked(designCase, SlabSoilLayers::WaterHeadUnderSlab(designCase), {s, 1});
+    sb.WaterPres[s][0] = Checked(designCase, RoundResult(designCase.単重(単重項目::海水) * sb.WaterPres[s][1], 0.001, designCase.丸めSw()), {s, 0});
     for (int c = 0; c <= 1; ++c) {
       designCase.底盤上載荷重(static_cast<std::int16_t>(s), x[c], key[c], sb.SlabLayers);
-      Checked(designCase, sb.SlabLayers.DeadLoad[s][c], "Gen_CalB.DeadLoad", {s, c});
+      Checked(designCase, sb.SlabLayers.DeadLoad[s][c], {s, c});
     }
-    Checked(designCase, sb.SlabLayers.SoilLoad[s], "Gen_CalB.SoilLoad", {s});
+    Checked(designCase, sb.SlabLayers.SoilLoad[s], {s});
 
     // Back pressure, friction and uplift exist at the sections only; the
     // end of the ground reaction takes them from the line through the front
@@ -137,13 +137,13 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
     if (s == 3) {
       for (int c = 0; c <= 1; ++c) {
         sb.BackPres[3][c] =
-            Checked(designCase, Numerics::OnLine(xFront, sb.BackPres[0][c], xHeel, sb.BackPres[heel][c], x[c]), "Gen_CalB.BackPres", {3, c});
+            Checked(designCase, Numerics::OnLine(xFront, sb.BackPres[0][c], xHeel, sb.BackPres[heel][c], x[c]), {3, c});
       }
       for (int c = 0; c <= 1; ++c) {
         sb.Friction[3][c] =
-            Checked(designCase, Numerics::OnLine(xFront, sb.Friction[0][c], xHeel, sb.Friction[heel][c], x[c]), "Gen_CalB.Friction", {3, c});
+            Checked(designCase, Numerics::OnLine(xFront, sb.Friction[0][c], xHeel, sb.Friction[heel][c], x[c]), {3, c});
       }
-      sb.Uplift[3][0] = Checked(designCase, Numerics::OnLine(xFront, sb.Uplift[0][0], xHeel, sb.Uplift[heel][0], x[0]), "Gen_CalB.Uplift", {3, 0});
+      sb.Uplift[3][0] = Checked(designCase, Numerics::OnLine(xFront, sb.Uplift[0][0], xHeel, sb.Uplift[heel][0], x[0]), {3, 0});
     }
 
     // Design loads: ultimate normal (0, 0), ultimate second case (0, 1),
@@ -151,18 +151,20 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
     // pressure of the normal case and no uplift.
     const bool water = designCase.GnBaseSlab() != 0;
     auto design = [&](std::int32_t t, std::int32_t c) {
-      double w = designCase.GfJ(t, c) * sb.SlabLayers.DeadLoad[s][c];
-      w += designCase.GfW(t, c) * sb.Surcharge[s][c];
-      w += designCase.GfH(t, c) * sb.GroundReact[s][c];
-      if (water) w += designCase.GfF(t, c) * sb.WaterPres[s][0];
-      w += designCase.GfDf(t, c) * sb.Friction[s][c];
-      w += designCase.GfDv(t, c) * sb.BackPres[s][c];
-      if (c == 0) w += designCase.GfPu(t, c) * sb.Uplift[s][0];
+      const 限界状態項目 state = k限界状態[t];
+      const 荷重ケース項目 kase = k荷重ケース[c];
+      double w = designCase.GfJ(state, kase) * sb.SlabLayers.DeadLoad[s][c];
+      w += designCase.GfW(state, kase) * sb.Surcharge[s][c];
+      w += designCase.GfH(state, kase) * sb.GroundReact[s][c];
+      if (water) w += designCase.GfF(state, kase) * sb.WaterPres[s][0];
+      w += designCase.GfDf(state, kase) * sb.Friction[s][c];
+      w += designCase.GfDv(state, kase) * sb.BackPres[s][c];
+      if (c == 0) w += designCase.GfPu(state, kase) * sb.Uplift[s][0];
       return RoundResult(w, 0.001, designCase.丸めSw());
     };
-    sb.PdUlt[s][0] = Checked(designCase, design(0, 0), "Gen_CalB.PdUlt", {s, 0});
-    sb.PdUlt[s][1] = Checked(designCase, design(0, 1), "Gen_CalB.PdUlt", {s, 1});
-    sb.PdSrv[s][0] = Checked(designCase, design(1, 0), "Gen_CalB.PdSrv", {s, 0});
+    sb.PdUlt[s][0] = Checked(designCase, design(0, 0), {s, 0});
+    sb.PdUlt[s][1] = Checked(designCase, design(0, 1), {s, 1});
+    sb.PdSrv[s][0] = Checked(designCase, design(1, 0), {s, 0});
 
     const int faces = two ? 2 : 1;
     const double load[3] = {sb.PdUlt[s][0], sb.PdUlt[s][1], sb.PdSrv[s][0]};
@@ -173,9 +175,9 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
       double(&vd)[9][5][3] = t == 2 ? sb.VdSrv : sb.VdUlt;
       for (int face = 0; face < faces; ++face) {
         md[s][c][face] =
-            Checked(designCase, RoundResult(f.md[face], 0.001, designCase.丸めSw()), t == 2 ? "Gen_CalB.MdSrv" : "Gen_CalB.MdUlt", {s, c, face});
+            Checked(designCase, RoundResult(f.md[face], 0.001, designCase.丸めSw()), {s, c, face});
         vd[s][c][face] =
-            Checked(designCase, RoundResult(f.vd[face], 0.001, designCase.丸めSw()), t == 2 ? "Gen_CalB.VdSrv" : "Gen_CalB.VdUlt", {s, c, face});
+            Checked(designCase, RoundResult(f.vd[face], 0.001, designCase.丸めSw()), {s, c, face});
       }
     }
   }

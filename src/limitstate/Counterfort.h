@@ -9,10 +9,6 @@
 #include "limitstate/LimitStateResults.h"
 
 class DesignCase;
-namespace ResultGridSteps {
-class View;
-}
-
 namespace LimitStateCounterfort {
 
 // ---- counterfort section forces (GenCounterfortForces); the results of every step
@@ -52,13 +48,6 @@ void GenCounterfortBending(const DesignCase& designCase, LimitStateResults& resu
 void GenCounterfortService(const DesignCase& designCase, LimitStateResults& results);
 void GenCounterfortShear(const DesignCase& designCase, LimitStateResults& results);
 
-// Shows the counterfort results and bar choices in the counterfort grids of
-// the reinforcement page (ResultGridSteps.h); a section not entered
-// (DesignCase::CounterfortSectionChecked) has empty columns and hidden
-// boxes. Nothing
-// without a view.
-void GenCounterfortShowGrid(const DesignCase& designCase, const LimitStateResults& results,
-                            ResultGridSteps::View* view);
 
 // The pull-out loads from the design loads of the front wall (the largest
 // at an entered check position) and of the base slab (the most negative at
@@ -67,10 +56,5 @@ void GenPullOutLoad(const DesignCase& designCase, LimitStateResults& results);
 // The pull-out check of both joints with the engineer's joint bars.
 void GenPullOutCheck(const DesignCase& designCase, LimitStateResults& results);
 
-// Shows the pull-out results of both joints and their bar choices in the
-// pull-out grid of the reinforcement page (ResultGridSteps.h). Nothing
-// without a view.
-void GenPullOutShowGrid(const DesignCase& designCase, const LimitStateResults& results,
-                        ResultGridSteps::View* view);
 
 }  // namespace LimitStateCounterfort

@@ -20,8 +20,8 @@ namespace {
 
 constexpr EngineSteps::Step kStep = EngineSteps::Step::CounterfortForces;
 
-double Checked(const DesignCase& designCase, double v, const char* array, std::initializer_list<int> indices) {
-  return EngineStore::Finite(designCase, v, kStep, array, indices);
+double Checked(const DesignCase& designCase, double v, std::initializer_list<int> indices) {
+  return EngineStore::Finite(designCase, v, kStep, indices);
 }
 
 // The combinations (limit state, case) that the checks use.
@@ -87,8 +87,8 @@ void GenCounterfortForces(const DesignCase& designCase, LimitStateResults& resul
   for (const Combination& comb : kCombinations) {
     const std::int16_t s = comb.s;
     const std::int16_t c = comb.c;
-    const double dwFactor = s == 0 ? designCase.GfDs(0, 1) : 1.0;
-    const LoadFaceList::LoadFactors factors = CounterfortLoads::FaceLoadFactors(designCase, s, c);
+    const double dwFactor = s == 0 ? designCase.GfDs(限界状態項目::終局, 荷重ケース項目::地震時引き波時) : 1.0;
+    const LoadFaceList::LoadFactors factors = CounterfortLoads::FaceLoadFactors(designCase, k限界状態[s], k荷重ケース[c]);
     const CounterfortLoads::SectionLevels sections = CounterfortLoads::BuildFaces(designCase, list, c).sections;
     const auto n = static_cast<std::int16_t>(list.Count());
     cf.CounterfortRowCount[s][c] = n;
@@ -99,26 +99,26 @@ void GenCounterfortForces(const DesignCase& designCase, LimitStateResults& resul
 
     // A section gets the dynamic water pressure above its own level; the
     // running sums never carry it. The ultimate state (s 0) takes it with
-    // its load factor GfDs(0, 1), the others unfactored as the
-    // allowable-stress walks do.
+    // its load factor GfDs of the ultimate second case, the others
+    // unfactored as the allowable-stress walks do.
     auto StoreSection = [&](std::int16_t k, double S, double M) {
-      auto Put = [&](double* array, const char* name, double v) {
-        array[k] = Checked(designCase, v, name, {s, c, k});
+      auto Put = [&](double* array, double v) {
+        array[k] = Checked(designCase, v, {s, c, k});
       };
-      Put(cf.CounterfortS[s][c], "Gen_CalD.FhkS", S);
-      Put(cf.CounterfortM[s][c], "Gen_CalD.FhkM", M);
+      Put(cf.CounterfortS[s][c], S);
+      Put(cf.CounterfortM[s][c], M);
       if (!(dynamicWater && c == 1)) return;
       double Pdw = 0, Hdw = 0, bb = 0, Gy = 0, Mdw = 0;
       designCase.動水圧合力(sections.level[k], Pdw, Hdw, bb, Gy, Mdw, dwFactor);
-      cf.CounterfortPdw[k] = Checked(designCase, Pdw, "Gen_CalD.FhkPdw", {k});
-      cf.CounterfortDwBb[k] = Checked(designCase, bb, "Gen_CalD.FhkDwBb", {k});
-      cf.CounterfortDwGf[k] = Checked(designCase, dwFactor, "Gen_CalD.FhkDwGf", {k});
-      cf.CounterfortHdw[k] = Checked(designCase, Hdw, "Gen_CalD.FhkHdw", {k});
-      cf.CounterfortDwGy[k] = Checked(designCase, Gy, "Gen_CalD.FhkDwGy", {k});
-      cf.CounterfortMdw[k] = Checked(designCase, Mdw, "Gen_CalD.FhkMdw", {k});
+      cf.CounterfortPdw[k] = Checked(designCase, Pdw, {k});
+      cf.CounterfortDwBb[k] = Checked(designCase, bb, {k});
+      cf.CounterfortDwGf[k] = Checked(designCase, dwFactor, {k});
+      cf.CounterfortHdw[k] = Checked(designCase, Hdw, {k});
+      cf.CounterfortDwGy[k] = Checked(designCase, Gy, {k});
+      cf.CounterfortMdw[k] = Checked(designCase, Mdw, {k});
       if (Pdw > 0.001) {
-        Put(cf.CounterfortS[s][c], "Gen_CalD.FhkS", S + Hdw);
-        Put(cf.CounterfortM[s][c], "Gen_CalD.FhkM", M + Mdw);
+        Put(cf.CounterfortS[s][c], S + Hdw);
+        Put(cf.CounterfortM[s][c], M + Mdw);
       }
     };
 
@@ -132,7 +132,7 @@ void GenCounterfortForces(const DesignCase& designCase, LimitStateResults& resul
                                     list.Gbf(r, factors), list.G_Sendan(r, factors), list.y(r),
                                     list.G_Moment(r, factors)};
           for (int column = 0; column < 7; ++column)
-            cf.CounterfortCoef[column][s][c][row] = Checked(designCase, values[column], "Gen_CalD.FhkCoef", {column, s, c, r});
+            cf.CounterfortCoef[column][s][c][row] = Checked(designCase, values[column], {column, s, c, r});
           cf.CounterfortTp[s][c][row] = static_cast<std::int16_t>(list.Tp(r));
           S += cf.CounterfortCoef[kCoefS][s][c][row];
           M += cf.CounterfortCoef[kCoefM][s][c][row];
@@ -141,11 +141,11 @@ void GenCounterfortForces(const DesignCase& designCase, LimitStateResults& resul
           StoreSection(k, S, M);
           if (k == CounterfortLoads::kSectionA) return;
           cf.CounterfortSecRow[s][c][k] = r;
-          auto Put = [&](double* array, const char* name, double v) {
-            array[k] = Checked(designCase, v, name, {s, c, k});
+          auto Put = [&](double* array, double v) {
+            array[k] = Checked(designCase, v, {s, c, k});
           };
-          Put(cf.CounterfortS0[s][c], "Gen_CalD.FhkS0", S);
-          Put(cf.CounterfortM0[s][c], "Gen_CalD.FhkM0", M);
+          Put(cf.CounterfortS0[s][c], S);
+          Put(cf.CounterfortM0[s][c], M);
           // The arm and the carried moment are rounded to 0.001 as the
           // trace and the report print them, and the walk goes on with the
           // printed moment, as the allowable-stress chapter's walk does
@@ -154,13 +154,13 @@ void GenCounterfortForces(const DesignCase& designCase, LimitStateResults& resul
           // both, a shear of 0.0001 or less (or a negative one) gives no
           // arm: the walk sums factored faces, and a shear that small is
           // taken as none rather than dividing the moment by it.
-          Put(cf.CounterfortArm[s][c], "Gen_CalD.FhkArm", RoundResult(S > 0.0001 ? M / S : 0.0, 0.001,
+          Put(cf.CounterfortArm[s][c], RoundResult(S > 0.0001 ? M / S : 0.0, 0.001,
                                                                    designCase.丸めSw()));
           // The resultant's height above the next lower section (Ａ below
           // Ｃ where Ｂ is not entered).
-          Put(cf.CounterfortArmDown[s][c], "Gen_CalD.FhkArmDown", sections.CarriedArm(k, cf.CounterfortArm[s][c][k]));
-          Put(cf.CounterfortSDown[s][c], "Gen_CalD.FhkSDown", S);
-          Put(cf.CounterfortMDown[s][c], "Gen_CalD.FhkMDown", RoundResult(cf.CounterfortArmDown[s][c][k] * S, 0.001, designCase.丸めSw()));
+          Put(cf.CounterfortArmDown[s][c], sections.CarriedArm(k, cf.CounterfortArm[s][c][k]));
+          Put(cf.CounterfortSDown[s][c], S);
+          Put(cf.CounterfortMDown[s][c], RoundResult(cf.CounterfortArmDown[s][c][k] * S, 0.001, designCase.丸めSw()));
           // From here the running moment is taken about the next lower
           // section, from which the arms of the faces below are measured.
           M = cf.CounterfortMDown[s][c][k];

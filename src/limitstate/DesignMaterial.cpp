@@ -10,13 +10,13 @@ namespace LimitStateMaterial {
 void GenMaterial(const DesignCase& designCase, LimitStateResults& results) {
   constexpr EngineSteps::Step kStep = EngineSteps::Step::Material;
   MaterialValues& m = results.materials;
-  for (int c = 0; c <= 1; ++c) m.Fcd[c] = EngineStore::Finite(designCase, designCase.Fck() / designCase.GmC(0, c), kStep, "Gen_CalA.Fcd", {c});
-  for (int c = 0; c <= 1; ++c) m.Fyd[c] = EngineStore::Finite(designCase, designCase.Fyk1() / designCase.GmS(0, c), kStep, "Gen_CalA.Fyd", {c});
-  m.ModRatio = EngineStore::Finite(designCase, designCase.Es() / designCase.Ec(), kStep, "Gen_CalA.ModRatio", {});
-  m.FcdShear = EngineStore::Finite(designCase, designCase.Fck() / designCase.GmC(1, 0), kStep, "Gen_CalA.FcdShear", {});
-  m.FydShear = EngineStore::Finite(designCase, designCase.Fyk1() / designCase.GmS(1, 0), kStep, "Gen_CalA.FydShear", {});
-  m.FykHang = EngineStore::Finite(designCase, designCase.Fyk2(), kStep, "Gen_CalA.FykHang", {});
-  m.FykHangShear = EngineStore::Finite(designCase, m.FykHang / std::sqrt(3.0), kStep, "Gen_CalA.FykHangShear", {});
+  for (int c = 0; c <= 1; ++c) m.Fcd[c] = EngineStore::Finite(designCase, designCase.Fck() / designCase.GmC(0, c), kStep, {c});
+  for (int c = 0; c <= 1; ++c) m.Fyd[c] = EngineStore::Finite(designCase, designCase.Fyk1() / designCase.GmS(0, c), kStep, {c});
+  m.ModRatio = EngineStore::Finite(designCase, designCase.Es() / designCase.Ec(), kStep, {});
+  m.FcdShear = EngineStore::Finite(designCase, designCase.Fck() / designCase.GmC(1, 0), kStep, {});
+  m.FydShear = EngineStore::Finite(designCase, designCase.Fyk1() / designCase.GmS(1, 0), kStep, {});
+  m.FykHang = EngineStore::Finite(designCase, designCase.Fyk2(), kStep, {});
+  m.FykHangShear = EngineStore::Finite(designCase, m.FykHang / std::sqrt(3.0), kStep, {});
 }
 
 }  // namespace LimitStateMaterial

@@ -8,7 +8,6 @@
 #include "limitstate/Footing.h"
 #include "limitstate/Counterfort.h"
 #include "limitstate/LimitStateResults.h"
-#include "limitstate/ResultGridSteps.h"
 
 namespace EngineRun {
 
@@ -85,19 +84,11 @@ Run RunAll(const DesignCase& designCase) {
   return RunSteps(designCase, [](const StepInfo&) { return true; });
 }
 
-void RecheckMember(const DesignCase& designCase, Member member, LimitStateResults& results,
-                   ResultGridSteps::View* view) {
+void RecheckMember(const DesignCase& designCase, Member member, LimitStateResults& results) {
   // The member's checks in the list's order (the force stage's steps
-  // stand), then its grid.
+  // stand).
   for (const StepInfo& s : EngineSteps::kSteps)
     if (s.member == StepMember(member) && !EngineSteps::InForceStage(s.kind)) RunStep(s.step, designCase, results);
-  switch (member) {
-    case Member::FrontWall: LimitStateFrontWall::GenFrontWallShowGrid(designCase, results, view); break;
-    case Member::BaseSlab: LimitStateBaseSlab::GenBaseSlabShowGrid(designCase, results, view); break;
-    case Member::Footing: LimitStateFooting::GenFootingShowGrid(designCase, results, view); break;
-    case Member::Counterfort: LimitStateCounterfort::GenCounterfortShowGrid(designCase, results, view); break;
-    case Member::PullOut: LimitStateCounterfort::GenPullOutShowGrid(designCase, results, view); break;
-  }
 }
 
 Run RunForceStage(const DesignCase& designCase) {

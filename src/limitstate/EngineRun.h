@@ -10,10 +10,6 @@
 
 class DesignCase;
 
-namespace ResultGridSteps {
-class View;
-}
-
 namespace EngineRun {
 
 // One run of the engine: the results it made and how it ended. Both runs
@@ -49,13 +45,12 @@ Run RunForceStage(const DesignCase& designCase);
 enum class Member { FrontWall, BaseSlab, Footing, Counterfort, PullOut };
 
 // The checks of one member with the bar choices as they stand, from the
-// member forces of the force stage in results, written into results, then
-// its grid step (ResultGridSteps.h) onto view (none without a view): what
+// member forces of the force stage in results, written into results: what
 // the reinforcement page runs for every member on entry and for one member
-// when a bar choice of it changes. A check that fails throws; the caller
-// then no longer counts the results as the case's.
-void RecheckMember(const DesignCase& designCase, Member member, LimitStateResults& results,
-                   ResultGridSteps::View* view);
+// when a bar choice of it changes, before it shows the member's results.
+// A check that fails throws; the caller then no longer counts the results
+// as the case's.
+void RecheckMember(const DesignCase& designCase, Member member, LimitStateResults& results);
 
 // The member a step computes (EngineError::FailedStep); nothing for the
 // material values.

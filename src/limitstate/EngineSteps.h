@@ -18,6 +18,11 @@ enum class Member : std::int8_t { Material, FrontWall, BaseSlab, Footing, Counte
 // choices as they stand (what the page runs again when a bar changes).
 enum class Kind : std::int8_t { Material, Forces, Bending, Service, Shear, PullOutLoad, PullOutCheck };
 
+// The three checks a serviceability step makes: the crack width, the
+// chloride ions at the bars and the concrete stress. The step says which
+// one a value belongs to when it stores it.
+enum class ServiceCheck : std::int8_t { Crack, Chloride, ConcreteStress };
+
 enum class Step : std::int8_t {
   Material,
   FrontWallForces, FrontWallBending, FrontWallService, FrontWallShear,

@@ -27,33 +27,25 @@ const char* MemberName(Member m) {
   return "設計材料値";
 }
 
-// What a step computes; the serviceability step by the entry it stores.
+// What a step computes; the serviceability step's check as the step names it.
 enum class Check { Material, Forces, Bending, Shear, Crack, Chloride, ConcreteStress, PullOutLoad, PullOut };
 
-// The entry's own name, without its module and the counterfort's prefix.
-std::string EntryName(const std::string& array) {
-  std::string name = array.substr(array.find('.') == std::string::npos ? 0 : array.find('.') + 1);
-  if (name.rfind("Fhk", 0) == 0) name = name.substr(3);
-  return name;
-}
-
-Check CheckOfStep(EngineSteps::Step step, const std::string& array) {
-  const EngineSteps::Kind kind = EngineSteps::Info(step).kind;
-  if (kind == EngineSteps::Kind::Forces) return Check::Forces;
-  if (kind == EngineSteps::Kind::Bending) return Check::Bending;
-  if (kind == EngineSteps::Kind::Shear) return Check::Shear;
-  if (kind == EngineSteps::Kind::PullOutLoad) return Check::PullOutLoad;
-  if (kind == EngineSteps::Kind::PullOutCheck) return Check::PullOut;
-  if (kind == EngineSteps::Kind::Service) {
-    const std::string name = EntryName(array);
-    static const char* const chloride[] = {"WL", "Dd", "Cd", "Cd2", "ChlorideCd", "ChlorideRatio", "ChlorideC0",
-                                           "IonRatio"};
-    for (const char* c : chloride)
-      if (name == c) return Check::Chloride;
-    if (name.rfind("SigmaC", 0) == 0 || name.rfind("GiSigmaC", 0) == 0) return Check::ConcreteStress;
-    return Check::Crack;
+Check CheckOfStep(EngineSteps::Step step, EngineSteps::ServiceCheck service) {
+  switch (EngineSteps::Info(step).kind) {
+    case EngineSteps::Kind::Material: return Check::Material;
+    case EngineSteps::Kind::Forces: return Check::Forces;
+    case EngineSteps::Kind::Bending: return Check::Bending;
+    case EngineSteps::Kind::Shear: return Check::Shear;
+    case EngineSteps::Kind::PullOutLoad: return Check::PullOutLoad;
+    case EngineSteps::Kind::PullOutCheck: return Check::PullOut;
+    case EngineSteps::Kind::Service: break;
   }
-  return Check::Material;
+  switch (service) {
+    case EngineSteps::ServiceCheck::Chloride: return Check::Chloride;
+    case EngineSteps::ServiceCheck::ConcreteStress: return Check::ConcreteStress;
+    case EngineSteps::ServiceCheck::Crack: break;
+  }
+  return Check::Crack;
 }
 
 // The limit state of a shear entry: its state index (0 ultimate, 1
@@ -148,31 +140,30 @@ std::string Join(std::initializer_list<std::string> parts) {
 
 }  // namespace
 
-Words WordsOf(const DesignCase& designCase, EngineSteps::Step step, const char* array, std::initializer_list<int> indices) {
+Words WordsOf(const DesignCase& designCase, EngineSteps::Step step, EngineSteps::ServiceCheck check,
+              std::initializer_list<int> indices) {
   const std::vector<int> ix(indices);
   const Member m = EngineSteps::Info(step).member;
-  const Check c = CheckOfStep(step, array);
-  const std::string check = CheckName(c, c == Check::Shear ? ShearState(m, ix) : -1);
-  return {Join({MemberName(m), SectionName(designCase, m, c, ix), check}), InputsOf(m, c)};
+  const Check c = CheckOfStep(step, check);
+  const std::string name = CheckName(c, c == Check::Shear ? ShearState(m, ix) : -1);
+  return {Join({MemberName(m), SectionName(designCase, m, c, ix), name}), InputsOf(m, c)};
 }
 
 std::string CheckOf(EngineSteps::Step step) {
-  const Check c = CheckOfStep(step, "");
+  const Check c = CheckOfStep(step, EngineSteps::ServiceCheck::Crack);
   return CheckName(c, -1);
 }
 
-double Finite(const DesignCase& designCase, double v, EngineSteps::Step step, const char* array,
+double Finite(const DesignCase& designCase, double v, EngineSteps::Step step, EngineSteps::ServiceCheck check,
               std::initializer_list<int> indices) {
   if (std::isfinite(v)) return v;
-  const Words w = WordsOf(designCase, step, array, indices);
+  const Words w = WordsOf(designCase, step, check, indices);
   Fail(step, w.subject + "の計算結果が有限の数値になりません（" + (std::isnan(v) ? "非数" : "無限大") + "）。" +
                       w.inputs + "を確認してください。");
 }
 
-double Finite(const DesignCase& designCase, double v, EngineSteps::Step step, const char* module,
-              const char* name, std::initializer_list<int> indices) {
-  if (std::isfinite(v)) return v;
-  return Finite(designCase, v, step, (std::string(module) + "." + name).c_str(), indices);
+double Finite(const DesignCase& designCase, double v, EngineSteps::Step step, std::initializer_list<int> indices) {
+  return Finite(designCase, v, step, EngineSteps::ServiceCheck::Crack, indices);
 }
 
 void Fail(EngineSteps::Step step, const std::string& detail) { throw EngineError(step, detail); }

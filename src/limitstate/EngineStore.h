@@ -20,29 +20,29 @@ class DesignCase;
 namespace EngineStore {
 
 // v itself when it is finite; otherwise throws the EngineError of step whose
-// message names the entry array(indices) of the run on designCase in the
-// engineer's words (WordsOf).
-double Finite(const DesignCase& designCase, double v, EngineSteps::Step step, const char* array,
+// message names the value, by the indices the step stores it at, in the
+// engineer's words (WordsOf). A serviceability step says which of its
+// checks the value belongs to.
+double Finite(const DesignCase& designCase, double v, EngineSteps::Step step, std::initializer_list<int> indices);
+double Finite(const DesignCase& designCase, double v, EngineSteps::Step step, EngineSteps::ServiceCheck check,
               std::initializer_list<int> indices);
-// The same for the array module.name, whose name is joined only when v is
-// not finite (the slab checks store thousands of values a run).
-double Finite(const DesignCase& designCase, double v, EngineSteps::Step step, const char* module,
-              const char* name, std::initializer_list<int> indices);
 
 // Throws the EngineError of step with detail, the whole message.
 [[noreturn]] void Fail(EngineSteps::Step step, const std::string& detail);
 
-// An entry of an engine step in the engineer's words: the member, the
-// section where the entry names one and the check ("前壁 検討位置2 海側
-// 塩化物イオン濃度"), and the inputs of the case that the check reads
+// A value of an engine step in the engineer's words: the member, the
+// section where the value's indices name one and the check ("前壁 検討位置2
+// 海側 塩化物イオン濃度"), and the inputs of the case that the check reads
 // and that can leave it without a number ("かぶり、許容ひび割れ幅Wlimの係数、
-// ..."). step is the step that stores it (EngineSteps.h), array the
-// entry's "module.name" and indices its indices, as the step stores it.
+// ..."). step is the step that stores it (EngineSteps.h), check the
+// serviceability check of a service step's value (ignored for the other
+// steps), indices as the step stores the value.
 struct Words {
   std::string subject;
   std::string inputs;
 };
-Words WordsOf(const DesignCase& designCase, EngineSteps::Step step, const char* array, std::initializer_list<int> indices);
+Words WordsOf(const DesignCase& designCase, EngineSteps::Step step, EngineSteps::ServiceCheck check,
+              std::initializer_list<int> indices);
 // The check of a step alone ("終局限界状態（曲げ）"; "" for the materials),
 // for a message that names its section itself.
 std::string CheckOf(EngineSteps::Step step);

@@ -9,10 +9,6 @@
 #include "limitstate/LimitStateResults.h"
 
 class DesignCase;
-namespace ResultGridSteps {
-class View;
-}
-
 namespace LimitStateFooting {
 
 // The results of the steps are in results.footing (LimitStateResults.h).
@@ -24,10 +20,5 @@ void GenFootingBending(const DesignCase& designCase, LimitStateResults& results)
 void GenFootingService(const DesignCase& designCase, LimitStateResults& results);
 void GenFootingShear(const DesignCase& designCase, LimitStateResults& results);
 
-// Shows the footing results and bar choice in the four footing grids of
-// the reinforcement page (ResultGridSteps.h). Nothing
-// without a view.
-void GenFootingShowGrid(const DesignCase& designCase, const LimitStateResults& results,
-                        ResultGridSteps::View* view);
 
 }  // namespace LimitStateFooting

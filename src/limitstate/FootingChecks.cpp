@@ -46,19 +46,18 @@ void GenFootingBending(const DesignCase& designCase, LimitStateResults& results)
     in.gi = designCase.GiA(0, k);
     in.Md = ft.MdUlt[k];
     const SlabSectionChecks::Bending r = SlabSectionChecks::CheckBending(designCase, in, kStep, "フーチング 付け根");
-    auto Put = [&](double (&array)[5], const char* name, double v) {
-      array[k] = EngineStore::Finite(designCase, v, kStep, name, {k});
-    };
-    Put(ft.SecB, "Gen_CalC.SecB", r.b);
-    Put(ft.SecH, "Gen_CalC.SecH", r.h);
-    Put(ft.SecDc, "Gen_CalC.SecDc", r.dc);
-    Put(ft.SecD, "Gen_CalC.SecD", r.d);
-    Put(ft.As, "Gen_CalC.As", r.As);
-    Put(ft.PRatio, "Gen_CalC.PRatio", r.p);
-    Put(ft.Mud, "Gen_CalC.Mud", r.Mud);
-    Put(ft.BendAux, "Gen_CalC.BendAux", r.aux);
-    Put(ft.BendRatio, "Gen_CalC.BendRatio", r.ratio);
-    ft.BendJudge[k] = r.judge;
+    SlabSectionChecks::Bending& to = ft.rootBending[k];
+    auto Put = [&](double& entry, double v) { entry = EngineStore::Finite(designCase, v, kStep, {k}); };
+    Put(to.b, r.b);
+    Put(to.h, r.h);
+    Put(to.dc, r.dc);
+    Put(to.d, r.d);
+    Put(to.As, r.As);
+    Put(to.p, r.p);
+    Put(to.Mud, r.Mud);
+    Put(to.aux, r.aux);
+    Put(to.ratio, r.ratio);
+    to.judge = r.judge;
   }
 }
 
@@ -69,10 +68,10 @@ void GenFootingService(const DesignCase& designCase, LimitStateResults& results)
   // The face in tension under the serviceability moment.
   const bool lower = ft.MdSrv[0] > 0;
   SlabSectionChecks::ServiceInput in;
-  in.b = ft.SecB[0];
-  in.d = ft.SecD[0];
-  in.As = ft.As[0];
-  in.p = ft.PRatio[0];
+  in.b = ft.rootBending[0].b;
+  in.d = ft.rootBending[0].d;
+  in.As = ft.rootBending[0].As;
+  in.p = ft.rootBending[0].p;
   in.n = m.ModRatio;
   in.Md = ft.MdSrv[0];
   in.cover = designCase.かぶり(lower ? かぶり項目::フーチング下 : かぶり項目::フーチング上);
@@ -82,39 +81,41 @@ void GenFootingService(const DesignCase& designCase, LimitStateResults& results)
   in.kind2 = designCase.FootingBarKind2;
   in.pitch = designCase.FootingBarPitch;
   const SlabSectionChecks::Service r = SlabSectionChecks::CheckService(designCase, in);
-  auto Put = [&](double (&array)[5], const char* name, double v) {
-    array[0] = EngineStore::Finite(designCase, v, kStep, name, {0});
+  using EngineSteps::ServiceCheck;
+  SlabSectionChecks::Service& to = ft.rootService;
+  auto Put = [&](double& entry, double v, ServiceCheck check = ServiceCheck::Crack) {
+    entry = EngineStore::Finite(designCase, v, kStep, check, {0});
   };
-  Put(ft.SrvAux1, "Gen_CalC.SrvAux1", r.k1);
-  Put(ft.CrackCover, "Gen_CalC.CrackCover", r.cover);
-  Put(ft.CrackPitch, "Gen_CalC.CrackPitch", r.pitch);
-  Put(ft.SrvBarDia, "Gen_CalC.SrvBarDia", r.phi);
-  Put(ft.K, "Gen_CalC.K", r.k);
-  Put(ft.J, "Gen_CalC.J", r.j);
-  Put(ft.SigmaSe, "Gen_CalC.SigmaSe", r.sse);
-  Put(ft.CrackEcsd, "Gen_CalC.CrackEcsd", r.ecsd);
+  Put(to.k1, r.k1);
+  Put(to.cover, r.cover);
+  Put(to.pitch, r.pitch);
+  Put(to.phi, r.phi);
+  Put(to.k, r.k);
+  Put(to.j, r.j);
+  Put(to.sse, r.sse);
+  Put(to.ecsd, r.ecsd);
   if (r.form2007) {
-    Put(ft.CrackK2, "Gen_CalC.CrackK2", r.k2);
-    ft.SrvFlag[0] = r.layers;
-    Put(ft.CrackK3, "Gen_CalC.CrackK3", r.k3);
+    Put(to.k2, r.k2);
+    to.layers = r.layers;
+    Put(to.k3, r.k3);
   }
-  Put(ft.CrackW, "Gen_CalC.CrackW", r.w);
-  Put(ft.CrackCoef, "Gen_CalC.CrackCoef", r.coef);
-  Put(ft.CrackWlim, "Gen_CalC.CrackWlim", r.wlim);
-  ft.CrackJudge[0] = r.crackJudge;
+  Put(to.w, r.w);
+  Put(to.coef, r.coef);
+  Put(to.wlim, r.wlim);
+  to.crackJudge = r.crackJudge;
   if (r.chloride) {
-    Put(ft.WL, "Gen_CalC.WL", r.wl);
-    Put(ft.Dd, "Gen_CalC.Dd", r.Dd);
-    Put(ft.Cd2, "Gen_CalC.Cd2", r.Cd);
-    Put(ft.Cd, "Gen_CalC.Cd", r.ratio);
-    ft.ChlorideJudge[0] = r.chlorideJudge;
+    Put(to.wl, r.wl, ServiceCheck::Chloride);
+    Put(to.Dd, r.Dd, ServiceCheck::Chloride);
+    Put(to.Cd, r.Cd, ServiceCheck::Chloride);
+    Put(to.ratio, r.ratio, ServiceCheck::Chloride);
+    to.chlorideJudge = r.chlorideJudge;
   }
   if (r.concrete) {
-    Put(ft.SigmaC, "Gen_CalC.SigmaC", r.sc);
-    Put(ft.SigmaCRatio, "Gen_CalC.SigmaCRatio", r.gsc);
-    Put(ft.SigmaCLimit, "Gen_CalC.SigmaCLimit", r.limit);
-    Put(ft.SigmaCJudgeVal, "Gen_CalC.SigmaCJudgeVal", r.flag);
-    ft.ConcreteStressJudge[0] = r.concreteJudge;
+    Put(to.sc, r.sc, ServiceCheck::ConcreteStress);
+    Put(to.gsc, r.gsc, ServiceCheck::ConcreteStress);
+    Put(to.limit, r.limit, ServiceCheck::ConcreteStress);
+    Put(to.flag, r.flag, ServiceCheck::ConcreteStress);
+    to.concreteJudge = r.concreteJudge;
   }
 }
 
@@ -130,20 +131,19 @@ void GenFootingShear(const DesignCase& designCase, LimitStateResults& results) {
   const double s = designCase.FcgSsw() != 0 ? 0.5 * hR : 0.0;
   const double h = RoundResult(Lc >= 0.0001 ? (hT - hR) / Lc * s + hR : 0.0, 0.1, designCase.丸めSw());
   // The normal case's d' of the root in both cases and states.
-  const double d = h - ft.SecDc[0];
-  SlabSectionChecks::RequireEffectiveDepth(kStep, "フーチング せん断照査断面", d, h, ft.SecDc[0]);
-  const double p = RoundResult(SectionFormulas::SteelRatio(ft.As[0], ft.SecB[0], d), 0.000001, designCase.丸めSw());
+  const double d = h - ft.rootBending[0].dc;
+  SlabSectionChecks::RequireEffectiveDepth(kStep, "フーチング せん断照査断面", d, h, ft.rootBending[0].dc);
+  const double p = RoundResult(SectionFormulas::SteelRatio(ft.rootBending[0].As, ft.rootBending[0].b, d), 0.000001, designCase.丸めSw());
   for (int k = 0; k <= 1; ++k) {
     for (int t = 0; t <= 1; ++t) {
       if (k == 1 && t == 1) continue;
-      auto Put = [&](double (&array)[5][3], const char* name, double v) {
-        array[k][t] = EngineStore::Finite(designCase, v, kStep, name, {k, t});
-      };
-      Put(ft.ShearH, "Gen_CalC.ShearH", h);
-      Put(ft.ShearD, "Gen_CalC.ShearD", d);
-      Put(ft.ShearP, "Gen_CalC.ShearP", p);
+      FootingShear& to = ft.shear[k][t];
+      auto Put = [&](double& entry, double v) { entry = EngineStore::Finite(designCase, v, kStep, {k, t}); };
+      Put(to.h, h);
+      Put(to.d, d);
+      Put(to.p, p);
       SlabSectionChecks::ShearInput in;
-      in.b = ft.SecB[k];
+      in.b = ft.rootBending[k].b;
       in.d = d;
       in.p = p;
       in.fcd = t == 0 ? m.Fcd[k] : m.FcdShear;
@@ -152,14 +152,14 @@ void GenFootingShear(const DesignCase& designCase, LimitStateResults& results) {
       in.Vd = t == 0 ? ft.VdUlt[k] : ft.VdSrv[k];
       in.serviceability = t == 1;
       const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in, designCase.丸めSw());
-      Put(ft.BetaD, "Gen_CalC.BetaD", r.betaD);
-      Put(ft.BetaP, "Gen_CalC.BetaP", r.betaP);
-      Put(ft.BetaN, "Gen_CalC.BetaN", r.betaN);
-      Put(ft.Fvcd, "Gen_CalC.Fvcd", r.fvcd);
-      Put(ft.Vcd, "Gen_CalC.Vcd", r.Vcd);
-      Put(ft.ShearAux, "Gen_CalC.ShearAux", r.aux);
-      Put(ft.ShearRatio, "Gen_CalC.ShearRatio", r.ratio);
-      ft.ShearJudge[k][t] = r.judge;
+      Put(to.betaD, r.betaD);
+      Put(to.betaP, r.betaP);
+      Put(to.betaN, r.betaN);
+      Put(to.fvcd, r.fvcd);
+      Put(to.Vcd, r.Vcd);
+      Put(to.aux, r.aux);
+      Put(to.ratio, r.ratio);
+      to.judge = r.judge;
     }
   }
 }

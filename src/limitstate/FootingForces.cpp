@@ -14,8 +14,8 @@ namespace {
 
 constexpr EngineSteps::Step kStep = EngineSteps::Step::FootingForces;
 
-double Checked(const DesignCase& designCase, double v, const char* array, std::initializer_list<int> indices) {
-  return EngineStore::Finite(designCase, v, kStep, array, indices);
+double Checked(const DesignCase& designCase, double v, std::initializer_list<int> indices) {
+  return EngineStore::Finite(designCase, v, kStep, indices);
 }
 
 }  // namespace
@@ -25,63 +25,65 @@ void GenFootingForces(const DesignCase& designCase, LimitStateResults& results) 
   const double L = designCase.寸法(寸法項目::フーチング長);
   const bool sloped = designCase.形状種類() == 0;
   ft.PosX[0] = 0;
-  ft.PosX[1] = Checked(designCase, L, "Gen_CalC.PosX", {1});
+  ft.PosX[1] = Checked(designCase, L, {1});
 
   // The second case reads the reaction of its own key: the pull-back
   // reaction is entered under key 64.
   const std::int32_t keys[2] = {LoadCase::kNormal, designCase.検討パターン() == 2 ? LoadCase::kPullBack : LoadCase::kSeismic};
   for (int k = 0; k <= 1; ++k)
     for (int p = 0; p <= 1; ++p)
-      ft.LoadReaction[p][k] = Checked(designCase, designCase.地盤反力(ft.PosX[p], keys[k]), "Gen_CalC.LoadReaction", {p, k});
+      ft.LoadReaction[p][k] = Checked(designCase, designCase.地盤反力(ft.PosX[p], keys[k]), {p, k});
 
   // Dry above R.W.L, buoyant below it.
   const double w = SlabSoilLayers::FootingUnitWeight(designCase);
   const double rootThickness = sloped ? designCase.寸法(寸法項目::フーチング厚) + designCase.寸法(寸法項目::フーチングハンチ) : designCase.寸法(寸法項目::フーチング厚);
-  ft.LoadSelf[0] = Checked(designCase, RoundResult(-w * designCase.寸法(寸法項目::フーチング厚), 0.001, designCase.丸めSw()), "Gen_CalC.LoadSelf", {0});
-  ft.LoadSelf[1] = Checked(designCase, RoundResult(-w * rootThickness, 0.001, designCase.丸めSw()), "Gen_CalC.LoadSelf", {1});
+  ft.LoadSelf[0] = Checked(designCase, RoundResult(-w * designCase.寸法(寸法項目::フーチング厚), 0.001, designCase.丸めSw()), {0});
+  ft.LoadSelf[1] = Checked(designCase, RoundResult(-w * rootThickness, 0.001, designCase.丸めSw()), {1});
 
   // The second case never carries uplift.
   for (int p = 0; p <= 1; ++p) {
-    ft.LoadUplift[p][0] = designCase.限界状態揚圧力考慮() ? Checked(designCase, -designCase.限界状態揚圧力(ft.PosX[p]), "Gen_CalC.LoadUplift", {p, 0}) : 0.0;
+    ft.LoadUplift[p][0] = designCase.限界状態揚圧力考慮() ? Checked(designCase, -designCase.限界状態揚圧力(ft.PosX[p]), {p, 0}) : 0.0;
     ft.LoadUplift[p][1] = 0;
   }
 
   // Own weight, ground reaction and uplift with the factors of the limit
   // state t and case k.
   auto Factored = [&](int t, int k, int p) {
-    return RoundResult(designCase.GfJ(t, k) * ft.LoadSelf[p] + designCase.GfH(t, k) * ft.LoadReaction[p][k] +
-                           designCase.GfPu(t, k) * ft.LoadUplift[p][k],
+    const 限界状態項目 state = k限界状態[t];
+    const 荷重ケース項目 kase = k荷重ケース[k];
+    return RoundResult(designCase.GfJ(state, kase) * ft.LoadSelf[p] + designCase.GfH(state, kase) * ft.LoadReaction[p][k] +
+                           designCase.GfPu(state, kase) * ft.LoadUplift[p][k],
                        0.001, designCase.丸めSw());
   };
   for (int p = 0; p <= 1; ++p) {
-    ft.LoadUlt[p][0] = Checked(designCase, Factored(0, 0, p), "Gen_CalC.LoadUlt", {p, 0});
-    ft.LoadUlt[p][1] = Checked(designCase, Factored(0, 1, p), "Gen_CalC.LoadUlt", {p, 1});
-    ft.LoadSrv[p][0] = Checked(designCase, Factored(1, 0, p), "Gen_CalC.LoadSrv", {p, 0});
+    ft.LoadUlt[p][0] = Checked(designCase, Factored(0, 0, p), {p, 0});
+    ft.LoadUlt[p][1] = Checked(designCase, Factored(0, 1, p), {p, 1});
+    ft.LoadSrv[p][0] = Checked(designCase, Factored(1, 0, p), {p, 0});
   }
 
   // A load varying linearly from q0 at the tip to q1 at the root.
   auto RootMoment = [&](double q0, double q1) { return RoundResult(1.0 / 6.0 * (2 * q0 + q1) * L * L, 0.001, designCase.丸めSw()); };
-  ft.MdUlt[0] = Checked(designCase, RootMoment(ft.LoadUlt[0][0], ft.LoadUlt[1][0]), "Gen_CalC.MdUlt", {0});
-  ft.MdUlt[1] = Checked(designCase, RootMoment(ft.LoadUlt[0][1], ft.LoadUlt[1][1]), "Gen_CalC.MdUlt", {1});
-  ft.MdSrv[0] = Checked(designCase, RootMoment(ft.LoadSrv[0][0], ft.LoadSrv[1][0]), "Gen_CalC.MdSrv", {0});
+  ft.MdUlt[0] = Checked(designCase, RootMoment(ft.LoadUlt[0][0], ft.LoadUlt[1][0]), {0});
+  ft.MdUlt[1] = Checked(designCase, RootMoment(ft.LoadUlt[0][1], ft.LoadUlt[1][1]), {1});
+  ft.MdSrv[0] = Checked(designCase, RootMoment(ft.LoadSrv[0][0], ft.LoadSrv[1][0]), {0});
 
   // The shear check section at the root, or at half the root thickness
   // from it; the root is the section at the distance 0, whose load is the
   // root's.
   const double s = designCase.FcgSsw() == 0 ? 0.0 : 0.5 * rootThickness;
   ft.FootLen = L;
-  ft.ShearSecDist = Checked(designCase, s, "Gen_CalC.ShearSecDist", {});
-  ft.ShearSpan = Checked(designCase, L - s, "Gen_CalC.ShearSpan", {});
+  ft.ShearSecDist = Checked(designCase, s, {});
+  ft.ShearSpan = Checked(designCase, L - s, {});
   auto AtSection = [&](double q0, double q1) {
     return s == 0 ? q1 : RoundResult((q0 - q1) / L * s + q1, 0.001, designCase.丸めSw());
   };
-  ft.LoadUlt[2][0] = Checked(designCase, AtSection(ft.LoadUlt[0][0], ft.LoadUlt[1][0]), "Gen_CalC.LoadUlt", {2, 0});
-  ft.LoadUlt[2][1] = Checked(designCase, AtSection(ft.LoadUlt[0][1], ft.LoadUlt[1][1]), "Gen_CalC.LoadUlt", {2, 1});
-  ft.LoadSrv[2][0] = Checked(designCase, AtSection(ft.LoadSrv[0][0], ft.LoadSrv[1][0]), "Gen_CalC.LoadSrv", {2, 0});
+  ft.LoadUlt[2][0] = Checked(designCase, AtSection(ft.LoadUlt[0][0], ft.LoadUlt[1][0]), {2, 0});
+  ft.LoadUlt[2][1] = Checked(designCase, AtSection(ft.LoadUlt[0][1], ft.LoadUlt[1][1]), {2, 1});
+  ft.LoadSrv[2][0] = Checked(designCase, AtSection(ft.LoadSrv[0][0], ft.LoadSrv[1][0]), {2, 0});
   auto Shear = [&](double q0, double q2) { return RoundResult((q0 + q2) * 0.5 * ft.ShearSpan, 0.001, designCase.丸めSw()); };
-  ft.VdUlt[0] = Checked(designCase, Shear(ft.LoadUlt[0][0], ft.LoadUlt[2][0]), "Gen_CalC.VdUlt", {0});
-  ft.VdUlt[1] = Checked(designCase, Shear(ft.LoadUlt[0][1], ft.LoadUlt[2][1]), "Gen_CalC.VdUlt", {1});
-  ft.VdSrv[0] = Checked(designCase, Shear(ft.LoadSrv[0][0], ft.LoadSrv[2][0]), "Gen_CalC.VdSrv", {0});
+  ft.VdUlt[0] = Checked(designCase, Shear(ft.LoadUlt[0][0], ft.LoadUlt[2][0]), {0});
+  ft.VdUlt[1] = Checked(designCase, Shear(ft.LoadUlt[0][1], ft.LoadUlt[2][1]), {1});
+  ft.VdSrv[0] = Checked(designCase, Shear(ft.LoadSrv[0][0], ft.LoadSrv[2][0]), {0});
   ft.PosX[2] = ft.ShearSpan;
 }
 

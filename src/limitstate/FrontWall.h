@@ -9,10 +9,6 @@
 #include "limitstate/EngineStore.h"
 #include "limitstate/LimitStateResults.h"
 
-namespace ResultGridSteps {
-class View;
-}
-
 namespace LimitStateFrontWall {
 
 // ---------------------------------------------------------------- the steps
@@ -30,11 +26,5 @@ void GenFrontWallBending(const DesignCase& designCase, LimitStateResults& result
 void GenFrontWallService(const DesignCase& designCase, LimitStateResults& results);
 void GenFrontWallShear(const DesignCase& designCase, LimitStateResults& results);
 
-// Shows the front-wall results and bar choices in the result grids of the
-// reinforcement page (ResultGridSteps.h): both sides' ultimate grids with their
-// boxes, then both serviceability grids. Nothing
-// without a view.
-void GenFrontWallShowGrid(const DesignCase& designCase, const LimitStateResults& results,
-                          ResultGridSteps::View* view);
 
 }  // namespace LimitStateFrontWall

@@ -20,24 +20,24 @@ bool Entered(const DesignCase& designCase, int p) { return designCase.検討前�
 double FaceCover(const DesignCase& designCase, int s) { return designCase.かぶり(s == 0 ? かぶり項目::前壁内 : かぶり項目::前壁外); }
 
 SlabSectionChecks::BendingArrays BendingOf(FrontWallResults& fw) {
-  return {"Gen_CalA", fw.SecB, fw.SecH, fw.SecDc, fw.SecD, fw.As, fw.PRatio, fw.Mud, fw.BendAux, fw.BendRatio,
+  return {fw.SecB, fw.SecH, fw.SecDc, fw.SecD, fw.As, fw.PRatio, fw.Mud, fw.BendAux, fw.BendRatio,
           fw.BendJudge};
 }
 SlabSectionChecks::ShearArrays ShearOf(FrontWallResults& fw) {
-  return {"Gen_CalA", fw.BetaD, fw.BetaP, fw.BetaN, fw.Fvcd, fw.Vcd, fw.ShearAux, fw.ShearRatio, fw.ShearJudge};
+  return {fw.BetaD, fw.BetaP, fw.BetaN, fw.Fvcd, fw.Vcd, fw.ShearAux, fw.ShearRatio, fw.ShearJudge};
 }
 
 SlabSectionChecks::ServiceArrays ServiceOf(FrontWallResults& fw) {
   return {
-    {fw.SrvAux1, "Gen_CalA.SrvAux1"},   {fw.CrackCover, "Gen_CalA.CrackCover"}, {fw.CrackPitch, "Gen_CalA.CrackPitch"},
-    {fw.SrvBarDia, "Gen_CalA.SrvBarDia"}, {fw.K, "Gen_CalA.K"},                 {fw.J, "Gen_CalA.J"},
-    {fw.SigmaSe, "Gen_CalA.SigmaSe"},   {fw.CrackEcsd, "Gen_CalA.CrackEcsd"},   {fw.CrackK2, "Gen_CalA.CrackK2"},
-    fw.SrvFlag,                         {fw.CrackK3, "Gen_CalA.CrackK3"},       {fw.CrackW, "Gen_CalA.CrackW"},
-    {fw.CrackCoef, "Gen_CalA.CrackCoef"}, {fw.CrackWlim, "Gen_CalA.CrackWlim"}, fw.CrackJudge,
-    {fw.WL, "Gen_CalA.WL"},             {fw.Dd, "Gen_CalA.Dd"},                 {fw.Cd2, "Gen_CalA.Cd2"},
-    {fw.Cd, "Gen_CalA.Cd"},             fw.ChlorideJudge,                       {fw.SigmaC, "Gen_CalA.SigmaC"},
-    {fw.SigmaCRatio, "Gen_CalA.SigmaCRatio"}, {fw.SigmaCLimit, "Gen_CalA.SigmaCLimit"},
-    {fw.SigmaCJudgeVal, "Gen_CalA.SigmaCJudgeVal"}, fw.ConcreteStressJudge};
+    fw.SrvAux1,   fw.CrackCover, fw.CrackPitch,
+    fw.SrvBarDia, fw.K,                 fw.J,
+    fw.SigmaSe,   fw.CrackEcsd,   fw.CrackK2,
+    fw.SrvFlag,                         fw.CrackK3,       fw.CrackW,
+    fw.CrackCoef, fw.CrackWlim, fw.CrackJudge,
+    fw.WL,             fw.Dd,                 fw.Cd2,
+    fw.Cd,             fw.ChlorideJudge,                       fw.SigmaC,
+    fw.SigmaCRatio, fw.SigmaCLimit,
+    fw.SigmaCJudgeVal, fw.ConcreteStressJudge};
 }
 
 std::string SectionName(int p, int s) {

@@ -48,8 +48,8 @@ StripForces Strip(double w, bool two, bool fixedEnds, double L, double a) {
   return f;
 }
 
-void Store(const DesignCase& designCase, double (&arr)[9][5][3], const char* name, int p, int c, int face, double v) {
-  arr[p][c][face] = EngineStore::Finite(designCase, RoundResult(v, 0.001, designCase.丸めSw()), kStep, name, {p, c, face});
+void Store(const DesignCase& designCase, double (&arr)[9][5][3], int p, int c, int face, double v) {
+  arr[p][c][face] = EngineStore::Finite(designCase, RoundResult(v, 0.001, designCase.丸めSw()), kStep, {p, c, face});
 }
 
 }  // namespace
@@ -81,28 +81,29 @@ void GenFrontWallForces(const DesignCase& designCase, LimitStateResults& results
     col[4] = designCase.標高での荷重残留水圧(z, LoadCase::kSeismic);
     designCase.動水圧強度(z, col[6], col[5]);
     for (int k = 0; k <= 6; ++k) {
-      fw.FrontWallLevelLoads[k][i] = EngineStore::Finite(designCase, col[k], kStep, "Gen_CalA.MaeLevelLoads", {k, i});
+      fw.FrontWallLevelLoads[k][i] = EngineStore::Finite(designCase, col[k], kStep, {k, i});
     }
 
     // Ultimate normal, ultimate second case, serviceability normal.
+    constexpr 限界状態項目 ultimate = 限界状態項目::終局, service = 限界状態項目::使用;
+    constexpr 荷重ケース項目 normal = 荷重ケース項目::常時, second = 荷重ケース項目::地震時引き波時;
     double p[3];
-    p[0] = designCase.GfD(0, 0) * col[1] + designCase.GfS(0, 0) * col[3];
-    p[1] = designCase.GfD(0, 1) * col[2] + (secondResidual ? designCase.GfS(0, 1) * col[4] : 0.0);
-    if (dynamicWater) p[1] = designCase.GfDs(0, 1) * col[5] + p[1];
+    p[0] = designCase.GfD(ultimate, normal) * col[1] + designCase.GfS(ultimate, normal) * col[3];
+    p[1] = designCase.GfD(ultimate, second) * col[2] + (secondResidual ? designCase.GfS(ultimate, second) * col[4] : 0.0);
+    if (dynamicWater) p[1] = designCase.GfDs(ultimate, second) * col[5] + p[1];
     if (pullBack) p[1] += designCase.標高での荷重引波圧(z);
-    p[2] = designCase.GfD(1, 0) * col[1] + designCase.GfS(1, 0) * col[3];
+    p[2] = designCase.GfD(service, normal) * col[1] + designCase.GfS(service, normal) * col[3];
     const int table[3] = {0, 0, 1};
     const int kase[3] = {0, 1, 0};
     for (int k = 0; k <= 2; ++k) {
-      p[k] = EngineStore::Finite(designCase, RoundResult(p[k], 0.001, designCase.丸めSw()), kStep, "Gen_CalA.MaeLoad", {table[k], i, kase[k]});
+      p[k] = EngineStore::Finite(designCase, RoundResult(p[k], 0.001, designCase.丸めSw()), kStep, {table[k], i, kase[k]});
       fw.FrontWallLoad[table[k]][i][kase[k]] = p[k];
       fw.FrontWallLoad[table[k] + 2][i][kase[k]] = p[k];
     }
     if (designCase.形状種類() == 2) {
       const double cosine = std::cos(designCase.傾斜前壁外形(傾斜前壁外形項目::前壁傾斜角));
       for (int k = 0; k <= 2; ++k) {
-        p[k] = EngineStore::Finite(designCase, RoundResult(p[k] * cosine, 0.001, designCase.丸めSw()), kStep, "Gen_CalA.MaeLoad",
-                                {table[k], i, kase[k]});
+        p[k] = EngineStore::Finite(designCase, RoundResult(p[k] * cosine, 0.001, designCase.丸めSw()), kStep, {table[k], i, kase[k]});
         fw.FrontWallLoad[table[k]][i][kase[k]] = p[k];
       }
     }
@@ -113,8 +114,8 @@ void GenFrontWallForces(const DesignCase& designCase, LimitStateResults& results
       double(&md)[9][5][3] = k == 2 ? fw.MdSrv : fw.MdUlt;
       double(&vd)[9][5][3] = k == 2 ? fw.VdSrv : fw.VdUlt;
       for (int face = 0; face < faces; ++face) {
-        Store(designCase, md, k == 2 ? "Gen_CalA.MdSrv" : "Gen_CalA.MdUlt", i, kase[k], face, f.md[face]);
-        Store(designCase, vd, k == 2 ? "Gen_CalA.VdSrv" : "Gen_CalA.VdUlt", i, kase[k], face, f.vd[face]);
+        Store(designCase, md, i, kase[k], face, f.md[face]);
+        Store(designCase, vd, i, kase[k], face, f.vd[face]);
       }
     }
   }

@@ -14,6 +14,7 @@
 
 #include "design/DesignCase.h"
 #include "design/SlabSoilLayers.h"
+#include "limitstate/SlabSectionChecks.h"
 
 // ---------------------------------------------------------------- design material values
 // Filled by LimitStateMaterial::GenMaterial, not rounded. Case 0 the normal case, 1
@@ -178,6 +179,12 @@ struct BaseSlabResults : SlabBendingResults, SlabShearResults {
 };
 
 // ---------------------------------------------------------------- footing
+// The shear check of the footing's shear check section: the check, and the
+// thickness (cm), effective depth (cm) and steel ratio of the section.
+struct FootingShear : SlabSectionChecks::Shear {
+  double h = 0, d = 0, p = 0;
+};
+
 // The footing, a cantilever fixed at the face of the front wall (shape types
 // 0 and 1). Index p a position along the footing (0 its tip, 1 the root at
 // the front wall, 2 the shear check section), k the load case (0 normal, 1
@@ -200,60 +207,18 @@ struct FootingResults {
   double VdUlt[5] = {};                  // shear at the shear check section [k]
   double VdSrv[5] = {};
 
-  // Ultimate bending at the root (GenFootingBending), per case k.
-  double SecB[5] = {};                   // width b = 100 cm
-  double SecH[5] = {};                   // thickness h at the root
-  double SecDc[5] = {};                  // d', tension face to the bar centre
-  double SecD[5] = {};                   // effective depth d
-  double As[5] = {};                     // steel area per metre, cm2
-  double PRatio[5] = {};                 // steel ratio p
-  double Mud[5] = {};                    // bending capacity, kN·m
-  double BendAux[5] = {};                // γi·|Md|
-  double BendRatio[5] = {};              // γi·|Md|/Mud
-  std::string BendJudge[5];              // "OK", "OUT" or three blanks
-
-  // Serviceability at the root, normal case (GenFootingService).
-  double SrvAux1[5] = {};                // k1, 1.0
-  double CrackK2[5] = {};                // k2 of the 2007 crack formula
-  double CrackK3[5] = {};                // k3 of the 2007 crack formula
-  std::int16_t SrvFlag[5] = {};          // number of bar layers for k3, 1
-  double CrackCover[5] = {};             // cover c of the tension face, cm
-  double CrackPitch[5] = {};             // bar spacing cs, mm
-  double SrvBarDia[5] = {};              // bar diameter φ, mm
-  double K[5] = {};                      // neutral-axis ratio k
-  double J[5] = {};                      // lever-arm ratio j
-  double SigmaSe[5] = {};                // steel stress σse, N/mm2
-  double CrackEcsd[5] = {};              // ε'csd, 0
-  double CrackW[5] = {};                 // crack width w, cm
-  double CrackCoef[5] = {};              // allowable crack width per cm of cover
-  double CrackWlim[5] = {};              // allowable crack width wa, cm
-  std::string CrackJudge[5];             // "OK" or "OUT"
-
-  // Shear at the shear check section (GenFootingShear), [k][t]; written for
-  // (0, 0), (0, 1) and (1, 0).
-  double BetaD[5][3] = {};
-  double BetaP[5][3] = {};
-  double BetaN[5][3] = {};
-  double Fvcd[5][3] = {};                // N/mm2
-  double Vcd[5][3] = {};                 // shear capacity, kN per metre
-  double ShearAux[5][3] = {};            // γi·|Vd|
-  double ShearRatio[5][3] = {};          // against Vcd (t 0) or 0.7·Vcd (t 1)
-  std::string ShearJudge[5][3];          // "OK", "OUT" or three blanks
-  double ShearH[5][3] = {};              // thickness at the section, cm
-  double ShearD[5][3] = {};              // effective depth at the section, cm
-  double ShearP[5][3] = {};              // steel ratio at the section
-
-  // Chloride and concrete stress, normal case (GenFootingService).
-  std::string ChlorideJudge[5];          // chloride judgement "OK" or "OUT"
-  double Cd[5] = {};                     // chloride ratio γi·Cd/Clim
-  double Cd2[5] = {};                    // chloride concentration Cd, kg/m3
-  double Dd[5] = {};                     // design diffusion coefficient, cm2/year
-  double WL[5] = {};                     // w/l
-  std::string ConcreteStressJudge[5];    // concrete-stress judgement "OK" or "OUT"
-  double SigmaCJudgeVal[5] = {};         // 0 with "OK", 2 with "OUT"
-  double SigmaC[5] = {};                 // concrete stress σc, N/mm2
-  double SigmaCRatio[5] = {};            // γi·σc
-  double SigmaCLimit[5] = {};            // 0.4·f'ck
+  // The checks, by load case k (0 the normal case, 1 the second case).
+  // Ultimate bending at the root (GenFootingBending): b = 100 cm, h the
+  // thickness at the root, d' from the tension face to the bar centre.
+  SlabSectionChecks::Bending rootBending[2];
+  // The serviceability checks at the root, normal case (GenFootingService):
+  // crack width, and the chloride and concrete-stress values when their
+  // switches ask for them.
+  SlabSectionChecks::Service rootService;
+  // Shear at the shear check section (GenFootingShear), [k][t] with t the
+  // limit state (0 ultimate, 1 serviceability); written for (0, 0), (0, 1)
+  // and (1, 0).
+  FootingShear shear[2][2];
 };
 
 // ---------------------------------------------------------------- counterforts and pull-out

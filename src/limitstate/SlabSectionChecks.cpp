@@ -137,39 +137,38 @@ Service CheckService(const DesignCase& designCase, const ServiceInput& in) {
 }
 
 void StoreBending(const DesignCase& designCase, const BendingArrays& a, EngineSteps::Step step, int p, int c, int s, const Bending& r) {
-  auto put = [&](SlabArray& array, const char* name, double v) {
-    array[p][c][s] = EngineStore::Finite(designCase, v, step, a.module, name, {p, c, s});
-  };
-  put(a.SecB, "SecB", r.b);
-  put(a.SecH, "SecH", r.h);
-  put(a.SecDc, "SecDc", r.dc);
-  put(a.SecD, "SecD", r.d);
-  put(a.As, "As", r.As);
-  put(a.PRatio, "PRatio", r.p);
-  put(a.Mud, "Mud", r.Mud);
-  put(a.BendAux, "BendAux", r.aux);
-  put(a.BendRatio, "BendRatio", r.ratio);
+  auto put = [&](SlabArray& array, double v) { array[p][c][s] = EngineStore::Finite(designCase, v, step, {p, c, s}); };
+  put(a.SecB, r.b);
+  put(a.SecH, r.h);
+  put(a.SecDc, r.dc);
+  put(a.SecD, r.d);
+  put(a.As, r.As);
+  put(a.PRatio, r.p);
+  put(a.Mud, r.Mud);
+  put(a.BendAux, r.aux);
+  put(a.BendRatio, r.ratio);
   a.BendJudge[p][c][s] = r.judge;
 }
 
 void StoreShear(const DesignCase& designCase, const ShearArrays& a, EngineSteps::Step step, int p, int c, int s, int t, const Shear& r) {
-  auto put = [&](ShearArray& array, const char* name, double v) {
-    array[p][c][s][t] = EngineStore::Finite(designCase, v, step, a.module, name, {p, c, s, t});
+  auto put = [&](ShearArray& array, double v) {
+    array[p][c][s][t] = EngineStore::Finite(designCase, v, step, {p, c, s, t});
   };
-  put(a.BetaD, "BetaD", r.betaD);
-  put(a.BetaP, "BetaP", r.betaP);
-  put(a.BetaN, "BetaN", r.betaN);
-  put(a.Fvcd, "Fvcd", r.fvcd);
-  put(a.Vcd, "Vcd", r.Vcd);
-  put(a.ShearAux, "ShearAux", r.aux);
-  put(a.ShearRatio, "ShearRatio", r.ratio);
+  put(a.BetaD, r.betaD);
+  put(a.BetaP, r.betaP);
+  put(a.BetaN, r.betaN);
+  put(a.Fvcd, r.fvcd);
+  put(a.Vcd, r.Vcd);
+  put(a.ShearAux, r.aux);
+  put(a.ShearRatio, r.ratio);
   a.ShearJudge[p][c][s][t] = r.judge;
 }
 
 void StoreService(const DesignCase& designCase, const ServiceArrays& a, EngineSteps::Step step, int p, int s, const Service& r) {
   constexpr int c = 0;
-  auto put = [&](const Named& to, double v) {
-    to.array[p][c][s] = EngineStore::Finite(designCase, v, step, to.name, {p, c, s});
+  using EngineSteps::ServiceCheck;
+  auto put = [&](SlabArray& to, double v, ServiceCheck check = ServiceCheck::Crack) {
+    to[p][c][s] = EngineStore::Finite(designCase, v, step, check, {p, c, s});
   };
   put(a.k1, r.k1);
   put(a.cover, r.cover);
@@ -189,17 +188,17 @@ void StoreService(const DesignCase& designCase, const ServiceArrays& a, EngineSt
   put(a.wlim, r.wlim);
   a.crackJudge[p][c][s] = r.crackJudge;
   if (r.chloride) {
-    put(a.wl, r.wl);
-    put(a.Dd, r.Dd);
-    put(a.Cd, r.Cd);
-    put(a.ratio, r.ratio);
+    put(a.wl, r.wl, ServiceCheck::Chloride);
+    put(a.Dd, r.Dd, ServiceCheck::Chloride);
+    put(a.Cd, r.Cd, ServiceCheck::Chloride);
+    put(a.ratio, r.ratio, ServiceCheck::Chloride);
     a.chlorideJudge[p][c][s] = r.chlorideJudge;
   }
   if (r.concrete) {
-    put(a.sc, r.sc);
-    put(a.gsc, r.gsc);
-    put(a.limit, r.limit);
-    put(a.flag, r.flag);
+    put(a.sc, r.sc, ServiceCheck::ConcreteStress);
+    put(a.gsc, r.gsc, ServiceCheck::ConcreteStress);
+    put(a.limit, r.limit, ServiceCheck::ConcreteStress);
+    put(a.flag, r.flag, ServiceCheck::ConcreteStress);
     a.concreteJudge[p][c][s] = r.concreteJudge;
   }
 }

@@ -88,7 +88,7 @@ struct ServiceInput {
 };
 
 struct Service {
-  double k1 = 1.0, cover = 0, pitch = 0, phi = 0;
+  double k1 = 0, cover = 0, pitch = 0, phi = 0;
   double k = 0, j = 0, sse = 0, ecsd = 0;
   bool form2007 = false;  // k2, layers and k3 computed
   double k2 = 0, k3 = 0;
@@ -108,39 +108,31 @@ struct Service {
 Service CheckService(const DesignCase& designCase, const ServiceInput& in);
 
 // The arrays of a slab member's checks: [position][case][face], the shear
-// arrays [position][case][face][state]. module names them in errors.
+// arrays [position][case][face][state].
 using SlabArray = double[9][5][3];
 using SlabTexts = std::string[9][5][3];
 using ShearArray = double[5][3][3][3];
 using ShearTexts = std::string[5][3][3][3];
 
 struct BendingArrays {
-  const char* module;
   SlabArray &SecB, &SecH, &SecDc, &SecD, &As, &PRatio, &Mud, &BendAux, &BendRatio;
   SlabTexts& BendJudge;
 };
 
 struct ShearArrays {
-  const char* module;
   ShearArray &BetaD, &BetaP, &BetaN, &Fvcd, &Vcd, &ShearAux, &ShearRatio;
   ShearTexts& ShearJudge;
 };
 
-// The serviceability arrays carry names of their own in each member.
-struct Named {
-  SlabArray& array;
-  const char* name;  // with the module, as errors name it
-};
-
 struct ServiceArrays {
-  Named k1, cover, pitch, phi, k, j, sse, ecsd;
-  Named k2;
+  SlabArray &k1, &cover, &pitch, &phi, &k, &j, &sse, &ecsd;
+  SlabArray& k2;
   std::int16_t (&layers)[9][5][3];
-  Named k3, w, coef, wlim;
+  SlabArray &k3, &w, &coef, &wlim;
   SlabTexts& crackJudge;
-  Named wl, Dd, Cd, ratio;
+  SlabArray &wl, &Dd, &Cd, &ratio;
   SlabTexts& chlorideJudge;
-  Named sc, gsc, limit, flag;
+  SlabArray &sc, &gsc, &limit, &flag;
   SlabTexts& concreteJudge;
 };
 

@@ -201,11 +201,11 @@ CaseFaces BuildFaces(const DesignCase& designCase, LoadFaceList& list, std::int3
   return c;
 }
 
-LoadFaceList::LoadFactors FaceLoadFactors(const DesignCase& bi, std::int32_t item1, std::int32_t item2) {
+LoadFaceList::LoadFactors FaceLoadFactors(const DesignCase& bi, 限界状態項目 state, 荷重ケース項目 kase) {
   LoadFaceList::LoadFactors f;
-  f.earth = bi.GfD(item1, item2);
-  f.residual = bi.GfS(item1, item2);
-  f.traction = bi.GfK(item1, item2);
+  f.earth = bi.GfD(state, kase);
+  f.residual = bi.GfS(state, kase);
+  f.traction = bi.GfK(state, kase);
   return f;
 }
 

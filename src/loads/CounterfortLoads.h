@@ -19,6 +19,7 @@
 #include <limits>
 #include <vector>
 
+#include "design/InputItems.h"
 #include "loads/LoadFaces.h"
 
 class DesignCase;
@@ -126,8 +127,8 @@ struct CaseFaces {
 CaseFaces BuildFaces(const DesignCase& bi, LoadFaceList& list, std::int32_t loadNo);
 
 // The load factors of the case's tables GfD, GfS and GfK that the faces
-// take by load type, for limit state item1 and case column item2.
-LoadFaceList::LoadFactors FaceLoadFactors(const DesignCase& bi, std::int32_t item1, std::int32_t item2);
+// take by load type, of a limit state and load case.
+LoadFaceList::LoadFactors FaceLoadFactors(const DesignCase& bi, 限界状態項目 state, 荷重ケース項目 kase);
 
 // Walks the faces of list from the top down. onFace(r) is called for every
 // face r in list order; onSection(k, r) as soon as the walk has passed

@@ -83,10 +83,10 @@ void BreakdownLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16
 void PositionLoads(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i,
                    bool surchargeAtWall, const SlabLayerLoads& layers) {
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
-  Plain(f, 21, "0.00", bi.GfJ(0, i));
-  Plain(f, 22, "0.00", bi.GfH(0, i));
-  Plain(f, 23, "0.00", bi.GfW(0, i));
-  Plain(f, 63, "0.00", bi.GfF(0, i));
+  Plain(f, 21, "0.00", bi.GfJ(限界状態項目::終局, k荷重ケース[i]));
+  Plain(f, 22, "0.00", bi.GfH(限界状態項目::終局, k荷重ケース[i]));
+  Plain(f, 23, "0.00", bi.GfW(限界状態項目::終局, k荷重ケース[i]));
+  Plain(f, 63, "0.00", bi.GfF(限界状態項目::終局, k荷重ケース[i]));
   for (std::int16_t p = 0; p <= last; ++p) {
     Plain(f, 24 + 4 * p, "###0.000", layers.DeadLoad[p][i]);
     Plain(f, 25 + 4 * p, "##0.000", results.baseSlab.GroundReact[p][i]);
@@ -96,10 +96,10 @@ void PositionLoads(const DesignCase& bi, const LimitStateResults& results, Repor
     Plain(f, 27 + 4 * p, "###0.000", results.baseSlab.PdUlt[p][i]);
   }
   if (i == 0) {
-    Plain(f, 41, "0.00", bi.GfJ(1, 0));
-    Plain(f, 42, "0.00", bi.GfH(1, 0));
-    Plain(f, 43, "0.00", bi.GfW(1, 0));
-    Plain(f, 64, "0.00", bi.GfF(1, 0));
+    Plain(f, 41, "0.00", bi.GfJ(限界状態項目::使用, 荷重ケース項目::常時));
+    Plain(f, 42, "0.00", bi.GfH(限界状態項目::使用, 荷重ケース項目::常時));
+    Plain(f, 43, "0.00", bi.GfW(限界状態項目::使用, 荷重ケース項目::常時));
+    Plain(f, 64, "0.00", bi.GfF(限界状態項目::使用, 荷重ケース項目::常時));
     for (std::int16_t p = 0; p <= last; ++p) Plain(f, 44 + p, "###0.000", results.baseSlab.PdSrv[p][i]);
   }
 }
@@ -118,14 +118,14 @@ void WaterLines(const LimitStateResults& results, ReportFiles::OutputFile& f) {
 void SlabEdgeLoads(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i,
                    int upliftKey) {
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
-  Plain(f, 75, "0.00", bi.GfPu(0, i));
-  Plain(f, 76, "0.00", bi.GfPu(1, i));
+  Plain(f, 75, "0.00", bi.GfPu(限界状態項目::終局, k荷重ケース[i]));
+  Plain(f, 76, "0.00", bi.GfPu(限界状態項目::使用, k荷重ケース[i]));
   for (std::int16_t p = 0; p <= last; ++p) Plain(f, upliftKey + p, "###0.000", results.baseSlab.Uplift[p][i]);
-  Plain(f, 83, "0.00", bi.GfDv(0, i));
-  Plain(f, 95, "0.00", bi.GfDv(1, i));
+  Plain(f, 83, "0.00", bi.GfDv(限界状態項目::終局, k荷重ケース[i]));
+  Plain(f, 95, "0.00", bi.GfDv(限界状態項目::使用, k荷重ケース[i]));
   for (std::int16_t p = 0; p <= last; ++p) Plain(f, 80 + p, "###0.000", results.baseSlab.BackPres[p][i]);
-  Plain(f, 93, "0.00", bi.GfDf(0, i));
-  Plain(f, 94, "0.00", bi.GfDf(1, i));
+  Plain(f, 93, "0.00", bi.GfDf(限界状態項目::終局, k荷重ケース[i]));
+  Plain(f, 94, "0.00", bi.GfDf(限界状態項目::使用, k荷重ケース[i]));
   for (std::int16_t p = 0; p <= last; ++p) Plain(f, 90 + p, "##0.000", results.baseSlab.Friction[p][i]);
 }
 

@@ -42,6 +42,15 @@ void FactorTriple(ReportFiles::OutputFile& out, std::int16_t firstKey, Table tab
   FreeNumberLine(out, static_cast<std::int16_t>(firstKey + 2), table(1, 0), "0.00");
 }
 
+// The same three cells of a load factor γf, read by limit state and case.
+using LoadFactor = double (DesignCase::*)(限界状態項目, 荷重ケース項目) const;
+void LoadFactorTriple(ReportFiles::OutputFile& out, std::int16_t firstKey, const DesignCase& bi, LoadFactor factor) {
+  FreeNumberLine(out, firstKey, (bi.*factor)(限界状態項目::終局, 荷重ケース項目::常時), "0.00");
+  FreeNumberLine(out, static_cast<std::int16_t>(firstKey + 1), (bi.*factor)(限界状態項目::終局, 荷重ケース項目::地震時引き波時),
+                 "0.00");
+  FreeNumberLine(out, static_cast<std::int16_t>(firstKey + 2), (bi.*factor)(限界状態項目::使用, 荷重ケース項目::常時), "0.00");
+}
+
 void WriteLevels(ReportFiles::OutputFile& f, const DesignCase& bi) {
   WriteLine(f, "$M1 形状寸法");
   WriteLine(f, "$0  VT_101.PFM");
@@ -192,18 +201,18 @@ void WriteSafetyFactors(ReportFiles::OutputFile& f, const DesignCase& bi) {
   WriteLine(f, "$0  3行.pfm");
   WriteLine(f, "02    b) 荷重係数 γf");
   WriteLine(f, "$0  LG_109b.pfm");
-  FactorTriple(f, 4, table(&DesignCase::GfD));
-  FactorTriple(f, 7, table(&DesignCase::GfS));
-  FactorTriple(f, 10, table(&DesignCase::GfJ));
-  FactorTriple(f, 13, table(&DesignCase::GfH));
-  FactorTriple(f, 16, table(&DesignCase::GfW));
-  FreeNumberLine(f, 19, bi.GfK(0, 0), "0.00");
-  FreeNumberLine(f, 21, bi.GfK(1, 0), "0.00");
-  FreeNumberLine(f, 23, bi.GfDs(0, 1), "0.00");
-  FreeNumberLine(f, 24, bi.GfDs(1, 0), "0.00");
-  FactorTriple(f, 25, table(&DesignCase::GfF));
-  FactorTriple(f, 28, table(&DesignCase::GfDv));
-  FactorTriple(f, 31, table(&DesignCase::GfDf));
+  LoadFactorTriple(f, 4, bi, &DesignCase::GfD);
+  LoadFactorTriple(f, 7, bi, &DesignCase::GfS);
+  LoadFactorTriple(f, 10, bi, &DesignCase::GfJ);
+  LoadFactorTriple(f, 13, bi, &DesignCase::GfH);
+  LoadFactorTriple(f, 16, bi, &DesignCase::GfW);
+  FreeNumberLine(f, 19, bi.GfK(限界状態項目::終局, 荷重ケース項目::常時), "0.00");
+  FreeNumberLine(f, 21, bi.GfK(限界状態項目::使用, 荷重ケース項目::常時), "0.00");
+  FreeNumberLine(f, 23, bi.GfDs(限界状態項目::終局, 荷重ケース項目::地震時引き波時), "0.00");
+  FreeNumberLine(f, 24, bi.GfDs(限界状態項目::使用, 荷重ケース項目::常時), "0.00");
+  LoadFactorTriple(f, 25, bi, &DesignCase::GfF);
+  LoadFactorTriple(f, 28, bi, &DesignCase::GfDv);
+  LoadFactorTriple(f, 31, bi, &DesignCase::GfDf);
   WriteLine(f, secondCase);
 
   WriteLine(f, "$0  3行.pfm");

@@ -94,15 +94,15 @@ void LoadCase(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResul
   PrintPlainLine(f, 12, "#0.00", bi.形状種類() == 0 ? bi.寸法(寸法項目::フーチング厚) + bi.寸法(寸法項目::フーチングハンチ) : bi.寸法(寸法項目::フーチング厚));
   PrintPlainLine(f, 13, "###0.000", results.footing.LoadSelf[0]);
   PrintPlainLine(f, 14, "###0.000", results.footing.LoadSelf[1]);
-  PrintPlainLine(f, 20, "0.00", bi.GfJ(0, j));
-  PrintPlainLine(f, 21, "0.00", bi.GfH(0, j));
+  PrintPlainLine(f, 20, "0.00", bi.GfJ(限界状態項目::終局, k荷重ケース[j]));
+  PrintPlainLine(f, 21, "0.00", bi.GfH(限界状態項目::終局, k荷重ケース[j]));
   PrintPlainLine(f, 22, "###0.000", results.footing.LoadReaction[0][j]);
   PrintPlainLine(f, 23, "###0.000", results.footing.LoadUlt[0][j]);
   PrintPlainLine(f, 24, "###0.000", results.footing.LoadReaction[1][j]);
   PrintPlainLine(f, 25, "###0.000", results.footing.LoadUlt[1][j]);
   if (j == 0) {
-    PrintPlainLine(f, 26, "0.00", bi.GfJ(1, 0));
-    PrintPlainLine(f, 27, "0.00", bi.GfH(1, 0));
+    PrintPlainLine(f, 26, "0.00", bi.GfJ(限界状態項目::使用, 荷重ケース項目::常時));
+    PrintPlainLine(f, 27, "0.00", bi.GfH(限界状態項目::使用, 荷重ケース項目::常時));
     PrintPlainLine(f, 28, "###0.000", results.footing.LoadSrv[0][0]);
     PrintPlainLine(f, 29, "###0.000", results.footing.LoadSrv[1][0]);
   }
@@ -113,8 +113,8 @@ void LoadCase(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResul
   PrintPlainLine(f, 43, "0.00", bi.compフーチング位置(1));
   PrintPlainLine(f, 44, "##0.000", results.footing.LoadReaction[1][j]);
   if (uplift) {
-    PrintPlainLine(f, 75, "0.00", bi.GfPu(0, 0));
-    PrintPlainLine(f, 76, "0.00", bi.GfPu(1, 0));
+    PrintPlainLine(f, 75, "0.00", bi.GfPu(限界状態項目::終局, 荷重ケース項目::常時));
+    PrintPlainLine(f, 76, "0.00", bi.GfPu(限界状態項目::使用, 荷重ケース項目::常時));
     PrintPlainLine(f, 70, "###0.000", results.footing.LoadUplift[0][0]);
     PrintPlainLine(f, 71, "###0.000", results.footing.LoadUplift[1][0]);
   }
@@ -193,13 +193,13 @@ std::string BarText(const DesignCase& bi) { return FrontWallChapter::BarPairText
 // base on (h with the mask of the page).
 void ShearSectionLines(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, int k,
                        std::int16_t i, std::int16_t t, const char* hMask) {
-  PrintValueLine(f, k, hMask, results.footing.ShearH[i][t]);
-  PrintValueLine(f, k + 1, "   ###0.0  ", results.footing.SecDc[i]);
-  PrintValueLine(f, k + 2, "   ###0.0  ", results.footing.ShearD[i][t]);
+  PrintValueLine(f, k, hMask, results.footing.shear[i][t].h);
+  PrintValueLine(f, k + 1, "   ###0.0  ", results.footing.rootBending[i].dc);
+  PrintValueLine(f, k + 2, "   ###0.0  ", results.footing.shear[i][t].d);
   WriteLine(f, Key2(k + 3) + BarText(bi));
   PrintValueLine(f, k + 4, "    ####0  ", bi.FootingBarPitch);
-  PrintValueLine(f, k + 5, "   ##0.00  ", results.footing.As[i]);
-  PrintValueLine(f, k + 6, "#0.000000  ", results.footing.ShearP[i][t]);
+  PrintValueLine(f, k + 5, "   ##0.00  ", results.footing.rootBending[i].As);
+  PrintValueLine(f, k + 6, "#0.000000  ", results.footing.shear[i][t].p);
 }
 
 void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
@@ -210,34 +210,34 @@ void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, Repo
   for (std::int16_t i = 0; i <= 1; ++i) {
     const int k = 20 * i;
     PrintValueLine(f, k, "####0.000  ", results.footing.MdUlt[i]);
-    PrintValueLine(f, k + 1, "   ###0.0  ", results.footing.SecB[i]);
-    PrintValueLine(f, k + 2, "   ###0.0  ", results.footing.SecH[i]);
-    PrintValueLine(f, k + 3, "   ###0.0  ", results.footing.SecDc[i]);
-    PrintValueLine(f, k + 4, "   ###0.0  ", results.footing.SecD[i]);
+    PrintValueLine(f, k + 1, "   ###0.0  ", results.footing.rootBending[i].b);
+    PrintValueLine(f, k + 2, "   ###0.0  ", results.footing.rootBending[i].h);
+    PrintValueLine(f, k + 3, "   ###0.0  ", results.footing.rootBending[i].dc);
+    PrintValueLine(f, k + 4, "   ###0.0  ", results.footing.rootBending[i].d);
     WriteLine(f, Key2(k + 5) + BarText(bi));
     PrintValueLine(f, k + 6, "    ####0  ", bi.FootingBarPitch);
-    PrintValueLine(f, k + 7, "   ##0.00  ", results.footing.As[i]);
-    PrintValueLine(f, k + 8, "#0.000000  ", results.footing.PRatio[i]);
+    PrintValueLine(f, k + 7, "   ##0.00  ", results.footing.rootBending[i].As);
+    PrintValueLine(f, k + 8, "#0.000000  ", results.footing.rootBending[i].p);
     PrintValueLine(f, k + 9, "    #0.00  ", bi.GbA(0, i));
-    PrintValueLine(f, k + 10, " ###0.000  ", results.footing.Mud[i]);
+    PrintValueLine(f, k + 10, " ###0.000  ", results.footing.rootBending[i].Mud);
     PrintValueLine(f, k + 11, "    #0.00  ", bi.GiA(0, i));
-    WriteLine(f, Key2(k + 12) + results.footing.BendJudge[i]);
-    PrintValueLine(f, k + 13, " ###0.000  ", results.footing.BendRatio[i]);
+    WriteLine(f, Key2(k + 12) + results.footing.rootBending[i].judge);
+    PrintValueLine(f, k + 13, " ###0.000  ", results.footing.rootBending[i].ratio);
   }
   WriteLine(f, bi.FcgSsw() == 0 ? "$0  LG_431B.PFM" : "$0  LG_431C.PFM");
   WriteLine(f, secondCase);
   for (std::int16_t i = 0; i <= 1; ++i) {
     const int k = 20 * i;
     PrintValueLine(f, k, "####0.000  ", results.footing.VdUlt[i]);
-    PrintValueLine(f, k + 1, "####0.000  ", results.footing.BetaD[i][0]);
-    PrintValueLine(f, k + 2, "####0.000  ", results.footing.BetaP[i][0]);
-    PrintValueLine(f, k + 3, "####0.000  ", results.footing.BetaN[i][0]);
-    PrintValueLine(f, k + 4, "####0.000  ", results.footing.Fvcd[i][0]);
+    PrintValueLine(f, k + 1, "####0.000  ", results.footing.shear[i][0].betaD);
+    PrintValueLine(f, k + 2, "####0.000  ", results.footing.shear[i][0].betaP);
+    PrintValueLine(f, k + 3, "####0.000  ", results.footing.shear[i][0].betaN);
+    PrintValueLine(f, k + 4, "####0.000  ", results.footing.shear[i][0].fvcd);
     PrintValueLine(f, k + 5, "    #0.00  ", bi.GbC(0, i));
-    PrintValueLine(f, k + 6, "####0.000  ", results.footing.Vcd[i][0]);
+    PrintValueLine(f, k + 6, "####0.000  ", results.footing.shear[i][0].Vcd);
     PrintValueLine(f, k + 7, "    #0.00  ", bi.GiA(0, i));
-    WriteLine(f, Key2(k + 8) + results.footing.ShearJudge[i][0]);
-    PrintValueLine(f, k + 16, "####0.000  ", results.footing.ShearRatio[i][0]);
+    WriteLine(f, Key2(k + 8) + results.footing.shear[i][0].judge);
+    PrintValueLine(f, k + 16, "####0.000  ", results.footing.shear[i][0].ratio);
   }
   if (bi.FcgSsw() == 1)
     for (std::int16_t i = 0; i <= 1; ++i) ShearSectionLines(bi, results, f, 20 * i + 9, i, 0, "   ###0.0  ");
@@ -247,18 +247,18 @@ void ServiceabilityChecks(const DesignCase& bi, const LimitStateResults& results
   WriteLine(f, FrontWallChapterLimitState::NewerCrackFormula(bi) ? "$1  LG_432A2.PFM" : "$1  LG_432A.PFM");
   FrontWallChapterLimitState::CrackLines(
       bi, results, f, 0,
-      {results.footing.MdSrv[0], results.footing.SrvAux1[0], results.footing.CrackCover[0],
-       results.footing.CrackPitch[0], results.footing.SrvBarDia[0], results.footing.K[0], results.footing.J[0],
-       results.footing.SigmaSe[0], results.footing.CrackEcsd[0], results.footing.CrackW[0],
-       results.footing.CrackCoef[0], results.footing.CrackWlim[0], results.footing.CrackJudge[0],
-       results.footing.CrackK2[0], results.footing.CrackK3[0]},
+      {results.footing.MdSrv[0], results.footing.rootService.k1, results.footing.rootService.cover,
+       results.footing.rootService.pitch, results.footing.rootService.phi, results.footing.rootService.k, results.footing.rootService.j,
+       results.footing.rootService.sse, results.footing.rootService.ecsd, results.footing.rootService.w,
+       results.footing.rootService.coef, results.footing.rootService.wlim, results.footing.rootService.crackJudge,
+       results.footing.rootService.k2, results.footing.rootService.k3},
       false);
   WriteLine(f, bi.FcgSsw() == 0 ? "$0  LG_432B.PFM" : "$0  LG_432C.PFM");
-  const double Vcd = results.footing.Vcd[0][1];
+  const double Vcd = results.footing.shear[0][1].Vcd;
   FrontWallChapterLimitState::ServiceShearLines(
       bi, f, 0,
-      {results.footing.VdSrv[0], results.footing.BetaD[0][1], results.footing.BetaP[0][1], results.footing.BetaN[0][1],
-       results.footing.Fvcd[0][1], Vcd, RoundResult(Vcd * 0.7, 0.001, bi.丸めSw()), results.footing.ShearJudge[0][1]},
+      {results.footing.VdSrv[0], results.footing.shear[0][1].betaD, results.footing.shear[0][1].betaP, results.footing.shear[0][1].betaN,
+       results.footing.shear[0][1].fvcd, Vcd, RoundResult(Vcd * 0.7, 0.001, bi.丸めSw()), results.footing.shear[0][1].judge},
       false);
   if (bi.FcgSsw() == 1) ShearSectionLines(bi, results, f, 10, 0, 1, "####0.000  ");
 }
@@ -268,9 +268,9 @@ void ChlorideCheck(const DesignCase& bi, const LimitStateResults& results, Repor
   WriteLine(f, "$1  LG_433i.PFM");
   FrontWallChapterLimitState::ChlorideLines(
       bi, f, 0,
-      {bi.C0(C0項目::フーチング), results.footing.SigmaSe[0], results.footing.CrackEcsd[0], results.footing.CrackW[0],
-       results.footing.CrackWlim[0], results.footing.WL[0], results.footing.CrackCover[0], results.footing.Dd[0],
-       results.footing.Cd2[0], results.footing.Cd[0], results.footing.ChlorideJudge[0]},
+      {bi.C0(C0項目::フーチング), results.footing.rootService.sse, results.footing.rootService.ecsd, results.footing.rootService.w,
+       results.footing.rootService.wlim, results.footing.rootService.wl, results.footing.rootService.cover, results.footing.rootService.Dd,
+       results.footing.rootService.Cd, results.footing.rootService.ratio, results.footing.rootService.chlorideJudge},
       false);
 }
 
@@ -281,9 +281,9 @@ void ConcreteStress(const DesignCase& bi, const LimitStateResults& results, Repo
   WriteLine(f, "$0  LG_253I1.PFM");
   FrontWallChapterLimitState::ConcreteLines(
       bi, f, 0, "",
-      {results.footing.MdSrv[0], results.footing.K[0], results.footing.J[0], results.footing.SecB[0],
-       results.footing.SecD[0], results.footing.SigmaC[0], results.footing.SigmaCLimit[0],
-       results.footing.ConcreteStressJudge[0]});
+      {results.footing.MdSrv[0], results.footing.rootService.k, results.footing.rootService.j, results.footing.rootBending[0].b,
+       results.footing.rootBending[0].d, results.footing.rootService.sc, results.footing.rootService.limit,
+       results.footing.rootService.concreteJudge});
 }
 
 }  // namespace

@@ -140,8 +140,8 @@ void DesignLoadPages(const DesignCase& bi, const LimitStateResults& results, Rep
     // Each case's line holds the terms it adds up, and no empty slot.
     WriteLine(f, dynamic ? "$0  LG_206D.PFM" : pullBack ? "$0  LG_206B.PFM" : "$0  LG_206A.PFM");
     WriteLine(f, "01  " + PositionName(k));
-    PrintFixedLine(f, "02  ", "0.00", bi.GfD(state, i));
-    PrintFixedLine(f, "03  ", "0.00", bi.GfS(state, i));
+    PrintFixedLine(f, "02  ", "0.00", bi.GfD(k限界状態[state], k荷重ケース[i]));
+    PrintFixedLine(f, "03  ", "0.00", bi.GfS(k限界状態[state], k荷重ケース[i]));
     PrintFixedLine(f, "04  ", "##0.000", results.frontWall.FrontWallLevelLoads[i == 0 ? 1 : 2][k]);
     const double residual = results.frontWall.FrontWallLevelLoads[i == 0 ? 3 : 4][k];
     PrintFixedLine(f, "05  ", "##0.000", pullBack && !bi.残留水圧考慮() ? 0.0 : residual);
@@ -149,7 +149,7 @@ void DesignLoadPages(const DesignCase& bi, const LimitStateResults& results, Rep
     if (pullBack) {
       PrintFixedLine(f, "09  ", "##0.000", bi.標高での荷重引波圧(FrontWallSectionLevel(bi, k)));
     } else if (dynamic) {
-      PrintFixedLine(f, "07  ", "0.00", bi.GfDs(0, i));
+      PrintFixedLine(f, "07  ", "0.00", bi.GfDs(限界状態項目::終局, k荷重ケース[i]));
       PrintFixedLine(f, "08  ", "##0.000", results.frontWall.FrontWallLevelLoads[5][k]);
     }
   }

@@ -167,6 +167,14 @@ std::string FactorRow(const DesignCase& bi, Factor t) {
          F((bi.*t)(1, 0), "####0.00");
 }
 
+// The same row of a load factor γf, read by limit state and case.
+using LoadFactor = double (DesignCase::*)(限界状態項目, 荷重ケース項目) const;
+std::string LoadFactorRow(const DesignCase& bi, LoadFactor t) {
+  return Spc(1) + F((bi.*t)(限界状態項目::終局, 荷重ケース項目::常時), "######0.00") + Spc(9) +
+         F((bi.*t)(限界状態項目::終局, 荷重ケース項目::地震時引き波時), "######0.00") + Spc(13) +
+         F((bi.*t)(限界状態項目::使用, 荷重ケース項目::常時), "####0.00");
+}
+
 void WriteChlorideBlock(Page& p, const DesignCase& bi) {
   p.Line("");
   p.Line("  ◎塩化物イオン濃度の検討　　                     する");
@@ -207,22 +215,22 @@ void WriteSafetyFactors(Page& p, const DesignCase& bi) {
   p.Line("    鉄  筋                " + FactorRow(bi, &DesignCase::GmS));
   p.Line("");
   p.Line(FactorHeading(bi, "   ◇荷重係数 γf          "));
-  p.Line("    土  圧                " + FactorRow(bi, &DesignCase::GfD));
-  p.Line("    残留水圧              " + FactorRow(bi, &DesignCase::GfS));
-  p.Line("    自  重                " + FactorRow(bi, &DesignCase::GfJ));
-  p.Line("    底版反力              " + FactorRow(bi, &DesignCase::GfH));
-  p.Line("    上載荷重              " + FactorRow(bi, &DesignCase::GfW));
-  p.Line("    けん引力              " + Spc(1) + F(bi.GfK(0, 0), "######0.00") + Spc(9) + Spc(4) + Spc(13) +
-         F(bi.GfK(1, 0), "####0.00"));
-  p.Line("    動水圧                " + Spc(1) + Spc(13) + F(bi.GfDs(0, 1), "######0.00") + Spc(13) +
-         F(bi.GfDs(1, 0), "####0.00"));
-  p.Line("    静水圧                " + FactorRow(bi, &DesignCase::GfF));
-  p.Line("    背面土圧              " + FactorRow(bi, &DesignCase::GfDv));
-  p.Line("    前壁摩擦力            " + FactorRow(bi, &DesignCase::GfDf));
+  p.Line("    土  圧                " + LoadFactorRow(bi, &DesignCase::GfD));
+  p.Line("    残留水圧              " + LoadFactorRow(bi, &DesignCase::GfS));
+  p.Line("    自  重                " + LoadFactorRow(bi, &DesignCase::GfJ));
+  p.Line("    底版反力              " + LoadFactorRow(bi, &DesignCase::GfH));
+  p.Line("    上載荷重              " + LoadFactorRow(bi, &DesignCase::GfW));
+  p.Line("    けん引力              " + Spc(1) + F(bi.GfK(限界状態項目::終局, 荷重ケース項目::常時), "######0.00") + Spc(9) + Spc(4) + Spc(13) +
+         F(bi.GfK(限界状態項目::使用, 荷重ケース項目::常時), "####0.00"));
+  p.Line("    動水圧                " + Spc(1) + Spc(13) + F(bi.GfDs(限界状態項目::終局, 荷重ケース項目::地震時引き波時), "######0.00") + Spc(13) +
+         F(bi.GfDs(限界状態項目::使用, 荷重ケース項目::常時), "####0.00"));
+  p.Line("    静水圧                " + LoadFactorRow(bi, &DesignCase::GfF));
+  p.Line("    背面土圧              " + LoadFactorRow(bi, &DesignCase::GfDv));
+  p.Line("    前壁摩擦力            " + LoadFactorRow(bi, &DesignCase::GfDf));
   // The negative uplift of the limit-state method: normal case only.
   if (bi.限界状態揚圧力考慮())
-    p.Line("    負の揚圧力            " + Spc(1) + F(bi.GfPu(0, 0), "######0.00") + Spc(9) + Spc(4) + Spc(13) +
-           F(bi.GfPu(1, 0), "####0.00"));
+    p.Line("    負の揚圧力            " + Spc(1) + F(bi.GfPu(限界状態項目::終局, 荷重ケース項目::常時), "######0.00") + Spc(9) + Spc(4) + Spc(13) +
+           F(bi.GfPu(限界状態項目::使用, 荷重ケース項目::常時), "####0.00"));
   p.Line("");
   p.Line(FactorHeading(bi, "   ◇部材係数 γb          "));
   p.Line("    曲げ･軸方向耐力       " + FactorRow(bi, &DesignCase::GbA));

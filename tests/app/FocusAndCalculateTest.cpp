@@ -144,7 +144,7 @@ class PageSwitchFocus : public FocusFixture {
       EXPECT_TRUE(box->text().startsWith("2")) << box->text().toStdString();
       PersonKey(Qt::Key_Tab);
       EXPECT_EQ(Panel(), panel);
-      EXPECT_EQ(B().GfPu(0, 0), 1.0) << "終局常時 of the negative uplift";
+      EXPECT_EQ(B().GfPu(限界状態項目::終局, 荷重ケース項目::常時), 1.0) << "終局常時 of the negative uplift";
       // Whatever has the cursor now is in view too.
       EXPECT_TRUE(InView(QApplication::focusWidget()));
       platform->ui.messages.clear();

@@ -146,7 +146,7 @@ TEST_F(LaptopScreen, APageSwitchPutsTheCursorWhereTypingLands) {
     DataToForm(P());
     P().conditions->txtGfPu[0]->setFocus(Qt::MouseFocusReason);
     Settle();
-    const double factor = c.GfPu(0, 0);
+    const double factor = c.GfPu(限界状態項目::終局, 荷重ケース項目::常時);
     QWidget* button = P().tlbItem->widgetForAction(P().tlbItem->Button(page + 1));
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     Settle();
@@ -165,7 +165,7 @@ TEST_F(LaptopScreen, APageSwitchPutsTheCursorWhereTypingLands) {
     EXPECT_TRUE(box->text().startsWith("2")) << box->objectName().toStdString();
     QTest::keyClick(W().windowHandle(), Qt::Key_Tab);
     Settle();
-    EXPECT_EQ(c.GfPu(0, 0), factor);
+    EXPECT_EQ(c.GfPu(限界状態項目::終局, 荷重ケース項目::常時), factor);
     EXPECT_EQ(P().conditions->txtGfPu[0]->text().trimmed(), "1.00");
     Grab(QString("screenshot_laptop_switch_%1.png").arg(page));
   }

@@ -233,8 +233,8 @@ TEST_F(DataFileLoad, EachVersionGateReadsItsItemsOrGivesItsDefaults) {
          EXPECT_EQ(c.底版背面土圧常時(), 0);
          EXPECT_EQ(c.底版背面土圧地震(), r ? 4 : 0);
          EXPECT_EQ(c.吊筋γf(), r ? 1.15 : 1.0);
-         EXPECT_EQ(c.GfDv(0, 0), 0.9);
-         EXPECT_EQ(c.GfDf(0, 0), r ? 1.2 : 1.1);
+         EXPECT_EQ(c.GfDv(限界状態項目::終局, 荷重ケース項目::常時), 0.9);
+         EXPECT_EQ(c.GfDf(限界状態項目::終局, 荷重ケース項目::常時), r ? 1.2 : 1.1);
        }},
       {304, "edition", [](DesignCase& c, bool r) { EXPECT_EQ(c.K2007Sw(), r ? 1 : 0); }},
       {305, "backfill layers",
@@ -258,14 +258,14 @@ TEST_F(DataFileLoad, EachVersionGateReadsItsItemsOrGivesItsDefaults) {
        [](DesignCase& c, bool r) {
          EXPECT_EQ(c.底版背面土圧常時(), r ? 3 : 0);
          EXPECT_EQ(c.底版背面土圧地震(), 4);
-         EXPECT_EQ(c.GfDv(0, 0), r ? 0.95 : 0.9);
+         EXPECT_EQ(c.GfDv(限界状態項目::終局, 荷重ケース項目::常時), r ? 0.95 : 0.9);
        }},
       {310, "limit-state uplift",
        [](DesignCase& c, bool r) {
          EXPECT_EQ(c.限界状態揚圧力考慮(), r);
          EXPECT_EQ(c.限界状態荷重揚圧力(揚圧力項目::揚圧力強度), r ? 2 : 0);
          EXPECT_EQ(c.限界状態荷重揚圧力(揚圧力項目::フーチングからの距離), r ? 0.5 : 0);
-         EXPECT_EQ(c.GfPu(0, 0), r ? 1.1 : 1.0);
+         EXPECT_EQ(c.GfPu(限界状態項目::終局, 荷重ケース項目::常時), r ? 1.1 : 1.0);
        }},
       {311, "seismic material factors",
        [](DesignCase& c, bool r) {
@@ -325,7 +325,7 @@ TEST_F(DataFileLoad, AFileEndingAfterLine58TakesTheDefaultsNotTheOpenCase) {
     open.Set示方Sw(0);
     open.SetNCounterfort(1);
     open.Set吊筋k(2);
-    open.SetGfK(0, 0, 2);
+    open.SetGfK(限界状態項目::終局, 荷重ケース項目::常時, 2);
     open.Set丸めSw(0);
     open.SetK2007Sw(1);
     open.Set扶壁二枚単純ばりSw(1);
@@ -348,7 +348,7 @@ TEST_F(DataFileLoad, AFileEndingAfterLine58TakesTheDefaultsNotTheOpenCase) {
     EXPECT_EQ(c.吊筋k(), 1.2);
     EXPECT_EQ(c.示方Sw(), 1);
     EXPECT_EQ(c.NCounterfort(), 0);
-    EXPECT_EQ(c.GfK(0, 0), 1.2);
+    EXPECT_EQ(c.GfK(限界状態項目::終局, 荷重ケース項目::常時), 1.2);
     EXPECT_EQ(c.丸めSw(), 1);
     EXPECT_EQ(c.K2007Sw(), 0);
     EXPECT_EQ(c.扶壁二枚単純ばりSw(), 0);
@@ -372,8 +372,8 @@ TEST_F(DataFileLoad, Version305StillEndsWithTheFixedPullBackFactor) {
   auto l = MarkedLines();
   l[152 - 1] = "1.25,1,1";
   DesignCase& c = Load(Write("v.VT2", OlderFile(l, 305, 3050)));
-  EXPECT_EQ(c.GfDv(0, 0), 0.9);
-  EXPECT_EQ(c.GfDv(1, 0), 1.0);
+  EXPECT_EQ(c.GfDv(限界状態項目::終局, 荷重ケース項目::常時), 0.9);
+  EXPECT_EQ(c.GfDv(限界状態項目::使用, 荷重ケース項目::常時), 1.0);
 }
 
 // The text of a data file: lines with CR LF.
@@ -634,7 +634,7 @@ TEST_F(DataFileLoad, ItemsThatCannotBeReadAreNamedAndTheRestIsRead) {
   EXPECT_EQ(c.DataCheck(), -1);
   EXPECT_EQ(c.検討底盤(), 1);
   EXPECT_EQ(c.Fck(), 24);
-  EXPECT_EQ(c.GfPu(0, 0), 1);
+  EXPECT_EQ(c.GfPu(限界状態項目::終局, 荷重ケース項目::常時), 1);
 
   // Where nobody can be asked, the file is refused, its first such item
   // the cause.

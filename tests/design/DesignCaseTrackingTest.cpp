@@ -69,17 +69,17 @@ std::vector<Setter> Setters() {
   // Factor tables, including a seismic cell that no page shows.
   KEYED(SetGmC, 2, 1);
   KEYED(SetGmS, 0, 0);
-  KEYED(SetGfD, 1, 1);
-  KEYED(SetGfS, 0, 1);
-  KEYED(SetGfJ, 0, 0);
-  KEYED(SetGfH, 0, 0);
-  KEYED(SetGfW, 1, 0);
-  KEYED(SetGfK, 0, 0);
-  KEYED(SetGfDs, 0, 0);
-  KEYED(SetGfF, 0, 0);
-  KEYED(SetGfDv, 0, 0);
-  KEYED(SetGfDf, 0, 0);
-  KEYED(SetGfPu, 0, 0);
+  KEYED(SetGfD, 限界状態項目::使用, 荷重ケース項目::地震時引き波時);
+  KEYED(SetGfS, 限界状態項目::終局, 荷重ケース項目::地震時引き波時);
+  KEYED(SetGfJ, 限界状態項目::終局, 荷重ケース項目::常時);
+  KEYED(SetGfH, 限界状態項目::終局, 荷重ケース項目::常時);
+  KEYED(SetGfW, 限界状態項目::使用, 荷重ケース項目::常時);
+  KEYED(SetGfK, 限界状態項目::終局, 荷重ケース項目::常時);
+  KEYED(SetGfDs, 限界状態項目::終局, 荷重ケース項目::常時);
+  KEYED(SetGfF, 限界状態項目::終局, 荷重ケース項目::常時);
+  KEYED(SetGfDv, 限界状態項目::終局, 荷重ケース項目::常時);
+  KEYED(SetGfDf, 限界状態項目::終局, 荷重ケース項目::常時);
+  KEYED(SetGfPu, 限界状態項目::終局, 荷重ケース項目::常時);
   KEYED(SetGbA, 0, 1);
   KEYED(SetGbC, 0, 0);
   KEYED(SetGiA, 0, 0);

@@ -241,7 +241,7 @@ TEST_F(DesignCaseCheck, HardChecksInOrder) {
       {"a zero factor in a shown seismic cell",
        [](DesignCase& b) {
          b.Set設計手法(1);
-         b.SetGfD(0, 1, 0);
+         b.SetGfD(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 0);
        },
        true, {"荷重係数γf（土圧）（終局地震時）が0または負です！"}, -1, false},
       // No box shows the seismic serviceability and fatigue cells, the
@@ -251,22 +251,22 @@ TEST_F(DesignCaseCheck, HardChecksInOrder) {
       {"a zero factor in a hidden cell",
        [](DesignCase& b) {
          b.Set設計手法(1);
-         b.SetGfD(1, 1, 0);
+         b.SetGfD(限界状態項目::使用, 荷重ケース項目::地震時引き波時, 0);
          b.SetGmC(2, 1, NV);
-         b.SetGfW(2, 0, -1);
-         b.SetGfK(0, 1, 0);
-         b.SetGfPu(0, 1, 0);
-         b.SetGfPu(2, 0, NV);
-         b.SetGfDs(0, 0, 0);
-         b.SetGfDs(2, 0, 0);
+         b.SetGfW(限界状態項目::疲労, 荷重ケース項目::常時, -1);
+         b.SetGfK(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 0);
+         b.SetGfPu(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 0);
+         b.SetGfPu(限界状態項目::疲労, 荷重ケース項目::常時, NV);
+         b.SetGfDs(限界状態項目::終局, 荷重ケース項目::常時, 0);
+         b.SetGfDs(限界状態項目::疲労, 荷重ケース項目::常時, 0);
          b.SetGbB(2, 0);
        },
        true, {}, 0, true},
       {"a zero GbB", [](DesignCase& b) { b.Set設計手法(1), b.SetGbB(1, 0); }, true,
        {"部材係数γb（軸方向圧縮力）（使用限界）が0または負です！"}, -1, false},
-      {"the dynamic water's seismic box", [](DesignCase& b) { b.Set設計手法(1), b.SetGfDs(0, 1, 0); }, true,
+      {"the dynamic water's seismic box", [](DesignCase& b) { b.Set設計手法(1), b.SetGfDs(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 0); }, true,
        {"荷重係数γf（動水圧）（終局地震時）が0または負です！"}, -1, false},
-      {"the uplift's serviceability box", [](DesignCase& b) { b.Set設計手法(1), b.SetGfPu(1, 0, NV); }, true,
+      {"the uplift's serviceability box", [](DesignCase& b) { b.Set設計手法(1), b.SetGfPu(限界状態項目::使用, 荷重ケース項目::常時, NV); }, true,
        {"負の揚圧力(限界)の荷重係数（使用限界）が未入力です！"}, -1, false},
       {"a blank factor is refused though the product is above 0",
        [](DesignCase& b) { b.Set設計手法(1), b.SetGbC(0, 1, NV); }, true, {"部材係数γb（せん断耐力）（終局地震時）が未入力です！"}, -1,
@@ -403,18 +403,18 @@ TEST_F(DesignCaseCheck, LimitStateFactorsAndChlorideInputsInBothModes) {
   };
   const Refusal refusals[] = {
       {"new-case factors", kNone, ""},
-      {"an emptied load-factor box", [](DesignCase& b) { b.SetGfW(1, 0, NV); }, "荷重係数γf（上載荷重）（使用限界）が未入力です！"},
+      {"an emptied load-factor box", [](DesignCase& b) { b.SetGfW(限界状態項目::使用, 荷重ケース項目::常時, NV); }, "荷重係数γf（上載荷重）（使用限界）が未入力です！"},
       {"an emptied γc", [](DesignCase& b) { b.SetGmC(0, 0, NV); }, "材料係数γc（コンクリート）（終局常時）が未入力です！"},
-      {"a negative pair", [](DesignCase& b) { b.SetGmC(0, 0, -1.3), b.SetGfJ(0, 1, -1.0); }, "材料係数γc（コンクリート）（終局常時）が0または負です！"},
-      {"a factor just above the marker", [](DesignCase& b) { b.SetGfW(1, 0, 2E-10); },
+      {"a negative pair", [](DesignCase& b) { b.SetGmC(0, 0, -1.3), b.SetGfJ(限界状態項目::終局, 荷重ケース項目::地震時引き波時, -1.0); }, "材料係数γc（コンクリート）（終局常時）が0または負です！"},
+      {"a factor just above the marker", [](DesignCase& b) { b.SetGfW(限界状態項目::使用, 荷重ケース項目::常時, 2E-10); },
        "荷重係数γf（上載荷重）（使用限界） 0.00 は範囲外です（0.3～2）。"},
-      {"the least factor", [](DesignCase& b) { b.SetGfW(1, 0, 0.3); }, ""},
-      {"the largest factor", [](DesignCase& b) { b.SetGfW(1, 0, 2); }, ""},
+      {"the least factor", [](DesignCase& b) { b.SetGfW(限界状態項目::使用, 荷重ケース項目::常時, 0.3); }, ""},
+      {"the largest factor", [](DesignCase& b) { b.SetGfW(限界状態項目::使用, 荷重ケース項目::常時, 2); }, ""},
       {"a factor just past the largest", [](DesignCase& b) { b.SetGiA(0, 1, 2.01); },
        "構造物係数γi（終局地震時） 2.01 は範囲外です（0.3～2）。"},
       {"a member factor the hanging bars would take", [](DesignCase& b) { b.SetGbC(0, 0, 5); },
        "部材係数γb（せん断耐力）（終局常時） 5.00 は範囲外です（0.3～2）。"},
-      {"a factor typed ten times over", [](DesignCase& b) { b.SetGfW(0, 1, 10); },
+      {"a factor typed ten times over", [](DesignCase& b) { b.SetGfW(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 10); },
        "荷重係数γf（上載荷重）（終局地震時） 10.00 は範囲外です（0.3～2）。"},
       {"γi ultimate normal", [](DesignCase& b) { b.SetGiA(0, 0, NV); }, "構造物係数γi（終局常時）が未入力です！"},
       {"γi ultimate second case", [](DesignCase& b) { b.SetGiA(0, 1, 0); }, "構造物係数γi（終局地震時）が0または負です！"},

@@ -152,14 +152,14 @@ TEST_F(GenBaseSlabForcesTest, DesignLoadTerms) {
   bi.Set限界状態揚圧力考慮(true);
   bi.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 4.0);
   bi.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 0.0);  // 4 at the toe falling to 0 at the heel 2.5
-  bi.SetGfJ(0, 0, 0.9);
-  bi.SetGfW(0, 0, 0.8);
-  bi.SetGfH(0, 0, 1.1);
-  bi.SetGfF(0, 0, 1.2);
-  bi.SetGfDf(0, 0, 1.3);
-  bi.SetGfPu(0, 0, 1.5);
-  bi.SetGfW(0, 1, 2.0);
-  bi.SetGfW(1, 0, 0.5);
+  bi.SetGfJ(限界状態項目::終局, 荷重ケース項目::常時, 0.9);
+  bi.SetGfW(限界状態項目::終局, 荷重ケース項目::常時, 0.8);
+  bi.SetGfH(限界状態項目::終局, 荷重ケース項目::常時, 1.1);
+  bi.SetGfF(限界状態項目::終局, 荷重ケース項目::常時, 1.2);
+  bi.SetGfDf(限界状態項目::終局, 荷重ケース項目::常時, 1.3);
+  bi.SetGfPu(限界状態項目::終局, 荷重ケース項目::常時, 1.5);
+  bi.SetGfW(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 2.0);
+  bi.SetGfW(限界状態項目::使用, 荷重ケース項目::常時, 0.5);
   for (std::int16_t gnBaseSlab : {0, 1}) {
     bi.SetGnBaseSlab(gnBaseSlab);
     LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());

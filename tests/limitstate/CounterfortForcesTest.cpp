@@ -49,10 +49,10 @@ class GenCounterfortForcesTest : public CounterfortFixture {
   }
   static void UnitLoadFactors() {
     DesignCase& bi = Block();
-    for (std::int32_t c = 0; c <= 1; ++c) {
-      bi.SetGfD(0, c, 1.0);
-      bi.SetGfS(0, c, 1.0);
-      bi.SetGfK(0, c, 1.0);
+    for (荷重ケース項目 c : k荷重ケース) {
+      bi.SetGfD(限界状態項目::終局, c, 1.0);
+      bi.SetGfS(限界状態項目::終局, c, 1.0);
+      bi.SetGfK(限界状態項目::終局, c, 1.0);
     }
   }
 };
@@ -264,7 +264,7 @@ TEST_F(GenCounterfortForcesTest, DynamicWaterWithItsLoadFactor) {
   const double S = LastResults().counterforts.CounterfortS[0][1][0];
   const double M = LastResults().counterforts.CounterfortM[0][1][0];
   bi.SetDsSw(1);
-  bi.SetGfDs(0, 1, 1.2);
+  bi.SetGfDs(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.2);
   GenCounterfortForces(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortPdw[0], 9.681);
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortDwGf[0], 1.2);
@@ -370,12 +370,12 @@ class CounterfortHandCase : public CounterfortFixture {
     const double traction[3][2] = {{1.2, 1.0}, {1.0, 1.0}, {1.0, 1.0}};
     for (std::int32_t s = 0; s <= 2; ++s)
       for (std::int32_t c = 0; c <= 1; ++c) {
-        bi.SetGfD(s, c, earth[s][c]);
-        bi.SetGfS(s, c, water[s][c]);
-        bi.SetGfK(s, c, traction[s][c]);
-        bi.SetGfDs(s, c, 1.0);
+        bi.SetGfD(k限界状態[s], k荷重ケース[c], earth[s][c]);
+        bi.SetGfS(k限界状態[s], k荷重ケース[c], water[s][c]);
+        bi.SetGfK(k限界状態[s], k荷重ケース[c], traction[s][c]);
+        bi.SetGfDs(k限界状態[s], k荷重ケース[c], 1.0);
       }
-    bi.SetGfDs(0, 1, 1.1);
+    bi.SetGfDs(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.1);
   }
 };
 

@@ -38,61 +38,61 @@ inline Entries SecondHalf() {
     for (int k = 0; k <= 1; ++k) {
       Put(e, Key("C.MdUlt", {k}), LastResults().footing.MdUlt[k]);
       Put(e, Key("C.VdUlt", {k}), LastResults().footing.VdUlt[k]);
-      Put(e, Key("C.SecB", {k}), LastResults().footing.SecB[k]);
-      Put(e, Key("C.SecH", {k}), LastResults().footing.SecH[k]);
-      Put(e, Key("C.SecDc", {k}), LastResults().footing.SecDc[k]);
-      Put(e, Key("C.SecD", {k}), LastResults().footing.SecD[k]);
-      Put(e, Key("C.As", {k}), LastResults().footing.As[k]);
-      Put(e, Key("C.PRatio", {k}), LastResults().footing.PRatio[k]);
-      Put(e, Key("C.Mud", {k}), LastResults().footing.Mud[k]);
-      Put(e, Key("C.BendAux", {k}), LastResults().footing.BendAux[k]);
-      Put(e, Key("C.BendRatio", {k}), LastResults().footing.BendRatio[k]);
-      Put(e, Key("C.BendJudge", {k}), LastResults().footing.BendJudge[k]);
+      Put(e, Key("C.SecB", {k}), LastResults().footing.rootBending[k].b);
+      Put(e, Key("C.SecH", {k}), LastResults().footing.rootBending[k].h);
+      Put(e, Key("C.SecDc", {k}), LastResults().footing.rootBending[k].dc);
+      Put(e, Key("C.SecD", {k}), LastResults().footing.rootBending[k].d);
+      Put(e, Key("C.As", {k}), LastResults().footing.rootBending[k].As);
+      Put(e, Key("C.PRatio", {k}), LastResults().footing.rootBending[k].p);
+      Put(e, Key("C.Mud", {k}), LastResults().footing.rootBending[k].Mud);
+      Put(e, Key("C.BendAux", {k}), LastResults().footing.rootBending[k].aux);
+      Put(e, Key("C.BendRatio", {k}), LastResults().footing.rootBending[k].ratio);
+      Put(e, Key("C.BendJudge", {k}), LastResults().footing.rootBending[k].judge);
     }
-    Put(e, "C.SrvAux1", LastResults().footing.SrvAux1[0]);
-    Put(e, "C.CrackCover", LastResults().footing.CrackCover[0]);
-    Put(e, "C.CrackPitch", LastResults().footing.CrackPitch[0]);
-    Put(e, "C.SrvBarDia", LastResults().footing.SrvBarDia[0]);
-    Put(e, "C.K", LastResults().footing.K[0]);
-    Put(e, "C.J", LastResults().footing.J[0]);
-    Put(e, "C.SigmaSe", LastResults().footing.SigmaSe[0]);
-    Put(e, "C.CrackEcsd", LastResults().footing.CrackEcsd[0]);
-    Put(e, "C.CrackW", LastResults().footing.CrackW[0]);
-    Put(e, "C.CrackCoef", LastResults().footing.CrackCoef[0]);
-    Put(e, "C.CrackWlim", LastResults().footing.CrackWlim[0]);
-    Put(e, "C.CrackJudge", LastResults().footing.CrackJudge[0]);
+    Put(e, "C.SrvAux1", LastResults().footing.rootService.k1);
+    Put(e, "C.CrackCover", LastResults().footing.rootService.cover);
+    Put(e, "C.CrackPitch", LastResults().footing.rootService.pitch);
+    Put(e, "C.SrvBarDia", LastResults().footing.rootService.phi);
+    Put(e, "C.K", LastResults().footing.rootService.k);
+    Put(e, "C.J", LastResults().footing.rootService.j);
+    Put(e, "C.SigmaSe", LastResults().footing.rootService.sse);
+    Put(e, "C.CrackEcsd", LastResults().footing.rootService.ecsd);
+    Put(e, "C.CrackW", LastResults().footing.rootService.w);
+    Put(e, "C.CrackCoef", LastResults().footing.rootService.coef);
+    Put(e, "C.CrackWlim", LastResults().footing.rootService.wlim);
+    Put(e, "C.CrackJudge", LastResults().footing.rootService.crackJudge);
     if (form2007) {
-      Put(e, "C.CrackK2", LastResults().footing.CrackK2[0]);
-      Put(e, "C.SrvFlag", LastResults().footing.SrvFlag[0]);
-      Put(e, "C.CrackK3", LastResults().footing.CrackK3[0]);
+      Put(e, "C.CrackK2", LastResults().footing.rootService.k2);
+      Put(e, "C.SrvFlag", LastResults().footing.rootService.layers);
+      Put(e, "C.CrackK3", LastResults().footing.rootService.k3);
     }
     if (chloride) {
-      Put(e, "C.WL", LastResults().footing.WL[0]);
-      Put(e, "C.Dd", LastResults().footing.Dd[0]);
-      Put(e, "C.Cd2", LastResults().footing.Cd2[0]);
-      Put(e, "C.Cd", LastResults().footing.Cd[0]);
-      Put(e, "C.ChlorideJudge", LastResults().footing.ChlorideJudge[0]);
+      Put(e, "C.WL", LastResults().footing.rootService.wl);
+      Put(e, "C.Dd", LastResults().footing.rootService.Dd);
+      Put(e, "C.Cd2", LastResults().footing.rootService.Cd);
+      Put(e, "C.Cd", LastResults().footing.rootService.ratio);
+      Put(e, "C.ChlorideJudge", LastResults().footing.rootService.chlorideJudge);
     }
     if (concrete) {
-      Put(e, "C.SigmaC", LastResults().footing.SigmaC[0]);
-      Put(e, "C.SigmaCRatio", LastResults().footing.SigmaCRatio[0]);
-      Put(e, "C.SigmaCLimit", LastResults().footing.SigmaCLimit[0]);
-      Put(e, "C.SigmaCJudgeVal", LastResults().footing.SigmaCJudgeVal[0]);
-      Put(e, "C.ConcreteStressJudge", LastResults().footing.ConcreteStressJudge[0]);
+      Put(e, "C.SigmaC", LastResults().footing.rootService.sc);
+      Put(e, "C.SigmaCRatio", LastResults().footing.rootService.gsc);
+      Put(e, "C.SigmaCLimit", LastResults().footing.rootService.limit);
+      Put(e, "C.SigmaCJudgeVal", LastResults().footing.rootService.flag);
+      Put(e, "C.ConcreteStressJudge", LastResults().footing.rootService.concreteJudge);
     }
     for (const auto& kt : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}}) {
       const int k = kt.first, t = kt.second;
-      Put(e, Key("C.ShearH", {k, t}), LastResults().footing.ShearH[k][t]);
-      Put(e, Key("C.ShearD", {k, t}), LastResults().footing.ShearD[k][t]);
-      Put(e, Key("C.ShearP", {k, t}), LastResults().footing.ShearP[k][t]);
-      Put(e, Key("C.BetaD", {k, t}), LastResults().footing.BetaD[k][t]);
-      Put(e, Key("C.BetaP", {k, t}), LastResults().footing.BetaP[k][t]);
-      Put(e, Key("C.BetaN", {k, t}), LastResults().footing.BetaN[k][t]);
-      Put(e, Key("C.Fvcd", {k, t}), LastResults().footing.Fvcd[k][t]);
-      Put(e, Key("C.Vcd", {k, t}), LastResults().footing.Vcd[k][t]);
-      Put(e, Key("C.ShearAux", {k, t}), LastResults().footing.ShearAux[k][t]);
-      Put(e, Key("C.ShearRatio", {k, t}), LastResults().footing.ShearRatio[k][t]);
-      Put(e, Key("C.ShearJudge", {k, t}), LastResults().footing.ShearJudge[k][t]);
+      Put(e, Key("C.ShearH", {k, t}), LastResults().footing.shear[k][t].h);
+      Put(e, Key("C.ShearD", {k, t}), LastResults().footing.shear[k][t].d);
+      Put(e, Key("C.ShearP", {k, t}), LastResults().footing.shear[k][t].p);
+      Put(e, Key("C.BetaD", {k, t}), LastResults().footing.shear[k][t].betaD);
+      Put(e, Key("C.BetaP", {k, t}), LastResults().footing.shear[k][t].betaP);
+      Put(e, Key("C.BetaN", {k, t}), LastResults().footing.shear[k][t].betaN);
+      Put(e, Key("C.Fvcd", {k, t}), LastResults().footing.shear[k][t].fvcd);
+      Put(e, Key("C.Vcd", {k, t}), LastResults().footing.shear[k][t].Vcd);
+      Put(e, Key("C.ShearAux", {k, t}), LastResults().footing.shear[k][t].aux);
+      Put(e, Key("C.ShearRatio", {k, t}), LastResults().footing.shear[k][t].ratio);
+      Put(e, Key("C.ShearJudge", {k, t}), LastResults().footing.shear[k][t].judge);
     }
   }
 

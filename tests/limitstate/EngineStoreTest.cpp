@@ -25,8 +25,8 @@ using EngineStoreTest = ProgramFixture;
 
 TEST_F(EngineStoreTest, FiniteValuesPass) {
   CountResults();
-  EXPECT_EQ(EngineStore::Finite(Session::CurrentCase(), -1.5, EngineSteps::Step::BaseSlabForces, "Gen_CalB.PdUlt", {3, 1}), -1.5);
-  EXPECT_EQ(EngineStore::Finite(Session::CurrentCase(), 0.0, EngineSteps::Step::BaseSlabForces, "Gen_CalB", "PdUlt", {3, 1}), 0.0);
+  EXPECT_EQ(EngineStore::Finite(Session::CurrentCase(), -1.5, EngineSteps::Step::BaseSlabForces, {3, 1}), -1.5);
+  EXPECT_EQ(EngineStore::Finite(Session::CurrentCase(), 0.0, EngineSteps::Step::BaseSlabForces, {3, 1}), 0.0);
   EXPECT_TRUE(ResultsCount());
 }
 
@@ -47,36 +47,36 @@ TEST_F(EngineStoreTest, ANumberThatIsNotFiniteIsNamedInTheEngineersWords) {
     std::string message;
   };
   const Row rows[] = {
-      {EngineSteps::Step::Material, [&] { return EngineStore::Finite(Session::CurrentCase(), inf, EngineSteps::Step::Material, "Gen_CalA.Fcd", {1}); },
+      {EngineSteps::Step::Material, [&] { return EngineStore::Finite(Session::CurrentCase(), inf, EngineSteps::Step::Material, {1}); },
        "設計材料値" + notFinite + "f'ck、fyk、Ec、Es、材料係数を確認してください。"},
-      {EngineSteps::Step::BaseSlabForces, [&] { return EngineStore::Finite(Session::CurrentCase(), inf, EngineSteps::Step::BaseSlabForces, "Gen_CalB", "PdUlt", {3, 1}); },
+      {EngineSteps::Step::BaseSlabForces, [&] { return EngineStore::Finite(Session::CurrentCase(), inf, EngineSteps::Step::BaseSlabForces, {3, 1}); },
        "底版 断面力" + notFinite + "寸法、単位体積重量、荷重、荷重係数を確認してください。"},
-      {EngineSteps::Step::FrontWallBending, [&] { return EngineStore::Finite(Session::CurrentCase(), inf, EngineSteps::Step::FrontWallBending, "Gen_CalA", "Mud", {3, 1, 0}); },
+      {EngineSteps::Step::FrontWallBending, [&] { return EngineStore::Finite(Session::CurrentCase(), inf, EngineSteps::Step::FrontWallBending, {3, 1, 0}); },
        "前壁 検討位置4 陸側 終局限界状態（曲げ）" + notFinite + slabBars +
            "fyk、材料係数、部材係数γb、構造物係数γiを確認してください。"},
       // A cover or Wlim of 0 leaves the chloride check no allowable crack
       // width to divide by.
-      {EngineSteps::Step::FrontWallService, [&] { return EngineStore::Finite(Session::CurrentCase(), inf, EngineSteps::Step::FrontWallService, "Gen_CalA.Dd", {0, 0, 1}); },
+      {EngineSteps::Step::FrontWallService, [&] { return EngineStore::Finite(Session::CurrentCase(), inf, EngineSteps::Step::FrontWallService, EngineSteps::ServiceCheck::Chloride, {0, 0, 1}); },
        "前壁 検討位置1 海側 塩化物イオン濃度" + notFinite +
            "かぶり、許容ひび割れ幅Wlimの係数、C0、Dk、D0、γcl、Clim、設計耐用年数tを確認してください。"},
-      {EngineSteps::Step::FrontWallService, [&] { return EngineStore::Finite(Session::CurrentCase(), inf, EngineSteps::Step::FrontWallService, "Gen_CalA.CrackW", {1, 0, 0}); },
+      {EngineSteps::Step::FrontWallService, [&] { return EngineStore::Finite(Session::CurrentCase(), inf, EngineSteps::Step::FrontWallService, EngineSteps::ServiceCheck::Crack, {1, 0, 0}); },
        "前壁 検討位置2 陸側 使用限界状態（ひび割れ幅）" + notFinite +
            "かぶり、鉄筋、鉄筋ピッチ、f'ck、Ec、Es、許容ひび割れ幅Wlimの係数を確認してください。"},
       // Of two base-slab sections the second is the heel, ③.
       {EngineSteps::Step::BaseSlabShear,
-       [&] { return EngineStore::Finite(Session::CurrentCase(), std::nan(""), EngineSteps::Step::BaseSlabShear, "Gen_CalB", "Vcd", {1, 0, 1, 1}); },
+       [&] { return EngineStore::Finite(Session::CurrentCase(), std::nan(""), EngineSteps::Step::BaseSlabShear, {1, 0, 1, 1}); },
        "底版 断面③ 下側 使用限界状態（せん断）の計算結果が有限の数値になりません（非数）。" + slabBars +
            "材料係数、部材係数γb、構造物係数γiを確認してください。"},
-      {EngineSteps::Step::BaseSlabService, [&] { return EngineStore::Finite(Session::CurrentCase(), inf, EngineSteps::Step::BaseSlabService, "Gen_CalB.SigmaC", {0, 0, 0}); },
+      {EngineSteps::Step::BaseSlabService, [&] { return EngineStore::Finite(Session::CurrentCase(), inf, EngineSteps::Step::BaseSlabService, EngineSteps::ServiceCheck::ConcreteStress, {0, 0, 0}); },
        "底版 断面① 上側 使用限界状態（コンクリートの圧縮応力度）" + notFinite + slabBars +
            "Ec、Esを確認してください。"},
-      {EngineSteps::Step::FootingShear, [&] { return EngineStore::Finite(Session::CurrentCase(), inf, EngineSteps::Step::FootingShear, "Gen_CalC.Vcd", {0, 0}); },
+      {EngineSteps::Step::FootingShear, [&] { return EngineStore::Finite(Session::CurrentCase(), inf, EngineSteps::Step::FootingShear, {0, 0}); },
        "フーチング せん断照査断面 終局限界状態（せん断）" + notFinite + slabBars +
            "材料係数、部材係数γb、構造物係数γiを確認してください。"},
-      {EngineSteps::Step::CounterfortService, [&] { return EngineStore::Finite(Session::CurrentCase(), inf, EngineSteps::Step::CounterfortService, "Gen_CalD.FhkCrackW", {2, 0}); },
+      {EngineSteps::Step::CounterfortService, [&] { return EngineStore::Finite(Session::CurrentCase(), inf, EngineSteps::Step::CounterfortService, EngineSteps::ServiceCheck::Crack, {2, 0}); },
        "扶壁 C断面 使用限界状態（ひび割れ幅）" + notFinite +
            "扶壁(純かぶり)、鉄筋、本数、扶壁の有効幅、扶壁の中心間隔Cφ、f'ck、Ec、Es、許容ひび割れ幅Wlimの係数を確認してください。"},
-      {EngineSteps::Step::PullOutCheck, [&] { return EngineStore::Finite(Session::CurrentCase(), inf, EngineSteps::Step::PullOutCheck, "Gen_CalD.NukNud", {1, 0}); },
+      {EngineSteps::Step::PullOutCheck, [&] { return EngineStore::Finite(Session::CurrentCase(), inf, EngineSteps::Step::PullOutCheck, {1, 0}); },
        "抜け出しの検討 底版/扶壁" + notFinite +
            "抜出鉄筋の鉄筋、鉄筋ピッチ、fyk、材料係数、部材係数γb、構造物係数γiを確認してください。"},
   };
@@ -138,7 +138,7 @@ TEST_F(EngineStoreTest, NewResultsHoldNothingOfTheLastRun) {
   LastResults().frontWall.ConcreteStressJudge[8][4][2] = "OUT";
   LastResults().baseSlab.SigmaCLimit[8][4][2] = 9.6;
   LastResults().footing.PosX[0] = 1.0;
-  LastResults().footing.SigmaCLimit[4] = 9.6;
+  LastResults().footing.rootService.limit = 9.6;
   LastResults().counterforts.CounterfortCoef[6][2][2] = {1.0, 2.0};
   LastResults().counterforts.PullOutJudge[2][2] = "OK";
 
@@ -148,7 +148,7 @@ TEST_F(EngineStoreTest, NewResultsHoldNothingOfTheLastRun) {
   EXPECT_EQ(LastResults().frontWall.ConcreteStressJudge[8][4][2], "");
   EXPECT_EQ(LastResults().baseSlab.SigmaCLimit[8][4][2], 0.0);
   EXPECT_EQ(LastResults().footing.PosX[0], 0.0);
-  EXPECT_EQ(LastResults().footing.SigmaCLimit[4], 0.0);
+  EXPECT_EQ(LastResults().footing.rootService.limit, 0.0);
   EXPECT_TRUE(LastResults().counterforts.CounterfortCoef[6][2][2].empty());
   EXPECT_EQ(LastResults().counterforts.PullOutJudge[2][2], "");
 }

@@ -39,19 +39,19 @@ TEST_F(GenFootingChecksTest, BendingAtTheRoot) {
   RunAll();
   for (int k = 0; k <= 1; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(LastResults().footing.SecB[k], 100.0);
-    EXPECT_DOUBLE_EQ(LastResults().footing.SecH[k], 70.0);
-    EXPECT_EQ(LastResults().footing.SecDc[k], 9.0);
-    EXPECT_DOUBLE_EQ(LastResults().footing.SecD[k], 61.0);
-    EXPECT_DOUBLE_EQ(LastResults().footing.As[k], 22.92);
-    EXPECT_DOUBLE_EQ(LastResults().footing.PRatio[k], 0.003757);
+    EXPECT_EQ(LastResults().footing.rootBending[k].b, 100.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.rootBending[k].h, 70.0);
+    EXPECT_EQ(LastResults().footing.rootBending[k].dc, 9.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.rootBending[k].d, 61.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.rootBending[k].As, 22.92);
+    EXPECT_DOUBLE_EQ(LastResults().footing.rootBending[k].p, 0.003757);
   }
-  EXPECT_DOUBLE_EQ(LastResults().footing.Mud[0], 420.391);
-  EXPECT_DOUBLE_EQ(LastResults().footing.Mud[1], 424.571);
-  EXPECT_DOUBLE_EQ(LastResults().footing.BendAux[0], 40.43 * 1.1);
-  EXPECT_DOUBLE_EQ(LastResults().footing.BendRatio[0], 0.106);
-  EXPECT_DOUBLE_EQ(LastResults().footing.BendRatio[1], 0.081);
-  EXPECT_EQ(LastResults().footing.BendJudge[0], "OK");
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootBending[0].Mud, 420.391);
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootBending[1].Mud, 424.571);
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootBending[0].aux, 40.43 * 1.1);
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootBending[0].ratio, 0.106);
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootBending[1].ratio, 0.081);
+  EXPECT_EQ(LastResults().footing.rootBending[0].judge, "OK");
 }
 
 // d' by the governing bar kind and the face in tension: the cover of 8 cm
@@ -75,7 +75,7 @@ TEST_F(GenFootingChecksTest, CoverToTheBarCentre) {
     Reaction(16, c.reaction, c.reaction);
     bi.Set限界状態揚圧力考慮(false);
     RunAll();
-    EXPECT_EQ(LastResults().footing.SecDc[0], c.dc) << c.kind1 << " " << c.kind2 << " " << c.reaction;
+    EXPECT_EQ(LastResults().footing.rootBending[0].dc, c.dc) << c.kind1 << " " << c.kind2 << " " << c.reaction;
   }
 }
 
@@ -84,36 +84,36 @@ TEST_F(GenFootingChecksTest, CoverToTheBarCentre) {
 // and j 0.927681; w = (4 x 8 + 0.7 (12.5 - 1.91)) σse / Es; wa = 8 x 0.0035.
 TEST_F(GenFootingChecksTest, Serviceability) {
   RunAll();
-  EXPECT_DOUBLE_EQ(LastResults().footing.K[0], 0.216957);
-  EXPECT_DOUBLE_EQ(LastResults().footing.J[0], 0.927681);
-  EXPECT_DOUBLE_EQ(LastResults().footing.SigmaSe[0], 27.139);
-  EXPECT_DOUBLE_EQ(LastResults().footing.CrackCover[0], 8.0);
-  EXPECT_DOUBLE_EQ(LastResults().footing.SrvBarDia[0], 19.1);
-  EXPECT_DOUBLE_EQ(LastResults().footing.CrackW[0], 0.005348);
-  EXPECT_DOUBLE_EQ(LastResults().footing.CrackCoef[0], 0.0035);
-  EXPECT_DOUBLE_EQ(LastResults().footing.CrackWlim[0], 0.028);
-  EXPECT_EQ(LastResults().footing.CrackJudge[0], "OK");
-  EXPECT_EQ(LastResults().footing.CrackK2[0], 0.0);  // the 1999 rules leave the 2007 values alone
-  EXPECT_EQ(LastResults().footing.ChlorideJudge[0], "");
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootService.k, 0.216957);
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootService.j, 0.927681);
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootService.sse, 27.139);
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootService.cover, 8.0);
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootService.phi, 19.1);
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootService.w, 0.005348);
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootService.coef, 0.0035);
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootService.wlim, 0.028);
+  EXPECT_EQ(LastResults().footing.rootService.crackJudge, "OK");
+  EXPECT_EQ(LastResults().footing.rootService.k2, 0.0);  // the 1999 rules leave the 2007 values alone
+  EXPECT_EQ(LastResults().footing.rootService.chlorideJudge, "");
 
   DesignCase& bi = Block();
   bi.Set示方Sw(1);
   bi.SetK2007Sw(1);
   RunAll();
-  EXPECT_DOUBLE_EQ(LastResults().footing.CrackK2[0], 1.041);
-  EXPECT_DOUBLE_EQ(LastResults().footing.CrackK3[0], 1.0);
-  EXPECT_EQ(LastResults().footing.SrvFlag[0], 1);
-  EXPECT_DOUBLE_EQ(LastResults().footing.CrackW[0], 0.006124);
-  EXPECT_DOUBLE_EQ(LastResults().footing.WL[0], 0.000407);
-  EXPECT_DOUBLE_EQ(LastResults().footing.Dd[0], 0.104);
-  EXPECT_DOUBLE_EQ(LastResults().footing.Cd2[0], 0.016);
-  EXPECT_DOUBLE_EQ(LastResults().footing.Cd[0], 0.013333);
-  EXPECT_EQ(LastResults().footing.ChlorideJudge[0], "OK");
-  EXPECT_DOUBLE_EQ(LastResults().footing.SigmaC[0], 0.9);
-  EXPECT_DOUBLE_EQ(LastResults().footing.SigmaCRatio[0], 0.9);
-  EXPECT_DOUBLE_EQ(LastResults().footing.SigmaCLimit[0], 9.6);
-  EXPECT_EQ(LastResults().footing.SigmaCJudgeVal[0], 0.0);
-  EXPECT_EQ(LastResults().footing.ConcreteStressJudge[0], "OK");
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootService.k2, 1.041);
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootService.k3, 1.0);
+  EXPECT_EQ(LastResults().footing.rootService.layers, 1);
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootService.w, 0.006124);
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootService.wl, 0.000407);
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootService.Dd, 0.104);
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootService.Cd, 0.016);
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootService.ratio, 0.013333);
+  EXPECT_EQ(LastResults().footing.rootService.chlorideJudge, "OK");
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootService.sc, 0.9);
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootService.gsc, 0.9);
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootService.limit, 9.6);
+  EXPECT_EQ(LastResults().footing.rootService.flag, 0.0);
+  EXPECT_EQ(LastResults().footing.rootService.concreteJudge, "OK");
 }
 
 // Bar ② alone: the crack width takes its diameter, as the steel area does.
@@ -121,8 +121,8 @@ TEST_F(GenFootingChecksTest, BarTwoAloneHasItsDiameter) {
   Session::CurrentCase().FootingBarKind1 = 0;
   Session::CurrentCase().FootingBarKind2 = 7;
   RunAll();
-  EXPECT_DOUBLE_EQ(LastResults().footing.SrvBarDia[0], 25.4);
-  EXPECT_GT(LastResults().footing.CrackW[0], 0.0);
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootService.phi, 25.4);
+  EXPECT_GT(LastResults().footing.rootService.w, 0.0);
 }
 
 // Shear at the root: βd (100/61)^¼ = 1.132, βp (100 p)^⅓ = 0.722; Vcd
@@ -131,28 +131,28 @@ TEST_F(GenFootingChecksTest, BarTwoAloneHasItsDiameter) {
 // thick: (50 - 70)/100 x 35 + 70.
 TEST_F(GenFootingChecksTest, Shear) {
   RunAll();
-  EXPECT_DOUBLE_EQ(LastResults().footing.ShearH[0][0], 70.0);
-  EXPECT_DOUBLE_EQ(LastResults().footing.ShearD[1][0], 61.0);
-  EXPECT_DOUBLE_EQ(LastResults().footing.BetaD[0][0], 1.132);
-  EXPECT_DOUBLE_EQ(LastResults().footing.BetaP[0][1], 0.722);
-  EXPECT_DOUBLE_EQ(LastResults().footing.BetaN[1][0], 1.0);
-  EXPECT_DOUBLE_EQ(LastResults().footing.Fvcd[0][0], 0.529);
-  EXPECT_DOUBLE_EQ(LastResults().footing.Fvcd[0][1], 0.577);
-  EXPECT_DOUBLE_EQ(LastResults().footing.Vcd[0][0], 202.874);
-  EXPECT_DOUBLE_EQ(LastResults().footing.Vcd[1][0], 221.282);
-  EXPECT_DOUBLE_EQ(LastResults().footing.Vcd[0][1], 287.666);
-  EXPECT_DOUBLE_EQ(LastResults().footing.ShearAux[0][0], 79.44 * 1.1);
-  EXPECT_DOUBLE_EQ(LastResults().footing.ShearRatio[0][0], 0.431);
-  EXPECT_DOUBLE_EQ(LastResults().footing.ShearRatio[1][0], 0.301);
-  EXPECT_DOUBLE_EQ(LastResults().footing.ShearRatio[0][1], 0.344);
-  EXPECT_EQ(LastResults().footing.ShearJudge[0][1], "OK");
-  EXPECT_EQ(LastResults().footing.Vcd[1][1], 0.0);
-  EXPECT_EQ(LastResults().footing.ShearJudge[1][1], "");
+  EXPECT_DOUBLE_EQ(LastResults().footing.shear[0][0].h, 70.0);
+  EXPECT_DOUBLE_EQ(LastResults().footing.shear[1][0].d, 61.0);
+  EXPECT_DOUBLE_EQ(LastResults().footing.shear[0][0].betaD, 1.132);
+  EXPECT_DOUBLE_EQ(LastResults().footing.shear[0][1].betaP, 0.722);
+  EXPECT_DOUBLE_EQ(LastResults().footing.shear[1][0].betaN, 1.0);
+  EXPECT_DOUBLE_EQ(LastResults().footing.shear[0][0].fvcd, 0.529);
+  EXPECT_DOUBLE_EQ(LastResults().footing.shear[0][1].fvcd, 0.577);
+  EXPECT_DOUBLE_EQ(LastResults().footing.shear[0][0].Vcd, 202.874);
+  EXPECT_DOUBLE_EQ(LastResults().footing.shear[1][0].Vcd, 221.282);
+  EXPECT_DOUBLE_EQ(LastResults().footing.shear[0][1].Vcd, 287.666);
+  EXPECT_DOUBLE_EQ(LastResults().footing.shear[0][0].aux, 79.44 * 1.1);
+  EXPECT_DOUBLE_EQ(LastResults().footing.shear[0][0].ratio, 0.431);
+  EXPECT_DOUBLE_EQ(LastResults().footing.shear[1][0].ratio, 0.301);
+  EXPECT_DOUBLE_EQ(LastResults().footing.shear[0][1].ratio, 0.344);
+  EXPECT_EQ(LastResults().footing.shear[0][1].judge, "OK");
+  EXPECT_EQ(LastResults().footing.shear[1][1].Vcd, 0.0);
+  EXPECT_EQ(LastResults().footing.shear[1][1].judge, "");
 
   Block().SetFcgSsw(1);
   RunAll();
-  EXPECT_DOUBLE_EQ(LastResults().footing.ShearH[0][0], 63.0);
-  EXPECT_DOUBLE_EQ(LastResults().footing.ShearD[0][1], 54.0);
+  EXPECT_DOUBLE_EQ(LastResults().footing.shear[0][0].h, 63.0);
+  EXPECT_DOUBLE_EQ(LastResults().footing.shear[0][1].d, 54.0);
 }
 
 // A negative shear force is checked by its magnitude: -50 kN with γi 1.1
@@ -161,12 +161,12 @@ TEST_F(GenFootingChecksTest, NegativeShearByItsMagnitude) {
   RunAll();
   LastResults().footing.VdUlt[0] = -50;
   GenFootingShear(Session::CurrentCase(), LastResults());
-  EXPECT_DOUBLE_EQ(LastResults().footing.ShearAux[0][0], 55.0);
-  EXPECT_DOUBLE_EQ(LastResults().footing.ShearRatio[0][0], 0.272);
-  LastResults().footing.BendAux[0] = 0;
+  EXPECT_DOUBLE_EQ(LastResults().footing.shear[0][0].aux, 55.0);
+  EXPECT_DOUBLE_EQ(LastResults().footing.shear[0][0].ratio, 0.272);
+  LastResults().footing.rootBending[0].aux = 0;
   LastResults().footing.MdUlt[0] = -40.43;
   GenFootingBending(Session::CurrentCase(), LastResults());
-  EXPECT_DOUBLE_EQ(LastResults().footing.BendAux[0], 44.473);
+  EXPECT_DOUBLE_EQ(LastResults().footing.rootBending[0].aux, 44.473);
 }
 
 // A section whose effective depth is 0 or less is a calculation error named

@@ -90,10 +90,10 @@ TEST_F(GenFrontWallForcesTest, LevelLoadsAndDesignLoads) {
   bi.SetDsLv(0.0);
   bi.SetDsHH(9.0);
   bi.SetDsKh(0.1);
-  bi.SetGfD(0, 0, 1.1);
-  bi.SetGfS(0, 1, 1.2);
-  bi.SetGfDs(0, 1, 1.5);
-  bi.SetGfD(1, 0, 0.9);
+  bi.SetGfD(限界状態項目::終局, 荷重ケース項目::常時, 1.1);
+  bi.SetGfS(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.2);
+  bi.SetGfDs(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.5);
+  bi.SetGfD(限界状態項目::使用, 荷重ケース項目::常時, 0.9);
   FrontSections(1.0, kNone, kNone, kNone);
   LimitStateFrontWall::GenFrontWallForces(Session::CurrentCase(), LastResults());
   // Pdw = 7/8 · 0.1 · 10.1 · √(9 · 3.5), to 0.001.
@@ -137,7 +137,7 @@ TEST_F(GenFrontWallForcesTest, PullBackCaseTakesThePullBackPressure) {
   ConstantEarthPressure(10.0, 15.0);
   ConstantResidualWater(4.0, 6.0);
   ConstantPullBack(5.0);
-  bi.SetGfS(0, 1, 1.2);
+  bi.SetGfS(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.2);
   FrontSections(1.0, kNone, kNone, kNone);
   const struct {
     std::int16_t pattern;

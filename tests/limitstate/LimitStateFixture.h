@@ -17,8 +17,8 @@ class LimitStateFixture : public AllowableFixture {
   // equal the loads.
   static void UnitLoadFactors() {
     DesignCase& bi = Block();
-    for (std::int32_t t = 0; t <= 2; ++t) {
-      for (std::int32_t c = 0; c <= 1; ++c) {
+    for (限界状態項目 t : k限界状態) {
+      for (荷重ケース項目 c : k荷重ケース) {
         bi.SetGfD(t, c, 1.0);
         bi.SetGfS(t, c, 1.0);
         bi.SetGfDs(t, c, 1.0);

@@ -121,19 +121,19 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     const double As = R(Area(8, 19.1), 0.01);
     const double p = R(As / 7100, 0.000001);
     for (int k = 0; k <= 1; ++k) {
-      EXPECT_EQ(LastResults().footing.SecB[k], 100.0);
-      EXPECT_DOUBLE_EQ(LastResults().footing.SecH[k], 80.0);
-      EXPECT_EQ(LastResults().footing.SecDc[k], 9.0);
-      EXPECT_DOUBLE_EQ(LastResults().footing.SecD[k], 71.0);
-      EXPECT_NEAR(LastResults().footing.As[k], As, 1e-9);
-      EXPECT_NEAR(LastResults().footing.PRatio[k], p, 1e-12);
+      EXPECT_EQ(LastResults().footing.rootBending[k].b, 100.0);
+      EXPECT_DOUBLE_EQ(LastResults().footing.rootBending[k].h, 80.0);
+      EXPECT_EQ(LastResults().footing.rootBending[k].dc, 9.0);
+      EXPECT_DOUBLE_EQ(LastResults().footing.rootBending[k].d, 71.0);
+      EXPECT_NEAR(LastResults().footing.rootBending[k].As, As, 1e-9);
+      EXPECT_NEAR(LastResults().footing.rootBending[k].p, p, 1e-12);
       // The footing takes the seismic member factor 1.0 for its second case.
       const double gb = k == 0 ? 1.1 : 1.0, gi = k == 0 ? 1.1 : 1.0;
       const double Mud = R(As * 345 / 10 * 0.71 * (1 - p * 345 / (1.7 * fcd[k])) / gb, 0.001);
-      EXPECT_NEAR(LastResults().footing.Mud[k], Mud, 1e-9);
-      EXPECT_NEAR(LastResults().footing.BendAux[k], gi * std::fabs(md[k]), 1e-9);
-      EXPECT_NEAR(LastResults().footing.BendRatio[k], Up(gi * std::fabs(md[k]) / Mud), 1e-9);
-      EXPECT_EQ(LastResults().footing.BendJudge[k], Judge(LastResults().footing.BendRatio[k]));
+      EXPECT_NEAR(LastResults().footing.rootBending[k].Mud, Mud, 1e-9);
+      EXPECT_NEAR(LastResults().footing.rootBending[k].aux, gi * std::fabs(md[k]), 1e-9);
+      EXPECT_NEAR(LastResults().footing.rootBending[k].ratio, Up(gi * std::fabs(md[k]) / Mud), 1e-9);
+      EXPECT_EQ(LastResults().footing.rootBending[k].judge, Judge(LastResults().footing.rootBending[k].ratio));
     }
 
     // Serviceability: the lower face, cover 8, wa = 8 x 0.0035, C0 9.
@@ -143,33 +143,33 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     const double sse = R(md[2] * 1e6 / (As * 100) / j0 / 710, 0.001);
     const double w = R(1.1 * 1.041 * 1.0 * (32 + 0.7 * (12.5 - 1.91)) * sse / 200000, 0.000001);
     const double wa = R(8 * 0.0035, 0.000001);
-    EXPECT_EQ(LastResults().footing.SrvAux1[0], 1.0);
-    EXPECT_EQ(LastResults().footing.CrackCover[0], 8.0);
-    EXPECT_EQ(LastResults().footing.CrackPitch[0], 125.0);
-    EXPECT_EQ(LastResults().footing.SrvBarDia[0], 19.1);
-    EXPECT_NEAR(LastResults().footing.K[0], k0, 1e-12);
-    EXPECT_NEAR(LastResults().footing.J[0], j0, 1e-12);
-    EXPECT_NEAR(LastResults().footing.SigmaSe[0], sse, 1e-9);
-    EXPECT_EQ(LastResults().footing.CrackEcsd[0], 0.0);
-    EXPECT_NEAR(LastResults().footing.CrackK2[0], 1.041, 1e-12);
-    EXPECT_EQ(LastResults().footing.SrvFlag[0], 1);
-    EXPECT_NEAR(LastResults().footing.CrackK3[0], 1.0, 1e-12);
-    EXPECT_NEAR(LastResults().footing.CrackW[0], w, 1e-12);
-    EXPECT_EQ(LastResults().footing.CrackCoef[0], 0.0035);
-    EXPECT_NEAR(LastResults().footing.CrackWlim[0], wa, 1e-12);
-    EXPECT_EQ(LastResults().footing.CrackJudge[0], w > wa ? "OUT" : "OK");
+    EXPECT_EQ(LastResults().footing.rootService.k1, 1.0);
+    EXPECT_EQ(LastResults().footing.rootService.cover, 8.0);
+    EXPECT_EQ(LastResults().footing.rootService.pitch, 125.0);
+    EXPECT_EQ(LastResults().footing.rootService.phi, 19.1);
+    EXPECT_NEAR(LastResults().footing.rootService.k, k0, 1e-12);
+    EXPECT_NEAR(LastResults().footing.rootService.j, j0, 1e-12);
+    EXPECT_NEAR(LastResults().footing.rootService.sse, sse, 1e-9);
+    EXPECT_EQ(LastResults().footing.rootService.ecsd, 0.0);
+    EXPECT_NEAR(LastResults().footing.rootService.k2, 1.041, 1e-12);
+    EXPECT_EQ(LastResults().footing.rootService.layers, 1);
+    EXPECT_NEAR(LastResults().footing.rootService.k3, 1.0, 1e-12);
+    EXPECT_NEAR(LastResults().footing.rootService.w, w, 1e-12);
+    EXPECT_EQ(LastResults().footing.rootService.coef, 0.0035);
+    EXPECT_NEAR(LastResults().footing.rootService.wlim, wa, 1e-12);
+    EXPECT_EQ(LastResults().footing.rootService.crackJudge, w > wa ? "OUT" : "OK");
     const Chloride cl = ChlorideCheck(sse, w, wa, 8, 9.0);
-    EXPECT_NEAR(LastResults().footing.WL[0], cl.wl, 1e-12);
-    EXPECT_NEAR(LastResults().footing.Dd[0], cl.Dd, 1e-9);
-    EXPECT_NEAR(LastResults().footing.Cd2[0], cl.Cd, 0.0011);
-    EXPECT_NEAR(LastResults().footing.Cd[0], cl.ratio, 0.001);
-    EXPECT_EQ(LastResults().footing.ChlorideJudge[0], LastResults().footing.Cd[0] > 1 ? "OUT" : "OK");
+    EXPECT_NEAR(LastResults().footing.rootService.wl, cl.wl, 1e-12);
+    EXPECT_NEAR(LastResults().footing.rootService.Dd, cl.Dd, 1e-9);
+    EXPECT_NEAR(LastResults().footing.rootService.Cd, cl.Cd, 0.0011);
+    EXPECT_NEAR(LastResults().footing.rootService.ratio, cl.ratio, 0.001);
+    EXPECT_EQ(LastResults().footing.rootService.chlorideJudge, LastResults().footing.rootService.ratio > 1 ? "OUT" : "OK");
     const double sc = R(2 * md[2] * 1e6 / (k0 * j0 * 1000 * 710 * 710), 0.1);
-    EXPECT_NEAR(LastResults().footing.SigmaC[0], sc, 1e-9);
-    EXPECT_NEAR(LastResults().footing.SigmaCRatio[0], sc, 1e-9);
-    EXPECT_DOUBLE_EQ(LastResults().footing.SigmaCLimit[0], 9.6);
-    EXPECT_EQ(LastResults().footing.SigmaCJudgeVal[0], sc > 9.6 ? 2.0 : 0.0);
-    EXPECT_EQ(LastResults().footing.ConcreteStressJudge[0], sc > 9.6 ? "OUT" : "OK");
+    EXPECT_NEAR(LastResults().footing.rootService.sc, sc, 1e-9);
+    EXPECT_NEAR(LastResults().footing.rootService.gsc, sc, 1e-9);
+    EXPECT_DOUBLE_EQ(LastResults().footing.rootService.limit, 9.6);
+    EXPECT_EQ(LastResults().footing.rootService.flag, sc > 9.6 ? 2.0 : 0.0);
+    EXPECT_EQ(LastResults().footing.rootService.concreteJudge, sc > 9.6 ? "OUT" : "OK");
 
     // Shear at h/2: (60 - 80)/100 x 40 + 80 = 72 cm, d 63.
     const double ps = R(As / 6300, 0.000001);
@@ -180,17 +180,17 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     for (int i = 0; i < 3; ++i) {
       const int k = kt[i][0], t = kt[i][1];
       SCOPED_TRACE(i);
-      EXPECT_DOUBLE_EQ(LastResults().footing.ShearH[k][t], 72.0);
-      EXPECT_DOUBLE_EQ(LastResults().footing.ShearD[k][t], 63.0);
-      EXPECT_NEAR(LastResults().footing.ShearP[k][t], ps, 1e-12);
-      EXPECT_NEAR(LastResults().footing.BetaD[k][t], sh[i].betaD, 1e-9);
-      EXPECT_NEAR(LastResults().footing.BetaP[k][t], sh[i].betaP, 1e-9);
-      EXPECT_EQ(LastResults().footing.BetaN[k][t], 1.0);
-      EXPECT_NEAR(LastResults().footing.Fvcd[k][t], sh[i].fvcd, 1e-9);
-      EXPECT_NEAR(LastResults().footing.Vcd[k][t], sh[i].Vcd, 1e-9);
-      EXPECT_NEAR(LastResults().footing.ShearAux[k][t], sh[i].aux, 1e-9);
-      EXPECT_NEAR(LastResults().footing.ShearRatio[k][t], sh[i].ratio, 1e-9);
-      EXPECT_EQ(LastResults().footing.ShearJudge[k][t], Judge(sh[i].ratio));
+      EXPECT_DOUBLE_EQ(LastResults().footing.shear[k][t].h, 72.0);
+      EXPECT_DOUBLE_EQ(LastResults().footing.shear[k][t].d, 63.0);
+      EXPECT_NEAR(LastResults().footing.shear[k][t].p, ps, 1e-12);
+      EXPECT_NEAR(LastResults().footing.shear[k][t].betaD, sh[i].betaD, 1e-9);
+      EXPECT_NEAR(LastResults().footing.shear[k][t].betaP, sh[i].betaP, 1e-9);
+      EXPECT_EQ(LastResults().footing.shear[k][t].betaN, 1.0);
+      EXPECT_NEAR(LastResults().footing.shear[k][t].fvcd, sh[i].fvcd, 1e-9);
+      EXPECT_NEAR(LastResults().footing.shear[k][t].Vcd, sh[i].Vcd, 1e-9);
+      EXPECT_NEAR(LastResults().footing.shear[k][t].aux, sh[i].aux, 1e-9);
+      EXPECT_NEAR(LastResults().footing.shear[k][t].ratio, sh[i].ratio, 1e-9);
+      EXPECT_EQ(LastResults().footing.shear[k][t].judge, Judge(sh[i].ratio));
     }
   }
 

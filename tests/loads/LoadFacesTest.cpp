@@ -94,21 +94,21 @@ TEST_F(LoadFaceListFaces, FormulaTextsHaveFixedFields) {
 
 TEST_F(LoadFaceListFaces, FactoredValuesUseTheLoadFactorOfTheLoadType) {
   DesignCase& bi = Block();
-  bi.SetGfD(0, 0, 1.1);
-  bi.SetGfS(0, 0, 1.2);
-  bi.SetGfK(0, 0, 1.3);
-  bi.SetGfD(1, 0, 2.0);
-  bi.SetGfD(0, 1, 1.4);
+  bi.SetGfD(限界状態項目::終局, 荷重ケース項目::常時, 1.1);
+  bi.SetGfS(限界状態項目::終局, 荷重ケース項目::常時, 1.2);
+  bi.SetGfK(限界状態項目::終局, 荷重ケース項目::常時, 1.3);
+  bi.SetGfD(限界状態項目::使用, 荷重ケース項目::常時, 2.0);
+  bi.SetGfD(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.4);
   LoadFaceList list;
   list.Clear(2.5, 0, 999, 999, 0);
   list.faceAdd(3, 10, 3, 1, 0);   // earth: 0.5 x 10 x 2 x 2.5 = 25, arm 7/3
   list.faceAdd(4, 10, 1, 3, 1);   // residual water: 10 x 2 x 2.5 = 50, arm 2
   list.faceAdd(5, 30, 3, 2, 2);   // traction: 30 x 2.5 = 75, arm 3
   list.faceAdd(4, 10, 1, 3, 3);   // wave pull-back: no factor
-  const LoadFaceList::LoadFactors first = CounterfortLoads::FaceLoadFactors(bi, 0, 0);
-  const LoadFaceList::LoadFactors second = CounterfortLoads::FaceLoadFactors(bi, 0, 1);
+  const LoadFaceList::LoadFactors first = CounterfortLoads::FaceLoadFactors(bi, 限界状態項目::終局, 荷重ケース項目::常時);
+  const LoadFaceList::LoadFactors second = CounterfortLoads::FaceLoadFactors(bi, 限界状態項目::終局, 荷重ケース項目::地震時引き波時);
   EXPECT_DOUBLE_EQ(list.Gbf(0, first), 1.1);
-  EXPECT_DOUBLE_EQ(list.Gbf(0, CounterfortLoads::FaceLoadFactors(bi, 1, 0)), 2.0);
+  EXPECT_DOUBLE_EQ(list.Gbf(0, CounterfortLoads::FaceLoadFactors(bi, 限界状態項目::使用, 荷重ケース項目::常時)), 2.0);
   EXPECT_DOUBLE_EQ(list.G_Sendan(0, first), 27.5);
   EXPECT_DOUBLE_EQ(list.G_Moment(0, first), 64.158);  // 2.333 x 27.5 = 64.1575
   // The second case: 0.5 x 10 x 1.4 x 2 x 2.5 = 35, 2.333 x 35 = 81.655

@@ -79,10 +79,11 @@ void AsVersion(DesignCase& b, int version) {
   b.Set底版前壁摩擦力地震(0);
   b.Set底版背面土圧常時(0);
   b.Set底版背面土圧地震(0);
-  for (std::int32_t k = 0; k <= 2; ++k)
-    for (std::int32_t kase = 0; kase <= 1; ++kase) {
-      b.SetGfDv(k, kase, k == 0 && kase == 0 ? 0.9 : 1.0);
-      b.SetGfDf(k, kase, k == 0 && kase == 0 ? 1.1 : 1.0);
+  for (限界状態項目 k : k限界状態)
+    for (荷重ケース項目 kase : k荷重ケース) {
+      const bool ultimateNormal = k == 限界状態項目::終局 && kase == 荷重ケース項目::常時;
+      b.SetGfDv(k, kase, ultimateNormal ? 0.9 : 1.0);
+      b.SetGfDf(k, kase, ultimateNormal ? 1.1 : 1.0);
       b.SetGfPu(k, kase, 1.0);
     }
   b.Set吊筋γf(1.0);

@@ -215,8 +215,8 @@ TEST_F(InputListChapterTest, TheUpliftAndFactorsOfTheMethodUsed) {
   Block().Set限界状態揚圧力考慮(true);
   Block().Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 10.1);
   Block().Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 0.775);
-  Block().SetGfPu(0, 0, 1.1);
-  Block().SetGfPu(1, 0, 1.0);
+  Block().SetGfPu(限界状態項目::終局, 荷重ケース項目::常時, 1.1);
+  Block().SetGfPu(限界状態項目::使用, 荷重ケース項目::常時, 1.0);
   Write();
   auto page1 = Lines("VT_901.PFM");
   EXPECT_TRUE(endsWith(LineStarting(page1, "  ◎負の揚圧力（常時）"), "考慮する"));

@@ -52,9 +52,9 @@ class SlabChaptersLimitState : public LimitStateChapters {
 TEST_F(SlabChaptersLimitState, FrontWallDesignLoadsOfTheNormalCase) {
   Case({0, 0, 0});
   DesignCase& bi = Block();
-  bi.SetGfD(0, 0, 1.1);
-  bi.SetGfS(0, 0, 1.2);
-  bi.SetGfDs(0, 0, 1.0);
+  bi.SetGfD(限界状態項目::終局, 荷重ケース項目::常時, 1.1);
+  bi.SetGfS(限界状態項目::終局, 荷重ケース項目::常時, 1.2);
+  bi.SetGfDs(限界状態項目::終局, 荷重ケース項目::常時, 1.0);
   LastResults().frontWall.FrontWallLevelLoads[1][0] = 16.0;
   LastResults().frontWall.FrontWallLevelLoads[3][0] = 8.0;
   LastResults().frontWall.FrontWallLevelLoads[5][0] = 4.242;
@@ -547,7 +547,7 @@ TEST_F(SlabChaptersLimitState, BaseSlabLoadBreakdown) {
   bi.Set単重(単重項目::鉄筋コンクリート, 24.0);
   bi.Set単重(単重項目::海水, 10.1);
   bi.Set上載荷重(16, 10.0);
-  bi.SetGfJ(0, 0, 0.9);
+  bi.SetGfJ(限界状態項目::終局, 荷重ケース項目::常時, 0.9);
   bi.Set土圧B層(true);
   bi.Set検討底盤(0);
   const double height[2][2][2] = {{{0, 1.5}, {2.0, 0.5}}, {{0, 1.5}, {0, 0}}};  // [p][layer][part]

@@ -57,6 +57,17 @@ std::string Mask有効幅(const DesignCase&) { return "#####0.0"; }
 
 // The factor boxes and the limit-state material values: pattern form.
 constexpr const char* kFactorMask = "#0.00";
+
+// The cells of a load factor's four boxes: the three limit states of the
+// normal case, then the ultimate state of the second case.
+struct FactorBox {
+  限界状態項目 state;
+  荷重ケース項目 kase;
+};
+constexpr FactorBox kFactorBoxes[4] = {{限界状態項目::終局, 荷重ケース項目::常時},
+                                       {限界状態項目::使用, 荷重ケース項目::常時},
+                                       {限界状態項目::疲労, 荷重ケース項目::常時},
+                                       {限界状態項目::終局, 荷重ケース項目::地震時引き波時}};
 constexpr const char* kMaterialMask = "#0.0";
 
 
@@ -662,8 +673,8 @@ void PageConditions::SwitchesToData() {
   b.Set土圧C層(ChkDC->Value() == 1);
   Tab3SwitchesToData();
   for (int i = 0; i < 4; ++i) {
-    const int ls = i < 3 ? i : 0, cs = i < 3 ? 0 : 1;
-    b.SetGfPu(ls, cs, NumberIn(txtGfPu[i]));
+    const FactorBox& box = kFactorBoxes[i];
+    b.SetGfPu(box.state, box.kase, NumberIn(txtGfPu[i]));
   }
   b.SetFGaiSw(GetOptIndex(f_.positions->opt_FGaiSw, b.FGaiSw()));
   b.SetDsSw(GetOptIndex(opt_dsu, b.DsSw()));
@@ -692,13 +703,13 @@ void PageConditions::Tab3SwitchesToData() {
   for (int i = 0; i < 3; ++i) {
     b.SetGmC(i, 0, NumberIn(t.txtGmC[i]));
     b.SetGmS(i, 0, NumberIn(t.txtGmS[i]));
-    b.SetGfD(i, 0, NumberIn(t.txtGfD[i]));
-    b.SetGfS(i, 0, NumberIn(t.txtGfS[i]));
-    b.SetGfJ(i, 0, NumberIn(t.txtGfJ[i]));
-    b.SetGfH(i, 0, NumberIn(t.txtGfH[i]));
-    b.SetGfW(i, 0, NumberIn(t.txtGfW[i]));
-    b.SetGfK(i, 0, NumberIn(t.txtGfK[i]));
-    b.SetGfF(i, 0, NumberIn(t.txtGfF[i]));
+    b.SetGfD(kFactorBoxes[i].state, kFactorBoxes[i].kase, NumberIn(t.txtGfD[i]));
+    b.SetGfS(kFactorBoxes[i].state, kFactorBoxes[i].kase, NumberIn(t.txtGfS[i]));
+    b.SetGfJ(kFactorBoxes[i].state, kFactorBoxes[i].kase, NumberIn(t.txtGfJ[i]));
+    b.SetGfH(kFactorBoxes[i].state, kFactorBoxes[i].kase, NumberIn(t.txtGfH[i]));
+    b.SetGfW(kFactorBoxes[i].state, kFactorBoxes[i].kase, NumberIn(t.txtGfW[i]));
+    b.SetGfK(kFactorBoxes[i].state, kFactorBoxes[i].kase, NumberIn(t.txtGfK[i]));
+    b.SetGfF(kFactorBoxes[i].state, kFactorBoxes[i].kase, NumberIn(t.txtGfF[i]));
     b.SetGbA(i, 0, NumberIn(t.txtGbA[i]));
     b.SetGbB(i, NumberIn(t.txtGbB[i]));
     b.SetGbC(i, 0, NumberIn(t.txtGbC[i]));
@@ -706,22 +717,22 @@ void PageConditions::Tab3SwitchesToData() {
   }
   b.SetGmC(0, 1, NumberIn(t.txtGmC[3]));
   b.SetGmS(0, 1, NumberIn(t.txtGmS[3]));
-  b.SetGfD(0, 1, NumberIn(t.txtGfD[3]));
-  b.SetGfS(0, 1, NumberIn(t.txtGfS[3]));
-  b.SetGfJ(0, 1, NumberIn(t.txtGfJ[3]));
-  b.SetGfH(0, 1, NumberIn(t.txtGfH[3]));
-  b.SetGfW(0, 1, NumberIn(t.txtGfW[3]));
-  b.SetGfF(0, 1, NumberIn(t.txtGfF[3]));
+  b.SetGfD(限界状態項目::終局, 荷重ケース項目::地震時引き波時, NumberIn(t.txtGfD[3]));
+  b.SetGfS(限界状態項目::終局, 荷重ケース項目::地震時引き波時, NumberIn(t.txtGfS[3]));
+  b.SetGfJ(限界状態項目::終局, 荷重ケース項目::地震時引き波時, NumberIn(t.txtGfJ[3]));
+  b.SetGfH(限界状態項目::終局, 荷重ケース項目::地震時引き波時, NumberIn(t.txtGfH[3]));
+  b.SetGfW(限界状態項目::終局, 荷重ケース項目::地震時引き波時, NumberIn(t.txtGfW[3]));
+  b.SetGfF(限界状態項目::終局, 荷重ケース項目::地震時引き波時, NumberIn(t.txtGfF[3]));
   b.SetGbA(0, 1, NumberIn(t.txtGbA[3]));
   b.SetGbC(0, 1, NumberIn(t.txtGbC[3]));
   b.SetGiA(0, 1, NumberIn(t.txtGiA[3]));
-  b.SetGfDs(0, 1, NumberIn(t.txtGfDs[0]));
-  b.SetGfDs(1, 0, NumberIn(t.txtGfDs[1]));
-  b.SetGfDs(2, 0, NumberIn(t.txtGfDs[2]));
+  b.SetGfDs(限界状態項目::終局, 荷重ケース項目::地震時引き波時, NumberIn(t.txtGfDs[0]));
+  b.SetGfDs(限界状態項目::使用, 荷重ケース項目::常時, NumberIn(t.txtGfDs[1]));
+  b.SetGfDs(限界状態項目::疲労, 荷重ケース項目::常時, NumberIn(t.txtGfDs[2]));
   for (int i = 0; i < 4; ++i) {
-    const int ls = i < 3 ? i : 0, cs = i < 3 ? 0 : 1;
-    b.SetGfDv(ls, cs, NumberIn(t.txtGfDv[i]));
-    b.SetGfDf(ls, cs, NumberIn(t.txtGfDf[i]));
+    const FactorBox& box = kFactorBoxes[i];
+    b.SetGfDv(box.state, box.kase, NumberIn(t.txtGfDv[i]));
+    b.SetGfDf(box.state, box.kase, NumberIn(t.txtGfDf[i]));
   }
   if (!tab3.Built()) return;
   b.SetGnBaseSlab(GetOptIndex(t.opt_GnBaseSlab, b.GnBaseSlab()));
@@ -754,8 +765,8 @@ void PageConditions::SwitchesToForm() {
   ChkDC->SetValue(b.土圧C層() ? 1 : 0);
   Tab3SwitchesToForm();
   for (int i = 0; i < 4; ++i) {
-    const int ls = i < 3 ? i : 0, cs = i < 3 ? 0 : 1;
-    ShowPattern(txtGfPu[i], b.GfPu(ls, cs), kFactorMask);
+    const FactorBox& box = kFactorBoxes[i];
+    ShowPattern(txtGfPu[i], b.GfPu(box.state, box.kase), kFactorMask);
   }
   SetOptIndex(f_.positions->opt_FGaiSw, b.FGaiSw());
   SetOptIndex(opt_dsu, b.DsSw());
@@ -785,13 +796,13 @@ void PageConditions::Tab3SwitchesToForm() {
   for (int i = 0; i < 3; ++i) {
     ShowPattern(t.txtGmC[i], b.GmC(i, 0), kFactorMask);
     ShowPattern(t.txtGmS[i], b.GmS(i, 0), kFactorMask);
-    ShowPattern(t.txtGfD[i], b.GfD(i, 0), kFactorMask);
-    ShowPattern(t.txtGfS[i], b.GfS(i, 0), kFactorMask);
-    ShowPattern(t.txtGfJ[i], b.GfJ(i, 0), kFactorMask);
-    ShowPattern(t.txtGfH[i], b.GfH(i, 0), kFactorMask);
-    ShowPattern(t.txtGfW[i], b.GfW(i, 0), kFactorMask);
-    ShowPattern(t.txtGfK[i], b.GfK(i, 0), kFactorMask);
-    ShowPattern(t.txtGfF[i], b.GfF(i, 0), kFactorMask);
+    ShowPattern(t.txtGfD[i], b.GfD(kFactorBoxes[i].state, kFactorBoxes[i].kase), kFactorMask);
+    ShowPattern(t.txtGfS[i], b.GfS(kFactorBoxes[i].state, kFactorBoxes[i].kase), kFactorMask);
+    ShowPattern(t.txtGfJ[i], b.GfJ(kFactorBoxes[i].state, kFactorBoxes[i].kase), kFactorMask);
+    ShowPattern(t.txtGfH[i], b.GfH(kFactorBoxes[i].state, kFactorBoxes[i].kase), kFactorMask);
+    ShowPattern(t.txtGfW[i], b.GfW(kFactorBoxes[i].state, kFactorBoxes[i].kase), kFactorMask);
+    ShowPattern(t.txtGfK[i], b.GfK(kFactorBoxes[i].state, kFactorBoxes[i].kase), kFactorMask);
+    ShowPattern(t.txtGfF[i], b.GfF(kFactorBoxes[i].state, kFactorBoxes[i].kase), kFactorMask);
     ShowPattern(t.txtGbA[i], b.GbA(i, 0), kFactorMask);
     ShowPattern(t.txtGbB[i], b.GbB(i), kFactorMask);
     ShowPattern(t.txtGbC[i], b.GbC(i, 0), kFactorMask);
@@ -799,22 +810,22 @@ void PageConditions::Tab3SwitchesToForm() {
   }
   ShowPattern(t.txtGmC[3], b.GmC(0, 1), kFactorMask);
   ShowPattern(t.txtGmS[3], b.GmS(0, 1), kFactorMask);
-  ShowPattern(t.txtGfD[3], b.GfD(0, 1), kFactorMask);
-  ShowPattern(t.txtGfS[3], b.GfS(0, 1), kFactorMask);
-  ShowPattern(t.txtGfJ[3], b.GfJ(0, 1), kFactorMask);
-  ShowPattern(t.txtGfH[3], b.GfH(0, 1), kFactorMask);
-  ShowPattern(t.txtGfW[3], b.GfW(0, 1), kFactorMask);
-  ShowPattern(t.txtGfF[3], b.GfF(0, 1), kFactorMask);
+  ShowPattern(t.txtGfD[3], b.GfD(限界状態項目::終局, 荷重ケース項目::地震時引き波時), kFactorMask);
+  ShowPattern(t.txtGfS[3], b.GfS(限界状態項目::終局, 荷重ケース項目::地震時引き波時), kFactorMask);
+  ShowPattern(t.txtGfJ[3], b.GfJ(限界状態項目::終局, 荷重ケース項目::地震時引き波時), kFactorMask);
+  ShowPattern(t.txtGfH[3], b.GfH(限界状態項目::終局, 荷重ケース項目::地震時引き波時), kFactorMask);
+  ShowPattern(t.txtGfW[3], b.GfW(限界状態項目::終局, 荷重ケース項目::地震時引き波時), kFactorMask);
+  ShowPattern(t.txtGfF[3], b.GfF(限界状態項目::終局, 荷重ケース項目::地震時引き波時), kFactorMask);
   ShowPattern(t.txtGbA[3], b.GbA(0, 1), kFactorMask);
   ShowPattern(t.txtGbC[3], b.GbC(0, 1), kFactorMask);
   ShowPattern(t.txtGiA[3], b.GiA(0, 1), kFactorMask);
-  ShowPattern(t.txtGfDs[0], b.GfDs(0, 1), kFactorMask);
-  ShowPattern(t.txtGfDs[1], b.GfDs(1, 0), kFactorMask);
-  ShowPattern(t.txtGfDs[2], b.GfDs(2, 0), kFactorMask);
+  ShowPattern(t.txtGfDs[0], b.GfDs(限界状態項目::終局, 荷重ケース項目::地震時引き波時), kFactorMask);
+  ShowPattern(t.txtGfDs[1], b.GfDs(限界状態項目::使用, 荷重ケース項目::常時), kFactorMask);
+  ShowPattern(t.txtGfDs[2], b.GfDs(限界状態項目::疲労, 荷重ケース項目::常時), kFactorMask);
   for (int i = 0; i < 4; ++i) {
-    const int ls = i < 3 ? i : 0, cs = i < 3 ? 0 : 1;
-    ShowPattern(t.txtGfDv[i], b.GfDv(ls, cs), kFactorMask);
-    ShowPattern(t.txtGfDf[i], b.GfDf(ls, cs), kFactorMask);
+    const FactorBox& box = kFactorBoxes[i];
+    ShowPattern(t.txtGfDv[i], b.GfDv(box.state, box.kase), kFactorMask);
+    ShowPattern(t.txtGfDf[i], b.GfDf(box.state, box.kase), kFactorMask);
   }
   if (!tab3.Built()) return;
   SetOptIndex(t.opt_GnBaseSlab, b.GnBaseSlab());

@@ -335,7 +335,8 @@ bool PageReinforcementLimitState::Recheck(int member) {
   // No forces yet: the page's next refresh runs the force stage first.
   if (!lastRun_.results) return false;
   try {
-    EngineRun::RecheckMember(case_, static_cast<Member>(member), *lastRun_.results, view_.get());
+    EngineRun::RecheckMember(case_, static_cast<Member>(member), *lastRun_.results);
+    ResultGridSteps::ShowMember(case_, static_cast<Member>(member), *lastRun_.results, view_.get());
     return true;
   } catch (const CalcError& e) {
     // A check that stopped: the results no longer count as the case's.

@@ -17,7 +17,7 @@
 // no pitch shows empty (BarAmounts::PitchText), as on the allowable-stress
 // page. The command state then follows the case (PageHost.h). The grids
 // are written by the engine's grid steps through the view this page
-// installs (limitstate/ResultGridSteps.h).
+// installs (ui/results/ResultGridSteps.h).
 #pragma once
 
 #include <array>
@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "limitstate/LimitStateResults.h"
-#include "limitstate/ResultGridSteps.h"
+#include "ui/results/ResultGridSteps.h"
 
 namespace ReportRun {
 struct State;

@@ -3,7 +3,7 @@
 // and row titles, headings, merges, alignments, the title colour, row
 // heights, column widths, the grids' sizes and places. A layout writes no
 // result value and no box text, shows or hides no box and clears no cell;
-// the engine's grid steps fill the grids (limitstate/ResultGridSteps.h).
+// the engine's grid steps fill the grids (ui/results/ResultGridSteps.h).
 //
 // Lengths are twips. A grid is sized to its cells: Width = 6.5 pixels +
 // the column widths + 30, Height = 6 pixels + the row heights + 30.

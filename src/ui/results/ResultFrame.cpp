@@ -3,7 +3,7 @@
 #include "allowable/StressVerdict.h"
 #include "base/Format.h"
 #include "design/DesignCase.h"
-#include "limitstate/ResultGridSteps.h"
+#include "ui/results/ResultGridSteps.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/TextBox.h"
 

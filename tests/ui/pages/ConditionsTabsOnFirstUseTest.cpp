@@ -162,13 +162,13 @@ TEST_F(AllowableTabs, ANewCaseIsSavedTheSameWhetherOrNotTheTabsWereShown) {
 TEST_F(AllowableTabs, AValueBeyondItsPlacesIsStoredAsShownOnATabNeverShown) {
   OpenWholeCase();
   B().Set単重(単重項目::海水, 10.256);
-  B().SetGfD(0, 0, 1.234);
+  B().SetGfD(限界状態項目::終局, 荷重ケース項目::常時, 1.234);
   DataToForm(P());
   W().caseChanges.TakeReference(B());
   ShowPage(1);
   ASSERT_TRUE(NeitherTabBuilt());
   EXPECT_EQ(B().単重(単重項目::海水), 10.26);
-  EXPECT_EQ(B().GfD(0, 0), 1.23);
+  EXPECT_EQ(B().GfD(限界状態項目::終局, 荷重ケース項目::常時), 1.23);
   EXPECT_TRUE(W().caseChanges.Modified(B()));
   // Unchanged, the next switch changes nothing; shown, the tabs show it.
   W().caseChanges.TakeReference(B());

@@ -3,7 +3,7 @@
 // grids.
 #include "base/Numerics.h"
 #include "design/DesignCase.h"
-#include "limitstate/ResultGridFill.h"
+#include "ui/results/ResultGridFill.h"
 #include "limitstate/FrontWall.h"
 
 namespace ResultGridSteps {
@@ -19,7 +19,7 @@ const SlabFace kFrontWallFaces[2] = {
     {Grid::GAM_frontWall, Grid::GBM_frontWall, Boxes::txtFlexLimitState_FrontWallS, Boxes::txtFlexLimitState_FrontWall},
     {Grid::GAM_frontWall2, Grid::GBM_frontWall2, Boxes::txtFlexLimitState_FrontWallS2, Boxes::txtFlexLimitState_FrontWall2}};
 
-void ShowFrontWall(const DesignCase& designCase, View& view, const FrontWallResults& fw) {
+void ShowFrontWallGrids(const DesignCase& designCase, View& view, const FrontWallResults& fw) {
   const SlabResults results{fw.MdUlt,     fw.SecD,       fw.As,    fw.Mud,
                             fw.BendRatio, fw.BendJudge,  fw.VdUlt, fw.Vcd,
                             fw.ShearRatio, fw.ShearJudge, fw.MdSrv, fw.SigmaSe,
@@ -47,13 +47,8 @@ void FrontWallBoxTexts(const DesignCase& designCase, View& view) {
   SlabBoxTexts(view, 4, FrontWallBars(designCase), kFrontWallFaces);
 }
 
-}  // namespace ResultGridSteps
-
-namespace LimitStateFrontWall {
-
-void GenFrontWallShowGrid(const DesignCase& designCase, const LimitStateResults& results,
-                          ResultGridSteps::View* view) {
-  if (view) ResultGridSteps::ShowFrontWall(designCase, *view, results.frontWall);
+void ShowFrontWall(const DesignCase& designCase, const LimitStateResults& results, View& view) {
+  ShowFrontWallGrids(designCase, view, results.frontWall);
 }
 
-}  // namespace LimitStateFrontWall
+}  // namespace ResultGridSteps

@@ -10,7 +10,7 @@
 #include "design/DesignCase.h"
 #include "design/Session.h"
 #include "limitstate/FrontWall.h"
-#include "limitstate/GridStepFixture.h"
+#include "ui/results/GridStepFixture.h"
 #include "support/TestLastRun.h"
 
 namespace {
@@ -22,7 +22,7 @@ using ResultGridSteps::kBlue;
 using ResultGridSteps::kRed;
 namespace A = LimitStateFrontWall;
 
-class GenFrontWallShowGrid : public GridStepFixture {
+class FrontWallGridStep : public GridStepFixture {
  protected:
   void SetUp() override {
     GridStepFixture::SetUp();
@@ -30,7 +30,7 @@ class GenFrontWallShowGrid : public GridStepFixture {
   }
 };
 
-TEST_F(GenFrontWallShowGrid, UltimateCellsWithTheirMasksAndJudgementColours) {
+TEST_F(FrontWallGridStep, UltimateCellsWithTheirMasksAndJudgementColours) {
   Switch(1, 0, 0);
   struct Case {
     int p, c, s;
@@ -58,7 +58,7 @@ TEST_F(GenFrontWallShowGrid, UltimateCellsWithTheirMasksAndJudgementColours) {
     LastResults().frontWall.ShearRatio[k.p][k.c][k.s][0] = 0.033;
     LastResults().frontWall.ShearJudge[k.p][k.c][k.s][0] = k.judge;
   }
-  A::GenFrontWallShowGrid(Session::CurrentCase(), LastResults(), &view);
+  ResultGridSteps::ShowFrontWall(Session::CurrentCase(), LastResults(), view);
   for (const Case& k : cases) {
     const Grid g = k.s == 0 ? Grid::GAM_frontWall : Grid::GAM_frontWall2;
     const int col = 4 * k.c + k.p + 1;
@@ -74,7 +74,7 @@ TEST_F(GenFrontWallShowGrid, UltimateCellsWithTheirMasksAndJudgementColours) {
   EXPECT_EQ(view.breaches, 0);
 }
 
-TEST_F(GenFrontWallShowGrid, ServiceabilityCellsOfTheNormalCase) {
+TEST_F(FrontWallGridStep, ServiceabilityCellsOfTheNormalCase) {
   Switch(1, 0, 0);
   LastResults().frontWall.MdSrv[2][0][1] = 55.5;
   LastResults().frontWall.SigmaSe[2][0][1] = 123.4564;
@@ -85,7 +85,7 @@ TEST_F(GenFrontWallShowGrid, ServiceabilityCellsOfTheNormalCase) {
   LastResults().frontWall.VdSrv[2][0][1] = 20;
   LastResults().frontWall.Vcd[2][0][1][1] = 30;
   LastResults().frontWall.ShearJudge[2][0][1][1] = "OK";
-  A::GenFrontWallShowGrid(Session::CurrentCase(), LastResults(), &view);
+  ResultGridSteps::ShowFrontWall(Session::CurrentCase(), LastResults(), view);
   const Grid g = Grid::GBM_frontWall2;
   const char* texts[] = {"55.500", "123.456", "0.012346", "0.005000", "0.017500", "OUT", "20.000", "30.000", "OK"};
   for (int r = 0; r < 9; ++r) EXPECT_EQ(view.Text(g, r + 2, 3), texts[r]) << r;
@@ -99,7 +99,7 @@ TEST_F(GenFrontWallShowGrid, ServiceabilityCellsOfTheNormalCase) {
 // and its serviceability verdicts are empty, with every optional row on,
 // though the checks gave it judgements; a column with bars beside it keeps
 // its own. The values stay.
-TEST_F(GenFrontWallShowGrid, ASectionWithoutBarsShowsNoVerdict) {
+TEST_F(FrontWallGridStep, ASectionWithoutBarsShowsNoVerdict) {
   Switch(1, 1, 1);
   Block().SetC0(C0項目::前壁内側, 2.0);
   for (int p : {0, 1}) {
@@ -114,7 +114,7 @@ TEST_F(GenFrontWallShowGrid, ASectionWithoutBarsShowsNoVerdict) {
     LastResults().frontWall.MdSrv[p][0][0] = 12.5;
   }
   LastResults().frontWall.As[0][0][0] = 0;
-  A::GenFrontWallShowGrid(Session::CurrentCase(), LastResults(), &view);
+  ResultGridSteps::ShowFrontWall(Session::CurrentCase(), LastResults(), view);
   // Ultimate: rows 6 and 12 (shear), service: 7, 10, chloride 11, σc 12.
   for (int row : {6, 12}) {
     EXPECT_EQ(view.Text(Grid::GAM_frontWall, row, 1), "") << row;
@@ -132,7 +132,7 @@ TEST_F(GenFrontWallShowGrid, ASectionWithoutBarsShowsNoVerdict) {
 // The optional rows of the serviceability grids follow row 7 without gaps:
 // the shear rows whenever SdGsw is not 0, then chloride, then concrete
 // stress, each under its switch; the ultimate shear rows likewise.
-TEST_F(GenFrontWallShowGrid, OptionalRowsForEverySwitchCombination) {
+TEST_F(FrontWallGridStep, OptionalRowsForEverySwitchCombination) {
   struct Case {
     std::int16_t sdgsw, chloride, concrete;
     int chlorideRow, concreteRow;  // 0: none
@@ -151,7 +151,7 @@ TEST_F(GenFrontWallShowGrid, OptionalRowsForEverySwitchCombination) {
     LastResults().frontWall.SigmaCJudgeVal[0][0][0] = 2;
     LastResults().frontWall.VdSrv[0][0][0] = 1;
     LastResults().frontWall.VdUlt[0][1][0] = 2;
-    A::GenFrontWallShowGrid(Session::CurrentCase(), LastResults(), &view);
+    ResultGridSteps::ShowFrontWall(Session::CurrentCase(), LastResults(), view);
     const std::string tag = std::to_string(k.sdgsw) + std::to_string(k.chloride) + std::to_string(k.concrete);
     const bool shear = k.sdgsw != 0;
     EXPECT_EQ(view.Written(Grid::GAM_frontWall, 10, 5), shear) << tag;
@@ -180,17 +180,17 @@ TEST_F(GenFrontWallShowGrid, OptionalRowsForEverySwitchCombination) {
 
 // A grid laid out without a row that the design case's switches ask for
 // keeps the step inside the grid.
-TEST_F(GenFrontWallShowGrid, WritesOnlyRowsTheLayoutMade) {
+TEST_F(FrontWallGridStep, WritesOnlyRowsTheLayoutMade) {
   Switch(1, 1, 1);
   view.LayOut(false, false, true);  // a layout older than the switches
-  A::GenFrontWallShowGrid(Session::CurrentCase(), LastResults(), &view);
+  ResultGridSteps::ShowFrontWall(Session::CurrentCase(), LastResults(), view);
   EXPECT_EQ(view.breaches, 0);
   EXPECT_FALSE(view.Written(Grid::GAM_frontWall, 10, 1));
   EXPECT_FALSE(view.Written(Grid::GBM_frontWall, 11, 1));
   EXPECT_TRUE(view.Written(Grid::GBM_frontWall, 8, 1));
 }
 
-TEST_F(GenFrontWallShowGrid, ChlorideRowByTheSurfaceConcentrationOfEachFace) {
+TEST_F(FrontWallGridStep, ChlorideRowByTheSurfaceConcentrationOfEachFace) {
   Switch(0, 1, 0);
   struct Case {
     double land, sea;
@@ -209,7 +209,7 @@ TEST_F(GenFrontWallShowGrid, ChlorideRowByTheSurfaceConcentrationOfEachFace) {
       LastResults().frontWall.ChlorideJudge[p][0][0] = "OK";
       LastResults().frontWall.ChlorideJudge[p][0][1] = "OUT";
     }
-    A::GenFrontWallShowGrid(Session::CurrentCase(), LastResults(), &view);
+    ResultGridSteps::ShowFrontWall(Session::CurrentCase(), LastResults(), view);
     for (int col = 1; col <= 4; ++col) {
       for (Grid g : {Grid::GBM_frontWall, Grid::GBM_frontWall2}) {
         const std::string want = g == Grid::GBM_frontWall ? k.landText : k.seaText;
@@ -222,14 +222,14 @@ TEST_F(GenFrontWallShowGrid, ChlorideRowByTheSurfaceConcentrationOfEachFace) {
   }
 }
 
-TEST_F(GenFrontWallShowGrid, ConcreteStressRowRedExactlyFromCodeOne) {
+TEST_F(FrontWallGridStep, ConcreteStressRowRedExactlyFromCodeOne) {
   Switch(0, 0, 1);
   const double codes[] = {0, 0.999, 1.0, 2};
   for (int p = 0; p < 4; ++p) {
     LastResults().frontWall.SigmaCJudgeVal[p][0][0] = codes[p];
     LastResults().frontWall.ConcreteStressJudge[p][0][0] = "OK";  // the colour follows the code, not the text
   }
-  A::GenFrontWallShowGrid(Session::CurrentCase(), LastResults(), &view);
+  ResultGridSteps::ShowFrontWall(Session::CurrentCase(), LastResults(), view);
   for (int p = 0; p < 4; ++p) {
     EXPECT_EQ(view.At(Grid::GBM_frontWall, 8, p + 1).colour, codes[p] >= 1.0 ? kRed : kBlue) << codes[p];
     EXPECT_TRUE(view.At(Grid::GBM_frontWall, 8, p + 1).centred);
@@ -239,15 +239,15 @@ TEST_F(GenFrontWallShowGrid, ConcreteStressRowRedExactlyFromCodeOne) {
 // A position whose level is not entered: empty value cells in both case
 // columns and in its serviceability column, its six boxes hidden, their
 // texts still set; colours stay.
-TEST_F(GenFrontWallShowGrid, UncheckedPositionEmptiedAndItsBoxesHidden) {
+TEST_F(FrontWallGridStep, UncheckedPositionEmptiedAndItsBoxesHidden) {
   Switch(1, 1, 1);
   Block().SetC0(C0項目::前壁内側, 1);
-  A::GenFrontWallShowGrid(Session::CurrentCase(), LastResults(), &view);
+  ResultGridSteps::ShowFrontWall(Session::CurrentCase(), LastResults(), view);
   Block().Set検討前壁(2, Numerics::NoValue);
   Session::CurrentCase().FrontWallBarKind1[2][0] = 5;
   Session::CurrentCase().FrontWallBarKind2[2][0] = 6;
   Session::CurrentCase().FrontWallBarPitch[2][0] = 150;
-  A::GenFrontWallShowGrid(Session::CurrentCase(), LastResults(), &view);
+  ResultGridSteps::ShowFrontWall(Session::CurrentCase(), LastResults(), view);
   for (int col : {3, 7}) {
     for (int row : {2, 3, 4, 5, 6, 10, 11, 12}) EXPECT_EQ(view.Text(Grid::GAM_frontWall, row, col), "") << row;
     EXPECT_EQ(view.At(Grid::GAM_frontWall, 6, col).colour, kRed);  // from the first fill
@@ -266,7 +266,7 @@ TEST_F(GenFrontWallShowGrid, UncheckedPositionEmptiedAndItsBoxesHidden) {
   EXPECT_EQ(view.breaches, 0);
 }
 
-TEST_F(GenFrontWallShowGrid, BoxTextsOfBothCaseColumns) {
+TEST_F(FrontWallGridStep, BoxTextsOfBothCaseColumns) {
   Switch(0, 0, 0);
   struct Case {
     std::int16_t kind;
@@ -284,7 +284,7 @@ TEST_F(GenFrontWallShowGrid, BoxTextsOfBothCaseColumns) {
     Session::CurrentCase().FrontWallBarKind2[p][1] = 7;
     Session::CurrentCase().FrontWallBarPitch[p][1] = cases[p].pitch;
   }
-  A::GenFrontWallShowGrid(Session::CurrentCase(), LastResults(), &view);
+  ResultGridSteps::ShowFrontWall(Session::CurrentCase(), LastResults(), view);
   for (int p = 0; p < 4; ++p) {
     for (int k : {2 * p, 2 * p + 8}) {
       EXPECT_EQ(view.BoxAt(Boxes::txtFlexLimitState_FrontWallS2, k).text, cases[p].kindText) << k;
@@ -296,9 +296,9 @@ TEST_F(GenFrontWallShowGrid, BoxTextsOfBothCaseColumns) {
 
 // Each grid is filled once with its redrawing off, the ultimate grids of
 // both sides before the serviceability grids.
-TEST_F(GenFrontWallShowGrid, EachGridDrawnOncePerFill) {
+TEST_F(FrontWallGridStep, EachGridDrawnOncePerFill) {
   Switch(1, 1, 1);
-  A::GenFrontWallShowGrid(Session::CurrentCase(), LastResults(), &view);
+  ResultGridSteps::ShowFrontWall(Session::CurrentCase(), LastResults(), view);
   for (Grid g : {Grid::GAM_frontWall, Grid::GAM_frontWall2, Grid::GBM_frontWall, Grid::GBM_frontWall2}) {
     EXPECT_EQ(view.fills[g], 1);
     EXPECT_TRUE(view.drawing[g]);
@@ -307,8 +307,8 @@ TEST_F(GenFrontWallShowGrid, EachGridDrawnOncePerFill) {
   EXPECT_FALSE(view.Written(Grid::GAM_baseSlab, 2, 1));
 }
 
-TEST_F(GenFrontWallShowGrid, NothingWithoutAView) {
-  A::GenFrontWallShowGrid(Session::CurrentCase(), LastResults(), nullptr);
+TEST_F(FrontWallGridStep, NothingWithoutAView) {
+  ResultGridSteps::ShowMember(Session::CurrentCase(), EngineRun::Member::FrontWall, LastResults(), nullptr);
   EXPECT_TRUE(view.cells.empty());
   EXPECT_TRUE(view.boxes.empty());
 }

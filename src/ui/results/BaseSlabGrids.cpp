@@ -2,7 +2,7 @@
 // ultimate grids with the bar boxes over them, then both serviceability
 // grids. Both faces are shown whatever the number of counterforts.
 #include "design/DesignCase.h"
-#include "limitstate/ResultGridFill.h"
+#include "ui/results/ResultGridFill.h"
 #include "limitstate/BaseSlab.h"
 
 namespace ResultGridSteps {
@@ -18,7 +18,7 @@ const SlabFace kBaseSlabFaces[2] = {
     {Grid::GAM_baseSlab, Grid::GBM_baseSlab, Boxes::txtFlexLimitState_BaseSlabS, Boxes::txtFlexLimitState_BaseSlab},
     {Grid::GAM_baseSlab2, Grid::GBM_baseSlab2, Boxes::txtFlexLimitState_BaseSlabS2, Boxes::txtFlexLimitState_BaseSlab2}};
 
-void ShowBaseSlab(const DesignCase& designCase, View& view, const BaseSlabResults& sb) {
+void ShowBaseSlabGrids(const DesignCase& designCase, View& view, const BaseSlabResults& sb) {
   const SlabResults results{sb.MdUlt,      sb.SecD,       sb.As,      sb.Mud,       sb.BendRatio,  sb.BendJudge,  sb.VdUlt,
                             sb.Vcd,        sb.ShearRatio, sb.ShearJudge, sb.MdSrv,  sb.SigmaSe,    sb.CrackW,     sb.CrackCoef,
                             sb.CrackWlim,  sb.CrackJudge, sb.VdSrv,   sb.ChlorideJudge, sb.SigmaCJudge, sb.SigmaCFlag};
@@ -47,13 +47,8 @@ void BaseSlabBoxTexts(const DesignCase& designCase, View& view) {
   SlabBoxTexts(view, 3, BaseSlabBars(designCase), kBaseSlabFaces);
 }
 
-}  // namespace ResultGridSteps
-
-namespace LimitStateBaseSlab {
-
-void GenBaseSlabShowGrid(const DesignCase& designCase, const LimitStateResults& results,
-                         ResultGridSteps::View* view) {
-  if (view) ResultGridSteps::ShowBaseSlab(designCase, *view, results.baseSlab);
+void ShowBaseSlab(const DesignCase& designCase, const LimitStateResults& results, View& view) {
+  ShowBaseSlabGrids(designCase, view, results.baseSlab);
 }
 
-}  // namespace LimitStateBaseSlab
+}  // namespace ResultGridSteps

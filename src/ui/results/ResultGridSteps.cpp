@@ -1,10 +1,10 @@
-#include "limitstate/ResultGridSteps.h"
+#include "ui/results/ResultGridSteps.h"
 
 #include "base/Format.h"
 #include "base/BarTables.h"
 #include "design/BarAmounts.h"
 #include "design/DesignCase.h"
-#include "limitstate/ResultGridFill.h"
+#include "ui/results/ResultGridFill.h"
 
 namespace ResultGridSteps {
 
@@ -14,6 +14,18 @@ std::string PitchText(double pitch) {
 }
 std::string CountText(double count) {
   return BarAmounts::AmountText(count, [](double c) { return FormatNumber(c, "##"); });
+}
+
+void ShowMember(const DesignCase& designCase, EngineRun::Member member, const LimitStateResults& results,
+                View* view) {
+  if (!view) return;
+  switch (member) {
+    case EngineRun::Member::FrontWall: ShowFrontWall(designCase, results, *view); break;
+    case EngineRun::Member::BaseSlab: ShowBaseSlab(designCase, results, *view); break;
+    case EngineRun::Member::Footing: ShowFooting(designCase, results, *view); break;
+    case EngineRun::Member::Counterfort: ShowCounterfort(designCase, results, *view); break;
+    case EngineRun::Member::PullOut: ShowPullOut(designCase, results, *view); break;
+  }
 }
 
 void ShowBarChoices(const DesignCase& designCase, View& view) {

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <utility>
 
-#include "limitstate/ResultGridSteps.h"
+#include "ui/results/ResultGridSteps.h"
 
 class RecordingView : public ResultGridSteps::View {
  public:

@@ -3,7 +3,7 @@
 // shear. The footing has one section, always checked: no column is
 // emptied and no box hidden.
 #include "design/DesignCase.h"
-#include "limitstate/ResultGridFill.h"
+#include "ui/results/ResultGridFill.h"
 #include "limitstate/Footing.h"
 
 namespace ResultGridSteps {
@@ -17,74 +17,71 @@ void FootingBoxTexts(const DesignCase& designCase, View& view) {
 
 }  // namespace ResultGridSteps
 
-namespace LimitStateFooting {
+namespace ResultGridSteps {
 
-void GenFootingShowGrid(const DesignCase& designCase, const LimitStateResults& results,
-                        ResultGridSteps::View* view) {
+void ShowFooting(const DesignCase& designCase, const LimitStateResults& results, View& view) {
   const FootingResults& ft = results.footing;
-  using namespace ResultGridSteps;
-  if (!view) return;
 
   {
-    Fill f(*view, Grid::GAM_footing);
+    Fill f(view, Grid::GAM_footing);
     for (int k = 0; k <= 1; ++k) {
       UltimateColumn v;
       v.Md = ft.MdUlt[k];
-      v.d = ft.SecD[k];
-      v.As = ft.As[k];
-      v.Mud = ft.Mud[k];
-      v.ratio = ft.BendRatio[k];
-      v.judge = ft.BendJudge[k];
+      v.d = ft.rootBending[k].d;
+      v.As = ft.rootBending[k].As;
+      v.Mud = ft.rootBending[k].Mud;
+      v.ratio = ft.rootBending[k].ratio;
+      v.judge = ft.rootBending[k].judge;
       UltimateRows(f, k + 1, true, v, false, 0);
     }
-    FootingBoxTexts(designCase, *view);
+    FootingBoxTexts(designCase, view);
   }
   {
     // The bending grid of the serviceability state has no shear rows: the
     // footing's shear has grids of its own.
     Switches sw = CaseSwitches(designCase);
     sw.shear = false;
-    Fill f(*view, Grid::GBM_footing);
+    Fill f(view, Grid::GBM_footing);
     ServiceColumn v;
     v.Md = ft.MdSrv[0];
-    v.sse = ft.SigmaSe[0];
-    v.w = ft.CrackW[0];
-    v.coef = ft.CrackCoef[0];
-    v.wlim = ft.CrackWlim[0];
-    v.crack = ft.CrackJudge[0];
+    v.sse = ft.rootService.sse;
+    v.w = ft.rootService.w;
+    v.coef = ft.rootService.coef;
+    v.wlim = ft.rootService.wlim;
+    v.crack = ft.rootService.crackJudge;
     v.surface = designCase.C0(C0項目::フーチング);
-    v.chloride = ft.ChlorideJudge[0];
-    v.concrete = ft.ConcreteStressJudge[0];
-    v.concreteCode = ft.SigmaCJudgeVal[0];
-    v.bars = ft.As[0] > 0;
+    v.chloride = ft.rootService.chlorideJudge;
+    v.concrete = ft.rootService.concreteJudge;
+    v.concreteCode = ft.rootService.flag;
+    v.bars = ft.rootBending[0].As > 0;
     ServiceRows(f, 1, true, v, sw);
   }
   auto ShearRows = [&ft](Fill& f, int col, int k, int t, double Vd, double gb) {
     f.Number(2, col, Vd, "#0.000");
-    f.Number(3, col, ft.BetaD[k][t], "#0.000");
-    f.Number(4, col, ft.BetaP[k][t], "#0.000");
-    f.Number(5, col, ft.BetaN[k][t], "#0.000");
-    f.Number(6, col, ft.Fvcd[k][t], "#0.000");
+    f.Number(3, col, ft.shear[k][t].betaD, "#0.000");
+    f.Number(4, col, ft.shear[k][t].betaP, "#0.000");
+    f.Number(5, col, ft.shear[k][t].betaN, "#0.000");
+    f.Number(6, col, ft.shear[k][t].fvcd, "#0.000");
     f.Number(7, col, gb, "#0.00");
-    f.Number(8, col, ft.Vcd[k][t], "#0.000");
+    f.Number(8, col, ft.shear[k][t].Vcd, "#0.000");
   };
   {
-    Fill f(*view, Grid::GAS_footing);
+    Fill f(view, Grid::GAS_footing);
     for (int k = 0; k <= 1; ++k) {
       ShearRows(f, k + 1, k, 0, ft.VdUlt[k], designCase.GbC(0, k));
-      f.Ratio(9, k + 1, ft.As[k] > 0, ft.ShearRatio[k][0], ft.ShearJudge[k][0]);
+      f.Ratio(9, k + 1, ft.rootBending[k].As > 0, ft.shear[k][0].ratio, ft.shear[k][0].judge);
     }
   }
   {
-    Fill f(*view, Grid::GBS_footing);
+    Fill f(view, Grid::GBS_footing);
     ShearRows(f, 1, 0, 1, ft.VdSrv[0], designCase.GbC(1, 0));
     // 0.7·Vcd from the stored capacity, formatted without rounding first.
-    f.Number(9, 1, 0.7 * ft.Vcd[0][1], "#0.000");
-    if (ft.As[0] > 0)
-      f.Judgement(10, 1, ft.ShearJudge[0][1]);
+    f.Number(9, 1, 0.7 * ft.shear[0][1].Vcd, "#0.000");
+    if (ft.rootBending[0].As > 0)
+      f.Judgement(10, 1, ft.shear[0][1].judge);
     else
       f.Empty(10, 1);
   }
 }
 
-}  // namespace LimitStateFooting
+}  // namespace ResultGridSteps

@@ -13,7 +13,7 @@
 #include "limitstate/BaseSlab.h"
 #include "limitstate/Footing.h"
 #include "limitstate/Counterfort.h"
-#include "limitstate/GridStepFixture.h"
+#include "ui/results/GridStepFixture.h"
 #include "support/TestLastRun.h"
 
 namespace {
@@ -43,7 +43,7 @@ TEST_F(GridSteps, BaseSlabPositionTwoComesAndGoesWithTheSections) {
   for (std::int16_t sections : {0, 1}) {
     Block().Set検討底盤(sections);
     view.boxes.clear();
-    B::GenBaseSlabShowGrid(Session::CurrentCase(), LastResults(), &view);
+    ResultGridSteps::ShowBaseSlab(Session::CurrentCase(), LastResults(), view);
     const bool third = sections == 1;
     for (Grid g : {Grid::GAM_baseSlab, Grid::GAM_baseSlab2}) {
       for (int col : {3, 6})
@@ -77,7 +77,7 @@ TEST_F(GridSteps, BaseSlabChlorideFromTheStoredSurfaceConcentration) {
     LastResults().baseSlab.ChlorideC0[p][0][0] = surface[p];
     LastResults().baseSlab.ChlorideJudge[p][0][0] = "OUT";
   }
-  B::GenBaseSlabShowGrid(Session::CurrentCase(), LastResults(), &view);
+  ResultGridSteps::ShowBaseSlab(Session::CurrentCase(), LastResults(), view);
   for (int p = 0; p < 3; ++p) {
     const auto cell = view.At(Grid::GBM_baseSlab, 8, p + 1);
     EXPECT_EQ(cell.text, surface[p] > 0.0001 ? "OUT" : "---");
@@ -94,21 +94,21 @@ TEST_F(GridSteps, FootingGridsAndBoxes) {
   Block().SetGbC(1, 0, 1.0);
   namespace C = LimitStateFooting;
   LastResults().footing.MdUlt[1] = -12.5;
-  LastResults().footing.BendRatio[1] = 0.5;
-  LastResults().footing.BendJudge[1] = "OK";
-  LastResults().footing.CrackJudge[0] = "OK";
-  LastResults().footing.ConcreteStressJudge[0] = "OUT";
-  LastResults().footing.SigmaCJudgeVal[0] = 2;
+  LastResults().footing.rootBending[1].ratio = 0.5;
+  LastResults().footing.rootBending[1].judge = "OK";
+  LastResults().footing.rootService.crackJudge = "OK";
+  LastResults().footing.rootService.concreteJudge = "OUT";
+  LastResults().footing.rootService.flag = 2;
   LastResults().footing.VdUlt[1] = 40;
-  LastResults().footing.ShearRatio[1][0] = 1.25;
-  LastResults().footing.ShearJudge[1][0] = "OUT";
+  LastResults().footing.shear[1][0].ratio = 1.25;
+  LastResults().footing.shear[1][0].judge = "OUT";
   LastResults().footing.VdSrv[0] = 10;
-  LastResults().footing.Vcd[0][1] = 123.457;
-  LastResults().footing.ShearJudge[0][1] = "OK";
+  LastResults().footing.shear[0][1].Vcd = 123.457;
+  LastResults().footing.shear[0][1].judge = "OK";
   Session::CurrentCase().FootingBarKind1 = 5;
   Session::CurrentCase().FootingBarKind2 = 0;
   Session::CurrentCase().FootingBarPitch = 0;
-  C::GenFootingShowGrid(Session::CurrentCase(), LastResults(), &view);
+  ResultGridSteps::ShowFooting(Session::CurrentCase(), LastResults(), view);
 
   EXPECT_EQ(view.Text(Grid::GAM_footing, 2, 2), "-12.500");
   EXPECT_EQ(view.At(Grid::GAM_footing, 6, 2).colour, kBlue);
@@ -151,8 +151,8 @@ TEST_F(GridSteps, FootingGridsAndBoxes) {
 // the chloride check.
 TEST_F(GridSteps, FootingConcreteStressRowWithoutTheChlorideRow) {
   Switch(0, 0, 1);
-  LastResults().footing.ConcreteStressJudge[0] = "OK";
-  LimitStateFooting::GenFootingShowGrid(Session::CurrentCase(), LastResults(), &view);
+  LastResults().footing.rootService.concreteJudge = "OK";
+  ResultGridSteps::ShowFooting(Session::CurrentCase(), LastResults(), view);
   EXPECT_EQ(view.Text(Grid::GBM_footing, 8, 1), "OK");
   EXPECT_EQ(view.At(Grid::GBM_footing, 8, 1).colour, kBlue);
   EXPECT_EQ(view.breaches, 0);
@@ -187,7 +187,7 @@ TEST_F(GridSteps, CounterfortSectionsBoxesAndShearRows) {
     Switch(c.sdgsw, 0, 0);
     Block().Set検討扶壁(0, c.heightB);
     Block().Set検討扶壁(1, c.heightC);
-    D::GenCounterfortShowGrid(Session::CurrentCase(), LastResults(), &view);
+    ResultGridSteps::ShowCounterfort(Session::CurrentCase(), LastResults(), view);
     const bool shear = c.sdgsw != 0;
     for (int k = 0; k < 3; ++k) {
       const bool checked = k < c.sections;
@@ -233,7 +233,7 @@ TEST_F(GridSteps, CounterfortChlorideAndConcreteRows) {
       LastResults().counterforts.CounterfortSigmaCJudge[k][0] = k == 0 ? "OK" : "OUT";
       LastResults().counterforts.CounterfortSigmaCJudgeVal[k][0] = k == 0 ? 0 : 2;
     }
-    D::GenCounterfortShowGrid(Session::CurrentCase(), LastResults(), &view);
+    ResultGridSteps::ShowCounterfort(Session::CurrentCase(), LastResults(), view);
     for (int k = 0; k < 2; ++k) {
       EXPECT_EQ(view.Text(Grid::GBM_counterfort, 11, k + 1), surface > 0.0001 ? "OK" : "---");
       EXPECT_EQ(view.At(Grid::GBM_counterfort, 11, k + 1).colour, surface > 0.0001 ? kBlue : kBlack);
@@ -264,7 +264,7 @@ TEST_F(GridSteps, PullOutMemberFactorsAndBoxes) {
   LastResults().counterforts.PullOutP[2][0] = 99;  // joint 2 is never shown
   for (std::int16_t swgb : {0, 1}) {
     Block().SetSwGb(swgb);
-    D::GenPullOutShowGrid(Session::CurrentCase(), LastResults(), &view);
+    ResultGridSteps::ShowPullOut(Session::CurrentCase(), LastResults(), view);
     EXPECT_EQ(view.Text(Grid::GAM_pullOut, 6, 1), "1.15");
     EXPECT_EQ(view.Text(Grid::GAM_pullOut, 6, 3), "1.15");
     for (int col : {2, 4}) EXPECT_EQ(view.Text(Grid::GAM_pullOut, 6, col), swgb ? "1.00" : "1.15") << swgb;
@@ -299,10 +299,10 @@ TEST_F(GridSteps, ASectionWithoutBarsShowsNoVerdictOnAnyMember) {
   namespace C = LimitStateFooting;
   namespace D = LimitStateCounterfort;
   for (int k = 0; k <= 1; ++k) {
-    LastResults().footing.BendRatio[k] = 0.5;
-    LastResults().footing.BendJudge[k] = "OK";
-    LastResults().footing.ShearRatio[k][0] = 0.5;
-    LastResults().footing.ShearJudge[k][0] = "OK";
+    LastResults().footing.rootBending[k].ratio = 0.5;
+    LastResults().footing.rootBending[k].judge = "OK";
+    LastResults().footing.shear[k][0].ratio = 0.5;
+    LastResults().footing.shear[k][0].judge = "OK";
     LastResults().counterforts.CounterfortBendRatio[0][k] = 0.5;
     LastResults().counterforts.CounterfortBendJudge[0][k] = "OK";
     LastResults().counterforts.CounterfortShearRatio[0][k][0] = 0.5;
@@ -310,20 +310,20 @@ TEST_F(GridSteps, ASectionWithoutBarsShowsNoVerdictOnAnyMember) {
     LastResults().counterforts.PullOutNud[0][k] = 0.5;
     LastResults().counterforts.PullOutJudge[0][k] = "OK";
   }
-  LastResults().footing.CrackJudge[0] = "OK";
-  LastResults().footing.ChlorideJudge[0] = "OK";
-  LastResults().footing.ConcreteStressJudge[0] = "OK";
-  LastResults().footing.ShearJudge[0][1] = "OK";
+  LastResults().footing.rootService.crackJudge = "OK";
+  LastResults().footing.rootService.chlorideJudge = "OK";
+  LastResults().footing.rootService.concreteJudge = "OK";
+  LastResults().footing.shear[0][1].judge = "OK";
   LastResults().counterforts.CounterfortCrackJudge[0][0] = "OK";
   LastResults().counterforts.CounterfortShearJudge[0][0][1] = "OK";
   LastResults().counterforts.CounterfortIonJudge[0][0] = "OK";
   LastResults().counterforts.CounterfortSigmaCJudge[0][0] = "OK";
-  LastResults().footing.As[0] = 0;
+  LastResults().footing.rootBending[0].As = 0;
   LastResults().counterforts.CounterfortAs[0][0] = 0;
   LastResults().counterforts.PullOutAs[0][0] = 0;
-  C::GenFootingShowGrid(Session::CurrentCase(), LastResults(), &view);
-  D::GenCounterfortShowGrid(Session::CurrentCase(), LastResults(), &view);
-  D::GenPullOutShowGrid(Session::CurrentCase(), LastResults(), &view);
+  ResultGridSteps::ShowFooting(Session::CurrentCase(), LastResults(), view);
+  ResultGridSteps::ShowCounterfort(Session::CurrentCase(), LastResults(), view);
+  ResultGridSteps::ShowPullOut(Session::CurrentCase(), LastResults(), view);
   struct Cell {
     Grid grid;
     int row, col;
@@ -363,11 +363,11 @@ TEST_F(GridSteps, BarChoicesShownAsTheGridStepsShowThem) {
   Session::CurrentCase().CounterfortBarCount[0][2] = 7;
   Session::CurrentCase().JointBarKind[1] = 0;
   Session::CurrentCase().JointBarPitch[0] = 125.6;
-  LimitStateFrontWall::GenFrontWallShowGrid(Session::CurrentCase(), LastResults(), &view);
-  LimitStateBaseSlab::GenBaseSlabShowGrid(Session::CurrentCase(), LastResults(), &view);
-  LimitStateFooting::GenFootingShowGrid(Session::CurrentCase(), LastResults(), &view);
-  LimitStateCounterfort::GenCounterfortShowGrid(Session::CurrentCase(), LastResults(), &view);
-  LimitStateCounterfort::GenPullOutShowGrid(Session::CurrentCase(), LastResults(), &view);
+  ResultGridSteps::ShowFrontWall(Session::CurrentCase(), LastResults(), view);
+  ResultGridSteps::ShowBaseSlab(Session::CurrentCase(), LastResults(), view);
+  ResultGridSteps::ShowFooting(Session::CurrentCase(), LastResults(), view);
+  ResultGridSteps::ShowCounterfort(Session::CurrentCase(), LastResults(), view);
+  ResultGridSteps::ShowPullOut(Session::CurrentCase(), LastResults(), view);
   const auto steps = view.boxes;
   {
     RecordingView transfer;

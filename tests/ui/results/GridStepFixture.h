@@ -13,7 +13,7 @@
 #include "limitstate/BaseSlab.h"
 #include "limitstate/Footing.h"
 #include "limitstate/Counterfort.h"
-#include "limitstate/RecordingView.h"
+#include "ui/results/RecordingView.h"
 #include "support/ProgramFixture.h"
 #include "support/TestLastRun.h"
 
@@ -29,7 +29,7 @@ class GridStepFixture : public ProgramFixture {
       for (auto& p : *as)
         for (auto& c : p)
           for (double& v : c) v = kBars;
-    for (double& v : LastResults().footing.As) v = kBars;
+    for (auto& root : LastResults().footing.rootBending) root.As = kBars;
     for (auto& k : LastResults().counterforts.CounterfortAs)
       for (double& v : k) v = kBars;
     for (auto& j : LastResults().counterforts.PullOutAs)

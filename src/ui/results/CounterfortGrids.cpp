@@ -1,6 +1,6 @@
 // The counterfort and pull-out result grids of the reinforcement page.
 #include "design/DesignCase.h"
-#include "limitstate/ResultGridFill.h"
+#include "ui/results/ResultGridFill.h"
 #include "limitstate/Counterfort.h"
 
 namespace ResultGridSteps {
@@ -25,17 +25,14 @@ void PullOutBoxTexts(const DesignCase& designCase, View& view) {
 
 }  // namespace ResultGridSteps
 
-namespace LimitStateCounterfort {
+namespace ResultGridSteps {
 
-void GenCounterfortShowGrid(const DesignCase& designCase, const LimitStateResults& results,
-                            ResultGridSteps::View* view) {
+void ShowCounterfort(const DesignCase& designCase, const LimitStateResults& results, View& view) {
   const CounterfortResults& cf = results.counterforts;
-  using namespace ResultGridSteps;
-  if (!view) return;
   const Switches sw = CaseSwitches(designCase);
 
   {
-    Fill f(*view, Grid::GAM_counterfort);
+    Fill f(view, Grid::GAM_counterfort);
     for (int k = 0; k <= 2; ++k) {
       const bool checked = designCase.CounterfortSectionChecked(static_cast<std::int16_t>(k));
       for (int c = 0; c <= 1; ++c) {
@@ -52,12 +49,12 @@ void GenCounterfortShowGrid(const DesignCase& designCase, const LimitStateResult
       }
       for (Boxes b : {Boxes::txtFlexLimitState_CounterfortS, Boxes::txtFlexLimitState_Counterfort})
         for (int L = 0; L <= 2; ++L)
-          for (int i : {3 * k + L, 3 * k + L + 9}) view->SetBoxVisible(b, i, checked);
+          for (int i : {3 * k + L, 3 * k + L + 9}) view.SetBoxVisible(b, i, checked);
     }
-    CounterfortBoxTexts(designCase, *view);
+    CounterfortBoxTexts(designCase, view);
   }
   {
-    Fill f(*view, Grid::GBM_counterfort);
+    Fill f(view, Grid::GBM_counterfort);
     for (int k = 0; k <= 2; ++k) {
       const bool checked = designCase.CounterfortSectionChecked(static_cast<std::int16_t>(k));
       ServiceColumn v;
@@ -74,15 +71,12 @@ void GenCounterfortShowGrid(const DesignCase& designCase, const LimitStateResult
   }
 }
 
-void GenPullOutShowGrid(const DesignCase& designCase, const LimitStateResults& results,
-                        ResultGridSteps::View* view) {
+void ShowPullOut(const DesignCase& designCase, const LimitStateResults& results, View& view) {
   const CounterfortResults& cf = results.counterforts;
-  using namespace ResultGridSteps;
-  if (!view) return;
   // The member factor the check takes: the seismic one only under SwGb.
   const double gb[2] = {designCase.GbA(0, 0), designCase.SwGb() != 0 ? designCase.GbA(0, 1) : designCase.GbA(0, 0)};
 
-  Fill f(*view, Grid::GAM_pullOut);
+  Fill f(view, Grid::GAM_pullOut);
   for (int j = 0; j <= 1; ++j) {
     for (int c = 0; c <= 1; ++c) {
       const int col = 2 * j + c + 1;
@@ -96,7 +90,7 @@ void GenPullOutShowGrid(const DesignCase& designCase, const LimitStateResults& r
       f.Ratio(9, col, cf.PullOutAs[j][c] > 0, cf.PullOutNud[j][c], cf.PullOutJudge[j][c]);
     }
   }
-  PullOutBoxTexts(designCase, *view);
+  PullOutBoxTexts(designCase, view);
 }
 
-}  // namespace LimitStateCounterfort
+}  // namespace ResultGridSteps

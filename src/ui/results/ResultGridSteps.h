@@ -1,10 +1,10 @@
-// How the grid steps of the limit-state engine reach the result grids and
-// the bar boxes of the reinforcement page. The engine declares what it
-// needs of them (cell texts, the current cell with its text colour and
-// centring, redraw, box texts and visibility); the reinforcement page
-// implements it over its grid and text-box controls and passes it to the
-// steps it runs. Without a view (null: the calculate command) the grid
-// steps do nothing.
+// The grid steps of the reinforcement page's limit-state tabs: what each
+// member's results and bar choices show in its result grids and the bar
+// boxes over them. A step writes through a view of what it needs of the
+// grids (cell texts, the current cell with its text colour and centring,
+// redraw, box texts and visibility); the reinforcement page implements it
+// over its grid and text-box controls. The engine knows none of this: it
+// returns its results, and the page shows them.
 //
 // The rules every grid step follows:
 // - a grid's redrawing is off while the step fills it;
@@ -28,7 +28,10 @@
 #include <cstdint>
 #include <string>
 
+#include "limitstate/EngineRun.h"
+
 class DesignCase;
+struct LimitStateResults;
 
 namespace ResultGridSteps {
 
@@ -76,6 +79,22 @@ class View {
   virtual void SetBoxText(Boxes b, int index, const std::string& text) = 0;
   virtual void SetBoxVisible(Boxes b, int index, bool visible) = 0;
 };
+
+// The grid steps of the members, in the order of the page's refresh.
+// Front wall and base slab: both faces' ultimate grids with their boxes,
+// then both serviceability grids; of the base slab only the boxes of
+// position 2 are shown or hidden, by the number of check sections. The
+// footing's four grids; the counterfort grids, a section not entered
+// (DesignCase::CounterfortSectionChecked) with empty columns and hidden
+// boxes; the pull-out grid of both joints.
+void ShowFrontWall(const DesignCase& designCase, const LimitStateResults& results, View& view);
+void ShowBaseSlab(const DesignCase& designCase, const LimitStateResults& results, View& view);
+void ShowFooting(const DesignCase& designCase, const LimitStateResults& results, View& view);
+void ShowCounterfort(const DesignCase& designCase, const LimitStateResults& results, View& view);
+void ShowPullOut(const DesignCase& designCase, const LimitStateResults& results, View& view);
+// The grid step of member; nothing without a view (null).
+void ShowMember(const DesignCase& designCase, EngineRun::Member member, const LimitStateResults& results,
+                View* view);
 
 // Writes every bar box of the five members on view from the stored bar
 // choices, as the grid steps write them (the copy of the case into the

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "limitstate/ResultGridSteps.h"
+#include "ui/results/ResultGridSteps.h"
 #include "limitstate/SlabSectionChecks.h"
 
 namespace ResultGridSteps {
