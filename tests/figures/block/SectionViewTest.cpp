@@ -167,9 +167,9 @@ TEST_F(SectionViewTest, TheCrownsLevelLineStaysAtTheCrown) {
     for (const double below : {0.0, 0.05, 0.1, 0.2, 0.3, 0.5}) {
       SetCase(BlockDims{});
       DesignCase& b = Block();
-      b.Set形状標高(0, crown);
-      b.Set形状標高(1, crown);
-      b.Set潮位(2, crown - below);
+      b.Set形状標高(形状標高項目::天端高, crown);
+      b.Set形状標高(形状標高項目::盛土高, crown);
+      b.Set潮位(潮位項目::RWL, crown - below);
       double scale = 0;
       const Records r = Draw([&](ReportFiles::OutputFile& f) {
         scale = BlockViews::DrawSectionView(b, f, PlanePoint{200, 500}, 1000, 1000,
