@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/Format.h"
+#include "base/GccFalseWarnings.h"
 #include "base/Numerics.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
@@ -145,7 +146,9 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
     double yy = 0, pdw = 0;
     bi.動水圧強度(z, yy, pdw);
     g.GraphPoint(PlanePoint{dynamicBase, z - base}, at);
+    GCC_STRING_COPY_FALSE_WARNING_BEGIN
     return std::pair<std::string, double>{" " + VarText(pdw, "#0.000"), pdw};
+    GCC_STRING_COPY_FALSE_WARNING_END
   };
   if (dynamicWater)
     for (CounterfortLoads::Section s : {CounterfortLoads::kSectionA, CounterfortLoads::kSectionB, CounterfortLoads::kSectionC}) {
@@ -186,9 +189,11 @@ void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, co
       g.GraphPoint(PlanePoint{0, Bp}, wallBottom);
       g.GraphPoint(PlanePoint{pT, Tp}, outerTop);
       g.GraphPoint(PlanePoint{pB, Bp}, outerBottom);
+      GCC_STRING_COPY_FALSE_WARNING_BEGIN
       IntensityText(g, " " + Trim(FormatFixed(pT, fmtLoad)), wallTop, outerTop, true);
       if (v.earthJump || i + 1 == faces.intervals.size())
         IntensityText(g, " " + Trim(FormatFixed(pB, fmtLoad)), wallBottom, outerBottom, false);
+      GCC_STRING_COPY_FALSE_WARNING_END
       if (v.earthFaces == FacePair::kTwoTriangles) {
         g.LineD(PlanePoint{pT, Tp}, PlanePoint{0, Bp}, 3, 1);
         const PlanePoint upper[3] = {{pT, Tp}, {0, Bp}, {0, Tp}};
