@@ -24,6 +24,16 @@
 
 namespace {
 
+// The window's file dialogue: messages through the platform's user
+// interface (FileCommands::Dialogue).
+FileDialogue Dialogue() {
+  return {[](const std::string& text, Platform::Icon icon) { Platform::MsgBox(text, Platform::Buttons::OK, icon); },
+          [](const std::string& text, Platform::Icon icon) {
+            return Platform::MsgBox(text, Platform::Buttons::YesNo, icon) == Platform::Answer::Yes;
+          }};
+}
+
+
 // A folder of its own with a saved case, removed at the end.
 class CaseFolder {
  public:
@@ -37,7 +47,7 @@ class CaseFolder {
     c.Set形状種類(0);
     for (int k : {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15}) c.Set寸法(static_cast<寸法項目>(k), 0.5 + 0.25 * k);
     std::string target = DataFile().string();
-    SaveDataFile(c, changes, target, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars()));
+    SaveDataFile(Dialogue(), c, changes, target, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars()));
   }
   ~CaseFolder() {
     ProgramState::ResetProgram();
@@ -61,9 +71,9 @@ void BM_DataFileLoadAndSave(benchmark::State& state) {
   const std::string path = folder.DataFile().string();
   std::string target;
   for (auto _ : state) {
-    LoadDataFile(Session::CurrentCase(), folder.changes, path);
+    LoadDataFile(Dialogue(), Session::CurrentCase(), folder.changes, path);
     target = path;
-    SaveDataFile(Session::CurrentCase(), folder.changes, target, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars()));
+    SaveDataFile(Dialogue(), Session::CurrentCase(), folder.changes, target, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars()));
   }
 }
 BENCHMARK(BM_DataFileLoadAndSave)->Unit(benchmark::kMicrosecond);
@@ -108,7 +118,7 @@ BENCHMARK(BM_StoreTypedValue)->Unit(benchmark::kNanosecond);
 void BM_SaveQuestionAsked(benchmark::State& state) {
   CaseFolder folder;
   DesignCase& c = Session::CurrentCase();
-  LoadDataFile(c, folder.changes, folder.DataFile().string());
+  LoadDataFile(Dialogue(), c, folder.changes, folder.DataFile().string());
   c.Set寸法(寸法項目::全高さ, c.寸法(寸法項目::全高さ) + 0.5);
   for (auto _ : state) benchmark::DoNotOptimize(folder.changes.Modified(c));
 }

@@ -184,7 +184,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case 1:
       try {
-        DataFileLayout::ImportText(Session::CurrentCase(), changes, "input.RQ2", text);
+        // What the import would say is no finding: nothing is shown.
+        const FileDialogue quiet{[](const std::string&, Platform::Icon) {},
+                                 [](const std::string&, Platform::Icon) { return false; }};
+        DataFileLayout::ImportText(quiet, Session::CurrentCase(), changes, "input.RQ2", text);
       } catch (const ImportError&) {
         break;
       }

@@ -5,7 +5,9 @@
 #   bash scripts/dev.sh test   build and run every test
 # Environment:
 #   VANTOR_BUILD_DIR      build folder (default "build"); the test command
-#                         also builds in <folder>-fuzz and <folder>-sanitize
+#                         also builds in <folder>-release (the libraries
+#                         and the PDF tool, optimised, for the warnings of
+#                         that build), <folder>-fuzz and <folder>-sanitize
 #                         (every test under AddressSanitizer and
 #                         UndefinedBehaviorSanitizer)
 #   VANTOR_JOBS           parallel build and test jobs (default: every core)
@@ -115,6 +117,16 @@ fi
 # ---------------------------------------------------------------- test
 cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
+
+# The optimised configuration (-O3) inlines more than the build above and
+# GCC warns of what it finds only there: the core library, the window
+# library and the PDF tool are built once that way too, with the same
+# warnings (and, with VANTOR_WERROR=ON, a warning fails it). Its tests and
+# the bitmaps of the pages, which the build above already makes from the
+# same code, are left out to keep the time down.
+release="$build-release"
+cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DVANTOR_WERROR=$werror" -DVANTOR_BUILD_TESTS=OFF >/dev/null
+cmake --build "$release" -j "$jobs" --target vantor_core vantor_gui vantor2-pdf
 
 # A clang build with the given build folder and flags.
 clang_build() {

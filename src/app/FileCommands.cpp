@@ -28,6 +28,16 @@
 #include "base/GccFalseWarnings.h"
 
 namespace FileCommands {
+
+FileDialogue Dialogue() {
+  return {[](const std::string& text, Platform::Icon icon) {
+            Platform::MsgBox(text, Platform::Buttons::OK, icon, Session::AppTitle);
+          },
+          [](const std::string& text, Platform::Icon icon) {
+            return Platform::MsgBox(text, Platform::Buttons::YesNo, icon, Session::AppTitle) == Platform::Answer::Yes;
+          }};
+}
+
 namespace {
 
 const char* const kUntitled = "無題";
@@ -296,7 +306,7 @@ bool SaveUnder(MainWindow& w, std::string path) {
   // a data file of its own: the file chosen gets no more rights than the
   // file read, as its first 上書き保存 would give it.
   const TextFile::FileLook* last = ReadFromAnotherFile(w) ? &*w.caseLook : nullptr;
-  if (!SaveDataFile(w.Case(), w.caseChanges, path, TextExportValuesOf(w.Case(), w.lastRun.results.get(), w.hangingBars), folder.IsOpen() ? &folder : nullptr, last, &written))
+  if (!SaveDataFile(Dialogue(), w.Case(), w.caseChanges, path, TextExportValuesOf(w.Case(), w.lastRun.results.get(), w.hangingBars), folder.IsOpen() ? &folder : nullptr, last, &written))
     return false;
   w.caseFolder = folder.IsOpen() ? std::move(folder) : FolderOf(path);
   w.SetCaseLook(written);
@@ -405,7 +415,7 @@ void CmdFileOpen(MainWindow& w) {
   std::string newPath;
   TextFile::ReadPlace place;
   try {
-    newPath = ImportSiblingFile(w.Case(), w.caseChanges, path, &place);
+    newPath = ImportSiblingFile(Dialogue(), w.Case(), w.caseChanges, path, &place);
   } catch (const ImportError&) {
     return;  // the import has named the file
   }
@@ -430,7 +440,7 @@ void OpenDataFile(MainWindow& w, const std::string& path) {
   // is saved into that folder, with no more rights than the file read had
   // (what the open file told, never a second look at its name).
   TextFile::ReadPlace place;
-  if (!LoadDataFile(c, w.caseChanges, path, &place)) return;
+  if (!LoadDataFile(Dialogue(), c, w.caseChanges, path, &place)) return;
   w.caseFile = ReadFileName(c.PathName(), place);
   w.SetCaseLook(place.look);
   KeepReadPlace(w, &place);
@@ -509,9 +519,9 @@ bool CmdFileSave(MainWindow& w) {
     TextFile::Folder* into = known ? &w.caseFolder : opened.IsOpen() ? &opened : nullptr;
     TextFile::FileLook writtenLook;
     SaveRefusal refusal;
-    if (!SaveDataFile(c, w.caseChanges, path, TextExportValuesOf(c, w.lastRun.results.get(), w.hangingBars), into, last ? &*last : nullptr, &writtenLook, &refusal)) {
+    if (!SaveDataFile(Dialogue(), c, w.caseChanges, path, TextExportValuesOf(c, w.lastRun.results.get(), w.hangingBars), into, last ? &*last : nullptr, &writtenLook, &refusal)) {
       if (refusal.code != TextFile::OthersNameInStickyFolder()) {
-        ShowCannotSave(written, refusal.cause);
+        ShowCannotSave(Dialogue(), written, refusal.cause);
         return false;
       }
       const std::string cannot = TextFile::ShownName(written) + " ﾌｧｲﾙに保存できません。\n原因: " + refusal.cause;

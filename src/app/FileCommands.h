@@ -4,9 +4,16 @@
 
 #include <string>
 
+#include "datafile/DataFile.h"
+
 class MainWindow;
 
 namespace FileCommands {
+
+// What opening, saving or importing a data file tells the engineer and
+// asks him, in message boxes with the program's title through the
+// platform's user interface.
+FileDialogue Dialogue();
 
 // Folder and name of a path, split at its last "/" (the folder keeps the
 // "/"; a path without one has an empty folder). An empty path gives the

@@ -575,7 +575,7 @@ void MainWindow::revrec_Click() {
   std::error_code why;
   const auto lines = TextFile::ReadLines(info, &why);
   if (!lines || lines->size() < 7) {
-    ShowCannotOpen(info.string(), why);
+    ShowCannotOpen(FileCommands::Dialogue(), info.string(), why);
     return;
   }
   Platform::Current().documents->Open((*lines)[6]);

@@ -295,7 +295,7 @@ void PaintFigureUnits(QPainter& p, const RL::Figure& figure, QPointF origin, boo
 }  // namespace
 
 QFont Font(int pixelSize, bool bold) {
-  QFont f(QString::fromLatin1(kFontFamily));
+  QFont f(QString::fromLatin1(ReportFont::kFamily));
   f.setPixelSize(std::max(1, pixelSize));
   f.setBold(bold);
   f.setKerning(false);

@@ -41,6 +41,7 @@
 #include <QTransform>
 #include <string>
 
+#include "printfile/ReportFont.h"
 #include "printfile/ReportLayout.h"
 
 class QPainter;
@@ -48,17 +49,15 @@ class QPaintDevice;
 
 namespace ReportPainter {
 
-// The family every text of the report is set in (package fonts-noto-cjk).
-inline constexpr const char* kFontFamily = "Noto Sans Mono CJK JP";
 // The report's font at a size (pixels of the painter it is drawn with):
-// kFontFamily, no kerning and no hinting, so that every glyph keeps the
+// ReportFont::kFamily, no kerning and no hinting, so that every glyph keeps the
 // advance of its outline, whatever the device.
 QFont Font(int pixelSize, bool bold = false);
 
 // Fixes the language the text shaper picks glyph forms by to the neutral
 // one, whatever the locale. The shaper otherwise takes it from LC_CTYPE the
 // first time it lays out a text, and under a Japanese locale swaps glyphs
-// of kFontFamily (the prime ' among them) for their Japanese forms, which
+// of the report's font (the prime ' among them) for their Japanese forms, which
 // the font's character map does not name: a PDF then draws them a little
 // aside and its text layer drops them. Called once, right after the
 // application object is made and before any text is laid out, so that the

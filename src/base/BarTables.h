@@ -20,8 +20,9 @@ inline constexpr std::string_view RebarName[13] = {"   ", "D6 ", "D10", "D13", "
                                                    "D25", "D29", "D32", "D35", "D38", "D41"};
 // Nominal diameters in mm, 0 for kind 0.
 inline constexpr double RebarDiameter[13] = {0, 6.35, 9.53, 12.7, 15.9, 19.1, 22.2, 25.4, 28.6, 31.8, 34.9, 38.1, 41.3};
-// Plain-bar diameters in mm: slots 1 to 31 from 6 to 80, slot 0 and slots
-// 32 to 40 hold 0.
+// Plain-bar diameters in mm: slots 1 to kLastRoundBar (31) from 6 to 80,
+// slot 0 and the slots after the last hold 0.
+inline constexpr int kLastRoundBar = 31;
 inline constexpr double RoundBarDiameter[41] = {0,  6,  7,  8,  9,  10, 11, 12, 13, 16, 19, 20, 22, 24,
                                                 25, 28, 30, 32, 36, 38, 42, 46, 48, 50, 55, 56, 60, 64,
                                                 65, 70, 75, 80, 0,  0,  0,  0,  0,  0,  0,  0,  0};
@@ -32,7 +33,8 @@ inline constexpr double RoundBarDiameter[41] = {0,  6,  7,  8,  9,  10, 11, 12, 
 // (250 for 25) or a tenth of itself lies outside it.
 constexpr std::int16_t kLeastHangingBarDiameter = 6;
 constexpr std::int16_t kMostHangingBarDiameter = 80;
-static_assert(RoundBarDiameter[1] == kLeastHangingBarDiameter && RoundBarDiameter[31] == kMostHangingBarDiameter);
+static_assert(RoundBarDiameter[1] == kLeastHangingBarDiameter &&
+              RoundBarDiameter[kLastRoundBar] == kMostHangingBarDiameter && RoundBarDiameter[kLastRoundBar + 1] == 0);
 bool IsHangingBarDiameter(double d);
 
 // The diameter that OK of the hanging-bar diameter dialogs stores for the

@@ -28,7 +28,23 @@ class CalcError : public std::runtime_error {
     return e;
   }
 
-  // Name of the file being written (without folders); empty for the engine.
+  // A rule of the design that cannot go on, the cause naming the quantity
+  // in the engineer's words ("躯体の体積 V が 0 以下のため…"), no file: the
+  // chapter that prints the rule's values adds its own (InFile).
+  static CalcError OfRule(const std::string& cause) {
+    CalcError e(WholeMessage{cause});
+    e.cause_ = cause;
+    return e;
+  }
+  // This error as the report file fileName's, with the same cause.
+  CalcError InFile(const std::string& fileName) const {
+    CalcError e(fileName, cause_);
+    e.cause_ = cause_;
+    return e;
+  }
+
+  // Name of the file being written (without folders); empty for the engine
+  // and for a rule's error before its chapter names its file.
   const std::string& FileName() const { return fileName_; }
   // The cause for the engineer's message; empty for a number that is not
   // finite.

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -13,6 +14,7 @@
 #include "base/FileRead.h"
 #include "base/FileWalk.h"
 #include "design/HangingBarResults.h"
+#include "platform/Platform.h"
 
 // A sibling data file that could not be imported (not readable, too short,
 // a text where a number belongs, tables that do not fit, a design standard
@@ -27,6 +29,18 @@ struct ImportError : std::runtime_error {
 
 class ChangeTracking;
 class DesignCase;
+
+// What reading, writing or importing a data file tells the engineer and
+// asks him, in the order the file is read or written, handed in by the
+// caller: the window's file commands show each in a message box with the
+// program's title (FileCommands::Dialogue); the data-file layer itself
+// shows nothing and asks nothing.
+struct FileDialogue {
+  // A message with an OK button and its icon.
+  std::function<void(const std::string& text, Platform::Icon icon)> tell;
+  // A question with the buttons Yes and No and its icon: true for Yes.
+  std::function<bool(const std::string& text, Platform::Icon icon)> ask;
+};
 
 // The data file read into the case (LoadDataFile) and written from it
 // (SaveDataFile), for the commands that must know the outcome: false when the
@@ -54,7 +68,8 @@ class DesignCase;
 // what the file read was (its identity, rights and owner, and a link of
 // another user on the way), for the case to be saved into that folder with
 // no more rights than that file had.
-bool LoadDataFile(DesignCase& c, ChangeTracking& changes, const std::string& path,
+// Every message and question goes through dialogue.
+bool LoadDataFile(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes, const std::string& path,
                   TextFile::ReadPlace* place = nullptr);
 // A failed save given refusal shows no message of the data file: refusal
 // is told the writer's reason (empty when the failure is none of a file)
@@ -78,7 +93,7 @@ struct TextExportValues {
 
 // A save writes the labelled text export beside the data file
 // (TextExportPath), with the values of the calculation given.
-bool SaveDataFile(DesignCase& c, ChangeTracking& changes, std::string& path,
+bool SaveDataFile(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes, std::string& path,
                   const TextExportValues& exported, const TextFile::Folder* folder = nullptr,
                   const TextFile::FileLook* last = nullptr, TextFile::FileLook* written = nullptr,
                   SaveRefusal* refusal = nullptr);
@@ -87,7 +102,7 @@ bool SaveDataFile(DesignCase& c, ChangeTracking& changes, std::string& path,
 // its data file's path returned; ImportError when it cannot be), telling
 // place as LoadDataFile does; the case as imported becomes the reference
 // of changes.
-std::string ImportSiblingFile(DesignCase& c, ChangeTracking& changes, const std::string& path,
+std::string ImportSiblingFile(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes, const std::string& path,
                               TextFile::ReadPlace* place = nullptr);
 
 // Converts a case read from a file in gravitational units (tf, tf/m2,
@@ -112,15 +127,15 @@ std::string TextExportPath(const std::string& aPathName);
 // Shows "<path> ﾌｧｲﾙを開けません。" (OK button, no icon) and, when the
 // system's reason is known, on the next line "原因: " and the cause
 // (TextFile::CauseText of a read).
-void ShowCannotOpen(const std::string& path, std::error_code why = {});
+void ShowCannotOpen(const FileDialogue& dialogue, const std::string& path, std::error_code why = {});
 // The same with the cause given (what is wrong in the file).
-void ShowCannotOpen(const std::string& path, const std::string& cause);
+void ShowCannotOpen(const FileDialogue& dialogue, const std::string& path, const std::string& cause);
 // For a file read in UTF-8 whose texts hold characters that the data
 // file's code page cannot hold (characters, each once; nothing is shown
 // when there are none): names them, to be changed before the case is saved
 // (OK button, exclamation icon).
-void ShowNotInCp932(const std::string& path, const std::string& characters);
+void ShowNotInCp932(const FileDialogue& dialogue, const std::string& path, const std::string& characters);
 // Shows "<path> ﾌｧｲﾙに保存できません。" and, on the next line,
 // "原因: " and the cause (OK button, no icon).
-void ShowCannotSave(const std::string& path, const std::string& cause);
+void ShowCannotSave(const FileDialogue& dialogue, const std::string& path, const std::string& cause);
 

@@ -41,6 +41,8 @@
 #include "base/Numerics.h"
 #include "base/QuotedRecords.h"
 
+struct FileDialogue;
+
 // The path with the spaces (0x20) at both ends removed; any other blank
 // stays (TextChars::TrimBlanks trims every blank).
 inline std::string TrimSpaces(const std::string& s) {
@@ -116,17 +118,17 @@ struct DataFileLayout {
   // Save writes into the folder given, when one is (TextFile::Placement),
   // and the export beside the data file into the folder the data file's
   // name is in, with no more permission bits than the data file.
-  static bool Save(DesignCase& c, ChangeTracking& changes, std::string& aPathName,
+  static bool Save(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes, std::string& aPathName,
                    const TextExportValues& exported, const TextFile::Folder* folder = nullptr,
                    const TextFile::FileLook* last = nullptr, TextFile::FileLook* written = nullptr,
                    SaveRefusal* refusal = nullptr);
   // Load and Import read the file through its folder
   // (TextFile::ReadThroughFolder) and tell place, when given, the folder and
   // the file they read.
-  static bool Load(DesignCase& c, ChangeTracking& changes, const std::string& aPathName,
+  static bool Load(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes, const std::string& aPathName,
                    TextFile::ReadPlace* place = nullptr);
   static void ConvertToSI(DesignCase& c);
-  static std::string Import(DesignCase& c, ChangeTracking& changes, const std::string& path,
+  static std::string Import(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes, const std::string& path,
                             TextFile::ReadPlace* place = nullptr);
   static void Export(DesignCase& c, const std::string& aPathName, const TextExportValues& exported,
                      const TextFile::Placement& place = {});
@@ -204,8 +206,8 @@ struct DataFileLayout {
   static LoadResult LoadBytes(DesignCase& c, ChangeTracking& changes, const std::string& path, std::string bytes,
                               const TakeUnread& take = {}, LoadNotes* notes = nullptr,
                               const ChooseUtf8& chooseUtf8 = {});
-  static std::string ImportText(DesignCase& c, ChangeTracking& changes, const std::string& path,
-                                const std::string& content);
+  static std::string ImportText(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes,
+                                const std::string& path, const std::string& content);
 
   // What makes the text item in read last (its bytes as they stood, quotes
   // removed: text) no text of a file this program reads, "" when it is one.

@@ -1016,8 +1016,8 @@ std::int16_t DataFileLayout::VersionOfCode(std::int16_t code) {
   return code <= 9 ? 100 : static_cast<std::int16_t>(RoundHalfEven(code / 10.0));
 }
 
-bool DataFileLayout::Load(DesignCase& c, ChangeTracking& changes, const std::string& aPathName,
-                          TextFile::ReadPlace* place) {
+bool DataFileLayout::Load(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes,
+                          const std::string& aPathName, TextFile::ReadPlace* place) {
   const std::string path = TrimSpaces(aPathName);
   // A file that cannot be read, one larger than any data file (not read at
   // all) and one that is no whole data file of a version this program
@@ -1028,33 +1028,28 @@ bool DataFileLayout::Load(DesignCase& c, ChangeTracking& changes, const std::str
   const TextFile::ReadOutcome read = TextFile::ReadThroughFolder(path, kMaxFileBytes, bytes, why, read_place);
   LoadResult result = LoadResult::NotDataFile;
   if (read == TextFile::ReadOutcome::Failed) {
-    ShowCannotOpen(path, why);
+    ShowCannotOpen(dialogue, path, why);
     return false;
   }
   // Items the file could not give are named, with the values they take,
   // and the case is opened with them only when the engineer says so.
-  const TakeUnread ask = [&path](const std::vector<UnreadItem>& unread) {
-    return Platform::MsgBox(UnreadQuestion(path, unread), Platform::Buttons::YesNo, Platform::Icon::Exclamation,
-                            Session::AppTitle) == Platform::Answer::Yes;
+  const TakeUnread ask = [&path, &dialogue](const std::vector<UnreadItem>& unread) {
+    return dialogue.ask(UnreadQuestion(path, unread), Platform::Icon::Exclamation);
   };
   // A file that reads both as UTF-8 and as code page 932 is read the way
   // the engineer chooses, shown the first line both ways.
-  const ChooseUtf8 choose = [&path](const TwoReadings& two) {
-    return Platform::MsgBox(ReadingQuestion(path, two), Platform::Buttons::YesNo, Platform::Icon::Question,
-                            Session::AppTitle) == Platform::Answer::Yes;
+  const ChooseUtf8 choose = [&path, &dialogue](const TwoReadings& two) {
+    return dialogue.ask(ReadingQuestion(path, two), Platform::Icon::Question);
   };
   LoadNotes notes;
   if (read == TextFile::ReadOutcome::Read) result = LoadBytes(c, changes, path, std::move(bytes), ask, &notes, choose);
   if (result == LoadResult::Declined) return false;
   if (result != LoadResult::Read) {
-    Platform::MsgBox(RefusalText(path, result, notes.cause), Platform::Buttons::OK, Platform::Icon::None,
-                     Session::AppTitle);
+    dialogue.tell(RefusalText(path, result, notes.cause), Platform::Icon::None);
     return false;
   }
-  ShowNotInCp932(path, notes.unwritable);
-  if (!notes.outOfRange.empty())
-    Platform::MsgBox(OutOfRangeText(path, notes.outOfRange), Platform::Buttons::OK, Platform::Icon::Exclamation,
-                     Session::AppTitle);
+  ShowNotInCp932(dialogue, path, notes.unwritable);
+  if (!notes.outOfRange.empty()) dialogue.tell(OutOfRangeText(path, notes.outOfRange), Platform::Icon::Exclamation);
   if (place) *place = std::move(read_place);
   return true;
 }
@@ -1281,6 +1276,7 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
   return LoadResult::Read;
 }
 
-bool LoadDataFile(DesignCase& c, ChangeTracking& changes, const std::string& path, TextFile::ReadPlace* place) {
-  return DataFileLayout::Load(c, changes, path, place);
+bool LoadDataFile(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes, const std::string& path,
+                  TextFile::ReadPlace* place) {
+  return DataFileLayout::Load(dialogue, c, changes, path, place);
 }

@@ -70,28 +70,25 @@ std::string DataFilePathForSave(const std::string& aPathName) {
   return p.string();
 }
 
-void ShowCannotOpen(const std::string& path, std::error_code why) {
+void ShowCannotOpen(const FileDialogue& dialogue, const std::string& path, std::error_code why) {
   std::string text = TextFile::ShownName(path) + " ﾌｧｲﾙを開けません。";
   if (why) text += "\n原因: " + TextFile::CauseText(why, path, TextFile::Operation::Read);
-  Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
+  dialogue.tell(text, Platform::Icon::None);
 }
 
-void ShowCannotOpen(const std::string& path, const std::string& cause) {
-  Platform::MsgBox(TextFile::ShownName(path) + " ﾌｧｲﾙを開けません。\n原因: " + cause, Platform::Buttons::OK,
-                   Platform::Icon::None, Session::AppTitle);
+void ShowCannotOpen(const FileDialogue& dialogue, const std::string& path, const std::string& cause) {
+  dialogue.tell(TextFile::ShownName(path) + " ﾌｧｲﾙを開けません。\n原因: " + cause, Platform::Icon::None);
 }
 
-void ShowNotInCp932(const std::string& path, const std::string& characters) {
+void ShowNotInCp932(const FileDialogue& dialogue, const std::string& path, const std::string& characters) {
   if (characters.empty()) return;
-  Platform::MsgBox(TextFile::ShownName(path) + " は UTF-8 で書かれたファイルです。その文字「" + characters +
-                       "」はデータファイル（コードページ 932）に保存できないため、保存する前に別の文字に書き換えてください。",
-                   Platform::Buttons::OK, Platform::Icon::Exclamation, Session::AppTitle);
+  dialogue.tell(TextFile::ShownName(path) + " は UTF-8 で書かれたファイルです。その文字「" + characters +
+                    "」はデータファイル（コードページ 932）に保存できないため、保存する前に別の文字に書き換えてください。",
+                Platform::Icon::Exclamation);
 }
 
-void ShowCannotSave(const std::string& path, const std::string& cause) {
-  Platform::MsgBox(TextFile::ShownName(path) + " ﾌｧｲﾙに保存できません。\n原因: " + cause, Platform::Buttons::OK,
-                   Platform::Icon::None,
-                   Session::AppTitle);
+void ShowCannotSave(const FileDialogue& dialogue, const std::string& path, const std::string& cause) {
+  dialogue.tell(TextFile::ShownName(path) + " ﾌｧｲﾙに保存できません。\n原因: " + cause, Platform::Icon::None);
 }
 
 namespace {
@@ -169,7 +166,7 @@ std::string DataFileLayout::FileText(const DesignCase& c) {
   return text;
 }
 
-bool DataFileLayout::Save(DesignCase& c, ChangeTracking& changes, std::string& aPathName,
+bool DataFileLayout::Save(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes, std::string& aPathName,
                           const TextExportValues& exported, const TextFile::Folder* folder,
                           const TextFile::FileLook* last, TextFile::FileLook* written, SaveRefusal* refusal) {
   const std::string path = DataFilePathForSave(aPathName);
@@ -199,7 +196,7 @@ bool DataFileLayout::Save(DesignCase& c, ChangeTracking& changes, std::string& a
       const auto* fileError = dynamic_cast<const TextFile::Error*>(&e);
       *refusal = {fileError ? fileError->code : std::error_code(), cause};
     } else {
-      ShowCannotSave(path, cause);
+      ShowCannotSave(dialogue, path, cause);
     }
     return false;
   }
@@ -216,16 +213,15 @@ bool DataFileLayout::Save(DesignCase& c, ChangeTracking& changes, std::string& a
     Export(c, path, exported, {nameFolder.IsOpen() ? &nameFolder : nullptr, rights, &saved});
   } catch (const std::exception&) {
     // The case itself is saved: the message says so, below the cause.
-    Platform::MsgBox(TextFile::ShownName(exportPath) + " ﾌｧｲﾙに保存できません。\n原因: " +
-                         CauseOfFailedSave(exportPath) + "\nデータファイル " + TextFile::ShownName(path) +
-                         " は保存しました。",
-                     Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
+    dialogue.tell(TextFile::ShownName(exportPath) + " ﾌｧｲﾙに保存できません。\n原因: " + CauseOfFailedSave(exportPath) +
+                      "\nデータファイル " + TextFile::ShownName(path) + " は保存しました。",
+                  Platform::Icon::None);
   }
   return true;
 }
 
-bool SaveDataFile(DesignCase& c, ChangeTracking& changes, std::string& path,
+bool SaveDataFile(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes, std::string& path,
                   const TextExportValues& exported, const TextFile::Folder* folder,
                   const TextFile::FileLook* last, TextFile::FileLook* written, SaveRefusal* refusal) {
-  return DataFileLayout::Save(c, changes, path, exported, folder, last, written, refusal);
+  return DataFileLayout::Save(dialogue, c, changes, path, exported, folder, last, written, refusal);
 }

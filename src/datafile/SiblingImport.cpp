@@ -173,8 +173,8 @@ std::vector<LevelAndIntensity> ReadPairs(Items& in, std::int16_t count) {
 
 }  // namespace
 
-std::string DataFileLayout::Import(DesignCase& live, ChangeTracking& changes, const std::string& path,
-                                   TextFile::ReadPlace* place) {
+std::string DataFileLayout::Import(const FileDialogue& dialogue, DesignCase& live, ChangeTracking& changes,
+                                   const std::string& path, TextFile::ReadPlace* place) {
   // Every failure names the file once, here, with its cause on the next
   // line.
   const std::string trimmed = TrimSpaces(path);
@@ -192,25 +192,25 @@ std::string DataFileLayout::Import(DesignCase& live, ChangeTracking& changes, co
       why = std::make_error_code(std::errc::file_too_large);
       [[fallthrough]];
     case TextFile::ReadOutcome::Failed:
-      ShowCannotOpen(trimmed, why);
+      ShowCannotOpen(dialogue, trimmed, why);
       throw ImportError("cannot open " + trimmed);
   }
   std::string imported;
   try {
     // In UTF-8 when an editor saved it so, else in code page 932.
-    imported = ImportText(live, changes, trimmed, TextFile::FileTextAsUtf8(bytes));
+    imported = ImportText(dialogue, live, changes, trimmed, TextFile::FileTextAsUtf8(bytes));
   } catch (const ImportError& e) {
-    ShowCannotOpen(trimmed, e.what());
+    ShowCannotOpen(dialogue, trimmed, e.what());
     throw;
   }
   if (TextFile::IsUtf8File(bytes))
-    ShowNotInCp932(trimmed, TextFile::NotInCp932(live.業務名称() + live.StoredFields().引波予備文字));
+    ShowNotInCp932(dialogue, trimmed, TextFile::NotInCp932(live.業務名称() + live.StoredFields().引波予備文字));
   if (place) *place = std::move(read_place);
   return imported;
 }
 
-std::string DataFileLayout::ImportText(DesignCase& live, ChangeTracking& changes, const std::string& trimmed,
-                                       const std::string& content) {
+std::string DataFileLayout::ImportText(const FileDialogue& dialogue, DesignCase& live, ChangeTracking& changes,
+                                       const std::string& trimmed, const std::string& content) {
   // The import builds a new case beside the open one and replaces it only
   // when the whole file could be read.
   DesignCase c = live;
@@ -254,8 +254,7 @@ std::string DataFileLayout::ImportText(DesignCase& live, ChangeTracking& changes
     const std::int16_t e1 = in.Integer("土圧の点の数");
     if (e1 < 0) throw ImportError(in.Last() + ": 土圧の点の数 " + std::to_string(e1) + " が負の数です。");
     if (e1 >= 9) {
-      Platform::MsgBox("土層数の制限(4)を超えたため、土圧が正しく読み込めませんでした｡ ",
-                       Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
+      dialogue.tell("土層数の制限(4)を超えたため、土圧が正しく読み込めませんでした｡ ", Platform::Icon::None);
       for (int k = 0; k < e1; ++k) {
         double level, first, second;
         in.Point("土圧の点", level, first, second);
@@ -369,7 +368,7 @@ std::string DataFileLayout::ImportText(DesignCase& live, ChangeTracking& changes
   return live.PathName();
 }
 
-std::string ImportSiblingFile(DesignCase& c, ChangeTracking& changes, const std::string& path,
-                              TextFile::ReadPlace* place) {
-  return DataFileLayout::Import(c, changes, path, place);
+std::string ImportSiblingFile(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes,
+                              const std::string& path, TextFile::ReadPlace* place) {
+  return DataFileLayout::Import(dialogue, c, changes, path, place);
 }

@@ -523,9 +523,9 @@ class DesignCase {
   // ---------------------------------------------------------------- hanging bars and traction
   // (HangingBars.cpp)
   // By 吊筋項目: stored 扶壁側設置幅 l, 吊筋間隔大 b, 吊点立上り高 h1,
-  // 扶壁側設置高 h2 and 重心位置 (the block's centre of gravity the lifting
-  // figures draw to, which the hanging-bar chapter sets in its own copy of
-  // the case); computed the bar positions 前壁側位置 to 扶壁側吊筋高 (x from
+  // 扶壁側設置高 h2 and 重心位置 (a slot of the data file, kept as read: the
+  // lifting figures take the centre of gravity the hanging-bar design
+  // finds as an argument); computed the bar positions 前壁側位置 to 扶壁側吊筋高 (x from
   // the toe, heights from the underside); every item reads rounded to 0.001
   // by the case's rule. Only the stored items can be set; other items:
   // "項目名が異常".

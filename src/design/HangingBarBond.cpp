@@ -10,7 +10,7 @@ namespace HangingBarBond {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& cause) { throw CalcError::Because("PRINT07.PDT", cause); }
+[[noreturn]] void Fail(const std::string& cause) { throw CalcError::OfRule(cause); }
 
 double R(double value, double unit, std::int16_t rule) { return RoundResult(value, unit, rule); }
 

@@ -1,10 +1,11 @@
 // The bond design of the hanging bars: the concrete's strength at the
 // lifting age, the bond strength it gives the plain round bars, and the
 // embedment length a bar needs to carry its load by bond. The hanging-bar
-// design (reports/HangingBarDesign) runs these and chapter 7 prints what
-// they return. Each result is rounded as the chapter prints it, by rule
-// (the case's 丸めSw, RoundResult); an age or a loaded bar the formulas
-// cannot take throws CalcError naming "PRINT07.PDT" and the quantity.
+// design (HangingBarDesign) runs these and chapter 7 prints what they
+// return. Each result is rounded as the chapter prints it, by rule (the
+// case's 丸めSw, RoundResult); an age or a loaded bar the formulas cannot
+// take throws the rule's CalcError (CalcError::OfRule) naming the
+// quantity.
 #pragma once
 
 #include <cstdint>

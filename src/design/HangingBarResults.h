@@ -1,4 +1,4 @@
-// What a hanging-bar design (reports/HangingBarDesign.h) adopted, as the
+// What a hanging-bar design (design/HangingBarDesign.h) adopted, as the
 // text export of the data file and the calculate command's closing message
 // read it. A plain value beside the design case: the report run hands it
 // back and the window keeps it, so that the data-file layer reads it

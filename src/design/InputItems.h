@@ -52,7 +52,7 @@ enum class 吊筋項目 : std::int32_t {
   吊点立上り高 = 2,  // h1: the hook's rise above the front wall's top (on the inclined wall: above its counterfort top)
   扶壁側設置高 = 3,  // h2: height of the counterfort-side bar in the layouts placed by height; on the inclined
                      // front wall the height of the front-wall-side bars
-  重心位置 = 4,      // x of the block's centre of gravity from the toe, stored by the hanging-bar chapter
+  重心位置 = 4,      // a slot of the data file, kept as read (the block's centre of gravity is the design's)
   前壁側位置 = 5,    // computed: x of the front-wall-side bar
   扶壁側位置 = 6,    // computed: x of the counterfort-side bar
   吊点高 = 7,        // computed: height of the hook

@@ -67,17 +67,6 @@ Run RunSteps(const DesignCase& designCase, Takes takes) {
   return run;
 }
 
-EngineSteps::Member StepMember(Member m) {
-  switch (m) {
-    case Member::FrontWall: return EngineSteps::Member::FrontWall;
-    case Member::BaseSlab: return EngineSteps::Member::BaseSlab;
-    case Member::Footing: return EngineSteps::Member::Footing;
-    case Member::Counterfort: return EngineSteps::Member::Counterfort;
-    case Member::PullOut: break;
-  }
-  return EngineSteps::Member::PullOut;
-}
-
 }  // namespace
 
 Run RunAll(const DesignCase& designCase) {
@@ -88,7 +77,7 @@ void RecheckMember(const DesignCase& designCase, Member member, LimitStateResult
   // The member's checks in the list's order (the force stage's steps
   // stand).
   for (const StepInfo& s : EngineSteps::kSteps)
-    if (s.member == StepMember(member) && !EngineSteps::InForceStage(s.kind)) RunStep(s.step, designCase, results);
+    if (s.member == member && !EngineSteps::InForceStage(s.kind)) RunStep(s.step, designCase, results);
 }
 
 Run RunForceStage(const DesignCase& designCase) {
@@ -96,15 +85,9 @@ Run RunForceStage(const DesignCase& designCase) {
 }
 
 std::optional<Member> MemberOf(EngineSteps::Step step) {
-  switch (EngineSteps::Info(step).member) {
-    case EngineSteps::Member::FrontWall: return Member::FrontWall;
-    case EngineSteps::Member::BaseSlab: return Member::BaseSlab;
-    case EngineSteps::Member::Footing: return Member::Footing;
-    case EngineSteps::Member::Counterfort: return Member::Counterfort;
-    case EngineSteps::Member::PullOut: return Member::PullOut;
-    case EngineSteps::Member::Material: break;
-  }
-  return std::nullopt;
+  const Member member = EngineSteps::Info(step).member;
+  if (member == Member::Material) return std::nullopt;
+  return member;
 }
 
 }  // namespace EngineRun

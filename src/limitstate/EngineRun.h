@@ -41,8 +41,9 @@ Run RunAll(const DesignCase& designCase);
 // RunAll.
 Run RunForceStage(const DesignCase& designCase);
 
-// The members of the reinforcement page, in the order of its refresh.
-enum class Member { FrontWall, BaseSlab, Footing, Counterfort, PullOut };
+// The members of the reinforcement page, in the order of its refresh: the
+// engine's own (EngineSteps::Member), all but the material values.
+using Member = EngineSteps::Member;
 
 // The checks of one member with the bar choices as they stand, from the
 // member forces of the force stage in results, written into results: what

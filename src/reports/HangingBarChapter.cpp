@@ -11,6 +11,7 @@
 #include "base/Plane.h"
 #include "base/Format.h"
 #include "base/BarTables.h"
+#include "base/CalcError.h"
 #include "design/DesignCase.h"
 #include "figures/block/BlockViews.h"
 #include "printfile/ReportFiles.h"
@@ -24,13 +25,19 @@ constexpr const char* kFile = "PRINT07.PDT";
 // The adopted diameter where no bar of the round-bar table fits.
 constexpr const char* kNoBarFits = "なし";
 
-using Step = HangingBarDesign::Step;
+using HangingBarDesign::AllowableBond;
+using HangingBarDesign::BondGammaC;
+using HangingBarDesign::CapacityCheck;
+using HangingBarDesign::DesignBond;
+using HangingBarDesign::EmbedmentCheck;
+using Step = HangingBarDesign::Values::Step;
 
 // The pages of chapter 7, printed from the design.
 class Chapter {
  public:
-  Chapter(ReportFiles::Run& run, ReportFiles::OutputFile& out, const DesignCase& bi, const HangingBarDesign& design)
-      : run_(run), f_(out), bi_(bi), d_(design), lifted_(bi) {}
+  Chapter(ReportFiles::Run& run, ReportFiles::OutputFile& out, const DesignCase& bi,
+          const HangingBarDesign::Values& design)
+      : run_(run), f_(out), bi_(bi), d_(design) {}
 
   void Run() {
     Head();
@@ -50,9 +57,17 @@ class Chapter {
 
  private:
   // The values of a step are there to print; a design that failed at it
-  // or before ends the chapter here with its error.
+  // or before ends the chapter here with its error, a rule's as this
+  // chapter's file's.
   void Reach(Step step) const {
-    if (d_.failure && d_.stopped <= step) std::rethrow_exception(d_.failure);
+    if (d_.failure && d_.stopped <= step) {
+      try {
+        std::rethrow_exception(d_.failure);
+      } catch (const CalcError& e) {
+        if (e.FileName().empty()) throw e.InFile(kFile);
+        throw;
+      }
+    }
     if (d_.stopped <= step && step >= Step::Adopted)
       throw std::logic_error("the hanging bars printed without the adopted diameters");
   }
@@ -124,11 +139,8 @@ class Chapter {
     Fixed("004 ", d_.sumVx, "###0.000");
     Reach(Step::Gravity);
 
-    // The lifting figures draw the slings to the centre of gravity, which
-    // they read as 吊筋 item 4 of the case they are given: this chapter's
-    // copy of the case, never the engineer's.
-    lifted_.Set吊筋(吊筋項目::重心位置, d_.xG);
-    const double xG = lifted_.吊筋(吊筋項目::重心位置);
+    // The lifting figures draw the slings to the centre of gravity.
+    const double xG = d_.xG;
     if (bi_.吊筋数() != 0) {
       ReportFiles::OutputFile fig = LiftingPage("$1  VT_720B.PFM     VT_720.PZK", "VT_720.PZK", d_.sumVx, xG);
       Reach(Step::Angle1);
@@ -170,11 +182,12 @@ class Chapter {
     RootSigns(fig, signs);
     PlanePoint origin;
     origin.xy(500, 500);
-    const double scale = BlockViews::DrawSectionView(lifted_, fig, origin, 1200, 2500,
-                                                     PlaneRect(0, bi_.寸法(寸法項目::全高さ) + bi_.吊筋(吊筋項目::吊点立上り高), bi_.寸法(寸法項目::全奥行), 0), 2, 0x801)
+    const double scale = BlockViews::DrawSectionView(bi_, fig, origin, 1200, 2500,
+                                                     PlaneRect(0, bi_.寸法(寸法項目::全高さ) + bi_.吊筋(吊筋項目::吊点立上り高), bi_.寸法(寸法項目::全奥行), 0), 2, 0x801,
+                                                     nullptr, nullptr, d_.xG)
                              .scale;
     origin.xy(500, 3500);
-    BlockViews::DrawPlanView(lifted_, fig, origin, 1200, 1200, 10, 0x801, scale);
+    BlockViews::DrawPlanView(bi_, fig, origin, 1200, 1200, 10, 0x801, scale, d_.xG);
     fig.Close();
   }
 
@@ -558,21 +571,18 @@ class Chapter {
 
   // The verdict after a check "… ＝ ratio ≦ 1.0", judged on the ratio as
   // printed (rounded to 0.01).
-  void RatioVerdict(double ratio) { Line(std::string("26  ") + HangingBarChapter::RatioVerdict(ratio)); }
+  void RatioVerdict(double ratio) { Line(std::string("26  ") + HangingBarDesign::RatioVerdict(ratio)); }
 
   // The run the chapter's files are written in.
   ReportFiles::Run& run_;
   ReportFiles::OutputFile& f_;
   const DesignCase& bi_;
-  const HangingBarDesign& d_;
-  // The case with the block's centre of gravity as 吊筋 item 4, for the
-  // lifting figures.
-  DesignCase lifted_;
+  const HangingBarDesign::Values& d_;
 };
 
 }  // namespace
 
-HangingBarResult PrintHangingBar(ReportFiles::Run& run, const DesignCase& bi, const HangingBarDesign& design) {
+HangingBarResult PrintHangingBar(ReportFiles::Run& run, const DesignCase& bi, const HangingBarDesign::Values& design) {
   // No lifting height: no hanging bars to design, and no chapter.
   if (bi.吊筋(吊筋項目::吊点立上り高) < 0.001) return {};
   ReportFiles::OutputFile file = ReportFiles::OpenOutput(run, kFile);

@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "design/Session.h"
 #include "limitstate/EngineError.h"
 #include "limitstate/EngineRun.h"
+#include "limitstate/LimitStateResults.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/Counterfort.h"
 #include "base/CalcError.h"
@@ -78,21 +80,28 @@ const char* const kEngineStep = "限界状態設計法の計算";
 // say.
 struct RunCancelled {};
 
+// The design strengths of the hanging bars that the engine's run found;
+// none without its results (the allowable-stress method).
+std::optional<HangingBarDesign::Strengths> StrengthsOf(const LimitStateResults* results) {
+  if (results == nullptr) return std::nullopt;
+  return HangingBarDesign::Strengths{results->materials.FykHang, results->materials.FykHangShear};
+}
+
 // The hanging-bar design of the case, with the diameters the engineer
 // adopted before the run (Prepared), or, without an answer, the bars the
 // design proposes; where the design gets that far (not without a lifting
 // height, nor where it fails before; the chapter then ends with its
 // error). A dialog cancelled stops the run (RunCancelled).
-HangingBarChapter::HangingBarDesign DesignHangingBars(const DesignCase& bi, const LimitStateResults* results,
-                                                      const Prepared& prepared) {
+HangingBarDesign::Values DesignHangingBars(const DesignCase& bi, const LimitStateResults* results,
+                                           const Prepared& prepared) {
   if (bi.吊筋(吊筋項目::吊点立上り高) < 0.001) return {};
-  HangingBarChapter::HangingBarDesign design = HangingBarChapter::Design(bi, results, nullptr);
+  HangingBarDesign::Values design = HangingBarDesign::Run(bi, StrengthsOf(results), nullptr);
   if (!design.Asks()) return design;
   if (prepared.cancelled) throw RunCancelled{};
   const Platform::HangingBarDiameters adopted =
       prepared.adoptedHangingBars ? *prepared.adoptedHangingBars
                                   : Platform::HangingBarDiameters{design.question.adoptedFrontWall, design.question.adoptedCounterfort};
-  return HangingBarChapter::Design(bi, results, &adopted);
+  return HangingBarDesign::Run(bi, StrengthsOf(results), &adopted);
 }
 
 // The chapters in the order they are written (the report's chapter
@@ -259,7 +268,7 @@ Prepared Prepare(const DesignCase& bi, const LastRun& lastRun) {
         results = prepared.engineRun.get();
       }
     }
-    HangingBarChapter::HangingBarDesign design = HangingBarChapter::Design(bi, results, nullptr);
+    HangingBarDesign::Values design = HangingBarDesign::Run(bi, StrengthsOf(results), nullptr);
     if (design.Asks()) prepared.hangingBarQuestion = design.question;
   } catch (...) {
     // The chapter meets the same error in the run and names it there.

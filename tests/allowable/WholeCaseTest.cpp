@@ -21,6 +21,7 @@
 #include "datafile/DataFile.h"
 #include "support/NamedQuantity.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 #define FW(field, value) QUANTITY(FrontWallCheckValues, field, value)
 #define BS(field, value) QUANTITY(BaseSlabCheckValues, field, value)
@@ -197,7 +198,7 @@ TEST_F(AllowableWholeCase, TheTextExportPlacesBaseSlabBarsByTheMomentSign) {
   ASSERT_GT(BaseSlabCheck(bi, 2).face[0].M, 0);
   ASSERT_LT(BaseSlabCheck(bi, 3).face[0].M, 0);
   std::string path = (tempDir / "case.VT2").string();
-  SaveDataFile(bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
+  SaveDataFile(WindowFileDialogue(), bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
   auto lines = TextFile::ReadLines(tempDir / "case.LDW");
   ASSERT_TRUE(lines);
   const std::vector<std::string> expected = {"\"底版上側法平\"", "0,0,0",     "0,0,0",     "22,0,300",
@@ -219,7 +220,7 @@ class AllowableSectionValues : public WholeCaseFixture {
     const std::filesystem::path folder = tempDir / folderName;
     std::filesystem::create_directories(folder);
     std::string path = (folder / "case.VT2").string();
-    SaveDataFile(Block(), changes, path, TextExportValuesOf(Block(), TestLastRun().results.get(), TestHangingBars()));
+    SaveDataFile(WindowFileDialogue(), Block(), changes, path, TextExportValuesOf(Block(), TestLastRun().results.get(), TestHangingBars()));
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       std::ifstream in(entry.path(), std::ios::binary);

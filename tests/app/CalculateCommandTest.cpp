@@ -35,6 +35,7 @@
 #include "ui/controls/TextBox.h"
 #include "program/TextExportInputs.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
@@ -509,7 +510,7 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsTheUsersAlone) 
     ValidCase(protectedCase);
     std::string path = (tempDir / "秘密の護岸.VT2").string();
     ChangeTracking changes;
-    ASSERT_TRUE(SaveDataFile(protectedCase, changes, path, TextExportValuesOf(protectedCase, TestLastRun().results.get(), TestHangingBars())));
+    ASSERT_TRUE(SaveDataFile(WindowFileDialogue(), protectedCase, changes, path, TextExportValuesOf(protectedCase, TestLastRun().results.get(), TestHangingBars())));
     ASSERT_EQ(::chmod(path.c_str(), c.caseRights), 0);
     platform->ui.Answer(Platform::Answer::No);
     Choose(path);
@@ -567,7 +568,7 @@ TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsO
     Colleague::SharedFolder(print, 02755);
     std::string path = (tempDir / "秘密の限界状態.VT2").string();
     ChangeTracking changes;
-    ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, path, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars())));
+    ASSERT_TRUE(SaveDataFile(WindowFileDialogue(), Session::CurrentCase(), changes, path, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars())));
     ASSERT_EQ(::chown(path.c_str(), ::geteuid(), c.hisGroup ? Colleague::kGroup : ::getegid()), 0);
     ASSERT_EQ(::chmod(path.c_str(), rights), 0);
     platform->ui.Answer(Platform::Answer::No);
@@ -635,10 +636,10 @@ TEST_F(CalculateCommandReportTest, TheExportOfACaseOpenedAfterAnotherWasCalculat
   ChangeTracking changes;
   b.Set業務名称("先の壁");
   std::string first = (tempDir / "先の壁.VT2").string();
-  ASSERT_TRUE(SaveDataFile(b, changes, first, {{0, 0, 0}, {}}));
+  ASSERT_TRUE(SaveDataFile(WindowFileDialogue(), b, changes, first, {{0, 0, 0}, {}}));
   b.Set業務名称("後の壁");
   std::string second = (tempDir / "後の壁.VT2").string();
-  ASSERT_TRUE(SaveDataFile(b, changes, second, {{0, 0, 0}, {}}));
+  ASSERT_TRUE(SaveDataFile(WindowFileDialogue(), b, changes, second, {{0, 0, 0}, {}}));
 
   platform->ui.Answer(Platform::Answer::No);
   Choose(first);
@@ -897,7 +898,7 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
       platform->ui.AnswerEveryHangingBar();  // the adopted diameters as proposed
       DataToForm(Pages());
       std::string path = (tempDir / "outside.VT2").string();
-      ASSERT_TRUE(SaveDataFile(b, W().caseChanges, path, TextExportValuesOf(b, W().lastRun.results.get(), W().hangingBars)));
+      ASSERT_TRUE(SaveDataFile(WindowFileDialogue(), b, W().caseChanges, path, TextExportValuesOf(b, W().lastRun.results.get(), W().hangingBars)));
       auto lines = TextFile::ReadLines(path).value();
       std::vector<std::string> items;
       std::stringstream s(lines[r.line - 1]);

@@ -29,6 +29,7 @@
 #include "ui/pages/InputPages.h"
 #include "ui/pages/PageState.h"
 #include "base/GccFalseWarnings.h"
+#include "support/WindowRun.h"
 
 using Platform::Answer;
 
@@ -437,7 +438,7 @@ TEST_F(FileCommandsTest, AnUntouchedFileIsNeverSavedByEnter) {
     c.Set形状標高(形状標高項目::天端高, crown);
     std::string path = (tempDir / name).string();
     ChangeTracking changes;
-    EXPECT_TRUE(SaveDataFile(c, changes, path, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
+    EXPECT_TRUE(SaveDataFile(WindowFileDialogue(), c, changes, path, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
     return path;
   };
   const std::string untouched = write("untouched.VT2", 3.5);

@@ -13,6 +13,7 @@
 #include "ui/pages/PageTransfer.h"
 #include "program/TextExportInputs.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 void MainWindowFixture::SetUp() {
   ProgramFixture::SetUp();
@@ -55,7 +56,7 @@ std::string MainWindowFixture::WriteCase(const std::string& name, const std::str
     for (int i = 2; i < c.荷重土圧数(p); i += 2) c.Set荷重土圧(i, p + 1, 1e-10);
   std::string path = (tempDir / name).string();
   ChangeTracking changes;
-  EXPECT_TRUE(SaveDataFile(c, changes, path, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
+  EXPECT_TRUE(SaveDataFile(WindowFileDialogue(), c, changes, path, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
   return path;
 }
 

@@ -20,6 +20,7 @@
 #include "program/ProgramState.h"
 #include "support/ProgramFixture.h"
 #include "base/GccFalseWarnings.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -796,7 +797,7 @@ TEST_F(DataFileValueRanges, ValuesTheInputCheckRefusesAreNamedWithTheirLineWhenO
     const auto path = tempDir / "case.VT2";
     WriteBytes(path, TextFile::ToCp932(CrLfText(r.lines)));
     platform->ui.messages.clear();
-    ASSERT_TRUE(LoadDataFile(Session::CurrentCase(), changes, path.string()));
+    ASSERT_TRUE(LoadDataFile(WindowFileDialogue(), Session::CurrentCase(), changes, path.string()));
     if (r.named.empty()) {
       EXPECT_TRUE(platform->ui.messages.empty());
       continue;
@@ -1148,11 +1149,11 @@ TEST_F(DataFileUnseenChanges, APullBackTextThatCannotBeSavedIsNamedAtTheOpenAndA
   c.StoredFields().引波予備文字 = "引波 🚢";
   std::string path = (tempDir / "wave.VT2").string();
   SaveRefusal refusal;
-  EXPECT_FALSE(SaveDataFile(c, changes, path, {}, nullptr, nullptr, nullptr, &refusal));
+  EXPECT_FALSE(SaveDataFile(WindowFileDialogue(), c, changes, path, {}, nullptr, nullptr, nullptr, &refusal));
   EXPECT_EQ(refusal.cause, "57 行目の文字列「\"引波 🚢\"」の文字「🚢」は、データファイル（コードページ 932）に保存できません。");
   EXPECT_FALSE(std::filesystem::exists(tempDir / "wave.VT2"));
   c.StoredFields().引波予備文字 = "引波";
-  EXPECT_TRUE(SaveDataFile(c, changes, path, {}, nullptr, nullptr, nullptr, &refusal));
+  EXPECT_TRUE(SaveDataFile(WindowFileDialogue(), c, changes, path, {}, nullptr, nullptr, nullptr, &refusal));
   std::filesystem::remove(tempDir / "wave.VT2");
   std::filesystem::remove(tempDir / "wave.LDW");
 }

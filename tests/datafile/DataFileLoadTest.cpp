@@ -84,7 +84,7 @@ class DataFileLoad : public ProgramFixture {
     return path.string();
   }
   DesignCase& Load(const std::string& path) {
-    LoadDataFile(Session::CurrentCase(), changes, path);
+    LoadDataFile(WindowFileDialogue(), Session::CurrentCase(), changes, path);
     return Session::CurrentCase();
   }
   // A freshly started program with a case titled "open case" and no
@@ -104,7 +104,7 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
   bi.SetPathName("/work/open.VT2");
   Session::CurrentCase().FrontWallBarKind1[0][0] = 4;
   const std::string missing = (tempDir / "missing.VT2").string();
-  EXPECT_FALSE(LoadDataFile(bi, changes, "  " + missing + " "));
+  EXPECT_FALSE(LoadDataFile(WindowFileDialogue(), bi, changes, "  " + missing + " "));
   ASSERT_EQ(platform->ui.messages.size(), 1u);
   EXPECT_EQ(platform->ui.messages[0].text, missing + " ﾌｧｲﾙを開けません。\n原因: " + missing + " がありません。");
   EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
@@ -118,7 +118,7 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
   // A folder of that name cannot be read either.
   const std::string folder = (tempDir / "folder.VT2").string();
   std::filesystem::create_directory(folder);
-  LoadDataFile(bi, changes, folder);
+  LoadDataFile(WindowFileDialogue(), bi, changes, folder);
   ASSERT_EQ(platform->ui.messages.size(), 2u);
   EXPECT_EQ(platform->ui.messages[1].text, folder + " ﾌｧｲﾙを開けません。\n原因: " + folder + " はフォルダーです。");
   EXPECT_EQ(bi.業務名称(), "open case");
@@ -135,7 +135,7 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
         platform->ui.messages.clear();
         bool refused = true;
         for (const std::string& path : {pipe, std::string("/dev/zero")}) {
-          refused = refused && !LoadDataFile(bi, changes, path) && !LoadDataFile(bi, changes, path) &&
+          refused = refused && !LoadDataFile(WindowFileDialogue(), bi, changes, path) && !LoadDataFile(WindowFileDialogue(), bi, changes, path) &&
                     platform->ui.Texts() == std::vector<std::string>(2, path + " ﾌｧｲﾙを開けません。\n原因: " + path +
                                                                                  " はファイルではなく、パイプまたはデバイスです。") &&
                     bi.業務名称() == "open case";
@@ -151,7 +151,7 @@ TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
   Session::CurrentCase().Set検討パターン(2);
   const std::string first = (tempDir / "first.VT2").string();
   std::string path = first;
-  SaveDataFile(Session::CurrentCase(), changes, path, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars()));
+  SaveDataFile(WindowFileDialogue(), Session::CurrentCase(), changes, path, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars()));
   // The key-32 column of the earth pressure and the two pull-back values
   // are reached through the file only.
   auto lines = ReadLinesOf(first);
@@ -167,7 +167,7 @@ TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
   bi.SetEdited(true);
   TestReportState().WrittenFor(bi);
   CountResults();
-  LoadDataFile(bi, changes, first);
+  LoadDataFile(WindowFileDialogue(), bi, changes, first);
   EXPECT_FALSE(changes.Modified(bi));
   EXPECT_FALSE(TestReportState().IsWrittenFor(bi));
   EXPECT_FALSE(ResultsCount());
@@ -176,7 +176,7 @@ TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
   EXPECT_EQ(Session::CurrentCase().CounterfortBarKind[2][1], 5);
 
   path = (tempDir / "second.VT2").string();
-  SaveDataFile(bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
+  SaveDataFile(WindowFileDialogue(), bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
   EXPECT_EQ(ReadBytes(path), bytes);
   EXPECT_TRUE(WithoutRangeNote(platform->ui.Texts()).empty());
 }
@@ -334,12 +334,12 @@ TEST_F(DataFileLoad, AFileEndingAfterLine58TakesTheDefaultsNotTheOpenCase) {
     Session::CurrentCase().CounterfortBarKind[2][0] = 5;
     open.Set検討パターン(2);
     std::string keep = (tempDir / "carried.VT2").string();
-    SaveDataFile(open, changes, keep, TextExportValuesOf(open, TestLastRun().results.get(), TestHangingBars()));
+    SaveDataFile(WindowFileDialogue(), open, changes, keep, TextExportValuesOf(open, TestLastRun().results.get(), TestHangingBars()));
     auto carried = ReadLinesOf(keep);
     carried[57 - 1] = "\"carried\"";
     carried[58 - 1] = "7";
     WriteLines(keep, carried);
-    LoadDataFile(open, changes, keep);
+    LoadDataFile(WindowFileDialogue(), open, changes, keep);
 
     auto l = OlderFile(FreshCaseLines(), version, version * 10);
     l.resize(58);
@@ -361,7 +361,7 @@ TEST_F(DataFileLoad, AFileEndingAfterLine58TakesTheDefaultsNotTheOpenCase) {
     // The two carried pull-back values are those of a new case too.
     c.Set検討パターン(2);
     std::string path = (tempDir / "again.VT2").string();
-    SaveDataFile(c, changes, path, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars()));
+    SaveDataFile(WindowFileDialogue(), c, changes, path, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars()));
     const auto again = ReadLinesOf(path);
     EXPECT_EQ(again[57 - 1], "\"\"");
     EXPECT_EQ(again[58 - 1], "0");
@@ -572,7 +572,7 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
     CountResults();
     const auto path = tempDir / "not data.VT2";
     WriteBytes(path, bytes);
-    EXPECT_FALSE(LoadDataFile(bi, changes, " " + path.string()));
+    EXPECT_FALSE(LoadDataFile(WindowFileDialogue(), bi, changes, " " + path.string()));
     EXPECT_EQ(platform->ui.Texts(),
               std::vector<std::string>{path.string() + texts[kind] + (cause.empty() ? "" : "\n原因: " + cause)});
     ASSERT_EQ(platform->ui.messages.size(), 1u);
@@ -613,7 +613,7 @@ TEST_F(DataFileLoad, ItemsThatCannotBeReadAreNamedAndTheRestIsRead) {
                                                "16 行目 3 番目の項目「nan」→ 空欄", "41 行目 1 番目の項目「#TRUE#」→ 1"});
   DesignCase& open = OpenCase();
   platform->ui.Answer(Platform::Answer::No);
-  EXPECT_FALSE(LoadDataFile(open, changes, path));
+  EXPECT_FALSE(LoadDataFile(WindowFileDialogue(), open, changes, path));
   EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{question});
   EXPECT_EQ(platform->ui.messages.at(0).buttons, Platform::Buttons::YesNo);
   EXPECT_EQ(platform->ui.messages.at(0).icon, Platform::Icon::Exclamation);
@@ -621,7 +621,7 @@ TEST_F(DataFileLoad, ItemsThatCannotBeReadAreNamedAndTheRestIsRead) {
 
   DesignCase& c = OpenCase();
   platform->ui.Answer(Platform::Answer::Yes);
-  EXPECT_TRUE(LoadDataFile(c, changes, path));
+  EXPECT_TRUE(LoadDataFile(WindowFileDialogue(), c, changes, path));
   EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{question});
   EXPECT_EQ(c.PathName(), path);
   EXPECT_TRUE(changes.Modified(c));
@@ -654,10 +654,54 @@ TEST_F(DataFileLoad, ItemsThatCannotBeReadAreNamedAndTheRestIsRead) {
       listed.push_back(std::to_string(line) + " 行目 " + std::to_string(item) + " 番目の項目「x」→ 空欄");
   OpenCase();
   platform->ui.Answer(Platform::Answer::Yes);
-  EXPECT_TRUE(LoadDataFile(Session::CurrentCase(), changes, many));
+  EXPECT_TRUE(LoadDataFile(WindowFileDialogue(), Session::CurrentCase(), changes, many));
   const std::string listedQuestion = Question(many, listed);
   EXPECT_EQ(platform->ui.Texts(),
             std::vector<std::string>{listedQuestion.substr(0, listedQuestion.rfind('\n')) + "\n（ほか 2 項目）\nこのまま開きますか。"});
+}
+
+// The data file asks and tells only through the dialogue its caller
+// hands it, never through the platform's user interface: the question of
+// the items that cannot be read and the message of the values out of
+// range, in that order, with their icons, and the answer taken.
+TEST_F(DataFileLoad, TheFileAsksAndTellsOnlyThroughTheDialogueItIsGiven) {
+  auto l = FreshCaseLines();
+  l[15 - 1] = "40000";
+  const std::string path = Write("asked.VT2", l);
+  struct Said {
+    std::string text;
+    Platform::Icon icon;
+    bool question;
+  };
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes);
+    std::vector<Said> said;
+    const FileDialogue recorded{
+        [&said](const std::string& text, Platform::Icon icon) { said.push_back({text, icon, false}); },
+        [&said, yes](const std::string& text, Platform::Icon icon) {
+          said.push_back({text, icon, true});
+          return yes;
+        }};
+    DesignCase& c = OpenCase();
+    EXPECT_EQ(LoadDataFile(recorded, c, changes, path), yes);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said[0].text, Question(path, {"15 行目 1 番目の項目「40000」→ 3"}));
+    EXPECT_EQ(said[0].icon, Platform::Icon::Exclamation);
+    EXPECT_TRUE(said[0].question);
+    for (std::size_t i = 1; i < said.size(); ++i) EXPECT_FALSE(said[i].question) << said[i].text;
+    if (!yes) {
+      EXPECT_EQ(c.業務名称(), "open case");
+    }
+    EXPECT_TRUE(platform->ui.messages.empty());
+  }
+  // A file that cannot be opened is told, not shown.
+  std::vector<std::string> told;
+  const FileDialogue tell{[&told](const std::string& text, Platform::Icon) { told.push_back(text); },
+                          [](const std::string&, Platform::Icon) { return false; }};
+  EXPECT_FALSE(LoadDataFile(tell, OpenCase(), changes, (tempDir / "missing.VT2").string()));
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("ﾌｧｲﾙを開けません。"), std::string::npos) << told[0];
+  EXPECT_TRUE(platform->ui.messages.empty());
 }
 
 // Each form of an item that cannot be read, over several versions: the
@@ -720,12 +764,12 @@ TEST_F(DataFileLoad, EachItemThatCannotBeReadIsNamedInEveryVersion) {
     const std::string path = Write("item.VT2", r.version == 311 ? l : OlderFile(l, r.version, r.code));
     DesignCase& declined = OpenCase();
     platform->ui.Answer(Platform::Answer::No);
-    EXPECT_FALSE(LoadDataFile(declined, changes, path));
+    EXPECT_FALSE(LoadDataFile(WindowFileDialogue(), declined, changes, path));
     EXPECT_EQ(declined.業務名称(), "open case");
     DesignCase& c = OpenCase();
     Session::CurrentCase().FrontWallBarPitch[0][0] = 125;
     platform->ui.Answer(Platform::Answer::Yes);
-    EXPECT_TRUE(LoadDataFile(c, changes, path));
+    EXPECT_TRUE(LoadDataFile(WindowFileDialogue(), c, changes, path));
     EXPECT_EQ(WithoutRangeNote(platform->ui.Texts()), std::vector<std::string>{Question(path, {r.shown})});
     EXPECT_EQ(c.業務名称(), "無題業務名称");
     EXPECT_EQ(c.形状種類() == 1, std::string(r.shown).rfind("15 行目", 0) != 0) << "the rest is read";
@@ -784,13 +828,13 @@ TEST_F(DataFileLoad, ATailAnEditorLeftIsNoDamage) {
     DesignCase& clean = OpenCase();
     const auto path = tempDir / "tail.VT2";
     WriteBytes(path, f);
-    ASSERT_TRUE(LoadDataFile(clean, changes, path.string())) << v.what;
+    ASSERT_TRUE(LoadDataFile(WindowFileDialogue(), clean, changes, path.string())) << v.what;
     const std::string expected = DataFileLayout::FileText(clean);
     for (const auto& [what, bytes] : tails) {
       SCOPED_TRACE(std::string(v.what) + ", " + what);
       DesignCase& c = OpenCase();
       WriteBytes(path, bytes);
-      EXPECT_TRUE(LoadDataFile(c, changes, path.string()));
+      EXPECT_TRUE(LoadDataFile(WindowFileDialogue(), c, changes, path.string()));
       EXPECT_TRUE(WithoutRangeNote(platform->ui.Texts()).empty());
       EXPECT_EQ(c.形状種類(), 1);
       EXPECT_FALSE(changes.Modified(c));
@@ -847,7 +891,7 @@ TEST_F(DataFileLoad, AFileLargerThanAnyDataFileIsNotRead) {
   // item as wide as a number is written; line 2 as it is, to be read.
   Session::CurrentCase().Set検討パターン(2);
   std::string saved = (tempDir / "layout.VT2").string();
-  SaveDataFile(Session::CurrentCase(), changes, saved, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars()));
+  SaveDataFile(WindowFileDialogue(), Session::CurrentCase(), changes, saved, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars()));
   auto lines = ReadLinesOf(saved);
   ASSERT_EQ(lines.size(), DataFileLayout::kLines);
   std::string longText;
@@ -873,7 +917,7 @@ TEST_F(DataFileLoad, AFileLargerThanAnyDataFileIsNotRead) {
   // goes on when told to.
   DesignCase& bi = OpenCase();
   platform->ui.Answer(Platform::Answer::Yes);
-  EXPECT_TRUE(LoadDataFile(bi, changes, widest.string()));
+  EXPECT_TRUE(LoadDataFile(WindowFileDialogue(), bi, changes, widest.string()));
   EXPECT_EQ(WithoutRangeNote(platform->ui.Texts()).size(), 1u);
   EXPECT_EQ(TextFile::Cp932Length(bi.業務名称()), static_cast<int>(2 * DataFileLayout::kLongestText));
 
@@ -888,7 +932,7 @@ TEST_F(DataFileLoad, AFileLargerThanAnyDataFileIsNotRead) {
     WriteBytes(path, bytes + std::string(size - bytes.size(), ' '));
     ASSERT_EQ(std::filesystem::file_size(path), size);
     if (size == DataFileLayout::kMaxFileBytes) platform->ui.Answer(Platform::Answer::Yes);
-    const bool read = LoadDataFile(open, changes, path.string());
+    const bool read = LoadDataFile(WindowFileDialogue(), open, changes, path.string());
     EXPECT_EQ(read, size == DataFileLayout::kMaxFileBytes);
     if (!read) {
       EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{path.string() + notData});
@@ -910,7 +954,7 @@ TEST_F(DataFileLoad, AFileLargerThanAnyDataFileIsNotRead) {
   }
   struct rusage before;
   ::getrusage(RUSAGE_SELF, &before);
-  EXPECT_FALSE(LoadDataFile(open, changes, huge.string()));
+  EXPECT_FALSE(LoadDataFile(WindowFileDialogue(), open, changes, huge.string()));
   struct rusage after;
   ::getrusage(RUSAGE_SELF, &after);
   std::filesystem::remove(huge);
@@ -944,7 +988,7 @@ TEST_F(DataFileLoad, ATitleCutInsideACharacterIsRefusedNamingTheByte) {
     l[0] = "";
     const auto path = tempDir / "cut.VT2";
     WriteBytes(path, c.line1 + TextFile::ToCp932(Text(l)));
-    EXPECT_FALSE(LoadDataFile(bi, changes, path.string()));
+    EXPECT_FALSE(LoadDataFile(WindowFileDialogue(), bi, changes, path.string()));
     EXPECT_EQ(platform->ui.Texts(),
               std::vector<std::string>{path.string() + " ﾌｧｲﾙが壊れているため開けません。\n原因: " + c.cause});
     EXPECT_EQ(bi.業務名称(), "open case");
@@ -1007,7 +1051,7 @@ TEST_F(DataFileLoad, EveryVersionLineOfAKnownVersionOpens) {
     DesignCase& bi = OpenCase();
     const auto path = tempDir / "known.VT2";
     WriteBytes(path, TextFile::ToCp932(c.bytes));
-    EXPECT_TRUE(LoadDataFile(bi, changes, path.string()));
+    EXPECT_TRUE(LoadDataFile(WindowFileDialogue(), bi, changes, path.string()));
     EXPECT_TRUE(WithoutRangeNote(platform->ui.Texts()).empty());
     EXPECT_EQ(bi.業務名称(), c.title);
     EXPECT_EQ(bi.設計基準仕様(), c.standard);
@@ -1050,7 +1094,7 @@ TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
     made.Set設計手法(r.method);
     ASSERT_EQ(made.DataCheck(), 0) << made.Refusal().message;
     std::string path = (tempDir / "fraction.VT2").string();
-    ASSERT_TRUE(SaveDataFile(made, changes, path, TextExportValuesOf(made, TestLastRun().results.get(), TestHangingBars())));
+    ASSERT_TRUE(SaveDataFile(WindowFileDialogue(), made, changes, path, TextExportValuesOf(made, TestLastRun().results.get(), TestHangingBars())));
     auto lines = ReadLinesOf(path);
     auto items = Split(lines.at(r.line - 1));
     items.at(r.item) = r.value;
@@ -1074,7 +1118,7 @@ TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
     EXPECT_EQ(c.Refusal().input.index2, r.input.index2);
     if (unread) continue;
     std::string again = (tempDir / "again.VT2").string();
-    ASSERT_TRUE(SaveDataFile(c, changes, again, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
+    ASSERT_TRUE(SaveDataFile(WindowFileDialogue(), c, changes, again, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
     EXPECT_EQ(Split(ReadLinesOf(again).at(r.line - 1)).at(r.item), r.value);
   }
 }
@@ -1092,14 +1136,14 @@ TEST_F(DataFileLoad, AFileInUtf8IsReadAsUtf8) {
     DesignCase& c = OpenCase();
     const auto path = tempDir / "utf8.VT2";
     WriteBytes(path, mark + Text(l));
-    EXPECT_TRUE(LoadDataFile(c, changes, path.string()));
+    EXPECT_TRUE(LoadDataFile(WindowFileDialogue(), c, changes, path.string()));
     EXPECT_TRUE(WithoutRangeNote(platform->ui.Texts()).empty());
     EXPECT_EQ(c.業務名称(), "岸壁 第1案");
     EXPECT_EQ(c.STnm(鉄筋種類項目::主鉄筋), "ＳＤ３４５");
     EXPECT_EQ(c.形状種類(), 1);
     EXPECT_FALSE(changes.Modified(c));
     std::string saved = (tempDir / "saved.VT2").string();
-    ASSERT_TRUE(SaveDataFile(c, changes, saved, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
+    ASSERT_TRUE(SaveDataFile(WindowFileDialogue(), c, changes, saved, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
     EXPECT_EQ(ReadBytes(saved), TextFile::ToCp932(Text(l)));
     std::filesystem::remove(TextExportPath(saved));
   }
@@ -1108,7 +1152,7 @@ TEST_F(DataFileLoad, AFileInUtf8IsReadAsUtf8) {
   DesignCase& c = OpenCase();
   const auto path = tempDir / "utf8.VT2";
   WriteBytes(path, Text(l));
-  EXPECT_TRUE(LoadDataFile(c, changes, path.string()));
+  EXPECT_TRUE(LoadDataFile(WindowFileDialogue(), c, changes, path.string()));
   EXPECT_EQ(platform->ui.Texts(),
             std::vector<std::string>{path.string() +
                                      " は UTF-8 で書かれたファイルです。その文字「𠮷」はデータファイル（コードページ "
@@ -1132,7 +1176,7 @@ TEST_F(DataFileLoad, HalfWidthKanaThatLookLikeUtf8AreReadAsCodePage932) {
   const auto path = tempDir / "kana.VT2";
   WriteBytes(path, bytes);
   platform->ui.Answer(Platform::Answer::No);
-  EXPECT_TRUE(LoadDataFile(c, changes, path.string()));
+  EXPECT_TRUE(LoadDataFile(WindowFileDialogue(), c, changes, path.string()));
   ASSERT_EQ(WithoutRangeNote(platform->ui.Texts()).size(), 1u);
   EXPECT_NE(WithoutRangeNote(platform->ui.Texts())[0].find("1 行目は、UTF-8 では「\"ý ż\"」、シフトJIS では「\"ﾃｽ ﾅｼ\"」です。"),
             std::string::npos);
@@ -1147,7 +1191,7 @@ TEST_F(DataFileLoad, HalfWidthKanaThatLookLikeUtf8AreReadAsCodePage932) {
   l[1 - 1] = "\"" + title + "\"";
   DesignCase& again = OpenCase();
   WriteBytes(path, TextFile::ToCp932(Text(l)));
-  EXPECT_TRUE(LoadDataFile(again, changes, path.string()));
+  EXPECT_TRUE(LoadDataFile(WindowFileDialogue(), again, changes, path.string()));
   EXPECT_TRUE(WithoutRangeNote(platform->ui.Texts()).empty());
   EXPECT_EQ(again.業務名称(), title);
 
@@ -1165,7 +1209,7 @@ TEST_F(DataFileLoad, HalfWidthKanaThatLookLikeUtf8AreReadAsCodePage932) {
     DesignCase& both = OpenCase();
     WriteBytes(path, TextFile::ToCp932(Text(l)));
     platform->ui.Answer(answer);
-    EXPECT_TRUE(LoadDataFile(both, changes, path.string()));
+    EXPECT_TRUE(LoadDataFile(WindowFileDialogue(), both, changes, path.string()));
     EXPECT_EQ(platform->ui.Texts(),
               std::vector<std::string>{path.string() +
                                        " は、UTF-8 としてもシフトJIS（コードページ 932）としても読めるファイルです。\n"

@@ -25,6 +25,7 @@
 #include "support/ProgramFixture.h"
 #include "program/TextExportInputs.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class DataFileSave : public ProgramFixture {
  protected:
   std::vector<std::string> Save(const std::string& name) {
     std::string path = (tempDir / name).string();
-    SaveDataFile(Session::CurrentCase(), changes, path, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars()));
+    SaveDataFile(WindowFileDialogue(), Session::CurrentCase(), changes, path, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars()));
     return ReadLinesOf(path);
   }
 };
@@ -87,7 +88,7 @@ TEST_F(DataFileSave, SavingClearsTheFlagsSetsThePathAndWritesTheExport) {
   TestReportState().WrittenFor(bi);
   CountResults();
   std::string path = (tempDir / "a.VT2").string();
-  EXPECT_TRUE(SaveDataFile(bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars())));
+  EXPECT_TRUE(SaveDataFile(WindowFileDialogue(), bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars())));
   EXPECT_FALSE(changes.Modified(bi));
   EXPECT_FALSE(TestReportState().IsWrittenFor(bi));
   EXPECT_FALSE(ResultsCount());
@@ -163,7 +164,7 @@ TEST_F(DataFileSave, TheNameWrittenForEachKindOfName) {
     const auto given = tempDir / c.given;
     WriteLines(given, {"legacy"});
     std::string path = given.string();
-    SaveDataFile(Session::CurrentCase(), changes, path, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars()));
+    SaveDataFile(WindowFileDialogue(), Session::CurrentCase(), changes, path, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars()));
     const std::string written = (tempDir / c.written).string();
     EXPECT_EQ(path, written);
     EXPECT_EQ(DataFilePathForSave(given.string()), written);
@@ -186,7 +187,7 @@ TEST_F(DataFileSave, AFailedSaveKeepsTheOldFileAndThePathAndSaysWhichFile) {
   DesignCase& bi = Session::CurrentCase();
   const std::string old = (tempDir / "old.VT2").string();
   std::string path = old;
-  SaveDataFile(bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
+  SaveDataFile(WindowFileDialogue(), bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
   const std::string before = ReadBytes(old);
 
   // A value that is no number cannot be written: the save stops part-way.
@@ -194,7 +195,7 @@ TEST_F(DataFileSave, AFailedSaveKeepsTheOldFileAndThePathAndSaysWhichFile) {
   bi.Set寸法(寸法項目::全幅, std::numeric_limits<double>::quiet_NaN());
   const std::string target = (tempDir / "old.VT2").string();
   path = target;
-  SaveDataFile(bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
+  SaveDataFile(WindowFileDialogue(), bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
   EXPECT_EQ(ReadBytes(old), before);
   EXPECT_EQ(bi.PathName(), old);
   EXPECT_EQ(path, target);
@@ -214,7 +215,7 @@ TEST_F(DataFileSave, AFailedSaveKeepsTheOldFileAndThePathAndSaysWhichFile) {
   platform->ui.messages.clear();
   const std::string missing = (tempDir / "no such folder" / "x.VT2").string();
   path = missing;
-  SaveDataFile(bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
+  SaveDataFile(WindowFileDialogue(), bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
   EXPECT_EQ(bi.PathName(), old);
   ASSERT_EQ(platform->ui.messages.size(), 1u);
   EXPECT_EQ(platform->ui.messages[0].text,
@@ -230,11 +231,11 @@ TEST_F(DataFileSave, ACodeOfStandardTheVersionLineCannotCarryIsNotSaved) {
     Session::CurrentCase().Set設計基準仕様(standard);
     const std::string out = (tempDir / "out.VT2").string();
     std::string path = out;
-    SaveDataFile(Session::CurrentCase(), changes, path, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars()));
+    SaveDataFile(WindowFileDialogue(), Session::CurrentCase(), changes, path, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars()));
     EXPECT_TRUE(platform->ui.messages.empty());
     EXPECT_EQ(ReadLinesOf(out).at(1), std::to_string(3110 + standard) + ",1,#FALSE#,#FALSE#");
     ProgramState::ResetProgram();
-    LoadDataFile(Session::CurrentCase(), changes, out);
+    LoadDataFile(WindowFileDialogue(), Session::CurrentCase(), changes, out);
     EXPECT_EQ(Session::CurrentCase().設計基準仕様(), standard);
   }
 
@@ -249,7 +250,7 @@ TEST_F(DataFileSave, ACodeOfStandardTheVersionLineCannotCarryIsNotSaved) {
     bi.Set設計基準仕様(code);
     const std::string out = (tempDir / "big.VT2").string();
     std::string path = out;
-    SaveDataFile(bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
+    SaveDataFile(WindowFileDialogue(), bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
     ASSERT_EQ(platform->ui.messages.size(), 1u);
     EXPECT_EQ(platform->ui.messages[0].text,
               out + " ﾌｧｲﾙに保存できません。\n原因: ファイルの項目に書けない範囲の値があります。");
@@ -266,17 +267,17 @@ TEST_F(DataFileSave, TheLargestNumbersReopenAsWritten) {
   bi.Set寸法(寸法項目::全高さ, -max);
   bi.Set寸法(寸法項目::奥行長, 1.79769313486231E+308);  // the largest 15-digit number itself
   std::string path = (tempDir / "max.VT2").string();
-  SaveDataFile(bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
+  SaveDataFile(WindowFileDialogue(), bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
   EXPECT_EQ(ReadLinesOf(path).at(15),
             "1.79769313486231E+308,-1.79769313486231E+308,1.79769313486231E+308");
   ProgramState::ResetProgram();
   DesignCase& back = Session::CurrentCase();
-  LoadDataFile(back, changes, path);
+  LoadDataFile(WindowFileDialogue(), back, changes, path);
   EXPECT_EQ(back.寸法(寸法項目::全幅), 1.79769313486231E+308);
   EXPECT_EQ(back.寸法(寸法項目::全高さ), -1.79769313486231E+308);
   EXPECT_EQ(back.寸法(寸法項目::奥行長), 1.79769313486231E+308);
   const std::string first = ReadBytes(path);
-  SaveDataFile(back, changes, path, TextExportValuesOf(back, TestLastRun().results.get(), TestHangingBars()));
+  SaveDataFile(WindowFileDialogue(), back, changes, path, TextExportValuesOf(back, TestLastRun().results.get(), TestHangingBars()));
   EXPECT_EQ(ReadBytes(path), first);
 }
 
@@ -290,10 +291,10 @@ TEST_F(DataFileSave, TextsWithCommasQuotesAndJapaneseComeBackWhole) {
     bi.SetSTnm(鉄筋種類項目::主鉄筋, "y" + t);
     bi.Set検討パターン(2);
     std::string path = (tempDir / "t.VT2").string();
-    SaveDataFile(bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
+    SaveDataFile(WindowFileDialogue(), bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
     ProgramState::ResetProgram();
     DesignCase& back = Session::CurrentCase();
-    LoadDataFile(back, changes, path);
+    LoadDataFile(WindowFileDialogue(), back, changes, path);
     EXPECT_EQ(back.業務名称(), t);
     EXPECT_EQ(back.鉄筋Type(鉄筋種類項目::吊鉄筋), t + "x");
     EXPECT_EQ(back.STnm(鉄筋種類項目::主鉄筋), "y" + t);
@@ -315,11 +316,11 @@ TEST_F(DataFileSave, OnlyAFileThatOpensAgainIsWritten) {
   bi.SetSTnm(鉄筋種類項目::吊鉄筋, quotes);
   const std::string out = (tempDir / "long.VT2").string();
   std::string path = out;
-  EXPECT_TRUE(SaveDataFile(bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars())));
+  EXPECT_TRUE(SaveDataFile(WindowFileDialogue(), bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars())));
   const std::string saved = ReadBytes(out);
   ProgramState::ResetProgram();
   DesignCase& back = Session::CurrentCase();
-  EXPECT_TRUE(LoadDataFile(back, changes, out));
+  EXPECT_TRUE(LoadDataFile(WindowFileDialogue(), back, changes, out));
   EXPECT_EQ(back.業務名称(), quotes);
   EXPECT_EQ(back.鉄筋Type(鉄筋種類項目::主鉄筋), quotes);
   EXPECT_EQ(back.STnm(鉄筋種類項目::吊鉄筋), quotes);
@@ -327,7 +328,7 @@ TEST_F(DataFileSave, OnlyAFileThatOpensAgainIsWritten) {
 
   back.Set業務名称(std::string(DataFileLayout::kMaxFileBytes, 'a'));
   path = out;
-  EXPECT_FALSE(SaveDataFile(back, changes, path, TextExportValuesOf(back, TestLastRun().results.get(), TestHangingBars())));
+  EXPECT_FALSE(SaveDataFile(WindowFileDialogue(), back, changes, path, TextExportValuesOf(back, TestLastRun().results.get(), TestHangingBars())));
   EXPECT_EQ(platform->ui.Texts(),
             std::vector<std::string>{out + " ﾌｧｲﾙに保存できません。\n原因: ファイルの項目に書けない範囲の値があります。"});
   EXPECT_EQ(ReadBytes(out), saved);
@@ -344,7 +345,7 @@ class DataFileSaveFailure : public ProgramFixture {
     DesignCase& c = Session::CurrentCase();
     c.Set業務名称("署名済み");
     std::string saved = path.string();
-    EXPECT_TRUE(SaveDataFile(c, changes, saved, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
+    EXPECT_TRUE(SaveDataFile(WindowFileDialogue(), c, changes, saved, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
     c.Set業務名称("変更後");
     return ReadBytes(path);
   }
@@ -362,7 +363,7 @@ TEST_F(DataFileSaveFailure, AWriteProtectedCaseIsNotReplaced) {
   const std::string before = OpenChangedCase(path);
   fs::permissions(path, fs::perms(0444));
   std::string target = path.string();
-  EXPECT_FALSE(SaveDataFile(c, changes, target, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
+  EXPECT_FALSE(SaveDataFile(WindowFileDialogue(), c, changes, target, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
   EXPECT_EQ(platform->ui.Texts(),
             std::vector<std::string>{Message(path, path.string() + " は読み取り専用のファイルのため、上書きできません。")});
   EXPECT_EQ(ReadBytes(path), before);
@@ -377,7 +378,7 @@ TEST_F(DataFileSaveFailure, AWriteProtectedCaseIsNotReplaced) {
   const std::string exportBefore = ReadBytes(exported);
   fs::permissions(exported, fs::perms(0444));
   platform->ui.messages.clear();
-  EXPECT_TRUE(SaveDataFile(c, changes, target, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
+  EXPECT_TRUE(SaveDataFile(WindowFileDialogue(), c, changes, target, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
   EXPECT_EQ(platform->ui.Texts(),
             std::vector<std::string>{Message(exported, exported.string() +
                                                            " は読み取り専用のファイルのため、上書きできません。") +
@@ -447,7 +448,7 @@ TEST_F(DataFileSaveFailure, EachCauseIsNamedAndTheOldFileKept) {
       platform->ui.messages.clear();
       DesignCase& bi = Session::CurrentCase();
       NormalUser::ChildChecks check;
-      check(!SaveDataFile(bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars())), "saved");
+      check(!SaveDataFile(WindowFileDialogue(), bi, changes, path, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars())), "saved");
       const std::string expected = Message(target, c.cause(target.string()));
       const auto shown = platform->ui.Texts();
       check(shown == std::vector<std::string>{expected},
@@ -496,7 +497,7 @@ TEST_F(DataFileSaveFailure, AnotherUsersCaseIsReplacedOnlyWhereTheUserMayWriteIt
       std::string target = path.string();
       DesignCase& bi = Session::CurrentCase();
       NormalUser::ChildChecks check;
-      check(SaveDataFile(bi, changes, target, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars())) == mayWrite, mayWrite ? "not saved" : "saved");
+      check(SaveDataFile(WindowFileDialogue(), bi, changes, target, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars())) == mayWrite, mayWrite ? "not saved" : "saved");
       const auto shown = platform->ui.Texts();
       const std::vector<std::string> expected =
           mayWrite ? std::vector<std::string>{}
@@ -546,19 +547,19 @@ TEST_F(DataFileSaveFailure, ANameAnotherUserHoldsInAStickyFolderIsSaidToBeHis) {
     DesignCase& bi = Session::CurrentCase();
     platform->ui.messages.clear();
     std::string target = his.string();
-    check(!SaveDataFile(bi, changes, target, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars())), "his case saved");
+    check(!SaveDataFile(WindowFileDialogue(), bi, changes, target, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars())), "his case saved");
     std::vector<std::string> shown = platform->ui.Texts();
     check(shown == std::vector<std::string>{Message(his, his.string() + sticky)},
           "message: " + (shown.empty() ? std::string("none") : shown[0]));
     SaveRefusal refusal;
-    check(!SaveDataFile(bi, changes, target, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()), nullptr, nullptr, nullptr, &refusal), "his case saved");
+    check(!SaveDataFile(WindowFileDialogue(), bi, changes, target, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()), nullptr, nullptr, nullptr, &refusal), "his case saved");
     check(refusal.code == TextFile::OthersNameInStickyFolder(), "reason: " + refusal.code.message());
     check(ReadBytes(his) == hisBefore, "his case changed");
     for (const auto& e : fs::directory_iterator(shared))
       check(e.path() == his || e.path() == link, "left behind: " + e.path().string());
     platform->ui.messages.clear();
     target = mine.string();
-    check(SaveDataFile(bi, changes, target, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars())), "her case not saved");
+    check(SaveDataFile(WindowFileDialogue(), bi, changes, target, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars())), "her case not saved");
     shown = platform->ui.Texts();
     check(shown == std::vector<std::string>{Message(link, link.string() + sticky) + "\nデータファイル " +
                                             mine.string() + " は保存しました。"},
@@ -621,7 +622,7 @@ TEST_F(DataFileSaveFailure, AFileRenamedOverTheTemporaryIsNoSave) {
     takenAt = c.takenAt;
     TextFile::SetBeforeRenameForTests(TakeOneTemporary);
     std::string target = path.string();
-    EXPECT_EQ(SaveDataFile(bi, changes, target, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars())),
+    EXPECT_EQ(SaveDataFile(WindowFileDialogue(), bi, changes, target, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars())),
               c.saved);
     TextFile::SetBeforeRenameForTests(nullptr);
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{c.message});
@@ -655,7 +656,7 @@ TEST_F(DataFileSaveFailure, AFolderOfHisUnderTheNameIsSaidToBeAFolder) {
       DesignCase& bi = Session::CurrentCase();
       platform->ui.messages.clear();
       std::string target = name.string();
-      check(!SaveDataFile(bi, changes, target, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars())), "saved");
+      check(!SaveDataFile(WindowFileDialogue(), bi, changes, target, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars())), "saved");
       const std::vector<std::string> shown = platform->ui.Texts();
       check(shown == std::vector<std::string>{Message(
                          name, name.string() + " と同じ名前のフォルダーがあるため、ファイルを書き込めません。")},
@@ -688,7 +689,7 @@ TEST_F(DataFileSaveFailure, AFolderThatCannotBeListedTakesTheSave) {
     platform->ui.messages.clear();
     std::string target = path.string();
     NormalUser::ChildChecks check;
-    check(SaveDataFile(Session::CurrentCase(), changes, target, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars())), "not saved");
+    check(SaveDataFile(WindowFileDialogue(), Session::CurrentCase(), changes, target, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars())), "not saved");
     check(platform->ui.Texts().empty(), "a message");
     check(ReadBytes(path) != before, "the case was not written");
     return check.ExitCode();

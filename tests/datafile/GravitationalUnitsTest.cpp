@@ -8,6 +8,7 @@
 #include "support/ProgramFixture.h"
 #include "program/TextExportInputs.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST_F(SIConv, AnOldFileIsConvertedAfterReadingWithItsOwnRoundingRule) {
   const auto path = tempDir / "old.ZAV";
   WriteLines(path, l);
   DesignCase& bi = Session::CurrentCase();
-  LoadDataFile(bi, changes, path.string());
+  LoadDataFile(WindowFileDialogue(), bi, changes, path.string());
   EXPECT_EQ(bi.丸めSw(), 1);
   EXPECT_NEAR(bi.荷重土圧(0, 16), 98.066, 1e-9);
   EXPECT_NEAR(bi.荷重土圧(0, 32), 68.647, 1e-9);
@@ -158,14 +159,14 @@ TEST_F(SIConv, AnOldFileIsConvertedAfterReadingWithItsOwnRoundingRule) {
     Session::CurrentCase().Set丸めSw(0);
     DesignCase own;
     ChangeTracking ownChanges;
-    LoadDataFile(own, ownChanges, path.string());
+    LoadDataFile(WindowFileDialogue(), own, ownChanges, path.string());
     EXPECT_EQ(own.丸めSw(), 1);
     EXPECT_NEAR(own.荷重土圧(0, 16), 98.066, 1e-9);
     EXPECT_EQ(Session::CurrentCase().丸めSw(), 0);
   }
   // The saved file holds the SI values.
   std::string saved = path.string();
-  SaveDataFile(bi, changes, saved, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
+  SaveDataFile(WindowFileDialogue(), bi, changes, saved, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
   EXPECT_EQ(ReadLinesOf(saved)[22 - 1], "2.5,98.066,68.647,2.5,68.647");
 }
 

@@ -11,6 +11,7 @@
 #include "support/ProgramFixture.h"
 #include "program/TextExportInputs.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(SiblingImport, TheSharedMembersAreTakenIntoANewCase) {
   CountResults();
   TestReportState().WrittenFor(bi);
   const std::string path = Write(SiblingFile());
-  EXPECT_EQ(ImportSiblingFile(bi, changes, path), (tempDir / "A.VT2").string());
+  EXPECT_EQ(ImportSiblingFile(WindowFileDialogue(), bi, changes, path), (tempDir / "A.VT2").string());
 
   EXPECT_EQ(bi.PathName(), (tempDir / "A.VT2").string());
   EXPECT_FALSE(changes.Modified(bi));
@@ -132,7 +133,7 @@ TEST_F(SiblingImport, TheSharedMembersAreTakenIntoANewCase) {
   const std::string before = ReadBytes(path);
   bi.Set検討パターン(2);
   std::string data = bi.PathName();
-  SaveDataFile(bi, changes, data, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
+  SaveDataFile(WindowFileDialogue(), bi, changes, data, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars()));
   const auto lines = ReadLinesOf(data);
   ASSERT_EQ(lines.size(), 168u);
   EXPECT_EQ(lines[57 - 1], "\"memo, 1\"");
@@ -152,7 +153,7 @@ TEST_F(SiblingImport, CodesOfStandardAndShape) {
     f.shape = c.shape;
     ProgramState::ResetProgram();
     DesignCase& bi = Session::CurrentCase();
-    ImportSiblingFile(bi, changes, Write(f));
+    ImportSiblingFile(WindowFileDialogue(), bi, changes, Write(f));
     EXPECT_EQ(bi.設計基準仕様(), c.設計基準仕様) << c.standard;
     EXPECT_EQ(bi.形状種類(), c.形状種類) << c.shape;
   }
@@ -167,7 +168,7 @@ TEST_F(SiblingImport, AFileLargerThanTheLargestDataFileIsRefusedAsTooLarge) {
   bi.Set業務名称("open case");
   const std::string path = Write(SiblingFile());
   std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
-  EXPECT_THROW(ImportSiblingFile(bi, changes, path), ImportError);
+  EXPECT_THROW(ImportSiblingFile(WindowFileDialogue(), bi, changes, path), ImportError);
   ASSERT_EQ(platform->ui.messages.size(), 1u);
   EXPECT_EQ(platform->ui.messages[0].text,
             path + " ﾌｧｲﾙを開けません。\n原因: " + path + " はファイルが大きすぎます。");
@@ -187,7 +188,7 @@ TEST_F(SiblingImport, AStandardCodeOtherThanOneOrTwoIsRefusedWithAMessage) {
     SiblingFile f;
     f.standard = code;
     const std::string path = Write(f);
-    EXPECT_THROW(ImportSiblingFile(bi, changes, " " + path), ImportError);
+    EXPECT_THROW(ImportSiblingFile(WindowFileDialogue(), bi, changes, " " + path), ImportError);
     ASSERT_EQ(platform->ui.messages.size(), 1u);
     EXPECT_EQ(platform->ui.messages[0].text, path + " ﾌｧｲﾙを開けません。\n原因: 2 行目 1 番目の項目: 設計基準の番号 " +
                                                  code + " は、1 か 2 でなければなりません。");
@@ -206,7 +207,7 @@ TEST_F(SiblingImport, EarthPressureCounts) {
     f.earth1 = "0";
     f.earth2 = "2\r\n1,5\r\n0,6";
     DesignCase& bi = Session::CurrentCase();
-    ImportSiblingFile(bi, changes, Write(f));
+    ImportSiblingFile(WindowFileDialogue(), bi, changes, Write(f));
     EXPECT_EQ(bi.荷重土圧数(0), 2);
     EXPECT_EQ(bi.荷重土圧(0, 1), 0);
     EXPECT_EQ(bi.荷重土圧数(1), 2);
@@ -222,7 +223,7 @@ TEST_F(SiblingImport, EarthPressureCounts) {
     for (int i = 0; i < 9; ++i) f.earth2 += "\r\n8,8";
     ProgramState::ResetProgram();
     DesignCase& bi = Session::CurrentCase();
-    ImportSiblingFile(bi, changes, Write(f));
+    ImportSiblingFile(WindowFileDialogue(), bi, changes, Write(f));
     ASSERT_EQ(platform->ui.messages.size(), 1u);
     EXPECT_EQ(platform->ui.messages[0].text,
               "土層数の制限(4)を超えたため、土圧が正しく読み込めませんでした｡ ");
@@ -239,7 +240,7 @@ TEST_F(SiblingImport, EarthPressureCounts) {
     f.earth1 = "3\r\n5,1,1\r\n5,2,2\r\n5,3,3";
     ProgramState::ResetProgram();
     DesignCase& bi = Session::CurrentCase();
-    ImportSiblingFile(bi, changes, Write(f));
+    ImportSiblingFile(WindowFileDialogue(), bi, changes, Write(f));
     EXPECT_EQ(bi.荷重土圧(0, 1), 5);
     EXPECT_EQ(bi.荷重土圧(1, 1), NV);
     EXPECT_EQ(bi.荷重土圧(2, 1), 5);
@@ -262,7 +263,7 @@ TEST_F(SiblingImport, ResidualWaterKeepsTheFirstAndTheStrongestPair) {
     f.water2 = "2\r\n1,3\r\n0,4";
     ProgramState::ResetProgram();
     DesignCase& bi = Session::CurrentCase();
-    ImportSiblingFile(bi, changes, Write(f));
+    ImportSiblingFile(WindowFileDialogue(), bi, changes, Write(f));
     EXPECT_EQ(bi.荷重残留水圧(0, 1), 0) << c.block;
     EXPECT_EQ(bi.荷重残留水圧(1, 1), c.level1) << c.block;
     EXPECT_EQ(bi.荷重残留水圧(1, 128), c.intensity1) << c.block;
@@ -277,7 +278,7 @@ TEST_F(SiblingImport, OneCounterfortWhenTheCodeIsOneOrTheFileEnds) {
     f.counterforts = code;
     ProgramState::ResetProgram();
     DesignCase& bi = Session::CurrentCase();
-    ImportSiblingFile(bi, changes, Write(f));
+    ImportSiblingFile(WindowFileDialogue(), bi, changes, Write(f));
     EXPECT_EQ(bi.NCounterfort(), 0) << code;
     EXPECT_EQ(bi.寸法(寸法項目::扶壁間長), 0) << code;
     EXPECT_EQ(bi.寸法(寸法項目::張出長), 0) << code;
@@ -294,7 +295,7 @@ TEST_F(SiblingImport, TwoCounterfortsWithTheSpacingOnTheCountsLineOrTheNext) {
     f.counterforts = lines;
     ProgramState::ResetProgram();
     DesignCase& bi = Session::CurrentCase();
-    ImportSiblingFile(bi, changes, Write(f));
+    ImportSiblingFile(WindowFileDialogue(), bi, changes, Write(f));
     EXPECT_EQ(bi.NCounterfort(), 1);
     EXPECT_EQ(bi.寸法(寸法項目::扶壁間長), 3);
     EXPECT_EQ(bi.寸法(寸法項目::張出長), 1);
@@ -392,7 +393,7 @@ TEST_F(SiblingImport, AFailedImportLeavesTheOpenCaseAsItWas) {
     SiblingFile f;
     c.change(f);
     const std::string path = Write(f);
-    EXPECT_THROW(ImportSiblingFile(bi, changes, path), ImportError);
+    EXPECT_THROW(ImportSiblingFile(WindowFileDialogue(), bi, changes, path), ImportError);
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{path + " ﾌｧｲﾙを開けません。\n原因: " + c.cause});
     EXPECT_EQ(bi.業務名称(), "open case");
     EXPECT_EQ(bi.PathName(), "/work/open.VT2");
@@ -403,7 +404,7 @@ TEST_F(SiblingImport, AFailedImportLeavesTheOpenCaseAsItWas) {
     EXPECT_TRUE(ResultsCount());
   }
   DesignCase& bi = Session::CurrentCase();
-  EXPECT_THROW(ImportSiblingFile(bi, changes, (tempDir / "missing.RQ2").string()), ImportError);
+  EXPECT_THROW(ImportSiblingFile(WindowFileDialogue(), bi, changes, (tempDir / "missing.RQ2").string()), ImportError);
   EXPECT_EQ(bi.PathName(), "/work/open.VT2");
 }
 
@@ -414,7 +415,7 @@ TEST_F(SiblingImport, AFailedImportLeavesTheOpenCaseAsItWas) {
 TEST_F(SiblingImport, ItemsOnOneLineAndCrCrLfLineEndsImportAlike) {
   const SiblingFile f;
   DesignCase& bi = Session::CurrentCase();
-  ImportSiblingFile(bi, changes, Write(f));
+  ImportSiblingFile(WindowFileDialogue(), bi, changes, Write(f));
   const std::string expected = DataFileLayout::FileText(bi);
   std::string oneLine = f.title + "\r\n";
   {
@@ -432,17 +433,17 @@ TEST_F(SiblingImport, ItemsOnOneLineAndCrCrLfLineEndsImportAlike) {
     const auto path = tempDir / "A.RQ2";
     WriteBytes(path, TextFile::ToCp932(text));
     DesignCase& again = Session::CurrentCase();
-    ImportSiblingFile(again, changes, path.string());
+    ImportSiblingFile(WindowFileDialogue(), again, changes, path.string());
     EXPECT_EQ(DataFileLayout::FileText(again), expected);
   }
 }
 
 TEST_F(SiblingImport, TheDataPathTakesTheDataFileExtensionInAnyLetterCase) {
   DesignCase& bi = Session::CurrentCase();
-  EXPECT_EQ(ImportSiblingFile(bi, changes, Write(SiblingFile(), "b.rq2")), (tempDir / "b.VT2").string());
-  EXPECT_EQ(ImportSiblingFile(bi, changes, " " + Write(SiblingFile(), "c.RQ2") + " "), (tempDir / "c.VT2").string());
+  EXPECT_EQ(ImportSiblingFile(WindowFileDialogue(), bi, changes, Write(SiblingFile(), "b.rq2")), (tempDir / "b.VT2").string());
+  EXPECT_EQ(ImportSiblingFile(WindowFileDialogue(), bi, changes, " " + Write(SiblingFile(), "c.RQ2") + " "), (tempDir / "c.VT2").string());
   std::filesystem::create_directories(tempDir / "x.RQ2");
-  EXPECT_EQ(ImportSiblingFile(bi, changes, Write(SiblingFile(), "x.RQ2/d.RQ2")), (tempDir / "x.RQ2" / "d.VT2").string());
+  EXPECT_EQ(ImportSiblingFile(WindowFileDialogue(), bi, changes, Write(SiblingFile(), "x.RQ2/d.RQ2")), (tempDir / "x.RQ2" / "d.VT2").string());
 }
 
 // A sibling file in UTF-8 is read as UTF-8, and its byte-order mark
@@ -455,7 +456,7 @@ TEST_F(SiblingImport, AFileInUtf8IsReadAsUtf8) {
     const auto path = tempDir / "u.RQ2";
     WriteBytes(path, text);
     DesignCase& bi = Session::CurrentCase();
-    EXPECT_EQ(ImportSiblingFile(bi, changes, path.string()), (tempDir / "u.VT2").string());
+    EXPECT_EQ(ImportSiblingFile(WindowFileDialogue(), bi, changes, path.string()), (tempDir / "u.VT2").string());
     EXPECT_EQ(bi.業務名称(), "\"岸壁 A\"");
     EXPECT_EQ(bi.設計基準仕様(), 1);
     EXPECT_EQ(bi.潮位(潮位項目::HWL), 1.8);
@@ -468,7 +469,7 @@ TEST_F(SiblingImport, AFileInUtf8IsReadAsUtf8) {
   for (const auto& line : f.Lines()) text += line + "\r\n";
   const auto path = tempDir / "v.RQ2";
   WriteBytes(path, text);
-  EXPECT_EQ(ImportSiblingFile(Session::CurrentCase(), changes, path.string()), (tempDir / "v.VT2").string());
+  EXPECT_EQ(ImportSiblingFile(WindowFileDialogue(), Session::CurrentCase(), changes, path.string()), (tempDir / "v.VT2").string());
   EXPECT_EQ(Session::CurrentCase().業務名称(), "\"𠮷野家の岸壁 A\"");
   EXPECT_EQ(platform->ui.Texts(),
             std::vector<std::string>{path.string() +

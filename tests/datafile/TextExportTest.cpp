@@ -13,6 +13,7 @@
 #include "support/ProgramFixture.h"
 #include "program/TextExportInputs.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ class TextExport : public ProgramFixture {
  protected:
   std::vector<std::string> Export() {
     std::string path = (tempDir / "case.VT2").string();
-    SaveDataFile(Session::CurrentCase(), changes, path, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars()));
+    SaveDataFile(WindowFileDialogue(), Session::CurrentCase(), changes, path, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars()));
     return ReadLinesOf(tempDir / "case.LDW");
   }
 };
@@ -322,7 +323,7 @@ class TextExportAllowableSlab : public AllowableFixture {
     Reaction(16, reaction, reaction);
     Block().Set上載荷重(16, surcharge);
     std::string path = (tempDir / "slab.VT2").string();
-    SaveDataFile(Block(), changes, path, TextExportValuesOf(Block(), TestLastRun().results.get(), TestHangingBars()));
+    SaveDataFile(WindowFileDialogue(), Block(), changes, path, TextExportValuesOf(Block(), TestLastRun().results.get(), TestHangingBars()));
     const auto l = datafile_test::ReadLinesOf(tempDir / "slab.LDW");
     EXPECT_EQ(l.at(55 - 1), "\"底版上側法平\"");
     EXPECT_EQ(l.at(59 - 1), "\"底版下側法平\"");

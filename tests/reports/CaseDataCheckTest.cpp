@@ -41,7 +41,7 @@ class CaseDataCheck : public ReportFixture {
     Session::SetProgramFolder(tempDir);
     MakeValidCase(shape);
     std::string path = (tempDir / "case.VT2").string();
-    ASSERT_TRUE(SaveDataFile(Block(), changes, path, TextExportValuesOf(Block(), TestLastRun().results.get(), TestHangingBars())));
+    ASSERT_TRUE(SaveDataFile(WindowFileDialogue(), Block(), changes, path, TextExportValuesOf(Block(), TestLastRun().results.get(), TestHangingBars())));
     auto lines = ReadLinesOf(path);
     for (const ItemEdit& e : edits) {
       ASSERT_GE(lines.size(), static_cast<std::size_t>(e.line));
@@ -55,7 +55,7 @@ class CaseDataCheck : public ReportFixture {
       lines[e.line - 1] = edited;
     }
     WriteLines(path, lines);
-    ASSERT_TRUE(LoadDataFile(Block(), changes, path));
+    ASSERT_TRUE(LoadDataFile(WindowFileDialogue(), Block(), changes, path));
     platform->ui.messages.clear();
   }
   // The check before the calculation passes the case open: valid, and no

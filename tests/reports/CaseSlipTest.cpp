@@ -24,7 +24,7 @@
 #include "limitstate/FrontWall.h"
 #include "limitstate/Footing.h"
 #include "program/ProgramState.h"
-#include "reports/HangingBarDesign.h"
+#include "design/HangingBarDesign.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "support/TestLastRun.h"
@@ -642,7 +642,7 @@ TEST_F(CaseSlip, TheInclinedWallsSlingsAreJudgedOverTheHeightsTheChapterPrints) 
       SCOPED_TRACE(testing::Message() << "method " << method << " h1 " << h1);
       Fresh([&] { Standard({2, 0, 1, method}); });
       Block().Set吊筋(吊筋項目::吊点立上り高, h1);
-      const HangingBarChapter::HangingBarDesign d = HangingBarChapter::Design(Block(), nullptr, nullptr);
+      const HangingBarDesign::Values d = HangingBarDesign::Run(Block(), std::nullopt, nullptr);
       ASSERT_GT(d.h3, h1 + 0.5);  // the bars well below the counterfort's top
       EXPECT_DOUBLE_EQ(d.h3, d.h);
       const double steepest = std::max({d.th1, d.th2, d.th3});

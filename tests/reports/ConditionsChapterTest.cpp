@@ -19,6 +19,7 @@
 #include "reports/ReportRun.h"
 #include "support/TestLastRun.h"
 #include "printfile/ReportFiles.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -250,10 +251,10 @@ TEST_F(ConditionsChapterTest, AGradeOfAFileIsReadAsItsCode) {
       Block().SetSTnm(鉄筋種類項目::吊鉄筋, hanging);
       ChangeTracking changes;
       std::string saved = path;
-      EXPECT_TRUE(SaveDataFile(Block(), changes, saved, TextExportValuesOf(Block(), nullptr, {})));
+      EXPECT_TRUE(SaveDataFile(WindowFileDialogue(), Block(), changes, saved, TextExportValuesOf(Block(), nullptr, {})));
       const std::string file = bytesOf(path);
       Block().FileNew();
-      EXPECT_TRUE(LoadDataFile(Block(), changes, path));
+      EXPECT_TRUE(LoadDataFile(WindowFileDialogue(), Block(), changes, path));
       EXPECT_EQ(Block().鉄筋Type(鉄筋種類項目::主鉄筋), main);
       EXPECT_EQ(Block().STnm(鉄筋種類項目::吊鉄筋), hanging);
       DisownResults();
@@ -263,7 +264,7 @@ TEST_F(ConditionsChapterTest, AGradeOfAFileIsReadAsItsCode) {
       std::map<std::string, std::string> report;
       for (const std::string& name : AllFiles()) report[name] = Bytes(name);
       saved = path;
-      EXPECT_TRUE(SaveDataFile(Block(), changes, saved, TextExportValuesOf(Block(), nullptr, {})));
+      EXPECT_TRUE(SaveDataFile(WindowFileDialogue(), Block(), changes, saved, TextExportValuesOf(Block(), nullptr, {})));
       EXPECT_EQ(bytesOf(path), file) << "saved back";
       std::filesystem::remove(TextExportPath(path));
       std::filesystem::remove(path);

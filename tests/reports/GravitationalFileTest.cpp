@@ -25,6 +25,7 @@
 #include "reports/WholeCases.h"
 #include "program/TextExportInputs.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -213,13 +214,13 @@ class GravitationalFile : public ReportFixture {
   void ExpectFromOldFile(int version) {
     DesignCase& b = Block();
     std::string path = (tempDir / "case.VT2").string();
-    ASSERT_TRUE(SaveDataFile(b, changes, path, TextExportValuesOf(b, TestLastRun().results.get(), TestHangingBars())));
+    ASSERT_TRUE(SaveDataFile(WindowFileDialogue(), b, changes, path, TextExportValuesOf(b, TestLastRun().results.get(), TestHangingBars())));
     const auto expected = Report();
     if (HasFailure()) return;
     const auto old = tempDir / "case.ZAV";
     WriteLines(old, OldFile(ReadLinesOf(path), version, b.設計基準仕様(), b.検討パターン()));
     b.FileNew();
-    LoadDataFile(b, changes, old.string());
+    LoadDataFile(WindowFileDialogue(), b, changes, old.string());
     ASSERT_EQ(b.PathName(), old.string());
     const auto read = Report();
     ASSERT_EQ(read.size(), expected.size());
@@ -306,7 +307,7 @@ TEST_F(GravitationalFile, AHandWrittenVersion201FileGivesTheSICase) {
   AsVersion(b, 201);
 
   std::string path = (tempDir / "case.VT2").string();
-  ASSERT_TRUE(SaveDataFile(b, changes, path, TextExportValuesOf(b, TestLastRun().results.get(), TestHangingBars())));
+  ASSERT_TRUE(SaveDataFile(WindowFileDialogue(), b, changes, path, TextExportValuesOf(b, TestLastRun().results.get(), TestHangingBars())));
   const auto expected = Report();
   if (HasFailure()) return;
 
@@ -343,7 +344,7 @@ TEST_F(GravitationalFile, AHandWrittenVersion201FileGivesTheSICase) {
   const auto old = tempDir / "case.ZAV";
   WriteLines(old, l);
   b.FileNew();
-  LoadDataFile(b, changes, old.string());
+  LoadDataFile(WindowFileDialogue(), b, changes, old.string());
   ASSERT_EQ(b.PathName(), old.string());
   EXPECT_NEAR(b.上載荷重(64), 10.003, 1e-9);
   const auto read = Report();

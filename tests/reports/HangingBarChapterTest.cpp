@@ -154,7 +154,7 @@ TEST_F(HangingBarChapterTest, FrontWallPatternWithThreeBarsUnderTheAllowableStre
   EXPECT_EQ(TestHangingBars().embedment[0], 85);
   EXPECT_EQ(TestHangingBars().embedment[1], 85);
   // The centre of gravity of the page, xG = 1.265, stays out of the case.
-  EXPECT_DOUBLE_EQ(*HangingBarChapter::CentreOfGravity(Block()), 1.265);
+  EXPECT_DOUBLE_EQ(*HangingBarDesign::CentreOfGravity(Block()), 1.265);
   EXPECT_DOUBLE_EQ(Block().吊筋(吊筋項目::重心位置), 0.0);
 }
 
@@ -546,7 +546,7 @@ TEST_F(HangingBarChapterTest, ARunWithoutBarsHandsBackNone) {
 // concrete without strength (τoa 0), stop the design at their steps with
 // the values found before.
 TEST_F(HangingBarChapterTest, TheDesignIsAValueOfTheCaseAndTheAdoptedDiameter) {
-  using Step = HangingBarChapter::HangingBarDesign::Step;
+  using Step = HangingBarDesign::Values::Step;
   struct Row {
     const char* what;
     std::optional<std::int16_t> answer;
@@ -570,8 +570,7 @@ TEST_F(HangingBarChapterTest, TheDesignIsAValueOfTheCaseAndTheAdoptedDiameter) {
     WorkedCase(0, 0);
     Block().Set許容応力度(許容応力度項目::設計基準強度, r.sck);
     const Platform::HangingBarDiameters answer{r.answer.value_or(0), 0};
-    const HangingBarChapter::HangingBarDesign d =
-        HangingBarChapter::Design(Block(), nullptr, r.answer ? &answer : nullptr);
+    const HangingBarDesign::Values d = HangingBarDesign::Run(Block(), std::nullopt, r.answer ? &answer : nullptr);
     EXPECT_TRUE(Dialogs().empty());
     EXPECT_FALSE(std::filesystem::exists(PrintPath("PRINT07.PDT")));
     EXPECT_EQ(d.stopped, r.stopped);
@@ -591,7 +590,8 @@ TEST_F(HangingBarChapterTest, TheDesignIsAValueOfTheCaseAndTheAdoptedDiameter) {
     try {
       std::rethrow_exception(d.failure);
     } catch (const CalcError& e) {
-      EXPECT_EQ(e.FileName(), "PRINT07.PDT");
+      // The design names the quantity; chapter 7 adds its file.
+      EXPECT_EQ(e.FileName(), "");
       EXPECT_NE(e.Cause().find(r.cause), std::string::npos) << e.Cause();
     }
   }
@@ -621,6 +621,20 @@ TEST_F(HangingBarChapterTest, AReportRunLeavesTheCaseAsItIs) {
   }
 }
 
+// The lifting figures draw the slings to the centre of gravity the
+// design found (1.265 m from the toe), handed to them: whatever the case
+// holds in the stored slot of the centre of gravity (吊筋 item 4) is
+// neither drawn nor changed.
+TEST_F(HangingBarChapterTest, TheLiftingFiguresTakeTheDesignsCentreOfGravity) {
+  WorkedCase(0, 0);
+  Block().Set吊筋(4, 9.999);
+  Run();
+  const Lines_ figure = Lines("VT_720.pzk");
+  EXPECT_TRUE(HasLine(figure, "1.265"));
+  EXPECT_FALSE(HasLine(figure, "9.999"));
+  EXPECT_DOUBLE_EQ(Block().吊筋(4), 9.999);
+}
+
 // ------------------------------------------------------------------ mends
 
 // The text export after a case without bars shows no bars of the case
@@ -632,7 +646,7 @@ TEST_F(HangingBarChapterTest, TheExportOfACaseWithoutBarsShowsNone) {
   Block().Set吊筋(吊筋項目::吊点立上り高, 0);
   Run();
   std::string path = (tempDir / "second.VT2").string();
-  SaveDataFile(Block(), changes, path, TextExportValuesOf(Block(), TestLastRun().results.get(), TestHangingBars()));
+  SaveDataFile(WindowFileDialogue(), Block(), changes, path, TextExportValuesOf(Block(), TestLastRun().results.get(), TestHangingBars()));
   const auto lines = TextFile::ReadLines(tempDir / "second.LDW");
   ASSERT_TRUE(lines.has_value());
   EXPECT_TRUE(HasLine(*lines, "0,0,\"前壁側－径、埋込長(cm)\""));
@@ -775,8 +789,12 @@ TEST_F(HangingBarChapterTest, ADivisionByZeroIsACalculationErrorRaisedBeforeIt) 
     Block().Set吊筋(吊筋項目::重心位置, 9.999);
     try {
       ReportFiles::Run run;
-      HangingBarChapter::PrintHangingBar(run, Session::CurrentCase(),
-                                         HangingBarChapter::Design(Session::CurrentCase(), &LastResults(), nullptr));
+      const LimitStateResults& results = LastResults();
+      HangingBarChapter::PrintHangingBar(
+          run, Session::CurrentCase(),
+          HangingBarDesign::Run(Session::CurrentCase(),
+                                HangingBarDesign::Strengths{results.materials.FykHang, results.materials.FykHangShear},
+                                nullptr));
       ADD_FAILURE() << "no error";
     } catch (const CalcError& e) {
       EXPECT_EQ(e.FileName(), "PRINT07.PDT");

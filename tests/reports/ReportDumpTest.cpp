@@ -47,7 +47,7 @@ class ReportDump : public ReportFixture {
                                    std::filesystem::copy_options::overwrite_existing);
     ChangeTracking changes;
     std::string dataFile = (to / "case.VT2").string();
-    EXPECT_TRUE(SaveDataFile(Session::CurrentCase(), changes, dataFile,
+    EXPECT_TRUE(SaveDataFile(WindowFileDialogue(), Session::CurrentCase(), changes, dataFile,
                              TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars())))
         << dataFile;
   }

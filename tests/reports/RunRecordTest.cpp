@@ -68,7 +68,7 @@ class RunRecordTest : public ReportFixture {
     MakeValidCase({0, 0, 1, 1});
     std::string path = dataFile.string();
     ChangeTracking changes;
-    ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, path,
+    ASSERT_TRUE(SaveDataFile(WindowFileDialogue(), Session::CurrentCase(), changes, path,
                              TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars())));
     ASSERT_EQ(Session::CurrentCase().PathName(), dataFile.string());
     const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
@@ -254,7 +254,7 @@ TEST_F(RunRecordTest, TheRunAndItsRecordFlushNothing) {
   MakeValidCase({0, 0, 1, 1});
   std::string path = dataFile.string();
   ChangeTracking changes;
-  ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, path,
+  ASSERT_TRUE(SaveDataFile(WindowFileDialogue(), Session::CurrentCase(), changes, path,
                            TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars())));
   struct Restore {
     ~Restore() { TextFile::SetSyncFunction(nullptr); }

@@ -45,3 +45,12 @@ std::int16_t DataCheckShown(DesignCase& bi) {
 std::int16_t DataCheckShown(DesignCase& bi, bool shown) { return shown ? DataCheckShown(bi) : bi.DataCheck(); }
 
 void LengthenShown(DesignCase& bi) { Show(InputFindings::LengthenCounterfortToHaunch(bi)); }
+
+FileDialogue WindowFileDialogue() {
+  return {[](const std::string& text, Platform::Icon icon) {
+            Platform::MsgBox(text, Platform::Buttons::OK, icon, Session::AppTitle);
+          },
+          [](const std::string& text, Platform::Icon icon) {
+            return Platform::MsgBox(text, Platform::Buttons::YesNo, icon, Session::AppTitle) == Platform::Answer::Yes;
+          }};
+}

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "datafile/DataFile.h"
 #include "reports/ReportRun.h"
 
 // The window's report run (CalculateRun::AskAndWriteReport) with the
@@ -28,3 +29,7 @@ std::int16_t DataCheckShown(DesignCase& bi, bool shown);
 // The counterfort lengthened to the haunch as the window does it before it
 // checks (DesignCase::LengthenCounterfortToHaunch), its messages shown.
 void LengthenShown(DesignCase& bi);
+// The window's file commands' dialogue (FileCommands::Dialogue): what
+// reading, writing or importing a data file says and asks, in message
+// boxes with the program's title through the platform's user interface.
+FileDialogue WindowFileDialogue();

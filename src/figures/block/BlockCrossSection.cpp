@@ -224,9 +224,9 @@ void BaseSlabOverlay(FigureWriter& g, const DesignCase& bi, const Section& s, co
 
 // The lifting arrangement: the hole, the slings from the lifting points to
 // the hook, their dimensions and the lifting angles.
-void HangingBars(FigureWriter& g, const DesignCase& bi, const Section& s) {
+void HangingBars(FigureWriter& g, const DesignCase& bi, const Section& s, double xG) {
   const PlanePoint front{bi.吊筋(吊筋項目::前壁側位置), bi.吊筋(吊筋項目::前壁側吊筋高)};
-  const PlanePoint hook{bi.吊筋(吊筋項目::重心位置), bi.吊筋(吊筋項目::吊点高)};
+  const PlanePoint hook{xG, bi.吊筋(吊筋項目::吊点高)};
   const PlanePoint rear{bi.吊筋(吊筋項目::扶壁側位置), bi.吊筋(吊筋項目::扶壁側吊筋高)};
   if (bi.吊筋状態() == 1) g.CircleD(rear, bi.寸法(寸法項目::ハンチ厚) / 2, 1);
   const PlanePoint slings[3] = {front, hook, rear};
@@ -240,11 +240,11 @@ void HangingBars(FigureWriter& g, const DesignCase& bi, const Section& s) {
   g.MeasureH(s.WallTopFront(), hook, -200, Label(bi.吊筋(吊筋項目::吊点立上り高), h), 2, R1, 70);
   const double R2 = g.MeasureH(s.HeelBottom(), rear, 200, Label(bi.吊筋(吊筋項目::扶壁側吊筋高), h), 2, kNone, 70);
   g.MeasureH(rear, hook, 200, Label(bi.吊筋(吊筋項目::吊点高) - bi.吊筋(吊筋項目::扶壁側吊筋高), h), 2, R2, 70);
-  g.MeasureW(s.ToeTop(), hook, 200, Label(bi.吊筋(吊筋項目::重心位置), w), 4, kNone, 70);
-  g.MeasureW(hook, cfBackTop, 200, Label(bi.寸法(寸法項目::全奥行) - bi.吊筋(吊筋項目::重心位置), w), 4, kNone, 70);
-  const double R3 = g.MeasureW(frontCrest, hook, 100, Label(bi.吊筋(吊筋項目::重心位置) - bi.吊筋(吊筋項目::前壁側位置), w), 4, kNone, 70);
+  g.MeasureW(s.ToeTop(), hook, 200, Label(xG, w), 4, kNone, 70);
+  g.MeasureW(hook, cfBackTop, 200, Label(bi.寸法(寸法項目::全奥行) - xG, w), 4, kNone, 70);
+  const double R3 = g.MeasureW(frontCrest, hook, 100, Label(xG - bi.吊筋(吊筋項目::前壁側位置), w), 4, kNone, 70);
   g.MeasureW(s.ToeTop(), frontHookLevel, 100, Label(bi.吊筋(吊筋項目::前壁側位置) - 0, w), 8, R3, 70);
-  g.MeasureW(hook, rear, 100, Label(bi.吊筋(吊筋項目::扶壁側位置) - bi.吊筋(吊筋項目::重心位置), w), 8, R3, 70);
+  g.MeasureW(hook, rear, 100, Label(bi.吊筋(吊筋項目::扶壁側位置) - xG, w), 8, R3, 70);
   g.MeasureW(rear, cfBackTop, 100, Label(bi.寸法(寸法項目::全奥行) - bi.吊筋(吊筋項目::扶壁側位置), w), 4, R3, 70);
 
   SectionOverlays::DrawLiftingAngles(g, hook, front, rear, bi.寸法(寸法項目::全高さ), bi.吊筋(吊筋項目::吊点立上り高), bi.吊筋数() != 0);
@@ -255,7 +255,7 @@ void HangingBars(FigureWriter& g, const DesignCase& bi, const Section& s) {
 SectionDrawn DrawSectionViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin,
                                      double FrameWidth, double FrameHeight, const PlaneRect& DataRect,
                                      std::int32_t AdjustType, std::int32_t DrawFlags, const SlabLayerLoads* slabLayers,
-                                     const LimitStateResults* results) {
+                                     const LimitStateResults* results, std::optional<double> centreOfGravity) {
   FigureWriter g;
   g.SetOutput(Out);
   g.KeepLinesOutOfLetters(true);
@@ -313,7 +313,7 @@ SectionDrawn DrawSectionViewVertical(const DesignCase& bi, ReportFiles::OutputFi
   if ((DrawFlags & 0x0100) != 0) BaseSlabOverlay(g, bi, s, slabLayers);
   if ((DrawFlags & 0x0200) != 0) FootingDimensions(g, bi, s);
   if ((DrawFlags & 0x0400) != 0) WeightPieces::DrawCgPartsSection(bi, g);
-  if ((DrawFlags & 0x0800) != 0) HangingBars(g, bi, s);
+  if ((DrawFlags & 0x0800) != 0) HangingBars(g, bi, s, centreOfGravity.value());
 
   return {g.GraphX(bi.寸法(寸法項目::全奥行)), scale};
 }

@@ -208,10 +208,10 @@ void PlanCounterfortDimensions(FigureWriter& g, const DesignCase& bi, const Plan
 
 // The hanging bars joined to the centre of gravity, and the dimensions
 // that place them.
-void PlanHangingBars(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
+void PlanHangingBars(FigureWriter& g, const DesignCase& bi, const PlanFrame& f, double xG) {
   const double yC = f.yC;
   PlanePoint p[7];
-  p[2].xy(bi.吊筋(吊筋項目::重心位置), yC);
+  p[2].xy(xG, yC);
   p[0].xy(bi.吊筋(吊筋項目::前壁側位置), yC - bi.吊筋(吊筋項目::吊筋間隔大) / 2);
   p[1].xy(bi.吊筋(吊筋項目::前壁側位置), yC + bi.吊筋(吊筋項目::吊筋間隔大) / 2);
   const std::int16_t bars = bi.吊筋数();
@@ -254,20 +254,21 @@ void PlanHangingBars(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) 
   width(x0, bi.吊筋(吊筋項目::前壁側位置), yB, 100, bi.吊筋(吊筋項目::前壁側位置));
   width(bi.吊筋(吊筋項目::前壁側位置), bi.吊筋(吊筋項目::扶壁側位置), yB, 100, bi.吊筋(吊筋項目::扶壁側位置) - bi.吊筋(吊筋項目::前壁側位置));
   width(bi.吊筋(吊筋項目::扶壁側位置), xL, yB, 100, bi.寸法(寸法項目::全奥行) - bi.吊筋(吊筋項目::扶壁側位置));
-  width(bi.吊筋(吊筋項目::前壁側位置), bi.吊筋(吊筋項目::重心位置), y0, -100, bi.吊筋(吊筋項目::重心位置) - bi.吊筋(吊筋項目::前壁側位置));
-  width(bi.吊筋(吊筋項目::重心位置), bi.吊筋(吊筋項目::扶壁側位置), y0, -100, bi.吊筋(吊筋項目::扶壁側位置) - bi.吊筋(吊筋項目::重心位置));
+  width(bi.吊筋(吊筋項目::前壁側位置), xG, y0, -100, xG - bi.吊筋(吊筋項目::前壁側位置));
+  width(xG, bi.吊筋(吊筋項目::扶壁側位置), y0, -100, bi.吊筋(吊筋項目::扶壁側位置) - xG);
 }
 
 }  // namespace
 
 SectionDrawn DrawSectionView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
                        const PlaneRect& DataRect, std::int32_t AdjustType, std::int32_t DrawFlags,
-                       const SlabLayerLoads* slabLayers, const LimitStateResults* results) {
+                       const SlabLayerLoads* slabLayers, const LimitStateResults* results,
+                       std::optional<double> centreOfGravity) {
   if (bi.形状種類() == 2)
     return InclinedBlockViews::DrawSectionViewInclined(bi, Out, Origin, FrameWidth, FrameHeight, DataRect, AdjustType,
-                                             DrawFlags, slabLayers);
+                                             DrawFlags, slabLayers, centreOfGravity);
   return DrawSectionViewVertical(bi, Out, Origin, FrameWidth, FrameHeight, DataRect, AdjustType, DrawFlags, slabLayers,
-                                 results);
+                                 results, centreOfGravity);
 }
 
 void DrawFrontView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
@@ -279,11 +280,12 @@ void DrawFrontView(const DesignCase& bi, ReportFiles::OutputFile& Out, const Pla
 }
 
 void DrawPlanView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
-                  std::int32_t AdjustType, std::int32_t DrawFlags, double scale) {
+                  std::int32_t AdjustType, std::int32_t DrawFlags, double scale, std::optional<double> centreOfGravity) {
   if (bi.形状種類() == 2)
-    InclinedBlockViews::DrawPlanViewInclined(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags, scale);
+    InclinedBlockViews::DrawPlanViewInclined(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags, scale,
+                                             centreOfGravity);
   else
-    DrawPlanViewVertical(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags, scale);
+    DrawPlanViewVertical(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags, scale, centreOfGravity);
 }
 
 void DrawFrontViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
@@ -343,7 +345,8 @@ void DrawFrontViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, c
 }
 
 void DrawPlanViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
-                          std::int32_t AdjustType, std::int32_t DrawFlags, double scale) {
+                          std::int32_t AdjustType, std::int32_t DrawFlags, double scale,
+                          std::optional<double> centreOfGravity) {
   FigureWriter g;
   SetUpView(g, Out, Origin, FrameWidth, FrameHeight, AdjustType, scale, bi.寸法(寸法項目::全幅), bi.寸法(寸法項目::全奥行));
 
@@ -365,7 +368,7 @@ void DrawPlanViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, co
     PlanDimensions(g, bi, f);
   }
   if ((DrawFlags & 0x2000) != 0) PlanCounterfortDimensions(g, bi, f);
-  if ((DrawFlags & 0x800) != 0) PlanHangingBars(g, bi, f);
+  if ((DrawFlags & 0x800) != 0) PlanHangingBars(g, bi, f, centreOfGravity.value());
 }
 
 }  // namespace BlockViews

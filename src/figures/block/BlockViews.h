@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "base/Plane.h"
 #include "printfile/ReportFiles.h"
@@ -33,20 +34,25 @@ struct SectionDrawn {
 // out, whose heel entry dimensions the backfill layers under flag 0x0100
 // (none: no layer dimensions). results: the engine's results the
 // counterfort check sections (0x2000 and above) read under the limit-state
-// method (none under the allowable-stress method).
+// method (none under the allowable-stress method). centreOfGravity: the
+// block's centre of gravity (m from the toe) that the slings of the
+// hanging bars (0x0800) meet above, as the hanging-bar design found it;
+// the flag without it is a programming error (std::bad_optional_access).
 SectionDrawn DrawSectionView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                              double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
                              std::int32_t DrawFlags, const SlabLayerLoads* slabLayers = nullptr,
-                             const LimitStateResults* results = nullptr);
+                             const LimitStateResults* results = nullptr,
+                             std::optional<double> centreOfGravity = std::nullopt);
 // The front view; its data window is (0, H, B, 0). With the value 8 in
 // AdjustType it is drawn at scale (the scale of the figure's cross-section;
 // 0 fits it by itself), without it fitted by itself.
 void DrawFrontView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                    double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags, double scale);
 // The plan view; its data window is (0, B, depth, 0); scale as for the
-// front view.
+// front view, centreOfGravity as for the cross-section.
 void DrawPlanView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
-                  double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags, double scale);
+                  double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags, double scale,
+                  std::optional<double> centreOfGravity = std::nullopt);
 
 // The views of the shape types 0, 1 and 3, which the dispatchers call.
 // Section flags: 0x0002 main and detail dimensions; 0x2000, 0x4000 and
@@ -61,10 +67,11 @@ void DrawPlanView(const DesignCase& bi, ReportFiles::OutputFile& Out, const Plan
 SectionDrawn DrawSectionViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin,
                                      double FrameWidth, double FrameHeight, const PlaneRect& DataRect,
                                      std::int32_t AdjustType, std::int32_t DrawFlags, const SlabLayerLoads* slabLayers,
-                                     const LimitStateResults* results);
+                                     const LimitStateResults* results, std::optional<double> centreOfGravity);
 void DrawFrontViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                            double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags, double scale);
 void DrawPlanViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
-                          double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags, double scale);
+                          double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags, double scale,
+                          std::optional<double> centreOfGravity);
 
 }  // namespace BlockViews

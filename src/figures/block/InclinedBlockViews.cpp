@@ -138,11 +138,11 @@ void SectionBaseSlab(FigureWriter& g, const DesignCase& bi, const SlabLayerLoads
 
 // The lifting arrangement: one front-wall-side bar, the lifting point and
 // one counterfort-side bar, their dimensions and the lifting angles.
-void SectionHangingBars(FigureWriter& g, const DesignCase& bi, double H, double L) {
+void SectionHangingBars(FigureWriter& g, const DesignCase& bi, double H, double L, double xG) {
   const std::string m = bi.fmt傾斜前壁外形(), w = bi.fmt寸法();
   const double Ha = bi.寸法(寸法項目::前壁鉛直部高);
   const PlanePoint F{bi.吊筋(吊筋項目::前壁側位置), bi.吊筋(吊筋項目::前壁側吊筋高)};
-  const PlanePoint K{bi.吊筋(吊筋項目::重心位置), bi.吊筋(吊筋項目::吊点高)};
+  const PlanePoint K{xG, bi.吊筋(吊筋項目::吊点高)};
   const PlanePoint R{bi.吊筋(吊筋項目::扶壁側位置), bi.吊筋(吊筋項目::扶壁側吊筋高)};
   const PlanePoint slings[3] = {F, K, R};
   g.PolylineD(slings, 3, false, 0, 5);
@@ -152,11 +152,11 @@ void SectionHangingBars(FigureWriter& g, const DesignCase& bi, double H, double 
   const double X2 = g.MeasureH(PlanePoint{L, 0}, R, 200, FormatFixed(bi.傾斜前壁外形(傾斜前壁外形項目::扶壁天端高), m), 2, kNone, 70);
   g.MeasureH(R, K, 200, FormatFixed(bi.吊筋(吊筋項目::吊点立上り高), m), 2, X2, 70);
 
-  g.MeasureW(PlanePoint{0, Ha}, K, 200, FormatFixed(bi.吊筋(吊筋項目::重心位置), w), 4, kNone, 70);
-  g.MeasureW(K, PlanePoint{L, bi.傾斜前壁外形(傾斜前壁外形項目::扶壁天端高)}, 200, FormatFixed(L - bi.吊筋(吊筋項目::重心位置), w), 4, kNone, 70);
-  const double Y1 = g.MeasureW(F, K, 100, FormatFixed(bi.吊筋(吊筋項目::重心位置) - bi.吊筋(吊筋項目::前壁側位置), w), 4, kNone, 70);
+  g.MeasureW(PlanePoint{0, Ha}, K, 200, FormatFixed(xG, w), 4, kNone, 70);
+  g.MeasureW(K, PlanePoint{L, bi.傾斜前壁外形(傾斜前壁外形項目::扶壁天端高)}, 200, FormatFixed(L - xG, w), 4, kNone, 70);
+  const double Y1 = g.MeasureW(F, K, 100, FormatFixed(xG - bi.吊筋(吊筋項目::前壁側位置), w), 4, kNone, 70);
   g.MeasureW(PlanePoint{0, Ha}, F, 100, FormatFixed(bi.吊筋(吊筋項目::前壁側位置), w), 8, Y1, 70);
-  g.MeasureW(K, R, 100, FormatFixed(bi.吊筋(吊筋項目::扶壁側位置) - bi.吊筋(吊筋項目::重心位置), w), 8, Y1, 70);
+  g.MeasureW(K, R, 100, FormatFixed(bi.吊筋(吊筋項目::扶壁側位置) - xG, w), 8, Y1, 70);
   if (bi.吊筋(吊筋項目::扶壁側設置幅) > kNone) g.MeasureW(R, PlanePoint{L, bi.傾斜前壁外形(傾斜前壁外形項目::扶壁天端高)}, 100, FormatFixed(L - bi.吊筋(吊筋項目::扶壁側位置), w), 4, Y1, 70);
 
   SectionOverlays::DrawLiftingAngles(g, K, F, R, H, bi.吊筋(吊筋項目::吊点立上り高), false);
@@ -217,7 +217,8 @@ void DrawFrontViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, c
 BlockViews::SectionDrawn DrawSectionViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out,
                                                  const PlanePoint& Origin, double FrameWidth, double FrameHeight,
                                                  const PlaneRect& DataRect, std::int32_t AdjustType,
-                                                 std::int32_t DrawFlags, const SlabLayerLoads* slabLayers) {
+                                                 std::int32_t DrawFlags, const SlabLayerLoads* slabLayers,
+                                                 std::optional<double> centreOfGravity) {
   FigureWriter g;
   const double scale = SetUp(g, Out, Origin, FrameWidth, FrameHeight, DataRect.left, DataRect.top, DataRect.rihght,
                              DataRect.bottom, AdjustType, 0);
@@ -252,13 +253,14 @@ BlockViews::SectionDrawn DrawSectionViewInclined(const DesignCase& bi, ReportFil
   if ((DrawFlags & 0x0008) != 0) SectionOverlays::DrawLevelText(bi, g, L, 10, levelTextOffset);
   if ((DrawFlags & 0x0100) != 0) SectionBaseSlab(g, bi, slabLayers);
   if ((DrawFlags & 0x0400) != 0) WeightPieces::DrawCgPartsInclined(bi, g);
-  if ((DrawFlags & 0x0800) != 0) SectionHangingBars(g, bi, H, L);
+  if ((DrawFlags & 0x0800) != 0) SectionHangingBars(g, bi, H, L, centreOfGravity.value());
 
   return {g.GraphX(bi.寸法(寸法項目::全奥行)), scale};
 }
 
 void DrawPlanViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
-                          std::int32_t AdjustType, std::int32_t DrawFlags, double scale) {
+                          std::int32_t AdjustType, std::int32_t DrawFlags, double scale,
+                          std::optional<double> centreOfGravity) {
   FigureWriter g;
   const double B = bi.寸法(寸法項目::全幅), L = bi.寸法(寸法項目::全奥行);
   SetUp(g, Out, Origin, FrameWidth, FrameHeight, 0, B, L, 0, AdjustType, scale);
@@ -300,9 +302,10 @@ void DrawPlanViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, co
   // The two front-wall-side bars and the counterfort-side bar joined to
   // the lifting point above the centre of gravity.
   const double b = bi.吊筋(吊筋項目::吊筋間隔大);
-  g.LineD(PlanePoint{bi.吊筋(吊筋項目::前壁側位置), B / 2 - b / 2}, PlanePoint{bi.吊筋(吊筋項目::重心位置), B / 2}, 0, 5);
-  g.LineD(PlanePoint{bi.吊筋(吊筋項目::前壁側位置), b / 2 + B / 2}, PlanePoint{bi.吊筋(吊筋項目::重心位置), B / 2}, 0, 5);
-  g.LineD(PlanePoint{bi.吊筋(吊筋項目::重心位置), B / 2}, PlanePoint{bi.吊筋(吊筋項目::扶壁側位置), B / 2}, 0, 5);
+  const double xG = centreOfGravity.value();
+  g.LineD(PlanePoint{bi.吊筋(吊筋項目::前壁側位置), B / 2 - b / 2}, PlanePoint{xG, B / 2}, 0, 5);
+  g.LineD(PlanePoint{bi.吊筋(吊筋項目::前壁側位置), b / 2 + B / 2}, PlanePoint{xG, B / 2}, 0, 5);
+  g.LineD(PlanePoint{xG, B / 2}, PlanePoint{bi.吊筋(吊筋項目::扶壁側位置), B / 2}, 0, 5);
   const auto height = [&](double y1, double y2, std::int16_t offset, double value, std::int32_t pos) {
     g.MeasureH(PlanePoint{0, y1}, PlanePoint{0, y2}, offset, FormatFixed(value, m), pos, kNone, 70);
   };
@@ -318,7 +321,7 @@ void DrawPlanViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, co
   width(0, B, bi.吊筋(吊筋項目::前壁側位置), 100, bi.吊筋(吊筋項目::前壁側位置));
   width(bi.吊筋(吊筋項目::前壁側位置), B, bi.吊筋(吊筋項目::扶壁側位置), 100, bi.吊筋(吊筋項目::扶壁側位置) - bi.吊筋(吊筋項目::前壁側位置));
   if (bi.吊筋(吊筋項目::扶壁側設置幅) > kNone) width(bi.吊筋(吊筋項目::扶壁側位置), B, L, 100, bi.寸法(寸法項目::全奥行) - bi.吊筋(吊筋項目::扶壁側位置));
-  width(bi.吊筋(吊筋項目::前壁側位置), 0, bi.吊筋(吊筋項目::重心位置), -100, bi.吊筋(吊筋項目::重心位置) - bi.吊筋(吊筋項目::前壁側位置));
+  width(bi.吊筋(吊筋項目::前壁側位置), 0, xG, -100, xG - bi.吊筋(吊筋項目::前壁側位置));
 }
 
 }  // namespace InclinedBlockViews

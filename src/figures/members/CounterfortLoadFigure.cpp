@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/Format.h"
+#include "base/GccFalseWarnings.h"
 #include "base/Numerics.h"
 #include "base/Rounding.h"
 #include "design/DesignCase.h"
@@ -211,7 +212,9 @@ std::pair<std::string, double> DynamicWaterText(const Figure& f, double dynamicB
   double yy = 0, pdw = 0;
   f.bi.動水圧強度(z, yy, pdw);
   f.g.GraphPoint(PlanePoint{dynamicBase, z - f.base}, at);
+  GCC_STRING_COPY_FALSE_WARNING_BEGIN
   return {" " + VarText(pdw, "#0.000"), pdw};
+  GCC_STRING_COPY_FALSE_WARNING_END
 }
 
 // The x of the dynamic water pressure's base line: the earth and the
@@ -264,8 +267,10 @@ void EarthDiagram(const Figure& f, const CounterfortLoads::Interval& v, bool las
   f.g.GraphPoint(PlanePoint{0, Bp}, wallBottom);
   f.g.GraphPoint(PlanePoint{pT, Tp}, outerTop);
   f.g.GraphPoint(PlanePoint{pB, Bp}, outerBottom);
+  GCC_STRING_COPY_FALSE_WARNING_BEGIN
   IntensityText(f.g, " " + Trim(FormatFixed(pT, f.fmtLoad)), wallTop, outerTop, true);
   if (v.earthJump || last) IntensityText(f.g, " " + Trim(FormatFixed(pB, f.fmtLoad)), wallBottom, outerBottom, false);
+  GCC_STRING_COPY_FALSE_WARNING_END
   if (v.earthFaces == FacePair::kTwoTriangles) {
     f.g.LineD(PlanePoint{pT, Tp}, PlanePoint{0, Bp}, 3, 1);
     const PlanePoint upper[3] = {{pT, Tp}, {0, Bp}, {0, Tp}};

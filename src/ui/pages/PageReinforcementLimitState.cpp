@@ -48,13 +48,22 @@ using EngineRun::Member;
 namespace {
 
 
-const char* const kMemberNames[5] = {"前壁", "底版", "フーチング", "扶壁", "抜け出し"};
+// The member's name in the engineer's message; the material values'
+// where a step computes them.
+const char* MemberName(Member member) {
+  switch (member) {
+    case Member::FrontWall: return "前壁";
+    case Member::BaseSlab: return "底版";
+    case Member::Footing: return "フーチング";
+    case Member::Counterfort: return "扶壁";
+    case Member::PullOut: return "抜け出し";
+    case Member::Material: break;
+  }
+  return "設計材料値";
+}
 
 // The member of the step that failed, by the engine's step list.
-const char* MemberOfStep(EngineSteps::Step step) {
-  const std::optional<Member> m = EngineRun::MemberOf(step);
-  return m ? kMemberNames[static_cast<int>(*m)] : "設計材料値";
-}
+const char* MemberOfStep(EngineSteps::Step step) { return MemberName(EngineSteps::Info(step).member); }
 
 // A calculation the engine cannot finish: the engineer learns which member,
 // and the program goes on.
@@ -328,24 +337,24 @@ void PageReinforcementLimitState::BoxLeft(const Editor& e, int index) {
   // the case's.
   case_.SetEdited(true);
   report_.Disown();
-  Recheck(static_cast<int>(e.member));
+  Recheck(e.member);
 }
 
-bool PageReinforcementLimitState::Recheck(int member) {
+bool PageReinforcementLimitState::Recheck(EngineSteps::Member member) {
   // No forces yet: the page's next refresh runs the force stage first.
   if (!lastRun_.results) return false;
   try {
-    EngineRun::RecheckMember(case_, static_cast<Member>(member), *lastRun_.results);
-    ResultGridSteps::ShowMember(case_, static_cast<Member>(member), *lastRun_.results, view_.get());
+    EngineRun::RecheckMember(case_, member, *lastRun_.results);
+    ResultGridSteps::ShowMember(case_, member, *lastRun_.results, view_.get());
     return true;
   } catch (const CalcError& e) {
     // A check that stopped: the results no longer count as the case's.
     lastRun_.Disown();
-    ShowFailure(kMemberNames[member], e);
+    ShowFailure(MemberName(member), e);
     return false;
   } catch (const std::exception& e) {
     lastRun_.Disown();
-    ShowFailure(kMemberNames[member], e);
+    ShowFailure(MemberName(member), e);
     return false;
   }
 }
@@ -419,8 +428,8 @@ void PageReinforcementLimitState::Refresh() {
     }
   }
   if (forces) {
-    for (int m = 0; m < 5; ++m) {
-      if (static_cast<Member>(m) == Member::Footing && case_.形状種類() >= 2) continue;
+    for (Member m : {Member::FrontWall, Member::BaseSlab, Member::Footing, Member::Counterfort, Member::PullOut}) {
+      if (m == Member::Footing && case_.形状種類() >= 2) continue;
       Recheck(m);
     }
   }

@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+#include "limitstate/EngineSteps.h"
 #include "limitstate/LimitStateResults.h"
 #include "ui/results/ResultGridSteps.h"
 
@@ -112,7 +113,7 @@ class PageReinforcementLimitState {
   void BoxLeft(const Editor& e, int index);
   // Runs one member's checks and grid; a calculation error is shown as a
   // message naming the member. False when one was.
-  bool Recheck(int member);
+  bool Recheck(EngineSteps::Member member);
 
   PageHost& f_;
   DesignCase& case_;

@@ -4,6 +4,7 @@
 
 #include "design/DesignCase.h"
 #include "design/Session.h"
+#include "printfile/ReportFont.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/Twips.h"
 
@@ -71,7 +72,7 @@ bool FourthRow() { return Session::CurrentCase().Installation().fourthAllowRow =
 QFont ResultGridFont() {
   // Set up once and shared by every grid.
   static const QFont font = [] {
-    QFont f("Noto Sans Mono CJK JP");
+    QFont f(QString::fromLatin1(ReportFont::kFamily));
     f.setPointSize(9);
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);

@@ -20,7 +20,8 @@ class FrontPlanViewTest : public BlockFigureFixture {
     return Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{0, 0}, 4000, 3000, 2, flags, 0); });
   }
   Records Plan(std::int32_t flags, double width = 3000) {
-    return Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{0, 0}, width, 4000, 2, flags, 0); });
+    return Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{0, 0}, width, 4000, 2, flags, 0,
+                                                                          Session::CurrentCase().吊筋(吊筋項目::重心位置)); });
   }
 };
 

@@ -42,12 +42,14 @@ class InclinedViewTest : public BlockFigureFixture {
   Records Section(std::int32_t flags, double* width = nullptr) {
     return Draw([&](ReportFiles::OutputFile& f) {
       const BlockViews::SectionDrawn drawn =
-          BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{0, 0}, 3500, 4000, PlaneRect(0, 4, 3.5, 0), 2, flags);
+          BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{0, 0}, 3500, 4000, PlaneRect(0, 4, 3.5, 0), 2, flags,
+                                      nullptr, nullptr, Session::CurrentCase().吊筋(吊筋項目::重心位置));
       if (width) *width = drawn.depthWidth;
     });
   }
   Records Plan(std::int32_t flags) {
-    return Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{0, 0}, 3500, 5000, 2, flags, 0); });
+    return Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{0, 0}, 3500, 5000, 2, flags, 0,
+                                                                          Session::CurrentCase().吊筋(吊筋項目::重心位置)); });
   }
 };
 
@@ -173,9 +175,9 @@ TEST_F(InclinedViewTest, SectionHangingBarsLastRowOnlyWithADistanceFromTheBackEn
   };
   for (const Case& c : cases) {
     SetBars(c.l, 2.0, 1.0, 2.0);
-    Block().Set吊筋(吊筋項目::重心位置, 1.5);
     const Records r = Draw([&](ReportFiles::OutputFile& f) {
-      BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, 4 + 1.0, 3.5, 0), 2, 0x0801);
+      BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, 4 + 1.0, 3.5, 0), 2, 0x0801,
+                                  nullptr, nullptr, 1.5);
     });
     EXPECT_EQ(Texts(r), c.labels) << c.l;
   }
@@ -236,8 +238,10 @@ TEST_F(InclinedViewTest, FrontFaceWithoutInclinedPartStaysOnThePage) {
             }, "VT_702.PZK"),
             Draw([&](ReportFiles::OutputFile& f) {
               const double scale = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500,
-                                                               PlaneRect(0, H + b.吊筋(吊筋項目::吊点立上り高), L, 0), 2, 0x801).scale;
-              BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801, scale);
+                                                               PlaneRect(0, H + b.吊筋(吊筋項目::吊点立上り高), L, 0), 2, 0x801, nullptr,
+                                                               nullptr, b.吊筋(吊筋項目::重心位置)).scale;
+              BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801, scale,
+                                       b.吊筋(吊筋項目::重心位置));
             }, "VT_720.pzk")})
         all.insert(all.end(), r.begin(), r.end());
     }) << Lz;

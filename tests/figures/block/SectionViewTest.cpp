@@ -34,7 +34,8 @@ class SectionViewTest : public BlockFigureFixture {
   Records Section(std::int32_t flags, double* width = nullptr, double* scale = nullptr) {
     return Draw([&](ReportFiles::OutputFile& f) {
       const BlockViews::SectionDrawn drawn =
-          BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{0, 0}, 4000, 3000, PlaneRect(0, 3, 4, 0), 2, flags);
+          BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{0, 0}, 4000, 3000, PlaneRect(0, 3, 4, 0), 2, flags,
+                                      nullptr, nullptr, Session::CurrentCase().吊筋(吊筋項目::重心位置));
       if (width) *width = drawn.depthWidth;
       if (scale) *scale = drawn.scale;
     });
@@ -279,9 +280,9 @@ TEST_F(SectionViewTest, HangingBarsHoleAndAngles) {
     b.Set吊筋状態(c.hole);
     b.Set吊筋数(c.bars);
     SetBars(0.5, 2.0, 1.0, 2.0);
-    b.Set吊筋(吊筋項目::重心位置, 2.0);
     const Records r = Draw([&](ReportFiles::OutputFile& f) {
-      BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, 4, 4, 0), 2, 0x0801);
+      BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, 4, 4, 0), 2, 0x0801,
+                                  nullptr, nullptr, 2.0);
     });
     const Labels texts = Texts(r);
     ASSERT_GE(texts.size(), c.angles.size());

@@ -15,6 +15,7 @@
 #include "allowable/CounterfortFixture.h"
 #include "base/CalcError.h"
 #include "base/Format.h"
+#include "base/GccFalseWarnings.h"
 #include "base/TextFile.h"
 #include "design/Session.h"
 #include "figures/FigureLabels.h"
@@ -202,10 +203,14 @@ TEST_F(CounterfortFigure, AnIntensityStaysOnItsOwnSideOfItsLevel) {
     };
     for (std::size_t i = 0; i < faces.intervals.size(); ++i) {
       const CounterfortLoads::Interval& v = faces.intervals[i];
+      GCC_STRING_COPY_FALSE_WARNING_BEGIN
       const std::string top = " " + FigureLabels::Trim(FormatFixed(v.earthTop, bi.fmt荷重()));
+      GCC_STRING_COPY_FALSE_WARNING_END
       EXPECT_TRUE(OnItsSide(top, Y(v.top), true)) << "traction at " << level << ": " << top << " under " << v.top;
       if (v.earthJump || i + 1 == faces.intervals.size()) {
+        GCC_STRING_COPY_FALSE_WARNING_BEGIN
         const std::string bottom = " " + FigureLabels::Trim(FormatFixed(v.earthBottom, bi.fmt荷重()));
+        GCC_STRING_COPY_FALSE_WARNING_END
         EXPECT_TRUE(OnItsSide(bottom, Y(v.bottom), false))
             << "traction at " << level << ": " << bottom << " on " << v.bottom;
       }

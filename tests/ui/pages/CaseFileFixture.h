@@ -16,6 +16,7 @@
 #include "ui/pages/PagesFixture.h"
 #include "program/TextExportInputs.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 class CaseFileFixture : public PagesFixture {
  protected:
@@ -33,7 +34,7 @@ class CaseFileFixture : public PagesFixture {
     BuildCase();
     wholeCase = (tempDir / "whole.VT2").string();
     ChangeTracking changes;
-    ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, wholeCase, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars())));
+    ASSERT_TRUE(SaveDataFile(WindowFileDialogue(), Session::CurrentCase(), changes, wholeCase, TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars())));
     Session::DiscardCurrentCase();
     StartWindow();
     GuiSupport::ShowActive(W());

@@ -17,6 +17,7 @@
 #include "ui/pages/LimitStatePageFixture.h"
 #include "program/TextExportInputs.h"
 #include "datafile/DataFile.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -402,7 +403,7 @@ TEST_F(LimitStatePage, OpeningACaseShowsItsBarChoices) {
   Session::CurrentCase().CounterfortBarCount[1][0] = 2.5;
   Session::CurrentCase().JointBarPitch[1] = 175.5;
   std::string other = (tempDir / "other.VT2").string();
-  ASSERT_TRUE(SaveDataFile(B(), W().caseChanges, other, TextExportValuesOf(B(), W().lastRun.results.get(), W().hangingBars)));
+  ASSERT_TRUE(SaveDataFile(WindowFileDialogue(), B(), W().caseChanges, other, TextExportValuesOf(B(), W().lastRun.results.get(), W().hangingBars)));
   // The window's case: the bars of a new case, and a question to answer.
   WholeCaseFooting::Set(1);
   B().SetEdited(true);

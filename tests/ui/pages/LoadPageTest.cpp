@@ -31,6 +31,7 @@
 #include "ui/pages/PagesFixture.h"
 #include "program/TextExportInputs.h"
 #include "support/TestLastRun.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -416,7 +417,7 @@ TEST_F(LoadPage, AnInvalidCountKeepsTheStoredPointsAndLaysNothingOut) {
   GuiSupport::ProcessEvents();
   DesignCase read;
   ChangeTracking changes;
-  LoadDataFile(read, changes, path);
+  LoadDataFile(WindowFileDialogue(), read, changes, path);
   EXPECT_EQ(read.荷重土圧数(0), 4);
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(read.荷重土圧(i, 16), value[i]) << i;
@@ -672,7 +673,7 @@ TEST_F(LoadPage, ACaseWithAnEmptyCellIsSavedAsItWasOpened) {
     c.Set荷重土圧(6, 16, 7.5);
     c.Set荷重土圧数(0, 4);
     ChangeTracking changes;
-    ASSERT_TRUE(SaveDataFile(c, changes, path, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
+    ASSERT_TRUE(SaveDataFile(WindowFileDialogue(), c, changes, path, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
   }
   const std::string before = datafile_test::ReadBytes(path);
   Choose(path);

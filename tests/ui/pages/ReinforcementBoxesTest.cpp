@@ -9,6 +9,7 @@
 #include "ui/pages/PagesFixture.h"
 #include "datafile/ChangeTracking.h"
 #include "datafile/DataFile.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(ReinforcementBoxes, ANumberTooLargeToKeepLeavesTheStoredValueThroughASave
   // What the file holds is what the case holds.
   DesignCase read;
   ChangeTracking changes;
-  LoadDataFile(read, changes, path);
+  LoadDataFile(WindowFileDialogue(), read, changes, path);
   EXPECT_EQ(read.吊筋t(), 3);
   EXPECT_EQ(read.前壁鉄筋ピッチ(0), 125);
 }

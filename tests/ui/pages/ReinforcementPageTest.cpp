@@ -16,6 +16,7 @@
 #include "ui/pages/ReinforcementPageFixture.h"
 #include "datafile/ChangeTracking.h"
 #include "datafile/DataFile.h"
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -421,7 +422,7 @@ TEST_F(ReinforcementPage, AKindTheBoxCannotShowStaysUntilABarIsChosen) {
   GuiSupport::ProcessEvents();
   DesignCase read;
   ChangeTracking changes;
-  LoadDataFile(read, changes, wholeCase);
+  LoadDataFile(WindowFileDialogue(), read, changes, wholeCase);
   EXPECT_EQ(read.前壁鉄筋種別(0, 0), 13);
   for (int run = 0; run < 2; ++run) {
     platform->ui.messages.clear();

@@ -1,10 +1,11 @@
-// The hanging-bar design of chapter 7 "吊り鉄筋の設計", apart from its
-// printing: volume and centre of gravity of the block, the sling angles,
-// the loads on the hanging bars, the required diameters with the bars the
-// design proposes, and, with the diameters the engineer adopts, the
-// judgment and the required embedment lengths, for the bars in the front
-// wall only (吊筋Dptn 0) or in the front wall and the counterforts. A
-// function of what it is given: it prints nothing and asks nothing.
+// The hanging-bar design that chapter 7 "吊り鉄筋の設計" prints: volume and
+// centre of gravity of the block, the sling angles, the loads on the
+// hanging bars, the required diameters with the bars the design proposes,
+// and, with the diameters the engineer adopts, the judgment and the
+// required embedment lengths (by the bond design of HangingBarBond), for
+// the bars in the front wall only (吊筋Dptn 0) or in the front wall and the
+// counterforts. A function of what it is given: it prints nothing and asks
+// nothing.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +17,8 @@
 #include "platform/Platform.h"
 
 class DesignCase;
-struct LimitStateResults;
 
-namespace HangingBarChapter {
+namespace HangingBarDesign {
 
 // The block's centre of gravity (m from the toe, to 0.001) as the chapter
 // finds it: the moments of the block's parts over their volumes, summed
@@ -27,9 +27,9 @@ std::optional<double> CentreOfGravity(const DesignCase& bi);
 
 // ---------------------------------------------------------------- the design formulas
 // Each result is rounded as the chapter prints it, by rule (the case's
-// 丸めSw, RoundResult). A
-// zero divisor, or a negative value under a root, throws CalcError naming
-// "PRINT07.PDT" and the quantity (name, where the caller gives it).
+// 丸めSw, RoundResult). A zero divisor, or a negative value under a root,
+// throws the rule's CalcError (CalcError::OfRule) naming the quantity
+// (name, where the caller gives it).
 
 // Required diameter (cm, to 0.01) of a round bar under tension p (kN) by
 // the allowable stress s (τa or σsa, N/mm2) raised by half for the lifting
@@ -41,8 +41,8 @@ double RequiredDiameter(std::int16_t rule, double p, double s, const char* name 
 double RequiredDiameterLS(std::int16_t rule, double p, double f, double gb, const char* name = "fvyd",
                           bool shearFirst = false);
 // The round bar (mm) adopted for a required diameter d (cm): the first
-// table diameter above 10·d (one equal to it is passed over); 0 when even
-// the largest is not.
+// diameter of the plain bars' table above 10·d (one equal to it is passed
+// over); 0 when even the largest (BarTables::kLastRoundBar) is not.
 std::int16_t AdoptedDiameter(double d);
 
 // The capacity check of the hanging bar by the table: design load Pd =
@@ -58,7 +58,7 @@ struct CapacityCheck {
 CapacityCheck CheckCapacity(std::int16_t rule, double p, double f, double gf, double gi, double gb, const char* name = "fvyd");
 
 // The bond design (the age factor, the bond strengths and the embedment)
-// is the rule of design/HangingBarBond; the chapter's names for it.
+// is the rule of design/HangingBarBond; the design's names for it.
 using HangingBarBond::AdoptLength;
 using HangingBarBond::AgeFactor;
 using HangingBarBond::AllowableBond;
@@ -84,11 +84,17 @@ const char* RatioVerdict(double printedRatio);
 // γc of the limit-state bond strength, by the choice 吊筋Gc.
 double BondGammaC(const DesignCase& bi);
 
+// The limit-state method's design strengths of the hanging bars (N/mm2),
+// as the engine's run found them: fyd in tension, fvyd in shear.
+struct Strengths {
+  double fyd = 0, fvyd = 0;
+};
+
 // Every value chapter 7 prints, in the order the design finds them. The
 // design stops at the first error, keeping the values found before it, so
 // that the chapter prints up to where the design stopped and ends there
 // with that error.
-struct HangingBarDesign {
+struct Values {
   // The steps of the design, in order.
   enum class Step {
     Gravity,     // volume and centre of gravity (no volume fails)
@@ -169,10 +175,10 @@ struct HangingBarDesign {
 };
 
 // The design of the case bi's hanging bars (there must be a lifting height:
-// 吊筋 item 2 from 0.001). results: the engine's results, whose design
-// strengths of the hanging bars the limit-state method reads; none under
-// the allowable-stress method. adopted: the diameters the engineer adopts
-// in the dialog asked with question; without them the design stops at
+// 吊筋 item 2 from 0.001). strengths: the design strengths of the hanging
+// bars, which the limit-state method reads; none under the
+// allowable-stress method. adopted: the diameters the engineer adopts in
+// the dialog asked with question; without them the design stops at
 // Question. A bar for which no plain bar of the table fits (the dialog
 // closed on the preselection of none) is judged NG, and the design ends
 // there, without embedment; an adopted diameter no plain bar has, where a
@@ -180,9 +186,8 @@ struct HangingBarDesign {
 //
 // A value the design divides by that is 0 (no block volume, a sling
 // without height, a zero strength or factor, a zero bond strength of a
-// loaded bar) fails its step with CalcError naming "PRINT07.PDT" and the
-// quantity.
-HangingBarDesign Design(const DesignCase& bi, const LimitStateResults* results,
-                        const Platform::HangingBarDiameters* adopted);
+// loaded bar) fails its step with the rule's CalcError naming the
+// quantity, and no file: chapter 7 names its own.
+Values Run(const DesignCase& bi, std::optional<Strengths> strengths, const Platform::HangingBarDiameters* adopted);
 
-}  // namespace HangingBarChapter
+}  // namespace HangingBarDesign

@@ -13,14 +13,14 @@
 #include "base/Rounding.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
-#include "reports/HangingBarChapter.h"
+#include "design/HangingBarDesign.h"
 #include "support/ProgramFixture.h"
 
 namespace {
 
-using namespace HangingBarChapter;
+using namespace HangingBarDesign;
 
-class HangingBarChapterFormulaTest : public ProgramFixture {
+class HangingBarFormulaTest : public ProgramFixture {
  protected:
   // Runs the checks once under each rounding rule, the case set to it and
   // the rule handed to the formulas.
@@ -35,7 +35,7 @@ class HangingBarChapterFormulaTest : public ProgramFixture {
 
 const double kFvyd = 235 / std::sqrt(3.0);  // 135.68
 
-TEST_F(HangingBarChapterFormulaTest, RequiredDiameterAndTheAdoptedTableDiameter) {
+TEST_F(HangingBarFormulaTest, RequiredDiameterAndTheAdoptedTableDiameter) {
   struct Row {
     const char* what;
     double d;          // cm
@@ -59,7 +59,7 @@ TEST_F(HangingBarChapterFormulaTest, RequiredDiameterAndTheAdoptedTableDiameter)
   });
 }
 
-TEST_F(HangingBarChapterFormulaTest, ATableDiameterEqualToTheTenfoldIsPassedOver) {
+TEST_F(HangingBarFormulaTest, ATableDiameterEqualToTheTenfoldIsPassedOver) {
   struct Row {
     double d;
     std::int16_t bar;
@@ -71,7 +71,7 @@ TEST_F(HangingBarChapterFormulaTest, ATableDiameterEqualToTheTenfoldIsPassedOver
   for (const Row& r : rows) EXPECT_EQ(AdoptedDiameter(r.d), r.bar) << r.d;
 }
 
-TEST_F(HangingBarChapterFormulaTest, CapacityCheckByTheTable) {
+TEST_F(HangingBarFormulaTest, CapacityCheckByTheTable) {
   struct Row {
     const char* what;
     double p, f;
@@ -106,7 +106,7 @@ TEST_F(HangingBarChapterFormulaTest, CapacityCheckByTheTable) {
 // The verdict after "γi・Pd / T1d ＝ ratio ≦ 1.0" and "γi・Pd / Prd ＝
 // ratio ≦ 1.0" follows the ratio as printed under either rounding rule: a
 // reader who sees 1.00 sees OK, one who sees 1.01 sees NG.
-TEST_F(HangingBarChapterFormulaTest, TheRatioVerdictFollowsThePrintedRatio) {
+TEST_F(HangingBarFormulaTest, TheRatioVerdictFollowsThePrintedRatio) {
   const struct {
     double raw;
     const char* printed[2];  // by rule 0, 1
@@ -129,7 +129,7 @@ TEST_F(HangingBarChapterFormulaTest, TheRatioVerdictFollowsThePrintedRatio) {
   EXPECT_STREQ(RatioVerdict(CheckCapacity(0, 3000.00, 235, 1.0, 1.0, 1.1).ratio), "NG");
 }
 
-TEST_F(HangingBarChapterFormulaTest, EmbedmentLengthWorkedExamples) {
+TEST_F(HangingBarFormulaTest, EmbedmentLengthWorkedExamples) {
   UnderBothRules([](std::int16_t rule) {
     const AllowableBond front = FrontWallBond(rule, 2, 24);
     EXPECT_NEAR(front.fct, 18.4, 1e-9);
@@ -166,7 +166,7 @@ TEST_F(HangingBarChapterFormulaTest, EmbedmentLengthWorkedExamples) {
   });
 }
 
-TEST_F(HangingBarChapterFormulaTest, AdoptedLengthIsTheNextMultipleOfTheStep) {
+TEST_F(HangingBarFormulaTest, AdoptedLengthIsTheNextMultipleOfTheStep) {
   struct Row {
     double length, step, adopted;
   };
@@ -177,7 +177,7 @@ TEST_F(HangingBarChapterFormulaTest, AdoptedLengthIsTheNextMultipleOfTheStep) {
 
 // A loaded bar without diameter, bond strength or factor has no length; an
 // unloaded one has the length 0.
-TEST_F(HangingBarChapterFormulaTest, ZeroDivisorsAreCalculationErrorsNamingTheQuantity) {
+TEST_F(HangingBarFormulaTest, ZeroDivisorsAreCalculationErrorsNamingTheQuantity) {
   struct Row {
     std::function<void()> run;
     const char* named;
@@ -206,7 +206,9 @@ TEST_F(HangingBarChapterFormulaTest, ZeroDivisorsAreCalculationErrorsNamingTheQu
       r.run();
       ADD_FAILURE() << "no error for " << r.named;
     } catch (const CalcError& e) {
-      EXPECT_EQ(e.FileName(), "PRINT07.PDT");
+      // A rule names its quantity; the chapter that prints it adds its file.
+      EXPECT_EQ(e.FileName(), "");
+      EXPECT_EQ(e.what(), e.Cause());
       EXPECT_NE(e.Cause().find(r.named), std::string::npos) << e.Cause();
     }
   }

@@ -1,4 +1,4 @@
-#include "reports/HangingBarDesign.h"
+#include "design/HangingBarDesign.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,19 +12,17 @@
 #include "base/Numerics.h"
 #include "base/Rounding.h"
 #include "design/DesignCase.h"
-#include "limitstate/LimitStateResults.h"
 
-namespace HangingBarChapter {
+namespace HangingBarDesign {
 
 namespace {
 
-constexpr const char* kFile = "PRINT07.PDT";
 // π as the pages print it; the angle conversions use Numerics::PI.
 using HangingBarBond::kPi;
 // The bars' allowable stress raised for the lifting, a temporary load.
 using HangingBarBond::kTemporaryIncrease;
 
-[[noreturn]] void Fail(const std::string& cause) { throw CalcError::Because(kFile, cause); }
+[[noreturn]] void Fail(const std::string& cause) { throw CalcError::OfRule(cause); }
 
 // num / den; a zero den ends the chapter naming the quantity.
 double Div(double num, double den, const std::string& what) {
@@ -62,7 +60,7 @@ double RequiredDiameterLS(std::int16_t rule, double p, double f, double gb, cons
 
 std::int16_t AdoptedDiameter(double d) {
   const double tenfold = 10 * d;
-  for (int i = 1; i <= 31; ++i)
+  for (int i = 1; i <= BarTables::kLastRoundBar; ++i)
     if (tenfold < BarTables::RoundBarDiameter[i]) return static_cast<std::int16_t>(BarTables::RoundBarDiameter[i]);
   return 0;
 }
@@ -71,7 +69,7 @@ CapacityCheck CheckCapacity(std::int16_t rule, double p, double f, double gf, do
   CapacityCheck c;
   c.pd = R(gf * p, 0.01, rule);
   const double demand = gi * c.pd;
-  for (int i = 1; i <= 31; ++i) {
+  for (int i = 1; i <= BarTables::kLastRoundBar; ++i) {
     const double phi = BarTables::RoundBarDiameter[i];
     c.tried = phi;
     c.t1d = R(Div(phi * phi * kPi * f, 2 * 1000 * gb, "γb"), 0.01, rule);
@@ -106,14 +104,14 @@ double BondGammaC(const DesignCase& bi) {
 
 namespace {
 
-using Step = HangingBarDesign::Step;
+using Step = Values::Step;
 
 // The steps of one design, each writing its values into d as it finds them.
 class Designer {
  public:
-  Designer(HangingBarDesign& d, const DesignCase& bi, const LimitStateResults* results,
+  Designer(Values& d, const DesignCase& bi, std::optional<Strengths> strengths,
            const Platform::HangingBarDiameters* adopted)
-      : d_(d), bi_(bi), results_(results), adopted_(adopted) {}
+      : d_(d), bi_(bi), strengths_(strengths), adopted_(adopted) {}
 
   // Runs the steps in order; the first that fails ends the design.
   void Run() {
@@ -169,11 +167,11 @@ class Designer {
   bool TensileYield() const { return bi_.吊筋降伏強度Sw() != 0; }
   bool FourOrSix() const { return bi_.吊筋数() != 0; }
   // The limit-state method's design strengths of the hanging bars.
-  double Fyd() const { return Results().materials.FykHang; }
-  double Fvyd() const { return Results().materials.FykHangShear; }
-  const LimitStateResults& Results() const {
-    if (results_ == nullptr) throw std::logic_error("hanging bars of the limit-state method without its results");
-    return *results_;
+  double Fyd() const { return LimitStateStrengths().fyd; }
+  double Fvyd() const { return LimitStateStrengths().fvyd; }
+  const Strengths& LimitStateStrengths() const {
+    if (!strengths_) throw std::logic_error("hanging bars of the limit-state method without their strengths");
+    return *strengths_;
   }
 
   void Gravity() {
@@ -182,7 +180,7 @@ class Designer {
     d_.sumVx = sums.moment;
     // No volume, no centre of gravity.
     if (!(d_.V > 0)) Fail("躯体の体積 V が 0 以下のため重心位置を計算できません。");
-    // As the case holds it for the lifting figures (吊筋 item 4, to 0.001).
+    // To 0.001, as the lifting figures draw it.
     d_.xG = RoundResult(*CentreOfGravity(bi_), 0.001, Rule());
   }
 
@@ -432,19 +430,18 @@ class Designer {
     return CheckEmbedment(Rule(), p, phi, d_.designBond.fbod, bi_.吊筋Alf(), bi_.吊筋γf(), bi_.吊筋γi(), bi_.吊筋Gb());
   }
 
-  HangingBarDesign& d_;
+  Values& d_;
   const DesignCase& bi_;
-  const LimitStateResults* results_;
+  std::optional<Strengths> strengths_;
   const Platform::HangingBarDiameters* adopted_;
 };
 
 }  // namespace
 
-HangingBarDesign Design(const DesignCase& bi, const LimitStateResults* results,
-                        const Platform::HangingBarDiameters* adopted) {
-  HangingBarDesign d;
-  Designer(d, bi, results, adopted).Run();
+Values Run(const DesignCase& bi, std::optional<Strengths> strengths, const Platform::HangingBarDiameters* adopted) {
+  Values d;
+  Designer(d, bi, strengths, adopted).Run();
   return d;
 }
 
-}  // namespace HangingBarChapter
+}  // namespace HangingBarDesign
