@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "design/DesignCase.h"
+#include "design/InputFindings.h"
 #include "design/Session.h"
 
 // A folder of one benchmark program under the temporary folder, removed at
@@ -138,7 +139,7 @@ inline bool MakeFullCase(std::int16_t method) {
   b.Set吊筋(1, 3.0);
   b.Set吊筋(2, 2.0);
   b.Set吊筋(3, 0.6);
-  return b.DataCheck() == 0 && b.有効();
+  return InputFindings::Check(b).Passed();
 }
 
 // The full case grown to the largest block the input check accepts: 15 m
@@ -199,7 +200,7 @@ inline std::string MakeLargestBlock(std::int16_t method) {
   b.Set吊筋(1, 10.0);
   b.Set吊筋(2, 10.0);
   b.Set吊筋(3, 5.0);
-  if (b.DataCheck() != 0 || !b.有効()) {
+  if (!InputFindings::Check(b).Passed()) {
     const std::string why = b.Check().refusal.message;
     return why.empty() ? "the check refuses the largest block" : why;
   }

@@ -246,25 +246,6 @@ CheckFindings DesignCase::Check() const {
 
 CheckRefusal DesignCase::RelationRefusal() const { return OrderFault(BarPlaces(), true); }
 
-std::int16_t DesignCase::DataCheck() {
-  // Under a shape without a footing the stored footing lengths go to 0, as
-  // every read of 寸法 through a case that may change does.
-  DropFootingLengthsOfShapeWithout();
-  CheckFindings findings = Check();
-  refusal_ = std::move(findings.refusal);
-  有効_ = refusal_.message.empty();
-  if (有効_) return 0;
-  return findings.hard ? -1 : 0;
-}
-
-std::string DesignCase::RefusalText() const {
-  if (refusal_.message.empty()) return {};
-  const std::string place = inputPlaceName_ ? inputPlaceName_(refusal_.input) : std::string();
-  return place.empty() ? refusal_.message : refusal_.message + "\n「" + place + "」";
-}
-
-bool DesignCase::LengthenCounterfortToHaunch() { return !InputFindings::LengthenCounterfortToHaunch(*this).empty(); }
-
 bool DesignCase::ReadsDimension(std::int32_t item) const {
   switch (item) {
     // The footing: the shape types with one.
