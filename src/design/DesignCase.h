@@ -1075,8 +1075,31 @@ class DesignCase {
   // belongs to (not entered, 0 or less where a length is needed, negative,
   // too large for what holds it, a block out of proportion, two
   // counterforts out of step with the width), or none; the hanging-bar
-  // dimensions of the layout included.
+  // dimensions of the layout included. Each of the following in turn.
   CheckRefusal DimensionFault() const;
+  // Each length by itself: entered, and positive or not negative.
+  CheckRefusal EachLengthFault() const;
+  // The block as a whole: its proportions and its size.
+  CheckRefusal ProportionFault() const;
+  // The base slab, the front wall and the haunch within the block.
+  CheckRefusal WallAndSlabFault() const;
+  // The footing's length and thickness, the inclined face's run and
+  // height (shape types with them).
+  CheckRefusal FootingFault() const;
+  CheckRefusal InclinedFaceFault() const;
+  // The counterforts within the width, and the haunches beside them.
+  CheckRefusal CounterfortSpacingFault() const;
+  // The footing's haunch within the footing; the counterfort's top and
+  // back height within the wall and the slab.
+  CheckRefusal FootingHaunchFault() const;
+  CheckRefusal CounterfortOutlineFault() const;
+  // The hanging bars' dimensions, as far as their layout reads them.
+  CheckRefusal HangingBarDimensionFault() const;
+  // The refusal texts of a length against what holds it: strictly below
+  // the holder (below) or at most it; and of a message kept word for word
+  // as the program has always given it, with the values after it.
+  static std::string WithinText(const char* name, double v, const char* holderName, double holder, bool below);
+  static std::string LessText(const char* text, const char* name, double v, const char* boundName, double bound);
   // The first check position outside its member (the front wall from the
   // top of the base slab to its top, the counterfort up to its top), named
   // by the box it was typed into, or counterfort sections out of order.
