@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "design/DesignCase.h"
+#include "design/InputFindings.h"
 #include "design/Session.h"
 
 // A folder of one benchmark program under the temporary folder, removed at
@@ -138,7 +139,7 @@ inline bool MakeFullCase(std::int16_t method) {
   b.Set吊筋(吊筋項目::吊筋間隔大, 3.0);
   b.Set吊筋(吊筋項目::吊点立上り高, 2.0);
   b.Set吊筋(吊筋項目::扶壁側設置高, 0.6);
-  return b.DataCheck() == 0 && b.有効();
+  return InputFindings::Check(b).Passed();
 }
 
 // The full case grown to the largest block the input check accepts: 15 m
@@ -199,7 +200,7 @@ inline std::string MakeLargestBlock(std::int16_t method) {
   b.Set吊筋(吊筋項目::吊筋間隔大, 10.0);
   b.Set吊筋(吊筋項目::吊点立上り高, 10.0);
   b.Set吊筋(吊筋項目::扶壁側設置高, 5.0);
-  if (b.DataCheck() != 0 || !b.有効()) {
+  if (!InputFindings::Check(b).Passed()) {
     const std::string why = b.Check().refusal.message;
     return why.empty() ? "the check refuses the largest block" : why;
   }

@@ -28,7 +28,7 @@ void BM_EngineRunAll(benchmark::State& state) {
   WholeCaseFooting::Set(static_cast<std::int16_t>(state.range(0)));
   WholeCaseFooting::SetRealReaction();
   std::string refused;
-  if (c.DataCheck() != 0 || !c.有効())
+  if (!InputFindings::Check(c).Passed())
     refused = "the case does not pass the input check" +
               (fake.ui.messages.empty() ? std::string() : ": " + fake.ui.messages[0].text);
   else if (const EngineRun::Run trial = EngineRun::RunAll(c); trial.failure)

@@ -286,11 +286,11 @@ void MainWindow::mnuEnd_Click() {
   // missing). A case as it was made or opened ends without a word of it.
   if (caseChanges.Modified(c)) {
     ShowCheckMessages(InputFindings::LengthenCounterfortToHaunch(c));
-    c.DataCheck();
+    const InputFindings::CheckVerdict verdict = InputFindings::Check(c, pages_->PlaceName());
     DataToForm(*pages_);
-    if (!c.有効()) {
-      const CheckRefusal refusal = c.Refusal();
-      if (Platform::MsgBox(c.RefusalText() + "\n入力が完了していません。このまま終了しますか？", Platform::Buttons::YesNo,
+    if (!verdict.Passed()) {
+      const CheckRefusal& refusal = verdict.refusal;
+      if (Platform::MsgBox(InputFindings::RefusalText(refusal, pages_->PlaceName()) + "\n入力が完了していません。このまま終了しますか？", Platform::Buttons::YesNo,
                            Platform::Icon::Exclamation, Session::AppTitle, Platform::Answer::No) != Platform::Answer::Yes) {
         InputPlaces::ShowInput(*pages_, refusal.input);
         return;
@@ -455,7 +455,7 @@ void MainWindow::mnuCalRun_Click() {
   using Step = ::ReportRun::Outcome::Step;
   // The check's findings are shown before anything else happens; the
   // run's own notices once it has ended.
-  ::ReportRun::Outcome done = ::ReportRun::Check(case_);
+  ::ReportRun::Outcome done = ::ReportRun::Check(case_, pages_->PlaceName());
   ShowCheckMessages(done.messages);
   if (done.step == Step::Checked) {
     // The window's own run asks what the run will need before it starts.

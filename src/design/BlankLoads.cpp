@@ -37,7 +37,7 @@ CheckRefusal DesignCase::BlankLoadFault(const CaseReads& reads) const {
     cases.erase(std::remove_if(cases.begin(), cases.end(), [](const CaseRead& c) { return c.column != 0; }), cases.end());
   // The residual water and the pull-back pressure, every point of each
   // profile read (the earth pressure's intensities are asked for first of
-  // all: see DataCheck).
+  // all: see DesignCase::Check).
   for (const ProfileRead& p : ProfilesRead(reads)) {
     if (p.earth) continue;
     for (int i = 0; i < p.points; ++i)

@@ -90,7 +90,6 @@ class DesignCase {
   // ---------------------------------------------------------------- lifecycle
   // (DesignCase.cpp)
   void FileNew();
-  bool 有効() const { return 有効_; }
   // Whether a setter stored another value since SetEdited(false), or
   // SetEdited(true) said the case may have changed where no setter sees it
   // (the limit-state bar choices, changed by their boxes). Whether the case
@@ -636,36 +635,6 @@ class DesignCase {
   // at once what the check would refuse: a relation one of whose values
   // is not entered is left to the check, which names the blank value.
   CheckRefusal RelationRefusal() const;
-  // The check as the window and the calculate command make it: Check, its
-  // findings recorded (有効, Refusal()); it shows nothing
-  // (InputFindings::Check hands the messages back for the window to show).
-  // Returns -1 after a hard refusal (有効 false), else 0 (有効 false when
-  // the earth pressure is incomplete). Changes no input, but for the stored footing
-  // lengths of a shape without a footing, which go to 0
-  // (DropFootingLengthsOfShapeWithout). The check positions stay where
-  // they are (MoveUpFrontWallPositions), and so do the counterfort's
-  // lengths (LengthenCounterfortToHaunch).
-  std::int16_t DataCheck();
-  // InputFindings::LengthenCounterfortToHaunch, its messages dropped:
-  // in a case that passes the check, with a footing,
-  // a counterfort top length 寸法(扶壁頂長さ) shorter than the haunch 寸法(ハンチ厚), and
-  // a back height 寸法(扶壁背面高さ) above 0 and below it, are lengthened to the
-  // haunch. Returns whether a length changed.
-  bool LengthenCounterfortToHaunch();
-  // The first refusal of the last DataCheck, and the input it names; an
-  // empty message when the case passed. Warnings that refuse nothing (an
-  // adjustment, a remark) are not refusals.
-  const CheckRefusal& Refusal() const { return refusal_; }
-  // The words that say where an input stands where its message alone does
-  // not (the window names a load grid's cell by its caption, column and
-  // row); empty where there are none.
-  using InputPlaceName = std::function<std::string(const CheckInput&)>;
-  // Set by the window for as long as it shows this case; empty: none.
-  void SetInputPlaceName(InputPlaceName name) { inputPlaceName_ = std::move(name); }
-  // The last refusal as the check with messages shows it: its message and,
-  // on the next line, where its input stands (「土 圧 地震時 強度(kN/m2) ③」),
-  // where the window names a place; empty when the case passed.
-  std::string RefusalText() const;
   // The engineer typed into the box of 寸法 item (the window says so as it
   // happens): of 全幅B, 扶壁厚Tf, 扶壁間長Bb and 張出長Ba, the one typed
   // into last is the one a width of two counterforts that does not add up
@@ -1164,8 +1133,31 @@ class DesignCase {
   // belongs to (not entered, 0 or less where a length is needed, negative,
   // too large for what holds it, a block out of proportion, two
   // counterforts out of step with the width), or none; the hanging-bar
-  // dimensions of the layout included.
+  // dimensions of the layout included. Each of the following in turn.
   CheckRefusal DimensionFault() const;
+  // Each length by itself: entered, and positive or not negative.
+  CheckRefusal EachLengthFault() const;
+  // The block as a whole: its proportions and its size.
+  CheckRefusal ProportionFault() const;
+  // The base slab, the front wall and the haunch within the block.
+  CheckRefusal WallAndSlabFault() const;
+  // The footing's length and thickness, the inclined face's run and
+  // height (shape types with them).
+  CheckRefusal FootingFault() const;
+  CheckRefusal InclinedFaceFault() const;
+  // The counterforts within the width, and the haunches beside them.
+  CheckRefusal CounterfortSpacingFault() const;
+  // The footing's haunch within the footing; the counterfort's top and
+  // back height within the wall and the slab.
+  CheckRefusal FootingHaunchFault() const;
+  CheckRefusal CounterfortOutlineFault() const;
+  // The hanging bars' dimensions, as far as their layout reads them.
+  CheckRefusal HangingBarDimensionFault() const;
+  // The refusal texts of a length against what holds it: strictly below
+  // the holder (below) or at most it; and of a message kept word for word
+  // as the program has always given it, with the values after it.
+  static std::string WithinText(const char* name, double v, const char* holderName, double holder, bool below);
+  static std::string LessText(const char* text, const char* name, double v, const char* boundName, double bound);
   // The first check position outside its member (the front wall from the
   // top of the base slab to its top, the counterfort up to its top), named
   // by the box it was typed into, or counterfort sections out of order.
@@ -1337,9 +1329,6 @@ class DesignCase {
   // (the first always), among places.
   static std::array<bool, 3> CounterfortLayersInUse(const std::vector<BarPlace>& places);
 
-  bool 有効_ = false;
-  CheckRefusal refusal_;
-  InputPlaceName inputPlaceName_;
   // Of the width's inputs (全幅, 扶壁厚, 扶壁間長, 張出長), the key of the one
   // the engineer typed into last; -1 for none since the case was made or opened.
   std::int32_t widthInputTyped_ = -1;

@@ -246,25 +246,6 @@ CheckFindings DesignCase::Check() const {
 
 CheckRefusal DesignCase::RelationRefusal() const { return OrderFault(BarPlaces(), true); }
 
-std::int16_t DesignCase::DataCheck() {
-  // Under a shape without a footing the stored footing lengths go to 0, as
-  // every read of 寸法 through a case that may change does.
-  DropFootingLengthsOfShapeWithout();
-  CheckFindings findings = Check();
-  refusal_ = std::move(findings.refusal);
-  有効_ = refusal_.message.empty();
-  if (有効_) return 0;
-  return findings.hard ? -1 : 0;
-}
-
-std::string DesignCase::RefusalText() const {
-  if (refusal_.message.empty()) return {};
-  const std::string place = inputPlaceName_ ? inputPlaceName_(refusal_.input) : std::string();
-  return place.empty() ? refusal_.message : refusal_.message + "\n「" + place + "」";
-}
-
-bool DesignCase::LengthenCounterfortToHaunch() { return !InputFindings::LengthenCounterfortToHaunch(*this).empty(); }
-
 bool DesignCase::ReadsDimension(std::int32_t item) const {
   switch (item) {
     // The footing: the shape types with one.
@@ -306,13 +287,26 @@ DesignCase::HangingBarReads DesignCase::HangingBarsRead() const {
 }
 
 CheckRefusal DesignCase::DimensionFault() const {
-  const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
-  const bool inclined = 形状種類_ == 2;
-  const bool two = NCounterfort_ != 0;
-  const double B = 寸法(寸法項目::全幅), H = 寸法(寸法項目::全高さ), Tt = 寸法(寸法項目::底版厚), D = 寸法(寸法項目::全奥行), L = 寸法(寸法項目::奥行長), Tz = 寸法(寸法項目::前壁厚);
-  const double La = 寸法(寸法項目::フーチング長), Ha = 寸法(寸法項目::フーチング厚), Sa = 寸法(寸法項目::フーチングハンチ), Lz = 寸法(寸法項目::前壁水平距離), Hv = 寸法(寸法項目::前壁鉛直部高);
-  const double Tf = 寸法(寸法項目::扶壁厚), Sh = 寸法(寸法項目::ハンチ厚), Lf = 寸法(寸法項目::扶壁頂長さ), Hf = 寸法(寸法項目::扶壁背面高さ), Bb = 寸法(寸法項目::扶壁間長), Ba = 寸法(寸法項目::張出長);
+  for (CheckRefusal (DesignCase::*fault)() const :
+       {&DesignCase::EachLengthFault, &DesignCase::ProportionFault, &DesignCase::WallAndSlabFault,
+        &DesignCase::FootingFault, &DesignCase::InclinedFaceFault, &DesignCase::CounterfortSpacingFault,
+        &DesignCase::FootingHaunchFault, &DesignCase::CounterfortOutlineFault, &DesignCase::HangingBarDimensionFault})
+    if (CheckRefusal r = (this->*fault)(); !r.message.empty()) return r;
+  return {};
+}
 
+std::string DesignCase::WithinText(const char* name, double v, const char* holderName, double holder, bool below) {
+  // Strictly below: the holder's own value is past the bound.
+  const double high = below ? std::nextafter(holder, -HUGE_VAL) : holder;
+  return std::string(name) + " " + PastBoundText(v, "#0.000", -1E300, high) + " m が" + holderName +
+         "に対して大きすぎます！（" + holderName + " = " + Metres(holder) + (below ? " m 未満）" : " m 以下）");
+}
+
+std::string DesignCase::LessText(const char* text, const char* name, double v, const char* boundName, double bound) {
+  return std::string(text) + "（" + name + " " + Metres(v) + " m ＜ " + boundName + " = " + Metres(bound) + " m）";
+}
+
+CheckRefusal DesignCase::EachLengthFault() const {
   // Each length by itself. The lengths the block needs are entered and
   // positive; those that may be 0 (no haunch, no back height, a
   // counterfort at the edge, a wall leaning from its foot) are entered and
@@ -345,6 +339,12 @@ CheckRefusal DesignCase::DimensionFault() const {
     }
   }
 
+  return {};
+}
+
+CheckRefusal DesignCase::ProportionFault() const {
+  const bool two = NCounterfort_ != 0;
+  const double B = 寸法(寸法項目::全幅), H = 寸法(寸法項目::全高さ), D = 寸法(寸法項目::全奥行), L = 寸法(寸法項目::奥行長);
   // The block as a whole: a compact body (kMostAspect), no deeper than
   // kMostDepthPerHeight times its height and, with one counterfort, no
   // wider than kMostWidthPerSize times its height or depth (two
@@ -377,24 +377,18 @@ CheckRefusal DesignCase::DimensionFault() const {
                   " m が大きすぎます！（プレキャストブロックの寸法は " + Text(kMostBlockSize) + " m 以下）",
               {"寸法", item}};
 
-  // A length refused against the one that holds it: its value and the
-  // bound (below: strictly less, else at most).
-  auto within = [](const char* name, double v, const char* holderName, double holder, bool below) -> std::string {
-    // Strictly below: the holder's own value is past the bound.
-    const double high = below ? std::nextafter(holder, -HUGE_VAL) : holder;
-    return std::string(name) + " " + PastBoundText(v, "#0.000", -1E300, high) + " m が" + holderName +
-           "に対して大きすぎます！（" + holderName + " = " + Metres(holder) + (below ? " m 未満）" : " m 以下）");
-  };
-  // A message kept word for word as the program has always given it, with
-  // the values after it.
-  auto less = [](const char* text, const char* name, double v, const char* boundName, double bound) -> std::string {
-    return std::string(text) + "（" + name + " " + Metres(v) + " m ＜ " + boundName + " = " + Metres(bound) + " m）";
-  };
+  return {};
+}
 
+CheckRefusal DesignCase::WallAndSlabFault() const {
+  const bool two = NCounterfort_ != 0;
+  const double B = 寸法(寸法項目::全幅), H = 寸法(寸法項目::全高さ), Tt = 寸法(寸法項目::底版厚), L = 寸法(寸法項目::奥行長), Tz = 寸法(寸法項目::前壁厚);
+  const double Tf = 寸法(寸法項目::扶壁厚), Sh = 寸法(寸法項目::ハンチ厚), Bb = 寸法(寸法項目::扶壁間長);
+  const bool heightWrong = HeightSlipped(At(形状標高_, 形状標高項目::天端高), At(形状標高_, 形状標高項目::ブロック据付高), H);
   // The members within the block. The base slab lies under the wall, which
   // rises above it; the front wall stands on the base slab and leaves the
   // slab behind it for the counterfort.
-  if (!(Tt < H)) return {within("底版厚Tt", Tt, "全高さH", H, true), {"寸法", heightWrong ? ItemIndex(寸法項目::全高さ) : ItemIndex(寸法項目::底版厚)}};
+  if (!(Tt < H)) return {WithinText("底版厚Tt", Tt, "全高さH", H, true), {"寸法", heightWrong ? ItemIndex(寸法項目::全高さ) : ItemIndex(寸法項目::底版厚)}};
   // The base slab is a slab, as the front wall and the footing are.
   if (!(Tt < kMostWallPerHeight * H))
     return {"底版厚Tt " + PastBoundText(Tt, "#0.000", 0, std::nextafter(kMostWallPerHeight * H, -HUGE_VAL)) +
@@ -408,7 +402,7 @@ CheckRefusal DesignCase::DimensionFault() const {
       return {"奥行長L " + PastBoundText(L, "#0.000", std::nextafter(Tz, HUGE_VAL), 1E300) +
                   " m が前壁厚Tzに対して小さすぎます！（前壁厚Tz = " + Metres(Tz) + " m を超える値）",
               {"寸法", ItemIndex(寸法項目::奥行長)}};
-    return {within("前壁厚Tz", Tz, "奥行長L", L, true), {"寸法", ItemIndex(寸法項目::前壁厚)}};
+    return {WithinText("前壁厚Tz", Tz, "奥行長L", L, true), {"寸法", ItemIndex(寸法項目::前壁厚)}};
   }
   // A front wall far thinner than the block is high (real walls a fifth
   // of the height at most); a height typed a tenth is named itself.
@@ -420,7 +414,7 @@ CheckRefusal DesignCase::DimensionFault() const {
   // The haunch fills the corners of the wall, the slab and the
   // counterfort: below the top and before the back end (and on both sides
   // of a counterfort, below).
-  if (!(H - Tt > Sh)) return {less("ハンチ厚Shが大きすぎます！", "ハンチ厚Sh", Sh, "全高さH－底版厚Tt", H - Tt), {"寸法", ItemIndex(寸法項目::ハンチ厚)}};
+  if (!(H - Tt > Sh)) return {LessText("ハンチ厚Shが大きすぎます！", "ハンチ厚Sh", Sh, "全高さH－底版厚Tt", H - Tt), {"寸法", ItemIndex(寸法項目::ハンチ厚)}};
   if (!(L - Tz > Sh)) {
     // A haunch that fits the wall's height and the counterforts' spacing,
     // in a block whose depth ten times over would hold it: the depth typed
@@ -432,24 +426,39 @@ CheckRefusal DesignCase::DimensionFault() const {
                   " m が前壁厚Tz・ハンチ厚Shに対して小さすぎます！（前壁厚Tz＋ハンチ厚Sh = " + Metres(Tz + Sh) +
                   " m を超える値）",
               {"寸法", ItemIndex(寸法項目::奥行長)}};
-    return {less("ハンチ厚Shが大きすぎます！", "ハンチ厚Sh", Sh, "奥行長L－前壁厚Tz", L - Tz), {"寸法", ItemIndex(寸法項目::ハンチ厚)}};
+    return {LessText("ハンチ厚Shが大きすぎます！", "ハンチ厚Sh", Sh, "奥行長L－前壁厚Tz", L - Tz), {"寸法", ItemIndex(寸法項目::ハンチ厚)}};
   }
+  return {};
+}
+
+CheckRefusal DesignCase::FootingFault() const {
+  const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
+  const double H = 寸法(寸法項目::全高さ), L = 寸法(寸法項目::奥行長);
+  const double La = 寸法(寸法項目::フーチング長), Ha = 寸法(寸法項目::フーチング厚);
+  const bool heightWrong = HeightSlipped(At(形状標高_, 形状標高項目::天端高), At(形状標高_, 形状標高項目::ブロック据付高), H);
   if (footing) {
     // The footing reaches out in front of the wall no farther than the
     // base slab reaches behind it, and stays below the wall's top.
-    if (!(La <= L)) return {within("フーチング長La", La, "奥行長L", L, false), {"寸法", ItemIndex(寸法項目::フーチング長)}};
-    if (!(Ha < H)) return {within("フーチング厚Ha", Ha, "全高さH", H, true), {"寸法", ItemIndex(寸法項目::フーチング厚)}};
+    if (!(La <= L)) return {WithinText("フーチング長La", La, "奥行長L", L, false), {"寸法", ItemIndex(寸法項目::フーチング長)}};
+    if (!(Ha < H)) return {WithinText("フーチング厚Ha", Ha, "全高さH", H, true), {"寸法", ItemIndex(寸法項目::フーチング厚)}};
     if (!(Ha < kMostFootingPerHeight * H))
       return {"フーチング厚Ha " + PastBoundText(Ha, "#0.000", 0, std::nextafter(kMostFootingPerHeight * H, -HUGE_VAL)) +
                   " m が全高さHに対して大きすぎます！（全高さH×" + Plain(kMostFootingPerHeight) + " = " +
                   Metres(kMostFootingPerHeight * H) + " m 未満）",
               {"寸法", heightWrong ? ItemIndex(寸法項目::全高さ) : ItemIndex(寸法項目::フーチング厚)}};
   }
+  return {};
+}
+
+CheckRefusal DesignCase::InclinedFaceFault() const {
+  const bool inclined = 形状種類_ == 2;
+  const double H = 寸法(寸法項目::全高さ), L = 寸法(寸法項目::奥行長);
+  const double Lz = 寸法(寸法項目::前壁水平距離), Hv = 寸法(寸法項目::前壁鉛直部高);
   if (inclined) {
     // The inclined face leans back over the base, from the top of its
     // vertical part to the top of the block.
-    if (!(Lz < L)) return {within("前壁水平距離Lz", Lz, "奥行長L", L, true), {"寸法", ItemIndex(寸法項目::前壁水平距離)}};
-    if (!(Hv < H)) return {within("前壁鉛直部高Ha", Hv, "全高さH", H, true), {"寸法", ItemIndex(寸法項目::前壁鉛直部高)}};
+    if (!(Lz < L)) return {WithinText("前壁水平距離Lz", Lz, "奥行長L", L, true), {"寸法", ItemIndex(寸法項目::前壁水平距離)}};
+    if (!(Hv < H)) return {WithinText("前壁鉛直部高Ha", Hv, "全高さH", H, true), {"寸法", ItemIndex(寸法項目::前壁鉛直部高)}};
     const double mostRun = kMostLean * (H - Hv);
     if (!(Lz <= mostRun + kInputTolerance))
       return {"前壁水平距離Lz " + PastBoundText(Lz, "#0.000", 0, mostRun) +
@@ -457,46 +466,71 @@ CheckRefusal DesignCase::DimensionFault() const {
                   Metres(mostRun) + " m 以下）",
               {"寸法", ItemIndex(寸法項目::前壁水平距離)}};
   }
+  return {};
+}
+
+CheckRefusal DesignCase::CounterfortSpacingFault() const {
+  const bool two = NCounterfort_ != 0;
+  const double B = 寸法(寸法項目::全幅), H = 寸法(寸法項目::全高さ);
+  const double Tf = 寸法(寸法項目::扶壁厚), Sh = 寸法(寸法項目::ハンチ厚), Bb = 寸法(寸法項目::扶壁間長), Ba = 寸法(寸法項目::張出長);
   // One counterfort stands within the block's width; two stand apart, their
   // spacing and overhangs within the width and in step with it.
   if (!two) {
     // A counterfort as thick as half the block is high is the thickness
     // typed wrongly, else the width.
     if (!(Tf < B))
-      return {within("扶壁厚Tf", Tf, "全幅B", B, true), {"寸法", Tf < kMostWallPerHeight * H ? ItemIndex(寸法項目::全幅) : ItemIndex(寸法項目::扶壁厚)}};
+      return {WithinText("扶壁厚Tf", Tf, "全幅B", B, true), {"寸法", Tf < kMostWallPerHeight * H ? ItemIndex(寸法項目::全幅) : ItemIndex(寸法項目::扶壁厚)}};
   } else {
     if (CheckRefusal r = CounterfortWidthFault(); !r.message.empty()) return r;
-    if (!(Tf < Bb)) return {within("扶壁厚Tf", Tf, "扶壁間長Bb", Bb, true), {"寸法", ItemIndex(寸法項目::扶壁厚)}};
+    if (!(Tf < Bb)) return {WithinText("扶壁厚Tf", Tf, "扶壁間長Bb", Bb, true), {"寸法", ItemIndex(寸法項目::扶壁厚)}};
     if (!(B + 0.001 - Tf > Bb))
-      return {less("扶壁間長Bbが大きすぎます！", "扶壁間長Bb", Bb, "全幅B－扶壁厚Tf", B - Tf), {"寸法", ItemIndex(寸法項目::扶壁間長)}};
+      return {LessText("扶壁間長Bbが大きすぎます！", "扶壁間長Bb", Bb, "全幅B－扶壁厚Tf", B - Tf), {"寸法", ItemIndex(寸法項目::扶壁間長)}};
     if (!((B - Tf) / 2 > Ba))
-      return {less("張出長Baが大きすぎます！", "張出長Ba", Ba, "(全幅B－扶壁厚Tf)／2", (B - Tf) / 2), {"寸法", ItemIndex(寸法項目::張出長)}};
+      return {LessText("張出長Baが大きすぎます！", "張出長Ba", Ba, "(全幅B－扶壁厚Tf)／2", (B - Tf) / 2), {"寸法", ItemIndex(寸法項目::張出長)}};
   }
   // The haunches on both sides of a counterfort lie within the width;
   // between two counterforts, within their clear distance.
   if (!two && !(2 * Sh <= B - Tf))
-    return {within("ハンチ厚Sh", Sh, "(全幅B－扶壁厚Tf)／2", (B - Tf) / 2, false), {"寸法", ItemIndex(寸法項目::ハンチ厚)}};
+    return {WithinText("ハンチ厚Sh", Sh, "(全幅B－扶壁厚Tf)／2", (B - Tf) / 2, false), {"寸法", ItemIndex(寸法項目::ハンチ厚)}};
   if (two && !(2 * Sh <= Bb - Tf))
-    return {within("ハンチ厚Sh", Sh, "(扶壁間長Bb－扶壁厚Tf)／2", (Bb - Tf) / 2, false), {"寸法", ItemIndex(寸法項目::ハンチ厚)}};
+    return {WithinText("ハンチ厚Sh", Sh, "(扶壁間長Bb－扶壁厚Tf)／2", (Bb - Tf) / 2, false), {"寸法", ItemIndex(寸法項目::ハンチ厚)}};
+  return {};
+}
+
+CheckRefusal DesignCase::FootingHaunchFault() const {
+  const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
+  const double La = 寸法(寸法項目::フーチング長), Ha = 寸法(寸法項目::フーチング厚), Sa = 寸法(寸法項目::フーチングハンチ);
   if (footing) {
     // The haunch that fits the thickness is no haunch typed too large: the
     // length is the one typed wrongly. A thickness that cannot hold its
     // covers is the thickness typed wrongly.
     if (!(Sa < La))
-      return {less("フーチングハンチが大きすぎます！", "フーチングハンチSa", Sa, "フーチング長La", La),
+      return {LessText("フーチングハンチが大きすぎます！", "フーチングハンチSa", Sa, "フーチング長La", La),
               {"寸法", Sa < Ha ? ItemIndex(寸法項目::フーチング長) : ItemIndex(寸法項目::フーチングハンチ)}};
     const bool thin = Ha * 100 < At(かぶり_, かぶり項目::フーチング上) + At(かぶり_, かぶり項目::フーチング下) + kLeastBarRoom;
     if (!(Sa < Ha))
-      return {less("フーチング厚が大きすぎます！", "フーチングハンチSa", Sa, "フーチング厚Ha", Ha), {"寸法", thin ? ItemIndex(寸法項目::フーチング厚) : ItemIndex(寸法項目::フーチングハンチ)}};
+      return {LessText("フーチング厚が大きすぎます！", "フーチングハンチSa", Sa, "フーチング厚Ha", Ha), {"寸法", thin ? ItemIndex(寸法項目::フーチング厚) : ItemIndex(寸法項目::フーチングハンチ)}};
   }
+  return {};
+}
+
+CheckRefusal DesignCase::CounterfortOutlineFault() const {
+  const double H = 寸法(寸法項目::全高さ), Tt = 寸法(寸法項目::底版厚), L = 寸法(寸法項目::奥行長), Tz = 寸法(寸法項目::前壁厚);
+  const double Lf = 寸法(寸法項目::扶壁頂長さ), Hf = 寸法(寸法項目::扶壁背面高さ);
   if (ReadsDimension(14)) {
     // The counterfort's top runs from the back of the wall to the end of
     // the base slab at most; its back edge ends on the slab at most as high
     // as the wall's top (a rectangular counterfort).
-    if (!(Lf <= L - Tz)) return {within("扶壁頂長さLf", Lf, "奥行長L－前壁厚Tz", L - Tz, false), {"寸法", ItemIndex(寸法項目::扶壁頂長さ)}};
-    if (!(Hf <= H - Tt)) return {within("扶壁背面高さHf", Hf, "全高さH－底版厚Tt", H - Tt, false), {"寸法", ItemIndex(寸法項目::扶壁背面高さ)}};
+    if (!(Lf <= L - Tz)) return {WithinText("扶壁頂長さLf", Lf, "奥行長L－前壁厚Tz", L - Tz, false), {"寸法", ItemIndex(寸法項目::扶壁頂長さ)}};
+    if (!(Hf <= H - Tt)) return {WithinText("扶壁背面高さHf", Hf, "全高さH－底版厚Tt", H - Tt, false), {"寸法", ItemIndex(寸法項目::扶壁背面高さ)}};
   }
 
+  return {};
+}
+
+CheckRefusal DesignCase::HangingBarDimensionFault() const {
+  const bool inclined = 形状種類_ == 2;
+  const double B = 寸法(寸法項目::全幅), H = 寸法(寸法項目::全高さ), L = 寸法(寸法項目::奥行長), Tz = 寸法(寸法項目::前壁厚);
   // The hanging bars, when they are designed and as far as their layout
   // reads them. h1 of 0 leaves them out; a negative one is a slip.
   if (At(吊筋_, 吊筋項目::吊点立上り高) < 0) return {"吊鉄筋の寸法ｈ１が0未満です！", {"吊筋", ItemIndex(吊筋項目::吊点立上り高)}};
@@ -508,21 +542,21 @@ CheckRefusal DesignCase::DimensionFault() const {
             {"吊筋", ItemIndex(吊筋項目::吊点立上り高)}};
   // The front-wall bars stand b apart within the width.
   if (std::string f = NeededLengthFault("吊鉄筋の寸法ｂ", At(吊筋_, 吊筋項目::吊筋間隔大)); !f.empty()) return {std::move(f), {"吊筋", ItemIndex(吊筋項目::吊筋間隔大)}};
-  if (!(At(吊筋_, 吊筋項目::吊筋間隔大) < B)) return {within("吊鉄筋の寸法ｂ", At(吊筋_, 吊筋項目::吊筋間隔大), "全幅B", B, true), {"吊筋", ItemIndex(吊筋項目::吊筋間隔大)}};
+  if (!(At(吊筋_, 吊筋項目::吊筋間隔大) < B)) return {WithinText("吊鉄筋の寸法ｂ", At(吊筋_, 吊筋項目::吊筋間隔大), "全幅B", B, true), {"吊筋", ItemIndex(吊筋項目::吊筋間隔大)}};
   const std::string l = HangingBarLName();
   if (hang.lFromBack || hang.lSpacing) {
     if (std::string f = NeededLengthFault(l, At(吊筋_, 吊筋項目::扶壁側設置幅)); !f.empty()) return {std::move(f), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
   }
   // Measured from the back end, l places the bar behind the front wall.
   if (hang.lFromBack && inclined && !(At(吊筋_, 吊筋項目::扶壁側設置幅) < L))
-    return {within(l.c_str(), At(吊筋_, 吊筋項目::扶壁側設置幅), "奥行長L", L, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
+    return {WithinText(l.c_str(), At(吊筋_, 吊筋項目::扶壁側設置幅), "奥行長L", L, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
   if (hang.lFromBack && !inclined && !(At(吊筋_, 吊筋項目::扶壁側設置幅) < L - Tz))
-    return {within(l.c_str(), At(吊筋_, 吊筋項目::扶壁側設置幅), "奥行長L－前壁厚Tz", L - Tz, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
-  if (hang.lSpacing && !(At(吊筋_, 吊筋項目::扶壁側設置幅) < B)) return {within(l.c_str(), At(吊筋_, 吊筋項目::扶壁側設置幅), "全幅B", B, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
+    return {WithinText(l.c_str(), At(吊筋_, 吊筋項目::扶壁側設置幅), "奥行長L－前壁厚Tz", L - Tz, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
+  if (hang.lSpacing && !(At(吊筋_, 吊筋項目::扶壁側設置幅) < B)) return {WithinText(l.c_str(), At(吊筋_, 吊筋項目::扶壁側設置幅), "全幅B", B, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
   // The counterfort-side bar sits in the block, below its top.
   if (hang.h2) {
     if (std::string f = NeededLengthFault("吊鉄筋の寸法ｈ２", At(吊筋_, 吊筋項目::扶壁側設置高)); !f.empty()) return {std::move(f), {"吊筋", ItemIndex(吊筋項目::扶壁側設置高)}};
-    if (!(At(吊筋_, 吊筋項目::扶壁側設置高) < H)) return {within("吊鉄筋の寸法ｈ２", At(吊筋_, 吊筋項目::扶壁側設置高), "全高さH", H, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置高)}};
+    if (!(At(吊筋_, 吊筋項目::扶壁側設置高) < H)) return {WithinText("吊鉄筋の寸法ｈ２", At(吊筋_, 吊筋項目::扶壁側設置高), "全高さH", H, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置高)}};
   }
   // The slings hang within kMostSlingAngle of the vertical: the hook at
   // least as high as the steepest of them needs (said to the millimetre

@@ -1,17 +1,30 @@
 #include "design/InputFindings.h"
 
-#include "design/DesignCase.h"
+#include <utility>
 
 namespace InputFindings {
 
-CheckVerdict Check(DesignCase& bi) {
+CheckVerdict Check(DesignCase& bi, const PlaceName& place) {
+  // Under a shape without a footing the stored footing lengths go to 0, as
+  // every read of 寸法 through a case that may change does.
+  bi.DropFootingLengthsOfShapeWithout();
+  CheckFindings findings = std::as_const(bi).Check();
   CheckVerdict verdict;
-  verdict.code = bi.DataCheck();
-  // The remarks of the case as it now stands (the check changes nothing
-  // after the footing lengths DataCheck dropped).
-  verdict.messages = bi.Check().remarks;
-  if (!bi.有効()) verdict.messages.push_back(bi.RefusalText());
+  verdict.messages = std::move(findings.remarks);
+  verdict.refusal = std::move(findings.refusal);
+  if (!verdict.Passed()) {
+    verdict.messages.push_back(RefusalText(verdict.refusal, place));
+    if (findings.hard) verdict.code = -1;
+  }
   return verdict;
+}
+
+bool Passes(const DesignCase& bi) { return bi.Check().refusal.message.empty(); }
+
+std::string RefusalText(const CheckRefusal& refusal, const PlaceName& place) {
+  if (refusal.message.empty()) return {};
+  const std::string where = place ? place(refusal.input) : std::string();
+  return where.empty() ? refusal.message : refusal.message + "\n「" + where + "」";
 }
 
 std::vector<std::string> LengthenCounterfortToHaunch(DesignCase& bi) {

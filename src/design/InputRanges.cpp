@@ -514,7 +514,7 @@ CheckRefusal DesignCase::EntryFault(const CaseReads& reads) const {
   // Every level of the residual water where it carries a pressure, and of
   // the pull-back pressure, whose levels cut the counterfort's load faces
   // whatever it carries (an earth-pressure level left blank at the top of
-  // a lower layer takes the level above: see DataCheck).
+  // a lower layer takes the level above: see DesignCase::Check).
   for (const ProfileRead& p : ProfilesRead(reads)) {
     bool loaded = p.member == std::string("荷重引波圧");
     for (int i = 0; i < p.points; ++i) loaded = loaded || (!Blank(p.Intensity(i)) && p.Intensity(i) != 0);

@@ -3,6 +3,8 @@
 // each gives its concrete volume, the horizontal distance of its centroid
 // from the toe and the formula texts that the report prints beside them.
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -36,216 +38,261 @@ bool DesignCase::CounterfortsFlushWithSides() const {
   return NCounterfort() == 1 && std::fabs(寸法(寸法項目::全幅) - 寸法(寸法項目::扶壁間長) - 寸法(寸法項目::扶壁厚)) < 0.001;
 }
 
+namespace {
+
+// The lengths the parts of the upright front wall (shape types 0, 1, 3)
+// are built from, as the quantities take them (BlockQuantities::LengthsOf):
+// the counterfort's sloping back across (c), the transverse haunch (a), the
+// longitudinal one and the haunches' and corner pieces' counts.
+struct UprightBlock {
+  double B = 0, Tt = 0, Tz = 0, Lf = 0, Tfo = 0, Sfo = 0, Tf = 0, Sh = 0, Fk = 0, Fh = 0;
+  std::int16_t shape = 0;
+  double n = 0;          // counterforts
+  double L = 0;          // the base slab behind the footing
+  double Hw = 0;         // the front wall above the base slab
+  double c = 0, a = 0;   // d.Lc, d.Lh
+  double pieces = 0, corners = 0, haunchLen = 0;
+  bool offset = false;
+  double offsetX = 0;
+  std::string times;     // "x2" for two counterforts
+};
+
+UprightBlock UprightOf(const DesignCase& bi) {
+  UprightBlock u;
+  u.B = bi.寸法(寸法項目::全幅);
+  const double H = bi.寸法(寸法項目::全高さ);
+  u.Tt = bi.寸法(寸法項目::底版厚);
+  const double Ltot = bi.寸法(寸法項目::全奥行);
+  u.Tz = bi.寸法(寸法項目::前壁厚);
+  u.Lf = bi.寸法(寸法項目::フーチング長);
+  u.Tfo = bi.寸法(寸法項目::フーチング厚);
+  u.Sfo = bi.寸法(寸法項目::フーチングハンチ);
+  u.Tf = bi.寸法(寸法項目::扶壁厚);
+  u.Sh = bi.寸法(寸法項目::ハンチ厚);
+  u.Fk = bi.寸法(寸法項目::扶壁頂長さ);
+  u.Fh = bi.寸法(寸法項目::扶壁背面高さ);
+  u.shape = bi.形状種類();
+  const BlockQuantities::Lengths d = BlockQuantities::LengthsOf(bi);
+  u.n = d.counterforts;
+  u.L = Ltot - u.Lf;
+  u.c = d.Lc;
+  u.a = d.Lh;
+  u.pieces = d.haunchSides;
+  u.corners = d.corners;
+  u.haunchLen = d.Bh;
+  u.offset = d.offset;
+  u.offsetX = d.offsetX;
+  GCC_STRING_COPY_FALSE_WARNING_BEGIN
+  u.times = u.n == 2 ? "x" + F0(u.n) : std::string();
+  GCC_STRING_COPY_FALSE_WARNING_END
+  u.Hw = H - u.Tt;
+  return u;
+}
+
+// The upright front wall's eleven parts, part 1 first.
+BlockPart UprightBaseSlab(const UprightBlock& u) {
+  return {F2(u.L) + "x" + F2(u.Tt) + "x" + F2(u.B), u.L * u.Tt * u.B, F2(u.Lf) + "+1/2x" + F2(u.L), u.Lf + u.L / 2.0};
+}
+
+BlockPart UprightFrontWall(const UprightBlock& u) {
+  return {F2(u.Tz) + "x" + F2(u.B) + "x" + F2(u.Hw), u.Tz * u.B * u.Hw, F2(u.Lf) + "+1/2x" + F2(u.Tz),
+          u.Lf + u.Tz / 2.0};
+}
+
+BlockPart CounterfortTop(const UprightBlock& u) {
+  return {F2(u.Fk) + "x" + F2(u.Tf) + "x" + F2(u.Hw) + u.times, u.Fk * u.Tf * u.Hw * u.n,
+          F2(u.Lf + u.Tz) + "+1/2x" + F2(u.Fk), u.Lf + u.Tz + u.Fk / 2.0};
+}
+
+BlockPart CounterfortSlope(const UprightBlock& u) {
+  return {"1/2x" + F2(u.Hw - u.Fh) + "x" + F2(u.c) + "x" + F2(u.Tf) + u.times, 0.5 * (u.Hw - u.Fh) * u.c * u.Tf * u.n,
+          F2(u.Lf + u.Tz + u.Fk) + "+1/3x" + F2(u.c), u.Lf + u.Tz + u.Fk + u.c / 3.0};
+}
+
+BlockPart CounterfortBack(const UprightBlock& u) {
+  return {F2(u.Fh) + "x" + F2(u.Tf) + "x" + F2(u.c) + u.times, u.Fh * u.Tf * u.c * u.n,
+          F2(u.Lf + u.Tz + u.Fk) + "+1/2x" + F2(u.c), u.Lf + u.Tz + u.Fk + u.c / 2.0};
+}
+
+BlockPart VerticalHaunches(const UprightBlock& u) {
+  return {"1/2x" + F2(u.Sh) + "$U2$Zx" + F2(u.Hw) + "x" + F0(u.pieces), 0.5 * u.Sh * u.Sh * u.Hw * u.pieces,
+          F2(u.Lf + u.Tz) + "+1/3x" + F2(u.Sh), u.Lf + u.Tz + u.Sh / 3.0};
+}
+
+BlockPart TransverseHaunches(const UprightBlock& u) {
+  if (!u.offset)
+    return {"1/2x" + F2(u.Sh) + "$U2$Zx" + F2(u.a) + "x" + F0(u.pieces), 0.5 * u.Sh * u.Sh * u.a * u.pieces,
+            F2(u.Lf + u.Tz + u.Sh) + "+1/2x" + F2(u.a), u.Lf + u.Tz + u.Sh + u.a / 2.0};
+  // The sloping back of the counterfort shortens the upper edge.
+  const double a = u.a;
+  const double a2 = a - u.offsetX;
+  const double den = 4.0 * (2.0 * a + a2);
+  const double e = den != 0 ? ((a + a2) * (a + a2) + 2.0 * a * a) / den : 0.0;
+  return {"1/6x" + F2(u.Sh) + "$U2$Zx(2x" + F2(a) + "+" + F3(a2) + ")x" + F0(u.pieces),
+          u.Sh * u.Sh / 6.0 * (2.0 * a + a2) * u.pieces, F2(u.Lf + u.Tz + u.Sh) + "+" + F3(e), u.Lf + u.Tz + u.Sh + e};
+}
+
+BlockPart LongitudinalHaunch(const UprightBlock& u) {
+  return {"1/2x" + F2(u.Sh) + "$U2$Zx" + F3(u.haunchLen), 0.5 * u.Sh * u.Sh * u.haunchLen,
+          F2(u.Lf + u.Tz) + "+1/3x" + F2(u.Sh), u.Lf + u.Tz + u.Sh / 3.0};
+}
+
+BlockPart CornerPieces(const UprightBlock& u) {
+  return {"1/3x" + F2(u.Sh) + "$U3$Zx" + F0(u.corners), u.Sh * u.Sh * u.Sh / 3.0 * u.corners,
+          F2(u.Lf + u.Tz) + "+5/8x" + F2(u.Sh), u.Lf + u.Tz + 5.0 / 8.0 * u.Sh};
+}
+
+// The footing of the shape types that have one.
+BlockPart Footing(const UprightBlock& u) {
+  if (u.shape != 0 && u.shape != 1) return {};
+  return {F2(u.Lf) + "x" + F2(u.Tfo) + "x" + F2(u.B), u.Lf * u.Tfo * u.B, "1/2x" + F2(u.Lf), u.Lf / 2.0};
+}
+
+// The footing's haunch: sloped over the footing's length (shape 0), or a
+// level footing's corner haunch (shape 1).
+BlockPart FootingHaunch(const UprightBlock& u) {
+  if (u.shape == 0)
+    return {"1/2x" + F2(u.Lf) + "x" + F2(u.Sfo) + "x" + F2(u.B), 0.5 * u.Lf * u.Sfo * u.B, "2/3x" + F2(u.Lf),
+            2.0 / 3.0 * u.Lf};
+  if (u.shape == 1)
+    return {"1/2x" + F2(u.Sfo) + "x" + F2(u.Sfo) + "x" + F2(u.B), 0.5 * u.Sfo * u.Sfo * u.B,
+            F2(u.Lf - u.Sfo) + "+" + F2(u.Sfo) + "x2/3", u.Lf - u.Sfo + 2.0 / 3.0 * u.Sfo};
+  return {};
+}
+
+using UprightPart = BlockPart (*)(const UprightBlock&);
+constexpr UprightPart kUprightParts[] = {UprightBaseSlab,    UprightFrontWall,   CounterfortTop, CounterfortSlope,
+                                         CounterfortBack,    VerticalHaunches,   TransverseHaunches,
+                                         LongitudinalHaunch, CornerPieces,       Footing,        FootingHaunch};
+
+// The lengths of the inclined front wall's section (shape type 2) its
+// fourteen parts are built from. Each position text writes the distance
+// out of lengths of the section (products of a length and an angle taken
+// as one length), so that its terms give the distance printed beside it.
+struct InclinedBlock {
+  double B = 0, Tt = 0, Ltot = 0, Tz = 0, Lh = 0, Hv = 0, Tf = 0, Sh = 0;
+  double th1 = 0;
+  double Q3 = 0, Q4 = 0, Q5 = 0, Q6 = 0, Q7 = 0, Q13 = 0, Q14 = 0, Q16 = 0, Q17 = 0;
+  double Q19 = 0, Q20 = 0, Q22 = 0, Q23 = 0, Q24 = 0, Q25 = 0, Q26 = 0;
+};
+
+InclinedBlock InclinedOf(const DesignCase& bi) {
+  InclinedBlock s;
+  s.B = bi.寸法(寸法項目::全幅);
+  s.Tt = bi.寸法(寸法項目::底版厚);
+  s.Ltot = bi.寸法(寸法項目::全奥行);
+  s.Tz = bi.寸法(寸法項目::前壁厚);
+  s.Lh = bi.寸法(寸法項目::前壁水平距離);
+  s.Hv = bi.寸法(寸法項目::前壁鉛直部高);
+  s.Tf = bi.寸法(寸法項目::扶壁厚);
+  s.Sh = bi.寸法(寸法項目::ハンチ厚);
+  using enum 傾斜前壁外形項目;
+  s.th1 = bi.傾斜前壁外形(前壁傾斜角);
+  s.Q3 = bi.傾斜前壁外形(前壁天端水平長), s.Q4 = bi.傾斜前壁外形(天端落差前面水平長), s.Q5 = bi.傾斜前壁外形(ハンチ水平厚);
+  s.Q6 = bi.傾斜前壁外形(扶壁天端長), s.Q7 = bi.傾斜前壁外形(前壁背面水平長);
+  s.Q13 = bi.傾斜前壁外形(扶壁高), s.Q14 = bi.傾斜前壁外形(前面下部斜長), s.Q16 = bi.傾斜前壁外形(底版ハンチ直線長);
+  s.Q17 = bi.傾斜前壁外形(前面上部斜長);
+  s.Q19 = bi.傾斜前壁外形(前壁ハンチ幅), s.Q20 = bi.傾斜前壁外形(背面ハンチ斜長), s.Q22 = bi.傾斜前壁外形(前壁背面上端x);
+  s.Q23 = bi.傾斜前壁外形(ハンチ背面上端x);
+  s.Q24 = bi.傾斜前壁外形(前壁背面下端x), s.Q25 = bi.傾斜前壁外形(ハンチ背面下端x), s.Q26 = bi.傾斜前壁外形(扶壁天端前端x);
+  return s;
+}
+
+// The inclined front wall's fourteen parts, part 1 first: one counterfort
+// with its two sides.
+BlockPart InclinedWallLower(const InclinedBlock& s) {
+  return {F3(s.Tz) + "x" + F3(s.Q14) + "x" + F3(s.B), s.Tz * s.Q14 * s.B, "(" + F3(s.Lh) + Plus(s.Q3) + ")/2",
+          (s.Lh + s.Q3) / 2.0};
+}
+
+BlockPart InclinedWallUpper(const InclinedBlock& s) {
+  return {"1/2x" + F3(s.Tz) + "x" + F3(s.Q17) + "x" + F3(s.B), 0.5 * s.Tz * s.Q17 * s.B,
+          F3(s.Lh) + "+1/3x" + F3(s.Q3 - s.Q4), (3.0 * s.Lh + s.Q3 - s.Q4) / 3.0};
+}
+
+BlockPart InclinedBaseSlab(const InclinedBlock& s) {
+  return {F3(s.Ltot) + "x" + F3(s.Tt) + "x" + F3(s.B), s.Ltot * s.Tt * s.B, "1/2x" + F3(s.Ltot), s.Ltot / 2.0};
+}
+
+BlockPart CounterfortHaunchFace(const InclinedBlock& s) {
+  return {"1/2x" + F3(s.Sh) + "x" + F3(s.Q20) + "x" + F3(s.Tf), 0.5 * s.Sh * s.Q20 * s.Tf,
+          "(" + F3(2.0 * s.Q23) + Plus(s.Q22 - s.Q5) + ")/3", (2.0 * s.Q23 + s.Q22 - s.Q5) / 3.0};
+}
+
+BlockPart CounterfortWedge(const InclinedBlock& s) {
+  return {"1/2x" + F3(s.Q7) + "x" + F3(s.Q13) + "x" + F3(s.Tf), 0.5 * s.Q7 * s.Q13 * s.Tf,
+          "(2x" + F3(s.Q26) + Plus(s.Q24) + ")/3", (2.0 * s.Q26 + s.Q24) / 3.0};
+}
+
+BlockPart CounterfortRest(const InclinedBlock& s) {
+  return {F3(s.Q6) + "x" + F3(s.Q13) + "x" + F3(s.Tf), s.Q6 * s.Q13 * s.Tf, "(" + F3(s.Q26) + Plus(s.Ltot) + ")/2",
+          (s.Q26 + s.Ltot) / 2.0};
+}
+
+BlockPart InclinedVerticalHaunches(const InclinedBlock& s) {
+  // The two lengths that do not depend on the haunch taken as one, so
+  // that the text keeps to its column.
+  return {"1/2x" + F3(s.Q5) + "x" + F3(s.Sh) + "x" + F3(s.Q13) + "x2", 2.0 * (0.5 * s.Q5 * s.Sh * s.Q13),
+          F3(s.Q24 + 0.5 * s.Q13 * std::tan(s.th1)) + "+1/3x" + F3(s.Q5),
+          s.Q5 / 3.0 + s.Q24 + 0.5 * s.Q13 * std::tan(s.th1)};
+}
+
+BlockPart UpperCornerPieces(const InclinedBlock& s) {
+  return {"1/3x" + F3(s.Sh) + "x" + F3(s.Sh) + "x" + F3(s.Q20) + "x2", 2.0 * (s.Sh * s.Sh * s.Q20 / 3.0),
+          F3(s.Q23) + Plus(-3.0 / 4.0 * s.Sh * std::cos(s.th1)) + Plus(-3.0 / 8.0 * s.Q20 * std::sin(s.th1)),
+          s.Q23 - 3.0 / 4.0 * s.Sh * std::cos(s.th1) - 3.0 / 8.0 * s.Q20 * std::sin(s.th1)};
+}
+
+BlockPart InclinedTransverseHaunches(const InclinedBlock& s) {
+  return {"1/2x" + F3(s.Q16) + "x" + F3(s.Sh) + "^2 x2", 2.0 * (0.5 * s.Sh * s.Sh * s.Q16),
+          F3(s.Q25 + s.Q20) + "+1/2x" + F3(s.Q16), s.Q25 + s.Q20 + s.Q16 / 2.0};
+}
+
+BlockPart HaunchEnds(const InclinedBlock& s) {
+  return {"1/3x" + F3(s.Q20) + "x" + F3(s.Sh) + "^2 x2", 2.0 * (s.Sh * s.Sh * s.Q20 / 3.0),
+          F3(s.Q25) + "+5/8x" + F3(s.Q20), s.Q25 + 5.0 / 8.0 * s.Q20};
+}
+
+BlockPart FrontWallHaunch(const InclinedBlock& s) {
+  return {"1/2x" + F3(s.Q5) + "x" + F3(s.Q19) + "x" + F3(s.Sh), 0.5 * s.Q5 * s.Q19 * s.Sh,
+          F3(s.Q24) + "+1/3x" + F3(s.Q20 + s.Q5), s.Q24 + (s.Q20 + s.Q5) / 3.0};
+}
+
+BlockPart LowerCornerPieces(const InclinedBlock& s) {
+  return {"1/3x" + F3(s.Q5) + "x" + F3(s.Sh) + "^2 x2", 2.0 * (s.Sh * s.Sh * s.Q5 / 3.0),
+          F3(s.Q24 + 3.0 / 8.0 * s.Sh * std::tan(s.th1)) + "+5/8x" + F3(s.Q5),
+          s.Q24 + 5.0 / 8.0 * s.Q5 + 3.0 / 8.0 * s.Sh * std::tan(s.th1)};
+}
+
+// The vertical part of the front wall above the base slab, its back and
+// its front: only where it rises above the slab.
+BlockPart VerticalPartBack(const InclinedBlock& s) {
+  if (!(s.Hv > s.Tt)) return {};
+  return {"1/2x" + F3(s.Q24) + "x" + F3(s.Hv - s.Tt) + "x" + F3(s.B), 0.5 * s.Q24 * (s.Hv - s.Tt) * s.B,
+          "1/3x" + F3(s.Q24), s.Q24 / 3.0};
+}
+
+BlockPart VerticalPartFront(const InclinedBlock& s) {
+  if (!(s.Hv > s.Tt)) return {};
+  const double tzh = s.Tz / std::cos(s.th1);
+  return {"1/2x" + F3(tzh) + "x" + F3(s.Hv - s.Tt) + "x" + F3(s.B), 0.5 * tzh * (s.Hv - s.Tt) * s.B,
+          "(" + F3(tzh) + Plus(s.Q24) + ")/3", (tzh + s.Q24) / 3.0};
+}
+
+using InclinedPart = BlockPart (*)(const InclinedBlock&);
+constexpr InclinedPart kInclinedParts[] = {
+    InclinedWallLower,        InclinedWallUpper,          InclinedBaseSlab, CounterfortHaunchFace, CounterfortWedge,
+    CounterfortRest,          InclinedVerticalHaunches,   UpperCornerPieces, InclinedTransverseHaunches, HaunchEnds,
+    FrontWallHaunch,          LowerCornerPieces,          VerticalPartBack, VerticalPartFront};
+
+}  // namespace
+
 DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
-  const double B = 寸法(寸法項目::全幅);
-  const double H = 寸法(寸法項目::全高さ);
-  const double Tt = 寸法(寸法項目::底版厚);
-  const double Ltot = 寸法(寸法項目::全奥行);
-  const double Tz = 寸法(寸法項目::前壁厚);
-  const double Lf = 寸法(寸法項目::フーチング長);
-  const double Tfo = 寸法(寸法項目::フーチング厚);
-  const double Sfo = 寸法(寸法項目::フーチングハンチ);
-  const double Lh = 寸法(寸法項目::前壁水平距離);
-  const double Hv = 寸法(寸法項目::前壁鉛直部高);
-  const double Tf = 寸法(寸法項目::扶壁厚);
-  const double Sh = 寸法(寸法項目::ハンチ厚);
-  const double Fk = 寸法(寸法項目::扶壁頂長さ);
-  const double Fh = 寸法(寸法項目::扶壁背面高さ);
-
-  const std::int16_t shape = 形状種類();
   BlockPart part;
-
-  if (shape != 2) {
-    // Front wall upright: eleven parts, of the lengths the quantities are
-    // built from too (BlockQuantities::LengthsOf): the counterfort's
-    // sloping back across (c), the transverse haunch (a), the longitudinal
-    // one and the haunches' and corner pieces' counts.
-    const BlockQuantities::Lengths d = BlockQuantities::LengthsOf(*this);
-    const double n = d.counterforts;
-    const double L = Ltot - Lf;
-    const double c = d.Lc;
-    const double a = d.Lh;
-    const double pieces = d.haunchSides;
-    const double corners = d.corners;
-    const double haunchLen = d.Bh;
-    GCC_STRING_COPY_FALSE_WARNING_BEGIN
-    const std::string times = n == 2 ? "x" + F0(n) : std::string();
-    GCC_STRING_COPY_FALSE_WARNING_END
-    const double Hw = H - Tt;
-
-    switch (no) {
-      case 1:
-        part = {F2(L) + "x" + F2(Tt) + "x" + F2(B), L * Tt * B, F2(Lf) + "+1/2x" + F2(L),
-                Lf + L / 2.0};
-        break;
-      case 2:
-        part = {F2(Tz) + "x" + F2(B) + "x" + F2(Hw), Tz * B * Hw, F2(Lf) + "+1/2x" + F2(Tz),
-                Lf + Tz / 2.0};
-        break;
-      case 3:
-        part = {F2(Fk) + "x" + F2(Tf) + "x" + F2(Hw) + times, Fk * Tf * Hw * n,
-                F2(Lf + Tz) + "+1/2x" + F2(Fk), Lf + Tz + Fk / 2.0};
-        break;
-      case 4:
-        part = {"1/2x" + F2(Hw - Fh) + "x" + F2(c) + "x" + F2(Tf) + times,
-                0.5 * (Hw - Fh) * c * Tf * n, F2(Lf + Tz + Fk) + "+1/3x" + F2(c),
-                Lf + Tz + Fk + c / 3.0};
-        break;
-      case 5:
-        part = {F2(Fh) + "x" + F2(Tf) + "x" + F2(c) + times, Fh * Tf * c * n,
-                F2(Lf + Tz + Fk) + "+1/2x" + F2(c), Lf + Tz + Fk + c / 2.0};
-        break;
-      case 6:
-        part = {"1/2x" + F2(Sh) + "$U2$Zx" + F2(Hw) + "x" + F0(pieces), 0.5 * Sh * Sh * Hw * pieces,
-                F2(Lf + Tz) + "+1/3x" + F2(Sh), Lf + Tz + Sh / 3.0};
-        break;
-      case 7:
-        if (!d.offset) {
-          part = {"1/2x" + F2(Sh) + "$U2$Zx" + F2(a) + "x" + F0(pieces), 0.5 * Sh * Sh * a * pieces,
-                  F2(Lf + Tz + Sh) + "+1/2x" + F2(a), Lf + Tz + Sh + a / 2.0};
-        } else {
-          // The sloping back of the counterfort shortens the upper edge.
-          const double a2 = a - d.offsetX;
-          const double den = 4.0 * (2.0 * a + a2);
-          const double e = den != 0 ? ((a + a2) * (a + a2) + 2.0 * a * a) / den : 0.0;
-          part = {"1/6x" + F2(Sh) + "$U2$Zx(2x" + F2(a) + "+" + F3(a2) + ")x" + F0(pieces),
-                  Sh * Sh / 6.0 * (2.0 * a + a2) * pieces, F2(Lf + Tz + Sh) + "+" + F3(e),
-                  Lf + Tz + Sh + e};
-        }
-        break;
-      case 8:
-        part = {"1/2x" + F2(Sh) + "$U2$Zx" + F3(haunchLen), 0.5 * Sh * Sh * haunchLen,
-                F2(Lf + Tz) + "+1/3x" + F2(Sh), Lf + Tz + Sh / 3.0};
-        break;
-      case 9:
-        part = {"1/3x" + F2(Sh) + "$U3$Zx" + F0(corners), Sh * Sh * Sh / 3.0 * corners,
-                F2(Lf + Tz) + "+5/8x" + F2(Sh), Lf + Tz + 5.0 / 8.0 * Sh};
-        break;
-      case 10:
-        if (shape == 0 || shape == 1) {
-          part = {F2(Lf) + "x" + F2(Tfo) + "x" + F2(B), Lf * Tfo * B, "1/2x" + F2(Lf), Lf / 2.0};
-        }
-        break;
-      case 11:
-        if (shape == 0) {
-          part = {"1/2x" + F2(Lf) + "x" + F2(Sfo) + "x" + F2(B), 0.5 * Lf * Sfo * B,
-                  "2/3x" + F2(Lf), 2.0 / 3.0 * Lf};
-        } else if (shape == 1) {
-          part = {"1/2x" + F2(Sfo) + "x" + F2(Sfo) + "x" + F2(B), 0.5 * Sfo * Sfo * B,
-                  F2(Lf - Sfo) + "+" + F2(Sfo) + "x2/3", Lf - Sfo + 2.0 / 3.0 * Sfo};
-        }
-        break;
-      default:
-        break;
-    }
+  if (形状種類() != 2) {
+    if (no >= 1 && no <= static_cast<std::int16_t>(std::size(kUprightParts))) part = kUprightParts[no - 1](UprightOf(*this));
   } else {
-    // Inclined front wall: fourteen parts, one counterfort with its two
-    // sides. Each position text writes the distance out of lengths of the
-    // section (products of a length and an angle taken as one length), so
-    // that its terms give the distance printed beside it.
-    using enum 傾斜前壁外形項目;
-    const double th1 = 傾斜前壁外形(前壁傾斜角);
-    const double Q3 = 傾斜前壁外形(前壁天端水平長), Q4 = 傾斜前壁外形(天端落差前面水平長), Q5 = 傾斜前壁外形(ハンチ水平厚), Q6 = 傾斜前壁外形(扶壁天端長), Q7 = 傾斜前壁外形(前壁背面水平長);
-    const double Q13 = 傾斜前壁外形(扶壁高), Q14 = 傾斜前壁外形(前面下部斜長), Q16 = 傾斜前壁外形(底版ハンチ直線長), Q17 = 傾斜前壁外形(前面上部斜長);
-    const double Q19 = 傾斜前壁外形(前壁ハンチ幅), Q20 = 傾斜前壁外形(背面ハンチ斜長), Q22 = 傾斜前壁外形(前壁背面上端x), Q23 = 傾斜前壁外形(ハンチ背面上端x);
-    const double Q24 = 傾斜前壁外形(前壁背面下端x), Q25 = 傾斜前壁外形(ハンチ背面下端x), Q26 = 傾斜前壁外形(扶壁天端前端x);
-
-    switch (no) {
-      case 1:
-        part.volumeText = F3(Tz) + "x" + F3(Q14) + "x" + F3(B);
-        part.volume = Tz * Q14 * B;
-        part.position = (Lh + Q3) / 2.0;
-        part.positionText = "(" + F3(Lh) + Plus(Q3) + ")/2";
-        break;
-      case 2:
-        part.volumeText = "1/2x" + F3(Tz) + "x" + F3(Q17) + "x" + F3(B);
-        part.volume = 0.5 * Tz * Q17 * B;
-        part.position = (3.0 * Lh + Q3 - Q4) / 3.0;
-        part.positionText = F3(Lh) + "+1/3x" + F3(Q3 - Q4);
-        break;
-      case 3:
-        part.volumeText = F3(Ltot) + "x" + F3(Tt) + "x" + F3(B);
-        part.volume = Ltot * Tt * B;
-        part.position = Ltot / 2.0;
-        part.positionText = "1/2x" + F3(Ltot);
-        break;
-      case 4:
-        part.volumeText = "1/2x" + F3(Sh) + "x" + F3(Q20) + "x" + F3(Tf);
-        part.volume = 0.5 * Sh * Q20 * Tf;
-        part.position = (2.0 * Q23 + Q22 - Q5) / 3.0;
-        part.positionText = "(" + F3(2.0 * Q23) + Plus(Q22 - Q5) + ")/3";
-        break;
-      case 5:
-        part.volumeText = "1/2x" + F3(Q7) + "x" + F3(Q13) + "x" + F3(Tf);
-        part.volume = 0.5 * Q7 * Q13 * Tf;
-        part.position = (2.0 * Q26 + Q24) / 3.0;
-        part.positionText = "(2x" + F3(Q26) + Plus(Q24) + ")/3";
-        break;
-      case 6:
-        part.volumeText = F3(Q6) + "x" + F3(Q13) + "x" + F3(Tf);
-        part.volume = Q6 * Q13 * Tf;
-        part.position = (Q26 + Ltot) / 2.0;
-        part.positionText = "(" + F3(Q26) + Plus(Ltot) + ")/2";
-        break;
-      case 7:
-        part.volumeText = "1/2x" + F3(Q5) + "x" + F3(Sh) + "x" + F3(Q13) + "x2";
-        part.volume = 2.0 * (0.5 * Q5 * Sh * Q13);
-        part.position = Q5 / 3.0 + Q24 + 0.5 * Q13 * std::tan(th1);
-        // The two lengths that do not depend on the haunch taken as one, so
-        // that the text keeps to its column.
-        part.positionText = F3(Q24 + 0.5 * Q13 * std::tan(th1)) + "+1/3x" + F3(Q5);
-        break;
-      case 8:
-        part.volumeText = "1/3x" + F3(Sh) + "x" + F3(Sh) + "x" + F3(Q20) + "x2";
-        part.volume = 2.0 * (Sh * Sh * Q20 / 3.0);
-        part.position = Q23 - 3.0 / 4.0 * Sh * std::cos(th1) - 3.0 / 8.0 * Q20 * std::sin(th1);
-        part.positionText =
-            F3(Q23) + Plus(-3.0 / 4.0 * Sh * std::cos(th1)) + Plus(-3.0 / 8.0 * Q20 * std::sin(th1));
-        break;
-      case 9:
-        part.volumeText = "1/2x" + F3(Q16) + "x" + F3(Sh) + "^2 x2";
-        part.volume = 2.0 * (0.5 * Sh * Sh * Q16);
-        part.position = Q25 + Q20 + Q16 / 2.0;
-        part.positionText = F3(Q25 + Q20) + "+1/2x" + F3(Q16);
-        break;
-      case 10:
-        part.volumeText = "1/3x" + F3(Q20) + "x" + F3(Sh) + "^2 x2";
-        part.volume = 2.0 * (Sh * Sh * Q20 / 3.0);
-        part.position = Q25 + 5.0 / 8.0 * Q20;
-        part.positionText = F3(Q25) + "+5/8x" + F3(Q20);
-        break;
-      case 11:
-        part.volumeText = "1/2x" + F3(Q5) + "x" + F3(Q19) + "x" + F3(Sh);
-        part.volume = 0.5 * Q5 * Q19 * Sh;
-        part.position = Q24 + (Q20 + Q5) / 3.0;
-        part.positionText = F3(Q24) + "+1/3x" + F3(Q20 + Q5);
-        break;
-      case 12:
-        part.volumeText = "1/3x" + F3(Q5) + "x" + F3(Sh) + "^2 x2";
-        part.volume = 2.0 * (Sh * Sh * Q5 / 3.0);
-        part.position = Q24 + 5.0 / 8.0 * Q5 + 3.0 / 8.0 * Sh * std::tan(th1);
-        part.positionText = F3(Q24 + 3.0 / 8.0 * Sh * std::tan(th1)) + "+5/8x" + F3(Q5);
-        break;
-      case 13:
-        if (Hv > Tt) {
-          part.volumeText = "1/2x" + F3(Q24) + "x" + F3(Hv - Tt) + "x" + F3(B);
-          part.volume = 0.5 * Q24 * (Hv - Tt) * B;
-          part.position = Q24 / 3.0;
-          part.positionText = "1/3x" + F3(Q24);
-        }
-        break;
-      case 14:
-        if (Hv > Tt) {
-          const double tzh = Tz / std::cos(th1);
-          part.volumeText = "1/2x" + F3(tzh) + "x" + F3(Hv - Tt) + "x" + F3(B);
-          part.volume = 0.5 * tzh * (Hv - Tt) * B;
-          part.position = (tzh + Q24) / 3.0;
-          part.positionText = "(" + F3(tzh) + Plus(Q24) + ")/3";
-        }
-        break;
-      default:
-        break;
-    }
+    if (no >= 1 && no <= static_cast<std::int16_t>(std::size(kInclinedParts))) part = kInclinedParts[no - 1](InclinedOf(*this));
   }
 
   重心部材 result;

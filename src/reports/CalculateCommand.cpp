@@ -7,20 +7,20 @@
 
 namespace ReportRun {
 
-Outcome Check(DesignCase& bi) {
+Outcome Check(DesignCase& bi, const InputFindings::PlaceName& place) {
   Outcome o;
   o.messages = InputFindings::LengthenCounterfortToHaunch(bi);
-  InputFindings::CheckVerdict verdict = InputFindings::Check(bi);
+  InputFindings::CheckVerdict verdict = InputFindings::Check(bi, place);
   o.messages.insert(o.messages.end(), std::make_move_iterator(verdict.messages.begin()),
                     std::make_move_iterator(verdict.messages.end()));
   if (verdict.code < 0) {
     o.step = Outcome::Step::Refused;
-    o.input = bi.Refusal().input;
+    o.input = verdict.refusal.input;
     return o;
   }
-  if (!bi.有効()) {
+  if (!verdict.Passed()) {
     o.step = Outcome::Step::Invalid;
-    o.input = bi.Refusal().input;
+    o.input = verdict.refusal.input;
     return o;
   }
   o.step = Outcome::Step::Checked;

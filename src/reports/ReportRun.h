@@ -16,6 +16,7 @@
 
 #include "design/DesignCase.h"
 #include "design/HangingBarResults.h"
+#include "design/InputFindings.h"
 #include "limitstate/LimitStateResults.h"
 #include "base/FileWalk.h"
 #include "platform/Platform.h"
@@ -237,10 +238,11 @@ using Writer = std::function<std::optional<Failure>(DesignCase&, LastRun&, Hangi
 
 // The calculate command's first step, on the design case bi as the pages
 // left it: the counterfort lengthened to the haunch where it is shorter
-// (DesignCase::LengthenCounterfortToHaunch), then the input check. Refused
+// (InputFindings::LengthenCounterfortToHaunch), then the input check. Refused
 // or Invalid with the input the refusal names, else Checked; messages: what
-// the engineer is told of both, in order. Shows nothing.
-Outcome Check(DesignCase& bi);
+// the engineer is told of both, in order, the refusal's input named by place
+// where it names one (the window's pages). Shows nothing.
+Outcome Check(DesignCase& bi, const InputFindings::PlaceName& place = {});
 
 // The rest of the calculate command after a check that passed (o as Check
 // gave it): the entered check positions moved up over the blank ones with

@@ -21,6 +21,7 @@
 #include "datafile/DataFile.h"
 #include "support/NamedQuantity.h"
 #include "support/TestLastRun.h"
+#include "support/CaseCheck.h"
 #include "support/WindowRun.h"
 
 #define FW(field, value) QUANTITY(FrontWallCheckValues, field, value)
@@ -139,12 +140,12 @@ TEST_F(AllowableWholeCase, PullOut) {
 // 220) is refused, and the refusal names that reaction.
 TEST_F(AllowableWholeCase, ItsReactionsPassTheInputCheck) {
   DesignCase& bi = Block();
-  ASSERT_EQ(bi.DataCheck(), 0) << bi.Refusal().message;
-  EXPECT_EQ(bi.Refusal().message, "");
+  ASSERT_EQ(DataCheck(bi), 0) << RefusalOf(bi).message;
+  EXPECT_EQ(RefusalOf(bi).message, "");
   Reaction(32, 210, 30);
-  EXPECT_NE(bi.DataCheck(), 0);
-  EXPECT_EQ(bi.Refusal().input.member, "荷重地盤反力") << bi.Refusal().message;
-  EXPECT_EQ(bi.Refusal().input.index2, 32) << bi.Refusal().message;
+  EXPECT_NE(DataCheck(bi), 0);
+  EXPECT_EQ(RefusalOf(bi).input.member, "荷重地盤反力") << RefusalOf(bi).message;
+  EXPECT_EQ(RefusalOf(bi).input.index2, 32) << RefusalOf(bi).message;
 }
 
 TEST_F(AllowableWholeCase, WeightsAndCentresOfGravity) {

@@ -29,6 +29,7 @@
 #include "ui/pages/InputPages.h"
 #include "ui/pages/PageState.h"
 #include "base/GccFalseWarnings.h"
+#include "support/CaseCheck.h"
 #include "support/WindowRun.h"
 
 using Platform::Answer;
@@ -694,8 +695,8 @@ TEST_F(FileCommandsTest, TheSaveQuestionStopsTheCommandUnlessTheCaseWasSaved) {
       if (cmd == Exit) {
         // Exit says first that the changed case is incomplete (a new case
         // has no seismic intensities); the engineer ends all the same.
-        Bi().DataCheck();
-        ASSERT_FALSE(Bi().有効());
+        DataCheck(Bi());
+        ASSERT_FALSE(CheckPasses(Bi()));
         platform->ui.Answer(Answer::Yes);
       }
       for (Answer a : c.answers) platform->ui.Answer(a);

@@ -41,6 +41,7 @@
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PagesFixture.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -795,7 +796,7 @@ TEST_F(CalculateWhileEditing, AnIncompleteCaseIsAnsweredByTheOpenCommand) {
     SCOPED_TRACE(way.name);
     W().mnuNew->trigger();
     Settle();
-    ASSERT_EQ(B().Refusal().message, "土圧荷重（地震時）が入力不足です。");
+    ASSERT_EQ(RefusalOf(B()).message, "土圧荷重（地震時）が入力不足です。");
     ASSERT_TRUE(W().mnuCal->menuAction()->isEnabled());
     platform->ui.messages.clear();
     (this->*way.give)();

@@ -24,6 +24,7 @@
 #include "program/TextExportInputs.h"
 #include "support/TestLastRun.h"
 #include "support/WindowRun.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -631,7 +632,7 @@ TEST_F(DataFileLoad, ItemsThatCannotBeReadAreNamedAndTheRestIsRead) {
   EXPECT_EQ(c.寸法(寸法項目::奥行長), NV);
   EXPECT_EQ(c.荷重土圧数(0), -5);  // as the file holds them: the input
   EXPECT_EQ(c.荷重土圧数(1), 12);  // check refuses them before any point
-  EXPECT_EQ(c.DataCheck(), -1);
+  EXPECT_EQ(DataCheck(c), -1);
   EXPECT_EQ(c.検討底盤(), 1);
   EXPECT_EQ(c.Fck(), 24);
   EXPECT_EQ(c.GfPu(限界状態項目::終局, 荷重ケース項目::常時), 1);
@@ -1092,7 +1093,7 @@ TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
     DesignCase& made = Session::CurrentCase();
     ValidCase(made);
     made.Set設計手法(r.method);
-    ASSERT_EQ(made.DataCheck(), 0) << made.Refusal().message;
+    ASSERT_EQ(DataCheck(made), 0) << RefusalOf(made).message;
     std::string path = (tempDir / "fraction.VT2").string();
     ASSERT_TRUE(SaveDataFile(WindowFileDialogue(), made, changes, path, TextExportValuesOf(made, TestLastRun().results.get(), TestHangingBars())));
     auto lines = ReadLinesOf(path);
@@ -1113,9 +1114,9 @@ TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
     if (unread)
       texts.insert(texts.begin(), Question(path, {std::to_string(r.line) + " 行目 3 番目の項目「40000」→ 0"}));
     EXPECT_EQ(platform->ui.Texts(), texts);
-    EXPECT_EQ(c.Refusal().input.member, r.input.member);
-    EXPECT_EQ(c.Refusal().input.index1, r.input.index1);
-    EXPECT_EQ(c.Refusal().input.index2, r.input.index2);
+    EXPECT_EQ(RefusalOf(c).input.member, r.input.member);
+    EXPECT_EQ(RefusalOf(c).input.index1, r.input.index1);
+    EXPECT_EQ(RefusalOf(c).input.index2, r.input.index2);
     if (unread) continue;
     std::string again = (tempDir / "again.VT2").string();
     ASSERT_TRUE(SaveDataFile(WindowFileDialogue(), c, changes, again, TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));

@@ -37,7 +37,6 @@ std::vector<Expect> Defaults() {
 #define ROW(expr, v) add(#expr, [](DesignCase& b) -> NumberOrText { return b.expr; }, v)
 
   // Flags.
-  add("有効", [](DesignCase& b) { return B(b.有効()); }, 0.0);
   add("Edited", [](DesignCase& b) { return B(b.Edited()); }, 0.0);
   add("report written for it", [](DesignCase& b) { return B(TestReportState().IsWrittenFor(b)); }, 0.0);
 

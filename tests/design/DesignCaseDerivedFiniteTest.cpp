@@ -15,6 +15,7 @@
 #include "limitstate/BaseSlab.h"
 #include "support/ProgramFixture.h"
 #include "support/ValidCase.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -122,8 +123,8 @@ TEST_P(DesignCaseSlabLoadsFinite, EveryComputedValueIsFinite) {
   // The case with every load entered is accepted; the blank tide and
   // degenerate depth of the others are refused, by name.
   const bool entered = std::get<4>(GetParam()) == Variant::Entered;
-  EXPECT_EQ(bi.DataCheck(), entered ? 0 : -1) << bi.Refusal().message;
-  EXPECT_EQ(bi.有効(), entered);
+  EXPECT_EQ(DataCheck(bi), entered ? 0 : -1) << RefusalOf(bi).message;
+  EXPECT_EQ(CheckPasses(bi), entered);
   const std::int32_t second = bi.Target荷重(1);
   std::string where = "case";
 

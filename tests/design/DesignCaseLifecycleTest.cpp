@@ -5,6 +5,7 @@
 #include "limitstate/FrontWall.h"
 #include "support/ProgramFixture.h"
 #include "support/TestLastRun.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ TEST_F(DesignCaseLifecycle, OneInstanceCreatedOnFirstUse) {
   DesignCase& a = Session::CurrentCase();
   DesignCase& b = Session::CurrentCase();
   EXPECT_EQ(&a, &b);
-  EXPECT_FALSE(a.有効());
+  EXPECT_FALSE(CheckPasses(a));
   EXPECT_FALSE(a.Edited());
   EXPECT_FALSE(TestReportState().IsWrittenFor(a));
 }

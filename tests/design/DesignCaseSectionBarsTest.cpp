@@ -16,6 +16,7 @@
 #include "support/ProgramFixture.h"
 #include "support/ValidCase.h"
 #include "support/WindowRun.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ class SectionBars : public ProgramFixture {
   std::vector<std::string> Check(DesignCase& b, int expectedResult) {
     platform->ui.messages.clear();
     EXPECT_EQ(DataCheckShown(b), expectedResult);
-    EXPECT_EQ(b.有効(), expectedResult == 0);
+    EXPECT_EQ(CheckPasses(b), expectedResult == 0);
     return platform->ui.Texts();
   }
 };

@@ -14,6 +14,7 @@
 #include "support/ValidCase.h"
 #include "support/TestLastRun.h"
 #include "support/WindowRun.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class DesignCaseCheck : public ProgramFixture {
     c.edit(b);
     platform->ui.messages.clear();
     EXPECT_EQ(DataCheckShown(b, c.disp), c.result);
-    EXPECT_EQ(b.有効(), c.valid);
+    EXPECT_EQ(CheckPasses(b), c.valid);
     ASSERT_EQ(platform->ui.Texts(), c.messages);
     for (const auto& m : platform->ui.messages) {
       EXPECT_EQ(m.buttons, Platform::Buttons::OK);
@@ -477,7 +478,7 @@ TEST_F(DesignCaseCheck, ShortCounterfortLengthsAreLengthenedToTheHaunch) {
     EXPECT_EQ(b.寸法(寸法項目::扶壁頂長さ), c.lf);
     if (c.disp) LengthenShown(b);
     EXPECT_EQ(DataCheckShown(b, c.disp), 0);
-    EXPECT_TRUE(b.有効());
+    EXPECT_TRUE(CheckPasses(b));
     EXPECT_EQ(platform->ui.Texts(), c.messages);
     EXPECT_EQ(b.寸法(寸法項目::扶壁頂長さ), c.lfAfter);
     EXPECT_EQ(b.寸法(寸法項目::扶壁背面高さ), c.hfAfter);
@@ -510,7 +511,7 @@ TEST_F(DesignCaseCheck, EnteredCheckPositionsMoveToTheFront) {
       b.Set検討扶壁(1, c.cf[1]);
       changes.TakeReference(b);
       EXPECT_EQ(DataCheckShown(b, disp), 0);
-      EXPECT_TRUE(b.有効());
+      EXPECT_TRUE(CheckPasses(b));
       for (int i = 0; i < 4; ++i) EXPECT_EQ(b.検討前壁(i), c.front[i]) << "checked, item " << i;
       EXPECT_EQ(b.検討扶壁(0), c.cf[0]);
       EXPECT_EQ(b.検討扶壁(1), c.cf[1]);
@@ -753,11 +754,11 @@ TEST_F(DesignCaseCheck, OneVerdictInBothModesNamingTheInput) {
       r.edit(b);
       platform->ui.messages.clear();
       EXPECT_EQ(DataCheckShown(b, disp), r.message.empty() ? 0 : -1);
-      EXPECT_EQ(b.有効(), r.message.empty());
-      EXPECT_EQ(b.Refusal().message, r.message);
-      EXPECT_EQ(b.Refusal().input.member, r.input.member);
-      EXPECT_EQ(b.Refusal().input.index1, r.input.index1);
-      EXPECT_EQ(b.Refusal().input.index2, r.input.index2);
+      EXPECT_EQ(CheckPasses(b), r.message.empty());
+      EXPECT_EQ(RefusalOf(b).message, r.message);
+      EXPECT_EQ(RefusalOf(b).input.member, r.input.member);
+      EXPECT_EQ(RefusalOf(b).input.index1, r.input.index1);
+      EXPECT_EQ(RefusalOf(b).input.index2, r.input.index2);
       const std::vector<std::string> shown =
           disp && !r.message.empty() ? std::vector<std::string>{r.message} : std::vector<std::string>{};
       EXPECT_EQ(platform->ui.Texts(), shown);
@@ -766,9 +767,9 @@ TEST_F(DesignCaseCheck, OneVerdictInBothModesNamingTheInput) {
   // A passing run forgets the last refusal.
   b.FileNew();
   ValidCase(b);
-  EXPECT_EQ(b.DataCheck(), 0);
-  EXPECT_TRUE(b.Refusal().message.empty());
-  EXPECT_TRUE(b.Refusal().input.member.empty());
+  EXPECT_EQ(DataCheck(b), 0);
+  EXPECT_TRUE(RefusalOf(b).message.empty());
+  EXPECT_TRUE(RefusalOf(b).input.member.empty());
 }
 
 // The bars are refused after every other input: a case with a bar fault
@@ -783,16 +784,16 @@ TEST_F(DesignCaseCheck, TheBarsAreRefusedLast) {
     b.Set抜出鉄筋ピッチ(0, -100);
     b.Set許容応力度(許容応力度項目::設計基準強度, 0);
     EXPECT_EQ(DataCheckShown(b, disp), -1);
-    EXPECT_EQ(b.Refusal().input.member, "許容応力度");
-    EXPECT_FALSE(DesignCase::OnReinforcementPage(b.Refusal().input));
+    EXPECT_EQ(RefusalOf(b).input.member, "許容応力度");
+    EXPECT_FALSE(DesignCase::OnReinforcementPage(RefusalOf(b).input));
     b.Set許容応力度(許容応力度項目::設計基準強度, 24);
     EXPECT_EQ(DataCheckShown(b, disp), -1);
-    EXPECT_EQ(b.Refusal().message, "抜け出しの検討 前壁と扶壁の鉄筋ピッチ -100 mm は範囲外です（50～300）。");
-    EXPECT_TRUE(DesignCase::OnReinforcementPage(b.Refusal().input));
+    EXPECT_EQ(RefusalOf(b).message, "抜け出しの検討 前壁と扶壁の鉄筋ピッチ -100 mm は範囲外です（50～300）。");
+    EXPECT_TRUE(DesignCase::OnReinforcementPage(RefusalOf(b).input));
     b.Set抜出鉄筋種別(0, 0, 13);
     EXPECT_EQ(DataCheckShown(b, disp), -1);
-    EXPECT_EQ(b.Refusal().message, "抜け出しの検討 前壁と扶壁の鉄筋種別 13 が異常です。");
-    EXPECT_TRUE(DesignCase::OnReinforcementPage(b.Refusal().input));
+    EXPECT_EQ(RefusalOf(b).message, "抜け出しの検討 前壁と扶壁の鉄筋種別 13 が異常です。");
+    EXPECT_TRUE(DesignCase::OnReinforcementPage(RefusalOf(b).input));
   }
   EXPECT_TRUE(DesignCase::OnReinforcementPage({"CounterfortBarCount", 0, 0}));
   EXPECT_FALSE(DesignCase::OnReinforcementPage({"寸法", 1}));
@@ -803,12 +804,12 @@ TEST_F(DesignCaseCheck, EveryRunStartsInvalid) {
   DesignCase& b = Session::CurrentCase();
   ValidCase(b);
   EXPECT_EQ(DataCheckShown(b), 0);
-  EXPECT_TRUE(b.有効());
+  EXPECT_TRUE(CheckPasses(b));
   b.Set寸法(寸法項目::全高さ, NV);
   EXPECT_EQ(DataCheckShown(b), -1);
-  EXPECT_FALSE(b.有効());
+  EXPECT_FALSE(CheckPasses(b));
   b.FileNew();
-  EXPECT_FALSE(b.有効());
+  EXPECT_FALSE(CheckPasses(b));
 }
 
 }  // namespace

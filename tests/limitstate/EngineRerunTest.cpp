@@ -10,6 +10,7 @@
 #include "limitstate/LimitStateFixture.h"
 #include "program/ProgramState.h"
 #include "limitstate/WholeCase.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ class EngineRerun : public LimitStateFixture {
  protected:
   static Entries RunCase(int k) {
     kCases[k]();
-    EXPECT_EQ(Block().DataCheck(), 0) << k;
+    EXPECT_EQ(DataCheck(Block()), 0) << k;
     WholeCase::Run();
     return Selected();
   }

@@ -20,6 +20,7 @@
 #include "limitstate/WholeCaseFooting.h"
 #include "program/ProgramState.h"
 #include "support/TestLastRun.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(EngineRunTest, BothOrdersGiveTheSameArrays) {
     ProgramState::ResetProgram();
     Session::CurrentCase().Installation().barSizeLimit = 5;
     WholeCaseFooting::Set(pattern);
-    ASSERT_EQ(Block().DataCheck(), 0);
+    ASSERT_EQ(DataCheck(Block()), 0);
     RunEngine();
     EXPECT_TRUE(ResultsCount());
     // The engine writes no file: the trace's lines are in its results.
@@ -173,7 +174,7 @@ TEST_F(EngineRunTest, SecondRunAndRunAfterAnotherCaseMatchAFreshProgram) {
   const int n = static_cast<int>(std::size(kCases));
   auto RunCase = [&](int k) {
     kCases[k]();
-    EXPECT_EQ(Block().DataCheck(), 0) << k;
+    EXPECT_EQ(DataCheck(Block()), 0) << k;
     RunEngine();
     return All();
   };
@@ -233,7 +234,7 @@ TEST_F(EngineRunTest, SweepStoresFiniteValuesOrEndsInACalculationError) {
             const std::string trace = "shape " + std::to_string(shape) + " pattern " + std::to_string(pattern) +
                                       " nfhk " + std::to_string(nfhk) + " sections " + std::to_string(cf[0]) +
                                       " bits " + std::to_string(bits);
-            ASSERT_EQ(b.DataCheck(), 0) << trace;
+            ASSERT_EQ(DataCheck(b), 0) << trace;
             ++runs;
             try {
               RunEngine();

@@ -14,6 +14,7 @@
 #include "limitstate/WholeCase.h"
 #include "limitstate/WholeCaseFooting.h"
 #include "support/TestLastRun.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -69,8 +70,8 @@ TEST_F(EngineSweep, FiniteValuesOrACalculationError) {
               const std::string trace = "shape " + std::to_string(shape) + " pattern " + std::to_string(pattern) +
                                         " nfhk " + std::to_string(nfhk) + " three " + std::to_string(three) +
                                         " front " + std::to_string(front[0]) + " bits " + std::to_string(bits);
-              ASSERT_EQ(b.DataCheck(), 0) << trace;
-              ASSERT_TRUE(b.有効()) << trace;
+              ASSERT_EQ(DataCheck(b), 0) << trace;
+              ASSERT_TRUE(CheckPasses(b)) << trace;
               ++runs;
               try {
                 WholeCase::Run();
@@ -118,7 +119,7 @@ TEST_F(EngineSweep, ProfilesOfDifferentLengthsRunToTheEnd) {
       // A second case whose profile holds no point is refused (the input
       // check names its count); the engine runs to the end all the same.
       const bool secondRead = pattern != 0;
-      ASSERT_EQ(b.DataCheck(), secondRead && count2 == 0 ? -1 : 0) << b.Refusal().message;
+      ASSERT_EQ(DataCheck(b), secondRead && count2 == 0 ? -1 : 0) << RefusalOf(b).message;
       ASSERT_NO_THROW(WholeCase::Run());
       // Section 0 at −3.0: profile 1 from 16 at −2.0 to 20 at −4.0 gives 18;
       // profile 2 from 10 at −1.0 to 15 at −4.0 gives 13.333.

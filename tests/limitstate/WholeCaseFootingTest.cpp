@@ -18,6 +18,7 @@
 #include "limitstate/WholeCaseFooting.h"
 #include "support/TestLastRun.h"
 #include "base/GccFalseWarnings.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
   const std::int16_t pattern = static_cast<std::int16_t>(GetParam());
   const bool seismic = pattern == 1;
   WholeCaseFooting::Set(pattern);
-  ASSERT_EQ(Block().DataCheck(), 0);
+  ASSERT_EQ(DataCheck(Block()), 0);
   RunEngine();
   ASSERT_TRUE(ResultsCount());
   const double fcd[2] = {24 / 1.3, 24.0};

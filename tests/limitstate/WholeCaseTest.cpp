@@ -12,6 +12,7 @@
 #include "limitstate/LimitStateFixture.h"
 #include "limitstate/WholeCase.h"
 #include "support/TestLastRun.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -95,8 +96,8 @@ TEST_P(WholeCaseTest, EveryArray) {
   const std::int16_t pattern = static_cast<std::int16_t>(GetParam());
   const bool seismic = pattern == 1;
   WholeCase::Set(pattern);
-  ASSERT_EQ(Block().DataCheck(), 0);
-  ASSERT_TRUE(Block().有効());
+  ASSERT_EQ(DataCheck(Block()), 0);
+  ASSERT_TRUE(CheckPasses(Block()));
   WholeCase::Run();
 
   // ------------------------------------------------------------ materials

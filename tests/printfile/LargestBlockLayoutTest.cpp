@@ -37,6 +37,7 @@
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "support/TestLastRun.h"
+#include "support/CaseCheck.h"
 
 namespace largest_block_layout {
 
@@ -219,7 +220,7 @@ class LargestBlockLayout : public ReportFixture {
     Raise([&](double v) { b.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, v); }, 0.0, 1000.0);
 
     platform->ui.messages.clear();
-    ASSERT_EQ(b.DataCheck(), 0) << b.Check().refusal.message;
+    ASSERT_EQ(DataCheck(b), 0) << b.Check().refusal.message;
     ASSERT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
     changes.TakeReference(b);
     LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());

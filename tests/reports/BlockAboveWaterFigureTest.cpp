@@ -12,6 +12,7 @@
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "support/TestLastRun.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class BlockAboveWaterFigure : public ReportFixture {
       b.Set荷重残留水圧(1, key, -3.0);
     }
     platform->ui.messages.clear();
-    ASSERT_EQ(b.DataCheck(), 0);
+    ASSERT_EQ(DataCheck(b), 0);
     ASSERT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
   }
 

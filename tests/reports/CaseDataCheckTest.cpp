@@ -17,6 +17,7 @@
 #include "program/TextExportInputs.h"
 #include "support/TestLastRun.h"
 #include "support/WindowRun.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ class CaseDataCheck : public ReportFixture {
   // message shown.
   void ExpectCalculated() {
     EXPECT_EQ(DataCheckShown(Block()), 0);
-    EXPECT_TRUE(Block().有効());
+    EXPECT_TRUE(CheckPasses(Block()));
     EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
   }
 };
@@ -102,11 +103,11 @@ TEST_F(CaseDataCheck, AValueOutsideTheTablesIsRefusedInBothModes) {
     for (std::int16_t method : {0, 1}) {
       SCOPED_TRACE(testing::Message() << r.what << ", method " << method);
       OpenWith({0, 0, r.pattern, method}, r.line, r.item, r.value);
-      EXPECT_EQ(Block().DataCheck(), -1);
-      EXPECT_FALSE(Block().有効());
+      EXPECT_EQ(DataCheck(Block()), -1);
+      EXPECT_FALSE(CheckPasses(Block()));
       EXPECT_TRUE(platform->ui.Texts().empty());
       EXPECT_EQ(DataCheckShown(Block()), -1);
-      EXPECT_FALSE(Block().有効());
+      EXPECT_FALSE(CheckPasses(Block()));
       EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
     }
   }
@@ -212,11 +213,11 @@ TEST_F(CaseDataCheck, ADesignStandardOutsideItsTableIsRefusedByTheCheck) {
     OpenWith({0, 0, 1, 0}, std::vector<ItemEdit>{});
     Block().Set設計基準仕様(standard);
     const std::string message = "設計基準の指定 " + std::to_string(standard) + " が異常です。";
-    EXPECT_EQ(Block().DataCheck(), -1);
-    EXPECT_EQ(Block().Refusal().message, message);
+    EXPECT_EQ(DataCheck(Block()), -1);
+    EXPECT_EQ(RefusalOf(Block()).message, message);
     EXPECT_TRUE(platform->ui.Texts().empty());
     EXPECT_EQ(DataCheckShown(Block()), -1);
-    EXPECT_FALSE(Block().有効());
+    EXPECT_FALSE(CheckPasses(Block()));
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{message});
   }
 }
@@ -292,17 +293,17 @@ TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
       if (r.k2007) edits.push_back({156, 0, "1"});
       OpenWith({0, r.nfhk, 1, method}, edits);
       if (r.method >= 0 && r.method != method) {
-        EXPECT_EQ(Block().DataCheck(), 0);
-        EXPECT_TRUE(Block().有効());
+        EXPECT_EQ(DataCheck(Block()), 0);
+        EXPECT_TRUE(CheckPasses(Block()));
         ExpectCalculated();
         continue;
       }
-      EXPECT_EQ(Block().DataCheck(), -1);
-      EXPECT_FALSE(Block().有効());
+      EXPECT_EQ(DataCheck(Block()), -1);
+      EXPECT_FALSE(CheckPasses(Block()));
       EXPECT_TRUE(platform->ui.Texts().empty());
-      EXPECT_EQ(Block().Refusal().message, r.message);
+      EXPECT_EQ(RefusalOf(Block()).message, r.message);
       EXPECT_EQ(DataCheckShown(Block()), -1);
-      EXPECT_FALSE(Block().有効());
+      EXPECT_FALSE(CheckPasses(Block()));
       EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
     }
   }
@@ -395,7 +396,7 @@ TEST_F(CaseDataCheck, AMagnitudeWithoutPhysicalSenseIsRefused) {
     SCOPED_TRACE(r.what);
     OpenWith({r.shape, r.nfhk, 1, r.method}, r.edits);
     EXPECT_EQ(DataCheckShown(Block()), -1);
-    EXPECT_FALSE(Block().有効());
+    EXPECT_FALSE(CheckPasses(Block()));
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
   }
 }

@@ -23,6 +23,7 @@
 #include "reports/ReportRun.h"
 #include "support/TestLastRun.h"
 #include "support/WindowRun.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -277,7 +278,7 @@ TEST_F(CaseRange, EachEndOfARangeIsCalculatedAndJustBeyondIsRefusedNamingTheInpu
         Fresh(method, r);
         r.set(Block(), v);
         EXPECT_TRUE(Calculate()) << (texts_.empty() ? "" : texts_.front());
-        EXPECT_TRUE(Block().Refusal().message.empty()) << Block().Refusal().message;
+        EXPECT_TRUE(RefusalOf(Block()).message.empty()) << RefusalOf(Block()).message;
       }
       for (double v : {r.low - r.step, r.high + r.step}) {
         SCOPED_TRACE(testing::Message() << r.name << " method " << method << " at " << v);
@@ -287,15 +288,15 @@ TEST_F(CaseRange, EachEndOfARangeIsCalculatedAndJustBeyondIsRefusedNamingTheInpu
         EXPECT_TRUE(PdtFiles().empty());
         ASSERT_EQ(texts_.size(), 1u);
         EXPECT_EQ(texts_[0].rfind(r.name, 0), 0u) << texts_[0];
-        EXPECT_EQ(Block().Refusal().message, texts_[0]);
-        ExpectInput(Block().Refusal().input, r.input);
+        EXPECT_EQ(RefusalOf(Block()).message, texts_[0]);
+        ExpectInput(RefusalOf(Block()).input, r.input);
         // The silent check: the same verdict and the same first refusal,
         // without a word.
         platform->ui.messages.clear();
-        EXPECT_EQ(Block().DataCheck(), -1);
-        EXPECT_FALSE(Block().有効());
+        EXPECT_EQ(DataCheck(Block()), -1);
+        EXPECT_FALSE(CheckPasses(Block()));
         EXPECT_TRUE(platform->ui.Texts().empty());
-        EXPECT_EQ(Block().Refusal().message, texts_[0]);
+        EXPECT_EQ(RefusalOf(Block()).message, texts_[0]);
       }
     }
   }
@@ -354,7 +355,7 @@ TEST_F(CaseRange, TheMessageSaysValueUnitAndRange) {
     platform->ui.messages.clear();
     EXPECT_EQ(DataCheckShown(Block()), -1);
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
-    ExpectInput(Block().Refusal().input, r.input);
+    ExpectInput(RefusalOf(Block()).input, r.input);
   }
 }
 
@@ -403,11 +404,11 @@ TEST_F(CaseRange, APitchThatIsNotWholeIsRefusedNamingItsBox) {
     }
     EXPECT_EQ(DataCheckShown(Block()), -1);
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
-    ExpectInput(Block().Refusal().input, r.input);
-    EXPECT_TRUE(DesignCase::OnReinforcementPage(Block().Refusal().input));
+    ExpectInput(RefusalOf(Block()).input, r.input);
+    EXPECT_TRUE(DesignCase::OnReinforcementPage(RefusalOf(Block()).input));
     // The silent check refuses it alike.
-    EXPECT_EQ(Block().DataCheck(), -1);
-    EXPECT_EQ(Block().Refusal().message, r.message);
+    EXPECT_EQ(DataCheck(Block()), -1);
+    EXPECT_EQ(RefusalOf(Block()).message, r.message);
   }
 }
 
@@ -650,11 +651,11 @@ TEST_F(CaseRange, EverySlipThatChangesAResultIsRefusedByName) {
       EXPECT_FALSE(Calculate());
       EXPECT_TRUE(PdtFiles().empty());
       EXPECT_EQ(texts_, std::vector<std::string>{r.message});
-      ExpectInput(Block().Refusal().input, r.input);
+      ExpectInput(RefusalOf(Block()).input, r.input);
       platform->ui.messages.clear();
-      Block().DataCheck();
-      EXPECT_FALSE(Block().有効());
-      EXPECT_EQ(Block().Refusal().message, r.message);
+      DataCheck(Block());
+      EXPECT_FALSE(CheckPasses(Block()));
+      EXPECT_EQ(RefusalOf(Block()).message, r.message);
     }
   }
   // The allowable stress method prints no seismic column with the normal

@@ -22,6 +22,7 @@
 #include "reports/ReportRun.h"
 #include "support/TestLastRun.h"
 #include "support/WindowRun.h"
+#include "support/CaseCheck.h"
 
 namespace case_rule {
 
@@ -46,7 +47,7 @@ class CaseRule : public ReportFixture {
   // empty) or exactly the refusal is shown, naming input, and nothing is
   // written.
   void Expect(const std::string& refusal, const CheckInput& input = {}) {
-    const bool valid = DataCheckShown(Block()) == 0 && Block().有効();
+    const bool valid = DataCheckShown(Block()) == 0 && CheckPasses(Block());
     const std::vector<std::string> texts = platform->ui.Texts();
     if (refusal.empty()) {
       ASSERT_TRUE(valid) << (texts.empty() ? "" : texts.front());
@@ -58,9 +59,9 @@ class CaseRule : public ReportFixture {
     }
     EXPECT_FALSE(valid);
     EXPECT_EQ(texts, std::vector<std::string>{refusal});
-    EXPECT_EQ(Block().Refusal().input.member, input.member);
-    EXPECT_EQ(Block().Refusal().input.index1, input.index1);
-    EXPECT_EQ(Block().Refusal().input.index2, input.index2);
+    EXPECT_EQ(RefusalOf(Block()).input.member, input.member);
+    EXPECT_EQ(RefusalOf(Block()).input.index1, input.index1);
+    EXPECT_EQ(RefusalOf(Block()).input.index2, input.index2);
     EXPECT_TRUE(PdtFiles().empty());
   }
 };
@@ -936,13 +937,13 @@ TEST_F(CaseRule, TheGroundReactionIsHeldToTheWeight) {
     for (std::int16_t method : {0, 1}) {
       SCOPED_TRACE(testing::Message() << r.what << ", method " << method);
       Make({0, 0, 1, method}, r.edit);
-      const bool valid = DataCheckShown(Block()) == 0 && Block().有効();
-      EXPECT_EQ(valid, *r.start == '\0') << Block().Refusal().message;
+      const bool valid = DataCheckShown(Block()) == 0 && CheckPasses(Block());
+      EXPECT_EQ(valid, *r.start == '\0') << RefusalOf(Block()).message;
       if (*r.start == '\0') continue;
-      EXPECT_EQ(Block().Refusal().message.rfind(r.start, 0), 0u) << Block().Refusal().message;
-      EXPECT_EQ(Block().Refusal().input.member, r.input.member);
-      EXPECT_EQ(Block().Refusal().input.index1, r.input.index1);
-      EXPECT_EQ(Block().Refusal().input.index2, r.input.index2);
+      EXPECT_EQ(RefusalOf(Block()).message.rfind(r.start, 0), 0u) << RefusalOf(Block()).message;
+      EXPECT_EQ(RefusalOf(Block()).input.member, r.input.member);
+      EXPECT_EQ(RefusalOf(Block()).input.index1, r.input.index1);
+      EXPECT_EQ(RefusalOf(Block()).input.index2, r.input.index2);
     }
 }
 

@@ -29,6 +29,7 @@
 #include "reports/ReportRun.h"
 #include "support/TestLastRun.h"
 #include "support/WindowRun.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ TEST_F(CaseSlip, EverySlipOfOneDimensionIsRefusedAndNamed) {
   int slips = 0;
   for (const Example& e : kExamples) {
     Fresh([&] { e.set(*this); });
-    ASSERT_EQ(DataCheckShown(Block()), 0) << e.name << ": " << Block().Refusal().message;
+    ASSERT_EQ(DataCheckShown(Block()), 0) << e.name << ": " << RefusalOf(Block()).message;
     for (const Input& in : kInputs) {
       Fresh([&] { e.set(*this); });
       if (std::find(e.reads.begin(), e.reads.end(), in.item) == e.reads.end()) continue;
@@ -212,12 +213,12 @@ TEST_F(CaseSlip, EverySlipOfOneDimensionIsRefusedAndNamed) {
         } else {
           ++slips;
           EXPECT_FALSE(written);
-          EXPECT_FALSE(Block().有効());
+          EXPECT_FALSE(CheckPasses(Block()));
           EXPECT_TRUE(PdtFiles().empty());
           ASSERT_EQ(texts.size(), 1u);
-          EXPECT_EQ(Block().Refusal().message, texts[0]);
-          EXPECT_EQ(Block().Refusal().input.member, InputOf(in.item).member) << texts[0];
-          EXPECT_EQ(Block().Refusal().input.index1, InputOf(in.item).index1) << texts[0];
+          EXPECT_EQ(RefusalOf(Block()).message, texts[0]);
+          EXPECT_EQ(RefusalOf(Block()).input.member, InputOf(in.item).member) << texts[0];
+          EXPECT_EQ(RefusalOf(Block()).input.index1, InputOf(in.item).index1) << texts[0];
         }
         EXPECT_EQ(Snapshot(Block()), before);
       }
@@ -504,9 +505,9 @@ TEST_F(CaseSlip, EverySlipOfALoadIsRefusedByItself) {
       ASSERT_EQ(Texts().size(), 1u);
       if (exact) EXPECT_EQ(Texts()[0], r.refusal);
       else EXPECT_EQ(Texts()[0].rfind(r.refusal.substr(0, r.refusal.size() - 1), 0), 0u) << Texts()[0];
-      EXPECT_EQ(Block().Refusal().input.member, r.input.member) << Texts()[0];
-      EXPECT_EQ(Block().Refusal().input.index1, r.input.index1) << Texts()[0];
-      EXPECT_EQ(Block().Refusal().input.index2, r.input.index2) << Texts()[0];
+      EXPECT_EQ(RefusalOf(Block()).input.member, r.input.member) << Texts()[0];
+      EXPECT_EQ(RefusalOf(Block()).input.index1, r.input.index1) << Texts()[0];
+      EXPECT_EQ(RefusalOf(Block()).input.index2, r.input.index2) << Texts()[0];
     }
 }
 
@@ -583,8 +584,8 @@ TEST_F(CaseSlip, EachDimensionIsHeldToTheBlockAndTheSlipNamed) {
       r.edit(Block());
       ExpectCalculatedOrRefused(r.refusal);
       if (r.refusal.empty()) continue;
-      EXPECT_EQ(Block().Refusal().input.member, r.input.member);
-      EXPECT_EQ(Block().Refusal().input.index1, r.input.index1);
+      EXPECT_EQ(RefusalOf(Block()).input.member, r.input.member);
+      EXPECT_EQ(RefusalOf(Block()).input.index1, r.input.index1);
     }
 }
 
@@ -615,8 +616,8 @@ TEST_F(CaseSlip, TheSlingsHangWithinSixtyDegreesOfTheVertical) {
     const double h1 = std::stod(m.substr(at + least.size()));
     EXPECT_GE(h1, 0.577) << m;
     EXPECT_LT(h1, 1.5) << m;
-    EXPECT_EQ(Block().Refusal().input.member, "吊筋");
-    EXPECT_EQ(Block().Refusal().input.index1, 2);
+    EXPECT_EQ(RefusalOf(Block()).input.member, "吊筋");
+    EXPECT_EQ(RefusalOf(Block()).input.index1, 2);
     // The least height found calculates; a centimetre less does not.
     Fresh([&] { Standard({0, 0, 1, method}); });
     Block().Set吊筋(吊筋項目::吊点立上り高, h1);

@@ -44,6 +44,7 @@
 #include "reports/ReportRun.h"
 #include "support/CheckInputValue.h"
 #include "support/TestLastRun.h"
+#include "support/CaseCheck.h"
 
 namespace case_sweep {
 
@@ -238,7 +239,7 @@ class CaseSweep : public ReportFixture {
   }
   bool Passes() {
     DesignCase& b = Block();
-    return b.DataCheck() == 0 && b.有効();
+    return DataCheck(b) == 0 && CheckPasses(b);
   }
 
   // Every field's value, and the case put back to them: a read of the
@@ -272,7 +273,7 @@ class CaseSweep : public ReportFixture {
   void Sweep(const std::string& fixture, std::vector<Finding>& findings) {
     SCOPED_TRACE(fixture);
     DesignCase& b = Block();
-    ASSERT_TRUE(Passes()) << b.Refusal().message;
+    ASSERT_TRUE(Passes()) << RefusalOf(b).message;
     const auto baseline = WriteReport();
     ASSERT_TRUE(baseline.has_value());
 
@@ -310,8 +311,8 @@ class CaseSweep : public ReportFixture {
         o.value = *w;
         if (!Passes()) {
           o.refused = true;
-          o.named = isThis(b.Refusal().input);
-          o.refusal = b.Refusal().message + " [" + KeyText(b.Refusal().input) + "]";
+          o.named = isThis(RefusalOf(b).input);
+          o.refusal = RefusalOf(b).message + " [" + KeyText(RefusalOf(b).input) + "]";
           // A switch or code within its table.
           for (const auto& r : b.CodeRanges())
             if (isThis(r.input) && r.value >= r.low && r.value <= r.high) o.inRange = true;
@@ -376,7 +377,7 @@ class CaseSweep : public ReportFixture {
       }
     }
     // The case as it was.
-    EXPECT_TRUE(Passes()) << b.Refusal().message;
+    EXPECT_TRUE(Passes()) << RefusalOf(b).message;
   }
 };
 

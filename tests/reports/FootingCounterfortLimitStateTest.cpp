@@ -23,6 +23,7 @@
 #include "support/TestLastRun.h"
 #include "base/GccFalseWarnings.h"
 #include "printfile/ReportFiles.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ TEST_F(FootingCounterfortLimitState, FootingSectionForces) {
 // right after a case checked at h/2, which shows them.
 TEST_F(FootingCounterfortLimitState, FootingRootVariantAfterTheHalfDepthVariant) {
   WholeCaseFooting::Set(1);
-  ASSERT_EQ(Block().DataCheck(), 0);
+  ASSERT_EQ(DataCheck(Block()), 0);
   RunEngine();
   std::vector<std::string> lines = Footing();
   EXPECT_EQ(Between(lines, "$0  LG_421F.PFM", "").at(8), "07  0.600");
@@ -404,7 +405,7 @@ TEST_F(FootingCounterfortLimitState, MemberCheckPreambleSectionNumbers) {
 // them, whatever the results might hold.
 TEST_F(FootingCounterfortLimitState, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
   WholeCaseFooting::Set(1);
-  ASSERT_EQ(Block().DataCheck(), 0);
+  ASSERT_EQ(DataCheck(Block()), 0);
   RunEngine();
   ASSERT_NE(LastResults().footing.rootService.k2, 0.0);
   ASSERT_NE(LastResults().counterforts.CounterfortCrackK3[1][0], 0.0);
@@ -693,7 +694,7 @@ TEST_F(FootingCounterfortLimitState, CounterfortServiceabilityPages) {
 // order of the page.
 TEST_F(FootingCounterfortLimitState, CounterfortConcreteStressOfThreeSections) {
   WholeCaseFooting::Set(1);
-  ASSERT_EQ(Block().DataCheck(), 0);
+  ASSERT_EQ(DataCheck(Block()), 0);
   RunEngine();
   const std::vector<std::string> lines = Between(Counterfort(), "$1  LG_253.PFM");
   ASSERT_EQ(lines.size(), 32u);

@@ -12,6 +12,7 @@
 #include "reports/ReportRun.h"
 #include "support/TestLastRun.h"
 #include "printfile/ReportFiles.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_F(QuantitiesChapterTest, FormworkAndPlanAreaOfTheWorkedBlock) {
 TEST_F(QuantitiesChapterTest, HaunchOffsetOfTheCaseBeingReported) {
   WorkedCase();
   Block().Set寸法(寸法項目::扶壁背面高さ, 0.0);
-  ASSERT_EQ(Block().DataCheck(), 0);
+  ASSERT_EQ(DataCheck(Block()), 0);
   const auto lines = Run();
   const auto haunch = LinesAfter(lines, "00  水平ハンチ横断側");
   ASSERT_GE(haunch.size(), 6u);
@@ -187,7 +188,7 @@ TEST_F(QuantitiesChapterTest, FlushCounterfortsOneVolumeWithTheWeights) {
     MakeValidCase({3, 1, 1, method});
     Block().Set寸法(寸法項目::扶壁間長, 3.6);
     Block().Set寸法(寸法項目::張出長, 0.2);
-    ASSERT_EQ(Block().DataCheck(), 0);
+    ASSERT_EQ(DataCheck(Block()), 0);
     ASSERT_TRUE(Block().CounterfortsFlushWithSides());
     const auto lines = Run();
     const std::vector<std::string> volumes = {"   8.000", "   7.200", "   1.800", "   4.960", "   1.240",
@@ -215,7 +216,7 @@ TEST_F(QuantitiesChapterTest, FlushCounterfortsOneVolumeWithTheWeights) {
   MakeValidCase({3, 1, 1, 0});
   Block().Set寸法(寸法項目::扶壁間長, 3.5);
   Block().Set寸法(寸法項目::張出長, 0.25);
-  ASSERT_EQ(Block().DataCheck(), 0);
+  ASSERT_EQ(DataCheck(Block()), 0);
   const auto lines = Run();
   EXPECT_EQ(LinesAfter(lines, "00  垂直ハンチ      ")[4], "05  x 4");
   EXPECT_FALSE(Item(lines, "水平ﾊﾝﾁ:縦断(側面)").empty());
@@ -260,7 +261,7 @@ TEST_F(QuantitiesChapterTest, FlushCounterfortsOuterSidesArePlainFace) {
       Block().Set寸法(寸法項目::扶壁間長, 4.0);
       Block().Set寸法(寸法項目::張出長, 0.2);
       Block().Set寸法(寸法項目::扶壁背面高さ, c.Cb);
-      ASSERT_EQ(Block().DataCheck(), 0);
+      ASSERT_EQ(DataCheck(Block()), 0);
       ASSERT_TRUE(Block().CounterfortsFlushWithSides());
       const auto lines = Run();
       const std::vector<std::string> item = Item(lines, "扶壁(外側面:ﾊﾝﾁ部)");

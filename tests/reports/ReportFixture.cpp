@@ -11,6 +11,7 @@
 #include "limitstate/DesignMaterial.h"
 #include "support/ValidCase.h"
 #include "support/TestLastRun.h"
+#include "support/CaseCheck.h"
 
 void ReportFixture::SetUp() {
   ProgramFixture::SetUp();
@@ -88,8 +89,8 @@ void ReportFixture::MakeValidCase(const CaseShape& c) {
   ValidBars(b);
 
   platform->ui.messages.clear();
-  ASSERT_EQ(b.DataCheck(), 0);
-  ASSERT_TRUE(b.有効());
+  ASSERT_EQ(DataCheck(b), 0);
+  ASSERT_TRUE(CheckPasses(b));
   ASSERT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
   changes.TakeReference(b);
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());

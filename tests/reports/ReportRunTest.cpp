@@ -29,6 +29,7 @@
 #include "limitstate/EngineRun.h"
 #include "support/TestLastRun.h"
 #include "support/WindowRun.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -443,7 +444,7 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
     DisownResults();
     if (!r.afterCheck) r.spoil();
     ASSERT_EQ(DataCheckShown(Block()), 0);
-    ASSERT_TRUE(Block().有効());
+    ASSERT_TRUE(CheckPasses(Block()));
     if (r.afterCheck) r.spoil();
     const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
     ASSERT_TRUE(failure.has_value());
@@ -722,7 +723,7 @@ TEST_F(CoreAsksNothing, TheCheckHandsBackItsAdjustmentsAndItsRefusal) {
   EXPECT_EQ(o.step, ReportRun::Outcome::Step::Refused);
   ASSERT_EQ(o.messages.size(), 1u);
   EXPECT_FALSE(o.messages.back().empty());
-  EXPECT_EQ(o.messages.back(), Block().RefusalText());
+  EXPECT_EQ(o.messages.back(), InputFindings::RefusalText(RefusalOf(Block()), {}));
 }
 
 // The diameters chosen before the run are those chapter 7 adopts; a

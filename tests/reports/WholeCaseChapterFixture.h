@@ -9,6 +9,7 @@
 
 #include "limitstate/RunEngine.h"
 #include "limitstate/LimitStateFixture.h"
+#include "support/CaseCheck.h"
 
 // The test's parameter names the pattern (and, in a tuple, what else the
 // suite varies); Calculate sets the case, checks it and runs the engine.
@@ -17,7 +18,7 @@ class WholeCaseFixtureBase : public LimitStateFixture, public ::testing::WithPar
  protected:
   void Calculate(void (*setCase)(std::int16_t), int pattern) {
     setCase(static_cast<std::int16_t>(pattern));
-    ASSERT_EQ(Block().DataCheck(), 0);
+    ASSERT_EQ(DataCheck(Block()), 0);
     RunEngine();
   }
 };

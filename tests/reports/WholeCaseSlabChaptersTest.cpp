@@ -25,6 +25,7 @@
 #include "reports/WholeCaseChapterFixture.h"
 #include "support/TestLastRun.h"
 #include "printfile/ReportFiles.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(WholeCaseOwnChanges, PullBackDesignLoadsOfTheFrontWallAddUp) {
     bi.Set荷重引波圧(i, 1, level[i]);
     bi.Set荷重引波圧(i, 128, pressure[i]);
   }
-  ASSERT_EQ(bi.DataCheck(), 0);
+  ASSERT_EQ(DataCheck(bi), 0);
   RunEngine();
   ReportFiles::Run run;
   FrontWallChapterLimitState::PrintFrontWallLimitState(run, Session::CurrentCase(), LastResults());
@@ -163,7 +164,7 @@ TEST_F(WholeCaseOwnChanges, ASlabAboveTheWaterWeighsDry) {
       bi.Set荷重残留水圧(i, 256, 0.0);
     }
     bi.SetGnBaseSlab(gn);
-    ASSERT_EQ(bi.DataCheck(), 0);
+    ASSERT_EQ(DataCheck(bi), 0);
     RunEngine();
     ReportFiles::Run run;
     BaseSlabChapterLimitState::PrintBaseSlabLimitState(run, Session::CurrentCase(), LastResults());

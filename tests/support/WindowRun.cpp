@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "program/CalculateRun.h"
 #include "support/TestLastRun.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ std::int16_t DataCheckShown(DesignCase& bi) {
   return verdict.code;
 }
 
-std::int16_t DataCheckShown(DesignCase& bi, bool shown) { return shown ? DataCheckShown(bi) : bi.DataCheck(); }
+std::int16_t DataCheckShown(DesignCase& bi, bool shown) { return shown ? DataCheckShown(bi) : DataCheck(bi); }
 
 void LengthenShown(DesignCase& bi) { Show(InputFindings::LengthenCounterfortToHaunch(bi)); }
 

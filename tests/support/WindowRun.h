@@ -22,12 +22,12 @@ std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& las
 // write: a report run in its place.
 ReportRun::Outcome CalculateAsTheWindow(DesignCase& bi, LastRun& lastRun, const ReportRun::Writer& write = {});
 // The input check as the window makes it where it shows its findings
-// (DesignCase::DataCheck, the messages shown): the check's code.
+// (InputFindings::Check, the messages shown): the check's code.
 std::int16_t DataCheckShown(DesignCase& bi);
 // DataCheckShown where shown, else the silent check's code.
 std::int16_t DataCheckShown(DesignCase& bi, bool shown);
 // The counterfort lengthened to the haunch as the window does it before it
-// checks (DesignCase::LengthenCounterfortToHaunch), its messages shown.
+// checks (InputFindings::LengthenCounterfortToHaunch), its messages shown.
 void LengthenShown(DesignCase& bi);
 // The window's file commands' dialogue (FileCommands::Dialogue): what
 // reading, writing or importing a data file says and asks, in message

@@ -145,8 +145,6 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
   layOutResultGrids = [this] { LayOutResultGrids(); };
   valueChanged = [this] { CaseChanged(); };
   nameCell = [this](const CheckInput& input) { return InputPlaces::CellName(*this, input); };
-  // The check's messages name a grid's cell as the status bar does.
-  designCase.SetInputPlaceName([this](const CheckInput& input) { return InputPlaces::CellName(*this, input).toStdString(); });
   barBoxLeft = [this] {
     FormToData(*this);
     RefreshInputPage(PageState::CurrentPage);
@@ -401,7 +399,7 @@ void InputPages::CaseChanged() {
   UpdateCommandState();
 }
 
-InputPages::~InputPages() { Case().SetInputPlaceName({}); }
+InputPages::~InputPages() = default;
 
 void InputPages::LayOutResultGrids() {
   allowableGridsOwed_ = true;
@@ -576,7 +574,7 @@ void InputPages::ShowCalculatedCase() {
     case InputPage::Schematic:
       // The check has spoken already: a case it refused has been sent to
       // the input it named.
-      if (Case().有効()) schematic->Refresh(Case());
+      if (InputFindings::Passes(Case())) schematic->Refresh(Case());
       break;
     default:
       break;
@@ -594,14 +592,16 @@ void InputPages::RefreshSchematic() {
   // The verdict of the check with messages decides, taken before the copy
   // into the pages: the copy renews the command state with the silent
   // check, the same whole input check without its messages.
-  ShowCheckMessages(InputFindings::Check(drawn).messages);
-  const bool valid = drawn.有効();
+  // The check's messages name a grid's cell as the status bar does.
+  const InputFindings::CheckVerdict verdict = InputFindings::Check(drawn, PlaceName());
+  ShowCheckMessages(verdict.messages);
+  const bool valid = verdict.Passed();
   DataToForm(*this);
   if (!valid) {
     // Back to the input the check refused, its page and tab, the cursor in
     // its box; the first page, which the switch shows in full, for an
     // input without a place.
-    if (ShowRefusedInput && ShowRefusedInput(drawn.Refusal().input)) return;
+    if (ShowRefusedInput && ShowRefusedInput(verdict.refusal.input)) return;
     PageState::CurrentPage = InputPage::Schematic;
     ShowInputPage(InputPage::Conditions);
     return;

@@ -26,15 +26,15 @@ void PageHost::SetStatusText(const QString& text) { stbMain->SetPanelText(1, tex
 
 void PageHost::UpdateCommandState() {
   DesignCase& c = case_;
-  c.DataCheck();
-  const bool valid = c.有効();
+  const InputFindings::CheckVerdict verdict = InputFindings::Check(c);
+  const bool valid = verdict.Passed();
   // A case refused for its bars alone keeps the reinforcement page open:
   // the bars are chosen there.
-  const bool rebar = valid || DesignCase::OnReinforcementPage(c.Refusal().input);
+  const bool rebar = valid || DesignCase::OnReinforcementPage(verdict.refusal.input);
   // A grid cell the refusal names is named by its row and column.
-  const QString cell = valid || !nameCell ? QString() : nameCell(c.Refusal().input);
+  const QString cell = valid || !nameCell ? QString() : nameCell(verdict.refusal.input);
   const QString refusal =
-      valid ? QString() : QString::fromStdString(c.Refusal().message) + (cell.isEmpty() ? QString() : "「" + cell + "」");
+      valid ? QString() : QString::fromStdString(verdict.refusal.message) + (cell.isEmpty() ? QString() : "「" + cell + "」");
   if (tlbMain_) {
     // The buttons' tooltips say why the case is not complete, below their
     // own words. 計算 stays open: given, it answers with the check's

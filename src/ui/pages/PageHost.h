@@ -19,7 +19,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
+
+#include "design/InputFindings.h"
 
 class DesignCase;
 struct CheckInput;
@@ -157,6 +160,10 @@ class PageHost {
   // The name of the grid cell an input of the case is (InputPlaces), or
   // nothing; the refusal shown names it.
   std::function<QString(const CheckInput&)> nameCell;
+  // nameCell as the check's messages name a place (InputFindings::PlaceName).
+  InputFindings::PlaceName PlaceName() const {
+    return [this](const CheckInput& input) { return nameCell ? nameCell(input).toStdString() : std::string(); };
+  }
 
   // The commands whose state follows the input check: the main toolbar's
   // "Cal" and "Print" buttons, the print item of the File menu and the

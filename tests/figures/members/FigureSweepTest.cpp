@@ -14,6 +14,7 @@
 #include "figures/members/MemberFigureFixture.h"
 #include "limitstate/WholeCase.h"
 #include "limitstate/WholeCaseFooting.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(FigureSweepTest, CompleteCases) {
           b.SetDsSw((bits >> 1) & 1);
           const std::string trace = "shape " + std::to_string(shape) + " pattern " + std::to_string(pattern) +
                                     " three " + std::to_string(three) + " bits " + std::to_string(bits);
-          ASSERT_EQ(b.DataCheck(), 0) << trace;
+          ASSERT_EQ(DataCheck(b), 0) << trace;
           WholeCase::Run();
           Lines records;
           ASSERT_NO_THROW(records = Draw(DrawEveryFigure)) << trace;

@@ -19,6 +19,7 @@
 #include "ui/pages/PageTransfer.h"
 #include "ui/pages/LimitStatePageFixture.h"
 #include "ui/pages/ReinforcementPageFixture.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST_F(AllowableBarCommands, AClosedCommandSaysWhyOnEveryPage) {
   const double weight = B().単重(単重項目::無筋コンクリート);
   B().Set単重(単重項目::無筋コンクリート, 0);
   DataToForm(Pages());
-  const std::string refusal = B().Refusal().message;
+  const std::string refusal = RefusalOf(B()).message;
   ASSERT_EQ(refusal.rfind("無筋コンクリートの単位体積重量", 0), 0u) << refusal;
   BarCommandState closed = ExpectedCommands(refusal);
   closed.reinforcement = false;
@@ -317,8 +318,8 @@ class BoxAndCheck : public ReinforcementPageFixture {
   // Whether the check refuses v stored at the place, for that place.
   bool CheckRefuses(const std::function<void(int)>& store, const char* member, int v) {
     store(v);
-    B().DataCheck();
-    return !B().有効() && B().Refusal().input.member == member;
+    DataCheck(B());
+    return !CheckPasses(B()) && RefusalOf(B()).input.member == member;
   }
 };
 
@@ -350,7 +351,7 @@ TEST_F(BoxAndCheck, TheyRefuseTheSamePitchesAndCounts) {
     }
     // The whole case again for the next place.
     Enter(p.box, held);
-    ASSERT_TRUE(B().DataCheck() == 0 && B().有効()) << B().Refusal().message;
+    ASSERT_TRUE(DataCheck(B()) == 0 && CheckPasses(B())) << RefusalOf(B()).message;
     EXPECT_EQ(byBox, p.taken) << p.box;
     EXPECT_EQ(byCheck, p.taken) << p.member;
   }

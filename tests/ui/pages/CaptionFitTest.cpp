@@ -16,6 +16,7 @@
 #include "ui/CaptionChecks.h"
 #include "ui/pages/PageTransfer.h"
 #include "ui/pages/PagesFixture.h"
+#include "support/CaseCheck.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST_F(CaptionFit, EveryCaptionOfEveryPageAndTabFitsUnderBothMethodsAndEveryShap
         for (int i = 0; i < 4; ++i) c.Set荷重土圧(i, 64, 10.0 * i);
         DataToForm(Pages());
         for (int page = 0; page < InputPages::kPages; ++page) {
-          ASSERT_TRUE(Pages().tlbItem->ButtonEnabled(page + 1)) << "the case opens every page: " << c.Refusal().message;
+          ASSERT_TRUE(Pages().tlbItem->ButtonEnabled(page + 1)) << "the case opens every page: " << RefusalOf(c).message;
           ShowPage(page);
           TabSet* tabs = Pages().TabSetOf(page);
           ASSERT_TRUE(tabs->isVisible()) << page << " " << (Messages().empty() ? "" : Messages().back());

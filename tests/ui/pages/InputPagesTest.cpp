@@ -17,6 +17,7 @@
 #include "ui/pages/PageTransfer.h"
 #include "ui/pages/PageConditions.h"
 #include "support/ValidCase.h"
+#include "support/CaseCheck.h"
 
 
 class InputPagesTest : public MainWindowFixture {
@@ -142,7 +143,7 @@ TEST_F(InputPagesTest, TheRefusalStandsOnTheReinforcementPageTooAndTheBarsInTheK
   ValidCase(c);
   c.Set底盤鉄筋ピッチ(0, 0);
   DataToForm(Pages());
-  const QString refusal = QString::fromStdString(c.Refusal().message);
+  const QString refusal = QString::fromStdString(RefusalOf(c).message);
   ASSERT_EQ(refusal, "底版の設計 断面①の鉄筋ピッチが未入力です！");
   struct Step {
     const char* what;

@@ -16,6 +16,7 @@
 #include "ui/pages/ReinforcementPageFixture.h"
 #include "datafile/ChangeTracking.h"
 #include "datafile/DataFile.h"
+#include "support/CaseCheck.h"
 #include "support/WindowRun.h"
 
 namespace {
@@ -388,7 +389,7 @@ TEST_F(ReinforcementPage, ABarWithoutItsPitchKeepsOnlyThisPageOpen) {
   EXPECT_TRUE(calculate->isEnabled());
   EXPECT_FALSE(Pages().mnuInput[6]->isEnabled());
   EXPECT_TRUE(Pages().mnuInput[5]->isEnabled());
-  EXPECT_EQ(B().Refusal().message, "前壁の設計 陸側 断面①の鉄筋ピッチが未入力です！");
+  EXPECT_EQ(RefusalOf(B()).message, "前壁の設計 陸側 断面①の鉄筋ピッチが未入力です！");
   ShowPage(5, 0);
   ASSERT_TRUE(Pages().sstRoot[5]->isVisible());
   Enter("txt前壁鉄筋ピッチ(0)", "250");
