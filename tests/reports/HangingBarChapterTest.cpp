@@ -627,12 +627,12 @@ TEST_F(HangingBarChapterTest, AReportRunLeavesTheCaseAsItIs) {
 // neither drawn nor changed.
 TEST_F(HangingBarChapterTest, TheLiftingFiguresTakeTheDesignsCentreOfGravity) {
   WorkedCase(0, 0);
-  Block().Set吊筋(4, 9.999);
+  Block().Set吊筋(吊筋項目::重心位置, 9.999);
   Run();
   const Lines_ figure = Lines("VT_720.pzk");
   EXPECT_TRUE(HasLine(figure, "1.265"));
   EXPECT_FALSE(HasLine(figure, "9.999"));
-  EXPECT_DOUBLE_EQ(Block().吊筋(4), 9.999);
+  EXPECT_DOUBLE_EQ(Block().吊筋(吊筋項目::重心位置), 9.999);
 }
 
 // ------------------------------------------------------------------ mends

@@ -25,6 +25,8 @@ void ShowMember(const DesignCase& designCase, EngineRun::Member member, const Li
     case EngineRun::Member::Footing: ShowFooting(designCase, results, *view); break;
     case EngineRun::Member::Counterfort: ShowCounterfort(designCase, results, *view); break;
     case EngineRun::Member::PullOut: ShowPullOut(designCase, results, *view); break;
+    // The material values are no member of the page, and have no grid.
+    case EngineRun::Member::Material: break;
   }
 }
 

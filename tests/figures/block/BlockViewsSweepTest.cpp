@@ -50,7 +50,7 @@ class BlockViewsSweepTest : public BlockFigureFixture {
     section(BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, H, L, 0), 4, 0x0201));
     for (std::int32_t flags : {0x2001, 0x4001, -32767}) {
       scale = section(BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, flags,
-                                                  nullptr, nullptr, b.吊筋(4)));
+                                                  nullptr, nullptr, b.吊筋(吊筋項目::重心位置)));
       BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{600, 3100}, 1500, 1500, 10, 0x2001, scale);
     }
     section(BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{1000, 600}, 1500, 1500, PlaneRect(0, H, L, 0), 1, 0x0403));

@@ -117,7 +117,7 @@ TEST_P(WholeFigureTest, FiguresRecordByRecord) {
         BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, H + b.吊筋(吊筋項目::吊点立上り高), L, 0), 2, 0x801,
                                     nullptr, nullptr, b.吊筋(吊筋項目::重心位置));
     widths[lifting] = drawn.depthWidth;
-    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801, drawn.scale, b.吊筋(4));
+    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801, drawn.scale, b.吊筋(吊筋項目::重心位置));
   });
   figure("CH2.PZK", "試験", 40, 58, [&](ReportFiles::OutputFile& f) {
     widths["CH2.PZK"] = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 300}, 1400, 1400, PlaneRect(0, H + 1.0, L, -0.5), 4, 0x100D).depthWidth;
