@@ -12,6 +12,7 @@ void FigurePlaces::Add(FigurePlace place) {
     place.sinTurn = std::sin(a);
   }
   place.index = static_cast<std::uint32_t>(all_.size());
+  if (place.size > 0) hasLetters_ = true;
   places_.AddIn(place.index, place.left, place.top, place.right, place.bottom);
   all_.push_back(std::move(place));
 }

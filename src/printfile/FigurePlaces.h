@@ -43,9 +43,8 @@ struct FigureStroke {
 };
 
 // A line or arrow record as written into the figure file: where its bytes
-// lie in the file's text, what it draws, and how many places (texts and
-// dimension lines) were kept before it. When the figure is finished it is
-// cut at the letters of the texts written after it.
+// lie in the file's text and what it draws. When the figure is finished it
+// is cut at the letters of the figure's texts.
 struct FigureLineRecord {
   std::size_t offset = 0, length = 0;
   PlanePoint start, end;
@@ -53,7 +52,6 @@ struct FigureLineRecord {
   std::int32_t type = 0;
   std::int16_t width = 1;
   bool arrow = false;
-  std::uint32_t placesBefore = 0;
 };
 
 class FigurePlaces {
@@ -63,8 +61,9 @@ class FigurePlaces {
   void Add(FigurePlace place);
   // Keeps a stroke.
   void AddStroke(const PlanePoint& start, const PlanePoint& end, bool dimension = false);
-  // The number of places kept so far.
+  // The number of places kept so far; whether any is a text's letters.
   std::uint32_t PlaceCount() const { return static_cast<std::uint32_t>(all_.size()); }
+  bool HasLetters() const { return hasLetters_; }
   // The line and arrow records of the figure, in the order written.
   void AddLineRecord(const FigureLineRecord& record) { lineRecords_.push_back(record); }
   const std::vector<FigureLineRecord>& LineRecords() const { return lineRecords_; }
@@ -161,6 +160,7 @@ class FigurePlaces {
   std::vector<FigurePlace> all_;
   std::vector<FigureStroke> strokeList_;
   std::vector<FigureLineRecord> lineRecords_;
+  bool hasLetters_ = false;
   Grid places_, strokes_;
 };
 

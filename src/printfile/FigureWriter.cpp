@@ -169,19 +169,8 @@ void FigureWriter::LineG(const PlanePoint& StartPoint, const PlanePoint& EndPoin
                       std::int16_t vLineWidth) {
   if (!Writes()) return;
   ReportFiles::RequireFinite(Output(), {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y});
+  // Cut at the letters of the figure's texts when the figure is finished.
   const bool cuts = keepLinesOut_ || cutLines_;
-  if (cuts && !cutting_) {
-    // A line drawn after a text stops short of its letters and goes on
-    // beyond them.
-    const auto pieces = CutPlan(Places(), StartPoint, EndPoint, false, 0, OutsideLetters(Places(), StartPoint, EndPoint, 0));
-    if (pieces) {
-      cutting_ = true;
-      for (const Piece& p : *pieces)
-        LineG(Between(StartPoint, EndPoint, p.from), Between(StartPoint, EndPoint, p.to), vLineType, vLineWidth);
-      cutting_ = false;
-      return;
-    }
-  }
   Record line('L');
   // A line that starts where the last one ended (the next line of a
   // polyline or curve) takes that point's fields as they were written.
@@ -204,7 +193,7 @@ void FigureWriter::LineG(const PlanePoint& StartPoint, const PlanePoint& EndPoin
     lastType_ = vLineType;
     lastWidth_ = vLineWidth;
   }
-  WriteLineRecord(line, cuts, FigureLineRecord{0, 0, StartPoint, EndPoint, vLineType, vLineWidth, false, 0});
+  WriteLineRecord(line, cuts, FigureLineRecord{0, 0, StartPoint, EndPoint, vLineType, vLineWidth, false});
 }
 
 void FigureWriter::LineYaD(const PlanePoint& StartPoint, const PlanePoint& EndPoint, std::int32_t ArrowType) {
@@ -222,31 +211,14 @@ void FigureWriter::LineYaG(const PlanePoint& StartPoint, const PlanePoint& EndPo
   const double dy = EndPoint.y - StartPoint.y;
   // Too short for an arrowhead: a plain line.
   const bool plain = std::sqrt(dx * dx + dy * dy) < 60;
+  // Cut at the letters of the figure's texts when the figure is finished
+  // (one too short for a head as the plain line it is).
   const bool cuts = keepLinesOut_ || cutLines_;
-  if (cuts && !cutting_) {
-    // An arrow drawn after a text stops short of its letters too (one too
-    // short for a head as the plain line it is).
-    const auto pieces = CutPlan(Places(), StartPoint, EndPoint, !plain, ArrowType,
-                                OutsideLetters(Places(), StartPoint, EndPoint, 0));
-    if (pieces) {
-      cutting_ = true;
-      for (const Piece& p : *pieces) {
-        const PlanePoint a = Between(StartPoint, EndPoint, p.from);
-        const PlanePoint b = Between(StartPoint, EndPoint, p.to);
-        if (p.arrow)
-          LineYaG(p.backwards ? b : a, p.backwards ? a : b, p.type);
-        else
-          LineG(a, b, 0, 1);
-      }
-      cutting_ = false;
-      return;
-    }
-  }
   Record arrow(plain ? 'L' : 'Y');
   ArrowFields(arrow, StartPoint, EndPoint, plain, ArrowType);
   WriteLineRecord(arrow, cuts,
-                  plain ? FigureLineRecord{0, 0, StartPoint, EndPoint, 0, 1, false, 0}
-                        : FigureLineRecord{0, 0, StartPoint, EndPoint, ArrowType, 1, true, 0});
+                  plain ? FigureLineRecord{0, 0, StartPoint, EndPoint, 0, 1, false}
+                        : FigureLineRecord{0, 0, StartPoint, EndPoint, ArrowType, 1, true});
 }
 
 void FigureWriter::WriteLineRecord(Record& record, bool cut, FigureLineRecord noted) {
@@ -259,11 +231,10 @@ void FigureWriter::WriteLineRecord(Record& record, bool cut, FigureLineRecord no
   // Kept, to be cut at the letters of the texts written after it when the
   // figure is finished.
   FigurePlaces& places = Places();
-  if (places.LineRecords().empty()) out.FinishFigureWith(&FigureWriter::CutAtLaterLetters);
+  if (places.LineRecords().empty()) out.FinishFigureWith(&FigureWriter::CutAtLetters);
   noted.offset = out.Writer().Unwritten().size();
   record.WriteTo(out);
   noted.length = out.Writer().Unwritten().size() - noted.offset;
-  noted.placesBefore = places.PlaceCount();
   places.AddLineRecord(noted);
   TakeStroke(noted.start, noted.end);
 }
@@ -407,9 +378,11 @@ bool FigureWriter::TextTaken(std::string_view vStr, const PlanePoint& vPoint, st
   box.inkEnd = (lead + cells) * h / 2;
   box.size = h;
   box.width = w;
-  const double a = vRotate * Numerics::PI / 180;
-  box.cosTurn = std::cos(a);
-  box.sinTurn = std::sin(a);
+  if (vRotate != 0) {
+    const double a = vRotate * Numerics::PI / 180;
+    box.cosTurn = std::cos(a);
+    box.sinTurn = std::sin(a);
+  }
   return true;
 }
 
@@ -501,22 +474,22 @@ bool Vanishes(const std::vector<std::pair<double, double>>& pieces, double lengt
 }
 }  // namespace
 
-std::vector<std::pair<double, double>> FigureWriter::OutsideLetters(const FigurePlaces& places, const PlanePoint& start,
-                                                                    const PlanePoint& end, std::uint32_t from) {
+bool FigureWriter::OutsideLetters(const FigurePlaces& places, const PlanePoint& start, const PlanePoint& end,
+                                  std::vector<std::pair<double, double>>& pieces) {
   std::vector<std::pair<double, double>> gaps;
   places.PlacesAlong(start, end, [&](const Taken& t) {
     double t0 = 0, t1 = 1;
-    if (t.index >= from && LetterGap(t, start, end, t0, t1)) gaps.emplace_back(t0, t1);
+    if (LetterGap(t, start, end, t0, t1)) gaps.emplace_back(t0, t1);
     return true;
   });
-  return Outside(gaps, Numerics::PointDistance(start, end));
+  if (gaps.empty()) return false;
+  pieces = Outside(gaps, Numerics::PointDistance(start, end));
+  return true;
 }
 
 std::optional<std::vector<FigureWriter::Piece>> FigureWriter::CutPlan(const FigurePlaces&, const PlanePoint& start,
                                                        const PlanePoint& end, bool arrow, std::int32_t type,
                                                        const std::vector<std::pair<double, double>>& pieces) {
-  // Through no letters: whole.
-  if (pieces.size() == 1 && pieces[0].first == 0 && pieces[0].second == 1) return std::nullopt;
   // A line that would go (nearly) whole under letters is drawn whole: the
   // label stands wrong, not the line.
   const double length = Numerics::PointDistance(start, end);
@@ -548,17 +521,17 @@ std::optional<std::vector<FigureWriter::Piece>> FigureWriter::CutPlan(const Figu
   return plan;
 }
 
-void FigureWriter::CutAtLaterLetters(ReportFiles::OutputFile& out) {
+void FigureWriter::CutAtLetters(ReportFiles::OutputFile& out) {
   const FigurePlaces& places = out.FigurePlaces();
-  const std::uint32_t count = places.PlaceCount();
+  if (!places.HasLetters()) return;
   std::string_view text = out.Writer().Unwritten();
   std::string mended;
   std::size_t from = 0;
   bool mends = false;
+  std::vector<std::pair<double, double>> outside;
   for (const FigureLineRecord& r : places.LineRecords()) {
-    // Only what was written after the record may still cross it.
-    if (r.placesBefore >= count) continue;
-    const auto plan = CutPlan(places, r.start, r.end, r.arrow, r.type, OutsideLetters(places, r.start, r.end, r.placesBefore));
+    if (!OutsideLetters(places, r.start, r.end, outside)) continue;
+    const auto plan = CutPlan(places, r.start, r.end, r.arrow, r.type, outside);
     if (!plan || r.offset < from || r.offset + r.length > text.size()) continue;
     if (!mends) {
       mended.reserve(text.size() + text.size() / 8);

@@ -232,13 +232,14 @@ class FigureWriter : public GraphFrame {
   // bottom and a tenth of the size beyond the inked cells, never outside
   // the box; a piece shorter than a unit is dropped. Empty when the whole
   // segment lies in such gaps.
-  // Only the texts kept from the place numbered from on are looked at.
-  static std::vector<std::pair<double, double>> OutsideLetters(const FigurePlaces& places, const PlanePoint& start,
-                                                               const PlanePoint& end, std::uint32_t from);
+  // False (pieces untouched) when the segment runs through no letters.
+  static bool OutsideLetters(const FigurePlaces& places, const PlanePoint& start, const PlanePoint& end,
+                             std::vector<std::pair<double, double>>& pieces);
   // Notes a line or arrow that later labels keep out of their letters.
   void TakeStroke(const PlanePoint& start, const PlanePoint& end);
   // Writes a line or arrow record and takes its stroke; where cut, notes
-  // it (noted: what it draws) to be cut when the figure is finished.
+  // it (noted: what it draws) to be cut at the letters of the figure's
+  // texts when the figure is finished.
   void WriteLineRecord(figure_record::Record& record, bool cut, FigureLineRecord noted);
   // A piece of a line cut at letters (from, to: 0 its start, 1 its end):
   // a plain line, or an arrow of type, drawn from to to from when
@@ -258,9 +259,9 @@ class FigureWriter : public GraphFrame {
                                     bool arrow, std::int32_t type,
                                     const std::vector<std::pair<double, double>>& outside);
   // Finishes a figure: every line and arrow record that runs through the
-  // letters of a text written after it is written again as its pieces
+  // letters of a text of the figure is written again as its pieces
   // (CutPlan); every other record keeps its bytes.
-  static void CutAtLaterLetters(ReportFiles::OutputFile& out);
+  static void CutAtLetters(ReportFiles::OutputFile& out);
   // Whether a leader from one point to the other runs through no text
   // written before.
   bool LeaderClears(const PlanePoint& from, const PlanePoint& to) const;
@@ -279,8 +280,6 @@ class FigureWriter : public GraphFrame {
   // Set while the lines of a dimension (its extension lines, its
   // dimension line, the leader to its text) or a leader are drawn.
   bool dimension_ = false;
-  // Set while the pieces of a line cut around letters are written.
-  bool cutting_ = false;
   // Fields of the last line as its record wrote them, kept with the
   // numbers they were written from: the text of the same numbers is the
   // same, so the next line takes it as it stands.

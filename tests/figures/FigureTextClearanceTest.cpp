@@ -393,14 +393,15 @@ TEST_F(FigureTextClearanceReports, NoTwoTextsOfAnyFigureOfTheWholeCasesPrintOver
   //   too short to carry it is drawn whole: the load labels of the front
   //   wall and the base slab set over a dimension line or at a load
   //   arrow's head, the footing's p3 and p6, the centroid figure's pointer
-  //   to a piece's number.
+  //   to a piece's number, and the centroid figure's slanted dimension of
+  //   the inclined wall, which runs under a piece's number at its end.
   // Before texts cut lines drawn before them: 372 on the general drawing,
   // 3692 on the load figures, 9095 on the others, 198 circled numbers.
   EXPECT_LE(generalCrossings_, 60) << "general drawing; " << crossed_.size() << " texts crossed by a line:\n"
                                    << Listing(crossed_);
   EXPECT_LE(loadCrossings_, 168) << "load figures; " << loadCrossed_.size() << " texts crossed by a line:\n"
                                  << Listing(loadCrossed_);
-  EXPECT_LE(otherCrossings_, 246) << "other figures; " << otherCrossed_.size() << " texts crossed by a line:\n"
+  EXPECT_LE(otherCrossings_, 276) << "other figures; " << otherCrossed_.size() << " texts crossed by a line:\n"
                                   << Listing(otherCrossed_);
   EXPECT_EQ(numberCrossings_, 0) << "circled numbers; " << crossed_.size() << " texts crossed by a line:\n"
                                  << Listing(crossed_);
