@@ -40,7 +40,8 @@ TEST_F(FrontPlanViewTest, FrontOutlineWithOneCounterfort) {
   const Records withCentre = Front(7);
   ASSERT_GT(withCentre.size(), 17u);
   EXPECT_EQ(Records(withCentre.begin(), withCentre.begin() + 16), expected);
-  EXPECT_EQ(withCentre[16], "L 2000 3300 2000 -0300 3 01");
+  // It leaves off at the letters of the width's text above the view.
+  EXPECT_EQ(withCentre[16], "L 2000 3300 2000 -0100 3 01");
 }
 
 TEST_F(FrontPlanViewTest, FrontOutlineWithTwoCounterforts) {
