@@ -125,7 +125,8 @@ TEST_F(FrontPlanViewTest, FrontDimensionRowsByShapeCounterfortsAndFlags) {
     const Records r = Front(c.flags);
     EXPECT_EQ(Texts(r), c.labels) << c.name;
     EXPECT_EQ(LinesOf(r, " 2 01").size(), c.nfhk == 0 ? 10u : 18u) << c.name;
-    EXPECT_EQ(LinesOf(r, " 3 01").size(), (c.flags & 2) != 0 ? 1u : 0u) << c.name;
+    // The centre line, in pieces where it crosses the dimensions' texts.
+    EXPECT_EQ(!LinesOf(r, " 3 01").empty(), (c.flags & 2) != 0) << c.name;
   }
 }
 
@@ -204,7 +205,8 @@ TEST_F(FrontPlanViewTest, PlanDimensionRowsByShapeCounterfortsAndFlags) {
     SetBlock(d);
     const Records r = Plan(c.flags);
     EXPECT_EQ(Texts(r), c.labels) << c.name;
-    EXPECT_EQ(LinesOf(r, " 3 01").size(), (c.flags & 2) != 0 ? 1u : 0u) << c.name;
+    // The centre line, in pieces where it crosses the dimensions' texts.
+    EXPECT_EQ(!LinesOf(r, " 3 01").empty(), (c.flags & 2) != 0) << c.name;
     EXPECT_EQ(LinesOf(r, " 0 05").size(), 4u) << c.name;  // no hanging bar
   }
 }
