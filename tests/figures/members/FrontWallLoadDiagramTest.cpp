@@ -114,12 +114,13 @@ TEST_F(FrontWallLoadDiagramTest, PullBackCaseWithResidualWater) {
       "K 2170 1687 070 070 090 1", "1.000",
       "L 2180 1500 2100 1500 0 01", "L 2180 1400 2100 1400 0 01", "Y 2100 1400 2100 1500 30 20 2",
       "K 2100 1538 070 070 090 1", "0.500",
-      // extension lines drawn after a text leave off at its box: at 0.500
-      // (x 2030 to 2100) from x 2100, at the next 0.500 (x 2100 to 2170)
-      // between x 2170 and 2100
+      // extension lines leave off at a text's box: at 0.500 (x 2030 to
+      // 2100) from x 2100. The next 0.500 would leave only 30 of the
+      // extension line at its level under it (x 2100 to 2170): it stands
+      // further out, beside a leader.
       "L 2180 1400 2100 1400 0 01", "L 2180 1300 2080 1300 0 01", "Y 2100 1300 2100 1400 30 20 2",
-      "K 2170 1437 070 070 090 1", "0.500",
-      "L 2180 1300 2170 1300 0 01", "L 2100 1300 2080 1300 0 01", "L 2180 1100 2080 1100 0 01",
+      "K 2240 1437 070 070 090 1", "0.500", "L 2100 1350 2170 1350 0 01",
+      "L 2180 1300 2080 1300 0 01", "L 2180 1100 2080 1100 0 01",
       "Y 2100 1100 2100 1300 30 20 2",
       "K 2100 1288 070 070 090 1", "1.000",
       "L 2180 1100 2080 1100 0 01", "L 2180 0900 2080 0900 0 01", "Y 2100 0900 2100 1100 30 20 2",
