@@ -178,10 +178,11 @@ TEST_F(BaseSlabLoadDiagramsTest, CombinedLoadWidths) {
         "L 1000 4570 1000 4970 0 01", "L 1200 4570 1200 4970 0 01", "Y 1000 4950 1200 4950 30 20 2",
         "K 1025 4950 060 060 000 1", "2.000"}},
       // Loads that keep their sign: one width up to the acting width, 300
-      // below the axis.
+      // below the axis; its extension lines leave off at its text (x 775
+      // to 950, y 4790 to 4850), written over them.
       {"no crossing", 40, Numerics::NoValue, 3.0,
-       {"L 0800 4570 0800 4870 0 01", "L 0900 4570 0900 4870 0 01", "Y 0800 4850 0900 4850 30 20 2",
-        "K 0775 4850 060 060 000 1", "1.000"}},
+       {"L 0800 4570 0800 4790 0 01", "L 0800 4850 0800 4870 0 01", "L 0900 4570 0900 4790 0 01",
+        "L 0900 4850 0900 4870 0 01", "Y 0800 4850 0900 4850 30 20 2", "K 0775 4850 060 060 000 1", "1.000"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -190,8 +191,10 @@ TEST_F(BaseSlabLoadDiagramsTest, CombinedLoadWidths) {
     const Lines records = Draw([](ReportFiles::OutputFile& f) {
       BaseSlabLoadDiagrams::DrawBaseSlabCombinedLoad(Session::CurrentCase(), f, PlanePoint{600, 4200}, kW, 700, PlaneRect(0, -100, kDepth, 100), 16);
     });
-    ASSERT_GE(records.size(), 5 + c.widths.size());
-    EXPECT_EQ(Lines(records.begin() + 5, records.begin() + 5 + static_cast<long>(c.widths.size())), c.widths);
+    // The widths follow the outline (in pieces where a label stands on it).
+    const auto first = std::find(records.begin(), records.end(), c.widths.front());
+    ASSERT_GE(records.end() - first, static_cast<long>(c.widths.size()));
+    EXPECT_EQ(Lines(first, first + static_cast<long>(c.widths.size())), c.widths);
   }
 }
 
@@ -300,7 +303,7 @@ TEST_F(BaseSlabLoadDiagramsTest, DeadLoadMovesTheRectangle) {
        Worked::DeadLoad()},
       // The largest downward load tops the frame.
       {-80, -60, PlaneRect(0, 80, kDepth, -20),
-       {"L 0800 2400 1200 2400 0 03", "L 1200 2400 1200 2100 0 03", "L 1200 2100 0800 2000 0 03",
+       {"L 0800 2400 1200 2400 0 03", "L 1200 2400 1200 2100 0 03", "L 1140 2085 0800 2000 0 03",
         "L 0800 2000 0800 2400 0 03",
         "Y 0800 2300 0800 2400 30 20 0", "K 0800 2400 060 060 090 1", "D1  -80.000 ", "L 0800 2400 0800 2040 0 01",
         "Y 1200 2300 1200 2400 30 20 0", "K 1200 2400 060 060 090 1", "D2  -60.000 ", "L 1200 2400 1200 2040 0 01"}},

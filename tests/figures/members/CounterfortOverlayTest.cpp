@@ -211,7 +211,7 @@ TEST_F(CounterfortOverlay, HeightLinesAndDepthDimensions) {
     for (const std::string& record : c.dimensions) EXPECT_TRUE(Has(r, record)) << c.option << " " << record;
     // The other layout has neither the 120 line nor the depth d.
     EXPECT_EQ(Has(r, "Y 0100 0130 0185 0130 30 20 2"), c.option == 0);
-    EXPECT_EQ(Has(r, "L 0125 0230 0125 0200 0 01"), c.option == 0);
+    EXPECT_EQ(Has(r, "Y 0185 0220 0125 0220 30 20 3"), c.option == 0);
   }
 }
 
