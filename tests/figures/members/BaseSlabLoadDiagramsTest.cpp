@@ -334,6 +334,9 @@ TEST_F(BaseSlabLoadDiagramsTest, DeadLoadMovesTheRectangle) {
     // The bare value is 9 characters: its underline is 270 long.
     expected[7] = c.expected[7].substr(0, 17) + (c.d0 == -30 ? "1980" : "2130") + " 0 01";
     expected[11] = c.expected[11].substr(0, 17) + (c.d0 == -30 ? "1980" : "2130") + " 0 01";
+    // The shorter bare value at the heel no longer reaches the slanted
+    // side: it is drawn whole.
+    if (expected[2] == "L 1140 2085 0800 2000 0 03") expected[2] = "L 1200 2100 0800 2000 0 03";
     EXPECT_EQ(surcharge, expected);
     EXPECT_EQ(rect2.top, c.moved.top);
   }
