@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "base/FileWalk.h"
 
@@ -157,6 +158,11 @@ class Writer {
   // Writes bytes that are already code page 932 as they stand: the line
   // ends are the caller's.
   void WriteBytes(std::string_view bytes) { pending_.append(bytes); }
+  // What was written and has not reached the file yet (code page 932), and
+  // the same replaced by bytes: a writer that finishes what it wrote before
+  // the file is closed (FigureWriter) mends its own records there.
+  std::string_view Unwritten() const { return pending_; }
+  void ReplaceUnwritten(std::string bytes) { pending_ = std::move(bytes); }
   // Flushes and closes; throws Error when anything failed.
   void Close();
   const std::filesystem::path& Path() const { return path_; }

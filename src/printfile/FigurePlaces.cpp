@@ -11,13 +11,15 @@ void FigurePlaces::Add(FigurePlace place) {
     place.cosTurn = std::cos(a);
     place.sinTurn = std::sin(a);
   }
-  places_.AddIn(static_cast<std::uint32_t>(all_.size()), place.left, place.top, place.right, place.bottom);
+  place.index = static_cast<std::uint32_t>(all_.size());
+  if (place.size > 0) hasLetters_ = true;
+  places_.AddIn(place.index, place.left, place.top, place.right, place.bottom);
   all_.push_back(std::move(place));
 }
 
-void FigurePlaces::AddStroke(const PlanePoint& start, const PlanePoint& end) {
+void FigurePlaces::AddStroke(const PlanePoint& start, const PlanePoint& end, bool dimension) {
   strokes_.AddAlong(static_cast<std::uint32_t>(strokeList_.size()), start, end);
-  strokeList_.push_back({start, end});
+  strokeList_.push_back({start, end, dimension});
 }
 
 void FigurePlaces::Grid::Keep(std::uint32_t id, std::int32_t cell) {

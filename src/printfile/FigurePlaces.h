@@ -27,12 +27,31 @@ struct FigurePlace {
   double x = 0, y = 0, turn = 0, inkStart = 0, inkEnd = 0, size = 0, width = 0;
   // The cosine and sine of turn, set when the place is kept.
   double cosTurn = 1, sinTurn = 0;
+  // Its number among the places of the figure, in the order they were
+  // kept, set when the place is kept.
+  std::uint32_t index = 0;
 };
 
 // Any other line or arrow of a figure: a later label keeps it out of its
-// letters.
+// letters. dimension: a line of a dimension (an extension line, the
+// dimension line, a leader to its text), which a dimension's text keeps
+// clear of even on its own span; any other line (an outline, a centre
+// line) is cut at that text instead.
 struct FigureStroke {
   PlanePoint start, end;
+  bool dimension = false;
+};
+
+// A line or arrow record as written into the figure file: where its bytes
+// lie in the file's text and what it draws. When the figure is finished it
+// is cut at the letters of the figure's texts.
+struct FigureLineRecord {
+  std::size_t offset = 0, length = 0;
+  PlanePoint start, end;
+  // A line's type and width; an arrow's type (width unused).
+  std::int32_t type = 0;
+  std::int16_t width = 1;
+  bool arrow = false;
 };
 
 class FigurePlaces {
@@ -41,7 +60,13 @@ class FigurePlaces {
   // top) to (right, bottom), a text's letters within it.
   void Add(FigurePlace place);
   // Keeps a stroke.
-  void AddStroke(const PlanePoint& start, const PlanePoint& end);
+  void AddStroke(const PlanePoint& start, const PlanePoint& end, bool dimension = false);
+  // The number of places kept so far; whether any is a text's letters.
+  std::uint32_t PlaceCount() const { return static_cast<std::uint32_t>(all_.size()); }
+  bool HasLetters() const { return hasLetters_; }
+  // The line and arrow records of the figure, in the order written.
+  void AddLineRecord(const FigureLineRecord& record) { lineRecords_.push_back(record); }
+  const std::vector<FigureLineRecord>& LineRecords() const { return lineRecords_; }
 
   // Calls visit(place) for every text and dimension line whose box the
   // segment from a to b may meet, each once, until visit returns false
@@ -134,6 +159,8 @@ class FigurePlaces {
 
   std::vector<FigurePlace> all_;
   std::vector<FigureStroke> strokeList_;
+  std::vector<FigureLineRecord> lineRecords_;
+  bool hasLetters_ = false;
   Grid places_, strokes_;
 };
 

@@ -14,8 +14,6 @@
 #include "base/TextFile.h"
 #include "printfile/ReportFiles.h"
 
-namespace {
-
 // A figure record: its key, then " " and the figure field of `places`
 // zeros for each number ("0000": a coordinate or radius), and its
 // literals. Each record writer checks its numbers first (RequireFinite),
@@ -25,6 +23,7 @@ namespace {
 // file's text with its line end at once: a record is ASCII, its own bytes
 // in code page 932. A field the short path cannot take moves the record
 // into a string and takes the general formatter.
+namespace figure_record {
 class Record {
  public:
   explicit Record(char key) { text_[0] = key; }
@@ -53,6 +52,15 @@ class Record {
   std::size_t Size() const { return long_ ? 0 : n_; }
   std::string_view Since(std::size_t from) const {
     return long_ ? std::string_view() : std::string_view(text_ + from, n_ - from);
+  }
+  // Appends the record and its line end to text (code page 932: a record
+  // is ASCII).
+  void AppendTo(std::string& text) const {
+    if (long_)
+      text += *long_;
+    else
+      text.append(text_, n_);
+    text += "\r\n";
   }
   // Writes the record as a line of out.
   void WriteTo(ReportFiles::OutputFile& out) {
@@ -83,6 +91,19 @@ class Record {
   std::size_t n_ = 1;
   std::optional<std::string> long_;
 };
+}  // namespace figure_record
+
+namespace {
+using figure_record::Record;
+
+// The fields of an arrow record: a plain line (width "1") when plain.
+void ArrowFields(Record& arrow, const PlanePoint& start, const PlanePoint& end, bool plain, std::int32_t type) {
+  arrow.Field(start.x, 4).Field(start.y, 4).Field(end.x, 4).Field(end.y, 4);
+  if (plain)
+    arrow.Literal(" 0 1");
+  else
+    arrow.Literal(" 30 20").Field(type, 1);
+}
 
 // The point a fraction t of the way from a to b; a and b themselves at 0
 // and 1, so that a cut line keeps its ends as they were given.
@@ -148,19 +169,8 @@ void FigureWriter::LineG(const PlanePoint& StartPoint, const PlanePoint& EndPoin
                       std::int16_t vLineWidth) {
   if (!Writes()) return;
   ReportFiles::RequireFinite(Output(), {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y});
-  if ((keepLinesOut_ || cutLines_) && !cutting_) {
-    // A line drawn after a text stops short of its letters and goes on
-    // beyond them.
-    const auto pieces = OutsideLetters(StartPoint, EndPoint);
-    if (pieces.size() != 1 || pieces[0].first != 0 || pieces[0].second != 1) {
-      cutting_ = true;
-      for (const auto& [t0, t1] : pieces)
-        LineG(Between(StartPoint, EndPoint, t0), Between(StartPoint, EndPoint, t1), vLineType,
-              vLineWidth);
-      cutting_ = false;
-      return;
-    }
-  }
+  // Cut at the letters of the figure's texts when the figure is finished.
+  const bool cuts = keepLinesOut_ || cutLines_;
   Record line('L');
   // A line that starts where the last one ended (the next line of a
   // polyline or curve) takes that point's fields as they were written.
@@ -183,8 +193,7 @@ void FigureWriter::LineG(const PlanePoint& StartPoint, const PlanePoint& EndPoin
     lastType_ = vLineType;
     lastWidth_ = vLineWidth;
   }
-  line.WriteTo(Output());
-  TakeStroke(StartPoint, EndPoint);
+  WriteLineRecord(line, cuts, FigureLineRecord{0, 0, StartPoint, EndPoint, vLineType, vLineWidth, false});
 }
 
 void FigureWriter::LineYaD(const PlanePoint& StartPoint, const PlanePoint& EndPoint, std::int32_t ArrowType) {
@@ -202,40 +211,32 @@ void FigureWriter::LineYaG(const PlanePoint& StartPoint, const PlanePoint& EndPo
   const double dy = EndPoint.y - StartPoint.y;
   // Too short for an arrowhead: a plain line.
   const bool plain = std::sqrt(dx * dx + dy * dy) < 60;
-  if (!plain && (keepLinesOut_ || cutLines_) && !cutting_ && ArrowType != 3) {
-    // An arrow drawn after a text stops short of its letters too: its
-    // heads stay at its ends, each on a piece long enough to carry one
-    // (heads at the start, type 2, on the first piece turned round).
-    const auto pieces = OutsideLetters(StartPoint, EndPoint);
-    const double length = std::sqrt(dx * dx + dy * dy);
-    // Heads at both ends: type 2 and any other the painters draw so.
-    const bool headAtStart = ArrowType != 0 && ArrowType != 1;
-    if ((pieces.size() != 1 || pieces[0].first != 0 || pieces[0].second != 1) && !pieces.empty() &&
-        pieces.back().second == 1 && (pieces.back().second - pieces.back().first) * length >= 60 &&
-        (!headAtStart || (pieces.front().first == 0 && pieces.front().second * length >= 60 && pieces.size() > 1))) {
-      cutting_ = true;
-      for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const PlanePoint a = Between(StartPoint, EndPoint, pieces[i].first);
-        const PlanePoint b = Between(StartPoint, EndPoint, pieces[i].second);
-        if (i + 1 == pieces.size())
-          LineYaG(a, b, headAtStart ? 0 : ArrowType);
-        else if (i == 0 && headAtStart)
-          LineYaG(b, a, 0);
-        else
-          LineG(a, b, 0, 1);
-      }
-      cutting_ = false;
-      return;
-    }
-  }
+  // Cut at the letters of the figure's texts when the figure is finished
+  // (one too short for a head as the plain line it is).
+  const bool cuts = keepLinesOut_ || cutLines_;
   Record arrow(plain ? 'L' : 'Y');
-  arrow.Field(StartPoint.x, 4).Field(StartPoint.y, 4).Field(EndPoint.x, 4).Field(EndPoint.y, 4);
-  if (plain)
-    arrow.Literal(" 0 1");
-  else
-    arrow.Literal(" 30 20").Field(ArrowType, 1);
-  arrow.WriteTo(Output());
-  TakeStroke(StartPoint, EndPoint);
+  ArrowFields(arrow, StartPoint, EndPoint, plain, ArrowType);
+  WriteLineRecord(arrow, cuts,
+                  plain ? FigureLineRecord{0, 0, StartPoint, EndPoint, 0, 1, false}
+                        : FigureLineRecord{0, 0, StartPoint, EndPoint, ArrowType, 1, true});
+}
+
+void FigureWriter::WriteLineRecord(Record& record, bool cut, FigureLineRecord noted) {
+  ReportFiles::OutputFile& out = Output();
+  if (!cut) {
+    record.WriteTo(out);
+    TakeStroke(noted.start, noted.end);
+    return;
+  }
+  // Kept, to be cut at the letters of the texts written after it when the
+  // figure is finished.
+  FigurePlaces& places = Places();
+  if (places.LineRecords().empty()) out.FinishFigureWith(&FigureWriter::CutAtLetters);
+  noted.offset = out.Writer().Unwritten().size();
+  record.WriteTo(out);
+  noted.length = out.Writer().Unwritten().size() - noted.offset;
+  places.AddLineRecord(noted);
+  TakeStroke(noted.start, noted.end);
 }
 
 void FigureWriter::MaruNumD(std::int16_t vNum, const PlanePoint& vPoint, std::int16_t TxtSize) {
@@ -377,6 +378,11 @@ bool FigureWriter::TextTaken(std::string_view vStr, const PlanePoint& vPoint, st
   box.inkEnd = (lead + cells) * h / 2;
   box.size = h;
   box.width = w;
+  if (vRotate != 0) {
+    const double a = vRotate * Numerics::PI / 180;
+    box.cosTurn = std::cos(a);
+    box.sinTurn = std::sin(a);
+  }
   return true;
 }
 
@@ -416,33 +422,35 @@ bool SegmentMeets(double x1, double y1, double x2, double y2, const ReportFiles:
 }
 }  // namespace
 
-std::vector<std::pair<double, double>> FigureWriter::OutsideLetters(const PlanePoint& start,
-                                                                    const PlanePoint& end) const {
-  std::vector<std::pair<double, double>> gaps;
-  Places().PlacesAlong(start, end, [&](const Taken& t) {
-    if (t.size <= 0) return true;
-    // Into the text's frame: along its line from its corner, and upwards.
-    const double c = t.cosTurn, s = t.sinTurn;
-    const auto local = [&](const PlanePoint& p) {
-      const double dx = p.x - t.x, dy = p.y - t.y;
-      return PlanePoint{dx * c - dy * s, -dx * s - dy * c};
-    };
-    const PlanePoint p = local(start), q = local(end);
-    const double h = t.size;
-    double t0 = 0, t1 = 1;
-    // Through the letters (as TextClears sees them), the line leaves off
-    // a tenth of the size before the ends of the inked cells and at the
-    // top and the bottom of the box, but never outside the box.
-    if (!ClipSegment(p, q, t.inkStart + 0.08 * h, t.inkEnd - 0.08 * h, 0.18 * h, 0.82 * h, t0, t1)) return true;
-    if (ClipSegment(p, q, std::max(t.inkStart - 0.1 * h, -kTouch), std::min(t.inkEnd + 0.1 * h, t.width + kTouch),
-                    -kTouch, h + kTouch, t0, t1))
-      gaps.emplace_back(t0, t1);
-    return true;
-  });
+namespace {
+// The part (t0, t1) of the segment from start to end that leaves off at the
+// letters of the text t (as TextClears sees them: the box less 0.18 of the
+// size above and below and 0.08 in from the ends of the inked cells): from
+// the box's top to its bottom and a tenth of the size beyond the inked
+// cells, never outside the box. False when it runs through no letters.
+bool LetterGap(const FigurePlace& t, const PlanePoint& start, const PlanePoint& end, double& t0, double& t1) {
+  if (t.size <= 0) return false;
+  // Into the text's frame: along its line from its corner, and upwards.
+  const double c = t.cosTurn, s = t.sinTurn;
+  const auto local = [&](const PlanePoint& p) {
+    const double dx = p.x - t.x, dy = p.y - t.y;
+    return PlanePoint{dx * c - dy * s, -dx * s - dy * c};
+  };
+  const PlanePoint p = local(start), q = local(end);
+  const double h = t.size;
+  t0 = 0;
+  t1 = 1;
+  if (!ClipSegment(p, q, t.inkStart + 0.08 * h, t.inkEnd - 0.08 * h, 0.18 * h, 0.82 * h, t0, t1)) return false;
+  return ClipSegment(p, q, std::max(t.inkStart - 0.1 * h, -kTouch), std::min(t.inkEnd + 0.1 * h, t.width + kTouch),
+                     -kTouch, h + kTouch, t0, t1);
+}
+
+// The parts of a segment length long outside the gaps (sorted by their
+// start); a piece shorter than a unit is dropped.
+std::vector<std::pair<double, double>> Outside(std::vector<std::pair<double, double>>& gaps, double length) {
   if (gaps.empty()) return {{0.0, 1.0}};
   std::sort(gaps.begin(), gaps.end());
   std::vector<std::pair<double, double>> pieces;
-  const double length = Numerics::PointDistance(start, end);
   double from = 0;
   for (const auto& [g0, g1] : gaps) {
     if (g0 > from && (g0 - from) * length >= 1) pieces.emplace_back(from, g0);
@@ -452,15 +460,126 @@ std::vector<std::pair<double, double>> FigureWriter::OutsideLetters(const PlaneP
   return pieces;
 }
 
-void FigureWriter::TakeStroke(const PlanePoint& start, const PlanePoint& end) {
-  if (Writes()) Places().AddStroke(start, end);
+// A line shorter than this (figure units, some 3 mm) may go wholly under
+// letters: a step of a curve, a hatch mark, a tick.
+constexpr double kShortLine = 90;
+
+// Whether a line length long keeping only these parts of itself would be
+// as good as gone: less than a third of it left, of a line not short.
+bool Vanishes(const std::vector<std::pair<double, double>>& pieces, double length) {
+  if (length < kShortLine) return false;
+  double kept = 0;
+  for (const auto& [t0, t1] : pieces) kept += t1 - t0;
+  return kept < 1.0 / 3;
+}
+}  // namespace
+
+bool FigureWriter::OutsideLetters(const FigurePlaces& places, const PlanePoint& start, const PlanePoint& end,
+                                  std::vector<std::pair<double, double>>& pieces) {
+  std::vector<std::pair<double, double>> gaps;
+  places.PlacesAlong(start, end, [&](const Taken& t) {
+    double t0 = 0, t1 = 1;
+    if (LetterGap(t, start, end, t0, t1)) gaps.emplace_back(t0, t1);
+    return true;
+  });
+  if (gaps.empty()) return false;
+  pieces = Outside(gaps, Numerics::PointDistance(start, end));
+  return true;
 }
 
-bool FigureWriter::Clear(const Taken& b, const Taken* letters) const {
+std::optional<std::vector<FigureWriter::Piece>> FigureWriter::CutPlan(const FigurePlaces&, const PlanePoint& start,
+                                                       const PlanePoint& end, bool arrow, std::int32_t type,
+                                                       const std::vector<std::pair<double, double>>& pieces) {
+  // A line that would go (nearly) whole under letters is drawn whole: the
+  // label stands wrong, not the line.
+  const double length = Numerics::PointDistance(start, end);
+  if (Vanishes(pieces, length)) return std::nullopt;
+  std::vector<Piece> plan;
+  if (!arrow) {
+    for (const auto& [t0, t1] : pieces) plan.push_back(Piece{t0, t1, false, false, 0});
+    return plan;
+  }
+  // An arrow's heads stay at its ends, each on a piece long enough to
+  // carry one (heads at the start, type 2, on the first piece turned
+  // round); the pieces between are plain lines. Outward heads (type 3)
+  // and a head that would be left on a piece too short for it: whole.
+  if (pieces.empty()) return std::nullopt;
+  // Heads at both ends: type 2 and any other the painters draw so.
+  const bool headAtStart = type != 0 && type != 1;
+  if (type == 3 || pieces.back().second != 1 || (pieces.back().second - pieces.back().first) * length < 60 ||
+      (headAtStart && (pieces.front().first != 0 || pieces.front().second * length < 60 || pieces.size() < 2)))
+    return std::nullopt;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const auto& [t0, t1] = pieces[i];
+    if (i + 1 == pieces.size())
+      plan.push_back(Piece{t0, t1, true, false, headAtStart ? 0 : type});
+    else if (i == 0 && headAtStart)
+      plan.push_back(Piece{t0, t1, true, true, 0});
+    else
+      plan.push_back(Piece{t0, t1, false, false, 0});
+  }
+  return plan;
+}
+
+void FigureWriter::CutAtLetters(ReportFiles::OutputFile& out) {
+  const FigurePlaces& places = out.FigurePlaces();
+  if (!places.HasLetters()) return;
+  std::string_view text = out.Writer().Unwritten();
+  std::string mended;
+  std::size_t from = 0;
+  bool mends = false;
+  std::vector<std::pair<double, double>> outside;
+  for (const FigureLineRecord& r : places.LineRecords()) {
+    if (!OutsideLetters(places, r.start, r.end, outside)) continue;
+    const auto plan = CutPlan(places, r.start, r.end, r.arrow, r.type, outside);
+    if (!plan || r.offset < from || r.offset + r.length > text.size()) continue;
+    if (!mends) {
+      mended.reserve(text.size() + text.size() / 8);
+      mends = true;
+    }
+    mended.append(text.substr(from, r.offset - from));
+    for (const Piece& p : *plan) {
+      PlanePoint a = Between(r.start, r.end, p.from), b = Between(r.start, r.end, p.to);
+      if (p.backwards) std::swap(a, b);
+      if (p.arrow) {
+        const bool plain = Numerics::PointDistance(a, b) < 60;
+        Record arrow(plain ? 'L' : 'Y');
+        ArrowFields(arrow, a, b, plain, p.type);
+        arrow.AppendTo(mended);
+      } else {
+        Record line('L');
+        line.Field(a.x, 4).Field(a.y, 4).Field(b.x, 4).Field(b.y, 4);
+        if (r.arrow)
+          line.Field(0, 1).Field(1, 2);
+        else
+          line.Field(r.type, 1).Field(r.width, 2);
+        line.AppendTo(mended);
+      }
+    }
+    from = r.offset + r.length;
+  }
+  if (!mends) return;
+  mended.append(text.substr(from));
+  out.Writer().ReplaceUnwritten(std::move(mended));
+}
+
+void FigureWriter::TakeStroke(const PlanePoint& start, const PlanePoint& end) {
+  if (Writes()) Places().AddStroke(start, end, dimension_);
+}
+
+bool FigureWriter::Clear(const Taken& b, const Taken* letters, Strokes strokes) const {
   const FigurePlaces& places = Places();
   if (letters != nullptr && letters->right > letters->left && letters->bottom > letters->top &&
       !places.StrokesIn(letters->left, letters->top, letters->right, letters->bottom, [&](const FigureStroke& t) {
-        return !SegmentMeets(t.start.x, t.start.y, t.end.x, t.end.y, *letters);
+        if (!SegmentMeets(t.start.x, t.start.y, t.end.x, t.end.y, *letters)) return true;
+        if (strokes == Strokes::All || (strokes == Strokes::Dimension && t.dimension)) return false;
+        // Any other line is cut at the letters, unless the cut leaves
+        // (nearly) nothing of it.
+        double t0 = 0, t1 = 1;
+        if (!LetterGap(*letters, t.start, t.end, t0, t1)) return true;
+        std::vector<std::pair<double, double>> gap{{t0, t1}};
+        const auto kept = Outside(gap, Numerics::PointDistance(t.start, t.end));
+        return !Vanishes(kept, Numerics::PointDistance(t.start, t.end));
       }))
     return false;
   return places.PlacesIn(b.left, b.top, b.right, b.bottom, [&](const Taken& t) {
@@ -481,15 +600,19 @@ bool FigureWriter::LeaderClears(const PlanePoint& from, const PlanePoint& to) co
 
 bool FigureWriter::TextClears(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
                               std::int16_t TxtSize) const {
+  return TextClearsFor(vStr, vPoint, vPosType, vRotate, TxtSize, keepLinesOut_ ? Strokes::All : Strokes::Vanishing);
+}
+
+bool FigureWriter::TextClearsFor(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType,
+                                 double vRotate, std::int16_t TxtSize, Strokes strokes) const {
   Taken box, letters;
   if (!TextTaken(vStr, vPoint, vPosType, vRotate, TxtSize, box)) return true;
-  if (!keepLinesOut_) return Clear(box);
   // The letters: 0.18 of the size off the top and the bottom and 0.08 off
   // either end of the inked cells, a little more than the part a reader
   // would see a line through (a fifth and a tenth), so a text set right
   // beside a line keeps clear.
   const bool hasLetters = TextTaken(vStr, vPoint, vPosType, vRotate, TxtSize, letters, -0.08, 0.18);
-  return Clear(box, hasLetters ? &letters : nullptr);
+  return Clear(box, hasLetters ? &letters : nullptr, strokes);
 }
 
 void FigureWriter::ReserveText(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
@@ -504,7 +627,7 @@ void FigureWriter::ReserveText(std::string_view vStr, const PlanePoint& vPoint, 
 }
 
 std::size_t FigureWriter::TextClearG(std::string_view vStr, std::span<const TextPlace> places, double vRotate,
-                                     std::int16_t TxtSize, bool UnderLine) {
+                                     std::int16_t TxtSize, bool UnderLine, const PlanePoint* leaderFrom) {
   if (places.empty()) return 0;
   std::size_t chosen = 0;
   bool found = false;
@@ -513,8 +636,14 @@ std::size_t FigureWriter::TextClearG(std::string_view vStr, std::span<const Text
       chosen = i;
       found = true;
     }
-  // No place keeps the lines out of its letters: then at least clear of
-  // the other texts.
+  // No place keeps the lines out of its letters: then clear of the other
+  // texts, a line through it cut there but none left (nearly) wholly
+  // under it; else at least clear of the other texts.
+  for (std::size_t i = 0; i < places.size() && !found && keepLinesOut_; ++i)
+    if (TextClearsFor(vStr, places[i].at, places[i].posType, vRotate, TxtSize, Strokes::Vanishing)) {
+      chosen = i;
+      found = true;
+    }
   for (std::size_t i = 0; i < places.size() && !found; ++i) {
     Taken box;
     if (!TextTaken(vStr, places[i].at, places[i].posType, vRotate, TxtSize, box) || Clear(box)) {
@@ -523,6 +652,18 @@ std::size_t FigureWriter::TextClearG(std::string_view vStr, std::span<const Text
     }
   }
   TextG(vStr, places[chosen].at, places[chosen].posType, vRotate, TxtSize, UnderLine);
+  Taken box;
+  if (leaderFrom != nullptr && chosen != 0 && Writes() &&
+      TextTaken(vStr, places[chosen].at, places[chosen].posType, vRotate, TxtSize, box)) {
+    // Moved off its first place: a leader from its point to the nearest
+    // point of its box.
+    const PlanePoint to{std::clamp(leaderFrom->x, box.left, box.right), std::clamp(leaderFrom->y, box.top, box.bottom)};
+    if (Numerics::PointDistance(*leaderFrom, to) >= 1) {
+      dimension_ = true;
+      LineG(*leaderFrom, to, 0, 1);
+      dimension_ = false;
+    }
+  }
   return chosen;
 }
 
@@ -584,6 +725,7 @@ double FigureWriter::MeasureH(const PlanePoint& pos1, const PlanePoint& pos2, st
   const double b = PosX != Numerics::NoValue ? PosX : extreme;
   const double xd = b + len1;
 
+  dimension_ = true;
   LineG(PlanePoint{p1.x + g, p1.y}, PlanePoint{xd + g, p1.y}, 0, 1);
   LineG(PlanePoint{p2.x + g, p2.y}, PlanePoint{xd + g, p2.y}, 0, 1);
 
@@ -591,6 +733,7 @@ double FigureWriter::MeasureH(const PlanePoint& pos1, const PlanePoint& pos2, st
   const PlanePoint d2{xd, std::fmax(p1.y, p2.y)};
   const PlanePoint m{xd, (p1.y + p2.y) / 2};
   LineYaG(d1, d2, Numerics::PointDistance(d1, d2) > kArrowThreshold ? 2 : 3);
+  dimension_ = false;
 
   if (Writes()) Places().Add(Taken{xd, d1.y, xd, d2.y, {}});
 
@@ -638,6 +781,7 @@ double FigureWriter::MeasureW(const PlanePoint& pos1, const PlanePoint& pos2, st
   const double b = PosY != Numerics::NoValue ? PosY : extreme;
   const double yd = b - len1;
 
+  dimension_ = true;
   LineG(PlanePoint{p1.x, p1.y + g}, PlanePoint{p1.x, yd + g}, 0, 1);
   LineG(PlanePoint{p2.x, p2.y + g}, PlanePoint{p2.x, yd + g}, 0, 1);
 
@@ -645,6 +789,7 @@ double FigureWriter::MeasureW(const PlanePoint& pos1, const PlanePoint& pos2, st
   const PlanePoint d2{std::fmax(p1.x, p2.x), yd};
   const PlanePoint m{(p1.x + p2.x) / 2, yd};
   LineYaG(d1, d2, Numerics::PointDistance(d1, d2) > kArrowThreshold ? 2 : 3);
+  dimension_ = false;
 
   if (Writes()) Places().Add(Taken{d1.x, yd, d2.x, yd, {}});
 
@@ -720,9 +865,14 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     std::vector<std::size_t> order;
     for (std::size_t i = 0; i < places.size(); ++i)
       if (!hangs[i] || LeaderClears(m, places[i].at)) order.push_back(i);
+    // On its own span (the place asked, the middle on either side of the
+    // line) a text keeps clear of the lines of dimensions; any other line
+    // there (a centre line, an outline) is cut at its letters instead of
+    // moving it off its span.
     std::size_t taken = places.size();
     for (const std::size_t i : order)
-      if (TextClears(text, places[i].at, places[i].posType, rotate, TxtSize)) {
+      if (TextClearsFor(text, places[i].at, places[i].posType, rotate, TxtSize,
+                        i < 3 ? Strokes::Dimension : Strokes::All)) {
         taken = i;
         break;
       }
@@ -738,12 +888,25 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
       taken = order[TextClearG(text, ordered, rotate, TxtSize, false)];
       keepLinesOut_ = true;
     }
+    dimension_ = true;
     if (hangs[taken]) LineG(m, places[taken].at, 0, 1);
+    dimension_ = false;
     return;
   }
-  const std::size_t taken = TextClearG(text, places, rotate, TxtSize, false);
-  // A text set further out hangs on a leader from the middle of its line.
+  // A text set further out hangs on a leader from the middle of its line:
+  // a place whose leader runs through a text is taken only where no other
+  // keeps clear.
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < places.size(); ++i)
+    if (!hangs[i] || LeaderClears(m, places[i].at)) order.push_back(i);
+  for (std::size_t i = 0; i < places.size(); ++i)
+    if (hangs[i] && !LeaderClears(m, places[i].at)) order.push_back(i);
+  std::vector<TextPlace> ordered;
+  for (const std::size_t i : order) ordered.push_back(places[i]);
+  const std::size_t taken = order[TextClearG(text, ordered, rotate, TxtSize, false)];
+  dimension_ = true;
   if (hangs[taken]) LineG(m, places[taken].at, 0, 1);
+  dimension_ = false;
 }
 
 void FigureWriter::MeasureO(const PlanePoint& pos1, const PlanePoint& pos2, std::int16_t len1, std::string_view MeasStr,
@@ -765,9 +928,11 @@ void FigureWriter::MeasureO(const PlanePoint& pos1, const PlanePoint& pos2, std:
   PlanePoint m;
   Numerics::CenterPoint(d, 2, m);
 
+  dimension_ = true;
   LineG(s[0], f[0], 0, 1);
   LineG(s[1], f[1], 0, 1);
   LineYaG(d[0], d[1], Numerics::PointDistance(s[0], s[1]) > kArrowThreshold ? 2 : 3);
+  dimension_ = false;
 
   PlanePoint at;
   std::int32_t vPosType = 0;

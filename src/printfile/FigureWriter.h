@@ -4,6 +4,18 @@
 // coordinates and map them through the frame and data window of
 // GraphFrame; those ending in G take figure coordinates.
 //
+// No line or arrow runs through the letters of a text of its figure,
+// whichever was drawn first: a line drawn after a text leaves off at its
+// letters as it is written, and each line and arrow record is kept (where
+// its bytes lie in the file's text, what it draws) until the figure file
+// is finished (OutputFile::Close), when every record that runs through the
+// letters of a text written after it is written again as its pieces. A
+// record that runs through no letters keeps its bytes. A line the cut
+// would leave (nearly) nothing of is drawn whole: the text stands wrong
+// there, and the places labels look for (TextClears) refuse it. Circles
+// and arcs are drawn whole (a circled number's ring runs round its
+// letters, an angle's arc beside its mark).
+//
 // With the compute-only output (ComputeOnly()) nothing is written while
 // scales and mapped points are still computed. A number that is not finite is never written:
 // the record writers throw CalcError.
@@ -26,6 +38,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +49,10 @@
 #include "base/Numerics.h"
 #include "printfile/GraphFrame.h"
 #include "printfile/ReportFiles.h"
+
+namespace figure_record {
+class Record;
+}
 
 class FigureWriter : public GraphFrame {
  public:
@@ -59,9 +76,10 @@ class FigureWriter : public GraphFrame {
   void KeepLinesOutOfLetters(bool keep) { keepLinesOut_ = keep; }
   bool KeepsLinesOutOfLetters() const { return keepLinesOut_; }
   // Whether each line and arrow (LineG, LineYaG and what draws through
-  // them) leaves off where it runs through the letters of a text written
-  // before it into the file; texts stay where they are asked to stand. A
-  // writer that keeps lines out of letters cuts them as well.
+  // them) leaves off where it runs through the letters of a text of the
+  // figure, written before it or after it (on unless turned off); texts
+  // stay where they are asked to stand. A writer that keeps lines out of
+  // letters cuts them as well.
   void CutLinesAtLetters(bool cut) { cutLines_ = cut; }
   // Label size the callers read for their own texts.
   std::int16_t FontSize() const { return fontSize_; }
@@ -129,6 +147,8 @@ class FigureWriter : public GraphFrame {
   // less 0.18 of its size above and below and 0.08 in from either end of
   // the inked cells, a little more than the fifth and tenth a reader sees a
   // line through: a text set on a line, under it or beside it keeps clear).
+  // For any writer, no line written before would be left (nearly) wholly
+  // under its letters by the cut (less than a third of it outside them).
   bool TextClears(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
                   std::int16_t TxtSize) const;
   // Takes the place of a text that is written later (TextG at the same
@@ -137,11 +157,14 @@ class FigureWriter : public GraphFrame {
   void ReserveText(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
                    std::int16_t TxtSize);
   // TextG at the first of the places that keeps clear; where none does, at
-  // the first that keeps clear of the texts and dimension lines alone (a
-  // line through it), else at the first place. Returns the index of the
-  // place taken.
+  // the first that keeps clear of the texts and dimension lines and leaves
+  // no line wholly under it (a line through it is cut there), else at the
+  // first that keeps clear of the texts and dimension lines alone, else at
+  // the first place. With leaderFrom, a text set at any place but the first
+  // hangs on a leader (a line, type 0, width 1) from that point to the
+  // nearest point of its box. Returns the index of the place taken.
   std::size_t TextClearG(std::string_view vStr, std::span<const TextPlace> places, double vRotate = 0,
-                         std::int16_t TxtSize = 70, bool UnderLine = false);
+                         std::int16_t TxtSize = 70, bool UnderLine = false, const PlanePoint* leaderFrom = nullptr);
   // The radius scales by the geometric mean of the two scales.
   void CircleD(const PlanePoint& CenterPoint, double Radius, std::int16_t vLineWidth = 1);
   void CircleG(const PlanePoint& CenterPoint, double Radius, std::int16_t vLineWidth = 1);
@@ -155,7 +178,11 @@ class FigureWriter : public GraphFrame {
   // a height (len1 < 0: left of the points), MeasureW a width (len1 > 0:
   // above), MeasureO the true distance (dimension line on the upper side).
   // The text of each stands where PosType says when it
-  // keeps clear there (TextClears); otherwise, in this order, at the middle
+  // keeps clear there (TextClears; on its own span, where PosType says or at
+  // its middle on either side, a writer that keeps lines out of letters
+  // looks only at the lines of dimensions and leaders and at lines the cut
+  // would leave nothing of: any other line, a centre line or an outline, is
+  // cut at the text instead of moving it off its span); otherwise, in this order, at the middle
   // on the other side of the dimension line, one or two text lines further
   // out from the middle on a leader, or beyond either end of the dimension
   // line on either side; a writer that keeps lines out of letters then
@@ -185,20 +212,56 @@ class FigureWriter : public GraphFrame {
   // of the box: the letters themselves (see TextClears).
   static bool TextTaken(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
                         std::int16_t TxtSize, Taken& box, double stretch = 0.15, double trim = 0.1);
-  // letters: the part of the text no stroke may run through; none: strokes
-  // are not looked at.
-  bool Clear(const Taken& box, const Taken* letters = nullptr) const;
+  // Which lines through the letters of a text make its place not clear:
+  // only those the cut would leave (nearly) nothing of (Vanishing), those
+  // and a dimension's own lines and leaders (Dimension: a dimension's text
+  // on its own span, where any other line is cut at it), or every line
+  // (All).
+  enum class Strokes { Vanishing, Dimension, All };
+  // letters: the part of the text no stroke may run through (as strokes
+  // says); none: strokes are not looked at.
+  bool Clear(const Taken& box, const Taken* letters = nullptr, Strokes strokes = Strokes::All) const;
+  // TextClears with the lines through the letters that strokes names.
+  bool TextClearsFor(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
+                     std::int16_t TxtSize, Strokes strokes) const;
   // The parts (from, to: 0 the start, 1 the end) of the segment that keep
-  // out of the letters of the texts written before; the whole segment,
+  // out of the letters of the texts of the figure; the whole segment,
   // {0, 1}, when it runs through none. Where it runs through a text's
   // letters (the box less 0.18 of the size above and below and 0.08 in
   // from the ends of the inked cells) it leaves off at the box's top and
   // bottom and a tenth of the size beyond the inked cells, never outside
   // the box; a piece shorter than a unit is dropped. Empty when the whole
   // segment lies in such gaps.
-  std::vector<std::pair<double, double>> OutsideLetters(const PlanePoint& start, const PlanePoint& end) const;
+  // False (pieces untouched) when the segment runs through no letters.
+  static bool OutsideLetters(const FigurePlaces& places, const PlanePoint& start, const PlanePoint& end,
+                             std::vector<std::pair<double, double>>& pieces);
   // Notes a line or arrow that later labels keep out of their letters.
   void TakeStroke(const PlanePoint& start, const PlanePoint& end);
+  // Writes a line or arrow record and takes its stroke; where cut, notes
+  // it (noted: what it draws) to be cut at the letters of the figure's
+  // texts when the figure is finished.
+  void WriteLineRecord(figure_record::Record& record, bool cut, FigureLineRecord noted);
+  // A piece of a line cut at letters (from, to: 0 its start, 1 its end):
+  // a plain line, or an arrow of type, drawn from to to from when
+  // backwards.
+  struct Piece {
+    double from = 0, to = 1;
+    bool arrow = false, backwards = false;
+    std::int32_t type = 0;
+  };
+  // The pieces a line or arrow (of type) from start to end is drawn as,
+  // keeping out of letters only the parts outside (OutsideLetters); none
+  // (nullopt): drawn whole (it runs through no letters, it would go
+  // (nearly) whole under them, or an arrow's head would find no piece to
+  // sit on). A line shorter than some 3 mm (a step of a curve, a hatch
+  // mark) may go wholly under letters: no piece.
+  static std::optional<std::vector<Piece>> CutPlan(const FigurePlaces& places, const PlanePoint& start, const PlanePoint& end,
+                                    bool arrow, std::int32_t type,
+                                    const std::vector<std::pair<double, double>>& outside);
+  // Finishes a figure: every line and arrow record that runs through the
+  // letters of a text of the figure is written again as its pieces
+  // (CutPlan); every other record keeps its bytes.
+  static void CutAtLetters(ReportFiles::OutputFile& out);
   // Whether a leader from one point to the other runs through no text
   // written before.
   bool LeaderClears(const PlanePoint& from, const PlanePoint& to) const;
@@ -213,9 +276,10 @@ class FigureWriter : public GraphFrame {
   ReportFiles::OutputFile* out_ = nullptr;
   std::int16_t fontSize_ = 70;
   bool keepLinesOut_ = false;
-  bool cutLines_ = false;
-  // Set while the pieces of a line cut around letters are written.
-  bool cutting_ = false;
+  bool cutLines_ = true;
+  // Set while the lines of a dimension (its extension lines, its
+  // dimension line, the leader to its text) or a leader are drawn.
+  bool dimension_ = false;
   // Fields of the last line as its record wrote them, kept with the
   // numbers they were written from: the text of the same numbers is the
   // same, so the next line takes it as it stands.

@@ -81,7 +81,21 @@ TextFile::Folder OpenPrintFolderNow(std::string_view fileName = {}) {
 
 FileRights RightsOfCaseFile(mode_t caseRights, gid_t caseGroup) { return {caseRights & 0666 & 0644, caseGroup}; }
 
+OutputFile::~OutputFile() {
+  try {
+    FinishFigure();
+  } catch (...) {
+    // The file goes as it was written.
+  }
+}
+
+void OutputFile::FinishFigure() {
+  const FigureFinish finish = std::exchange(finish_, nullptr);
+  if (finish != nullptr && writer_ != nullptr) finish(*this);
+}
+
 void OutputFile::Close() {
+  FinishFigure();
   auto writer = std::move(writer_);
   if (writer) writer->Close();
 }

@@ -52,6 +52,8 @@ class OutputFile {
   OutputFile() = default;
   OutputFile(OutputFile&& other) noexcept = default;
   OutputFile& operator=(OutputFile&& other) noexcept = default;
+  // Finishes the figure (FinishFigure) and goes, the file quietly closed.
+  ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
@@ -68,8 +70,9 @@ class OutputFile {
     if (writer_ == nullptr) ThrowNotOpen();
     return *writer_;
   }
-  // Closes the file; throws TextFile::Error when a write failed. Nothing
-  // when the object holds no file.
+  // Finishes the figure (FinishFigure), then closes the file; throws
+  // TextFile::Error when a write failed. Nothing when the object holds no
+  // file.
   void Close();
 
   // The compute-only output: figure procedures handed it compute their
@@ -81,6 +84,13 @@ class OutputFile {
   // into one figure file shares them (FigureWriter::TextClears).
   using FigurePlace = ::FigurePlace;
   ::FigurePlaces& FigurePlaces() { return figurePlaces_; }
+  // What finishes the figure of the file once nothing more is drawn into
+  // it (FigureWriter cuts every line at the letters of the texts written
+  // after it): called once, by Close or on destruction, while the file's
+  // text is still in memory.
+  using FigureFinish = void (*)(OutputFile&);
+  void FinishFigureWith(FigureFinish finish) { finish_ = finish; }
+  void FinishFigure();
 
  private:
   friend OutputFile OpenOutput(std::string_view fileName, const FileRights& rights);
@@ -92,6 +102,7 @@ class OutputFile {
   std::string name_ = "出力ファイル";
   bool computeOnly_ = false;
   ::FigurePlaces figurePlaces_;
+  FigureFinish finish_ = nullptr;
 };
 
 // The most permission bits a file of the print folder is made with, and

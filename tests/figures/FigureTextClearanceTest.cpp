@@ -306,7 +306,7 @@ class FigureTextClearanceReports : public ReportFixture {
       }
       // The general drawing and the counterfort load figures' circled
       // numbers keep lines out of their letters wherever a place is free;
-      // in every figure a line drawn after a text leaves off at its letters.
+      // in every figure a line leaves off at the letters of every text.
       // Counted apart: the general drawing, the circled numbers, the load
       // figures of the front wall, the base slab, the footing and the
       // counterfort's heights, and every other text of every other figure.
@@ -381,29 +381,30 @@ TEST_F(FigureTextClearanceReports, NoTwoTextsOfAnyFigureOfTheWholeCasesPrintOver
         }
   EXPECT_EQ(runs_, 132);
   EXPECT_EQ(pairs_, 0) << crowded_.size() << " crowded pairs of texts:\n" << Listing(crowded_);
-  // Texts that a line runs through. A line drawn after a text leaves off
-  // at its letters; where a chain of dimensions is so short that every
-  // place of a text, on its line and further out on a leader, is crossed by
-  // an extension line or an outline drawn before it, the text still stands
-  // where it was asked to, and a label set at its arrow over a load
-  // diagram's outline drawn before it stays crossed. Over these reports that
-  // leaves this many; no new one may come. Before lines drawn after a text
-  // left off at it: 1848 on the general drawing (8706 before its texts kept
-  // lines out of their letters), 4460 on the load figures, 10787 on the
-  // others, 198 circled numbers (2144 before). The worked examples then
-  // took ground reactions in step with their loads (the allowable-stress
-  // example's seismic 95 -> 15 for 210 -> 30, the limit-state example's
-  // normal 70 -> 40 for 150 -> 90): their reaction diagrams are drawn
-  // shorter, and the labels set at their arrows meet the outline 30 times
-  // more on the load figures (3662 before) and 4 on the others (9091).
-  EXPECT_LE(generalCrossings_, 372) << "general drawing; " << crossed_.size() << " texts crossed by a line:\n"
-                                    << Listing(crossed_);
-  EXPECT_LE(loadCrossings_, 3692) << "load figures; " << loadCrossed_.size() << " texts crossed by a line:\n"
-                                  << Listing(loadCrossed_);
-  EXPECT_LE(otherCrossings_, 9095) << "other figures; " << otherCrossed_.size() << " texts crossed by a line:\n"
-                                   << Listing(otherCrossed_);
-  EXPECT_LE(numberCrossings_, 198) << "circled numbers; " << crossed_.size() << " texts crossed by a line:\n"
+  // Texts that a line runs through. Every line and arrow leaves off at the
+  // letters of every text of its figure, whichever was drawn first. What
+  // is left over these reports, and no new one may come:
+  // - a line the cut would leave (nearly) nothing of is drawn whole: a
+  //   chain of dimensions so short (0.500 between two haunches on the
+  //   general drawing, the counterfort's heights, the centroid figure)
+  //   that every place of a text, on its line and further out on a leader,
+  //   hides an extension line;
+  // - an arrow whose head would be left under the letters or on a piece
+  //   too short to carry it is drawn whole: the load labels of the front
+  //   wall and the base slab set over a dimension line or at a load
+  //   arrow's head, the footing's p3 and p6, the centroid figure's pointer
+  //   to a piece's number, and the centroid figure's slanted dimension of
+  //   the inclined wall, which runs under a piece's number at its end.
+  // Before texts cut lines drawn before them: 372 on the general drawing,
+  // 3692 on the load figures, 9095 on the others, 198 circled numbers.
+  EXPECT_LE(generalCrossings_, 60) << "general drawing; " << crossed_.size() << " texts crossed by a line:\n"
                                    << Listing(crossed_);
+  EXPECT_LE(loadCrossings_, 168) << "load figures; " << loadCrossed_.size() << " texts crossed by a line:\n"
+                                 << Listing(loadCrossed_);
+  EXPECT_LE(otherCrossings_, 276) << "other figures; " << otherCrossed_.size() << " texts crossed by a line:\n"
+                                  << Listing(otherCrossed_);
+  EXPECT_EQ(numberCrossings_, 0) << "circled numbers; " << crossed_.size() << " texts crossed by a line:\n"
+                                 << Listing(crossed_);
 }
 
 }  // namespace figure_text_clearance

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -316,7 +317,7 @@ TEST_F(FigureWriterRecords, MeasureHChainsOnAGivenBase) {
 
 TEST_F(FigureWriterRecords, MeasureHWithEqualPointsWritesNoDimensionLine) {
   EXPECT_EQ(Draw([&](FigureWriter& g) { g.MeasureH(PlanePoint{400, 300}, PlanePoint{400, 300}, -200, "AB"); }, Identity),
-            (Lines{"L 0380 0300 0180 0300 0 01", "L 0380 0300 0180 0300 0 01", "K 0200 0335 070 070 090 1", "AB"}));
+            (Lines{"L 0380 0300 0200 0300 0 01", "L 0380 0300 0200 0300 0 01", "K 0200 0335 070 070 090 1", "AB"}));
 }
 
 TEST_F(FigureWriterRecords, MeasureWWorkedExamplesAndTextPlaces) {
@@ -358,10 +359,12 @@ TEST_F(FigureWriterRecords, MeasureWWorkedExamplesAndTextPlaces) {
 TEST_F(FigureWriterRecords, AChainOfShortDimensionsStaggersItsTexts) {
   // Three widths on one line 100 above y 700: 1.000 over 100 units, 0.500
   // over 50 and 2.000 over 100, each text 175 wide (5 characters of 35).
-  // The first stands centred above its line (x 162.5 to 337.5); the second
-  // would meet it there and goes under the line; the third meets the first
-  // above and the second below, and stands one text line further up on a
-  // leader from the middle of its line.
+  // The first stands centred above its line (x 162.5 to 337.5), its
+  // extension lines, written before it, cut at its letters. The second
+  // would meet it there; under the line it would hide the extension lines
+  // at its ends, and a leader one line up would run through the first: it
+  // stands beyond its end. The third meets it above and stands under its
+  // line.
   EXPECT_EQ(Draw(
                 [&](FigureWriter& g) {
                   g.MeasureW(PlanePoint{200, 700}, PlanePoint{300, 700}, 100, "1.000");
@@ -369,12 +372,12 @@ TEST_F(FigureWriterRecords, AChainOfShortDimensionsStaggersItsTexts) {
                   g.MeasureW(PlanePoint{350, 700}, PlanePoint{450, 700}, 100, "2.000");
                 },
                 Identity),
-            (Lines{"L 0200 0680 0200 0580 0 01", "L 0300 0680 0300 0580 0 01", "Y 0200 0600 0300 0600 30 20 2",
+            (Lines{"L 0200 0680 0200 0600 0 01", "L 0300 0680 0300 0600 0 01", "Y 0200 0600 0300 0600 30 20 2",
                    "K 0163 0600 070 070 000 1", "1.000",
-                   "L 0300 0680 0300 0580 0 01", "L 0350 0680 0350 0580 0 01", "L 0300 0600 0350 0600 0 1",
-                   "K 0238 0670 070 070 000 1", "0.500",
-                   "L 0350 0680 0350 0580 0 01", "L 0450 0680 0450 0580 0 01", "Y 0350 0600 0450 0600 30 20 2",
-                   "K 0313 0530 070 070 000 1", "2.000", "L 0400 0600 0400 0530 0 01"}));
+                   "L 0300 0680 0300 0600 0 01", "L 0350 0680 0350 0580 0 01", "L 0300 0600 0350 0600 0 1",
+                   "K 0385 0600 070 070 000 1", "0.500",
+                   "L 0350 0680 0350 0580 0 01", "L 0450 0680 0450 0600 0 01", "Y 0350 0600 0450 0600 30 20 2",
+                   "K 0485 0670 070 070 000 1", "2.000"}));
 
   // A text another writer drew into the same figure counts as well: a
   // label where the width's text would stand sends it under its line.
@@ -387,7 +390,7 @@ TEST_F(FigureWriterRecords, AChainOfShortDimensionsStaggersItsTexts) {
                   g.MeasureW(PlanePoint{200, 700}, PlanePoint{400, 700}, 100, "AB");
                 },
                 Identity),
-            (Lines{"K 0200 0600 070 070 000 1", "+1.000", "L 0200 0680 0200 0580 0 01", "L 0400 0680 0400 0580 0 01",
+            (Lines{"K 0200 0600 070 070 000 1", "+1.000", "L 0200 0680 0200 0580 0 01", "L 0400 0680 0400 0600 0 01",
                    "Y 0200 0600 0400 0600 30 20 2", "K 0265 0670 070 070 000 1", "AB"}));
 }
 
@@ -507,19 +510,54 @@ TEST_F(FigureWriterRecords, ALineDrawnAfterATextLeavesOffAtItsLetters) {
       {"its own underline", Rule::kCut,
        [&](FigureWriter& g) { g.TextG("0.200", PlanePoint{100, 200}, 1, 0, 70, true); },
        {"K 0100 0200 070 070 000 1", "0.200", "L 0100 0200 0275 0200 0 01"}},
-      {"a line drawn before the text", Rule::kCut,
+      {"a line drawn before the text, cut where it was written", Rule::kCut,
        [&](FigureWriter& g) {
          g.LineG(PlanePoint{180, 100}, PlanePoint{180, 300}, 0, 1);
          text(g);
        },
-       {"L 0180 0100 0180 0300 0 01", "K 0100 0200 070 070 000 1", "0.200"}},
+       {"L 0180 0100 0180 0130 0 01", "L 0180 0200 0180 0300 0 01", "K 0100 0200 070 070 000 1", "0.200"}},
       {"a line drawn after its place was reserved, before the text", Rule::kCut,
        [&](FigureWriter& g) {
          g.ReserveText("0.200", PlanePoint{100, 200}, 1, 0, 70);
          g.LineG(PlanePoint{180, 100}, PlanePoint{180, 300}, 0, 1);
          text(g);
        },
-       {"L 0180 0100 0180 0300 0 01", "K 0100 0200 070 070 000 1", "0.200"}},
+       {"L 0180 0100 0180 0130 0 01", "L 0180 0200 0180 0300 0 01", "K 0100 0200 070 070 000 1", "0.200"}},
+      {"a dimension line drawn before the text, heads at both ends", Rule::kCut,
+       [&](FigureWriter& g) {
+         g.LineYaG(PlanePoint{0, 165}, PlanePoint{400, 165}, 2);
+         text(g);
+       },
+       {"Y 0100 0165 0000 0165 30 20 0", "Y 0275 0165 0400 0165 30 20 0", "K 0100 0200 070 070 000 1", "0.200"}},
+      {"a thick line drawn before the text, cut at two texts", Rule::kCut,
+       [&](FigureWriter& g) {
+         g.LineG(PlanePoint{0, 165}, PlanePoint{800, 165}, 1, 3);
+         text(g);
+         g.TextG("0.200", PlanePoint{500, 200}, 1, 0, 70, false);
+       },
+       {"L 0000 0165 0100 0165 1 03", "L 0275 0165 0500 0165 1 03", "L 0675 0165 0800 0165 1 03",
+        "K 0100 0200 070 070 000 1", "0.200", "K 0500 0200 070 070 000 1", "0.200"}},
+      {"lines that meet no letters keep their records", Rule::kCut,
+       [&](FigureWriter& g) {
+         g.LineG(PlanePoint{0, 100}, PlanePoint{400, 100}, 0, 1);
+         g.LineG(PlanePoint{400, 100}, PlanePoint{400, 300}, 0, 1);
+         text(g);
+         g.LineYaG(PlanePoint{0, 300}, PlanePoint{400, 300}, 1);
+       },
+       {"L 0000 0100 0400 0100 0 01", "L 0400 0100 0400 0300 0 01", "K 0100 0200 070 070 000 1", "0.200",
+        "Y 0000 0300 0400 0300 30 20 1"}},
+      {"a line drawn before the text that would go wholly under it: whole", Rule::kCut,
+       [&](FigureWriter& g) {
+         g.LineG(PlanePoint{120, 165}, PlanePoint{260, 165}, 0, 1);
+         text(g);
+       },
+       {"L 0120 0165 0260 0165 0 01", "K 0100 0200 070 070 000 1", "0.200"}},
+      {"a line drawn after the text that would go nearly wholly under it: whole", Rule::kCut,
+       [&](FigureWriter& g) {
+         text(g);
+         g.LineG(PlanePoint{50, 165}, PlanePoint{300, 165}, 0, 1);
+       },
+       {"K 0100 0200 070 070 000 1", "0.200", "L 0050 0165 0300 0165 0 01"}},
       {"a line through a turned text", Rule::kCut,
        [&](FigureWriter& g) {
          g.TextG("0.200", PlanePoint{500, 500}, 1, 90, 70, false);
@@ -568,6 +606,12 @@ TEST_F(FigureWriterRecords, ALineDrawnAfterATextLeavesOffAtItsLetters) {
          g.LineG(PlanePoint{180, 100}, PlanePoint{180, 300}, 0, 1);
        },
        {"K 0100 0200 070 070 000 1", "0.200", "L 0180 0100 0180 0300 0 01"}},
+      {"a writer that does neither, its line drawn before", Rule::kNone,
+       [&](FigureWriter& g) {
+         g.LineG(PlanePoint{180, 100}, PlanePoint{180, 300}, 0, 1);
+         text(g);
+       },
+       {"L 0180 0100 0180 0300 0 01", "K 0100 0200 070 070 000 1", "0.200"}},
   };
   for (const Case& c : cases) {
     const Lines lines = Draw(
@@ -579,6 +623,65 @@ TEST_F(FigureWriterRecords, ALineDrawnAfterATextLeavesOffAtItsLetters) {
         Identity);
     EXPECT_EQ(lines, c.records) << c.what;
   }
+}
+
+// A label is not set where the cut would leave (nearly) nothing of a line
+// drawn before it: it takes the next place, hanging on a leader from its
+// point when asked. A level line 140 long at y 165 lies wholly under the
+// letters of "0.200" at (100, 200); above it the text is clear.
+TEST_F(FigureWriterRecords, ALabelLeavesAPlaceWhereItWouldHideALine) {
+  const FigureWriter::TextPlace places[] = {{PlanePoint{100, 200}, 1}, {PlanePoint{100, 130}, 1}};
+  const PlanePoint point{120, 165};
+  for (const bool keep : {false, true}) {
+    const Lines lines = Draw(
+        [&](FigureWriter& g) {
+          g.KeepLinesOutOfLetters(keep);
+          g.LineG(PlanePoint{120, 165}, PlanePoint{260, 165}, 0, 1);
+          EXPECT_FALSE(g.TextClears("0.200", places[0].at, 1, 0, 70)) << keep;
+          EXPECT_EQ(g.TextClearG("0.200", places, 0, 70, false, &point), 1u) << keep;
+        },
+        Identity);
+    // The leader runs from the point up to the box's bottom less a tenth
+    // of the size (y 123).
+    EXPECT_EQ(lines, (Lines{"L 0120 0165 0260 0165 0 01", "K 0100 0130 070 070 000 1", "0.200",
+                            "L 0120 0165 0120 0123 0 01"}))
+        << keep;
+  }
+  // A long line through it is cut there instead: the text stays.
+  EXPECT_EQ(Draw(
+                [&](FigureWriter& g) {
+                  g.LineG(PlanePoint{0, 165}, PlanePoint{800, 165}, 0, 1);
+                  EXPECT_EQ(g.TextClearG("0.200", places, 0, 70, false, &point), 0u);
+                },
+                Identity),
+            (Lines{"L 0000 0165 0100 0165 0 01", "L 0275 0165 0800 0165 0 01", "K 0100 0200 070 070 000 1", "0.200"}));
+}
+
+// A dimension's text stays on its own span where a line other than a
+// dimension's crosses it there (a dash-dot centre line through the middle
+// of a long dimension): the line is cut at the text. A dimension's own
+// extension line there still moves it.
+TEST_F(FigureWriterRecords, ADimensionsTextStaysOnItsSpanOverACentreLine) {
+  const Lines lines = Draw(
+      [&](FigureWriter& g) {
+        g.KeepLinesOutOfLetters(true);
+        g.LineG(PlanePoint{1300, 700}, PlanePoint{1300, 1100}, 2, 1);  // the centre line
+        g.MeasureW(PlanePoint{1000, 1000}, PlanePoint{1600, 1000}, 50, "2.600", 4, Numerics::NoValue, 70);
+      },
+      Identity);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(Lines(lines.end() - 2, lines.end()), (Lines{"K 1213 0950 070 070 000 1", "2.600"}));
+  EXPECT_EQ(Lines(lines.begin(), lines.begin() + 2), (Lines{"L 1300 0700 1300 0880 2 01", "L 1300 0950 1300 1100 2 01"}));
+  // An extension line of the dimension beside it, through the same place:
+  // the text moves.
+  const Lines moved = Draw(
+      [&](FigureWriter& g) {
+        g.KeepLinesOutOfLetters(true);
+        g.MeasureW(PlanePoint{1300, 1000}, PlanePoint{1400, 1000}, 120, "0.100", 4, Numerics::NoValue, 70);
+        g.MeasureW(PlanePoint{1000, 1000}, PlanePoint{1600, 1000}, 50, "2.600", 4, Numerics::NoValue, 70);
+      },
+      Identity);
+  EXPECT_EQ(std::count(moved.begin(), moved.end(), "K 1213 0950 070 070 000 1"), 0) << ::testing::PrintToString(moved);
 }
 
 // A dimension too short for its text, every place at its line crossed by

@@ -41,7 +41,8 @@ TEST_F(FrontPlanViewTest, FrontOutlineWithOneCounterfort) {
   const Records withCentre = Front(7);
   ASSERT_GT(withCentre.size(), 17u);
   EXPECT_EQ(Records(withCentre.begin(), withCentre.begin() + 16), expected);
-  EXPECT_EQ(withCentre[16], "L 2000 3300 2000 -0300 3 01");
+  // It leaves off at the letters of the width's text above the view.
+  EXPECT_EQ(withCentre[16], "L 2000 3300 2000 -0100 3 01");
 }
 
 TEST_F(FrontPlanViewTest, FrontOutlineWithTwoCounterforts) {
@@ -125,7 +126,8 @@ TEST_F(FrontPlanViewTest, FrontDimensionRowsByShapeCounterfortsAndFlags) {
     const Records r = Front(c.flags);
     EXPECT_EQ(Texts(r), c.labels) << c.name;
     EXPECT_EQ(LinesOf(r, " 2 01").size(), c.nfhk == 0 ? 10u : 18u) << c.name;
-    EXPECT_EQ(LinesOf(r, " 3 01").size(), (c.flags & 2) != 0 ? 1u : 0u) << c.name;
+    // The centre line, in pieces where it crosses the dimensions' texts.
+    EXPECT_EQ(!LinesOf(r, " 3 01").empty(), (c.flags & 2) != 0) << c.name;
   }
 }
 
@@ -204,7 +206,8 @@ TEST_F(FrontPlanViewTest, PlanDimensionRowsByShapeCounterfortsAndFlags) {
     SetBlock(d);
     const Records r = Plan(c.flags);
     EXPECT_EQ(Texts(r), c.labels) << c.name;
-    EXPECT_EQ(LinesOf(r, " 3 01").size(), (c.flags & 2) != 0 ? 1u : 0u) << c.name;
+    // The centre line, in pieces where it crosses the dimensions' texts.
+    EXPECT_EQ(!LinesOf(r, " 3 01").empty(), (c.flags & 2) != 0) << c.name;
     EXPECT_EQ(LinesOf(r, " 0 05").size(), 4u) << c.name;  // no hanging bar
   }
 }

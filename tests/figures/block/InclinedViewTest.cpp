@@ -67,7 +67,8 @@ TEST_F(InclinedViewTest, FrontViewOfTheWorkedExample) {
   const Records r = Front(7);
   ASSERT_GT(r.size(), 19u);
   EXPECT_EQ(Records(r.begin(), r.begin() + 18), outline);
-  EXPECT_EQ(r[18], "L 2500 4400 2500 -0400 3 01");
+  // The centre line leaves off at the letters of the width's text above.
+  EXPECT_EQ(r[18], "L 2500 4400 2500 -0100 3 01");
   const Labels labels = {"4.000", "0.078", "3.222", "0.200", "0.500", "5.000",
                          "2.100", "2.100", "0.400", "0.200", "0.200"};
   EXPECT_EQ(Texts(r), labels);

@@ -77,7 +77,7 @@ TEST_F(SectionOverlaysTest, CheckLevelsOfTheFrontWallEnteredOrNot) {
   // over 0.000 (its glyphs from 7 to 63 units above 875), so it stands a
   // text height higher, on y 780.
   const Records expected = {"L 1550 0875 1830 0875 0 02", "K 1550 0875 070 070 000 1", "   0.000",
-                            "L 1550 0850 1830 0850 0 02", "K 1550 0780 070 070 000 1", "  +0.250",
+                            "L 1550 0850 1649 0850 0 02", "K 1550 0780 070 070 000 1", "  +0.250",
                             "L 1550 0950 1830 0950 0 02", "K 1550 0950 070 070 000 1", "  -0.750",
                             "L 1550 0950 1830 0950 0 02", "K 1550 0950 070 070 000 1", "  -0.750"};
   EXPECT_EQ(r, expected);

@@ -303,6 +303,10 @@ TEST_F(SectionViewTest, HangingBarsHoleAndAngles) {
 // letters and so stands there). ② of the inclined wall stays at its point:
 // the inclined wall's dimension text that stood there hangs further out on
 // a leader, clear of the extension lines.
+// A number whose point would leave a line drawn before it (nearly) wholly
+// under its letters moves a step too (① of the footing without a haunch,
+// down); ④ of the level footing stays at its point now that the
+// dimension text there keeps to its own span.
 TEST_F(SectionViewTest, WeightPieceNumbersFollowTheTableRows) {
   struct Piece {
     double x, y;  // label point, m
@@ -318,10 +322,10 @@ TEST_F(SectionViewTest, WeightPieceNumbersFollowTheTableRows) {
   };
   const Case cases[] = {
       {"footing, no haunch", 0, 0.0, 0.2, 375,
-       {{2.5, 0.25, 0}, {1.2, 1.5, 0}, {1.65, 1.75, 0}, {2.6, 4.0 / 3, 0}, {2.95, 0.75, 0},
+       {{2.5, 0.25, 0, 0, 60}, {1.2, 1.5, 0}, {1.65, 1.75, 0}, {2.6, 4.0 / 3, 0}, {2.95, 0.75, 0},
         {0.5, 0.25, 0}, {2.0 / 3, 1.1 / 3, 0}}},
       {"level footing without footing haunch", 1, 0.2, 0.0, 375,
-       {{2.5, 0.25, 0}, {1.2, 1.5, 0}, {1.65, 1.75, 0}, {2.6, 4.0 / 3, 0, 0, -60}, {2.95, 0.75, 0},
+       {{2.5, 0.25, 0}, {1.2, 1.5, 0}, {1.65, 1.75, 0}, {2.6, 4.0 / 3, 0}, {2.95, 0.75, 0},
         {4.6 / 3, 6.5 / 3, 0}, {3.35, 0.6, 0}, {4.4 / 3, 1.7 / 3, 5}, {1.6, 0.7, 1}, {0.5, 0.25, 0}}},
       {"inclined front wall, no haunch", 2, 0.0, 0.2, 500,
        {{0.4397367, 2.1867545, 0}, {0.5, 2.9367545, 3}, {1.5, 0.25, 0}, {0.6157501, 1.2911696, 0},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -40,7 +42,15 @@ TEST_F(BaseSlabLoadDiagramsTest, ReactionTriangleWithItsWidths) {
   const Lines records = Draw([](ReportFiles::OutputFile& f) {
     BaseSlabLoadDiagrams::DrawBaseSlabReaction(Session::CurrentCase(), f, PlanePoint{600, 2200}, kW, 700, PlaneRect(0, 0, kDepth, 140), 16);
   });
+  // The slanted side leaves off at P2 and P3 as well here (on the page P3
+  // stands clear of it).
   Lines expected = Worked::ReactionTriangleOutline();
+  const auto side = std::find(expected.begin(), expected.end(), "L 1005 2200 0800 2554 0 03");
+  EXPECT_NE(side, expected.end());
+  if (side != expected.end()) {
+    *side = "L 0930 2330 0800 2554 0 03";
+    expected.insert(side, "L 1005 2200 0989 2229 0 03");
+  }
   for (const char* line : {
       "Y 0600 2900 0600 2200 30 20 0", "K 0600 2585 070 070 090 1", "P1=140.000 ", "L 0600 2585 0600 2200 0 01",
       "Y 0800 2900 0800 2200 30 20 0", "K 0800 2585 070 070 090 1", "P2= 70.864 ", "L 0800 2585 0800 2200 0 01",
@@ -55,14 +65,18 @@ TEST_F(BaseSlabLoadDiagramsTest, ReactionTriangleWithItsWidths) {
 
 TEST_F(BaseSlabLoadDiagramsTest, UpliftAtThreeAndTwoSections) {
   const Lines three = {
-      "L 0700 4200 1200 4200 0 03", "L 1200 4200 0700 4300 0 03", "L 0700 4300 0700 4200 0 03",
+      "L 0700 4200 1200 4200 0 03", "L 1200 4200 1000 4240 0 03", "L 0930 4254 0800 4280 0 03", "L 0730 4294 0700 4300 0 03", "L 0700 4300 0700 4200 0 03",
       "Y 0800 4200 0800 4280 30 20 0", "K 0800 4585 070 070 090 1", "Y1= 16.000 ", "L 0800 4585 0800 4200 0 01",
       // 40 long: a plain line.
       "L 1000 4200 1000 4240 0 1", "K 1000 4585 070 070 090 1", "Y2=  8.000 ", "L 1000 4585 1000 4200 0 01",
       // No uplift at the heel: no arrow.
       "K 1200 4585 070 070 090 1", "Y3=  0.000 ", "L 1200 4585 1200 4200 0 01",
   };
-  Lines two(three.begin(), three.begin() + 7);
+  // Two sections: the outline leaves off at Y1 alone (Y2 at the heel
+  // stands beyond its end).
+  Lines two = {"L 0700 4200 1200 4200 0 03", "L 1200 4200 0800 4280 0 03", "L 0730 4294 0700 4300 0 03",
+               "L 0700 4300 0700 4200 0 03"};
+  two.insert(two.end(), three.begin() + 5, three.begin() + 9);
   for (const char* line : {"K 1200 4585 070 070 090 1", "Y2=  0.000 ", "L 1200 4585 1200 4200 0 01"})
     two.push_back(line);
 
@@ -96,7 +110,7 @@ TEST_F(BaseSlabLoadDiagramsTest, SurchargeMovesTheRectangle) {
        Worked::SurchargeThree()},
       // Loads -30 and -50: the base line at mid-height of the frame.
       {2, 2.0, 3.0, PlaneRect(0, 70, kDepth, -70),
-       {"L 0800 3550 1200 3550 0 03", "L 1200 3550 1200 3300 0 03", "L 1200 3300 0800 3400 0 03",
+       {"L 0800 3550 1200 3550 0 03", "L 1200 3550 1200 3300 0 03", "L 1130 3318 0800 3400 0 03",
         "L 0800 3400 0800 3550 0 03",
         "Y 0800 3450 0800 3550 30 20 0", "K 0800 3550 070 070 090 1", "q1= 30.000 ", "L 0800 3550 0800 3165 0 01",
         "Y 1200 3450 1200 3550 30 20 0", "K 1200 3550 070 070 090 1", "q2= 50.000 ", "L 1200 3550 1200 3165 0 01"}},
@@ -129,10 +143,10 @@ TEST_F(BaseSlabLoadDiagramsTest, CombinedLoadOfATrapezoidalReactionEndsAtTheHeel
   const Lines expected = {
       // Axis at 4550, 3.5 figure units per kN/m2 downward.
       "L 0800 4550 1200 4550 0 03", "L 1200 4550 1200 4539 0 03", "L 1200 4539 1200 4539 0 03",
-      "L 1200 4539 0800 4593 0 03", "L 0800 4593 0800 4550 0 03",
-      "L 0800 4570 0800 4970 0 01", "L 1117 4570 1117 4970 0 01", "Y 0800 4950 1117 4950 30 20 2",
+      "L 1140 4547 0800 4593 0 03", "L 0800 4593 0800 4550 0 03",
+      "L 0800 4570 0800 4970 0 01", "L 1117 4570 1117 4890 0 01", "L 1117 4950 1117 4970 0 01", "Y 0800 4950 1117 4950 30 20 2",
       "K 0884 4950 060 060 000 1", "3.175",
-      "L 1117 4570 1117 4970 0 01", "L 1200 4570 1200 4970 0 01", "Y 1117 4950 1200 4950 30 20 2",
+      "L 1117 4570 1117 4890 0 01", "L 1117 4950 1117 4970 0 01", "L 1200 4570 1200 4890 0 01", "L 1200 4950 1200 4970 0 01", "Y 1117 4950 1200 4950 30 20 2",
       "K 1084 4950 060 060 000 1", "0.825",
       "Y 0800 4900 0800 4550 30 20 0", "K 0800 4910 060 060 090 1", "P4=  12.345 ", "L 0800 4910 0800 4550 0 01",
       "Y 1200 4200 1200 4550 30 20 0", "K 1200 4550 060 060 090 1", "P5=  -3.210 ", "L 1200 4550 1200 4190 0 01",
@@ -157,17 +171,18 @@ TEST_F(BaseSlabLoadDiagramsTest, CombinedLoadWidths) {
       // extension line, drawn after 0.400 (box x 745 to 895, y 4950 to
       // 5010), ends in its letters: it leaves off at the box's top.
       {"triangle crossing", 160, Numerics::NoValue, 4.0,
-       {"L 0800 4570 0800 4970 0 01", "L 0840 4570 0840 4970 0 01", "L 0800 4950 0840 4950 0 1",
+       {"L 0800 4570 0800 4950 0 01", "L 0840 4570 0840 4950 0 01", "L 0800 4950 0840 4950 0 1",
         "K 0745 5010 060 060 000 1", "0.400",
         "L 0840 4570 0840 4950 0 01", "L 1000 4570 1000 4970 0 01", "Y 0840 4950 1000 4950 30 20 2",
         "K 0845 4950 060 060 000 1", "1.600",
         "L 1000 4570 1000 4970 0 01", "L 1200 4570 1200 4970 0 01", "Y 1000 4950 1200 4950 30 20 2",
         "K 1025 4950 060 060 000 1", "2.000"}},
       // Loads that keep their sign: one width up to the acting width, 300
-      // below the axis.
+      // below the axis; its extension lines leave off at its text (x 775
+      // to 950, y 4790 to 4850), written over them.
       {"no crossing", 40, Numerics::NoValue, 3.0,
-       {"L 0800 4570 0800 4870 0 01", "L 0900 4570 0900 4870 0 01", "Y 0800 4850 0900 4850 30 20 2",
-        "K 0775 4850 060 060 000 1", "1.000"}},
+       {"L 0800 4570 0800 4790 0 01", "L 0800 4850 0800 4870 0 01", "L 0900 4570 0900 4790 0 01",
+        "L 0900 4850 0900 4870 0 01", "Y 0800 4850 0900 4850 30 20 2", "K 0775 4850 060 060 000 1", "1.000"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -176,8 +191,10 @@ TEST_F(BaseSlabLoadDiagramsTest, CombinedLoadWidths) {
     const Lines records = Draw([](ReportFiles::OutputFile& f) {
       BaseSlabLoadDiagrams::DrawBaseSlabCombinedLoad(Session::CurrentCase(), f, PlanePoint{600, 4200}, kW, 700, PlaneRect(0, -100, kDepth, 100), 16);
     });
-    ASSERT_GE(records.size(), 5 + c.widths.size());
-    EXPECT_EQ(Lines(records.begin() + 5, records.begin() + 5 + static_cast<long>(c.widths.size())), c.widths);
+    // The widths follow the outline (in pieces where a label stands on it).
+    const auto first = std::find(records.begin(), records.end(), c.widths.front());
+    ASSERT_GE(records.end() - first, static_cast<long>(c.widths.size()));
+    EXPECT_EQ(Lines(first, first + static_cast<long>(c.widths.size())), c.widths);
   }
 }
 
@@ -197,11 +214,11 @@ TEST_F(BaseSlabLoadDiagramsTest, DesignLoadWorkedExample) {
     BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 1800}, kW, 500, PlaneRect(0, -100, kDepth, 100), 16, 0, 0);
   });
   const Lines expected = {
-      "L 0700 2050 1200 2050 0 03", "L 1200 2050 1200 2025 0 03", "L 1200 2025 1000 2100 0 03",
+      "L 0700 2050 1200 2050 0 03", "L 1200 2050 1200 2025 0 03", "L 1150 2044 1000 2100 0 03",
       "L 1000 2100 0700 1950 0 03", "L 0700 1950 0700 2050 0 03",
-      "L 0700 2070 0700 2370 0 01", "L 0900 2070 0900 2370 0 01", "Y 0700 2350 0900 2350 30 20 2",
+      "L 0700 2070 0700 2370 0 01", "L 0900 2070 0900 2350 0 01", "Y 0700 2350 0900 2350 30 20 2",
       "K 0725 2350 060 060 000 1", "2.000",
-      "L 0900 2070 0900 2370 0 01", "L 1000 2070 1000 2370 0 01", "Y 0900 2350 1000 2350 30 20 2",
+      "L 0900 2070 0900 2350 0 01", "L 1000 2070 1000 2350 0 01", "Y 0900 2350 1000 2350 30 20 2",
       "K 0875 2410 060 060 000 1", "1.000",
       // drawn after 1.000 (box x 875 to 1025, y 2350 to 2410), which the
       // extension line at x 1000 ends in: it leaves off at the box's top
@@ -232,7 +249,7 @@ TEST_F(BaseSlabLoadDiagramsTest, DesignLoadOfATrapezoidalReactionEndsAtTheHeel) 
   // Crossing 3.0 from the first section: widths 3.000 and 2.000.
   const Lines expected = {
       "L 0700 2050 1200 2050 0 03", "L 1200 2050 1200 2000 0 03", "L 1200 2000 1200 2000 0 03",
-      "L 1200 2000 0700 2125 0 03", "L 0700 2125 0700 2050 0 03",
+      "L 1150 2013 0700 2125 0 03", "L 0700 2125 0700 2050 0 03",
       "L 0700 2070 0700 2370 0 01", "L 1000 2070 1000 2370 0 01", "Y 0700 2350 1000 2350 30 20 2",
       "K 0775 2350 060 060 000 1", "3.000",
       "L 1000 2070 1000 2370 0 01", "L 1200 2070 1200 2370 0 01", "Y 1000 2350 1200 2350 30 20 2",
@@ -263,11 +280,13 @@ TEST_F(BaseSlabLoadDiagramsTest, DesignLoadWithTheReactionEndingAtTheFirstSectio
   const Lines records = Draw([](ReportFiles::OutputFile& f) {
     BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 1800}, kW, 500, PlaneRect(0, -100, kDepth, 100), 32, 1, 0);
   });
-  const Lines widths = {"L 0700 2070 0700 2370 0 01", "L 0700 2070 0700 2370 0 01", "K 0625 2350 060 060 000 1",
-                        "0.000"};
+  // The extension lines leave off at the letters of the width's text
+  // written over them, the outline at a load's label.
+  const Lines widths = {"L 0700 2070 0700 2290 0 01", "L 0700 2350 0700 2370 0 01", "L 0700 2070 0700 2290 0 01",
+                        "L 0700 2350 0700 2370 0 01", "K 0625 2350 060 060 000 1", "0.000"};
   ASSERT_GE(records.size(), 5 + widths.size());
-  EXPECT_EQ(Lines(records.begin() + 5, records.begin() + 9), widths);
-  EXPECT_EQ(records[2], "L 1200 2025 0700 2100 0 03");
+  EXPECT_EQ(Lines(records.begin() + 5, records.begin() + 11), widths);
+  EXPECT_EQ(records[2], "L 1150 2033 0700 2100 0 03");
 }
 
 // ---------------------------------------------------------------- limit-state loads of the page
@@ -284,7 +303,7 @@ TEST_F(BaseSlabLoadDiagramsTest, DeadLoadMovesTheRectangle) {
        Worked::DeadLoad()},
       // The largest downward load tops the frame.
       {-80, -60, PlaneRect(0, 80, kDepth, -20),
-       {"L 0800 2400 1200 2400 0 03", "L 1200 2400 1200 2100 0 03", "L 1200 2100 0800 2000 0 03",
+       {"L 0800 2400 1200 2400 0 03", "L 1200 2400 1200 2100 0 03", "L 1140 2085 0800 2000 0 03",
         "L 0800 2000 0800 2400 0 03",
         "Y 0800 2300 0800 2400 30 20 0", "K 0800 2400 060 060 090 1", "D1  -80.000 ", "L 0800 2400 0800 2040 0 01",
         "Y 1200 2300 1200 2400 30 20 0", "K 1200 2400 060 060 090 1", "D2  -60.000 ", "L 1200 2400 1200 2040 0 01"}},
@@ -315,6 +334,9 @@ TEST_F(BaseSlabLoadDiagramsTest, DeadLoadMovesTheRectangle) {
     // The bare value is 9 characters: its underline is 270 long.
     expected[7] = c.expected[7].substr(0, 17) + (c.d0 == -30 ? "1980" : "2130") + " 0 01";
     expected[11] = c.expected[11].substr(0, 17) + (c.d0 == -30 ? "1980" : "2130") + " 0 01";
+    // The shorter bare value at the heel no longer reaches the slanted
+    // side: it is drawn whole.
+    if (expected[2] == "L 1140 2085 0800 2000 0 03") expected[2] = "L 1200 2100 0800 2000 0 03";
     EXPECT_EQ(surcharge, expected);
     EXPECT_EQ(rect2.top, c.moved.top);
   }

@@ -132,10 +132,18 @@ TEST_F(CounterfortOverlay, BarLayersOnAVerticalBackEdge) {
                         {"effective depths", CounterfortOverlays::DrawCounterfortDepths, "L 0360 0292 0376 0292 0 02"}};
   for (const Case& c : cases) {
     const Records bars = LinesOf(Draw(c.overlay), " 0 02");
-    const Records expected = {"L 0108 0040 0108 0008 0 02", "L 0108 0008 0392 0008 0 02",
-                              "L 0392 0008 0392 0200 0 02", "L 0392 0200 0392 0292 0 02",
-                              "L 0392 0292 0360 0292 0 02", c.hook,
-                              "L 0376 0292 0376 0200 0 02", "L 0376 0200 0376 0226 0 02"};
+    // Where a label of the overlay stands over the layer's hook (the check
+    // sections' and the heights'), the hook goes under its letters and the
+    // bars leave off at them.
+    const bool underLabel = c.overlay != CounterfortOverlays::DrawCounterfortDepths;
+    const Records expected =
+        underLabel ? Records{"L 0108 0040 0108 0008 0 02", "L 0108 0008 0392 0008 0 02",
+                             "L 0392 0008 0392 0200 0 02", "L 0392 0200 0392 0250 0 02",
+                             "L 0376 0250 0376 0200 0 02", "L 0376 0200 0376 0226 0 02"}
+                   : Records{"L 0108 0040 0108 0008 0 02", "L 0108 0008 0392 0008 0 02",
+                             "L 0392 0008 0392 0200 0 02", "L 0392 0200 0392 0292 0 02",
+                             "L 0392 0292 0360 0292 0 02", c.hook,
+                             "L 0376 0292 0376 0200 0 02", "L 0376 0200 0376 0226 0 02"};
     EXPECT_EQ(bars, expected) << c.name;
   }
 }
@@ -192,10 +200,12 @@ TEST_F(CounterfortOverlay, HeightLinesAndDepthDimensions) {
     Records dimensions;  // extension lines and dimension lines
   };
   const Case cases[] = {
+      // The depth's short extension lines (30 units) go under the letters
+      // of the depth's text written over them.
       {0,
        {"L 0100 0230 0100 0110 0 01", "L 0185 0230 0185 0110 0 01", "Y 0100 0130 0185 0130 30 20 2",
-        "L 0185 0230 0185 0200 0 01", "L 0125 0230 0125 0200 0 01", "Y 0185 0220 0125 0220 30 20 3"}},
-      {1, {"L 0100 0230 0100 0200 0 01", "L 0185 0230 0185 0200 0 01", "Y 0100 0220 0185 0220 30 20 2"}},
+        "Y 0185 0220 0125 0220 30 20 3"}},
+      {1, {"Y 0100 0220 0185 0220 30 20 2"}},
   };
   for (const Case& c : cases) {
     Session::CurrentCase().Installation().counterfortOption = c.option;
@@ -203,7 +213,7 @@ TEST_F(CounterfortOverlay, HeightLinesAndDepthDimensions) {
     for (const std::string& record : c.dimensions) EXPECT_TRUE(Has(r, record)) << c.option << " " << record;
     // The other layout has neither the 120 line nor the depth d.
     EXPECT_EQ(Has(r, "Y 0100 0130 0185 0130 30 20 2"), c.option == 0);
-    EXPECT_EQ(Has(r, "L 0125 0230 0125 0200 0 01"), c.option == 0);
+    EXPECT_EQ(Has(r, "Y 0185 0220 0125 0220 30 20 3"), c.option == 0);
   }
 }
 

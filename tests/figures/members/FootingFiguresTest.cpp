@@ -174,8 +174,10 @@ TEST_F(FootingFigures, AllowableReactionTriangleAndItsWidth) {
 
   SetReaction(16, 50, 0, 2.5);
   r = Diagram([](ReportFiles::OutputFile& f, const PlanePoint& o, PlaneRect& rect) { FootingLoadDiagrams::DrawFootingReaction(Session::CurrentCase(), f, o, 1000, 700, rect, 16); });
-  EXPECT_EQ(r[1], "L 0625 0000 0000 0350 0 03");
-  EXPECT_EQ(r[5], "Y 0000 -0050 0625 -0050 30 20 2");
+  // The slanted side leaves off at the letters of the label written over
+  // it.
+  EXPECT_EQ(r[1], "L 0625 0000 0250 0210 0 03");
+  EXPECT_NE(std::find(r.begin(), r.end(), "Y 0000 -0050 0625 -0050 30 20 2"), r.end());
   EXPECT_EQ(Texts(r)[0], "2.500");
 }
 
@@ -198,8 +200,10 @@ TEST_F(FootingFigures, DesignLoadArrowsAndAnchors) {
       {"positive, check at the root", 0, {10, 20, 99},
        {"Y 0000 0070 0000 0000 30 20 1", "K 0000 0360 060 060 090 1", "Pd1  10.000 ",
         "Y 0250 0140 0250 0000 30 20 1", "K 0310 0360 060 060 090 1", "Pd2  20.000 "}},
+      // The polygon's last side, cut at the letters of the width's text,
+      // ends in a piece of its own.
       {"zero and below, check at h/2", 1, {-10, 0, -5},
-       {"Y 0000 -0070 0000 0000 30 20 1", "K 0000 0000 060 060 090 1", "Pd1 -10.000 ",
+       {"L 0000 -0070 0000 0000 0 03", "Y 0000 -0070 0000 0000 30 20 1", "K 0000 0000 060 060 090 1", "Pd1 -10.000 ",
         "K 0310 0000 060 060 090 1", "Pd2   0.000 ",
         "L 0188 -0035 0188 0000 0 1", "K 0188 0000 060 060 090 1", "Pd3  -5.000 "}},
   };

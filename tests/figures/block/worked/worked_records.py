@@ -74,10 +74,12 @@ class Graph:
         # of the figure out of their letters (the block views ask for it).
         self.keep = False
         # Whether a line or arrow leaves off where it runs through the
-        # letters of a text written before it (the member figures ask for it;
-        # a writer that keeps lines out of letters does it as well).
-        self.cut = False
-        self.cutting = False
+        # letters of a text of the figure, written before it or after it
+        # (every writer unless turned off; cut when the file is finished,
+        # finish()).
+        self.cut = True
+        # Set while a dimension's lines or a leader are drawn.
+        self.dim = False
 
     def window(self, l, t, r, b, adjust, scale_holder, key):
         sx = self.fw / (r - l) if r - l != 0 else 1.0
@@ -109,27 +111,28 @@ class Graph:
 
     # records in figure units
     def lineg(self, a, b, t=0, w=1):
-        if (self.keep or self.cut) and not self.cutting:
-            pieces = self.outside_letters(a, b)
-            if pieces != [(0.0, 1.0)]:
-                self.cutting = True
-                for t0, t1 in pieces:
-                    self.lineg(between(a, b, t0), between(a, b, t1), t, w)
-                self.cutting = False
-                return
+        if self.keep or self.cut:
+            self.records().append((len(self.out), a, b, t, w, None))
         self.out.append(f"L {field(a[0], 4)} {field(a[1], 4)} {field(b[0], 4)} {field(b[1], 4)} {t} {w:02d}")
         self.stroke(a, b)
 
-    def outside_letters(self, a, b):
+    def records(self):
+        entry = RECORDS.get(id(self.out))
+        if entry is None or entry[0] is not self.out:
+            entry = (self.out, [])
+            RECORDS[id(self.out)] = entry
+        return entry[1]
+
+    def outside_letters(self, a, b, letters=None):
         """The parts (t0, t1 along a to b) of a line that stay out of the
-        letters of the texts written before it: a line that runs into the
+        letters of the texts of the figure (or those given): a line that runs into the
         letters (the box less 0.18 of the size above and below and 0.08 in
         from either end of the inked cells, by more than half a unit) leaves
         off 0.1 of the size before the inked cells' ends and at the box's top
         and bottom, less half a unit, and never outside the box.  Pieces
         shorter than a unit are not drawn."""
         gaps = []
-        for (cx, cy, rot, ink0, ink1, h, w) in self.letters():
+        for (cx, cy, rot, ink0, ink1, h, w) in (self.letters() if letters is None else letters):
             ang = PI * rot / 180
             co, si = math.cos(ang), math.sin(ang)
 
@@ -168,38 +171,74 @@ class Graph:
     # every line and arrow, as drawn (unrounded), for the texts that keep
     # lines out of their letters
     def stroke(self, a, b):
-        self.places().append((a[0], a[1], b[0], b[1], None, "stroke"))
+        self.places().append((a[0], a[1], b[0], b[1], None, "dim" if self.dim else "stroke"))
 
     def arrowg(self, a, b, kind=2):
         if a[0] == b[0] and a[1] == b[1]:
             return
         length = math.hypot(b[0] - a[0], b[1] - a[1])
-        if length >= 60 and (self.keep or self.cut) and not self.cutting and kind != 3:
-            # the shaft leaves off at letters; each head stays at its end on
-            # a piece of 60 units or more (a head at the start on the first
-            # piece drawn backwards), else the arrow is drawn whole
-            pieces = self.outside_letters(a, b)
-            both = kind not in (0, 1)
-            if pieces != [(0.0, 1.0)] and pieces and pieces[-1][1] == 1.0 and \
-                    (pieces[-1][1] - pieces[-1][0]) * length >= 60 and \
-                    (not both or (len(pieces) > 1 and pieces[0][0] == 0.0 and pieces[0][1] * length >= 60)):
-                self.cutting = True
-                for i, (t0, t1) in enumerate(pieces):
-                    p, q = between(a, b, t0), between(a, b, t1)
-                    if i == len(pieces) - 1:
-                        self.arrowg(p, q, 0 if both else kind)
-                    elif i == 0 and both:
-                        self.arrowg(q, p, 0)
-                    else:
-                        self.lineg(p, q, 0, 1)
-                self.cutting = False
-                return
+        if self.keep or self.cut:
+            self.records().append((len(self.out), a, b, 0, 1, None) if length < 60 else (len(self.out), a, b, kind, 1, kind))
         pts = f"{field(a[0], 4)} {field(a[1], 4)} {field(b[0], 4)} {field(b[1], 4)}"
         if math.hypot(b[0] - a[0], b[1] - a[1]) < 60:
             self.out.append(f"L {pts} 0 1")
         else:
             self.out.append(f"Y {pts} 30 20 {kind}")
         self.stroke(a, b)
+
+    def finish(self):
+        """Cuts every line and arrow record of the figure file at the letters
+        of its texts: a line the cut leaves less than a third of (90 units
+        long or more) and an arrow whose head finds no piece of 60 units at
+        its end stay whole; a shorter line may go."""
+        mended = {}
+        for at, a, b, t, w, kind in self.records():
+            pieces = self.outside_letters(a, b)
+            if pieces == [(0.0, 1.0)]:
+                continue
+            length = math.hypot(b[0] - a[0], b[1] - a[1])
+            if vanishes(pieces, length):
+                continue
+            lines = []
+            if kind is None:
+                for t0, t1 in pieces:
+                    p, q = between(a, b, t0), between(a, b, t1)
+                    lines.append(f"L {field(p[0], 4)} {field(p[1], 4)} {field(q[0], 4)} {field(q[1], 4)} {t} {w:02d}")
+            else:
+                both = kind not in (0, 1)
+                if not pieces or kind == 3 or pieces[-1][1] != 1.0 or (pieces[-1][1] - pieces[-1][0]) * length < 60 or \
+                        (both and (len(pieces) < 2 or pieces[0][0] != 0.0 or pieces[0][1] * length < 60)):
+                    continue
+                for i, (t0, t1) in enumerate(pieces):
+                    p, q = between(a, b, t0), between(a, b, t1)
+                    if i == len(pieces) - 1 or (i == 0 and both):
+                        if i != len(pieces) - 1:
+                            p, q = q, p
+                        k = 0 if both else kind
+                        pts = f"{field(p[0], 4)} {field(p[1], 4)} {field(q[0], 4)} {field(q[1], 4)}"
+                        lines.append(f"L {pts} 0 1" if math.hypot(q[0] - p[0], q[1] - p[1]) < 60 else f"Y {pts} 30 20 {k}")
+                    else:
+                        lines.append(f"L {field(p[0], 4)} {field(p[1], 4)} {field(q[0], 4)} {field(q[1], 4)} 0 01")
+            mended[at] = lines
+        if mended:
+            out = []
+            for i, line in enumerate(self.out):
+                out.extend(mended.get(i, [line]))
+            self.out[:] = out
+        self.records().clear()
+
+    def text_letters(self, s, p, anchor, rot, size):
+        """The letters of a text as textg keeps them, or None."""
+        lead, cells = ink_cells(s)
+        if cells <= 0 or size <= 0:
+            return None
+        w = bytes932(s) * size / 2
+        h = size
+        x, y = p
+        corner = {0: (x - w / 2, y + h / 2), 2: (x, y + h / 2), 3: (x, y + h), 4: (x - w / 2, y + h),
+                  5: (x - w, y + h), 6: (x - w, y + h / 2), 7: (x - w, y), 8: (x - w / 2, y)}.get(anchor, (x, y))
+        r = turn(corner, p, rot)
+        return (r[0], r[1], rot, lead * h / 2, (lead + cells) * h / 2, h, w)
 
     def textg(self, s, p, anchor=1, rot=0.0, size=70, under=False):
         w = bytes932(s) * size / 2
@@ -227,12 +266,18 @@ class Graph:
             PLACES[id(self.out)] = entry
         return entry[1]
 
-    def clear(self, box, letters=None):
+    def clear(self, box, letters=None, strokes="all", text=None):
         for t in self.places():
             if len(t) == 6:
                 if letters is not None and letters[2] > letters[0] and letters[3] > letters[1] and \
                         segment_meets(t, letters):
-                    return False
+                    if strokes == "all" or (strokes == "dim" and t[5] == "dim"):
+                        return False
+                    # any other line is cut at the letters, unless the cut
+                    # leaves (nearly) nothing of it
+                    a, b = (t[0], t[1]), (t[2], t[3])
+                    if vanishes(self.outside_letters(a, b, [text]), math.hypot(b[0] - a[0], b[1] - a[1])):
+                        return False
                 continue
             if box[4] == t[4] and all(abs(box[i] - t[i]) < 0.5 for i in range(4)):
                 continue
@@ -240,15 +285,16 @@ class Graph:
                 return False
         return True
 
-    def clears(self, s, p, anchor, rot, size):
+    def clears(self, s, p, anchor, rot, size, strokes=None):
         box = ink_box(s, p, anchor, rot, size)
         if box is None:
             return True
-        if not self.keep:
-            return self.clear(box)
+        if strokes is None:
+            strokes = "all" if self.keep else "vanishing"
         # the letters: a fifth of the size off the top and the bottom of the
         # box and a tenth off either end, less a little for safety
-        return self.clear(box, ink_box(s, p, anchor, rot, size, -0.08, 0.18))
+        return self.clear(box, ink_box(s, p, anchor, rot, size, -0.08, 0.18), strokes,
+                          self.text_letters(s, p, anchor, rot, size))
 
     def text_clear(self, s, places, rot=0.0, size=70, under=False):
         chosen = None
@@ -257,6 +303,12 @@ class Graph:
                 chosen = i
                 break
         # no place keeps the lines out: the first one clear of the texts
+        # that hides no line, else the first one clear of the texts
+        if chosen is None and self.keep:
+            for i, (p, anchor) in enumerate(places):
+                if self.clears(s, p, anchor, rot, size, "vanishing"):
+                    chosen = i
+                    break
         if chosen is None:
             for i, (p, anchor) in enumerate(places):
                 box = ink_box(s, p, anchor, rot, size)
@@ -289,9 +341,14 @@ class Graph:
                   (beyond, 3 if side_a else 1), (before, 5 if side_a else 7)]
         led = [False, False, False, True, True, False, False, False, False]
         if not self.keep:
-            taken = self.text_clear(s, places, rot, size)
+            # a place whose leader runs through a text comes last
+            order = [i for i in range(len(places)) if not led[i] or self.leader_clears(m, places[i][0])]
+            order += [i for i in range(len(places)) if i not in order]
+            taken = order[self.text_clear(s, [places[i] for i in order], rot, size)]
             if led[taken]:
+                self.dim = True
                 self.lineg(m, places[taken][0], 0, 1)
+                self.dim = False
             return
         # short chains: further out on a leader, beside the leader a quarter
         # of the size off it (one and two lines out), three lines out, then
@@ -314,7 +371,8 @@ class Graph:
         good = [i for i in range(len(places)) if not led[i] or self.leader_clears(m, places[i][0])]
         taken = None
         for i in good:
-            if self.clears(s, places[i][0], places[i][1], rot, size):
+            # on its own span only the lines of dimensions move it
+            if self.clears(s, places[i][0], places[i][1], rot, size, "dim" if i < 3 else "all"):
                 taken = i
                 break
         if taken is not None:
@@ -325,7 +383,9 @@ class Graph:
             taken = order[self.text_clear(s, [places[i] for i in order], rot, size)]
             self.keep = True
         if led[taken]:
+            self.dim = True
             self.lineg(m, places[taken][0], 0, 1)
+            self.dim = False
 
     def leader_clears(self, a, b):
         for t in self.places():
@@ -364,10 +424,12 @@ class Graph:
         g = -20 if len1 < 0 else 20
         base = (min(a[0], b[0]) if len1 < 0 else max(a[0], b[0])) if posx == NONE else posx
         x = base + len1
+        self.dim = True
         self.lineg((a[0] + g, a[1]), (x + g, a[1]), 0, 1)
         self.lineg((b[0] + g, b[1]), (x + g, b[1]), 0, 1)
         e1, e2 = (x, min(a[1], b[1])), (x, max(a[1], b[1]))
         self.arrowg(e1, e2, 2 if e2[1] - e1[1] > 70 else 3)
+        self.dim = False
         m = (x, (a[1] + b[1]) / 2)
         self.places().append((x, e1[1], x, e2[1], None))
         place = {1: (e1, 7), 2: (m, 8), 3: (e2, 1), 5: (e2, 3), 6: (m, 4), 7: (e1, 5)}.get(pos)
@@ -380,10 +442,12 @@ class Graph:
         g = -20 if len1 > 0 else 20
         base = (min(a[1], b[1]) if len1 > 0 else max(a[1], b[1])) if posy == NONE else posy
         y = base - len1
+        self.dim = True
         self.lineg((a[0], a[1] + g), (a[0], y + g), 0, 1)
         self.lineg((b[0], b[1] + g), (b[0], y + g), 0, 1)
         e1, e2 = (min(a[0], b[0]), y), (max(a[0], b[0]), y)
         self.arrowg(e1, e2, 2 if e2[0] - e1[0] > 70 else 3)
+        self.dim = False
         m = ((a[0] + b[0]) / 2, y)
         self.places().append((e1[0], y, e2[0], y, None))
         place = {1: (e1, 5), 3: (e1, 7), 4: (m, 8), 7: (e2, 3), 8: (m, 4)}.get(pos)
@@ -398,11 +462,13 @@ class Graph:
             q = self.fig(p)
             ends.append((turn((q[0], q[1] - 20), q, ang), turn((q[0], q[1] - 20 - len1), q, ang),
                          turn((q[0], q[1] - len1), q, ang)))
+        self.dim = True
         self.lineg(ends[0][0], ends[0][1], 0, 1)
         self.lineg(ends[1][0], ends[1][1], 0, 1)
         d1, d2 = ends[0][2], ends[1][2]
         s1, s2 = ends[0][0], ends[1][0]
         self.arrowg(d1, d2, 2 if math.hypot(s2[0] - s1[0], s2[1] - s1[1]) > 70 else 3)
+        self.dim = False
         m = ((d1[0] + d2[0]) / 2, (d1[1] + d2[1]) / 2)
         place = {1: (d1, 5), 3: (d1, 7), 4: (m, 8), 7: (d2, 3), 8: (m, 4)}.get(pos)
         if place:
@@ -415,6 +481,15 @@ class Graph:
 PLACES = {}
 # The letters of the texts written on each figure file, in the same way.
 LETTERS = {}
+# The line and arrow records of each figure file, cut when it is finished.
+RECORDS = {}
+
+
+def vanishes(pieces, length):
+    """Whether a line length long keeping only these parts of itself would
+    be as good as gone: less than a third left, of a line 90 units long or
+    more."""
+    return length >= 90 and sum(t1 - t0 for t0, t1 in pieces) < 1.0 / 3
 
 
 def between(a, b, t):
@@ -1396,6 +1471,7 @@ def main():
                 else:
                     width = view(g, c, rect, adjust, flags, scales)
                     summary.append(f"{c.name} {name} width {width!r}")
+            Graph(out, (0, 0), 1, 1).finish()
             stem = name.split(".")[0]
             with open(os.path.join(HERE, f"{c.name}_{stem}.txt"), "w", encoding="utf-8", newline="\n") as f:
                 f.write("\n".join(out) + "\n")

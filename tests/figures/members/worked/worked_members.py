@@ -1221,6 +1221,7 @@ def main():
     for stem, out in slab_files() + lg_files() + wall_files():
         written.append((stem, out))
     for stem, out in written:
+        Graph(out, (0, 0), 1, 1).finish()
         with open(os.path.join(HERE, stem + ".txt"), "w", encoding="utf-8", newline="\n") as f:
             f.write("\n".join(out) + "\n")
     with open(os.path.join(HERE, "summary.txt"), "w", encoding="utf-8", newline="\n") as f:
