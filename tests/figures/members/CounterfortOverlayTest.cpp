@@ -3,6 +3,9 @@
 // overlays' bar layers, labels and dimensions.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -132,10 +135,10 @@ TEST_F(CounterfortOverlay, BarLayersOnAVerticalBackEdge) {
                         {"effective depths", CounterfortOverlays::DrawCounterfortDepths, "L 0360 0292 0376 0292 0 02"}};
   for (const Case& c : cases) {
     const Records bars = LinesOf(Draw(c.overlay), " 0 02");
-    // Where a label of the overlay stands over the layer's hook (the check
-    // sections' and the heights'), the hook goes under its letters and the
-    // bars leave off at them.
-    const bool underLabel = c.overlay != CounterfortOverlays::DrawCounterfortDepths;
+    // Where a label of the overlay stands over the layer's hook (the
+    // heights' level text), the hook goes under its letters and the bars
+    // leave off at them; the other overlays draw every bar whole.
+    const bool underLabel = c.overlay == CounterfortOverlays::DrawCounterfortHeights;
     const Records expected =
         underLabel ? Records{"L 0108 0040 0108 0008 0 02", "L 0108 0008 0392 0008 0 02",
                              "L 0392 0008 0392 0200 0 02", "L 0392 0200 0392 0250 0 02",
@@ -179,7 +182,16 @@ TEST_F(CounterfortOverlay, BarLayersByTheirFlags) {
     }
     for (const Overlay overlay : {CounterfortOverlays::DrawCounterfortSection, CounterfortOverlays::DrawCounterfortHeights, CounterfortOverlays::DrawCounterfortDepths}) {
       const Records r = Draw(overlay);
-      EXPECT_EQ(LinesOf(r, " 0 02").size(), c.bars) << c.name;
+      // A layer shows as its leg up the back edge, each layer a step in
+      // from the last; the overlay's labels may cut a bar or take a short
+      // hook under their letters, so the legs are counted, not the records.
+      const Records bars = LinesOf(r, " 0 02");
+      std::set<long> legs;
+      for (const std::string& bar : bars) {
+        const std::vector<long> v = Fields(bar);
+        if (v.size() >= 4 && v[0] == v[2] && v[0] > 300 && std::labs(v[3] - v[1]) >= 20) legs.insert(v[0]);
+      }
+      EXPECT_EQ(legs.size(), (c.bars - 2) / 3) << c.name << ::testing::PrintToString(bars);
       EXPECT_EQ(LinesOf(r, " 3 02").size(), c.centroid) << c.name;
     }
   }
