@@ -11,9 +11,9 @@
 #include "design/BlockQuantities.h"
 #include "design/DesignCase.h"
 #include "base/Format.h"
+#include "base/GccFalseWarnings.h"
 #include "base/Rounding.h"
 #include "platform/Platform.h"
-#include "base/GccFalseWarnings.h"
 
 namespace {
 
@@ -201,8 +201,11 @@ InclinedBlock InclinedOf(const DesignCase& bi) {
 // The inclined front wall's fourteen parts, part 1 first: one counterfort
 // with its two sides.
 BlockPart InclinedWallLower(const InclinedBlock& s) {
+  // GCC 12 at -O3 sees an overlap in joining the texts that cannot be.
+  GCC_STRING_COPY_FALSE_WARNING_BEGIN
   return {F3(s.Tz) + "x" + F3(s.Q14) + "x" + F3(s.B), s.Tz * s.Q14 * s.B, "(" + F3(s.Lh) + Plus(s.Q3) + ")/2",
           (s.Lh + s.Q3) / 2.0};
+  GCC_STRING_COPY_FALSE_WARNING_END
 }
 
 BlockPart InclinedWallUpper(const InclinedBlock& s) {
@@ -225,8 +228,11 @@ BlockPart CounterfortWedge(const InclinedBlock& s) {
 }
 
 BlockPart CounterfortRest(const InclinedBlock& s) {
+  // GCC 12 at -O3 sees an overlap in joining the texts that cannot be.
+  GCC_STRING_COPY_FALSE_WARNING_BEGIN
   return {F3(s.Q6) + "x" + F3(s.Q13) + "x" + F3(s.Tf), s.Q6 * s.Q13 * s.Tf, "(" + F3(s.Q26) + Plus(s.Ltot) + ")/2",
           (s.Q26 + s.Ltot) / 2.0};
+  GCC_STRING_COPY_FALSE_WARNING_END
 }
 
 BlockPart InclinedVerticalHaunches(const InclinedBlock& s) {

@@ -17,9 +17,9 @@ void FigurePlaces::Add(FigurePlace place) {
   all_.push_back(std::move(place));
 }
 
-void FigurePlaces::AddStroke(const PlanePoint& start, const PlanePoint& end, bool dimension) {
+void FigurePlaces::AddStroke(const PlanePoint& start, const PlanePoint& end, bool dimension, bool broken) {
   strokes_.AddAlong(static_cast<std::uint32_t>(strokeList_.size()), start, end);
-  strokeList_.push_back({start, end, dimension});
+  strokeList_.push_back({start, end, dimension, broken});
 }
 
 void FigurePlaces::Grid::Keep(std::uint32_t id, std::int32_t cell) {

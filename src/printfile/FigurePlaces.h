@@ -40,6 +40,9 @@ struct FigurePlace {
 struct FigureStroke {
   PlanePoint start, end;
   bool dimension = false;
+  // A dashed, dotted or dash-dot line (a centre line, a hidden edge): a
+  // dimension's text on its own span is not moved for it.
+  bool broken = false;
 };
 
 // A line or arrow record as written into the figure file: where its bytes
@@ -60,7 +63,7 @@ class FigurePlaces {
   // top) to (right, bottom), a text's letters within it.
   void Add(FigurePlace place);
   // Keeps a stroke.
-  void AddStroke(const PlanePoint& start, const PlanePoint& end, bool dimension = false);
+  void AddStroke(const PlanePoint& start, const PlanePoint& end, bool dimension = false, bool broken = false);
   // The number of places kept so far; whether any is a text's letters.
   std::uint32_t PlaceCount() const { return static_cast<std::uint32_t>(all_.size()); }
   bool HasLetters() const { return hasLetters_; }

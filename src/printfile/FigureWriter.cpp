@@ -225,7 +225,7 @@ void FigureWriter::WriteLineRecord(Record& record, bool cut, FigureLineRecord no
   ReportFiles::OutputFile& out = Output();
   if (!cut) {
     record.WriteTo(out);
-    TakeStroke(noted.start, noted.end);
+    TakeStroke(noted.start, noted.end, !noted.arrow && noted.type != 0);
     return;
   }
   // Kept, to be cut at the letters of the texts written after it when the
@@ -236,7 +236,7 @@ void FigureWriter::WriteLineRecord(Record& record, bool cut, FigureLineRecord no
   record.WriteTo(out);
   noted.length = out.Writer().Unwritten().size() - noted.offset;
   places.AddLineRecord(noted);
-  TakeStroke(noted.start, noted.end);
+  TakeStroke(noted.start, noted.end, !noted.arrow && noted.type != 0);
 }
 
 void FigureWriter::MaruNumD(std::int16_t vNum, const PlanePoint& vPoint, std::int16_t TxtSize) {
@@ -563,8 +563,8 @@ void FigureWriter::CutAtLetters(ReportFiles::OutputFile& out) {
   out.Writer().ReplaceUnwritten(std::move(mended));
 }
 
-void FigureWriter::TakeStroke(const PlanePoint& start, const PlanePoint& end) {
-  if (Writes()) Places().AddStroke(start, end, dimension_);
+void FigureWriter::TakeStroke(const PlanePoint& start, const PlanePoint& end, bool broken) {
+  if (Writes()) Places().AddStroke(start, end, dimension_, broken);
 }
 
 bool FigureWriter::Clear(const Taken& b, const Taken* letters, Strokes strokes) const {
@@ -572,7 +572,7 @@ bool FigureWriter::Clear(const Taken& b, const Taken* letters, Strokes strokes) 
   if (letters != nullptr && letters->right > letters->left && letters->bottom > letters->top &&
       !places.StrokesIn(letters->left, letters->top, letters->right, letters->bottom, [&](const FigureStroke& t) {
         if (!SegmentMeets(t.start.x, t.start.y, t.end.x, t.end.y, *letters)) return true;
-        if (strokes == Strokes::All || (strokes == Strokes::Dimension && t.dimension)) return false;
+        if (strokes == Strokes::All || (strokes == Strokes::Dimension && (t.dimension || !t.broken))) return false;
         // Any other line is cut at the letters, unless the cut leaves
         // (nearly) nothing of it.
         double t0 = 0, t1 = 1;
@@ -866,9 +866,10 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     for (std::size_t i = 0; i < places.size(); ++i)
       if (!hangs[i] || LeaderClears(m, places[i].at)) order.push_back(i);
     // On its own span (the place asked, the middle on either side of the
-    // line) a text keeps clear of the lines of dimensions; any other line
-    // there (a centre line, an outline) is cut at its letters instead of
-    // moving it off its span.
+    // line) a text keeps clear of the lines of dimensions and the solid
+    // lines (outlines); a dashed, dotted or dash-dot line there (a centre
+    // line, a hidden edge) is cut at its letters instead of moving it off
+    // its span.
     std::size_t taken = places.size();
     for (const std::size_t i : order)
       if (TextClearsFor(text, places[i].at, places[i].posType, rotate, TxtSize,

@@ -214,9 +214,9 @@ class FigureWriter : public GraphFrame {
                         std::int16_t TxtSize, Taken& box, double stretch = 0.15, double trim = 0.1);
   // Which lines through the letters of a text make its place not clear:
   // only those the cut would leave (nearly) nothing of (Vanishing), those
-  // and a dimension's own lines and leaders (Dimension: a dimension's text
-  // on its own span, where any other line is cut at it), or every line
-  // (All).
+  // and a dimension's own lines, its leaders and every solid line
+  // (Dimension: a dimension's text on its own span, where a dashed, dotted
+  // or dash-dot line is cut at it), or every line (All).
   enum class Strokes { Vanishing, Dimension, All };
   // letters: the part of the text no stroke may run through (as strokes
   // says); none: strokes are not looked at.
@@ -236,7 +236,7 @@ class FigureWriter : public GraphFrame {
   static bool OutsideLetters(const FigurePlaces& places, const PlanePoint& start, const PlanePoint& end,
                              std::vector<std::pair<double, double>>& pieces);
   // Notes a line or arrow that later labels keep out of their letters.
-  void TakeStroke(const PlanePoint& start, const PlanePoint& end);
+  void TakeStroke(const PlanePoint& start, const PlanePoint& end, bool broken = false);
   // Writes a line or arrow record and takes its stroke; where cut, notes
   // it (noted: what it draws) to be cut at the letters of the figure's
   // texts when the figure is finished.

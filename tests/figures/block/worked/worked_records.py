@@ -114,7 +114,7 @@ class Graph:
         if self.keep or self.cut:
             self.records().append((len(self.out), a, b, t, w, None))
         self.out.append(f"L {field(a[0], 4)} {field(a[1], 4)} {field(b[0], 4)} {field(b[1], 4)} {t} {w:02d}")
-        self.stroke(a, b)
+        self.stroke(a, b, t != 0)
 
     def records(self):
         entry = RECORDS.get(id(self.out))
@@ -170,8 +170,10 @@ class Graph:
 
     # every line and arrow, as drawn (unrounded), for the texts that keep
     # lines out of their letters
-    def stroke(self, a, b):
-        self.places().append((a[0], a[1], b[0], b[1], None, "dim" if self.dim else "stroke"))
+    def stroke(self, a, b, broken=False):
+        # a dashed, dotted or dash-dot line (a centre line, a hidden edge)
+        # does not move a dimension's text off its span: it is cut there
+        self.places().append((a[0], a[1], b[0], b[1], None, "dim" if self.dim else "broken" if broken else "stroke"))
 
     def arrowg(self, a, b, kind=2):
         if a[0] == b[0] and a[1] == b[1]:
@@ -271,7 +273,7 @@ class Graph:
             if len(t) == 6:
                 if letters is not None and letters[2] > letters[0] and letters[3] > letters[1] and \
                         segment_meets(t, letters):
-                    if strokes == "all" or (strokes == "dim" and t[5] == "dim"):
+                    if strokes == "all" or (strokes == "dim" and t[5] != "broken"):
                         return False
                     # any other line is cut at the letters, unless the cut
                     # leaves (nearly) nothing of it
@@ -371,7 +373,8 @@ class Graph:
         good = [i for i in range(len(places)) if not led[i] or self.leader_clears(m, places[i][0])]
         taken = None
         for i in good:
-            # on its own span only the lines of dimensions move it
+            # on its own span only the lines of dimensions and solid lines
+            # move it
             if self.clears(s, places[i][0], places[i][1], rot, size, "dim" if i < 3 else "all"):
                 taken = i
                 break
