@@ -39,6 +39,7 @@
 #include "datafile/DataFile.h"
 #include "datafile/DataFileLayout.h"
 #include "datafile/OptionFile.h"
+#include "design/InputFindings.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
 #include "platform/Fakes.h"
@@ -148,8 +149,8 @@ void SaveReopenSave(const char* what) {
 // The window checks every case it shows, and the calculate command checks
 // it again: the second check runs on what the first left.
 void CheckTheOpenCase() {
-  Session::CurrentCase().DataCheck();
-  Session::CurrentCase().DataCheck();
+  InputFindings::Check(Session::CurrentCase());
+  InputFindings::Check(Session::CurrentCase());
 }
 
 }  // namespace

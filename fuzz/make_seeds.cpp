@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   c.Set前壁鉄筋種別(0, 0, 5);
   c.Set前壁鉄筋ピッチ(0, 125);
   c.Set扶壁鉄筋種別(1, 2, 4);
-  c.SetGfPu(1, 1, 1.1);
+  c.SetGfPu(限界状態項目::使用, 荷重ケース項目::地震時引き波時, 1.1);
   c.Set土圧B層(true);
   Session::CurrentCase().FrontWallBarKind1[0][1] = 6;
   Session::CurrentCase().FrontWallBarPitch[0][1] = 150.5;
