@@ -286,7 +286,7 @@ std::vector<DesignCase::BoundedInput> DesignCase::RangedInputs(const std::vector
   static const char* const states[3] = {"湿潤", "水中", "飽和"};
   for (int layer = 0; layer < reads.backfillLayers; ++layer)
     for (int state = 0; state <= 2; ++state) {
-      const int item = ItemIndex(単重項目::A層湿潤) + 3 * layer + state;
+      const int item = ItemIndex(土砂単重(layer, static_cast<土砂状態>(state)));
       const std::string name = std::string("裏込土") + kBackfillLayerNames[layer] + "（" + states[state] + "）の単位体積重量";
       // Light-weight fills (treated or foamed soils) weigh from some 8
       // kN/m3 wet and 1.5 kN/m3 submerged.
@@ -530,7 +530,7 @@ CheckRefusal DesignCase::UnitWeightFault(const CaseReads& reads, bool enteredOnl
   for (int layer = 0; layer < reads.backfillLayers; ++layer) {
     const std::string name = std::string("裏込土") + kBackfillLayerNames[layer];
     const std::string wetName = std::string(kBackfillLayerNames[layer]) + "（湿潤）";
-    const double wet = 単重_[ItemIndex(単重項目::A層湿潤) + 3 * layer], submerged = 単重_[ItemIndex(単重項目::A層水中) + 3 * layer], saturated = 単重_[ItemIndex(単重項目::A層飽和) + 3 * layer];
+    const double wet = At(単重_, 土砂単重(layer, 土砂状態::湿潤)), submerged = At(単重_, 土砂単重(layer, 土砂状態::水中)), saturated = At(単重_, 土砂単重(layer, 土砂状態::飽和));
     if (enteredOnly && (Blank(water) || Blank(wet) || Blank(reads.saturated ? saturated : submerged))) continue;
     if (reads.saturated) {
       // The fill weighs its saturated weight below the water and its wet
@@ -540,7 +540,7 @@ CheckRefusal DesignCase::UnitWeightFault(const CaseReads& reads, bool enteredOnl
         return {name + "（飽和）の単位体積重量 " + PastBoundText(saturated, fmt単重_, low, high) + " kN/m3 が" + wetName +
                     "と合いません！（" + wetName + "～" + wetName + "＋海水×" + BoundText(kMostPorosity) + " = " +
                     weight(low) + "～" + weight(high) + " kN/m3）",
-                {"単重", ItemIndex(単重項目::A層飽和) + 3 * layer}};
+                {"単重", ItemIndex(土砂単重(layer, 土砂状態::飽和))}};
     } else {
       // The fill weighs its submerged weight below the water and its wet
       // weight above it; its saturated weight is not read.
@@ -550,7 +550,7 @@ CheckRefusal DesignCase::UnitWeightFault(const CaseReads& reads, bool enteredOnl
         return {name + "の湿潤－水中の単位体積重量 " + PastBoundText(gap, fmt単重_, low, high) +
                     " kN/m3 が海水の単位体積重量と合いません！（海水×" + BoundText(1 - kMostPorosity) + "～海水＋" +
                     BoundText(kMostBuoyancyGap) + " = " + weight(low) + "～" + weight(high) + " kN/m3）",
-                {"単重", ItemIndex(単重項目::A層水中) + 3 * layer}};
+                {"単重", ItemIndex(土砂単重(layer, 土砂状態::水中))}};
     }
   }
   return {};
@@ -588,8 +588,8 @@ CheckRefusal DesignCase::BackfillLevelFault(const CaseReads& reads, bool entered
   std::string aboveName = "盛土高";
   double above = fill;
   for (int b = 0; b + 1 < reads.backfillLayers; ++b) {
-    const double v = 形状標高_[ItemIndex(形状標高項目::裏込土境界線1) + b];
-    const CheckInput input{"形状標高", ItemIndex(形状標高項目::裏込土境界線1) + b};
+    const double v = At(形状標高_, 裏込土境界線(b));
+    const CheckInput input{"形状標高", ItemIndex(裏込土境界線(b))};
     // A boundary not entered bounds none below it.
     if (enteredOnly && Blank(v)) break;
     if (!(v <= above + kInputTolerance))

@@ -105,10 +105,10 @@ double DesignCase::FillStress(double z, double surcharge, const CaseReads& reads
   double top = fill;
   for (int layer = 0; layer < reads.backfillLayers && top > z; ++layer) {
     const bool last = layer + 1 == reads.backfillLayers;
-    const double bottom = last ? z : std::max(z, std::min(top, 形状標高_[ItemIndex(形状標高項目::裏込土境界線1) + layer]));
-    const double wet = 単重_[ItemIndex(単重項目::A層湿潤) + 3 * layer];
+    const double bottom = last ? z : std::max(z, std::min(top, At(形状標高_, 裏込土境界線(layer))));
+    const double wet = At(単重_, 土砂単重(layer, 土砂状態::湿潤));
     const double buoyant =
-        std::max(0.0, reads.saturated ? 単重_[ItemIndex(単重項目::A層飽和) + 3 * layer] - water : 単重_[ItemIndex(単重項目::A層水中) + 3 * layer]);
+        std::max(0.0, reads.saturated ? At(単重_, 土砂単重(layer, 土砂状態::飽和)) - water : At(単重_, 土砂単重(layer, 土砂状態::水中)));
     const double dry = std::max(0.0, top - std::max(bottom, rwl));
     const double wetBelow = std::max(0.0, std::min(top, rwl) - bottom);
     sigma += wet * dry + buoyant * wetBelow;
