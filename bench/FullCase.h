@@ -163,9 +163,9 @@ inline std::string MakeLargestBlock(std::int16_t method) {
   b.Set単重(単重項目::鉄筋コンクリート, 35.0);
   b.Set単重(単重項目::海水, 12.0);
   for (int layer = 0; layer < 3; ++layer) {
-    b.Set単重(static_cast<単重項目>(3 + 3 * layer), 30.0);
-    b.Set単重(static_cast<単重項目>(4 + 3 * layer), 20.0);
-    b.Set単重(static_cast<単重項目>(5 + 3 * layer), 30.0);
+    b.Set単重(土砂単重(layer, 土砂状態::湿潤), 30.0);
+    b.Set単重(土砂単重(layer, 土砂状態::水中), 20.0);
+    b.Set単重(土砂単重(layer, 土砂状態::飽和), 30.0);
   }
   b.Set潮位(潮位項目::HWL, 1.5);
   b.Set潮位(潮位項目::RWL, 1.5);
