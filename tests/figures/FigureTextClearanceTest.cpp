@@ -390,18 +390,19 @@ TEST_F(FigureTextClearanceReports, NoTwoTextsOfAnyFigureOfTheWholeCasesPrintOver
   //   that every place of a text, on its line and further out on a leader,
   //   hides an extension line;
   // - an arrow whose head would be left under the letters or on a piece
-  //   too short to carry it is drawn whole: the load labels of the front
-  //   wall and the base slab set over a dimension line or at a load
-  //   arrow's head, the footing's p3 and p6, the centroid figure's pointer
-  //   to a piece's number, and the centroid figure's slanted dimension of
-  //   the inclined wall, which runs under a piece's number at its end.
+  //   too short to carry it is drawn whole: the centroid figure's slanted
+  //   dimension of the inclined wall, which runs under a piece's number
+  //   at its end. (The front wall's and the base slab's load labels stand
+  //   beside their arrows clear of the level dimensions and the widths'
+  //   line, the footing's p3 and p6 far enough below the load's arrow
+  //   heads for them to keep their heads: 168 and 276 before.)
   // Before texts cut lines drawn before them: 372 on the general drawing,
   // 3692 on the load figures, 9095 on the others, 198 circled numbers.
   EXPECT_LE(generalCrossings_, 60) << "general drawing; " << crossed_.size() << " texts crossed by a line:\n"
                                    << Listing(crossed_);
-  EXPECT_LE(loadCrossings_, 168) << "load figures; " << loadCrossed_.size() << " texts crossed by a line:\n"
+  EXPECT_LE(loadCrossings_, 72) << "load figures; " << loadCrossed_.size() << " texts crossed by a line:\n"
                                  << Listing(loadCrossed_);
-  EXPECT_LE(otherCrossings_, 276) << "other figures; " << otherCrossed_.size() << " texts crossed by a line:\n"
+  EXPECT_LE(otherCrossings_, 192) << "other figures; " << otherCrossed_.size() << " texts crossed by a line:\n"
                                   << Listing(otherCrossed_);
   EXPECT_EQ(numberCrossings_, 0) << "circled numbers; " << crossed_.size() << " texts crossed by a line:\n"
                                  << Listing(crossed_);

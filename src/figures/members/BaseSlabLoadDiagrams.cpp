@@ -30,6 +30,8 @@ constexpr std::string_view kWidthMask = "#0.000";
 // Loads closer than this to one another count as equal; widths below it as
 // no width.
 constexpr double kTiny = 0.00001;
+// The room a reader leaves at the end of a text, in its size.
+constexpr double kReadersRoom = 0.15;
 
 // The base-slab check positions comp底盤位置(0) to (3): the toe, the first
 // section, the middle section and the heel.
@@ -112,18 +114,34 @@ void SingleWidth(FigureWriter& g, double x, double xb, std::int16_t offset) {
   g.MeasureW(PlanePoint{x, 0}, PlanePoint{xb, 0}, offset, Field(xb - x, kWidthMask), 4, Numerics::NoValue, 60);
 }
 
+// Where the label of a load v stands at its axis point: along its arrow,
+// ending at the arrow's head on the axis (lower right, 7) for an upward
+// load, from the axis up along the arrow from the frame's top (lower left,
+// 1) otherwise. An upward load's arrow rises through the widths' chain,
+// chainDepth figure units under the axis: where the label's letters (and
+// the room a reader leaves at their end) would reach the chain's line, the
+// label stands beyond the arrow's head instead, from the axis upwards.
+std::int32_t AxisLabelAnchor(const std::string& text, double v, std::int16_t size, double chainDepth) {
+  if (!(v > 0)) return 1;
+  const std::size_t last = text.find_last_not_of(' ');
+  const double ink = last == std::string::npos ? 0 : LenAnsi(std::string_view(text).substr(0, last + 1)) * size / 2.0;
+  return ink + kReadersRoom * size < chainDepth ? 7 : 1;
+}
+
 // The arrow onto the axis point at of a load v, from the frame's bottom
-// edge for an upward load and from its top edge otherwise, and its label.
-void AxisArrow(FigureWriter& g, const PlanePoint& at, double v, const std::string& text,
-               std::int16_t size) {
+// edge for an upward load and from its top edge otherwise, and its label
+// (AxisLabelAnchor).
+void AxisArrow(FigureWriter& g, const PlanePoint& at, double v, const std::string& text, std::int16_t size,
+               double chainDepth) {
   const PlanePoint from{at.x, v > 0 ? g.GraphRect.bottom : g.GraphRect.top};
   g.LineYaG(from, at, 0);
-  Label(g, text, at, v > 0 ? 7 : 1, size);
+  Label(g, text, at, AxisLabelAnchor(text, v, size, chainDepth), size);
 }
 
 // The place AxisArrow's label takes, reserved before the widths are drawn.
-void ReserveAxisLabel(FigureWriter& g, const PlanePoint& at, double v, const std::string& text, std::int16_t size) {
-  g.ReserveText(text, at, v > 0 ? 7 : 1, 90.0, size);
+void ReserveAxisLabel(FigureWriter& g, const PlanePoint& at, double v, const std::string& text, std::int16_t size,
+                      double chainDepth) {
+  g.ReserveText(text, at, AxisLabelAnchor(text, v, size, chainDepth), 90.0, size);
 }
 
 // The ground reaction of both methods; label(i, r) gives the text of the
@@ -338,12 +356,16 @@ void DrawBaseSlabCombinedLoad(const DesignCase& bi, ReportFiles::OutputFile& Out
     GCC_STRING_COPY_FALSE_WARNING_BEGIN
     labels.push_back("P" + Number(i + first - 1) + "=" + Field(v, kWideLoadMask));
     GCC_STRING_COPY_FALSE_WARNING_END
-    ReserveAxisLabel(g, arrows.back().first, v, labels.back(), 60);
   }
   const double w0 = CrossingWidth(c1, cb, xb - x1);
-  if (CrossesInside(w0, xb - x1)) WidthChain(g, x1, w0, xb, x3, triangular, -400);
-  else SingleWidth(g, x1, xb, -300);
-  for (std::size_t i = 0; i < arrows.size(); ++i) AxisArrow(g, arrows[i].first, arrows[i].second, labels[i], 60);
+  const bool crosses = CrossesInside(w0, xb - x1);
+  const std::int16_t chain = crosses ? -400 : -300;
+  for (std::size_t i = 0; i < arrows.size(); ++i)
+    ReserveAxisLabel(g, arrows[i].first, arrows[i].second, labels[i], 60, -chain);
+  if (crosses) WidthChain(g, x1, w0, xb, x3, triangular, chain);
+  else SingleWidth(g, x1, xb, chain);
+  for (std::size_t i = 0; i < arrows.size(); ++i)
+    AxisArrow(g, arrows[i].first, arrows[i].second, labels[i], 60, -chain);
 }
 
 void DrawBaseSlabDesignLoadLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
@@ -371,14 +393,15 @@ void DrawBaseSlabDesignLoadLimitState(const DesignCase& bi, const LimitStateResu
   // The widths keep clear of the labels along the arrows, written after
   // them.
   const char* prefix = LimitState == 0 ? "Pd" : "Ps";
+  constexpr std::int16_t kChain = -300;
   for (std::int16_t p = 0; p <= n; ++p)
-    ReserveAxisLabel(g, Mapped(g, X[p], 0), q(p), prefix + Number(p + 1) + Field(q(p), kWideLoadMask), 50);
+    ReserveAxisLabel(g, Mapped(g, X[p], 0), q(p), prefix + Number(p + 1) + Field(q(p), kWideLoadMask), 50, -kChain);
   const double w0 = CrossingWidth(q(0), qb, xb - X[0]);
-  if (CrossesInside(w0, xb - X[0])) WidthChain(g, x1, w0, xb, x3, triangular, -300);
-  else SingleWidth(g, X[0], xb, -300);
+  if (CrossesInside(w0, xb - X[0])) WidthChain(g, x1, w0, xb, x3, triangular, kChain);
+  else SingleWidth(g, X[0], xb, kChain);
   for (std::int16_t p = 0; p <= n; ++p) {
     const double v = q(p);
-    AxisArrow(g, Mapped(g, X[p], 0), v, prefix + Number(p + 1) + Field(v, kWideLoadMask), 50);
+    AxisArrow(g, Mapped(g, X[p], 0), v, prefix + Number(p + 1) + Field(v, kWideLoadMask), 50, -kChain);
   }
 }
 

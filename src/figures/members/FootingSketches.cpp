@@ -11,6 +11,9 @@ namespace FootingSketches {
 namespace {
 
 constexpr double kNone = Numerics::NoValue;
+// How far the shear section's label stands below the heads of the load's
+// arrows (figure units): more than an arrowhead's 60.
+constexpr double kBelowHeads = 70;
 
 }  // namespace
 
@@ -40,7 +43,12 @@ void DrawFootingMomentShear(const DesignCase& bi, ReportFiles::OutputFile& Out, 
     g.TextD("Ｌ'", PlanePoint{400, 100}, 8, 0, 100, false, 0);
     g.MeasureW(PlanePoint{800, 280}, PlanePoint{1000, 300}, -120, "", 4, base, 70);
     g.TextD("h/2", PlanePoint{900, 100}, 8, 0, 100, false, 0);
-    g.TextD(LabelSet == 0 ? "ｐ6 " : "ｐ3 ", PlanePoint{800, 450}, 3, 0, 100, false, 0);
+    // Beside its arrow, as far below the heads of the load's arrows as an
+    // arrowhead and a little more is long, so that the arrows it stands
+    // among leave off at its letters and keep their heads.
+    PlanePoint head;
+    g.GraphPoint(PlanePoint{800, 480}, head);
+    g.TextG(LabelSet == 0 ? "ｐ6 " : "ｐ3 ", PlanePoint{head.x, head.y + kBelowHeads}, 3, 0, 100, false);
     g.LineYaD(PlanePoint{800, 300}, PlanePoint{800, 480}, 1);
     const PlanePoint root = footing[1];
     g.MeasureH(root, PlanePoint{1000, 500}, 50, "", 2, kNone, 70);

@@ -2,7 +2,9 @@
 #include "figures/members/FrontWallLoadDiagram.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "base/LevelSeries.h"
 #include "base/Format.h"
@@ -26,6 +28,9 @@ constexpr double kPresent = 0.0001;
 // so that its pressures are those just inside the band.
 constexpr double kInside = 0.0001;
 constexpr std::int16_t kSize = 70;
+// A label set between the wall and its arrow's tail keeps this much of its
+// size clear of the wall line (the room a reader leaves at a text's ends).
+constexpr double kClearOfWall = 0.15;
 
 double DynamicPressure(const DesignCase& bi, double level) {
   double yy = 0, Pdw = 0;
@@ -60,6 +65,7 @@ class LoadDiagram {
     Titles();
     OverallHeight();
     EarthPressure();
+    ReserveLaterValues();
     EarthMarks();
     ResidualWater();
     if (pattern_ == 2 && case_ == 1) PullBack();
@@ -130,14 +136,47 @@ class LoadDiagram {
     }
   }
 
+  // The levels whose residual water pressure is written on the earth
+  // outline (ResidualWater).
+  std::array<double, 2> ResidualValueLevels() const {
+    return {bi_.荷重残留水圧(1, second_ ? 2 : 1), Z0_};
+  }
+  // The outline the pull-back pressure stands on at the level z.
+  double PullBackBase(double z) {
+    return rw_ ? e(z) + bi_.標高での荷重残留水圧(z, LoadCase::kPullBack) : e(z);
+  }
+
+  // The places of the residual water's and the pull-back's values on the
+  // outlines, written after the earth pressure's labels: taken first, so
+  // that a label set beyond its arrow's tail keeps clear of them.
+  void ReserveLaterValues() {
+    if (residualRuns_)
+      for (const double z : ResidualValueLevels())
+        if (r(z) > kPresent) g_.ReserveText(" " + Value(r(z)), Mapped(At(e(z), z)), 1, 0, kSize);
+    if (pattern_ == 2 && case_ == 1)
+      for (std::int16_t n = 1; n <= 2; ++n) {
+        const double Wn = bi_.荷重引波圧(n, LoadCase::kLevel1);
+        const double pw = bi_.標高での荷重引波圧(Wn);
+        if (pw > kPresent) g_.ReserveText(Value(pw) + "  ", Mapped(At(PullBackBase(Wn) + pw, Wn)), 7, 0, kSize);
+      }
+  }
+
   void EarthMarks() {
     ForEachCheck([&](std::int16_t i, double z) {
       const double p = e(z);
-      // Above its arrow, or under it where an intensity is in the way, or
-      // else beyond the arrow's head, above or under its line.
+      // Above its arrow, or under it where an intensity is in the way,
+      // where the arrow is long enough to hold it between the wall and its
+      // tail; else (or where a text is in the way) beyond the arrow's tail,
+      // above or under its line. Never over the wall: left of it stand the
+      // level dimensions, drawn later.
       const PlanePoint at = Mapped(At(p, z));
-      const FigureWriter::TextPlace places[] = {{at, 7}, {at, 5}, {at, 1}, {at, 3}};
-      g_.TextClearG("PE" + FigureLabels::Number(i + 1) + "=" + Value(p) + "  ", places, 0, kSize, false);
+      const std::string text = "PE" + FigureLabels::Number(i + 1) + "=" + Value(p) + "  ";
+      const double wall = Mapped(At(0, z)).x;
+      const bool fits = at.x - static_cast<double>(LenAnsi(text)) * kSize / 2 >= wall + kClearOfWall * kSize;
+      std::vector<FigureWriter::TextPlace> places;
+      if (fits) places.insert(places.end(), {{at, 7}, {at, 5}});
+      places.insert(places.end(), {{at, 1}, {at, 3}});
+      g_.TextClearG(text, places, 0, kSize, false);
       g_.LineYaD(At(p, z), At(0, z), 1);
     });
   }
@@ -152,7 +191,7 @@ class LoadDiagram {
     // The level where the residual pressure begins bounds a band whatever
     // its pressure, so the bands follow the profile.
     bands_.DatAdd(bi_.荷重残留水圧(0, levelKey));
-    for (const double z : {bi_.荷重残留水圧(1, levelKey), Z0_}) {
+    for (const double z : ResidualValueLevels()) {
       const double pr = r(z);
       if (pr > kPresent) {
         GCC_STRING_COPY_FALSE_WARNING_BEGIN
@@ -196,7 +235,7 @@ class LoadDiagram {
   }
 
   void PullBack() {
-    auto s = [&](double z) { return rw_ ? e(z) + bi_.標高での荷重残留水圧(z, LoadCase::kPullBack) : e(z); };
+    auto s = [&](double z) { return PullBackBase(z); };
     auto w = [&](double z) { return bi_.標高での荷重引波圧(z); };
     const double W0 = bi_.荷重引波圧(0, LoadCase::kLevel1);
     dims_.DatAdd(Z0_);

@@ -10,6 +10,7 @@
 
 #include "design/Session.h"
 #include "limitstate/BaseSlab.h"
+#include "figures/members/FigureTextBoxes.h"
 #include "figures/members/MemberFigureFixture.h"
 #include "figures/members/WorkedRecords.h"
 #include "support/TestLastRun.h"
@@ -195,6 +196,43 @@ TEST_F(BaseSlabLoadDiagramsTest, CombinedLoadWidths) {
     const auto first = std::find(records.begin(), records.end(), c.widths.front());
     ASSERT_GE(records.end() - first, static_cast<long>(c.widths.size()));
     EXPECT_EQ(Lines(first, first + static_cast<long>(c.widths.size())), c.widths);
+  }
+}
+
+// An upward load's label runs along its arrow up to the axis (4550) where
+// its letters end short of the widths' line; where they would reach it
+// (one width, 300 under the axis: "P5=  ##.### " is 330 of ink), it stands
+// beyond the arrow's head, from the axis upwards, underlined along the
+// arrow's line. Either way no line runs through a letter and the width's
+// text keeps clear of the labels.
+TEST_F(BaseSlabLoadDiagramsTest, CombinedLoadLabelsKeepOffTheWidthsLine) {
+  struct Case {
+    const char* name;
+    double q0, q1, b;
+    const char* first;  // the record of the first section's label
+  };
+  const Case cases[] = {
+      // Keeps its sign: one width 300 under the axis; the label from the
+      // axis up, its lower left corner (turned) on the axis point.
+      {"one width", 40, Numerics::NoValue, 3.0, "K 0800 4550 060 060 090 1"},
+      // Changes its sign: the chain 400 under the axis; the label along
+      // its arrow ends at the axis, 360 long from 4910.
+      {"a chain", 160, Numerics::NoValue, 4.0, "K 0800 4910 060 060 090 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SlabCase(3, 3.5, 5.5);
+    Reaction(16, c.q0, c.q1, c.b);
+    const Lines records = Draw([](ReportFiles::OutputFile& f) {
+      BaseSlabLoadDiagrams::DrawBaseSlabCombinedLoad(Session::CurrentCase(), f, PlanePoint{600, 4200}, kW, 700,
+                                                     PlaneRect(0, -100, kDepth, 100), 16);
+    });
+    const auto label = std::find_if(records.begin(), records.end(), [](const std::string& r) { return r.starts_with("P5="); });
+    ASSERT_NE(label, records.begin());
+    ASSERT_NE(label, records.end());
+    EXPECT_EQ(*(label - 1), c.first);
+    EXPECT_EQ(FigureTextBoxes::LinesThroughLetters(records), std::vector<std::string>{});
+    EXPECT_EQ(FigureTextBoxes::CrowdedTexts(records), std::vector<std::string>{});
   }
 }
 

@@ -94,4 +94,54 @@ inline std::vector<std::string> CrowdedTexts(const std::vector<std::string>& lin
   return pairs;
 }
 
+// The texts of the figure that a line or an arrow record runs through
+// (through the letters: the box less a fifth of the size above and below
+// and a tenth in from either end of the inked cells, by more than a
+// hundredth of a millimetre), as "「text」 and <the record>".
+inline std::vector<std::string> LinesThroughLetters(const std::vector<std::string>& lines) {
+  const std::vector<TextRecord> texts = TextRecords(lines);
+  std::vector<std::string> found;
+  for (const std::string& line : lines) {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    char kind = 0;
+    if (std::sscanf(line.c_str(), "%c %d %d %d %d", &kind, &x1, &y1, &x2, &y2) != 5 || (kind != 'L' && kind != 'Y'))
+      continue;
+    for (const TextRecord& t : texts) {
+      const std::size_t first = t.text.find_first_not_of(' ');
+      if (first == std::string::npos) continue;
+      const std::size_t last = t.text.find_last_not_of(' ');
+      const double h = t.size, lead = double(first);
+      const double cells = double(LenAnsi(std::string_view(t.text).substr(first, last - first + 1)));
+      const double e = 0.3;  // a hundredth of a millimetre
+      const double cx1 = lead * h / 2 + 0.1 * h + e, cx2 = (lead + cells) * h / 2 - 0.1 * h - e;
+      const double cy1 = 0.2 * h + e, cy2 = 0.8 * h - e;
+      if (cx2 <= cx1) continue;
+      // Into the text's frame (x along its line, y upwards), then clipped.
+      const double a = t.turn * Numerics::PI / 180, c = std::cos(a), s = std::sin(a);
+      auto local = [&](double px, double py) {
+        const double dx = px - t.x, dy = -(py - t.y);
+        return PlanePoint{dx * c + dy * s, -dx * s + dy * c};
+      };
+      const PlanePoint p = local(x1, y1), q = local(x2, y2);
+      double t0 = 0, t1 = 1;
+      const double dx = q.x - p.x, dy = q.y - p.y;
+      const double pp[4] = {-dx, dx, -dy, dy};
+      const double qq[4] = {p.x - cx1, cx2 - p.x, p.y - cy1, cy2 - p.y};
+      bool inside = true;
+      for (int i = 0; i < 4 && inside; ++i) {
+        if (pp[i] == 0) {
+          inside = qq[i] >= 0;
+          continue;
+        }
+        const double r = qq[i] / pp[i];
+        if (pp[i] < 0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+        inside = t0 <= t1;
+      }
+      if (inside) found.push_back("「" + t.text + "」 and " + line);
+    }
+  }
+  return found;
+}
+
 }  // namespace FigureTextBoxes

@@ -12,6 +12,7 @@
 #include "base/Numerics.h"
 #include "design/Session.h"
 #include "figures/block/BlockFigureFixture.h"
+#include "figures/members/FigureTextBoxes.h"
 #include "figures/members/FootingSketches.h"
 #include "figures/members/FootingLoadDiagrams.h"
 #include "limitstate/Footing.h"
@@ -292,7 +293,7 @@ TEST_F(FootingFigures, SketchLabelsLandWhereTheChaptersPutThem) {
   const Case cases[] = {
       {"allowable, sloped, check at h/2", 0, 1, 0, false, false,
        {{"Ｌ", "K 0950 1300 100 100 000 1"}, {"h", "K 1720 0440 100 100 000 1"},
-        {"ｐ6 ", "K 1360 0760 100 100 000 1"}, {"ｐ4 ", "K 0200 0760 100 100 000 1"},
+        {"ｐ6 ", "K 1360 0794 100 100 000 1"}, {"ｐ4 ", "K 0200 0760 100 100 000 1"},
         {" ｐ5", "K 1600 0760 100 100 000 1"}, {"Ｌ'", "K 0805 1080 100 100 000 1"},
         {"h/2", "K 1405 1080 100 100 000 1"}}},
       {"allowable, level, check at h/2", 1, 1, 0, false, false, {{"h", "K 1720 0470 100 100 000 1"}}},
@@ -300,7 +301,7 @@ TEST_F(FootingFigures, SketchLabelsLandWhereTheChaptersPutThem) {
        {{"Ｌ", "K 0850 1400 100 100 000 1"}, {"ｐ1 ", "K 0200 0950 100 100 000 1"},
         {" ｐ2", "K 1400 0950 100 100 000 1"}, {"h", ""}, {"ｐ3 ", ""}}},
       {"limit state, any other label set", 0, 1, -1, true, false,
-       {{"ｐ3 ", "K 1200 0950 100 100 000 1"}, {"h", "K 1500 0675 100 100 000 1"}}},
+       {{"ｐ3 ", "K 1200 0990 100 100 000 1"}, {"h", "K 1500 0675 100 100 000 1"}}},
       {"legend, sloped footing", 0, 0, 0, false, true,
        {{"ｄ ", "K 0460 0860 070 070 000 1"}, {"ｄ'", "K 0460 1010 070 070 000 1"},
         {"ｈ", "K 0360 0885 070 070 000 1"}}},
@@ -318,6 +319,36 @@ TEST_F(FootingFigures, SketchLabelsLandWhereTheChaptersPutThem) {
       else FootingSketches::DrawFootingMomentShear(Session::CurrentCase(), f, PlanePoint{400, 0}, 1200, 1200, rect, c.labelSet);
     });
     for (const auto& [text, record] : c.texts) EXPECT_EQ(TextRecord(r, text), record) << c.name << " " << text;
+  }
+}
+
+// The shear section's label (ｐ6, ｐ3) stands among the load's arrows
+// beside its own: 70 below their heads (the heads at y 480, figure 624 and
+// 820), so that the arrows through it leave off at its letters and keep
+// their heads on pieces longer than an arrowhead (60), and no line runs
+// through a letter of the sketch.
+TEST_F(FootingFigures, TheShearSectionsLabelLeavesTheLoadArrowsTheirHeads) {
+  struct Case {
+    const char* name;
+    bool limitState;
+    const char* label;
+    const char* cutArrow;  // the head piece of the load arrow through it
+  };
+  const Case cases[] = {
+      {"allowable stress, ｐ6", false, "ｐ6 ", "Y 1420 0694 1420 0624 30 20 1"},
+      {"limit state, ｐ3", true, "ｐ3 ", "Y 1250 0890 1250 0820 30 20 1"},
+  };
+  for (const Case& c : cases) {
+    SetShape(0);
+    Block().SetFcgSsw(1);
+    const Records r = Draw([&](ReportFiles::OutputFile& f) {
+      const PlaneRect rect(0, 1000, 1000, 0);
+      if (c.limitState) FootingSketches::DrawFootingMomentShear(Session::CurrentCase(), f, PlanePoint{400, 300}, 1000, 1000, rect, 1);
+      else FootingSketches::DrawFootingMomentShear(Session::CurrentCase(), f, PlanePoint{400, 0}, 1200, 1200, rect, 0);
+    });
+    EXPECT_NE(std::find(r.begin(), r.end(), c.cutArrow), r.end()) << c.name;
+    EXPECT_EQ(FigureTextBoxes::LinesThroughLetters(r), std::vector<std::string>{}) << c.name;
+    EXPECT_EQ(FigureTextBoxes::CrowdedTexts(r), std::vector<std::string>{}) << c.name;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/CalcError.h"
 #include "design/Session.h"
+#include "figures/members/FigureTextBoxes.h"
 #include "figures/members/FrontWallCase.h"
 #include "figures/members/MemberFigureFixture.h"
 
@@ -82,15 +83,19 @@ TEST_F(FrontWallLoadDiagramTest, PullBackCaseWithResidualWater) {
       "K 4050 0250 070 070 000 1", "引波波圧",
       "L 2180 0300 1980 0300 0 01", "L 2180 1700 1980 1700 0 01", "Y 2000 0300 2000 1700 30 20 2",
       "K 2000 1088 070 070 090 1", "7.000",
-      "L 2200 0300 2648 1100 0 01", "L 2648 1100 2200 1100 0 01", "L 2200 1100 2200 0900 0 01", "L 2200 0830 2200 0300 0 01",
+      // the outline leaves off at PE2's letters, beyond its arrow's tail
+      "L 2200 0300 2536 0900 0 01", "L 2575 0970 2648 1100 0 01", "L 2648 1100 2200 1100 0 01", "L 2200 1100 2200 0300 0 01",
       "L 2200 0300 2200 0300 0 01", "K 2200 0370 070 070 000 1", " 0.000", "K 2200 1100 070 070 000 1", " 16.000",
       "L 2480 1100 2900 1700 0 01", "L 2900 1700 2200 1700 0 01", "L 2200 1700 2200 1437 0 01", "L 2200 1262 2200 1100 0 01",
       "L 2200 1100 2480 1100 0 01", "K 2200 1170 070 070 000 1", " 10.000", "K 2200 1700 070 070 000 1", " 25.000",
       "K 2270 1400 070 070 000 1", "PE1=17.500  ", "Y 2690 1400 2200 1400 30 20 1",
-      "K 2116 0900 070 070 000 1", "PE2=12.000  ", "Y 2536 0900 2200 0900 30 20 1",
+      // PE2's arrow (336) is shorter than its label (420): the label stands
+      // beyond the arrow's tail, under its line (the pull-back's 5.000
+      // stands on it there), clear of the wall and the level dimensions.
+      "K 2536 0970 070 070 000 1", "PE2=12.000  ", "Y 2536 0900 2200 0900 30 20 1",
       // Residual water of the second profile.
       "K 2620 1300 070 070 000 1", " 20.000", "K 2900 1700 070 070 000 1", " 20.000",
-      "L 2424 0700 2424 0700 0 01", "L 2424 0700 2618 0830 0 01", "L 2723 0900 3021 1100 0 01", "L 3021 1100 2648 1100 0 01",
+      "L 2424 0700 2424 0700 0 01", "L 2424 0700 2618 0830 0 01", "L 2827 0970 3021 1100 0 01", "L 3021 1100 2648 1100 0 01",
       "L 2480 1100 2853 1100 0 01", "L 2853 1100 3180 1300 0 01", "L 3180 1300 2620 1300 0 01",
       "L 2620 1300 3180 1300 0 01", "L 3180 1300 3271 1430 0 01", "L 3320 1500 3460 1700 0 01", "L 3460 1700 2900 1700 0 01",
       "K 3700 1400 070 070 000 1", "  20.000 ", "L 3700 1400 4015 1400 0 01", "Y 3250 1400 2690 1400 30 20 1",
@@ -274,5 +279,52 @@ TEST_F(FrontWallLoadDiagramTest, DynamicWaterCurveIsBoundedByTheDepth) {
       EXPECT_EQ(e.Cause(), DesignCase::kDynamicWaterTooHigh);
       EXPECT_EQ(e.FileName(), "F.PZK");
     }
+  }
+}
+
+// The label of the earth pressure at a check position stands over its
+// arrow between the wall and the arrow's tail where it fits there, else
+// beyond the tail: never over the wall line (x 2200) and the level
+// dimensions left of it (at x 2100), whose arrows would keep their heads
+// under its letters. No line runs through a letter of the diagram, no
+// label prints over another.
+TEST_F(FrontWallLoadDiagramTest, EarthPressureLabelsKeepRightOfTheWall) {
+  struct Case {
+    const char* name;
+    std::int16_t pattern;
+    bool residual;
+    std::int32_t loadCase;
+    double right;
+    const char* pe2;  // the record of PE2=12.000's text
+  };
+  const Case cases[] = {
+      // 40 units per kN/m2: the arrow of 12.000 is 480 long, the label 420.
+      {"normal case, over its arrow", 0, false, 0, 35, "K 2260 0900 070 070 000 1"},
+      // 28 units per kN/m2: the arrow 336 long; the label beyond its tail
+      // at 2536, under its line (the pull-back's 5.000 ends at the tail
+      // level above it).
+      {"pull-back case, beyond the tail", 2, true, 1, 40, "K 2536 0970 070 070 000 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FrontWallCase(c.pattern, c.residual);
+    const Lines records = Diagram(c.loadCase, c.right);
+    const std::vector<FigureTextBoxes::TextRecord> texts = FigureTextBoxes::TextRecords(records);
+    bool seen = false;
+    for (std::size_t i = 0; i + 1 < records.size(); ++i)
+      if (records[i + 1] == "PE2=12.000  ") {
+        EXPECT_EQ(records[i], c.pe2);
+        seen = true;
+      }
+    EXPECT_TRUE(seen);
+    for (const FigureTextBoxes::TextRecord& t : texts)
+      if (t.text.starts_with("PE")) {
+        EXPECT_GE(t.x, 2200 + 0.15 * 70) << t.text;
+      }
+    std::vector<std::string> crossed;
+    for (const std::string& found : FigureTextBoxes::LinesThroughLetters(records))
+      if (found.starts_with("「PE")) crossed.push_back(found);
+    EXPECT_EQ(crossed, std::vector<std::string>{});
+    EXPECT_EQ(FigureTextBoxes::CrowdedTexts(records), std::vector<std::string>{});
   }
 }

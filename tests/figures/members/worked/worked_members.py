@@ -240,7 +240,10 @@ def moment_shear(out, origin, fw, fh, shape, ssw, labels):
         g.text("Ｌ'", (400, 100), 8, 0.0, 100)
         g.width((800, 280), (1000, 300), -120, "", 4, base)
         g.text("h/2", (900, 100), 8, 0.0, 100)
-        g.text(p[2], (800, 450), 3, 0.0, 100)
+        # below the heads of the load's arrows by more than an arrowhead,
+        # so that they leave off at its letters and keep their heads
+        head = g.fig((800, 480))
+        g.textg(p[2], (head[0], head[1] + 70), 3, 0.0, 100)
         g.arrow((800, 300), (800, 480), 1)
         g.height((1000, top), (1000, 500), 50, "", 2)
         g.text("h", (1100, (top + 500) / 2), 2, 0.0, 100)
@@ -753,20 +756,39 @@ def crossing(g, x1, xfirst, xb, first, atb, triangular, x3, single, len1):
         chain(g, x1, [w0, w1], len1, [4, 4], 60)
 
 
-def reserve_arrows(g, points, values, label, size):
+def sign_changes(xfirst, xb, first, atb):
+    """Whether the load changes its sign inside the acting width (the
+    widths then run as a chain)."""
+    L = xb - xfirst
+    d = first - atb
+    w0 = first / (d / L) if abs(d) >= 0.00001 and L != 0 else 0.0
+    return 0.00001 < w0 < L
+
+
+def axis_anchor(text, v, size, depth):
+    """A downward load's label runs up from the axis; an upward load's
+    along its arrow to the axis, unless its letters and a reader's room
+    (0.15 of the size) reach the widths' line depth under the axis: then
+    beyond the arrow's head, up from the axis."""
+    if not v > 0:
+        return 1
+    return 7 if wr.bytes932(text.rstrip(" ")) * size / 2 + 0.15 * size < depth else 1
+
+
+def reserve_arrows(g, points, values, label, size, depth):
     """The places of section_arrows' labels, taken before the widths."""
     for x, v, text in zip(points, values, label):
-        box = wr.ink_box(text, g.fig((x, 0)), 7 if v > 0 else 1, 90.0, size)
+        box = wr.ink_box(text, g.fig((x, 0)), axis_anchor(text, v, size, depth), 90.0, size)
         if box:
             g.places().append(box)
 
 
-def section_arrows(g, points, values, label, size):
+def section_arrows(g, points, values, label, size, depth):
     top, bottom = g.top, g.top + g.fh
     for x, v, text in zip(points, values, label):
         p = g.fig((x, 0))
         g.arrowg((p[0], bottom if v > 0 else top), p, 0)
-        slab_label(g, text, p, 7 if v > 0 else 1, size)
+        slab_label(g, text, p, axis_anchor(text, v, size, depth), size)
 
 
 def tei_combined(g, s, key):
@@ -780,9 +802,10 @@ def tei_combined(g, s, key):
     secs = s.sections()
     values = [s.net(i, xs[k], key) for i, k in enumerate(secs)]
     labels = [f"P{i + f}=" + masked(v, "###0.000 ") for i, v in enumerate(values)]
-    reserve_arrows(g, [xs[k] for k in secs], values, labels, 60)
+    depth = 400 if sign_changes(xs[1], xb, c1, cb) else 300
+    reserve_arrows(g, [xs[k] for k in secs], values, labels, 60, depth)
     crossing(g, xs[1], xs[1], xb, c1, cb, tri, xs[3], -300, -400)
-    section_arrows(g, [xs[k] for k in secs], values, labels, 60)
+    section_arrows(g, [xs[k] for k in secs], values, labels, 60, depth)
 
 
 def slab_section(out, s, origin):
@@ -896,9 +919,9 @@ def lg_302(s, eng, i, key, k2007, uplift_g, consider_g, back, friction):
         xb, qb = (s.react[key][2], q[3]) if tri else (pos[n], q[n])
         g.poly([(pos[0], 0), (pos[n], 0), (pos[n], q[n]), (xb, qb), (pos[0], q[0])], True, 0, 3)
         labels = [("Pd" if st == 0 else "Ps") + str(p + 1) + masked(q[p], "###0.000 ") for p in range(n + 1)]
-        reserve_arrows(g, P, q[:n + 1], labels, 50)
+        reserve_arrows(g, P, q[:n + 1], labels, 50, 300)
         crossing(g, s.xs()[1], pos[0], xb, q[0], qb, tri, s.xs()[3], -300, -300)
-        section_arrows(g, P, q[:n + 1], labels, 50)
+        section_arrows(g, P, q[:n + 1], labels, 50, 300)
     return files
 
 
@@ -1094,10 +1117,32 @@ def mae_load(out, wl, case):
         g.text(" " + F(p2), (0, z2 - Z0), 1, 0.0, 70)
         dims.append(z2)
         earth.append(z2)
+    # the residual water's and the pull-back's values on the outlines,
+    # written later, take their places first
+    reserved = []
+    if runs:
+        for z in (wl.residual[2 if second else 1][0][1], Z0):
+            if r(z) > 0.0001:
+                reserved.append((" " + F(r(z)), g.fig((e(z), z - Z0)), 1))
+    if pattern == 2 and case == 1:
+        sw = (lambda z: e(z) + wl.r(z, 64)) if rw else e
+        for n in (1, 2):
+            Wn = wl.pull[0][n]
+            if wl.w(Wn) > 0.0001:
+                reserved.append((F(wl.w(Wn)) + "  ", g.fig((sw(Wn) + wl.w(Wn), Wn - Z0)), 7))
+    for text, at, anchor in reserved:
+        box = wr.ink_box(text, at, anchor, 0.0, 70)
+        if box:
+            g.places().append(box)
     for i, z in enumerate(wl.levels()):
         p = e(z)
         at = g.fig((p, z - Z0))
-        g.text_clear(f"PE{i + 1}=" + F(p) + "  ", [(at, 7), (at, 5), (at, 1), (at, 3)], 0.0, 70)
+        text = f"PE{i + 1}=" + F(p) + "  "
+        # between the wall and the arrow's tail only where it fits there
+        # (0.15 of its size clear of the wall), else beyond the tail
+        wall = g.fig((0, z - Z0))[0]
+        fits = at[0] - wr.bytes932(text) * 35 >= wall + 0.15 * 70
+        g.text_clear(text, ([(at, 7), (at, 5)] if fits else []) + [(at, 1), (at, 3)], 0.0, 70)
         g.arrow((p, z - Z0), (0, z - Z0), 1)
     bands = list(earth)
     if runs:
