@@ -240,11 +240,17 @@ void DrawCounterfortHeights(const DesignCase& bi, const LimitStateResults* resul
     const PlanePoint line[2] = {{f.xF, Y}, {f.xF + h[k], Y}};
     Graph.PolylineD(line, 2, true, 0, 1);
     // Under its line at the counterfort's back edge; where a dimension's
-    // text of the section stands there, on the line, or a line lower.
+    // text of the section stands there, or a bar (a layer's hook) runs
+    // through its letters, on the line, or a line lower. It keeps the
+    // lines out of its letters whatever the writer it is drawn with does
+    // for its own texts.
     PlanePoint at;
     Graph.GraphPoint(PlanePoint{f.xC, Y}, at);
     const FigureWriter::TextPlace places[] = {{at, 3}, {at, 1}, {PlanePoint{at.x, at.y + 70}, 3}};
+    const bool keep = Graph.KeepsLinesOutOfLetters();
+    Graph.KeepLinesOutOfLetters(true);
     Graph.TextClearG(" (h" + Number(k) + "=" + FigureLabels::Trim(Centimetres(h[k])) + ")", places, 0, 70, false);
+    Graph.KeepLinesOutOfLetters(keep);
   }
 }
 

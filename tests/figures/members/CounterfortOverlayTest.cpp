@@ -135,18 +135,13 @@ TEST_F(CounterfortOverlay, BarLayersOnAVerticalBackEdge) {
                         {"effective depths", CounterfortOverlays::DrawCounterfortDepths, "L 0360 0292 0376 0292 0 02"}};
   for (const Case& c : cases) {
     const Records bars = LinesOf(Draw(c.overlay), " 0 02");
-    // Where a label of the overlay stands over the layer's hook (the
-    // heights' level text), the hook goes under its letters and the bars
-    // leave off at them; the other overlays draw every bar whole.
-    const bool underLabel = c.overlay == CounterfortOverlays::DrawCounterfortHeights;
-    const Records expected =
-        underLabel ? Records{"L 0108 0040 0108 0008 0 02", "L 0108 0008 0392 0008 0 02",
-                             "L 0392 0008 0392 0200 0 02", "L 0392 0200 0392 0250 0 02",
-                             "L 0376 0250 0376 0200 0 02", "L 0376 0200 0376 0226 0 02"}
-                   : Records{"L 0108 0040 0108 0008 0 02", "L 0108 0008 0392 0008 0 02",
-                             "L 0392 0008 0392 0200 0 02", "L 0392 0200 0392 0292 0 02",
-                             "L 0392 0292 0360 0292 0 02", c.hook,
-                             "L 0376 0292 0376 0200 0 02", "L 0376 0200 0376 0226 0 02"};
+    // Every overlay draws every bar whole: the heights' level text, which
+    // would stand over the layer's hook under its line, stands clear of
+    // it.
+    const Records expected = {"L 0108 0040 0108 0008 0 02", "L 0108 0008 0392 0008 0 02",
+                              "L 0392 0008 0392 0200 0 02", "L 0392 0200 0392 0292 0 02",
+                              "L 0392 0292 0360 0292 0 02", c.hook,
+                              "L 0376 0292 0376 0200 0 02", "L 0376 0200 0376 0226 0 02"};
     EXPECT_EQ(bars, expected) << c.name;
   }
 }
@@ -226,6 +221,36 @@ TEST_F(CounterfortOverlay, HeightLinesAndDepthDimensions) {
     // The other layout has neither the 120 line nor the depth d.
     EXPECT_EQ(Has(r, "Y 0100 0130 0185 0130 30 20 2"), c.option == 0);
     EXPECT_EQ(Has(r, "Y 0185 0220 0125 0220 30 20 3"), c.option == 0);
+  }
+}
+
+// The heights overlay on the sloped back edge (1.1 m top): each section's
+// height text stands under its line, on it or a line lower where a bar's
+// hook would run through its letters, with a writer that keeps lines out
+// of its own texts or not.
+TEST_F(CounterfortOverlay, HeightTextsKeepTheBarsOutOfTheirLetters) {
+  for (const bool keep : {false, true}) {
+    Fresh();
+    SetCounterfort(1.1);
+    Block().Set検討扶壁(0, 1.0);
+    SetSection(0, 326, 262, 254.5, 281.5);
+    SetSection(1, 300, 240, 230, 250);
+    for (int k = 0; k < 9; ++k) {
+      Session::CurrentCase().CounterfortBarCount[1][k] = 4;
+      Session::CurrentCase().CounterfortBarCount[2][k] = 4;
+    }
+    const Records r = BlockFigureFixture::Draw([&](ReportFiles::OutputFile& f) {
+      FigureWriter g;
+      g.SetOutput(f);
+      g.SetFrame(PlanePoint{0, 0}, 400, 300);
+      g.SetDataRect(0, 3, 4, 0);
+      g.ScaleAdjust(1);
+      g.KeepLinesOutOfLetters(keep);
+      CounterfortOverlays::DrawCounterfortHeights(Session::CurrentCase(), &LastResults(), g);
+      EXPECT_EQ(g.KeepsLinesOutOfLetters(), keep);
+    });
+    EXPECT_EQ(Texts(r), (Labels{" (h1=281.5)", " (h2=250.0)"})) << keep;
+    EXPECT_EQ(FigureTextBoxes::LinesThroughLetters(r), Records{}) << keep;
   }
 }
 

@@ -419,8 +419,11 @@ def overlay(g, cf, kind, values, option):
             h = values[k][7] / 100
             g.poly([(xF, Y), (xF + h, Y)], True, 0, 1)
             at = g.fig((xC, Y))
+            # keeps the lines out of its letters whatever the graph does
+            keep, g.keep = g.keep, True
             g.text_clear(f" (h{k + 1}=" + masked(h * 100, "###0.0").strip() + ")",
                          [(at, 3), (at, 1), ((at[0], at[1] + 70), 3)], 0.0, 70)
+            g.keep = keep
             continue
         g.poly([(x0, Y), (x0 + a[k], Y), (x0 + a[k] * cs * cs, Y + a[k] * cs * sn)], True, 0, 1)
         m1, m2 = (x0 + alpha, Y), (x0 + alpha * cs, Y + alpha * sn)
