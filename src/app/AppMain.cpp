@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
+#include <QThreadPool>
 #include <QTranslator>
+#include <QWidget>
 #include <clocale>
 #include <cerrno>
 #include <cstdio>
@@ -72,6 +75,50 @@ std::unique_ptr<MainWindow> Main() {
   return w;
 }
 
+namespace {
+// Gives the pool its number of threads back once the window's first paint
+// event has been handled (queued, so that the whole paint is done), or
+// when the window goes unpainted.
+class PoolBackAfterPaint : public QObject {
+ public:
+  PoolBackAfterPaint(QWidget& window, int threads) : QObject(&window), threads_(threads) {
+    window.installEventFilter(this);
+  }
+  ~PoolBackAfterPaint() override { GiveBack(); }
+  PoolBackAfterPaint(const PoolBackAfterPaint&) = delete;
+  PoolBackAfterPaint& operator=(const PoolBackAfterPaint&) = delete;
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            GiveBack();
+            deleteLater();
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  void GiveBack() {
+    if (given_) return;
+    given_ = true;
+    QThreadPool::globalInstance()->setMaxThreadCount(threads_);
+  }
+  int threads_;
+  bool given_ = false;
+};
+}  // namespace
+
+void OneFillThreadUntilPainted(QWidget& window) {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  new PoolBackAfterPaint(window, pool->maxThreadCount());
+  pool->setMaxThreadCount(1);
+}
+
 int RunProgram(int& argc, char** argv) {
   const std::string noDisplay = NoDisplayReason();
   if (!noDisplay.empty()) {
@@ -112,6 +159,7 @@ int RunProgram(int& argc, char** argv) {
   Session::SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
   auto window = Main();
   if (!window) return 0;
+  OneFillThreadUntilPainted(*window);
   QtPlatform::SetDialogParent(window.get());
   return app.exec();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 class MainWindow;
+class QWidget;
 
 namespace AppMain {
 
@@ -43,6 +44,15 @@ std::string PluginFolderRefusal(const std::filesystem::path& programFolder);
 // folder, never from the program's folder (the images, styles, icon
 // engines and print support it loads on first use).
 void UseQtsOwnPlugins();
+
+// Until the first paint of window is done, Qt's raster painter keeps to
+// one helper thread: it hands each larger blend of the first paint (the
+// toolbars' lines, the tab sets' frames, the scroll bar) in pieces to its
+// thread pool, which would start a thread per processor core for them at
+// the start, at more cost than the pieces save. Once window has been
+// painted the pool takes as many threads as before again. Nothing painted
+// changes.
+void OneFillThreadUntilPainted(QWidget& window);
 
 // The whole program as main() runs it: the display check, the check of the
 // program folder's plug-ins (PluginFolderRefusal: the cause said on

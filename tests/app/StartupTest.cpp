@@ -7,10 +7,13 @@
 #include <QFileDialog>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QThreadPool>
+#include <QtTest/QTest>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/AppMain.h"
@@ -639,4 +642,53 @@ TEST_F(StartupTest, AProgramFolderInAFolderOthersMayChangeIsRefused) {
   EXPECT_EQ(started.exitCode(), 1);
   EXPECT_EQ(QString::fromUtf8(started.readAllStandardError()).toStdString(), "vantor2: " + othersWrite(team) + "\n");
   fs::remove_all(office);
+}
+
+namespace {
+
+// The pool's own number of threads, set for the test and put back after it.
+class PoolThreads {
+ public:
+  explicit PoolThreads(int threads) : was_(QThreadPool::globalInstance()->maxThreadCount()) {
+    QThreadPool::globalInstance()->setMaxThreadCount(threads);
+  }
+  ~PoolThreads() { QThreadPool::globalInstance()->setMaxThreadCount(was_); }
+  PoolThreads(const PoolThreads&) = delete;
+  PoolThreads& operator=(const PoolThreads&) = delete;
+
+ private:
+  int was_;
+};
+
+int Threads() { return QThreadPool::globalInstance()->maxThreadCount(); }
+
+}  // namespace
+
+// Until the window's first paint is done, Qt's painter has one helper
+// thread; then, or when the window goes unpainted, the pool takes the
+// number of threads it had before again.
+TEST(FillThreadsAtStart, OneUntilTheWindowIsPaintedThenAsMuchAsBefore) {
+  const PoolThreads own(5);
+  {
+    QWidget window;
+    window.resize(320, 200);
+    AppMain::OneFillThreadUntilPainted(window);
+    EXPECT_EQ(Threads(), 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(Threads(), 5) << "after the first paint";
+    // A later paint changes nothing.
+    QThreadPool::globalInstance()->setMaxThreadCount(3);
+    window.repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(Threads(), 3);
+  }
+  QThreadPool::globalInstance()->setMaxThreadCount(5);
+  auto unpainted = std::make_unique<QWidget>();
+  AppMain::OneFillThreadUntilPainted(*unpainted);
+  EXPECT_EQ(Threads(), 1);
+  unpainted.reset();
+  EXPECT_EQ(Threads(), 5) << "the window gone unpainted";
 }
