@@ -224,7 +224,7 @@ TEST_F(SessionFolders, APrintFolderThatIsALinkOrAnotherUsersSendsTheReportToTheU
     EXPECT_EQ(Session::PrintFolder, UsersPrint(Data()));
     EXPECT_EQ(Session::PrintFolderWhy, Session::PrintFolderReason::PrintFolderNotTheUsers);
     MakeValidCase({0, 0, 1, 0});
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
+    const auto failure = ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
     EXPECT_FALSE(failure) << failure->Message();
     EXPECT_TRUE(fs::exists(UsersPrint(Data()) / "PRINT01.PDT"));
     EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 1);
@@ -249,12 +249,12 @@ TEST_F(SessionFolders, ALinkPutInPlaceOfThePrintFolderAfterTheStartIsFoundBefore
   Session::SetProgramFolder(Program());
   ASSERT_EQ(Session::PrintFolder, Program() / "print");
   MakeValidCase({0, 0, 1, 0});
-  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
+  ASSERT_FALSE(ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
   ASSERT_TRUE(fs::exists(Program() / "print" / "PRINT01.PDT"));
 
   fs::rename(Program() / "print", tempDir / "the first report");
   fs::create_directory_symlink(elsewhere, Program() / "print");
-  const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
+  const auto failure = ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
   EXPECT_FALSE(failure) << failure->Message();
   EXPECT_EQ(Session::PrintFolder, UsersPrint(Data()));
   EXPECT_EQ(Session::PrintFolderWhy, Session::PrintFolderReason::PrintFolderNotTheUsers);
@@ -274,7 +274,7 @@ TEST_F(SessionFolders, TwoMachinesSharingTheHomeWriteTheirReportsApart) {
   Session::SetProgramFolder(Program());
   ASSERT_EQ(Session::PrintFolder, UsersPrint(Data(), "machine-a"));
   MakeValidCase({0, 0, 1, 0});
-  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
+  ASSERT_FALSE(ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
   const fs::path first = UsersPrint(Data(), "machine-a") / "PRINT01.PDT";
   ASSERT_TRUE(fs::exists(first));
   EXPECT_TRUE(ReportRun::ReportInPlace(TestReportState()));
@@ -287,7 +287,7 @@ TEST_F(SessionFolders, TwoMachinesSharingTheHomeWriteTheirReportsApart) {
   EXPECT_EQ(Session::PrintFolder, UsersPrint(Data(), "machine-b"));
   EXPECT_FALSE(ReportRun::ReportInPlace(TestReportState())) << "the report is in another folder";
   Block().Set業務名称("二台目");
-  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
+  ASSERT_FALSE(ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
   EXPECT_TRUE(fs::exists(UsersPrint(Data(), "machine-b") / "PRINT01.PDT"));
   EXPECT_TRUE(ReportRun::ReportInPlace(TestReportState()));
   struct stat after {};
@@ -304,7 +304,7 @@ TEST_F(SessionFolders, TwoMachinesSharingTheHomeWriteTheirReportsApart) {
   fs::remove(ours);
   std::ofstream(ours) << "another report";
   EXPECT_FALSE(ReportRun::ReportInPlace(TestReportState()));
-  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
+  ASSERT_FALSE(ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
   EXPECT_TRUE(ReportRun::ReportInPlace(TestReportState()));
 }
 
@@ -337,7 +337,7 @@ void SessionFolders::ReadOnlyProgramFolder(const passwd* nobody, const ReadOnlyP
           std::fprintf(stderr, "print folder %s\n", Session::PrintFolder.c_str());
           ::_exit(2);
         }
-        const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
+        const auto failure = ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
         if (failure) std::fprintf(stderr, "%s\n", failure->Message().c_str());
         ::_exit(failure ? 1 : 0);
       },
@@ -481,7 +481,7 @@ TEST_F(SessionFolders, AfterTheProgramFolderWasSwappedThePrintCommandSaysWhatSta
     Session::SetProgramFolder(Program());
     ASSERT_EQ(Session::PrintFolder, Program() / "print");
     MakeValidCase({0, 0, 1, 0});
-    ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
+    ASSERT_FALSE(ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
     EXPECT_TRUE(ReportRun::ChangesSinceRun(TestReportState()).empty());
     EXPECT_EQ(Session::ProgramFolderReplaced(), "");
     fs::rename(Program(), moved);
