@@ -13,6 +13,7 @@
 
 #include "base/FileRead.h"
 #include "base/FileWalk.h"
+#include "base/FileWrite.h"
 #include "design/HangingBarResults.h"
 #include "platform/Platform.h"
 
@@ -40,6 +41,13 @@ struct FileDialogue {
   std::function<void(const std::string& text, Platform::Icon icon)> tell;
   // A question with the buttons Yes and No and its icon: true for Yes.
   std::function<bool(const std::string& text, Platform::Icon icon)> ask;
+  // Where the caller acts while the file is read or written, as a
+  // colleague racing the engineer would (the tests play such a race the
+  // same every run): at each step of a read (TextFile::ReadThroughFolder),
+  // and just before a save's temporary takes the name of the data file or
+  // of its export (TextFile::Placement::beforeRename). None: nothing acts.
+  TextFile::ReadSteps atReadStep{};
+  std::function<void(int folder, const char* temp)> beforeRename{};
 };
 
 // The data file read into the case (LoadDataFile) and written from it

@@ -1025,7 +1025,7 @@ bool DataFileLayout::Load(const FileDialogue& dialogue, DesignCase& c, ChangeTra
   std::string bytes;
   std::error_code why;
   TextFile::ReadPlace read_place;
-  const TextFile::ReadOutcome read = TextFile::ReadThroughFolder(path, kMaxFileBytes, bytes, why, read_place);
+  const TextFile::ReadOutcome read = TextFile::ReadThroughFolder(path, kMaxFileBytes, bytes, why, read_place, dialogue.atReadStep);
   LoadResult result = LoadResult::NotDataFile;
   if (read == TextFile::ReadOutcome::Failed) {
     ShowCannotOpen(dialogue, path, why);

@@ -183,7 +183,7 @@ bool DataFileLayout::Save(const FileDialogue& dialogue, DesignCase& c, ChangeTra
     if (std::string cause = UnwritableLine(text); !cause.empty()) throw TextNotWritable(cause);
     // Written beside the old file and renamed over it on Close, so a failed
     // save leaves the old file as it was.
-    TextFile::Writer out(path, TextFile::WriteMode::Atomic, {folder, 0777, last});
+    TextFile::Writer out(path, TextFile::WriteMode::Atomic, {folder, 0777, last, dialogue.beforeRename});
     out.Write(text);
     out.Close();
     nameFolder = out.NameFolder().Copy();
@@ -210,7 +210,7 @@ bool DataFileLayout::Save(const FileDialogue& dialogue, DesignCase& c, ChangeTra
   const std::string exportPath = TextExportPath(path);
   try {
     // No more rights than the data file, and its group with them.
-    Export(c, path, exported, {nameFolder.IsOpen() ? &nameFolder : nullptr, rights, &saved});
+    Export(c, path, exported, {nameFolder.IsOpen() ? &nameFolder : nullptr, rights, &saved, dialogue.beforeRename});
   } catch (const std::exception&) {
     // The case itself is saved: the message says so, below the cause.
     dialogue.tell(TextFile::ShownName(exportPath) + " ﾌｧｲﾙに保存できません。\n原因: " + CauseOfFailedSave(exportPath) +

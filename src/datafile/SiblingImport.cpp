@@ -185,7 +185,7 @@ std::string DataFileLayout::Import(const FileDialogue& dialogue, DesignCase& liv
   // case keeps.
   std::string bytes;
   TextFile::ReadPlace read_place;
-  switch (TextFile::ReadThroughFolder(trimmed, kMaxFileBytes, bytes, why, read_place)) {
+  switch (TextFile::ReadThroughFolder(trimmed, kMaxFileBytes, bytes, why, read_place, dialogue.atReadStep)) {
     case TextFile::ReadOutcome::Read:
       break;
     case TextFile::ReadOutcome::TooLarge:
