@@ -49,11 +49,7 @@ class SessionFolders : public ReportFixture {
  protected:
   void SetUp() override {
     ReportFixture::SetUp();
-    machineBefore = Platform::SetMachineNameForTests(kMachine);
-  }
-  void TearDown() override {
-    Platform::SetMachineNameForTests(machineBefore);
-    ReportFixture::TearDown();
+    platform->machine.name = kMachine;
   }
   // The user's print folder of "nobody" without HOME: under the home folder
   // of the password database.
@@ -67,7 +63,6 @@ class SessionFolders : public ReportFixture {
   static fs::path UsersPrint(const fs::path& data, const char* machine = kMachine) {
     return data / "Vantor2" / "print" / machine;
   }
-  std::string machineBefore;
 
   // A case of a read-only program folder (the tests below).
   struct ReadOnlyProgramCase {
@@ -282,7 +277,7 @@ TEST_F(SessionFolders, TwoMachinesSharingTheHomeWriteTheirReportsApart) {
   ASSERT_EQ(::stat(first.c_str(), &before), 0);
   const std::string bytes = Bytes("PRINT01.PDT");
 
-  Platform::SetMachineNameForTests("machine-b");
+  platform->machine.name = "machine-b";
   Session::SetProgramFolder(Program());
   EXPECT_EQ(Session::PrintFolder, UsersPrint(Data(), "machine-b"));
   EXPECT_FALSE(ReportRun::ReportInPlace(TestReportState())) << "the report is in another folder";
