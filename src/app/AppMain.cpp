@@ -72,7 +72,7 @@ std::unique_ptr<MainWindow> Main() {
   return w;
 }
 
-int RunProgram(int& argc, char** argv) {
+int RunProgram(int& argc, char** argv, const std::string& lockRoot) {
   const std::string noDisplay = NoDisplayReason();
   if (!noDisplay.empty()) {
     std::fprintf(stderr, "vantor2: %s\n", noDisplay.c_str());
@@ -103,7 +103,7 @@ int RunProgram(int& argc, char** argv) {
   // Qt's own parts of the dialogs in Japanese, as the rest of the program.
   const auto ownTexts = QtPlatform::InstallOwnTranslations();
   const auto qtTexts = QtPlatform::InstallQtTranslations();
-  QtPlatform::Install();
+  QtPlatform::Install(QString::fromStdString(lockRoot));
   QtPlatform::KeepDialogStateWith(Session::AppName);
   // A start refused as the second makes nothing: the program folder is
   // taken (and with it the user's print folder made, where the report
