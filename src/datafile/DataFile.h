@@ -118,19 +118,19 @@ std::string ImportSiblingFile(const FileDialogue& dialogue, DesignCase& c, Chang
 // N/mm2), each value rounded by the rule of that case (its own 丸めSw).
 void ConvertGravitationalUnitsToSI(DesignCase& c);
 
-// The name SaveDataFile writes for aPathName: the name as it is when it ends in
+// The name SaveDataFile writes for pathName: the name as it is when it ends in
 // ".VT2" (any letter case); a ".ZAV" or ".RQ2" name takes ".VT2" in place
 // of its extension; any other name gets ".VT2" added ("護岸H=2.5" gives
 // "護岸H=2.5.VT2").
-std::string DataFilePathForSave(const std::string& aPathName);
+std::string DataFilePathForSave(const std::string& pathName);
 
-// The text export beside the data file aPathName: its extension replaced by
+// The text export beside the data file pathName: its extension replaced by
 // ".LDW", so "護岸H=2.5.VT2" gives "護岸H=2.5.LDW" ("無題" gives
 // "無題.LDW" in the current folder). The data file's extension ".VT2" in
 // another letter case gives ".LDW" in that case, letter for letter, "W" as
 // "T" ("護岸.vt2" gives "護岸.ldw", "護岸.Vt2" gives "護岸.Ldw"), so that no
 // two data files share an export.
-std::string TextExportPath(const std::string& aPathName);
+std::string TextExportPath(const std::string& pathName);
 
 // Shows "<path> ﾌｧｲﾙを開けません。" (OK button, no icon) and, when the
 // system's reason is known, on the next line "原因: " and the cause

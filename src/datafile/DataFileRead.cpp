@@ -1017,8 +1017,8 @@ std::int16_t DataFileLayout::VersionOfCode(std::int16_t code) {
 }
 
 bool DataFileLayout::Load(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes,
-                          const std::string& aPathName, TextFile::ReadPlace* place) {
-  const std::string path = TrimSpaces(aPathName);
+                          const std::string& pathName, TextFile::ReadPlace* place) {
+  const std::string path = TrimSpaces(pathName);
   // A file that cannot be read, one larger than any data file (not read at
   // all) and one that is no whole data file of a version this program
   // reads are refused, each with its message: the case stays as it was.

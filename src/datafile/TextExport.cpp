@@ -16,8 +16,8 @@
 #include "base/TextFile.h"
 #include "base/BarTables.h"
 
-std::string TextExportPath(const std::string& aPathName) {
-  std::filesystem::path p(aPathName);
+std::string TextExportPath(const std::string& pathName) {
+  std::filesystem::path p(pathName);
   // The data file's extension in any letter case gives the export's in the
   // same case, letter for letter ("W" after "T", the digit having none):
   // "a.vt2" and "a.VT2" are two cases on this file system, and each keeps
@@ -253,12 +253,12 @@ std::string DataFileLayout::ExportText(DesignCase& c, const TextExportValues& ex
   return text;
 }
 
-void DataFileLayout::Export(DesignCase& c, const std::string& aPathName, const TextExportValues& exported,
+void DataFileLayout::Export(DesignCase& c, const std::string& pathName, const TextExportValues& exported,
                             const TextFile::Placement& place) {
   const std::string text = ExportText(c, exported);
   // The export goes with the data file; nobody chose its name. A link
   // another user put under that name is replaced, never followed.
-  TextFile::Writer out(TextExportPath(aPathName), TextFile::WriteMode::AtomicReplacingOthersLinks, place);
+  TextFile::Writer out(TextExportPath(pathName), TextFile::WriteMode::AtomicReplacingOthersLinks, place);
   out.Write(text);
   out.Close();
 }
