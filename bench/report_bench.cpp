@@ -124,7 +124,7 @@ void RunAgainstFloor(benchmark::State& state, bool repeat, double limit) {
     // Under the limit-state method the engine runs as after a change.
     DisownResults();
     auto start = Clock::now();
-    if (ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()).has_value()) return state.SkipWithError("the report run failed");
+    if (ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()).has_value()) return state.SkipWithError("the report run failed");
     const double run = std::chrono::duration<double>(Clock::now() - start).count();
     if (!repeat) EmptyFolder(floor);
     start = Clock::now();
@@ -162,7 +162,7 @@ void BM_ReportLargest(benchmark::State& state) {
     Session::CurrentCase() = c;
     DisownResults();
     const auto start = Clock::now();
-    const bool ok = !ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars())
+    const bool ok = !ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars())
                          .has_value();
     seconds = std::chrono::duration<double>(Clock::now() - start).count();
     return ok;

@@ -196,8 +196,7 @@ int Child(int argc, char** argv) {
   // the machine's), so that a program the developer runs never refuses
   // the start.
   for (const char* name : {"tmp", "home"}) std::filesystem::create_directories(std::filesystem::path(argv[2]) / "lock" / name);
-  QtPlatform::SetInstanceLockRootForTests(QString::fromStdString((std::filesystem::path(argv[2]) / "lock").string()));
-  return AppMain::RunProgram(argc, argv);
+  return AppMain::RunProgram(argc, argv, (std::filesystem::path(argv[2]) / "lock").string());
 }
 
 }  // namespace

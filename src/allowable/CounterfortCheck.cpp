@@ -24,6 +24,77 @@ constexpr double kModularRatio = 15.0;
 // a / b, and 0 where the data leave nothing to divide by.
 double Ratio(double a, double b) { return b == 0 ? 0.0 : a / b; }
 
+// The section square to the counterfort at section no (z above the slab,
+// ell below the crown): its height h, effective depth d (to the bars'
+// centroid at cover dd, or, variant 4, to the flange's centre) and the
+// flange's thickness t, with the terms K the chapter prints; dd as the
+// section takes it (the design standard 0 measures it along the back).
+struct SectionGeometry {
+  double h = 0;
+  double d = 0;
+  double t = 0;
+  double K[4] = {0, 0, 0, 0};
+  bool flangeToCentre = false;  // variant 4: d measured to the centre of the flange
+  double dd = 0;
+};
+
+SectionGeometry CounterfortSection(const DesignCase& bi, std::int16_t no, double z, double ell, double dd) {
+  SectionGeometry g;
+  g.dd = dd;
+  if (bi.形状種類() == 2) {
+    // Inclined front wall: the depth square to the wall.
+    const double a = Ratio(bi.寸法(寸法項目::前壁水平距離), bi.寸法(寸法項目::全高さ) - bi.寸法(寸法項目::前壁鉛直部高));
+    const double L0 = bi.寸法(寸法項目::全奥行) - a * z;
+    g.h = RoundResult(100 * std::cos(std::atan(a)) * L0, 0.1, bi.丸めSw());
+    g.d = g.h - g.dd;
+    g.t = 100 * bi.寸法(寸法項目::前壁厚);
+  } else if (bi.設計基準仕様() == 0) {
+    // The horizontal depth from the front face to the back edge.
+    PlanePoint p0, p1, pt;
+    p0.xy(bi.寸法(寸法項目::フーチング長) + bi.寸法(寸法項目::前壁厚) + bi.寸法(寸法項目::扶壁頂長さ), bi.寸法(寸法項目::全高さ));
+    p1.xy(bi.寸法(寸法項目::全奥行), bi.寸法(寸法項目::底版厚) + bi.寸法(寸法項目::扶壁背面高さ));
+    pt.x = Numerics::NoValue;
+    pt.y = no == 0 ? bi.寸法(寸法項目::底版厚) + bi.寸法(寸法項目::扶壁背面高さ) : bi.寸法(寸法項目::底版厚) + z;
+    Numerics::LinePoint(p0, p1, pt);
+    // Below the lower end of the sloping edge the back is vertical: such a
+    // section ends at the back of the block, not on the edge's line.
+    if (pt.y < p1.y) pt.x = p1.x;
+    g.h = RoundResult(100 * (pt.x - bi.寸法(寸法項目::フーチング長)), 0.1, bi.丸めSw());
+    if (bi.CounterfortDsw() == 1) g.dd = RoundResult(Ratio(g.dd, std::cos(bi.寸法(寸法項目::扶壁背面傾斜))), 0.1, bi.丸めSw());
+    g.d = g.h - g.dd;
+    g.t = 100 * bi.寸法(寸法項目::前壁厚);
+  } else if (bi.Installation().counterfortOption == 1) {
+    // Square to the back edge, from the centre line of the front wall.
+    const double theta = bi.寸法(寸法項目::扶壁背面傾斜);
+    const double L1 = RoundResult(std::tan(theta) * ell + bi.寸法(寸法項目::扶壁頂長さ) + bi.寸法(寸法項目::前壁厚) * 0.5, 0.001, bi.丸めSw());
+    const double tw = RoundResult(Ratio(bi.寸法(寸法項目::前壁厚), std::cos(theta)), 0.001, bi.丸めSw());
+    g.t = RoundResult(100 * tw, 0.1, bi.丸めSw());
+    g.h = RoundResult(100 * (std::cos(theta) * L1 + tw * 0.5), 0.1, bi.丸めSw());
+    g.d = g.h - g.dd;
+    g.K[0] = 100 * L1;
+    g.K[1] = theta * 180 / Numerics::PI;
+    g.K[2] = 100 * tw;
+    g.K[3] = g.dd;
+  } else {
+    // Square to the back edge, from the front face of the front wall, the
+    // effective depth taken to the centre of the flange.
+    const double theta = bi.寸法(寸法項目::扶壁背面傾斜);
+    const double L1 = RoundResult(std::tan(theta) * ell + bi.寸法(寸法項目::前壁厚) + bi.寸法(寸法項目::扶壁頂長さ), 0.001, bi.丸めSw());
+    const double h0 = 100 * RoundResult(std::cos(theta) * L1, 0.001, bi.丸めSw());
+    const double d0 = h0 - g.dd;
+    const double tw = Ratio(bi.寸法(寸法項目::前壁厚), std::cos(theta));
+    g.t = RoundResult(100 * tw, 0.1, bi.丸めSw());
+    g.d = RoundResult(d0 - g.t / 2, 0.1, bi.丸めSw());
+    g.h = g.d + g.dd;
+    g.K[0] = 100 * L1;
+    g.K[1] = h0;
+    g.K[2] = 100 * tw;
+    g.K[3] = d0;
+    g.flangeToCentre = true;
+  }
+  return g;
+}
+
 }  // namespace
 
 CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
@@ -64,62 +135,13 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
   double dd = CounterfortFlange::CoverToBarCentroid(bi, bi.扶壁鉄筋本数(no, 1), bi.扶壁鉄筋本数(no, 2));
 
   // ---- 4. section geometry
-  double h = 0;
-  double d = 0;
-  double t = 0;
-  double K[4] = {0, 0, 0, 0};
-  bool flangeToCentre = false;  // variant 4: d measured to the centre of the flange
-  if (bi.形状種類() == 2) {
-    // Inclined front wall: the depth square to the wall.
-    const double a = Ratio(bi.寸法(寸法項目::前壁水平距離), bi.寸法(寸法項目::全高さ) - bi.寸法(寸法項目::前壁鉛直部高));
-    const double L0 = bi.寸法(寸法項目::全奥行) - a * z;
-    h = RoundResult(100 * std::cos(std::atan(a)) * L0, 0.1, designCase.丸めSw());
-    d = h - dd;
-    t = 100 * bi.寸法(寸法項目::前壁厚);
-  } else if (bi.設計基準仕様() == 0) {
-    // The horizontal depth from the front face to the back edge.
-    PlanePoint p0, p1, pt;
-    p0.xy(bi.寸法(寸法項目::フーチング長) + bi.寸法(寸法項目::前壁厚) + bi.寸法(寸法項目::扶壁頂長さ), bi.寸法(寸法項目::全高さ));
-    p1.xy(bi.寸法(寸法項目::全奥行), bi.寸法(寸法項目::底版厚) + bi.寸法(寸法項目::扶壁背面高さ));
-    pt.x = Numerics::NoValue;
-    pt.y = no == 0 ? bi.寸法(寸法項目::底版厚) + bi.寸法(寸法項目::扶壁背面高さ) : bi.寸法(寸法項目::底版厚) + z;
-    Numerics::LinePoint(p0, p1, pt);
-    // Below the lower end of the sloping edge the back is vertical: such a
-    // section ends at the back of the block, not on the edge's line.
-    if (pt.y < p1.y) pt.x = p1.x;
-    h = RoundResult(100 * (pt.x - bi.寸法(寸法項目::フーチング長)), 0.1, designCase.丸めSw());
-    if (bi.CounterfortDsw() == 1) dd = RoundResult(Ratio(dd, std::cos(bi.寸法(寸法項目::扶壁背面傾斜))), 0.1, designCase.丸めSw());
-    d = h - dd;
-    t = 100 * bi.寸法(寸法項目::前壁厚);
-  } else if (designCase.Installation().counterfortOption == 1) {
-    // Square to the back edge, from the centre line of the front wall.
-    const double theta = bi.寸法(寸法項目::扶壁背面傾斜);
-    const double L1 = RoundResult(std::tan(theta) * ell + bi.寸法(寸法項目::扶壁頂長さ) + bi.寸法(寸法項目::前壁厚) * 0.5, 0.001, designCase.丸めSw());
-    const double tw = RoundResult(Ratio(bi.寸法(寸法項目::前壁厚), std::cos(theta)), 0.001, designCase.丸めSw());
-    t = RoundResult(100 * tw, 0.1, designCase.丸めSw());
-    h = RoundResult(100 * (std::cos(theta) * L1 + tw * 0.5), 0.1, designCase.丸めSw());
-    d = h - dd;
-    K[0] = 100 * L1;
-    K[1] = theta * 180 / Numerics::PI;
-    K[2] = 100 * tw;
-    K[3] = dd;
-  } else {
-    // Square to the back edge, from the front face of the front wall, the
-    // effective depth taken to the centre of the flange.
-    const double theta = bi.寸法(寸法項目::扶壁背面傾斜);
-    const double L1 = RoundResult(std::tan(theta) * ell + bi.寸法(寸法項目::前壁厚) + bi.寸法(寸法項目::扶壁頂長さ), 0.001, designCase.丸めSw());
-    const double h0 = 100 * RoundResult(std::cos(theta) * L1, 0.001, designCase.丸めSw());
-    const double d0 = h0 - dd;
-    const double tw = Ratio(bi.寸法(寸法項目::前壁厚), std::cos(theta));
-    t = RoundResult(100 * tw, 0.1, designCase.丸めSw());
-    d = RoundResult(d0 - t / 2, 0.1, designCase.丸めSw());
-    h = d + dd;
-    K[0] = 100 * L1;
-    K[1] = h0;
-    K[2] = 100 * tw;
-    K[3] = d0;
-    flangeToCentre = true;
-  }
+  const SectionGeometry g = CounterfortSection(bi, no, z, ell, dd);
+  dd = g.dd;
+  const double h = g.h;
+  const double d = g.d;
+  const double t = g.t;
+  const double* K = g.K;
+  const bool flangeToCentre = g.flangeToCentre;
 
   // ---- 5. required bar area
   const double sigmaSa = bi.許容応力度(許容応力度項目::鉄筋許容引張応力度);

@@ -119,7 +119,7 @@ void OneFillThreadUntilPainted(QWidget& window) {
   pool->setMaxThreadCount(1);
 }
 
-int RunProgram(int& argc, char** argv) {
+int RunProgram(int& argc, char** argv, const std::string& lockRoot) {
   const std::string noDisplay = NoDisplayReason();
   if (!noDisplay.empty()) {
     std::fprintf(stderr, "vantor2: %s\n", noDisplay.c_str());
@@ -150,7 +150,7 @@ int RunProgram(int& argc, char** argv) {
   // Qt's own parts of the dialogs in Japanese, as the rest of the program.
   const auto ownTexts = QtPlatform::InstallOwnTranslations();
   const auto qtTexts = QtPlatform::InstallQtTranslations();
-  QtPlatform::Install();
+  QtPlatform::Install(QString::fromStdString(lockRoot));
   QtPlatform::KeepDialogStateWith(Session::AppName);
   // A start refused as the second makes nothing: the program folder is
   // taken (and with it the user's print folder made, where the report

@@ -59,7 +59,10 @@ void OneFillThreadUntilPainted(QWidget& window);
 // standard error, exit code 1), the locale and
 // the user's home, the application with Qt's Japanese texts and the Qt
 // services, the program folder, Main() and the event loop. Returns the
-// program's exit code.
-int RunProgram(int& argc, char** argv);
+// program's exit code. lockRoot: the folder that stands for the machine
+// of the single-instance lock (QtPlatform::LockInstance; empty, as the
+// program runs: this machine's own), which the tests and the benchmark
+// give the starts they make.
+int RunProgram(int& argc, char** argv, const std::string& lockRoot = {});
 
 }  // namespace AppMain

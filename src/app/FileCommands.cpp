@@ -415,7 +415,9 @@ void CmdFileOpen(MainWindow& w) {
   std::string newPath;
   TextFile::ReadPlace place;
   try {
-    newPath = ImportSiblingFile(Dialogue(), w.Case(), w.caseChanges, path, &place);
+    FileDialogue dialogue = Dialogue();
+    dialogue.atReadStep = w.AtReadStep;
+    newPath = ImportSiblingFile(dialogue, w.Case(), w.caseChanges, path, &place);
   } catch (const ImportError&) {
     return;  // the import has named the file
   }
@@ -440,7 +442,9 @@ void OpenDataFile(MainWindow& w, const std::string& path) {
   // is saved into that folder, with no more rights than the file read had
   // (what the open file told, never a second look at its name).
   TextFile::ReadPlace place;
-  if (!LoadDataFile(Dialogue(), c, w.caseChanges, path, &place)) return;
+  FileDialogue dialogue = Dialogue();
+  dialogue.atReadStep = w.AtReadStep;
+  if (!LoadDataFile(dialogue, c, w.caseChanges, path, &place)) return;
   w.caseFile = ReadFileName(c.PathName(), place);
   w.SetCaseLook(place.look);
   KeepReadPlace(w, &place);

@@ -458,11 +458,12 @@ void MainWindow::mnuCalRun_Click() {
   ::ReportRun::Outcome done = ::ReportRun::Check(case_, pages_->PlaceName());
   ShowCheckMessages(done.messages);
   if (done.step == Step::Checked) {
-    // The window's own run asks what the run will need before it starts.
+    // The window's own run asks what the run will need before it starts,
+    // and writes into the print folder the session names as it starts.
     std::vector<std::string> notices;
     const ::ReportRun::Writer write =
         ReportRun ? ReportRun : ::ReportRun::Writer([this, &notices](DesignCase& bi, LastRun& run, HangingBarResult& bars) {
-          return CalculateRun::AskAndWriteReport(bi, run, report, bars, notices);
+          return CalculateRun::AskAndWriteReport(Session::ChosenPrintFolder(), bi, run, report, bars, notices);
         });
     ::ReportRun::RunChecked(done, case_, lastRun, report, write);
     done.notices.insert(done.notices.end(), notices.begin(), notices.end());

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "base/FileRead.h"
 #include "base/FileWalk.h"
 #include "datafile/ChangeTracking.h"
 #include "reports/ReportRun.h"
@@ -86,6 +87,10 @@ class MainWindow : public QMainWindow {
   // window's own, which asks first (CalculateRun::AskAndWriteReport); or
   // one a test puts in its place.
   ::ReportRun::Writer ReportRun;
+  // Where the open and import commands let a caller act at each step of
+  // reading the chosen file (TextFile::ReadThroughFolder): none in the
+  // program; a test plays a colleague's race there.
+  TextFile::ReadSteps AtReadStep;
   // The results of the limit-state engine's last run for the case, beside
   // it: the calculate command's or the reinforcement page's (none before
   // the first, and none after a new, opened or imported case replaced it),

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <limits>
@@ -172,8 +171,6 @@ ReadOutcome ReadOpen(int fd, struct stat& st, std::size_t maxBytes, std::string&
   return outcome;
 }
 
-std::atomic<ReadStepHook> readStepHook{nullptr};
-
 // The path the system knows the open folder fd by now (every link on the
 // way to it resolved), through the process's own handle of it; fallback
 // where there is none (no /proc, a folder removed).
@@ -181,10 +178,6 @@ std::filesystem::path PathOfFolder(int fd, const std::filesystem::path& fallback
   std::error_code ec;
   const std::filesystem::path known = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ec);
   return !ec && known.is_absolute() && ::access(known.c_str(), F_OK) == 0 ? known : fallback;
-}
-
-void Step(ReadStep step) {
-  if (const ReadStepHook hook = readStepHook.load()) hook(step);
 }
 
 int OpenAt(int at, const char* name, int flags) {
@@ -216,8 +209,6 @@ ReadOutcome ReadBytes(const std::filesystem::path& path, std::size_t maxBytes, s
   return outcome;
 }
 
-void SetReadStepHookForTests(ReadStepHook hook) { readStepHook = hook; }
-
 std::string Cp932NameOf(std::string_view name) {
   if (IsAscii(name)) return {};
   std::string bytes = ToCp932(name);
@@ -232,7 +223,7 @@ std::string Cp932NameOf(std::string_view name) {
 }
 
 ReadOutcome ReadThroughFolder(const std::filesystem::path& path, std::size_t maxBytes, std::string& bytes,
-                              std::error_code& why, ReadPlace& place) {
+                              std::error_code& why, ReadPlace& place, const ReadSteps& atStep) {
   bytes.clear();
   why.clear();
   const std::filesystem::path parent = path.parent_path();
@@ -245,7 +236,7 @@ ReadOutcome ReadThroughFolder(const std::filesystem::path& path, std::size_t max
     return ReadOutcome::Failed;
   }
   folder = Folder(folder.Release(), parent);
-  Step(ReadStep::Walked);
+  if (atStep) atStep(ReadStep::Walked);
   // The name, and each link under it, from the folder it is in: a link is
   // followed from its own folder by the same walk.
   Folder at = folder.Copy();
@@ -306,7 +297,7 @@ ReadOutcome ReadThroughFolder(const std::filesystem::path& path, std::size_t max
   }
   ReadOutcome outcome = ReadOpen(fd, st, maxBytes, bytes, why);
   if (outcome == ReadOutcome::Read) {
-    Step(ReadStep::Read);
+    if (atStep) atStep(ReadStep::Read);
     // What is remembered of the file comes from the file read.
     if (::fstat(fd, &st) != 0) {
       outcome = Failed(why, errno);

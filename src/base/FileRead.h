@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -108,17 +109,16 @@ std::string Cp932NameOf(std::string_view name);
 // refused before it is opened for reading, and the open file is looked at
 // again. A name given that is not in its folder is looked for there in
 // code page 932 bytes too (a file of the Windows era). On success place
-// tells the file read (the rule above); otherwise it is as it was.
-ReadOutcome ReadThroughFolder(const std::filesystem::path& path, std::size_t maxBytes, std::string& bytes,
-                              std::error_code& why, ReadPlace& place);
-
-// For the tests: a step of ReadThroughFolder at which a test acts as a
-// colleague would (renames a file or a folder), so that a race is played
-// in the same order every time. Walked: the folder is open and the file
-// not yet; Read: the file is read and not yet looked at. nullptr puts none.
+// tells the file read (the rule above); otherwise it is as it was. The
+// steps: Walked, the folder is open and the file not yet; Read, the file
+// is read and not yet looked at.
+// atStep, when given, is called at each step of the read (ReadStep), for
+// a caller that acts there as a colleague would (renames a file or a
+// folder): the tests play a race so, in the same order every time.
 enum class ReadStep { Walked, Read };
-using ReadStepHook = void (*)(ReadStep step);
-void SetReadStepHookForTests(ReadStepHook hook);
+using ReadSteps = std::function<void(ReadStep step)>;
+ReadOutcome ReadThroughFolder(const std::filesystem::path& path, std::size_t maxBytes, std::string& bytes,
+                              std::error_code& why, ReadPlace& place, const ReadSteps& atStep = {});
 
 // The lines of a file, CR LF or bare LF as line end; no value when it
 // cannot be opened or read or is larger than maxBytes (the reason in why,

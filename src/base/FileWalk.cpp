@@ -18,7 +18,6 @@
 namespace TextFile {
 namespace {
 
-std::atomic<bool> oneCallWanted{true};
 // Cleared once the kernel says it has no such call.
 std::atomic<bool> oneCallThere{true};
 
@@ -198,8 +197,6 @@ Folder Folder::Copy() const {
 
 bool FollowsLinkOf(uid_t owner) { return owner == ::geteuid() || owner == 0; }
 
-bool SetOneCallWalkForTests(bool use) { return oneCallWanted.exchange(use); }
-
 namespace {
 
 // One call that refuses every link where the kernel has it, else name by
@@ -207,14 +204,14 @@ namespace {
 // that a walk to read followed.
 Folder OpenFolderWalking(int from, const std::filesystem::path& shownFrom, const std::filesystem::path& path,
                          WalkFailure& failure, bool create, std::filesystem::path* reached,
-                         std::filesystem::path* othersLink) {
+                         std::filesystem::path* othersLink, WalkWay way) {
   failure = {};
   const std::filesystem::path given = path.is_absolute() || shownFrom.empty() ? path : shownFrom / path;
   if (path.empty()) {
     failure = {Errno(ENOENT), shownFrom};
     return {};
   }
-  if (oneCallWanted && oneCallThere) {
+  if (way == WalkWay::OneCallWhereItCan && oneCallThere) {
     const int fd = OpenWithoutLinks(from, path);
     if (fd >= 0) {
       if (reached) *reached = Shown(given);
@@ -232,17 +229,17 @@ Folder OpenFolderWalking(int from, const std::filesystem::path& shownFrom, const
 }  // namespace
 
 Folder OpenFolderAt(int from, const std::filesystem::path& shownFrom, const std::filesystem::path& path,
-                    WalkFailure& failure, bool create, std::filesystem::path* reached) {
-  return OpenFolderWalking(from, shownFrom, path, failure, create, reached, nullptr);
+                    WalkFailure& failure, bool create, std::filesystem::path* reached, WalkWay way) {
+  return OpenFolderWalking(from, shownFrom, path, failure, create, reached, nullptr, way);
 }
 
-Folder OpenFolder(const std::filesystem::path& path, WalkFailure& failure, bool create) {
-  return OpenFolderAt(AT_FDCWD, {}, path, failure, create);
+Folder OpenFolder(const std::filesystem::path& path, WalkFailure& failure, bool create, WalkWay way) {
+  return OpenFolderAt(AT_FDCWD, {}, path, failure, create, nullptr, way);
 }
 
 Folder OpenFolderToReadAt(int from, const std::filesystem::path& shownFrom, const std::filesystem::path& path,
                           WalkFailure& failure, std::filesystem::path& othersLink, std::filesystem::path* reached) {
-  return OpenFolderWalking(from, shownFrom, path, failure, false, reached, &othersLink);
+  return OpenFolderWalking(from, shownFrom, path, failure, false, reached, &othersLink, WalkWay::OneCallWhereItCan);
 }
 
 }  // namespace TextFile

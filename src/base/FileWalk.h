@@ -72,6 +72,12 @@ struct WalkFailure {
   std::filesystem::path at;
 };
 
+// How a walk opens a path: in one call that refuses every link where the
+// kernel has it, a path with a link (or a kernel without the call) name by
+// name, as the program does; or always name by name, as on a kernel
+// without that call (the tests walk both ways).
+enum class WalkWay { OneCallWhereItCan, NameByName };
+
 // Whether the walk follows a symbolic link that owner owns: the user who
 // runs the program (the effective user) or the superuser.
 bool FollowsLinkOf(uid_t owner);
@@ -87,15 +93,18 @@ bool FollowsLinkOf(uid_t owner);
 // kernel can open a path while refusing every link on it (openat2 with
 // RESOLVE_NO_SYMLINKS), a path without links is opened in one call; a
 // path with a link, or a kernel without that call, is walked name by
-// name. Nothing (not open) when the walk stops, with failure saying why.
-Folder OpenFolder(const std::filesystem::path& path, WalkFailure& failure, bool create = false);
+// name (way: always name by name). Nothing (not open) when the walk
+// stops, with failure saying why.
+Folder OpenFolder(const std::filesystem::path& path, WalkFailure& failure, bool create = false,
+                  WalkWay way = WalkWay::OneCallWhereItCan);
 // The same for path relative to the open folder from (any path: an
 // absolute one starts from "/"), whose own path is shownFrom (for naming
 // the place the walk stops at).
 // reached: the path of the folder the walk reached, its links replaced by
 // their texts, when given.
 Folder OpenFolderAt(int from, const std::filesystem::path& shownFrom, const std::filesystem::path& path,
-                    WalkFailure& failure, bool create = false, std::filesystem::path* reached = nullptr);
+                    WalkFailure& failure, bool create = false, std::filesystem::path* reached = nullptr,
+                    WalkWay way = WalkWay::OneCallWhereItCan);
 
 // The walk of OpenFolderAt for a folder whose file is only read: a link
 // of another user is followed too (reading a file through it sends nothing
@@ -113,11 +122,5 @@ inline constexpr int kMostLinks = 40;
 
 // The text of the symbolic link open (O_PATH, not followed) as link.
 std::error_code LinkText(int link, std::string& text);
-
-// For the tests: whether the walk tries the one call first (true, as the
-// program does where the kernel has it) or always walks name by name
-// (false, as on a kernel without it). Gives the setting before, for the
-// test to put back.
-bool SetOneCallWalkForTests(bool use);
 
 }  // namespace TextFile

@@ -25,8 +25,6 @@ namespace TextFile {
 namespace {
 
 SyncFunction syncFunction = nullptr;
-std::atomic<BeforeRename> beforeRename{nullptr};
-std::atomic<bool> unnamedWanted{true};
 
 int Sync(int fd) { return syncFunction ? syncFunction(fd) : ::fsync(fd); }
 
@@ -224,15 +222,11 @@ mode_t NewFileRights() {
 
 void SetSyncFunction(SyncFunction sync) { syncFunction = sync; }
 
-void SetBeforeRenameForTests(BeforeRename call) { beforeRename = call; }
-
 bool Writer::FolderSharedWithoutSticky() const {
   const Folder& folder = Atomic() ? folder_ : nameFolder_;
   struct stat st {};
   return folder.IsOpen() && ::fstat(folder.Fd(), &st) == 0 && OthersMayTakeNames(st);
 }
-
-bool SetUnnamedTemporariesForTests(bool use) { return unnamedWanted.exchange(use); }
 
 bool IsTemporaryName(std::string_view name) {
   if (name.size() != 10 || name.substr(0, 2) != ".~") return false;
@@ -273,6 +267,8 @@ void Writer::MakeOverName(int dir, const std::string& name) {
 Writer::Writer(std::filesystem::path file, WriteMode mode, const Placement& place)
     : path_(std::move(file)),
       rightsLimit_(place.rightsLimit & 0777),
+      beforeRename_(place.beforeRename),
+      unnamedTemporary_(place.unnamedTemporary),
       lastKnown_(place.last != nullptr),
       last_(place.last ? *place.last : FileLook{}),
       mode_(mode) {
@@ -381,7 +377,7 @@ void Writer::OpenAtomic(int dir, const std::string& name) {
       ::fstatat(folder_.Fd(), name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
   const mode_t rights = (replacing ? old.st_mode & 0600 : 0600) & Limit(replacing ? &old : nullptr);
   fd_ = -1;
-  if (unnamedWanted) {
+  if (unnamedTemporary_) {
     fd_ = ::openat(folder_.Fd(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, rights);
     // A file system without unnamed files (or a kernel without them) says
     // so in one of these; any other failure is the folder's.
@@ -494,7 +490,7 @@ void Writer::CloseAtomic() {
   ok = ok && step(::fstat(fd_, &mine) == 0);
   ok = step(::close(fd_) == 0) && ok;
   fd_ = -1;
-  if (ok && beforeRename) beforeRename.load()(folder_.Fd(), tempName_.c_str());
+  if (ok && beforeRename_) beforeRename_(folder_.Fd(), tempName_.c_str());
   // The rename within the folder replaces whatever has the name then, and
   // follows nothing.
   if (ok && ::renameat(folder_.Fd(), tempName_.c_str(), folder_.Fd(), name_.c_str()) != 0) {

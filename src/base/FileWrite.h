@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -111,6 +112,15 @@ struct Placement {
   // had, and its group (or, where the user cannot give that group, no
   // rights of a group), so that a case protected stays protected.
   const FileLook* last = nullptr;
+  // Atomic modes: called just before the temporary (named temp in the
+  // open folder) is renamed over the name, for a caller that acts there as
+  // a colleague who takes the name meanwhile would (the tests play that
+  // race the same every run); none: nothing is called.
+  std::function<void(int folder, const char* temp)> beforeRename{};
+  // Atomic modes: the temporary is made without a name where the file
+  // system can (true, as the program does), or always with a name (false,
+  // as on a file system that cannot).
+  bool unnamedTemporary = true;
 };
 
 // Writes a text file line by line (create or replace, never append). The
@@ -215,6 +225,9 @@ class Writer {
   std::string name_;
   std::string tempName_;
   mode_t rightsLimit_ = 0777;
+  // Atomic modes: Placement::beforeRename and unnamedTemporary.
+  std::function<void(int folder, const char* temp)> beforeRename_;
+  bool unnamedTemporary_ = true;
   // Atomic modes: the file last read or written under the name, when
   // known (Placement::last); the file written.
   bool lastKnown_ = false;
@@ -243,17 +256,6 @@ bool CanCreateFiles(const std::filesystem::path& folder);
 using SyncFunction = int (*)(int fd);
 void SetSyncFunction(SyncFunction sync);
 
-// For the tests: called by an Atomic writer just before it renames its
-// temporary (named temp in the open folder) over the target, to play a
-// colleague who takes the name meanwhile; nullptr for none.
-using BeforeRename = void (*)(int folder, const char* temp);
-void SetBeforeRenameForTests(BeforeRename call);
-
-// For the tests: whether an Atomic writer makes its temporary without a
-// name where the file system can (true, as the program does) or always
-// with a name (false, as on a file system that cannot). Gives the setting
-// before, for the test to put back.
-bool SetUnnamedTemporariesForTests(bool use);
 // The name of a temporary file an Atomic writer gives: ".~" and eight hex
 // digits. True for such a name.
 bool IsTemporaryName(std::string_view name);

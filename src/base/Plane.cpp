@@ -5,9 +5,9 @@ void PlanePoint::p(const PlanePoint& other) {
   y = other.y;
 }
 
-void PlanePoint::xy(double vData1, double vData2) {
-  x = vData1;
-  y = vData2;
+void PlanePoint::xy(double atX, double atY) {
+  x = atX;
+  y = atY;
 }
 
 PlaneRect::PlaneRect() = default;

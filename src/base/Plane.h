@@ -8,7 +8,7 @@ struct PlanePoint {
 
   // Copies the other point's coordinates into this one.
   void p(const PlanePoint& other);
-  void xy(double vData1, double vData2);
+  void xy(double atX, double atY);
 };
 
 // A rectangle as four edges. The edges are not normalised: nothing keeps

@@ -13,6 +13,7 @@
 
 #include "base/FileRead.h"
 #include "base/FileWalk.h"
+#include "base/FileWrite.h"
 #include "design/HangingBarResults.h"
 #include "platform/Platform.h"
 
@@ -40,6 +41,13 @@ struct FileDialogue {
   std::function<void(const std::string& text, Platform::Icon icon)> tell;
   // A question with the buttons Yes and No and its icon: true for Yes.
   std::function<bool(const std::string& text, Platform::Icon icon)> ask;
+  // Where the caller acts while the file is read or written, as a
+  // colleague racing the engineer would (the tests play such a race the
+  // same every run): at each step of a read (TextFile::ReadThroughFolder),
+  // and just before a save's temporary takes the name of the data file or
+  // of its export (TextFile::Placement::beforeRename). None: nothing acts.
+  TextFile::ReadSteps atReadStep{};
+  std::function<void(int folder, const char* temp)> beforeRename{};
 };
 
 // The data file read into the case (LoadDataFile) and written from it
@@ -110,19 +118,19 @@ std::string ImportSiblingFile(const FileDialogue& dialogue, DesignCase& c, Chang
 // N/mm2), each value rounded by the rule of that case (its own 丸めSw).
 void ConvertGravitationalUnitsToSI(DesignCase& c);
 
-// The name SaveDataFile writes for aPathName: the name as it is when it ends in
+// The name SaveDataFile writes for pathName: the name as it is when it ends in
 // ".VT2" (any letter case); a ".ZAV" or ".RQ2" name takes ".VT2" in place
 // of its extension; any other name gets ".VT2" added ("護岸H=2.5" gives
 // "護岸H=2.5.VT2").
-std::string DataFilePathForSave(const std::string& aPathName);
+std::string DataFilePathForSave(const std::string& pathName);
 
-// The text export beside the data file aPathName: its extension replaced by
+// The text export beside the data file pathName: its extension replaced by
 // ".LDW", so "護岸H=2.5.VT2" gives "護岸H=2.5.LDW" ("無題" gives
 // "無題.LDW" in the current folder). The data file's extension ".VT2" in
 // another letter case gives ".LDW" in that case, letter for letter, "W" as
 // "T" ("護岸.vt2" gives "護岸.ldw", "護岸.Vt2" gives "護岸.Ldw"), so that no
 // two data files share an export.
-std::string TextExportPath(const std::string& aPathName);
+std::string TextExportPath(const std::string& pathName);
 
 // Shows "<path> ﾌｧｲﾙを開けません。" (OK button, no icon) and, when the
 // system's reason is known, on the next line "原因: " and the cause

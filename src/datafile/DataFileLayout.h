@@ -118,19 +118,19 @@ struct DataFileLayout {
   // Save writes into the folder given, when one is (TextFile::Placement),
   // and the export beside the data file into the folder the data file's
   // name is in, with no more permission bits than the data file.
-  static bool Save(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes, std::string& aPathName,
+  static bool Save(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes, std::string& pathName,
                    const TextExportValues& exported, const TextFile::Folder* folder = nullptr,
                    const TextFile::FileLook* last = nullptr, TextFile::FileLook* written = nullptr,
                    SaveRefusal* refusal = nullptr);
   // Load and Import read the file through its folder
   // (TextFile::ReadThroughFolder) and tell place, when given, the folder and
   // the file they read.
-  static bool Load(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes, const std::string& aPathName,
+  static bool Load(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes, const std::string& pathName,
                    TextFile::ReadPlace* place = nullptr);
   static void ConvertToSI(DesignCase& c);
   static std::string Import(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes, const std::string& path,
                             TextFile::ReadPlace* place = nullptr);
-  static void Export(DesignCase& c, const std::string& aPathName, const TextExportValues& exported,
+  static void Export(DesignCase& c, const std::string& pathName, const TextExportValues& exported,
                      const TextFile::Placement& place = {});
 
   // The same with the file's content in memory: the text Save and Export

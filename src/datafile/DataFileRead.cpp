@@ -271,31 +271,13 @@ class ReadIO {
     return Note(Unread::Kind::Integer, &i, [&](Unread& u) { u.integer = i; });
   }
   bool Float(double& d) {
-    if (!Begin()) return false;
-    double v = d;
-    const bool read = in_.ReadDouble(v) && Filled();
-    if (!After()) return false;
-    if (read) {
-      d = v;
-      read_.push_back({in_.LastPlace(), &d, true});
-      return true;
-    }
-    return Note(Unread::Kind::Number, &d, [&](Unread& u) { u.number = d; });
+    return Number(d, d, [](double) { return true; });
   }
   // A pitch or count as the file holds it: a fraction is kept, for the
   // input check to refuse with the bar named; a number an integer item
   // cannot hold (one that does not round into 16 bits) is not read.
   bool Amount(double& d) {
-    if (!Begin()) return false;
-    double v = 0;
-    const bool read = in_.ReadDouble(v) && Filled() && WholeInt16(v);
-    if (!After()) return false;
-    if (read) {
-      d = v;
-      read_.push_back({in_.LastPlace(), &d, true});
-      return true;
-    }
-    return Note(Unread::Kind::Number, &d, [&](Unread& u) { u.number = d; });
+    return Number(d, 0, [](double v) { return WholeInt16(v).has_value(); });
   }
   // A switch: "#TRUE#", "#FALSE#", or -1, 0 or 1 as the oldest files
   // and other writers put it; any other number is no switch.
@@ -382,6 +364,21 @@ class ReadIO {
   }
 
  private:
+  // A number item into d (read over start): kept where keeps says a number
+  // read may be, else noted as an item that cannot be read.
+  template <typename Keeps>
+  bool Number(double& d, double start, Keeps keeps) {
+    if (!Begin()) return false;
+    double v = start;
+    const bool read = in_.ReadDouble(v) && Filled() && keeps(v);
+    if (!After()) return false;
+    if (read) {
+      d = v;
+      read_.push_back({in_.LastPlace(), &d, true});
+      return true;
+    }
+    return Note(Unread::Kind::Number, &d, [&](Unread& u) { u.number = d; });
+  }
   void Stop(std::string cause) {
     stopped_ = true;
     lineCause_ = std::move(cause);
@@ -965,6 +962,101 @@ std::string UnreadQuestion(const std::string& path, const std::vector<DataFileLa
   return text;
 }
 
+// A file saved in UTF-16 or UTF-32 is no data file: the cause says which
+// it is; empty for any other file.
+std::string WideCodingCause(const std::string& bytes) {
+  // UTF-16 with its byte-order mark: UTF-32 (with its mark, or with three
+  // zero bytes beside each character below 0x80) is not UTF-16, whose
+  // mark its own begins with.
+  if (bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4)) || bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
+    return "ファイルが UTF-32 の文字コードで保存されています。";
+  if (bytes.size() >= 8 && ((bytes[0] != 0 && bytes.compare(1, 3, std::string_view("\0\0\0", 3)) == 0 && bytes[4] != 0) ||
+                            (bytes.compare(0, 3, std::string_view("\0\0\0", 3)) == 0 && bytes[3] != 0 &&
+                             bytes.compare(4, 3, std::string_view("\0\0\0", 3)) == 0)))
+    return "ファイルが UTF-32 の文字コード（バイトオーダーマークなし）で保存されています。";
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return "ファイルが UTF-16 の文字コードで保存されています。";
+  // Without its mark, UTF-16 of a data file's characters (all of them
+  // below 0x80 but the texts') holds a zero byte beside each of them.
+  // A Japanese title has no such zero byte: there the file begins with a
+  // character below 0x80 (its opening quote) and its first line ends in
+  // UTF-16 before the version code's first character.
+  if (bytes.size() >= 4 && ((bytes[0] != 0 && bytes[1] == 0 && bytes[2] != 0 && bytes[3] == 0) ||
+                            (bytes[0] == 0 && bytes[1] != 0 && bytes[2] == 0 && bytes[3] != 0) ||
+                            Utf16Lines(bytes, true) || Utf16Lines(bytes, false)))
+    return "ファイルが UTF-16 の文字コード（バイトオーダーマークなし）で保存されています。";
+  return {};
+}
+
+// Why the file read by io from in is no whole file (a line that holds
+// other items than the layout's, a file that ends early, more after its
+// last item): empty when it is whole. lines: the bytes as read, for a
+// line copied twice to be named; firstUnread: the first item that could
+// not be read, named beside the cause.
+std::string NotWholeCause(const ReadIO& io, QuotedRecords::Reader& in, const std::string& lines, bool utf8,
+                          const std::string& firstUnread) {
+  if (!io.LineCause().empty()) {
+    std::string cause = CopyNamed(lines, utf8, io.CopiesBefore(io.CountLine()));
+    return cause.empty() ? io.LineCause() : cause;
+  }
+  if (in.RanOut()) {
+    std::string cause = CopyNamed(lines, utf8, io.CopiesBefore(in.MissingFromLine()));
+    return cause.empty() ? EndsEarly(in) + firstUnread : cause;
+  }
+  if (in.LastClosedByComma())
+    return std::to_string(in.LastPlace().line) + " 行目の最後の項目の後に、余分な「,」があります。" + firstUnread;
+  if (!in.AtEnd()) {
+    const std::string_view rest = in.RestOfLine();
+    const std::size_t restLine = in.RestLine();
+    std::string cause = CopyNamed(lines, utf8, io.CopiesBefore(restLine));
+    if (cause.empty())
+      cause = std::to_string(restLine) + " 行目に、最後の項目の後の余分なデータ「" + Shown(rest, utf8) + "」があります。" +
+              firstUnread;
+    return cause;
+  }
+  return {};
+}
+
+// The texts in UTF-8 of a file read as code page 932, line by line as
+// chooseUtf8 reads each line (none: as code page 932): a text read as code
+// page 932 with bytes the code page does not hold would take a "?" for
+// each, and is refused, as such a text of code page 932 alone is. The
+// refusal; empty when every text was read.
+std::string ReadMixedTexts(std::vector<MixedText>& mixed, QuotedRecords::Reader& in,
+                           const DataFileLayout::ChooseUtf8& chooseUtf8) {
+  for (std::size_t k = 0; k < mixed.size();) {
+    const std::size_t line = mixed[k].line;
+    const std::string_view text = in.LineText(line);
+    const DataFileLayout::TwoReadings twoOfLine{line, Shown(text, true, false, 40), Shown(text, false, false, 40)};
+    const bool asUtf8 = chooseUtf8 && chooseUtf8(twoOfLine);
+    for (; k < mixed.size() && mixed[k].line == line; ++k) {
+      if (asUtf8) {
+        *mixed[k].field = std::move(mixed[k].bytes);
+        continue;
+      }
+      const std::string where =
+          mixed[k].item == 0 ? std::string("1 行目の業務名称の") : ItemWhere({mixed[k].line, mixed[k].item});
+      if (std::string fault = NotCp932Fault(mixed[k].bytes, true, where); !fault.empty()) return fault;
+    }
+  }
+  return {};
+}
+
+// The pull-back text has no box: a character of it that the data file's
+// code page cannot hold could never be changed, and every save would
+// write "?" for it. It is named with the items that cannot be read
+// (unread, in the file's order), and takes what the code page holds of
+// it, as a save would write it.
+void NoteUnheldPullBackText(const ReadIO& io, std::string& text, std::vector<Unread>& unread) {
+  if (TextFile::NotInCp932(text).empty()) return;
+  Unread u{io.PlaceOf(&text), Shown(text, true, true), Unread::Kind::Text, &text};
+  u.text = TextFile::FromCp932(TextFile::ToCp932(text));
+  text = u.text;
+  unread.push_back(std::move(u));
+  std::stable_sort(unread.begin(), unread.end(), [](const Unread& a, const Unread& b) {
+    return a.place.line != b.place.line ? a.place.line < b.place.line : a.place.item < b.place.item;
+  });
+}
+
 }  // namespace
 
 std::string DataFileLayout::TextItemFault(const QuotedRecords::Reader& in, std::string_view text, bool utf8,
@@ -1017,15 +1109,15 @@ std::int16_t DataFileLayout::VersionOfCode(std::int16_t code) {
 }
 
 bool DataFileLayout::Load(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes,
-                          const std::string& aPathName, TextFile::ReadPlace* place) {
-  const std::string path = TrimSpaces(aPathName);
+                          const std::string& pathName, TextFile::ReadPlace* place) {
+  const std::string path = TrimSpaces(pathName);
   // A file that cannot be read, one larger than any data file (not read at
   // all) and one that is no whole data file of a version this program
   // reads are refused, each with its message: the case stays as it was.
   std::string bytes;
   std::error_code why;
   TextFile::ReadPlace read_place;
-  const TextFile::ReadOutcome read = TextFile::ReadThroughFolder(path, kMaxFileBytes, bytes, why, read_place);
+  const TextFile::ReadOutcome read = TextFile::ReadThroughFolder(path, kMaxFileBytes, bytes, why, read_place, dialogue.atReadStep);
   LoadResult result = LoadResult::NotDataFile;
   if (read == TextFile::ReadOutcome::Failed) {
     ShowCannotOpen(dialogue, path, why);
@@ -1061,33 +1153,8 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
   LoadNotes& said = notes ? *notes : unused;
   said = {};
   if (bytes.size() > kMaxFileBytes) return LoadResult::NotDataFile;
-  // A file saved in UTF-16 (with its byte-order mark) is no data file,
-  // and the cause says what it is.
-  // UTF-32 (with its mark, or with three zero bytes beside each character
-  // below 0x80) is not UTF-16, whose mark its own begins with.
-  if (bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4)) || bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4))) {
-    said.cause = "ファイルが UTF-32 の文字コードで保存されています。";
-    return LoadResult::NotDataFile;
-  }
-  if (bytes.size() >= 8 && ((bytes[0] != 0 && bytes.compare(1, 3, std::string_view("\0\0\0", 3)) == 0 && bytes[4] != 0) ||
-                            (bytes.compare(0, 3, std::string_view("\0\0\0", 3)) == 0 && bytes[3] != 0 &&
-                             bytes.compare(4, 3, std::string_view("\0\0\0", 3)) == 0))) {
-    said.cause = "ファイルが UTF-32 の文字コード（バイトオーダーマークなし）で保存されています。";
-    return LoadResult::NotDataFile;
-  }
-  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-    said.cause = "ファイルが UTF-16 の文字コードで保存されています。";
-    return LoadResult::NotDataFile;
-  }
-  // Without its mark, UTF-16 of a data file's characters (all of them
-  // below 0x80 but the texts') holds a zero byte beside each of them.
-  // A Japanese title has no such zero byte: there the file begins with a
-  // character below 0x80 (its opening quote) and its first line ends in
-  // UTF-16 before the version code's first character.
-  if (bytes.size() >= 4 && ((bytes[0] != 0 && bytes[1] == 0 && bytes[2] != 0 && bytes[3] == 0) ||
-                            (bytes[0] == 0 && bytes[1] != 0 && bytes[2] == 0 && bytes[3] != 0) ||
-                            Utf16Lines(bytes, true) || Utf16Lines(bytes, false))) {
-    said.cause = "ファイルが UTF-16 の文字コード（バイトオーダーマークなし）で保存されています。";
+  if (std::string cause = WideCodingCause(bytes); !cause.empty()) {
+    said.cause = std::move(cause);
     return LoadResult::NotDataFile;
   }
   // A file put through a CR LF conversion twice (CR CR LF) has the line
@@ -1164,27 +1231,8 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
   // leave at a file's end may follow: line ends, blanks, end-of-file marks
   // and bytes of zero; its line end may be missing. A comma after it or
   // anything else (another line) means a damaged file.
-  if (!io.LineCause().empty()) {
-    said.cause = CopyNamed(lines, utf8, io.CopiesBefore(io.CountLine()));
-    if (said.cause.empty()) said.cause = io.LineCause();
-    return LoadResult::Damaged;
-  }
-  if (in.RanOut()) {
-    said.cause = CopyNamed(lines, utf8, io.CopiesBefore(in.MissingFromLine()));
-    if (said.cause.empty()) said.cause = EndsEarly(in) + firstUnread;
-    return LoadResult::Damaged;
-  }
-  if (in.LastClosedByComma()) {
-    said.cause = std::to_string(in.LastPlace().line) + " 行目の最後の項目の後に、余分な「,」があります。" + firstUnread;
-    return LoadResult::Damaged;
-  }
-  if (!in.AtEnd()) {
-    const std::string_view rest = in.RestOfLine();
-    const std::size_t restLine = in.RestLine();
-    said.cause = CopyNamed(lines, utf8, io.CopiesBefore(restLine));
-    if (said.cause.empty())
-      said.cause = std::to_string(restLine) + " 行目に、最後の項目の後の余分なデータ「" + Shown(rest, utf8) + "」があります。" +
-                   firstUnread;
+  if (std::string cause = NotWholeCause(io, in, lines, utf8, firstUnread); !cause.empty()) {
+    said.cause = std::move(cause);
     return LoadResult::Damaged;
   }
   // Texts in UTF-8 in a file read as code page 932 (an editor's line
@@ -1194,26 +1242,9 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
   // as a file that reads both ways).
   std::vector<MixedText>& mixed = io.Mixed();
   if (!head.titleBytes.empty()) mixed.insert(mixed.begin(), {1, &freshFields.業務名称, head.titleBytes});
-  for (std::size_t k = 0; k < mixed.size();) {
-    const std::size_t line = mixed[k].line;
-    const std::string_view text = in.LineText(line);
-    const TwoReadings twoOfLine{line, Shown(text, true, false, 40), Shown(text, false, false, 40)};
-    const bool asUtf8 = chooseUtf8 && chooseUtf8(twoOfLine);
-    for (; k < mixed.size() && mixed[k].line == line; ++k) {
-      if (asUtf8) {
-        *mixed[k].field = std::move(mixed[k].bytes);
-        continue;
-      }
-      // Read as code page 932, a text with bytes the code page does not
-      // hold would take a "?" for each: it is refused, as such a text of
-      // code page 932 alone is.
-      const std::string where =
-          mixed[k].item == 0 ? std::string("1 行目の業務名称の") : ItemWhere({mixed[k].line, mixed[k].item});
-      if (std::string fault = NotCp932Fault(mixed[k].bytes, true, where); !fault.empty()) {
-        said.cause = std::move(fault);
-        return LoadResult::Damaged;
-      }
-    }
+  if (std::string fault = ReadMixedTexts(mixed, in, chooseUtf8); !fault.empty()) {
+    said.cause = std::move(fault);
+    return LoadResult::Damaged;
   }
   if (either && !(chooseUtf8 && chooseUtf8(two))) {
     utf8 = false;
@@ -1225,20 +1256,7 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
   // it ("SD345 " of an older file is "SD345").
   for (std::string* grade : {&freshFields.鉄筋Type[0], &freshFields.鉄筋Type[1], &freshFields.STnm[0], &freshFields.STnm[1]})
     *grade = GradeNames::Trimmed(*grade);
-  // The pull-back text has no box: a character of it that the data file's
-  // code page cannot hold could never be changed, and every save would
-  // write "?" for it. It is named with the items that cannot be read, and
-  // takes what the code page holds of it, as a save would write it.
-  if (const std::string notHeld = TextFile::NotInCp932(freshFields.引波予備文字); !notHeld.empty()) {
-    std::string& text = freshFields.引波予備文字;
-    Unread u{io.PlaceOf(&text), Shown(text, true, true), Unread::Kind::Text, &text};
-    u.text = TextFile::FromCp932(TextFile::ToCp932(text));
-    text = u.text;
-    unread.push_back(std::move(u));
-    std::stable_sort(unread.begin(), unread.end(), [](const Unread& a, const Unread& b) {
-      return a.place.line != b.place.line ? a.place.line < b.place.line : a.place.item < b.place.item;
-    });
-  }
+  NoteUnheldPullBackText(io, freshFields.引波予備文字, unread);
   if (!unread.empty()) {
     std::vector<UnreadItem> items;
     for (const Unread& u : unread) items.push_back({u.place.line, u.place.item, u.held, u.Takes()});

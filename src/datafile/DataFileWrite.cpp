@@ -54,15 +54,15 @@ class WriteIO {
 
 }  // namespace
 
-std::string DataFilePathForSave(const std::string& aPathName) {
-  std::filesystem::path p(aPathName);
+std::string DataFilePathForSave(const std::string& pathName) {
+  std::filesystem::path p(pathName);
   // The name keeps what the engineer typed, dots and all ("護岸H=2.5",
   // "Ver1.2"): the data file's extension is added unless the name ends in
   // it already, so that every case is listed by the dialogs and its export
   // takes a name of its own. A name of the previous edition's files or of
   // the sibling program's takes it in place of theirs: the program writes
   // neither kind, and a legacy file is saved beside itself.
-  if (TextFile::HasExtension(p, ".VT2")) return aPathName;
+  if (TextFile::HasExtension(p, ".VT2")) return pathName;
   if (TextFile::HasExtension(p, ".ZAV") || TextFile::HasExtension(p, ".RQ2"))
     p.replace_extension(".VT2");
   else
@@ -166,10 +166,10 @@ std::string DataFileLayout::FileText(const DesignCase& c) {
   return text;
 }
 
-bool DataFileLayout::Save(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes, std::string& aPathName,
+bool DataFileLayout::Save(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes, std::string& pathName,
                           const TextExportValues& exported, const TextFile::Folder* folder,
                           const TextFile::FileLook* last, TextFile::FileLook* written, SaveRefusal* refusal) {
-  const std::string path = DataFilePathForSave(aPathName);
+  const std::string path = DataFilePathForSave(pathName);
   std::string text;
   // The folder the data file's name is in, and the data file's bits: the
   // export goes there, with no more rights.
@@ -183,7 +183,7 @@ bool DataFileLayout::Save(const FileDialogue& dialogue, DesignCase& c, ChangeTra
     if (std::string cause = UnwritableLine(text); !cause.empty()) throw TextNotWritable(cause);
     // Written beside the old file and renamed over it on Close, so a failed
     // save leaves the old file as it was.
-    TextFile::Writer out(path, TextFile::WriteMode::Atomic, {folder, 0777, last});
+    TextFile::Writer out(path, TextFile::WriteMode::Atomic, {folder, 0777, last, dialogue.beforeRename});
     out.Write(text);
     out.Close();
     nameFolder = out.NameFolder().Copy();
@@ -201,7 +201,7 @@ bool DataFileLayout::Save(const FileDialogue& dialogue, DesignCase& c, ChangeTra
     return false;
   }
 
-  aPathName = path;
+  pathName = path;
   c.SetPathName(path);
   // The case as saved is the one later changes are measured against.
   changes.TakeReference(c);
@@ -210,7 +210,7 @@ bool DataFileLayout::Save(const FileDialogue& dialogue, DesignCase& c, ChangeTra
   const std::string exportPath = TextExportPath(path);
   try {
     // No more rights than the data file, and its group with them.
-    Export(c, path, exported, {nameFolder.IsOpen() ? &nameFolder : nullptr, rights, &saved});
+    Export(c, path, exported, {nameFolder.IsOpen() ? &nameFolder : nullptr, rights, &saved, dialogue.beforeRename});
   } catch (const std::exception&) {
     // The case itself is saved: the message says so, below the cause.
     dialogue.tell(TextFile::ShownName(exportPath) + " ﾌｧｲﾙに保存できません。\n原因: " + CauseOfFailedSave(exportPath) +

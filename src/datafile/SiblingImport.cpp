@@ -185,7 +185,7 @@ std::string DataFileLayout::Import(const FileDialogue& dialogue, DesignCase& liv
   // case keeps.
   std::string bytes;
   TextFile::ReadPlace read_place;
-  switch (TextFile::ReadThroughFolder(trimmed, kMaxFileBytes, bytes, why, read_place)) {
+  switch (TextFile::ReadThroughFolder(trimmed, kMaxFileBytes, bytes, why, read_place, dialogue.atReadStep)) {
     case TextFile::ReadOutcome::Read:
       break;
     case TextFile::ReadOutcome::TooLarge:
@@ -209,6 +209,173 @@ std::string DataFileLayout::Import(const FileDialogue& dialogue, DesignCase& liv
   return imported;
 }
 
+namespace {
+
+// The title, line 1 whole (ended by CR LF, LF or CR alone, without a
+// byte-order mark), into f; the items after it.
+Items TitleAndItems(const std::string& content, const DesignCase::FileFields& f) {
+  // Line 1, whole, is the title: ended by CR LF, LF or CR alone, and
+  // without a byte-order mark.
+  std::string joined = content.substr(TextFile::Utf8MarkLength(content));
+  QuotedRecords::JoinDoubledCarriageReturns(joined);
+  QuotedRecords::TurnReversedLineEnds(joined);
+  const std::string_view text = joined;
+  const size_t end = text.find_first_of("\r\n");
+  std::string title(text.substr(0, end));
+  size_t next = end == std::string_view::npos ? text.size() : end + 1;
+  if (end != std::string_view::npos && text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
+  if (std::string fault = DataFileLayout::TextContentFault(title, true, false, "1 行目の業務名称の"); !fault.empty())
+    throw ImportError(fault);
+  f.業務名称 = title;
+  return Items(std::string(text.substr(next)));
+}
+
+// The design standard, the levels, tides, surcharges, unit weights, the
+// shape and the dimensions.
+void ImportSite(Items& in, const DesignCase::FileFields& f) {
+  // The sibling program's standards 1 and 2 are this program's 0 and 1.
+  // Any other code has no meaning here, and a case holding it could not
+  // be saved as it reads: the file is refused.
+  const std::int16_t standard = in.Integer("設計基準の番号");
+  if (standard != 1 && standard != 2)
+    throw ImportError(in.Last() + ": 設計基準の番号 " + std::to_string(standard) + " は、1 か 2 でなければなりません。");
+  f.設計基準仕様 = static_cast<std::int16_t>(standard - 1);
+  for (int k : {0, 3, 1}) f.形状標高[k] = in.Number();
+  for (int k : {0, 1, 2}) f.潮位[k] = in.Number();
+  for (double& x : f.上載荷重) x = in.Number();
+  for (int k : {2, 3, 4}) f.単重[k] = in.Number();
+  const std::int16_t shape = in.Integer("形状の種類");
+  f.形状種類 = shape == 3 ? 2 : shape == 1 ? 1 : 0;
+  for (int k : {4, 1, 0, 5, 2, 12, 14, 15, 13, 7, 8, 9, 10, 11}) f.寸法[k] = in.Number();
+}
+
+// The earth pressure of both profiles; the count of the second profile's
+// points as the file gives it (0: the first profile's for both).
+std::int16_t ImportEarthPressure(const FileDialogue& dialogue, Items& in, const DesignCase::FileFields& f) {
+  // Earth pressure: up to eight points per profile.
+  auto& earth = f.荷重土圧;
+  // A count below zero is no table the sibling program writes; stored,
+  // it would not reopen as imported.
+  const std::int16_t e1 = in.Integer("土圧の点の数");
+  if (e1 < 0) throw ImportError(in.Last() + ": 土圧の点の数 " + std::to_string(e1) + " が負の数です。");
+  if (e1 >= 9) {
+    dialogue.tell("土層数の制限(4)を超えたため、土圧が正しく読み込めませんでした｡ ", Platform::Icon::None);
+    for (int k = 0; k < e1; ++k) {
+      double level, first, second;
+      in.Point("土圧の点", level, first, second);
+    }
+  } else {
+    for (int i = 0; i < e1; ++i) in.Point("土圧の点", earth[i][0], earth[i][2], earth[i][3]);
+  }
+  f.荷重土圧数[0] = (e1 == 0 || e1 >= 9) ? 2 : e1;
+  const std::int16_t e2 = in.Integer("土圧の点の数");
+  if (e2 < 0) throw ImportError(in.Last() + ": 土圧の点の数 " + std::to_string(e2) + " が負の数です。");
+  if (e2 >= 9) {
+    for (int k = 0; k < e2; ++k) {
+      double level, intensity;
+      in.Point("土圧の点", level, intensity);
+    }
+  } else {
+    for (int i = 0; i < e2; ++i) in.Point("土圧の点", earth[i][1], earth[i][4]);
+  }
+  f.荷重土圧数[1] = (e2 == 0 || e2 >= 9) ? 2 : e2;
+  if (e2 == 0) {
+    f.荷重土圧数[1] = f.荷重土圧数[0];
+    for (int i = 0; i < f.荷重土圧数[0]; ++i) {
+      earth[i][1] = earth[i][0];
+      earth[i][4] = earth[i][3];
+    }
+  }
+  // A level repeated by the next point marks no change there.
+  for (int profile = 0; profile <= 1; ++profile) {
+    for (int i = 1; i < f.荷重土圧数[profile]; ++i)
+      if (earth[i][profile] == earth[i - 1][profile]) earth[i][profile] = Numerics::NoValue;
+  }
+  return e2;
+}
+
+// The residual water of both profiles (secondCount: the earth pressure's
+// count of the second profile; 0: the first profile's for both).
+void ImportResidualWater(Items& in, const DesignCase::FileFields& f, std::int16_t secondCount) {
+  // Residual water, reduced to two points per profile.
+  // Each block, when there is one, holds two points or more.
+  auto tooFew = [&in](std::int16_t count) {
+    return ImportError(in.Last() + ": 残留水圧の点の数が " + std::to_string(count) +
+                       " です。残留水圧は 2 点以上で与えてください。");
+  };
+  const std::int16_t w1 = in.Integer("残留水圧の点の数");
+  if (w1 < 2) throw tooFew(w1);
+  const auto pairs1 = ReadPairs(in, w1);
+  ResidualWater(pairs1, f.荷重残留水圧, 0, 5);
+  const std::int16_t w2 = in.Integer("残留水圧の点の数");
+  if (w2 > 0) {
+    if (w2 < 2) throw tooFew(w2);
+    const auto pairs2 = ReadPairs(in, w2);
+    ResidualWater(pairs2, f.荷重残留水圧, 1, 6);
+  }
+  if (secondCount == 0) {
+    for (auto& p : f.荷重残留水圧) {
+      p[1] = p[0];
+      p[6] = p[5];
+    }
+  }
+}
+
+// The ground reaction, the pull-back pressure, the uplift and the
+// switches and texts after them.
+void ImportLoads(Items& in, const DesignCase::FileFields& f) {
+  // Ground reaction by case.
+  for (int col : {2, 3, 4})
+    for (auto& p : f.荷重地盤反力) p[col] = in.Number();
+
+  // Wave pull-back pressure, up to three points.
+  const std::int16_t pullBack = in.Integer("引波圧の点の数");
+  if (pullBack > 3)
+    throw ImportError(in.Last() + ": 引波圧の点の数が " + std::to_string(pullBack) + " です。引波圧は 3 点までです。");
+  for (int i = 0; i < pullBack; ++i) in.Point("引波圧の点", f.荷重引波圧[i][0], f.荷重引波圧[i][5]);
+
+  const std::int16_t uplift = in.Integer("揚圧力考慮");
+  f.揚圧力考慮 = uplift != 0;
+  if (uplift != 0) in.Point("揚圧力", f.荷重揚圧力[0], f.荷重揚圧力[1]);
+  f.残留水圧考慮 = in.Integer("残留水圧考慮") != 0;
+  in.Integer("整数");  // not used here
+  f.引波予備文字 = in.Text();
+  f.引波予備数値 = in.Number();
+}
+
+void ImportCounterforts(Items& in, const DesignCase::FileFields& f) {
+  // Counterforts: one, or two at the spacing given.
+  std::int16_t counterforts = 1;
+  double spacing = 0;
+  if (!in.AtEnd()) {
+    // The count and the spacing share their line, or the spacing of two
+    // counterforts follows on a line of its own: the items after the
+    // title are one sequence. Any other count that ends its line (the
+    // line before it read twice: a carried number of 0) has lost its
+    // spacing, and is refused there.
+    counterforts = in.Integer("扶壁の数", false);
+    if (counterforts == 2 && in.EndedItsLine()) {
+      spacing = in.OwnLineNumber("扶壁の間隔");
+    } else if (counterforts != 1) {
+      in.SharesItsLine("扶壁の数と間隔", 2);
+      spacing = in.Number();
+    }
+    // Nothing follows the last item: a line too many is no later item.
+    if (!in.AtEnd()) in.Extra();
+  }
+  if (counterforts == 1) {
+    f.NCounterfort = 0;
+    f.寸法[16] = 0;
+    f.寸法[17] = 0;
+  } else {
+    f.NCounterfort = 1;
+    f.寸法[16] = spacing;
+    f.寸法[17] = f.寸法[0] / 2 - spacing / 2;  // halves first: no overflow
+  }
+}
+
+}  // namespace
+
 std::string DataFileLayout::ImportText(const FileDialogue& dialogue, DesignCase& live, ChangeTracking& changes,
                                        const std::string& trimmed, const std::string& content) {
   // The import builds a new case beside the open one and replaces it only
@@ -216,147 +383,12 @@ std::string DataFileLayout::ImportText(const FileDialogue& dialogue, DesignCase&
   DesignCase c = live;
   c.FileNew();
   const DesignCase::FileFields f = c.StoredFields();
-  {
-    // Line 1, whole, is the title: ended by CR LF, LF or CR alone, and
-    // without a byte-order mark.
-    std::string joined = content.substr(TextFile::Utf8MarkLength(content));
-    QuotedRecords::JoinDoubledCarriageReturns(joined);
-    QuotedRecords::TurnReversedLineEnds(joined);
-    const std::string_view text = joined;
-    const size_t end = text.find_first_of("\r\n");
-    std::string title(text.substr(0, end));
-    size_t next = end == std::string_view::npos ? text.size() : end + 1;
-    if (end != std::string_view::npos && text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
-    Items in(std::string(text.substr(next)));
-    if (std::string fault = TextContentFault(title, true, false, "1 行目の業務名称の"); !fault.empty())
-      throw ImportError(fault);
-    f.業務名称 = title;
-
-    // The sibling program's standards 1 and 2 are this program's 0 and 1.
-    // Any other code has no meaning here, and a case holding it could not
-    // be saved as it reads: the file is refused.
-    const std::int16_t standard = in.Integer("設計基準の番号");
-    if (standard != 1 && standard != 2)
-      throw ImportError(in.Last() + ": 設計基準の番号 " + std::to_string(standard) + " は、1 か 2 でなければなりません。");
-    f.設計基準仕様 = static_cast<std::int16_t>(standard - 1);
-    for (int k : {0, 3, 1}) f.形状標高[k] = in.Number();
-    for (int k : {0, 1, 2}) f.潮位[k] = in.Number();
-    for (double& x : f.上載荷重) x = in.Number();
-    for (int k : {2, 3, 4}) f.単重[k] = in.Number();
-    const std::int16_t shape = in.Integer("形状の種類");
-    f.形状種類 = shape == 3 ? 2 : shape == 1 ? 1 : 0;
-    for (int k : {4, 1, 0, 5, 2, 12, 14, 15, 13, 7, 8, 9, 10, 11}) f.寸法[k] = in.Number();
-
-    // Earth pressure: up to eight points per profile.
-    auto& earth = f.荷重土圧;
-    // A count below zero is no table the sibling program writes; stored,
-    // it would not reopen as imported.
-    const std::int16_t e1 = in.Integer("土圧の点の数");
-    if (e1 < 0) throw ImportError(in.Last() + ": 土圧の点の数 " + std::to_string(e1) + " が負の数です。");
-    if (e1 >= 9) {
-      dialogue.tell("土層数の制限(4)を超えたため、土圧が正しく読み込めませんでした｡ ", Platform::Icon::None);
-      for (int k = 0; k < e1; ++k) {
-        double level, first, second;
-        in.Point("土圧の点", level, first, second);
-      }
-    } else {
-      for (int i = 0; i < e1; ++i) in.Point("土圧の点", earth[i][0], earth[i][2], earth[i][3]);
-    }
-    f.荷重土圧数[0] = (e1 == 0 || e1 >= 9) ? 2 : e1;
-    const std::int16_t e2 = in.Integer("土圧の点の数");
-    if (e2 < 0) throw ImportError(in.Last() + ": 土圧の点の数 " + std::to_string(e2) + " が負の数です。");
-    if (e2 >= 9) {
-      for (int k = 0; k < e2; ++k) {
-        double level, intensity;
-        in.Point("土圧の点", level, intensity);
-      }
-    } else {
-      for (int i = 0; i < e2; ++i) in.Point("土圧の点", earth[i][1], earth[i][4]);
-    }
-    f.荷重土圧数[1] = (e2 == 0 || e2 >= 9) ? 2 : e2;
-    if (e2 == 0) {
-      f.荷重土圧数[1] = f.荷重土圧数[0];
-      for (int i = 0; i < f.荷重土圧数[0]; ++i) {
-        earth[i][1] = earth[i][0];
-        earth[i][4] = earth[i][3];
-      }
-    }
-    // A level repeated by the next point marks no change there.
-    for (int profile = 0; profile <= 1; ++profile) {
-      for (int i = 1; i < f.荷重土圧数[profile]; ++i)
-        if (earth[i][profile] == earth[i - 1][profile]) earth[i][profile] = Numerics::NoValue;
-    }
-
-    // Residual water, reduced to two points per profile.
-    // Each block, when there is one, holds two points or more.
-    auto tooFew = [&in](std::int16_t count) {
-      return ImportError(in.Last() + ": 残留水圧の点の数が " + std::to_string(count) +
-                         " です。残留水圧は 2 点以上で与えてください。");
-    };
-    const std::int16_t w1 = in.Integer("残留水圧の点の数");
-    if (w1 < 2) throw tooFew(w1);
-    const auto pairs1 = ReadPairs(in, w1);
-    ResidualWater(pairs1, f.荷重残留水圧, 0, 5);
-    const std::int16_t w2 = in.Integer("残留水圧の点の数");
-    if (w2 > 0) {
-      if (w2 < 2) throw tooFew(w2);
-      const auto pairs2 = ReadPairs(in, w2);
-      ResidualWater(pairs2, f.荷重残留水圧, 1, 6);
-    }
-    if (e2 == 0) {
-      for (auto& p : f.荷重残留水圧) {
-        p[1] = p[0];
-        p[6] = p[5];
-      }
-    }
-
-    // Ground reaction by case.
-    for (int col : {2, 3, 4})
-      for (auto& p : f.荷重地盤反力) p[col] = in.Number();
-
-    // Wave pull-back pressure, up to three points.
-    const std::int16_t pullBack = in.Integer("引波圧の点の数");
-    if (pullBack > 3)
-      throw ImportError(in.Last() + ": 引波圧の点の数が " + std::to_string(pullBack) + " です。引波圧は 3 点までです。");
-    for (int i = 0; i < pullBack; ++i) in.Point("引波圧の点", f.荷重引波圧[i][0], f.荷重引波圧[i][5]);
-
-    const std::int16_t uplift = in.Integer("揚圧力考慮");
-    f.揚圧力考慮 = uplift != 0;
-    if (uplift != 0) in.Point("揚圧力", f.荷重揚圧力[0], f.荷重揚圧力[1]);
-    f.残留水圧考慮 = in.Integer("残留水圧考慮") != 0;
-    in.Integer("整数");  // not used here
-    f.引波予備文字 = in.Text();
-    f.引波予備数値 = in.Number();
-
-    // Counterforts: one, or two at the spacing given.
-    std::int16_t counterforts = 1;
-    double spacing = 0;
-    if (!in.AtEnd()) {
-      // The count and the spacing share their line, or the spacing of two
-      // counterforts follows on a line of its own: the items after the
-      // title are one sequence. Any other count that ends its line (the
-      // line before it read twice: a carried number of 0) has lost its
-      // spacing, and is refused there.
-      counterforts = in.Integer("扶壁の数", false);
-      if (counterforts == 2 && in.EndedItsLine()) {
-        spacing = in.OwnLineNumber("扶壁の間隔");
-      } else if (counterforts != 1) {
-        in.SharesItsLine("扶壁の数と間隔", 2);
-        spacing = in.Number();
-      }
-      // Nothing follows the last item: a line too many is no later item.
-      if (!in.AtEnd()) in.Extra();
-    }
-    if (counterforts == 1) {
-      f.NCounterfort = 0;
-      f.寸法[16] = 0;
-      f.寸法[17] = 0;
-    } else {
-      f.NCounterfort = 1;
-      f.寸法[16] = spacing;
-      f.寸法[17] = f.寸法[0] / 2 - spacing / 2;  // halves first: no overflow
-    }
-  }
+  Items in = TitleAndItems(content, f);
+  ImportSite(in, f);
+  const std::int16_t secondCount = ImportEarthPressure(dialogue, in, f);
+  ImportResidualWater(in, f, secondCount);
+  ImportLoads(in, f);
+  ImportCounterforts(in, f);
 
   // The case as imported is the one later changes are measured against.
   changes.TakeReference(c);

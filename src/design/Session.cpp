@@ -223,9 +223,16 @@ void SetProgramFolder(const std::filesystem::path& folder) {
   UseUsersPrintFolder(PrintFolderWhy);
 }
 
+PrintFolderChoice ChosenPrintFolder() { return {PrintFolder, PrintFolderWhy}; }
+
 TextFile::Folder OpenPrintFolder(TextFile::WalkFailure& failure) {
+  PrintFolderChoice folder = ChosenPrintFolder();
+  return OpenPrintFolder(folder, failure);
+}
+
+TextFile::Folder OpenPrintFolder(PrintFolderChoice& folder, TextFile::WalkFailure& failure) {
   failure = {};
-  if (PrintFolder == ProgramPrintFolder() && ProgramFolderHandle().IsOpen()) {
+  if (folder.path == ProgramPrintFolder() && ProgramFolderHandle().IsOpen()) {
     TextFile::Folder print;
     int error = 0;
     const PrintFolderReason why = OpenPrintBesideTheProgram(ProgramFolderHandle(), print, error);
@@ -234,14 +241,15 @@ TextFile::Folder OpenPrintFolder(TextFile::WalkFailure& failure) {
     // print folder; one that cannot be made or opened now fails the
     // report, which names it and the cause.
     if (why != PrintFolderReason::PrintFolderNotTheUsers || UserPrintFolder().empty()) {
-      failure = {std::error_code(error != 0 ? error : EACCES, std::generic_category()), PrintFolder};
+      failure = {std::error_code(error != 0 ? error : EACCES, std::generic_category()), folder.path};
       return {};
     }
     UseUsersPrintFolder(why);
+    folder = {UserPrintFolder(), why};
   }
-  if (const std::filesystem::path user = UserPrintFolder(); !user.empty() && PrintFolder == user)
+  if (const std::filesystem::path user = UserPrintFolder(); !user.empty() && folder.path == user)
     return OpenUsersPrintFolder(user, failure);
-  return TextFile::OpenFolder(PrintFolder, failure, true);
+  return TextFile::OpenFolder(folder.path, failure, true);
 }
 
 namespace {

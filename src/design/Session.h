@@ -40,6 +40,17 @@ enum class PrintFolderReason {
 // The reason of the last choice of the print folder.
 extern PrintFolderReason PrintFolderWhy;
 
+// A print folder as a value: its path and why it is not the one beside the
+// program. The calculate command (or the window) takes the session's once,
+// ChosenPrintFolder, and hands it to the report run, which writes into
+// that folder whatever the session's choice becomes meanwhile.
+struct PrintFolderChoice {
+  std::filesystem::path path;
+  PrintFolderReason why = PrintFolderReason::BesideTheProgram;
+};
+// The session's print folder now (PrintFolder, PrintFolderWhy).
+PrintFolderChoice ChosenPrintFolder();
+
 // Sets the program folder (made when it is missing) and the two folders
 // under it. The print folder beside the program is created when it is
 // missing and used when the user owns the program folder and the print
@@ -58,7 +69,13 @@ void SetProgramFolder(const std::filesystem::path& folder);
 // folder is walked to (FileWalk.h) and made where it is missing. Not open when the
 // folder cannot be had, with the reason in failure (a link of another
 // user on the way: OthersLink() with the link).
+// The session's print folder (ChosenPrintFolder) opened so.
 TextFile::Folder OpenPrintFolder(TextFile::WalkFailure& failure);
+// The print folder folder opened as above: where it is "print" beside the
+// program and that is no longer the user's own, folder becomes the user's
+// print folder, and so does the session's choice (the folder beside the
+// program is no folder for this user's reports from then on).
+TextFile::Folder OpenPrintFolder(PrintFolderChoice& folder, TextFile::WalkFailure& failure);
 // The program folder as SetProgramFolder walked to it and opened; not open
 // when it could not be (a symbolic link of another user on the way, a
 // folder that is not there).

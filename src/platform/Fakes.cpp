@@ -126,7 +126,7 @@ PrinterQueue ScriptedPrinters::Queue(const std::string& name) {
 }
 
 FakePlatform::FakePlatform() {
-  Install({&ui, &fatal, &settings, &processes, &documents, &instance, &clock, &printers});
+  Install({&ui, &fatal, &settings, &processes, &documents, &instance, &clock, &printers, &machine});
 }
 
 FakePlatform::~FakePlatform() { Install({}); }

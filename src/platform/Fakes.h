@@ -177,6 +177,15 @@ class ScriptedPrinters : public Printers {
   std::vector<std::string> asked;  // the printers asked about, in order
 };
 
+// The machine as the test names it (a second machine that shares the
+// home folder has another name); empty: the system's host name, as the
+// programs a test starts see it.
+class NamedMachine : public Machine {
+ public:
+  std::string HostName() override { return name.empty() ? SystemHostName() : name; }
+  std::string name;
+};
+
 struct FakePlatform {
   FakePlatform();
   ~FakePlatform();
@@ -188,6 +197,7 @@ struct FakePlatform {
   FlagInstance instance;
   FixedClock clock;
   ScriptedPrinters printers;
+  NamedMachine machine;
 };
 
 }  // namespace Platform

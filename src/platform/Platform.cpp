@@ -31,19 +31,14 @@ std::string RecordedHome() {
   return found->pw_dir;
 }
 
-namespace {
-std::string& TestMachineName() {
-  static std::string name;
-  return name;
+std::string SystemHostName() {
+  char buffer[256] = {};
+  if (::gethostname(buffer, sizeof buffer - 1) == 0) return buffer;
+  return {};
 }
-}  // namespace
 
 std::string MachineName() {
-  std::string host = TestMachineName();
-  if (host.empty()) {
-    char buffer[256] = {};
-    if (::gethostname(buffer, sizeof buffer - 1) == 0) host = buffer;
-  }
+  std::string host = Current().machine->HostName();
   for (char& c : host) {
     const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
                        c == '.' || c == '_';
@@ -52,12 +47,6 @@ std::string MachineName() {
   // Never a name that means a folder of its own.
   if (host.empty() || host == "." || host == "..") host = "localhost";
   return host;
-}
-
-std::string SetMachineNameForTests(const std::string& name) {
-  std::string before = TestMachineName();
-  TestMachineName() = name;
-  return before;
 }
 
 namespace {
@@ -132,6 +121,11 @@ class SystemClock : public Clock {
   }
 };
 
+class SystemMachine : public Machine {
+ public:
+  std::string HostName() override { return SystemHostName(); }
+};
+
 class NoPrinters : public Printers {
  public:
   PrinterList List() override { return {}; }
@@ -157,7 +151,8 @@ Services& Defaults() {
   static NoOtherInstance instance;
   static SystemClock clock;
   static NoPrinters printers;
-  static Services s{&ui, &fatal, &settings, &processes, &documents, &instance, &clock, &printers};
+  static SystemMachine machine;
+  static Services s{&ui, &fatal, &settings, &processes, &documents, &instance, &clock, &printers, &machine};
   return s;
 }
 
@@ -174,6 +169,7 @@ Services& Current() {
   if (!s.instance) s.instance = d.instance;
   if (!s.clock) s.clock = d.clock;
   if (!s.printers) s.printers = d.printers;
+  if (!s.machine) s.machine = d.machine;
   return s;
 }
 

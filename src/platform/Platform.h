@@ -198,6 +198,14 @@ class Printers {
   virtual std::string JobRefusal() = 0;
 };
 
+// The machine the program runs on, as the system names it.
+class Machine {
+ public:
+  virtual ~Machine() = default;
+  // The host name as the system gives it; empty when it gives none.
+  virtual std::string HostName() = 0;
+};
+
 struct Services {
   UserInterface* ui = nullptr;
   FatalStop* fatal = nullptr;
@@ -207,6 +215,7 @@ struct Services {
   SingleInstance* instance = nullptr;
   Clock* clock = nullptr;
   Printers* printers = nullptr;
+  Machine* machine = nullptr;
 };
 
 // The current services. Any slot left empty falls back to a headless
@@ -227,14 +236,13 @@ std::string UserHome();
 std::string RecordedHome();
 
 // The name of this machine as the single-instance lock and the user's print
-// folder carry it: the host name, each character but an ASCII letter or
+// folder carry it: the host name (the machine port's), each character but an ASCII letter or
 // digit, "-", "." and "_" made "_" (so it is one plain name of a file);
 // "localhost" when the machine has none.
 std::string MachineName();
-// For the tests only: the machine's name in place of the host name (empty:
-// the host name again), as a second machine that shares the home folder
-// has another. Gives the name set before, for the test to put back.
-std::string SetMachineNameForTests(const std::string& name);
+// The host name the system gives (the machine port's default); empty
+// when it gives none.
+std::string SystemHostName();
 
 // Shortcuts used all over the core.
 Answer MsgBox(const std::string& text, Buttons buttons = Buttons::OK,

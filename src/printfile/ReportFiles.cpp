@@ -63,18 +63,18 @@ void RemoveOtherCase(const TextFile::Folder& folder, const MadeNames& made) {
   RemoveOtherCaseOf(folder, names, made);
 }
 
-// The print folder opened now (Session::OpenPrintFolder), known by its
-// path; throws TextFile::Error naming the file fileName in it (the folder
-// itself for none) and the cause (a link of another user on the way: that
-// link) when it cannot be had.
-TextFile::Folder OpenPrintFolderNow(std::string_view fileName = {}) {
+// The print folder place opened now (Session::OpenPrintFolder, which
+// may make place the user's print folder), known by its path; throws
+// TextFile::Error naming the file fileName in it (the folder itself for
+// none) and the cause (a link of another user on the way: that link) when
+// it cannot be had.
+TextFile::Folder OpenPrintFolderNow(Session::PrintFolderChoice& place, std::string_view fileName = {}) {
   TextFile::WalkFailure failure;
-  TextFile::Folder folder = Session::OpenPrintFolder(failure);
+  TextFile::Folder folder = Session::OpenPrintFolder(place, failure);
   if (!folder.IsOpen())
-    throw TextFile::Error("cannot open the print folder",
-                          fileName.empty() ? Session::PrintFolder : Session::PrintFolder / fileName, failure.code,
-                          failure.code == TextFile::OthersLink() ? failure.at : std::filesystem::path());
-  return TextFile::Folder(folder.Release(), Session::PrintFolder);
+    throw TextFile::Error("cannot open the print folder", fileName.empty() ? place.path : place.path / fileName,
+                          failure.code, failure.code == TextFile::OthersLink() ? failure.at : std::filesystem::path());
+  return TextFile::Folder(folder.Release(), place.path);
 }
 
 }  // namespace
@@ -140,7 +140,8 @@ OutputFile& OutputFile::ComputeOnlyOutput() {
 // path again.
 OutputFile OpenOutput(std::string_view fileName, const FileRights& rights) {
   const std::string name(fileName);
-  const TextFile::Folder folder = OpenPrintFolderNow(name);
+  Session::PrintFolderChoice place = Session::ChosenPrintFolder();
+  const TextFile::Folder folder = OpenPrintFolderNow(place, name);
   OutputFile file;
   file.writer_ = std::make_unique<TextFile::Writer>(folder, name, TextFile::WriteMode::NewFile, rights.bits, rights.group);
   file.name_ = name;
@@ -164,7 +165,9 @@ OutputFile OpenOutput(Run& run, std::string_view fileName) {
   return file;
 }
 
-Run::Run(const FileRights& rights) : rights_(rights) {}
+Run::Run(Session::PrintFolderChoice folder, const FileRights& rights) : place_(std::move(folder)), rights_(rights) {}
+
+Run::Run(const FileRights& rights) : Run(Session::ChosenPrintFolder(), rights) {}
 
 Run::~Run() {
   // A run that opened no print folder made nothing there.
@@ -176,7 +179,7 @@ Run::~Run() {
 }
 
 const TextFile::Folder& Run::OpenedFolder() {
-  if (!folder_.IsOpen()) folder_ = OpenPrintFolderNow();
+  if (!folder_.IsOpen()) folder_ = OpenPrintFolderNow(place_);
   return folder_;
 }
 
@@ -305,8 +308,9 @@ void ClearPrintFiles(Run& run) {
 }
 
 void ClearPrintFiles(const FileRights& rights) {
-  // The print folder opened for the clearing alone.
-  ClearIn(OpenPrintFolderNow(), rights, nullptr);
+  // The session's print folder opened for the clearing alone.
+  Session::PrintFolderChoice place = Session::ChosenPrintFolder();
+  ClearIn(OpenPrintFolderNow(place), rights, nullptr);
 }
 
 namespace {

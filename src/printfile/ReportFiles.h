@@ -31,6 +31,7 @@
 
 #include "base/Digits.h"
 #include "base/TextFile.h"
+#include "design/Session.h"
 #include "platform/Platform.h"
 #include "printfile/FigurePlaces.h"
 
@@ -159,6 +160,12 @@ OutputFile OpenOutput(std::string_view fileName, const FileRights& rights = {});
 // is made with the rights the run was given.
 class Run {
  public:
+  // A run into the print folder folder, as the calculate command took it
+  // from the session (Session::ChosenPrintFolder) before the run: the run
+  // keeps that value, and nothing the session chooses meanwhile moves it.
+  explicit Run(Session::PrintFolderChoice folder, const FileRights& rights = {});
+  // A run into the session's print folder as it is now (a chapter or
+  // figure written on its own).
   explicit Run(const FileRights& rights = {});
   // The letter-case cleanup of the files the run made.
   ~Run();
@@ -180,6 +187,10 @@ class Run {
 
   // The print folder the run opened: not open before its first file.
   const TextFile::Folder& Folder() const { return folder_; }
+  // The print folder of the run: the one it was given, or, once opened,
+  // the user's print folder where "print" beside the program gave way to
+  // it (Session::OpenPrintFolder).
+  const Session::PrintFolderChoice& PrintFolder() const { return place_; }
 
   // The names of the files the run has made so far (OpenOutput), each
   // once, as made last in any letter case: its chapters, its figures and
@@ -194,6 +205,7 @@ class Run {
   // The print folder of the run, opened on first use.
   const TextFile::Folder& OpenedFolder();
 
+  Session::PrintFolderChoice place_;
   TextFile::Folder folder_;
   // The names made in the folder, each under its upper-cased form: for
   // each name in any letter case, the one made last.

@@ -6,8 +6,9 @@
 
 namespace CalculateRun {
 
-std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, ReportRun::State& report,
-                                                    HangingBarResult& bars, std::vector<std::string>& notices) {
+std::optional<ReportRun::Failure> AskAndWriteReport(const Session::PrintFolderChoice& folder, DesignCase& bi,
+                                                    LastRun& lastRun, ReportRun::State& report, HangingBarResult& bars,
+                                                    std::vector<std::string>& notices) {
   ReportRun::Prepared prepared = ReportRun::Prepare(bi, lastRun);
   if (prepared.hangingBarQuestion) {
     if (const auto adopted = Platform::Current().ui->HangingBarDialog(*prepared.hangingBarQuestion))
@@ -15,7 +16,7 @@ std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& las
     else
       prepared.cancelled = true;
   }
-  return ReportRun::WriteReport(bi, lastRun, report, bars, std::move(prepared), &notices);
+  return ReportRun::WriteReport(folder, bi, lastRun, report, bars, std::move(prepared), &notices);
 }
 
 }  // namespace CalculateRun

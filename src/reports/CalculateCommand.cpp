@@ -38,7 +38,7 @@ void RunChecked(Outcome& o, DesignCase& bi, LastRun& lastRun, State& report, con
     return;
   }
   report.writtenRevision = 0;
-  o.failure = write ? write(bi, lastRun, o.hangingBars) : WriteReport(bi, lastRun, report, o.hangingBars, {}, &o.notices);
+  o.failure = write ? write(bi, lastRun, o.hangingBars) : WriteReport(Session::ChosenPrintFolder(), bi, lastRun, report, o.hangingBars, {}, &o.notices);
   if (o.failure) {
     report.writtenRevision = 0;
     o.step = o.failure->cancelled ? Outcome::Step::Cancelled : Outcome::Step::Failed;

@@ -11,8 +11,9 @@ namespace CounterfortTrace {
 namespace {
 
 // The trace written into the file open() opens.
+// folder: the print folder it goes into, for the message.
 template <typename Open>
-std::string WriteTo(const std::vector<std::string>& lines, Open&& open) {
+std::string WriteTo(const std::vector<std::string>& lines, const std::filesystem::path& folder, Open&& open) {
   if (lines.empty()) return {};
   try {
     // A new file (truncating the old one in place would cost the file
@@ -24,7 +25,7 @@ std::string WriteTo(const std::vector<std::string>& lines, Open&& open) {
   } catch (const TextFile::Error&) {
     // Why, in the words of every file message (the link of another user in
     // the way, no permission, a full disk, ...).
-    const std::filesystem::path path = Session::PrintFolder / kFileName;
+    const std::filesystem::path path = folder / kFileName;
     std::string text = TextFile::ShownName(path.string()) + " ﾌｧｲﾙに書き込めません。";
     if (const auto failure = TextFile::CurrentFileFailure(path)) text += "\n原因: " + failure->cause;
     return text;
@@ -34,11 +35,11 @@ std::string WriteTo(const std::vector<std::string>& lines, Open&& open) {
 }  // namespace
 
 std::string Write(const std::vector<std::string>& lines, const ReportFiles::FileRights& rights) {
-  return WriteTo(lines, [&] { return ReportFiles::OpenOutput(kFileName, rights); });
+  return WriteTo(lines, Session::PrintFolder, [&] { return ReportFiles::OpenOutput(kFileName, rights); });
 }
 
 std::string Write(ReportFiles::Run& run, const std::vector<std::string>& lines) {
-  return WriteTo(lines, [&] { return ReportFiles::OpenOutput(run, kFileName); });
+  return WriteTo(lines, run.PrintFolder().path, [&] { return ReportFiles::OpenOutput(run, kFileName); });
 }
 
 }  // namespace CounterfortTrace

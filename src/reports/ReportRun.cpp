@@ -276,8 +276,9 @@ Prepared Prepare(const DesignCase& bi, const LastRun& lastRun) {
   return prepared;
 }
 
-std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, State& report, HangingBarResult& hangingBars,
-                                   Prepared prepared, std::vector<std::string>* notices) {
+std::optional<Failure> WriteReport(const Session::PrintFolderChoice& printFolder, DesignCase& bi, LastRun& lastRun,
+                                   State& report, HangingBarResult& hangingBars, Prepared prepared,
+                                   std::vector<std::string>* notices) {
   report.last.reset();
   report.looked = true;
   // The report this run replaces is no case's from here on; the run marks
@@ -289,7 +290,7 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, State& repo
   // rights: the print folder is opened once for the whole run, here; the
   // files of another letter case go once, when the run ends, also when a
   // step fails.
-  ReportFiles::Run output(report.rights);
+  ReportFiles::Run output(printFolder, report.rights);
   // A print folder that cannot be had (made, or reached past a link of
   // another user) is the folder's step, not the clearing's.
   try {
@@ -361,7 +362,7 @@ std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, State& repo
   // one that appears later is not this report's) and every figure the run
   // wrote, each as the run left it in the folder it wrote into; not the
   // counterfort trace (IsTrace).
-  WrittenReport written{Session::PrintFolder, {ChapterFiles(bi), {}}, bi.PathName(), std::nullopt};
+  WrittenReport written{output.PrintFolder().path, {ChapterFiles(bi), {}}, bi.PathName(), std::nullopt};
   std::vector<std::string> files = written.run.chapters;
   for (std::string& name : output.Made()) {
     const bool chapter = std::any_of(files.begin(), files.end(),

@@ -17,6 +17,7 @@
 #include "design/DesignCase.h"
 #include "design/HangingBarResults.h"
 #include "design/InputFindings.h"
+#include "design/Session.h"
 #include "limitstate/LimitStateResults.h"
 #include "base/FileWalk.h"
 #include "platform/Platform.h"
@@ -118,11 +119,16 @@ struct Prepared {
 // error. Writes no file and changes nothing.
 Prepared Prepare(const DesignCase& bi, const LastRun& lastRun);
 
-// Writes the report of the design case bi into the print folder (looked at
-// again and opened once for the whole run, Session::OpenPrintFolder, before
-// the clearing: every file goes into that folder through the run's
-// ReportFiles::Run, made with report's rights; a print folder that was
-// renamed or replaced while the run wrote fails it at the end). The case
+// Writes the report of the design case bi into the print folder printFolder,
+// which the caller took from the session once before the run
+// (Session::ChosenPrintFolder): looked at again and opened once for the
+// whole run, Session::OpenPrintFolder, before the clearing (where "print"
+// beside the program is no longer the user's own, the user's print folder
+// in its place); every file goes into that folder through the run's
+// ReportFiles::Run, made with report's rights, and the report is recorded
+// as that folder's whatever the session's print folder becomes meanwhile;
+// a print folder that was renamed or replaced while the run wrote fails
+// it at the end. The case
 // must have passed the input check (有効). Under the limit-state method the
 // engine runs first (EngineRun::RunAll) unless lastRun holds results that
 // count as the case's (LastRun::Of), or prepared holds the run Prepare made
@@ -151,8 +157,9 @@ Prepared Prepare(const DesignCase& bi, const LastRun& lastRun);
 // Returns nothing when the report was written.
 // report: the state of the runs, which keeps the report written as the
 // last one (see ChangesSinceRun).
-std::optional<Failure> WriteReport(DesignCase& bi, LastRun& lastRun, State& report, HangingBarResult& hangingBars,
-                                   Prepared prepared = {}, std::vector<std::string>* notices = nullptr);
+std::optional<Failure> WriteReport(const Session::PrintFolderChoice& printFolder, DesignCase& bi, LastRun& lastRun,
+                                   State& report, HangingBarResult& hangingBars, Prepared prepared = {},
+                                   std::vector<std::string>* notices = nullptr);
 
 // The print description files of the chapters WriteReport writes for the
 // case bi as it stands, in the order they are written (a chapter may still
@@ -249,8 +256,9 @@ Outcome Check(DesignCase& bi, const InputFindings::PlaceName& place = {});
 // their bars (DesignCase::MoveUpFrontWallPositions); nothing more while the
 // report in the print folder is current (report IsWrittenFor the case, and
 // ReportInPlace); else the report counts as written for no case and the
-// report run write runs (WriteReport with report and the bars the design
-// proposes, when empty; a writer given marks the report it writes in the
+// report run write runs (when empty, WriteReport into the session's print
+// folder as it is then, Session::ChosenPrintFolder, with report and the
+// bars the design proposes; a writer given marks the report it writes in the
 // state it keeps, State::WrittenFor), and after a failure the report
 // counts as written for no case.
 // lastRun: the results of the engine's last run for the case, which the

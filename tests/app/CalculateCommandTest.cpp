@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string_view>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -430,7 +431,7 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsToldOnceAndView
   const std::string machine = Platform::MachineName();
   for (const std::string& start : {std::string("machine-b"), machine}) {
     SCOPED_TRACE(start);
-    const std::string before = Platform::SetMachineNameForTests(start);
+    const std::string before = std::exchange(platform->machine.name, start);
     Session::SetProgramFolder(tempDir);
     const std::filesystem::path folder = tempDir / "data" / "Vantor2" / "print" / start;
     ASSERT_EQ(Session::PrintFolder, folder);
@@ -445,7 +446,7 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsToldOnceAndView
     EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
     ASSERT_TRUE(W().lblPrintFolder);
     EXPECT_EQ(W().lblPrintFolder->text().toStdString(), "帳票ファイルの作成先: " + folder.string());
-    Platform::SetMachineNameForTests(before);
+    platform->machine.name = before;
   }
   Session::SetProgramFolder(tempDir);
 

@@ -1238,21 +1238,16 @@ TEST_F(FileCommandsTest, ACaseNamedWithALineFeedIsShownWithAQuestionMark) {
 }
 
 namespace {
-// What the colleague does at a step of the reading of a case.
-std::function<void(TextFile::ReadStep)> colleagueAt;
-void ColleagueHook(TextFile::ReadStep step) {
-  if (colleagueAt) colleagueAt(step);
-}
-// The hook in place for as long as the object lives.
+// What the colleague does at a step of the window's reading of a case
+// (MainWindow::AtReadStep), for as long as the object lives.
 struct ColleagueAtTheRead {
-  explicit ColleagueAtTheRead(std::function<void(TextFile::ReadStep)> act) {
-    colleagueAt = std::move(act);
-    TextFile::SetReadStepHookForTests(ColleagueHook);
+  ColleagueAtTheRead(MainWindow& w, std::function<void(TextFile::ReadStep)> act) : window(w) {
+    window.AtReadStep = std::move(act);
   }
-  ~ColleagueAtTheRead() {
-    TextFile::SetReadStepHookForTests(nullptr);
-    colleagueAt = nullptr;
-  }
+  ~ColleagueAtTheRead() { window.AtReadStep = nullptr; }
+  ColleagueAtTheRead(const ColleagueAtTheRead&) = delete;
+  ColleagueAtTheRead& operator=(const ColleagueAtTheRead&) = delete;
+  MainWindow& window;
 };
 }  // namespace
 
@@ -1277,7 +1272,7 @@ TEST_F(FileCommandsTest, ARaceAgainstTheOpenNeitherWidensHerRightsNorMovesHerSav
     ASSERT_NO_FATAL_FAILURE(LayProtectedCase(shared, proj, wall, exported));
     if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
     {
-      ColleagueAtTheRead race([&](TextFile::ReadStep step) {
+      ColleagueAtTheRead race(W(), [&](TextFile::ReadStep step) {
         if (step != (folderSwapped ? TextFile::ReadStep::Walked : TextFile::ReadStep::Read)) return;
         if (folderSwapped) {
           ASSERT_TRUE(Colleague::Rename(proj, moved));
@@ -1333,7 +1328,7 @@ TEST_F(FileCommandsTest, AFolderSwappedDuringAnImportReceivesNoSave) {
     fs::rename(WriteSibling("取込.RQ2"), proj / "取込.RQ2");
     if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
     {
-      ColleagueAtTheRead race([&](TextFile::ReadStep step) {
+      ColleagueAtTheRead race(W(), [&](TextFile::ReadStep step) {
         if (step != at) return;
         ASSERT_TRUE(Colleague::Rename(proj, moved));
         ASSERT_TRUE(Colleague::MakeFolder(proj));
@@ -1668,7 +1663,7 @@ TEST_F(FileCommandsTest, AnImportSaysWhoseTheFileReadIs) {
     }
     if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
     {
-      ColleagueAtTheRead race([&](TextFile::ReadStep step) {
+      ColleagueAtTheRead race(W(), [&](TextFile::ReadStep step) {
         if (swapped && step == TextFile::ReadStep::Walked) { ASSERT_TRUE(Colleague::Rename(hisFile, file)); }
       });
       Choose(file.string());

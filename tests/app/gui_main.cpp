@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "app/AppMain.h"
 #include "app/ReportPainter.h"
-#include "ui/platform/InstanceLock.h"
 #include "ui/platform/QtPlatform.h"
 #include "ui/controls/GuardedApplication.h"
 
@@ -20,33 +20,27 @@ int main(int argc, char** argv) {
   // a program the developer runs.
   constexpr std::string_view kAsProgram = "--as-program-with-lock-root=";
   if (argc >= 2 && std::string_view(argv[1]).substr(0, kAsProgram.size()) == kAsProgram) {
-    QtPlatform::SetInstanceLockRootForTests(QString::fromLocal8Bit(argv[1] + kAsProgram.size()));
-    return AppMain::RunProgram(argc, argv);
+    return AppMain::RunProgram(argc, argv, std::string(argv[1] + kAsProgram.size()));
   }
   // A test that needs the rights of another user runs one test of this
   // binary again as that user (NormalUser::RunTestAs): the child keeps its
-  // temporary, runtime and cache folders and its lock folder in the folder
-  // it was given, the only one it may write besides what the test gives it.
+  // temporary, runtime and cache folders in the folder it was given, the
+  // only one it may write besides what the test gives it.
   const std::string_view asChild = NormalUser::kAsChildIn;
   const bool child = argc >= 2 && std::string_view(argv[1]).substr(0, asChild.size()) == asChild;
   if (child) {
     namespace fs = std::filesystem;
     const fs::path folder = argv[1] + asChild.size();
-    for (const char* name : {"tmp", "runtime", "cache", "lock/tmp", "lock/home"}) fs::create_directories(folder / name);
+    for (const char* name : {"tmp", "runtime", "cache"}) fs::create_directories(folder / name);
     fs::permissions(folder / "runtime", fs::perms::owner_all);
     setenv("TMPDIR", (folder / "tmp").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (folder / "runtime").c_str(), 1);
     setenv("XDG_CACHE_HOME", (folder / "cache").c_str(), 1);
-    QtPlatform::SetInstanceLockRootForTests(QString::fromStdString((folder / "lock").string()));
     NormalUser::RegisterChildTests();
     for (int i = 1; i + 1 < argc; ++i) argv[i] = argv[i + 1];
     argv[--argc] = nullptr;
   } else {
     UseTestFolders();
-    // The tests' own lock folders, for the same reason as the program's above.
-    for (const char* name : {"tmp", "home"})
-      std::filesystem::create_directories(std::filesystem::path(VANTOR_BINARY_DIR "/cache/lock") / name);
-    QtPlatform::SetInstanceLockRootForTests(QStringLiteral(VANTOR_BINARY_DIR "/cache/lock"));
   }
   // The offscreen platform unless the test command chose another (the
   // screenshot test runs on a virtual display).

@@ -149,14 +149,10 @@ namespace fs = std::filesystem;
 
 // What the colleague does at a step of the read.
 std::function<void(TextFile::ReadStep)> colleagueAt;
-void Hook(TextFile::ReadStep step) {
-  if (colleagueAt) colleagueAt(step);
-}
 
 class ReadThroughFolder : public ProgramFixture {
  protected:
   void TearDown() override {
-    TextFile::SetReadStepHookForTests(nullptr);
     colleagueAt = nullptr;
     ProgramFixture::TearDown();
   }
@@ -179,7 +175,7 @@ class ReadThroughFolder : public ProgramFixture {
   }
   TextFile::ReadOutcome Read(const fs::path& p, std::string& bytes, std::error_code& why,
                              TextFile::ReadPlace& place) {
-    return TextFile::ReadThroughFolder(p, 1 << 20, bytes, why, place);
+    return TextFile::ReadThroughFolder(p, 1 << 20, bytes, why, place, colleagueAt);
   }
 };
 
@@ -276,7 +272,6 @@ TEST_F(ReadThroughFolder, WhatIsToldIsTheFileReadWhateverIsRenamedMeanwhile) {
   if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
   const fs::path shared = tempDir / "shared", proj = shared / "proj", moved = shared / "proj.moved";
   const fs::path wall = proj / "wall.VT2";
-  TextFile::SetReadStepHookForTests(Hook);
   for (const bool folderSwapped : {false, true}) {
     SCOPED_TRACE(folderSwapped ? "the folder swapped after the walk" : "the file renamed over after the read");
     fs::remove_all(shared);

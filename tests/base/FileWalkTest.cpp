@@ -32,11 +32,6 @@ bool Reaches(const TextFile::Folder& folder, const fs::path& target) {
 
 class FileWalk : public ProgramFixture {
  protected:
-  void TearDown() override {
-    TextFile::SetOneCallWalkForTests(true);
-    ProgramFixture::TearDown();
-  }
-
   struct Case {
     const char* what;
     std::function<void(const fs::path& root)> plant;
@@ -48,7 +43,7 @@ class FileWalk : public ProgramFixture {
   // Each case in a fresh folder, walked both ways.
   void Walk(const Case* cases, std::size_t n) {
     for (const bool oneCall : {true, false}) {
-      TextFile::SetOneCallWalkForTests(oneCall);
+      const TextFile::WalkWay way = oneCall ? TextFile::WalkWay::OneCallWhereItCan : TextFile::WalkWay::NameByName;
       for (std::size_t i = 0; i < n; ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(std::string(c.what) + (oneCall ? "" : ", name by name"));
@@ -57,7 +52,7 @@ class FileWalk : public ProgramFixture {
         fs::create_directories(root);
         c.plant(root);
         TextFile::WalkFailure failure;
-        const TextFile::Folder folder = TextFile::OpenFolder(root / c.walked, failure);
+        const TextFile::Folder folder = TextFile::OpenFolder(root / c.walked, failure, false, way);
         if (c.reached.empty()) {
           EXPECT_FALSE(folder.IsOpen());
           EXPECT_EQ(failure.code, c.why);
@@ -155,12 +150,12 @@ TEST_F(FileWalk, ARelativePathIsNamedAsItClimbs) {
       {"w/x", "../..", "", false},
   };
   for (const bool oneCall : {true, false}) {
-    TextFile::SetOneCallWalkForTests(oneCall);
+    const TextFile::WalkWay way = oneCall ? TextFile::WalkWay::OneCallWhereItCan : TextFile::WalkWay::NameByName;
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.shownFrom) + " + " + c.walked + (oneCall ? "" : ", name by name"));
       TextFile::WalkFailure failure;
       fs::path reached = "unset";
-      const TextFile::Folder folder = TextFile::OpenFolderAt(from.Fd(), c.shownFrom, c.walked, failure, false, &reached);
+      const TextFile::Folder folder = TextFile::OpenFolderAt(from.Fd(), c.shownFrom, c.walked, failure, false, &reached, way);
       if (c.refused) {
         EXPECT_FALSE(folder.IsOpen());
         EXPECT_EQ(failure.code, std::make_error_code(std::errc::no_such_file_or_directory));
@@ -177,12 +172,12 @@ TEST_F(FileWalk, ARelativePathIsNamedAsItClimbs) {
 // of the user's.
 TEST_F(FileWalk, MissingFoldersAreMadeWhenAsked) {
   for (const bool oneCall : {true, false}) {
-    TextFile::SetOneCallWalkForTests(oneCall);
+    const TextFile::WalkWay way = oneCall ? TextFile::WalkWay::OneCallWhereItCan : TextFile::WalkWay::NameByName;
     const fs::path root = tempDir / (oneCall ? "one" : "names");
     fs::create_directories(root / "real");
     fs::create_directory_symlink("real", root / "link");
     TextFile::WalkFailure failure;
-    const TextFile::Folder folder = TextFile::OpenFolder(root / "link" / "a" / "b", failure, true);
+    const TextFile::Folder folder = TextFile::OpenFolder(root / "link" / "a" / "b", failure, true, way);
     EXPECT_TRUE(Reaches(folder, root / "real" / "a" / "b")) << failure.code.message();
   }
 }

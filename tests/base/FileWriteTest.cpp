@@ -709,10 +709,7 @@ int RecordBirth(int fd) {
 TEST_F(TextFileTest, ASaveIsBornPrivate) {
   namespace fs = std::filesystem;
   struct Restore {
-    ~Restore() {
-      TextFile::SetSyncFunction(nullptr);
-      TextFile::SetUnnamedTemporariesForTests(true);
-    }
+    ~Restore() { TextFile::SetSyncFunction(nullptr); }
   } restore;
   const gid_t group = ::geteuid() == 0 ? 65534 : ::getegid();
   const struct {
@@ -728,7 +725,8 @@ TEST_F(TextFileTest, ASaveIsBornPrivate) {
   birthFolder = Folder();
   TextFile::SetSyncFunction(RecordBirth);
   for (const bool unnamed : {true, false}) {
-    TextFile::SetUnnamedTemporariesForTests(unnamed);
+    TextFile::Placement place;
+    place.unnamedTemporary = unnamed;
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (unnamed ? "" : ", a named temporary"));
       const fs::path p = birthFolder / "case.VT2";
@@ -739,7 +737,7 @@ TEST_F(TextFileTest, ASaveIsBornPrivate) {
         ASSERT_EQ(::chmod(p.c_str(), c.before), 0);
       }
       births.clear();
-      TextFile::Writer w(p, TextFile::WriteMode::Atomic);
+      TextFile::Writer w(p, TextFile::WriteMode::Atomic, place);
       w.Line("saved");
       w.Close();
       ASSERT_EQ(births.size(), 1u);
@@ -827,10 +825,7 @@ TEST_F(TextFileTest, AColleagueCannotReadAProtectedCaseWhileItIsSaved) {
   namespace fs = std::filesystem;
   if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
   struct Restore {
-    ~Restore() {
-      TextFile::SetSyncFunction(nullptr);
-      TextFile::SetUnnamedTemporariesForTests(true);
-    }
+    ~Restore() { TextFile::SetSyncFunction(nullptr); }
   } restore;
   birthFolder = Folder() / "shared";
   Colleague::SharedFolder(birthFolder, 02770);
@@ -843,9 +838,10 @@ TEST_F(TextFileTest, AColleagueCannotReadAProtectedCaseWhileItIsSaved) {
   ASSERT_EQ(::chmod(p.c_str(), 0600), 0);
   TextFile::SetSyncFunction(ColleagueReads);
   for (const bool unnamed : {true, false}) {
-    TextFile::SetUnnamedTemporariesForTests(unnamed);
+    TextFile::Placement place;
+    place.unnamedTemporary = unnamed;
     colleagueRead.clear();
-    TextFile::Writer w(p, TextFile::WriteMode::Atomic);
+    TextFile::Writer w(p, TextFile::WriteMode::Atomic, place);
     w.Line("saved");
     w.Close();
     EXPECT_EQ(colleagueRead, std::vector<bool>{false}) << (unnamed ? "unnamed" : "named");
@@ -1069,11 +1065,7 @@ TEST_F(TextFileTest, ASaveFailsWhenAnotherFileTookTheTemporarysPlace) {
   namespace fs = std::filesystem;
   if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
   struct Restore {
-    ~Restore() {
-      TextFile::SetBeforeRenameForTests(nullptr);
-      TextFile::SetUnnamedTemporariesForTests(true);
-      takeover = Takeover::None;
-    }
+    ~Restore() { takeover = Takeover::None; }
   } restore;
   takeoverFolder = Folder() / "shared";
   Colleague::SharedFolder(takeoverFolder, 02770);
@@ -1097,7 +1089,6 @@ TEST_F(TextFileTest, ASaveFailsWhenAnotherFileTookTheTemporarysPlace) {
       {Takeover::TemporaryTakenAway, false,
        shown + " は、書き込んだ直後に移動または削除されました。保存した内容はこの名前にありません。", "old"},
   };
-  TextFile::SetBeforeRenameForTests(TakeTheTemporary);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.move)) + (c.unnamed ? " unnamed" : " named"));
     fs::remove(takeoverFolder / "taken.pdf");
@@ -1106,8 +1097,10 @@ TEST_F(TextFileTest, ASaveFailsWhenAnotherFileTookTheTemporarysPlace) {
     Colleague::Give(takeoverFolder / "hers.pdf");
     takeover = c.move;
     takeoverDone = false;
-    TextFile::SetUnnamedTemporariesForTests(c.unnamed);
-    TextFile::Writer w(pdf, TextFile::WriteMode::Atomic);
+    TextFile::Placement place;
+    place.beforeRename = TakeTheTemporary;
+    place.unnamedTemporary = c.unnamed;
+    TextFile::Writer w(pdf, TextFile::WriteMode::Atomic, place);
     w.Line("his");
     EXPECT_TRUE(w.FolderSharedWithoutSticky()) << "any member may rename there";
     if (c.cause.empty()) {

@@ -594,9 +594,6 @@ void TakeOneTemporary(int, const char* temp) {
 // taken; the export's message says the case was saved).
 TEST_F(DataFileSaveFailure, AFileRenamedOverTheTemporaryIsNoSave) {
   if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
-  struct Restore {
-    ~Restore() { TextFile::SetBeforeRenameForTests(nullptr); }
-  } restore;
   sharedFolder = tempDir / "group";
   Colleague::SharedFolder(sharedFolder, 02770);
   const fs::path path = sharedFolder / "quay.VT2", exported = sharedFolder / "quay.LDW";
@@ -620,11 +617,11 @@ TEST_F(DataFileSaveFailure, AFileRenamedOverTheTemporaryIsNoSave) {
     platform->ui.messages.clear();
     writersSeen = 0;
     takenAt = c.takenAt;
-    TextFile::SetBeforeRenameForTests(TakeOneTemporary);
+    FileDialogue colleagueAtTheRename = WindowFileDialogue();
+    colleagueAtTheRename.beforeRename = TakeOneTemporary;
     std::string target = path.string();
-    EXPECT_EQ(SaveDataFile(WindowFileDialogue(), bi, changes, target, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars())),
+    EXPECT_EQ(SaveDataFile(colleagueAtTheRename, bi, changes, target, TextExportValuesOf(bi, TestLastRun().results.get(), TestHangingBars())),
               c.saved);
-    TextFile::SetBeforeRenameForTests(nullptr);
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{c.message});
     EXPECT_EQ(ReadBytes(c.takenAt == 0 ? path : exported), "COLLEAGUE");
     EXPECT_EQ(changes.Modified(bi), !c.saved);

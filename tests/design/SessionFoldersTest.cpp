@@ -49,11 +49,7 @@ class SessionFolders : public ReportFixture {
  protected:
   void SetUp() override {
     ReportFixture::SetUp();
-    machineBefore = Platform::SetMachineNameForTests(kMachine);
-  }
-  void TearDown() override {
-    Platform::SetMachineNameForTests(machineBefore);
-    ReportFixture::TearDown();
+    platform->machine.name = kMachine;
   }
   // The user's print folder of "nobody" without HOME: under the home folder
   // of the password database.
@@ -67,7 +63,6 @@ class SessionFolders : public ReportFixture {
   static fs::path UsersPrint(const fs::path& data, const char* machine = kMachine) {
     return data / "Vantor2" / "print" / machine;
   }
-  std::string machineBefore;
 
   // A case of a read-only program folder (the tests below).
   struct ReadOnlyProgramCase {
@@ -224,7 +219,7 @@ TEST_F(SessionFolders, APrintFolderThatIsALinkOrAnotherUsersSendsTheReportToTheU
     EXPECT_EQ(Session::PrintFolder, UsersPrint(Data()));
     EXPECT_EQ(Session::PrintFolderWhy, Session::PrintFolderReason::PrintFolderNotTheUsers);
     MakeValidCase({0, 0, 1, 0});
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
+    const auto failure = ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
     EXPECT_FALSE(failure) << failure->Message();
     EXPECT_TRUE(fs::exists(UsersPrint(Data()) / "PRINT01.PDT"));
     EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 1);
@@ -249,12 +244,12 @@ TEST_F(SessionFolders, ALinkPutInPlaceOfThePrintFolderAfterTheStartIsFoundBefore
   Session::SetProgramFolder(Program());
   ASSERT_EQ(Session::PrintFolder, Program() / "print");
   MakeValidCase({0, 0, 1, 0});
-  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
+  ASSERT_FALSE(ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
   ASSERT_TRUE(fs::exists(Program() / "print" / "PRINT01.PDT"));
 
   fs::rename(Program() / "print", tempDir / "the first report");
   fs::create_directory_symlink(elsewhere, Program() / "print");
-  const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
+  const auto failure = ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
   EXPECT_FALSE(failure) << failure->Message();
   EXPECT_EQ(Session::PrintFolder, UsersPrint(Data()));
   EXPECT_EQ(Session::PrintFolderWhy, Session::PrintFolderReason::PrintFolderNotTheUsers);
@@ -274,7 +269,7 @@ TEST_F(SessionFolders, TwoMachinesSharingTheHomeWriteTheirReportsApart) {
   Session::SetProgramFolder(Program());
   ASSERT_EQ(Session::PrintFolder, UsersPrint(Data(), "machine-a"));
   MakeValidCase({0, 0, 1, 0});
-  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
+  ASSERT_FALSE(ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
   const fs::path first = UsersPrint(Data(), "machine-a") / "PRINT01.PDT";
   ASSERT_TRUE(fs::exists(first));
   EXPECT_TRUE(ReportRun::ReportInPlace(TestReportState()));
@@ -282,12 +277,12 @@ TEST_F(SessionFolders, TwoMachinesSharingTheHomeWriteTheirReportsApart) {
   ASSERT_EQ(::stat(first.c_str(), &before), 0);
   const std::string bytes = Bytes("PRINT01.PDT");
 
-  Platform::SetMachineNameForTests("machine-b");
+  platform->machine.name = "machine-b";
   Session::SetProgramFolder(Program());
   EXPECT_EQ(Session::PrintFolder, UsersPrint(Data(), "machine-b"));
   EXPECT_FALSE(ReportRun::ReportInPlace(TestReportState())) << "the report is in another folder";
   Block().Set業務名称("二台目");
-  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
+  ASSERT_FALSE(ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
   EXPECT_TRUE(fs::exists(UsersPrint(Data(), "machine-b") / "PRINT01.PDT"));
   EXPECT_TRUE(ReportRun::ReportInPlace(TestReportState()));
   struct stat after {};
@@ -304,7 +299,7 @@ TEST_F(SessionFolders, TwoMachinesSharingTheHomeWriteTheirReportsApart) {
   fs::remove(ours);
   std::ofstream(ours) << "another report";
   EXPECT_FALSE(ReportRun::ReportInPlace(TestReportState()));
-  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
+  ASSERT_FALSE(ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
   EXPECT_TRUE(ReportRun::ReportInPlace(TestReportState()));
 }
 
@@ -337,7 +332,7 @@ void SessionFolders::ReadOnlyProgramFolder(const passwd* nobody, const ReadOnlyP
           std::fprintf(stderr, "print folder %s\n", Session::PrintFolder.c_str());
           ::_exit(2);
         }
-        const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
+        const auto failure = ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
         if (failure) std::fprintf(stderr, "%s\n", failure->Message().c_str());
         ::_exit(failure ? 1 : 0);
       },
@@ -481,7 +476,7 @@ TEST_F(SessionFolders, AfterTheProgramFolderWasSwappedThePrintCommandSaysWhatSta
     Session::SetProgramFolder(Program());
     ASSERT_EQ(Session::PrintFolder, Program() / "print");
     MakeValidCase({0, 0, 1, 0});
-    ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
+    ASSERT_FALSE(ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()));
     EXPECT_TRUE(ReportRun::ChangesSinceRun(TestReportState()).empty());
     EXPECT_EQ(Session::ProgramFolderReplaced(), "");
     fs::rename(Program(), moved);

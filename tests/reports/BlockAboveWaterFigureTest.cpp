@@ -80,14 +80,14 @@ TEST_F(BlockAboveWaterFigure, DimensionsAreLengths) {
       for (const auto& f : figures) {
         SCOPED_TRACE(testing::Message() << "shape " << s.shape << " pattern " << pattern << " method " << f.method);
         RaisedBlock(s.shape, pattern, f.method);
-        auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
+        auto failure = ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
         ASSERT_FALSE(failure.has_value()) << failure->Message();
         EXPECT_EQ(VerticalDimensions(f.normal), s.raised);
         EXPECT_EQ(VerticalDimensions(f.second), s.raised);
 
         Block().FileNew();
         MakeValidCase({s.shape, 0, pattern, f.method});
-        failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
+        failure = ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
         ASSERT_FALSE(failure.has_value()) << failure->Message();
         EXPECT_EQ(VerticalDimensions(f.normal), s.low);
         EXPECT_EQ(VerticalDimensions(f.second), s.low);

@@ -234,7 +234,7 @@ class CaseSweep : public ReportFixture {
       std::filesystem::remove_all(e.path());
     TestReportState() = {};
     DisownResults();
-    if (ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()).has_value()) return std::nullopt;
+    if (ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()).has_value()) return std::nullopt;
     return Report();
   }
   bool Passes() {

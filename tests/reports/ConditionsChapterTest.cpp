@@ -343,7 +343,7 @@ TEST_F(ConditionsChapterTest, SafetyFactorTablesNameTheSecondCase) {
 
 TEST_F(ConditionsChapterTest, EndMarkGeneralDrawingAndStampLine) {
   MakeValidCase();
-  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()).has_value());
+  ASSERT_FALSE(ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()).has_value());
   const auto lines = Lines("PRINT01.PDT");
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[0], "設計条件");

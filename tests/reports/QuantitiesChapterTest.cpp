@@ -22,7 +22,7 @@ class QuantitiesChapterTest : public ReportFixture {
   // Tf 0.4, Sh 0.2, Ct 0.5, Cb 0.5.
   void WorkedCase() { MakeValidCase({3, 0, 1, 0}); }
   std::vector<std::string> Run() {
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
+    const auto failure = ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
     EXPECT_FALSE(failure.has_value()) << failure->Message();
     return Lines("PRINT08.PDT");
   }

@@ -616,6 +616,51 @@ TEST_F(ReportRunTest, APrintFolderSwappedWhileTheRunWritesReceivesNothing) {
   }
 }
 
+// The run writes into the print folder it was handed, as the calculate
+// command took it from the session before the run: the session's choice
+// moving elsewhere while the run writes (here, as it stamps its first
+// chapter) takes nothing away from it. Every chapter goes into the folder
+// handed over, the new one receives nothing, and the record of the
+// report names the folder written, which is then no longer the print
+// folder the print command looks in.
+TEST_F(ReportRunTest, ARunWritesIntoThePrintFolderItWasHandedWhateverTheSessionChoosesMeanwhile) {
+  namespace fs = std::filesystem;
+  const fs::path handed = Session::PrintFolder, elsewhere = tempDir / "elsewhere";
+  fs::create_directories(elsewhere);
+  MakeValidCase({0, 0, 1, 1});
+  const Session::PrintFolderChoice folder = Session::ChosenPrintFolder();
+  ASSERT_EQ(folder.path, handed);
+  ClockWithColleague clock;
+  clock.colleague = [&] {
+    Session::PrintFolder = elsewhere;
+    Session::PrintFolderWhy = Session::PrintFolderReason::ProgramFolderNotWritable;
+  };
+  const Platform::Services kept = Platform::Current();
+  Platform::Services withChange = kept;
+  withChange.clock = &clock;
+  Platform::Install(withChange);
+  const auto failure = ReportRun::WriteReport(folder, Block(), TestLastRun(), TestReportState(), TestHangingBars());
+  Platform::Install(kept);
+  ASSERT_FALSE(failure.has_value()) << failure->Message();
+  ASSERT_EQ(Session::PrintFolder, elsewhere);
+  for (const std::string& file : ReportRun::ChapterFiles(Block())) {
+    if (file != "PRINT07.PDT") {
+      EXPECT_TRUE(fs::exists(handed / file)) << file;
+    }
+  }
+  EXPECT_TRUE(fs::is_empty(elsewhere));
+  ASSERT_TRUE(TestReportState().last.has_value());
+  EXPECT_EQ(TestReportState().last->folder, handed);
+  TextFile::WalkFailure walk;
+  const std::optional<RunRecord::Record> recorded = RunRecord::Read(TextFile::OpenFolder(handed, walk));
+  ASSERT_TRUE(recorded.has_value());
+  EXPECT_EQ(recorded->folder, handed);
+  EXPECT_EQ(ReportRun::LastRunFiles(TestReportState()), nullptr);
+  Session::PrintFolder = handed;
+  ASSERT_NE(ReportRun::LastRunFiles(TestReportState()), nullptr);
+  EXPECT_TRUE(ReportRun::ReportInPlace(TestReportState()));
+}
+
 // The core holds data and asks nothing: the input check, the calculate
 // command and the report run hand back what the engineer is to be told
 // and take what the engineer chose, with the platform's user interface
@@ -738,14 +783,14 @@ TEST_F(CoreAsksNothing, TheRunTakesTheDiametersChosenBeforeIt) {
     ASSERT_TRUE(chosen.hangingBarQuestion.has_value());
     chosen.adoptedHangingBars = Platform::HangingBarDiameters{32, 32};
     HangingBarResult bars;
-    auto failure = ReportRun::WriteReport(Block(), TestLastRun(), TestReportState(), bars, std::move(chosen));
+    auto failure = ReportRun::WriteReport(Session::ChosenPrintFolder(), Block(), TestLastRun(), TestReportState(), bars, std::move(chosen));
     ASSERT_FALSE(failure.has_value()) << failure->Message();
     EXPECT_EQ(bars.diameter[0], 32);
 
     DisownResults();
     ReportRun::Prepared cancelled = ReportRun::Prepare(Block(), TestLastRun());
     cancelled.cancelled = true;
-    failure = ReportRun::WriteReport(Block(), TestLastRun(), TestReportState(), bars, std::move(cancelled));
+    failure = ReportRun::WriteReport(Session::ChosenPrintFolder(), Block(), TestLastRun(), TestReportState(), bars, std::move(cancelled));
     ASSERT_TRUE(failure.has_value());
     EXPECT_TRUE(failure->cancelled);
     EXPECT_EQ(failure->step, "第7章 吊り鉄筋の設計");

@@ -71,7 +71,7 @@ class RunRecordTest : public ReportFixture {
     ASSERT_TRUE(SaveDataFile(WindowFileDialogue(), Session::CurrentCase(), changes, path,
                              TextExportValuesOf(Session::CurrentCase(), TestLastRun().results.get(), TestHangingBars())));
     ASSERT_EQ(Session::CurrentCase().PathName(), dataFile.string());
-    const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
+    const auto failure = ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
     ASSERT_FALSE(failure.has_value()) << failure->Message();
     ReportRun::KeepCaseFile(TestReportState(), Look(dataFile), dataFile.string());
     ASSERT_TRUE(ReportRun::IsReportOf(TestReportState(), Look(dataFile), dataFile.string()));
@@ -261,7 +261,7 @@ TEST_F(RunRecordTest, TheRunAndItsRecordFlushNothing) {
   } restore;
   flushes = 0;
   TextFile::SetSyncFunction(CountFlush);
-  const auto failure = ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
+  const auto failure = ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars());
   ASSERT_FALSE(failure.has_value()) << failure->Message();
   ReportRun::KeepCaseFile(TestReportState(), Look(dataFile), dataFile.string());
   EXPECT_EQ(flushes, 0);

@@ -10,5 +10,6 @@
 // the user. A test run so never writes into the system's temporary folder nor
 // into the user's home, and a test that leaves something behind leaves it
 // there. (The one-instance lock folder does not follow the environment: the
-// window tests set their own with QtPlatform::SetInstanceLockRootForTests.)
+// window tests hand the lock a folder of their own that stands for the
+// machine, QtPlatform::LockInstance.)
 void UseTestFolders();

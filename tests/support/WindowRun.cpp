@@ -17,7 +17,7 @@ void Show(const std::vector<std::string>& texts) {
 
 std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars) {
   std::vector<std::string> notices;
-  auto failure = CalculateRun::AskAndWriteReport(bi, lastRun, TestReportState(), bars, notices);
+  auto failure = CalculateRun::AskAndWriteReport(Session::ChosenPrintFolder(), bi, lastRun, TestReportState(), bars, notices);
   Show(notices);
   return failure;
 }
@@ -29,7 +29,7 @@ ReportRun::Outcome CalculateAsTheWindow(DesignCase& bi, LastRun& lastRun, const 
     std::vector<std::string> notices;
     ReportRun::RunChecked(o, bi, lastRun, TestReportState(),
                           write ? write : ReportRun::Writer([&notices](DesignCase& c, LastRun& r, HangingBarResult& b) {
-                            return CalculateRun::AskAndWriteReport(c, r, TestReportState(), b, notices);
+                            return CalculateRun::AskAndWriteReport(Session::ChosenPrintFolder(), c, r, TestReportState(), b, notices);
                           }));
     o.notices.insert(o.notices.end(), notices.begin(), notices.end());
   }

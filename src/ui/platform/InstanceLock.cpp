@@ -20,8 +20,6 @@ namespace QtPlatform {
 
 namespace {
 
-QString g_testLockRoot;
-
 // The lock file's name carries the machine's name and the user's id: on a
 // temporary folder or a home folder that several machines share, a program
 // on one machine never refuses a start on another.
@@ -40,9 +38,9 @@ struct LockPlace {
 // The places of the lock, in the order they are taken: the same for every
 // start of the user's on this machine, as neither comes from the
 // environment.
-std::vector<LockPlace> LockPlaces() {
+std::vector<LockPlace> LockPlaces(const QString& machineRoot) {
   std::vector<LockPlace> places;
-  for (const QString& folder : InstanceLockFolders())
+  for (const QString& folder : InstanceLockFolders(machineRoot))
     places.push_back({folder, places.size() == 1});
   return places;
 }
@@ -136,10 +134,10 @@ void Close(FoundLock& found) {
 // user's with one name): not one held on a file of another user's, nor on
 // a second name that someone gave one of the user's files. Such a file, or
 // one the system takes no lock on (ENOLCK), is passed over.
-FoundLock FindLock() {
+FoundLock FindLock(const QString& machineRoot) {
   FoundLock found;
   const QByteArray name = QFile::encodeName(LockFileName());
-  for (const LockPlace& place : LockPlaces()) {
+  for (const LockPlace& place : LockPlaces(machineRoot)) {
     const OpenedPlace opened = OpenLockFolder(place);
     if (opened.fd < 0) {
       if (opened.others) found.others.push_back(QFile::encodeName(place.folder).toStdString());
@@ -185,31 +183,28 @@ FoundLock FindLock() {
 
 }  // namespace
 
-QStringList InstanceLockFolders() {
+QStringList InstanceLockFolders(const QString& machineRoot) {
   // The machine's temporary folder itself, not TMPDIR, and the home folder
   // of the password database, not HOME nor XDG_CACHE_HOME: every start of
   // the user's must find the same places.
   const QString uid = QString::number(::geteuid());
-  if (!g_testLockRoot.isEmpty())
-    return {g_testLockRoot + QStringLiteral("/tmp/vantor2-") + uid,
-            g_testLockRoot + QStringLiteral("/home/.cache/vantor2")};
+  if (!machineRoot.isEmpty())
+    return {machineRoot + QStringLiteral("/tmp/vantor2-") + uid, machineRoot + QStringLiteral("/home/.cache/vantor2")};
   QStringList folders{QStringLiteral("/tmp/vantor2-") + uid};
   const std::string home = Platform::RecordedHome();
   if (!home.empty()) folders.push_back(QFile::decodeName(QByteArray::fromStdString(home)) + QStringLiteral("/.cache/vantor2"));
   return folders;
 }
 
-QString SetInstanceLockRootForTests(const QString& root) { return std::exchange(g_testLockRoot, root); }
-
-QString InstanceLockPath() {
+QString InstanceLockPath(const QString& machineRoot) {
   // The file a start takes now, or whose lock refuses it: the search of the
   // start itself, which lets go of the locks it took at once.
-  FoundLock found = FindLock();
+  FoundLock found = FindLock(machineRoot);
   Close(found);
   return found.path;
 }
 
-LockInstance::LockInstance() = default;
+LockInstance::LockInstance(QString machineRoot) : machineRoot_(std::move(machineRoot)) {}
 
 LockInstance::~LockInstance() {
   for (const int fd : fds_) ::close(fd);
@@ -217,7 +212,7 @@ LockInstance::~LockInstance() {
 
 bool LockInstance::AnotherInstanceRunning() {
   if (!fds_.empty()) return false;
-  FoundLock found = FindLock();
+  FoundLock found = FindLock(machineRoot_);
   othersPlaces_ = found.others;
   if (found.refused) return true;
   if (!found.taken.empty()) {

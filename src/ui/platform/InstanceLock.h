@@ -30,23 +30,25 @@ namespace QtPlatform {
 // folder is in is walked to as every folder the program writes into (a
 // symbolic link on the way only where the user or the superuser owns it),
 // and the lock folder and file are made and opened from there.
+//
+// machineRoot, where one is given: a folder that stands for the machine,
+// in which "tmp" is the machine's temporary folder and "home" the user's
+// home folder for the lock folders; empty: the machine's own. The tests
+// and the benchmark's starts give one, so that they never meet the lock
+// of a program the developer runs.
+//
 // InstanceLockPath: the first lock file a start takes now (found by the
 // same search as the start's, its locks let go again at once), or the one
 // whose lock refuses a start; empty when there is none.
-QString InstanceLockPath();
+QString InstanceLockPath(const QString& machineRoot = {});
 // The lock folders of that rule for the user who runs the program, whether
 // they are there or not, in the order they are taken.
-QStringList InstanceLockFolders();
-// For the tests only: a folder that stands for the machine, in which
-// "tmp" is the machine's temporary folder and "home" the user's home
-// folder for the lock folders (empty: the machine's again), so that a test
-// never meets the lock of a program the developer runs. Gives the folder
-// set before, for the test to put back.
-QString SetInstanceLockRootForTests(const QString& root);
+QStringList InstanceLockFolders(const QString& machineRoot = {});
 
 class LockInstance : public Platform::SingleInstance {
  public:
-  LockInstance();
+  // The lock of the machine machineRoot stands for (above).
+  explicit LockInstance(QString machineRoot = {});
   ~LockInstance() override;
   LockInstance(const LockInstance&) = delete;
   LockInstance& operator=(const LockInstance&) = delete;
@@ -58,8 +60,10 @@ class LockInstance : public Platform::SingleInstance {
   // The lock folders the check passed over because another user holds
   // them.
   std::vector<std::string> PlacesOfOthers() const override { return othersPlaces_; }
+  const QString& MachineRoot() const { return machineRoot_; }
 
  private:
+  QString machineRoot_;
   std::vector<int> fds_;  // the locked files and their folders while this program holds the lock
   bool withoutLock_ = false;
   std::vector<std::string> othersPlaces_;

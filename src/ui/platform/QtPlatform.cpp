@@ -601,16 +601,18 @@ class QtClock : public Platform::Clock {
 
 }  // namespace
 
-void Install() {
+void Install(const QString& lockRoot) {
   static QtUi ui;
   static QtFatal fatal;
   static QtSettings settings;
   static QtProcesses processes;
   static QtDocuments documents;
-  static LockInstance instance;
+  // Made anew only for another machine's lock (a lock held stays held).
+  static std::optional<LockInstance> instance;
+  if (!instance || instance->MachineRoot() != lockRoot) instance.emplace(lockRoot);
   static QtClock clock;
   static CupsPrinters printers;
-  Platform::Install({&ui, &fatal, &settings, &processes, &documents, &instance, &clock, &printers});
+  Platform::Install({&ui, &fatal, &settings, &processes, &documents, &*instance, &clock, &printers});
 }
 
 void SetDialogParent(QWidget* parent) { g_parent = parent; }

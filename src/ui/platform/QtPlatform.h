@@ -16,8 +16,10 @@ class QWidget;
 namespace QtPlatform {
 
 // Installs the Qt services; parent is the window the dialogs belong to
-// (may be set later with SetDialogParent).
-void Install();
+// (may be set later with SetDialogParent). The single-instance lock is
+// that of the machine lockRoot stands for (LockInstance; empty: this
+// machine's own).
+void Install(const QString& lockRoot = {});
 void SetDialogParent(QWidget* parent);
 // The application whose settings folder (the folder "<app>" of the user's
 // configuration folder, as the settings store reaches it) keeps the state

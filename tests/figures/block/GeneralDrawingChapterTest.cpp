@@ -18,7 +18,7 @@ class GeneralDrawingChapterTest : public ReportFixture {};
 
 TEST_F(GeneralDrawingChapterTest, SectionFrontAndPlanAtTheSectionScale) {
   MakeValidCase();  // B 4, H 5, depth 4 + footing 1: the common scale is 1500 / 5 = 300
-  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()).has_value());
+  ASSERT_FALSE(ReportRun::WriteReport(Session::ChosenPrintFolder(), Session::CurrentCase(), TestLastRun(), TestReportState(), TestHangingBars()).has_value());
   const std::vector<std::string> lines = Lines("VT_108.PZK");
   ASSERT_GT(lines.size(), 200u);
   EXPECT_EQ(lines[0], "一般形状図");

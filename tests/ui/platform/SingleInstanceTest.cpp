@@ -130,9 +130,6 @@ class SingleInstance : public MainWindowFixture {
   void SetUp() override {
     startInSetUp = false;
     MainWindowFixture::SetUp();
-    // The lock folders the test program uses, put back at the end.
-    outerLockRoot = QtPlatform::SetInstanceLockRootForTests({});
-    QtPlatform::SetInstanceLockRootForTests(outerLockRoot);
     // Qt makes a runtime folder in the temporary folder when none is set.
     fs::create_directories(tempDir / "tmp");
     // The cases change these again; each gets back its value of before the
@@ -146,7 +143,6 @@ class SingleInstance : public MainWindowFixture {
     fs::create_directories(tempDir / "machine" / "tmp");
     fs::permissions(tempDir / "machine" / "tmp", fs::perms(01777));
     fs::create_directories(tempDir / "machine" / "home");
-    QtPlatform::SetInstanceLockRootForTests(QString::fromStdString((tempDir / "machine").string()));
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     saved.emplace_back(std::make_unique<ScopedEnv>(
         "XDG_RUNTIME_DIR", runtime ? std::optional<std::string>(runtime) : std::nullopt));
@@ -166,10 +162,13 @@ class SingleInstance : public MainWindowFixture {
     programs.clear();
     window.reset();
     saved.clear();
-    QtPlatform::SetInstanceLockRootForTests(outerLockRoot);
     MainWindowFixture::TearDown();
   }
 
+  // The folder that stands for the machine, which the test hands every
+  // lock it takes and the programs it starts (its "tmp" the machine's
+  // temporary folder, its "home" the user's home).
+  QString Machine() const { return QString::fromStdString((tempDir / "machine").string()); }
   // The lock folders of this process and of the programs it starts: the
   // machine's, in its temporary folder, and the one in the home's cache
   // folder; and the name of the lock file in each.
@@ -254,7 +253,6 @@ class SingleInstance : public MainWindowFixture {
 
   std::vector<std::unique_ptr<ScopedEnv>> saved;
   std::vector<std::unique_ptr<QProcess>> programs;
-  QString outerLockRoot;
 };
 
 // The ways of starting: the README's command (a runtime folder of its
@@ -272,20 +270,20 @@ TEST_F(SingleInstance, ASecondStartIsRefusedWhicheverWayEitherWasStarted) {
       SCOPED_TRACE(Name(first) + " then " + Name(second));
       platform->ui.messages.clear();
       StartedThisWay(first);
-      auto running = std::make_unique<QtPlatform::LockInstance>();
+      auto running = std::make_unique<QtPlatform::LockInstance>(Machine());
       Platform::Current().instance = running.get();
       window = AppMain::Main();
       ASSERT_TRUE(window);
 
       StartedThisWay(second);
-      QtPlatform::LockInstance another;
+      QtPlatform::LockInstance another(Machine());
       Platform::Current().instance = &another;
       EXPECT_FALSE(AppMain::Main());
       EXPECT_EQ(Messages(), std::vector<std::string>{"このアプリケーションは既に起動しています。"});
 
       window.reset();
       running.reset();
-      QtPlatform::LockInstance next;
+      QtPlatform::LockInstance next(Machine());
       Platform::Current().instance = &next;
       window = AppMain::Main();
       EXPECT_TRUE(window);
@@ -308,15 +306,15 @@ TEST_F(SingleInstance, TheRunningProgramIsFoundByAStartTheOtherWay) {
     QProcess& program = StartProgram(c.program);
 
     StartedThisWay(c.other);
-    const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
+    const fs::path lock = QtPlatform::InstanceLockPath(Machine()).toStdString();
     ASSERT_TRUE(Holds(program, lock)) << lock << Said(program);
     {
-      QtPlatform::LockInstance another;
+      QtPlatform::LockInstance another(Machine());
       EXPECT_TRUE(another.AnotherInstanceRunning());
     }
     program.kill();
     ASSERT_TRUE(program.waitForFinished(30000));
-    QtPlatform::LockInstance next;
+    QtPlatform::LockInstance next(Machine());
     EXPECT_FALSE(next.AnotherInstanceRunning());
   }
 }
@@ -328,14 +326,14 @@ TEST_F(SingleInstance, TheRunningProgramIsFoundByAStartTheOtherWay) {
 // next.
 TEST_F(SingleInstance, ALockFileThatNoRunningProgramHoldsRefusesNoStart) {
   StartedThisWay("runtime-own");
-  const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
+  const fs::path lock = QtPlatform::InstanceLockPath(Machine()).toStdString();
   const std::string host = QSysInfo::machineHostName().toStdString();
   for (const std::string& left : {std::string(), "999999999\nvantor2\n" + host + "\n"}) {
     SCOPED_TRACE(left);
     std::ofstream(lock) << left;
-    QtPlatform::LockInstance start;
+    QtPlatform::LockInstance start(Machine());
     EXPECT_FALSE(start.AnotherInstanceRunning());
-    QtPlatform::LockInstance next;
+    QtPlatform::LockInstance next(Machine());
     EXPECT_TRUE(next.AnotherInstanceRunning());
   }
 }
@@ -349,7 +347,6 @@ TEST_F(SingleInstance, TheLockFoldersAreTheSameWhateverTheEnvironmentSays) {
   ASSERT_NE(entry, nullptr);
   const QStringList expected{QStringLiteral("/tmp/vantor2-") + QString::number(::geteuid()),
                              QString::fromLocal8Bit(entry->pw_dir) + QStringLiteral("/.cache/vantor2")};
-  const QString root = QtPlatform::SetInstanceLockRootForTests({});
   const std::optional<std::string> values[] = {std::nullopt, std::string(), (tempDir / "elsewhere").string()};
   for (const auto& value : values) {
     SCOPED_TRACE(value ? *value : "unset");
@@ -357,8 +354,7 @@ TEST_F(SingleInstance, TheLockFoldersAreTheSameWhateverTheEnvironmentSays) {
         tmp("TMPDIR", value);
     EXPECT_EQ(QtPlatform::InstanceLockFolders(), expected);
   }
-  QtPlatform::SetInstanceLockRootForTests(root);
-  const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
+  const fs::path lock = QtPlatform::InstanceLockPath(Machine()).toStdString();
   EXPECT_EQ(lock, MachinePlace() / ("vantor2-" + QSysInfo::machineHostName().toStdString() + "-" +
                                     std::to_string(::geteuid()) + ".lock"));
 }
@@ -377,14 +373,14 @@ TEST_F(SingleInstance, TheLockFoldersArePrivateToTheUserAndBothHoldTheLock) {
         fs::permissions(place, fs::perms(0777));
       }
     }
-    QtPlatform::LockInstance start;
+    QtPlatform::LockInstance start(Machine());
     EXPECT_FALSE(start.AnotherInstanceRunning());
     for (const fs::path& place : {MachinePlace(), HomePlace()}) {
       EXPECT_EQ(fs::status(place).permissions(), fs::perms(0700)) << place;
       EXPECT_TRUE(HoldsLock(QCoreApplication::applicationPid(), place / LockName())) << place;
     }
     EXPECT_TRUE(start.PlacesOfOthers().empty());
-    QtPlatform::LockInstance next;
+    QtPlatform::LockInstance next(Machine());
     EXPECT_TRUE(next.AnotherInstanceRunning());
   }
 }
@@ -416,10 +412,10 @@ void SingleInstance::StartsWhereItCannotMakeItsLock(LockPlace place, const char*
       fs::permissions(folder, fs::perms(0500));
       break;
   }
-  EXPECT_EQ(fs::path(QtPlatform::InstanceLockPath().toStdString()), fallback);
+  EXPECT_EQ(fs::path(QtPlatform::InstanceLockPath(Machine()).toStdString()), fallback);
   QProcess& program = StartProgramHere();
   EXPECT_TRUE(Holds(program, fallback)) << Said(program);
-  QtPlatform::LockInstance second;
+  QtPlatform::LockInstance second(Machine());
   EXPECT_TRUE(second.AnotherInstanceRunning());
   EXPECT_FALSE(second.WithoutLock());
   EXPECT_TRUE(second.PlacesOfOthers().empty()) << "nothing of another user's";
@@ -483,13 +479,13 @@ TEST_F(SingleInstance, AHomeCacheFolderBehindALinkOfAnotherUserTakesNoLock) {
   if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
   fs::create_directories(tempDir / "theirs");
   Colleague::Link(tempDir / "theirs", tempDir / "machine" / "home" / ".cache");
-  EXPECT_EQ(fs::path(QtPlatform::InstanceLockPath().toStdString()), MachinePlace() / LockName());
-  QtPlatform::LockInstance start;
+  EXPECT_EQ(fs::path(QtPlatform::InstanceLockPath(Machine()).toStdString()), MachinePlace() / LockName());
+  QtPlatform::LockInstance start(Machine());
   EXPECT_FALSE(start.AnotherInstanceRunning());
   EXPECT_EQ(start.PlacesOfOthers(), std::vector<std::string>{HomePlace().string()});
   EXPECT_TRUE(HoldsLock(QCoreApplication::applicationPid(), MachinePlace() / LockName()));
   EXPECT_TRUE(fs::is_empty(tempDir / "theirs"));
-  QtPlatform::LockInstance second;
+  QtPlatform::LockInstance second(Machine());
   EXPECT_TRUE(second.AnotherInstanceRunning());
 }
 
@@ -536,7 +532,7 @@ TEST_F(SingleInstance, AFolderOfAnotherUserInTheLocksPlaceNeitherSplitsTheLockNo
     // Her second start, from a shell without a runtime folder.
     StartedThisWay(nullptr);
     platform->ui.messages.clear();
-    QtPlatform::LockInstance second;
+    QtPlatform::LockInstance second(Machine());
     Platform::Current().instance = &second;
     EXPECT_FALSE(AppMain::Main());
     EXPECT_EQ(Messages(), std::vector<std::string>{"このアプリケーションは既に起動しています。"});
@@ -555,7 +551,7 @@ TEST_F(SingleInstance, AFolderOfAnotherUserInTheLocksPlaceNeitherSplitsTheLockNo
   ASSERT_TRUE(Colleague::MakeFolder(MachinePlace()) || fs::exists(MachinePlace()));
   ::lchown(MachinePlace().c_str(), Colleague::kUid, Colleague::kGroup);
   platform->ui.messages.clear();
-  QtPlatform::LockInstance start;
+  QtPlatform::LockInstance start(Machine());
   Platform::Current().instance = &start;
   window = AppMain::Main();
   ASSERT_TRUE(window);
@@ -581,7 +577,7 @@ TEST_F(SingleInstance, WithoutAnyPlaceForALockTheProgramStartsAndItsStatusBarSay
       std::ofstream(MachinePlace()).close();
       std::ofstream(tempDir / "machine" / "home" / ".cache").close();
     }
-    QtPlatform::LockInstance start;
+    QtPlatform::LockInstance start(Machine());
     Platform::Current().instance = &start;
     window = AppMain::Main();
     ASSERT_TRUE(window);
@@ -622,14 +618,14 @@ void SingleInstance::StartsBesideALockOn(Planted planted) {
   // The lock's path names the file a start takes: the one in the home, not
   // the one its search passes over.
   const fs::path next = HomePlace() / LockName();
-  EXPECT_EQ(fs::path(QtPlatform::InstanceLockPath().toStdString()), next);
-  QtPlatform::LockInstance start;
+  EXPECT_EQ(fs::path(QtPlatform::InstanceLockPath(Machine()).toStdString()), next);
+  QtPlatform::LockInstance start(Machine());
   EXPECT_FALSE(start.AnotherInstanceRunning());
   EXPECT_FALSE(start.WithoutLock());
   EXPECT_EQ(start.PlacesOfOthers().size(), planted == AnotherUsersFile ? 1u : 0u);
   EXPECT_TRUE(HoldsLock(QCoreApplication::applicationPid(), next));
-  EXPECT_EQ(fs::path(QtPlatform::InstanceLockPath().toStdString()), next);
-  QtPlatform::LockInstance second;
+  EXPECT_EQ(fs::path(QtPlatform::InstanceLockPath(Machine()).toStdString()), next);
+  QtPlatform::LockInstance second(Machine());
   EXPECT_TRUE(second.AnotherInstanceRunning());
   ::close(theirs);
 }
@@ -648,13 +644,13 @@ TEST_F(SingleInstance, ALockHeldOnAnotherUsersFileInTheLocksPlaceRefusesNoStart)
 // the program it started still runs.
 TEST_F(SingleInstance, AProgramThatTheRunningOneStartedHoldsNoLock) {
   StartedThisWay("runtime-own");
-  auto running = std::make_unique<QtPlatform::LockInstance>();
+  auto running = std::make_unique<QtPlatform::LockInstance>(Machine());
   ASSERT_FALSE(running->AnotherInstanceRunning());
   QProcess started;  // runs until its input ends
   started.start("cat", {});
   ASSERT_TRUE(started.waitForStarted(30000));
   running.reset();
-  QtPlatform::LockInstance next;
+  QtPlatform::LockInstance next(Machine());
   EXPECT_FALSE(next.AnotherInstanceRunning());
   EXPECT_TRUE(Runs(started));
   started.kill();
@@ -668,7 +664,7 @@ TEST_F(SingleInstance, AProgramThatTheRunningOneStartedHoldsNoLock) {
 // it for a machine that went down).
 TEST_F(SingleInstance, AProgramOnAnotherMachineRefusesNoStart) {
   StartedThisWay("runtime-own");
-  const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
+  const fs::path lock = QtPlatform::InstanceLockPath(Machine()).toStdString();
   const fs::path folder = lock.parent_path();
   QProcess ended;
   ended.start("true", {});
@@ -689,7 +685,7 @@ TEST_F(SingleInstance, AProgramOnAnotherMachineRefusesNoStart) {
 // next start runs.
 TEST_F(SingleInstance, OfTwoStartsAtOnceOneRunsAndAfterItIsKilledTheNext) {
   StartedThisWay("runtime-own");
-  const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
+  const fs::path lock = QtPlatform::InstanceLockPath(Machine()).toStdString();
   const std::string name = lock.filename().string();
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
@@ -735,7 +731,7 @@ TEST_F(SingleInstance, ARefusedStartMakesNoFolderOfAMissingHome) {
   if (linked) GTEST_SKIP() << "the program cannot be linked into another folder here: " << linked.message();
   ASSERT_EQ(::lchown(install.c_str(), Colleague::kUid, Colleague::kGroup), 0);
   StartedThisWay("runtime-own");
-  const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
+  const fs::path lock = QtPlatform::InstanceLockPath(Machine()).toStdString();
   auto start = [&](const fs::path& home) -> QProcess& {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", QString::fromStdString((tempDir / "runtime-own").string()));
