@@ -17,6 +17,7 @@
 #include "base/TextFile.h"
 #include "datafile/ChangeTracking.h"
 #include "datafile/DataFile.h"
+#include "datafile/DataFileLayout.h"
 #include "datafile/DataFileTestSupport.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
@@ -1939,4 +1940,51 @@ TEST_F(FileCommandsTest, HisLinkInPlaceOfTheCasesFolderIsNamedWithTheFileItLedTo
   }
   fs::remove_all(shared);
   fs::remove_all(mine);
+}
+
+// A file of a shape without a footing that still holds footing lengths
+// (an older edition kept those typed before the shape was changed) saves
+// as the same case with them 0: byte for byte the file of that case with
+// none, opened and saved the same way. Either shape without a footing.
+TEST_F(FileCommandsTest, FootingLengthsOfAShapeWithoutFootingAreSavedAsZero) {
+  auto write = [this](const std::string& name, std::int16_t shape, bool stale) {
+    DesignCase c;
+    c.Set業務名称("護岸");
+    for (int i = 0; i < 2; ++i)
+      for (int key : {1, 128, 2, 256}) c.Set荷重残留水圧(i, key, 0);
+    for (int i = 0; i < 3; ++i)
+      for (int key : {16, 32}) c.Set荷重地盤反力(static_cast<地盤反力項目>(i), key, 0);
+    for (int p = 0; p < 2; ++p)
+      for (int i = 2; i < c.荷重土圧数(p); i += 2) c.Set荷重土圧(i, p + 1, 1e-10);
+    c.Set形状種類(shape);
+    c.Set寸法(寸法項目::フーチング長, stale ? 1.5 : 0);
+    c.Set寸法(寸法項目::フーチング厚, stale ? 0.6 : 0);
+    c.Set寸法(寸法項目::フーチングハンチ, stale ? 0.2 : 0);
+    std::string path = (tempDir / name).string();
+    ChangeTracking changes;
+    EXPECT_TRUE(SaveDataFile(WindowFileDialogue(), c, changes, path,
+                             TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
+    return path;
+  };
+  auto openAndSave = [this](const std::string& path) {
+    Choose(path);
+    W().mnuOpen->trigger();
+    EXPECT_EQ(Bi().PathName(), path);
+    platform->ui.messages.clear();
+    W().mnuUpdate->trigger();
+    EXPECT_TRUE(Messages().empty()) << Messages()[0];
+    return datafile_test::ReadBytes(path);
+  };
+  for (std::int16_t shape : {2, 3}) {
+    SCOPED_TRACE("shape type " + std::to_string(shape));
+    const std::string stale = write("stale.VT2", shape, true);
+    const std::string clean = write("clean.VT2", shape, false);
+    ASSERT_NE(datafile_test::ReadBytes(stale), datafile_test::ReadBytes(clean)) << "the stale file holds its footing lengths";
+    const std::string fromStale = openAndSave(stale);
+    EXPECT_EQ(fromStale, openAndSave(clean));
+    DesignCase reread;
+    ChangeTracking changes;
+    ASSERT_EQ(DataFileLayout::LoadBytes(reread, changes, stale, fromStale, {}), DataFileLayout::LoadResult::Read);
+    for (int k : {7, 8, 9}) EXPECT_EQ(reread.StoredFields().寸法[k], 0.0) << k;
+  }
 }
