@@ -1947,7 +1947,7 @@ TEST_F(FileCommandsTest, HisLinkInPlaceOfTheCasesFolderIsNamedWithTheFileItLedTo
 // as the same case with them 0: byte for byte the file of that case with
 // none, opened and saved the same way. Either shape without a footing.
 TEST_F(FileCommandsTest, FootingLengthsOfAShapeWithoutFootingAreSavedAsZero) {
-  auto write = [this](const std::string& name, std::int16_t shape, bool stale) {
+  auto write = [this](const std::string& name, std::int16_t shape) {
     DesignCase c;
     c.Set業務名称("護岸");
     for (int i = 0; i < 2; ++i)
@@ -1957,9 +1957,6 @@ TEST_F(FileCommandsTest, FootingLengthsOfAShapeWithoutFootingAreSavedAsZero) {
     for (int p = 0; p < 2; ++p)
       for (int i = 2; i < c.荷重土圧数(p); i += 2) c.Set荷重土圧(i, p + 1, 1e-10);
     c.Set形状種類(shape);
-    c.Set寸法(寸法項目::フーチング長, stale ? 1.5 : 0);
-    c.Set寸法(寸法項目::フーチング厚, stale ? 0.6 : 0);
-    c.Set寸法(寸法項目::フーチングハンチ, stale ? 0.2 : 0);
     std::string path = (tempDir / name).string();
     ChangeTracking changes;
     EXPECT_TRUE(SaveDataFile(WindowFileDialogue(), c, changes, path,
@@ -1977,8 +1974,13 @@ TEST_F(FileCommandsTest, FootingLengthsOfAShapeWithoutFootingAreSavedAsZero) {
   };
   for (std::int16_t shape : {2, 3}) {
     SCOPED_TRACE("shape type " + std::to_string(shape));
-    const std::string stale = write("stale.VT2", shape, true);
-    const std::string clean = write("clean.VT2", shape, false);
+    const std::string clean = write("clean.VT2", shape);
+    // The same file with La, Ha and Sa (line 19) kept.
+    auto lines = datafile_test::ReadLinesOf(clean);
+    ASSERT_EQ(lines[19 - 1], "0,0,0");
+    lines[19 - 1] = "1.5,0.6,0.2";
+    const std::string stale = (tempDir / "stale.VT2").string();
+    datafile_test::WriteLines(stale, lines);
     ASSERT_NE(datafile_test::ReadBytes(stale), datafile_test::ReadBytes(clean)) << "the stale file holds its footing lengths";
     const std::string fromStale = openAndSave(stale);
     EXPECT_EQ(fromStale, openAndSave(clean));
