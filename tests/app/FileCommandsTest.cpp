@@ -1976,11 +1976,13 @@ TEST_F(FileCommandsTest, FootingLengthsOfAShapeWithoutFootingAreSavedAsZero) {
     SCOPED_TRACE("shape type " + std::to_string(shape));
     const std::string clean = write("clean.VT2", shape);
     // The same file with La, Ha and Sa (line 19) kept.
-    auto lines = datafile_test::ReadLinesOf(clean);
-    ASSERT_EQ(lines[19 - 1], "0,0,0");
-    lines[19 - 1] = "1.5,0.6,0.2";
+    std::string bytes = datafile_test::ReadBytes(clean);
+    std::size_t at = 0;
+    for (int line = 1; line < 19; ++line) at = bytes.find("\r\n", at) + 2;
+    ASSERT_EQ(bytes.compare(at, 7, "0,0,0\r\n"), 0);
+    bytes.replace(at, 5, "1.5,0.6,0.2");
     const std::string stale = (tempDir / "stale.VT2").string();
-    datafile_test::WriteLines(stale, lines);
+    datafile_test::WriteBytes(stale, bytes);
     ASSERT_NE(datafile_test::ReadBytes(stale), datafile_test::ReadBytes(clean)) << "the stale file holds its footing lengths";
     const std::string fromStale = openAndSave(stale);
     EXPECT_EQ(fromStale, openAndSave(clean));
