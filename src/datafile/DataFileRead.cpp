@@ -1285,6 +1285,10 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
     changes.TakeReference(c);
   else
     changes.DropReference(c);
+  // Footing lengths a file keeps for a shape without a footing are read by
+  // nothing, and the case saved from it holds none (the reference above
+  // keeps the file as it was).
+  c.DropFootingLengthsOfShapeWithout();
   said.outOfRange = OutOfRange(c, fresh, io.ReadNumbers());
   if (utf8 || !mixed.empty()) {
     const DesignCase::FileFields opened = c.StoredFields();

@@ -176,6 +176,9 @@ bool DataFileLayout::Save(const FileDialogue& dialogue, DesignCase& c, ChangeTra
   TextFile::Folder nameFolder;
   mode_t rights = 0;
   TextFile::FileLook saved;
+  // A shape without a footing is saved with no footing lengths, whatever
+  // the case kept of them (nothing reads them).
+  c.DropFootingLengthsOfShapeWithout();
   try {
     text = FileText(c);
     // A text the code page cannot hold is not written as "?": the save is

@@ -392,6 +392,9 @@ std::string DataFileLayout::ImportText(const FileDialogue& dialogue, DesignCase&
 
   // The case as imported is the one later changes are measured against.
   changes.TakeReference(c);
+  // An inclined front wall has no footing: the lengths read for one are
+  // none (the reference above keeps them as read).
+  c.DropFootingLengthsOfShapeWithout();
   c.NewRevision();
   std::filesystem::path dataPath(trimmed);
   if (TextFile::HasExtension(dataPath, ".RQ2")) dataPath.replace_extension(".VT2");

@@ -23,10 +23,8 @@ int 上載荷重Slot(std::int32_t key) {
 
 }  // namespace
 
-double DesignCase::形状標高(std::int32_t item) {
-  DropFootingLengthsOfShapeWithout();
-  return std::as_const(*this).形状標高(item);
-}
+// A read as the const one: it changes nothing.
+double DesignCase::形状標高(std::int32_t item) { return std::as_const(*this).形状標高(item); }
 
 double DesignCase::形状標高(std::int32_t item) const {
   Guard(item >= 0 && item <= ItemIndex(形状標高項目::裏込土境界線2), kBadKey);

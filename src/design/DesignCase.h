@@ -1,5 +1,5 @@
 // The design case: every input of the engineer, a few stored results, the
-// flags that say whether the case was edited and passed the input check,
+// flag that says whether the case was edited,
 // and its revision. Whether a report is the case's is the report runs'
 // state (ReportRun::State), kept beside the case. The program's case is the one of the
 // session, Session::CurrentCase().
@@ -231,10 +231,10 @@ class DesignCase {
   // Lengths in m by 寸法項目 (InputItems.h); 全奥行, 扶壁直角前壁厚 and
   // 前壁中心 to 扶壁背面傾斜 are computed (扶壁背面傾斜 in radians). Under
   // shape types 2 and 3 the three footing lengths (フーチング長, フーチング厚,
-  // フーチングハンチ) read as 0; every read through a case that may change
-  // (DropFootingLengthsOfShapeWithout) also sets them to 0 in storage,
-  // without marking the case changed. The const reads (the input check)
-  // change nothing.
+  // フーチングハンチ) read as 0, whatever is stored; no read writes (the
+  // non-const overloads read as the const ones). What a file keeps of them
+  // is dropped where it is read and saved (DropFootingLengthsOfShapeWithout),
+  // and the input page stores none for such a shape.
   // Setting: the stored lengths only. Other keys: "項目が異常です".
   double 寸法(寸法項目 item);
   double 寸法(寸法項目 item) const;
@@ -251,8 +251,8 @@ class DesignCase {
   // key. Otherwise a key outside 傾斜前壁外形項目: "項目が異常です".
   double 傾斜前壁外形(傾斜前壁外形項目 item);
   double 傾斜前壁外形(傾斜前壁外形項目 item) const;
-  // Under shape types 2 and 3 (no footing) the stored footing lengths
-  // (フーチング長, フーチング厚, フーチングハンチ) become 0, without marking the case changed.
+  // Under shape types 2 and 3 (no footing) the stored footing lengths become
+  // 0, unmarked: the data file's reader and save, and the sibling import.
   void DropFootingLengthsOfShapeWithout();
 
   // ---------------------------------------------------------------- general design conditions

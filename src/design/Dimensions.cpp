@@ -32,10 +32,8 @@ void DesignCase::DropFootingLengthsOfShapeWithout() {
   }
 }
 
-double DesignCase::寸法(寸法項目 item) {
-  DropFootingLengthsOfShapeWithout();
-  return std::as_const(*this).寸法(item);
-}
+// A read as the const one: it changes nothing.
+double DesignCase::寸法(寸法項目 item) { return std::as_const(*this).寸法(item); }
 
 double DesignCase::寸法(寸法項目 item) const {
   const std::int16_t t = 形状種類_;
@@ -90,10 +88,8 @@ void DesignCase::Set寸法(寸法項目 item, double vData) {
   AssignIfChanged(寸法_[ItemIndex(item)], vData);
 }
 
-double DesignCase::傾斜前壁外形(傾斜前壁外形項目 item) {
-  DropFootingLengthsOfShapeWithout();
-  return std::as_const(*this).傾斜前壁外形(item);
-}
+// A read as the const one: it changes nothing.
+double DesignCase::傾斜前壁外形(傾斜前壁外形項目 item) { return std::as_const(*this).傾斜前壁外形(item); }
 
 double DesignCase::傾斜前壁外形(傾斜前壁外形項目 item) const {
   using enum 傾斜前壁外形項目;

@@ -14,10 +14,8 @@ namespace {
 constexpr const char* kBadKey = "項目名が異常";
 }  // namespace
 
-double DesignCase::吊筋(std::int32_t item) {
-  DropFootingLengthsOfShapeWithout();
-  return std::as_const(*this).吊筋(item);
-}
+// A read as the const one: it changes nothing.
+double DesignCase::吊筋(std::int32_t item) { return std::as_const(*this).吊筋(item); }
 
 double DesignCase::吊筋(std::int32_t item) const {
   Guard(item >= 0 && item <= ItemIndex(吊筋項目::扶壁側吊筋高), kBadKey);
@@ -44,10 +42,8 @@ bool DesignCase::HangingBarsByHeight() const {
   return (NCounterfort_ == 0 && 吊筋数_ == 0) || (NCounterfort_ == 1 && (吊筋数_ == 1 || 吊筋数_ == 2));
 }
 
-double DesignCase::吊筋位置(std::int32_t item) {
-  DropFootingLengthsOfShapeWithout();
-  return std::as_const(*this).吊筋位置(item);
-}
+// A read as the const one: it changes nothing.
+double DesignCase::吊筋位置(std::int32_t item) { return std::as_const(*this).吊筋位置(item); }
 
 double DesignCase::吊筋位置(std::int32_t item) const {
   const double l = At(吊筋_, 吊筋項目::扶壁側設置幅), h1 = At(吊筋_, 吊筋項目::吊点立上り高), h2 = At(吊筋_, 吊筋項目::扶壁側設置高);

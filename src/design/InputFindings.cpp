@@ -5,9 +5,6 @@
 namespace InputFindings {
 
 CheckVerdict Check(DesignCase& bi, const PlaceName& place) {
-  // Under a shape without a footing the stored footing lengths go to 0, as
-  // every read of 寸法 through a case that may change does.
-  bi.DropFootingLengthsOfShapeWithout();
   CheckFindings findings = std::as_const(bi).Check();
   CheckVerdict verdict;
   verdict.messages = std::move(findings.remarks);

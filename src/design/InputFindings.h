@@ -35,11 +35,11 @@ struct CheckVerdict {
 
 // The check as the window and the calculate command make it: the check of
 // the case (DesignCase::Check), with its messages: the remarks first, the
-// refusal as the window shows it (RefusalText) last. Changes no input, but
-// for the stored footing lengths of a shape without a footing, which go to
-// 0 (DesignCase::DropFootingLengthsOfShapeWithout). The check positions
-// stay where they are (DesignCase::MoveUpFrontWallPositions), and so do
-// the counterfort's lengths (LengthenCounterfortToHaunch).
+// refusal as the window shows it (RefusalText) last. Changes nothing (the
+// stored footing lengths of a shape without a footing too, which no check
+// reads): the check positions stay where they are
+// (DesignCase::MoveUpFrontWallPositions), and so do the counterfort's
+// lengths (LengthenCounterfortToHaunch).
 CheckVerdict Check(DesignCase& bi, const PlaceName& place = {});
 
 // Whether the case as it stands passes the check, changing nothing.

@@ -17,6 +17,7 @@
 #include "base/TextFile.h"
 #include "datafile/ChangeTracking.h"
 #include "datafile/DataFile.h"
+#include "datafile/DataFileLayout.h"
 #include "datafile/DataFileTestSupport.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
@@ -1934,4 +1935,55 @@ TEST_F(FileCommandsTest, HisLinkInPlaceOfTheCasesFolderIsNamedWithTheFileItLedTo
   }
   fs::remove_all(shared);
   fs::remove_all(mine);
+}
+
+// A file of a shape without a footing that still holds footing lengths
+// (an older edition kept those typed before the shape was changed) saves
+// as the same case with them 0: byte for byte the file of that case with
+// none, opened and saved the same way. Either shape without a footing.
+TEST_F(FileCommandsTest, FootingLengthsOfAShapeWithoutFootingAreSavedAsZero) {
+  auto write = [this](const std::string& name, std::int16_t shape) {
+    DesignCase c;
+    c.Set業務名称("護岸");
+    for (int i = 0; i < 2; ++i)
+      for (int key : {1, 128, 2, 256}) c.Set荷重残留水圧(i, key, 0);
+    for (int i = 0; i < 3; ++i)
+      for (int key : {16, 32}) c.Set荷重地盤反力(static_cast<地盤反力項目>(i), key, 0);
+    for (int p = 0; p < 2; ++p)
+      for (int i = 2; i < c.荷重土圧数(p); i += 2) c.Set荷重土圧(i, p + 1, 1e-10);
+    c.Set形状種類(shape);
+    std::string path = (tempDir / name).string();
+    ChangeTracking changes;
+    EXPECT_TRUE(SaveDataFile(WindowFileDialogue(), c, changes, path,
+                             TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
+    return path;
+  };
+  auto openAndSave = [this](const std::string& path) {
+    Choose(path);
+    W().mnuOpen->trigger();
+    EXPECT_EQ(Bi().PathName(), path);
+    platform->ui.messages.clear();
+    W().mnuUpdate->trigger();
+    EXPECT_TRUE(Messages().empty()) << Messages()[0];
+    return datafile_test::ReadBytes(path);
+  };
+  for (std::int16_t shape : {2, 3}) {
+    SCOPED_TRACE("shape type " + std::to_string(shape));
+    const std::string clean = write("clean.VT2", shape);
+    // The same file with La, Ha and Sa (line 19) kept.
+    std::string bytes = datafile_test::ReadBytes(clean);
+    std::size_t at = 0;
+    for (int line = 1; line < 19; ++line) at = bytes.find("\r\n", at) + 2;
+    ASSERT_EQ(bytes.compare(at, 7, "0,0,0\r\n"), 0);
+    bytes.replace(at, 5, "1.5,0.6,0.2");
+    const std::string stale = (tempDir / "stale.VT2").string();
+    datafile_test::WriteBytes(stale, bytes);
+    ASSERT_NE(datafile_test::ReadBytes(stale), datafile_test::ReadBytes(clean)) << "the stale file holds its footing lengths";
+    const std::string fromStale = openAndSave(stale);
+    EXPECT_EQ(fromStale, openAndSave(clean));
+    DesignCase reread;
+    ChangeTracking changes;
+    ASSERT_EQ(DataFileLayout::LoadBytes(reread, changes, stale, fromStale, {}), DataFileLayout::LoadResult::Read);
+    for (int k : {7, 8, 9}) EXPECT_EQ(reread.StoredFields().寸法[k], 0.0) << k;
+  }
 }

@@ -305,6 +305,55 @@ TEST_F(DataFileLoad, TheOverallDepthOfOldFilesDependsOnTheFooting) {
   }
 }
 
+// A file of a shape without a footing that holds footing lengths (an
+// older edition kept those typed before the shape was changed) is read
+// with none: they read as 0 and the case saved from it is byte for byte
+// the file of the same case without them. The file itself is not changed
+// by being read. A case of such a shape that keeps lengths set on it is
+// saved without them too.
+TEST_F(DataFileLoad, FootingLengthsOfAShapeWithoutFootingAreNeitherReadNorSaved) {
+  auto write = [this](const std::string& name, std::int16_t shape, double la, double ha, double sa) {
+    DesignCase c;
+    c.Set形状種類(shape);
+    c.Set寸法(寸法項目::フーチング長, la);
+    c.Set寸法(寸法項目::フーチング厚, ha);
+    c.Set寸法(寸法項目::フーチングハンチ, sa);
+    std::string path = (tempDir / name).string();
+    ChangeTracking written;
+    EXPECT_TRUE(SaveDataFile(WindowFileDialogue(), c, written, path,
+                             TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
+    return path;
+  };
+  for (std::int16_t shape : {0, 1, 2, 3}) {
+    SCOPED_TRACE(shape);
+    const bool footing = shape < 2;
+    // Line 19: La, Ha, Sa.
+    const std::string clean = write("clean.VT2", shape, footing ? 1.5 : 0, footing ? 0.6 : 0, footing ? 0.2 : 0);
+    EXPECT_EQ(ReadLinesOf(clean)[19 - 1], footing ? "1.5,0.6,0.2" : "0,0,0");
+    // Set on a case of the shape, they are not saved.
+    EXPECT_EQ(ReadBytes(write("set.VT2", shape, 1.5, 0.6, 0.2)), ReadBytes(clean));
+    // Kept by a file, they are not read.
+    auto lines = ReadLinesOf(clean);
+    lines[19 - 1] = "1.5,0.6,0.2";
+    const std::string stale = (tempDir / "stale.VT2").string();
+    WriteLines(stale, lines);
+    const std::string staleBytes = ReadBytes(stale);
+    EXPECT_EQ(staleBytes == ReadBytes(clean), footing);
+    ProgramState::ResetProgram();
+    DesignCase& c = Load(stale);
+    EXPECT_FALSE(c.Edited());
+    const double* stored = std::as_const(c).StoredFields().寸法;
+    EXPECT_EQ(stored[ItemIndex(寸法項目::フーチング長)], footing ? 1.5 : 0.0);
+    EXPECT_EQ(stored[ItemIndex(寸法項目::フーチング厚)], footing ? 0.6 : 0.0);
+    EXPECT_EQ(stored[ItemIndex(寸法項目::フーチングハンチ)], footing ? 0.2 : 0.0);
+    EXPECT_EQ(ReadBytes(stale), staleBytes) << "reading writes no file";
+    std::string path = (tempDir / "saved.VT2").string();
+    ASSERT_TRUE(SaveDataFile(WindowFileDialogue(), c, changes, path,
+                             TextExportValuesOf(c, TestLastRun().results.get(), TestHangingBars())));
+    EXPECT_EQ(ReadBytes(path), ReadBytes(clean));
+  }
+}
+
 TEST_F(DataFileLoad, OldFilesWithOneProfileUnderThePullBackPatternCopyNothing) {
   auto l = OlderFile(MarkedLines(), 301, 3010);
   l[1] = "3010,2,#FALSE#,#FALSE#";

@@ -28,10 +28,12 @@ TEST_F(DesignCaseShape, OverallDepthAddsTheFootingOnlyWhereThereIsOne) {
   EXPECT_DOUBLE_EQ(b.寸法(寸法項目::全奥行), 3.5);
   EXPECT_EQ(b.寸法(寸法項目::フーチング長), 0.0);
   EXPECT_FALSE(changes.Modified(b));
-  // The cleared length stays 0 when the footing comes back.
+  // A read leaves what is stored: the footing that comes back reads the
+  // length typed for it (the input page stores none for a shape without a
+  // footing, and a data file read keeps none: see the data file's tests).
   b.Set形状種類(0);
-  EXPECT_EQ(b.寸法(寸法項目::フーチング長), 0.0);
-  EXPECT_DOUBLE_EQ(b.寸法(寸法項目::全奥行), 3.5);
+  EXPECT_DOUBLE_EQ(b.寸法(寸法項目::フーチング長), 1.5);
+  EXPECT_DOUBLE_EQ(b.寸法(寸法項目::全奥行), 5.0);
 }
 
 TEST_F(DesignCaseShape, FootingLengthsAreStoredForEveryShapeButReadZeroWithoutFooting) {
@@ -43,11 +45,26 @@ TEST_F(DesignCaseShape, FootingLengthsAreStoredForEveryShapeButReadZeroWithoutFo
   b.Set寸法(寸法項目::フーチングハンチ, 0.2);
   EXPECT_TRUE(changes.Modified(b));
   changes.TakeReference(b);
-  b.寸法(寸法項目::全高さ);  // any read
-  b.Set形状種類(1);
+  const std::uint64_t revision = b.Revision();
+  // Every read through the case, const or not, reads none and writes
+  // nothing.
   EXPECT_EQ(b.寸法(寸法項目::フーチング長), 0.0);
   EXPECT_EQ(b.寸法(寸法項目::フーチング厚), 0.0);
   EXPECT_EQ(b.寸法(寸法項目::フーチングハンチ), 0.0);
+  EXPECT_DOUBLE_EQ(b.寸法(寸法項目::全奥行), b.寸法(寸法項目::奥行長));
+  b.傾斜前壁外形(前面水平傾斜角);
+  b.形状標高(形状標高項目::ブロック天端高);
+  b.吊筋(吊筋項目::前壁側位置);
+  EXPECT_FALSE(changes.Modified(b));
+  EXPECT_EQ(b.Revision(), revision);
+  const double* stored = b.StoredFields().寸法;
+  EXPECT_EQ(stored[ItemIndex(寸法項目::フーチング長)], 1.5);
+  EXPECT_EQ(stored[ItemIndex(寸法項目::フーチング厚)], 0.6);
+  EXPECT_EQ(stored[ItemIndex(寸法項目::フーチングハンチ)], 0.2);
+  b.Set形状種類(1);
+  EXPECT_EQ(b.寸法(寸法項目::フーチング長), 1.5);
+  EXPECT_EQ(b.寸法(寸法項目::フーチング厚), 0.6);
+  EXPECT_EQ(b.寸法(寸法項目::フーチングハンチ), 0.2);
 }
 
 // A vertical front wall with a footing: La 1.0, L 3.0, Tz 0.5, Lf 1.5,

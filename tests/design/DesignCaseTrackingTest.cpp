@@ -274,8 +274,8 @@ TEST_F(DesignCaseTracking, WhatIsNotPartOfTheCaseIsNeverAChange) {
   EXPECT_EQ(b.SdGsw(), 1);
   EXPECT_EQ(b.PathName(), "C:\\DATA\\A.VT2");
 
-  // Reading a footing length under a shape without footing clears it in
-  // storage, without marking the case changed.
+  // Reading a footing length under a shape without footing reads 0 and
+  // changes nothing.
   b.Set形状種類(3);
   b.Set寸法(寸法項目::フーチング長, 1.5);
   Settle(b);
