@@ -258,10 +258,28 @@ class FigureWriter : public GraphFrame {
   static std::optional<std::vector<Piece>> CutPlan(const FigurePlaces& places, const PlanePoint& start, const PlanePoint& end,
                                     bool arrow, std::int32_t type,
                                     const std::vector<std::pair<double, double>>& outside);
-  // Finishes a figure: every line and arrow record that runs through the
-  // letters of a text of the figure is written again as its pieces
-  // (CutPlan); every other record keeps its bytes.
+  // Finishes a figure: a label that a line or arrow the cut must draw
+  // whole runs through (a line written after the label, the next span of
+  // a chain of dimensions) takes the first of its places that keeps clear
+  // of every text and line of the finished figure (MoveText); then every
+  // line and arrow record that runs through the letters of a text of the
+  // figure is written again as its pieces (CutPlan); every other record
+  // keeps its bytes.
   static void CutAtLetters(ReportFiles::OutputFile& out);
+  // A change to the file's text: the bytes from offset, length long,
+  // become bytes.
+  struct Mend {
+    std::size_t offset = 0, length = 0;
+    std::string bytes;
+  };
+  // Sets the label at the first of its places that keeps clear of every
+  // text and line of the finished figure (its own span: of the lines of
+  // dimensions and the solid lines), its leader crossing no text, else at
+  // the first clear of the texts that leaves no line (nearly) wholly under
+  // it: its record rewritten (a mend of text, the file's text), on a leader
+  // from its point where the place hangs on one. False, and nothing
+  // changed, where no place is free.
+  bool MoveText(const FigureMovableText& label, std::string_view text, std::vector<Mend>& mends);
   // Whether a leader from one point to the other runs through no text
   // written before.
   bool LeaderClears(const PlanePoint& from, const PlanePoint& to) const;
