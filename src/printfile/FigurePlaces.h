@@ -84,6 +84,9 @@ struct FigureMovableText {
   };
   std::vector<Place> places;
   std::size_t leader = kNoLeader;
+  // The leader runs to the nearest point of the text's box (a label's),
+  // else to the place's point (a dimension's text).
+  bool nearest = false;
 };
 
 class FigurePlaces {

@@ -642,7 +642,7 @@ bool FigureWriter::MoveText(const FigureMovableText& label, std::string_view tex
   }
   const FigureMovableText::Place& p = label.places[chosen];
   Taken box;
-  if (TextTaken(label.text, p.at, p.posType, label.turn, label.size, box)) places.Add(std::move(box));
+  if (TextTaken(label.text, p.at, p.posType, label.turn, label.size, box)) places.Add(box);
   // The text's record at its new place, its text line as it was written.
   const double h = label.size;
   const double w = static_cast<std::int32_t>(LenAnsi(label.text)) * static_cast<std::int32_t>(label.size) / 2.0;
@@ -661,12 +661,16 @@ bool FigureWriter::MoveText(const FigureMovableText& label, std::string_view tex
   const std::string_view record = text.substr(label.offset, label.length);
   const std::size_t lineEnd = record.find("\r\n");
   if (lineEnd != std::string_view::npos) mend.bytes += record.substr(lineEnd + 2);
-  // Set off its line: on a leader from the middle of its line.
-  if (p.hangs && Numerics::PointDistance(label.leaderFrom, p.at) >= 1) {
+  // Set off its line or its point: on a leader from the middle of its line
+  // (a dimension's text) or from its point to the nearest point of its box.
+  const PlanePoint to = label.nearest ? PlanePoint{std::clamp(label.leaderFrom.x, box.left, box.right),
+                                                   std::clamp(label.leaderFrom.y, box.top, box.bottom)}
+                                      : p.at;
+  if (p.hangs && Numerics::PointDistance(label.leaderFrom, to) >= 1) {
     Record leader('L');
-    leader.Field(label.leaderFrom.x, 4).Field(label.leaderFrom.y, 4).Field(p.at.x, 4).Field(p.at.y, 4);
+    leader.Field(label.leaderFrom.x, 4).Field(label.leaderFrom.y, 4).Field(to.x, 4).Field(to.y, 4);
     leader.Field(0, 1).Field(1, 2).AppendTo(mend.bytes);
-    places.AddStroke(label.leaderFrom, p.at, true, false);
+    places.AddStroke(label.leaderFrom, to, true, false);
   }
   mends.push_back(std::move(mend));
   return true;
@@ -760,7 +764,14 @@ std::size_t FigureWriter::TextClearG(std::string_view vStr, std::span<const Text
       found = true;
     }
   }
+  // Where the text's record lies, to note it as a label that may move when
+  // the figure is finished.
+  const bool notes = noteLabels_ && Writes() && !UnderLine && (keepLinesOut_ || cutLines_);
+  const std::size_t recordAt = notes ? Output().Writer().Unwritten().size() : 0;
+  const std::uint32_t placeAt = notes ? Places().PlaceCount() : 0;
   TextG(vStr, places[chosen].at, places[chosen].posType, vRotate, TxtSize, UnderLine);
+  const std::size_t recordEnd = notes ? Output().Writer().Unwritten().size() : 0;
+  const std::size_t leaderAt = notes ? Places().LineRecords().size() : 0;
   Taken box;
   if (leaderFrom != nullptr && chosen != 0 && Writes() &&
       TextTaken(vStr, places[chosen].at, places[chosen].posType, vRotate, TxtSize, box)) {
@@ -772,6 +783,27 @@ std::size_t FigureWriter::TextClearG(std::string_view vStr, std::span<const Text
       LineG(*leaderFrom, to, 0, 1);
       dimension_ = false;
     }
+  }
+  // A line or arrow written after the label that it would hide is known
+  // only when the figure is finished: then the label may take another of
+  // its places (clear of every text and line), on a leader from its point
+  // where it has one.
+  if (notes && Places().PlaceCount() > placeAt) {
+    FigurePlaces& kept = Places();
+    if (kept.LineRecords().empty()) Output().FinishFigureWith(&FigureWriter::CutAtLetters);
+    FigureMovableText movable;
+    movable.offset = recordAt;
+    movable.length = recordEnd - recordAt;
+    movable.place = placeAt;
+    movable.text = std::string(vStr);
+    movable.turn = vRotate;
+    movable.size = TxtSize;
+    movable.nearest = true;
+    if (leaderFrom != nullptr) movable.leaderFrom = *leaderFrom;
+    for (std::size_t i = 0; i < places.size(); ++i)
+      movable.places.push_back({places[i].at, places[i].posType, leaderFrom != nullptr && i != 0, false});
+    if (kept.LineRecords().size() > leaderAt) movable.leader = leaderAt;
+    kept.AddMovableText(std::move(movable));
   }
   return chosen;
 }
@@ -1017,7 +1049,9 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
       std::vector<TextPlace> ordered;
       for (const std::size_t i : order) ordered.push_back(places[i]);
       keepLinesOut_ = false;
+      noteLabels_ = false;
       taken = order[TextClearG(text, ordered, rotate, TxtSize, false)];
+      noteLabels_ = true;
       keepLinesOut_ = true;
     }
   } else {
@@ -1031,7 +1065,9 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
       if (hangs[i] && !LeaderClears(m, places[i].at)) order.push_back(i);
     std::vector<TextPlace> ordered;
     for (const std::size_t i : order) ordered.push_back(places[i]);
+    noteLabels_ = false;
     taken = order[TextClearG(text, ordered, rotate, TxtSize, false)];
+    noteLabels_ = true;
   }
   const std::size_t recordEnd = Output().Writer().Unwritten().size();
   const bool placed = Places().PlaceCount() > placeAt;

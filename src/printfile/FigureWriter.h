@@ -162,7 +162,13 @@ class FigureWriter : public GraphFrame {
   // first that keeps clear of the texts and dimension lines alone, else at
   // the first place. With leaderFrom, a text set at any place but the first
   // hangs on a leader (a line, type 0, width 1) from that point to the
-  // nearest point of its box. Returns the index of the place taken.
+  // nearest point of its box. Returns the index of the place taken. Where
+  // lines are kept (CutLinesAtLetters, KeepLinesOutOfLetters) and the text
+  // has no underline, it is noted as a label that may move when the figure
+  // is finished (CutAtLetters): a line or arrow written after it that the
+  // cut must draw whole through its letters sends it to the first of these
+  // places clear of every text and line of the finished figure, on the
+  // leader from leaderFrom there.
   std::size_t TextClearG(std::string_view vStr, std::span<const TextPlace> places, double vRotate = 0,
                          std::int16_t TxtSize = 70, bool UnderLine = false, const PlanePoint* leaderFrom = nullptr);
   // The radius scales by the geometric mean of the two scales.
@@ -295,6 +301,10 @@ class FigureWriter : public GraphFrame {
   std::int16_t fontSize_ = 70;
   bool keepLinesOut_ = false;
   bool cutLines_ = true;
+  // Whether TextClearG notes its label as one that may move when the
+  // figure is finished (not while a dimension's text, noted itself, looks
+  // for its place through it).
+  bool noteLabels_ = true;
   // Set while the lines of a dimension (its extension lines, its
   // dimension line, the leader to its text) or a leader are drawn.
   bool dimension_ = false;

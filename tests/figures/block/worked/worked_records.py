@@ -80,6 +80,9 @@ class Graph:
         self.cut = True
         # Set while a dimension's lines or a leader are drawn.
         self.dim = False
+        # Set while a dimension's text (noted itself) looks for its place
+        # through text_clear: the label is not noted again.
+        self.quiet = False
 
     def window(self, l, t, r, b, adjust, scale_holder, key):
         sx = self.fw / (r - l) if r - l != 0 else 1.0
@@ -350,7 +353,17 @@ class Graph:
                     break
         if chosen is None:
             chosen = 0
+        record_at = len(self.out)
+        texts_at = len(self.letters())
         self.textg(s, places[chosen][0], places[chosen][1], rot, size, under)
+        # a line written after the label that it would hide is known when
+        # the figure is finished: the label may then take another of its
+        # places
+        if not self.quiet and not under and (self.keep or self.cut) and \
+                len(self.letters()) > texts_at:
+            self.movable().append({"at": record_at, "text": s, "rot": rot, "size": size, "from": None,
+                                   "places": [(p, anchor, False, False) for p, anchor in places],
+                                   "leader": None, "box": self.places()[-1], "letters": self.letters()[-1]})
         return chosen
 
     def measure_text(self, s, asked, start, end, rot, size):
@@ -403,7 +416,9 @@ class Graph:
             # a place whose leader runs through a text comes last
             order = [i for i in range(searched) if not led[i] or self.leader_clears(m, places[i][0])]
             order += [i for i in range(searched) if i not in order]
+            self.quiet = True
             taken = order[self.text_clear(s, [places[i] for i in order], rot, size)]
+            self.quiet = False
         else:
             # a leader may cross lines but no text: a place whose leader runs
             # through a text is only taken where no place keeps clear of the
@@ -421,7 +436,9 @@ class Graph:
             else:
                 order = good + [i for i in range(searched) if i not in good]
                 self.keep = False
+                self.quiet = True
                 taken = order[self.text_clear(s, [places[i] for i in order], rot, size)]
+                self.quiet = False
                 self.keep = True
         placed = len(self.letters()) > texts_at
         box = self.places()[-1] if placed else None
