@@ -801,3 +801,38 @@ TEST_F(FigureWriterRecords, AShortChainsTextMovesOutOfTheChainWhenALaterSpanWoul
       "K 1170 0565 070 070 090 1", "0.500"};
   EXPECT_EQ(lines, expected) << ::testing::PrintToString(lines);
 }
+
+// A label set at its first free place, and an arrow drawn after it whose
+// head lies under its letters: the cut cannot leave the head under them
+// nor draw the arrow in pieces, so when the figure is finished the label
+// takes the next of its places that keeps clear of the finished figure
+// (beside the head), on a leader from its point where it has one, and the
+// arrow is drawn whole and clear. Where no other place is free it stays.
+TEST_F(FigureWriterRecords, ALabelLeftOverAnArrowsHeadDrawnAfterItMovesWhenTheFigureIsFinished) {
+  const FigureWriter::TextPlace places[] = {{PlanePoint{100, 200}, 1}, {PlanePoint{100, 300}, 1}};
+  const PlanePoint point{60, 250};
+  struct Case {
+    const char* what;
+    bool leader, blocked;
+    Lines expected;
+  };
+  const Case cases[] = {
+      {"no leader", false, false,
+       {"K 0100 0300 070 070 000 1", "P=1.000", "Y 0050 0170 0200 0170 30 20 1"}},
+      {"on a leader from its point", true, false,
+       {"K 0100 0300 070 070 000 1", "P=1.000", "L 0060 0250 0090 0250 0 01", "Y 0050 0170 0200 0170 30 20 1"}},
+      {"the other place taken", false, true,
+       {"K 0100 0200 070 070 000 1", "P=1.000", "Y 0050 0170 0200 0170 30 20 1", "K 0100 0300 070 070 000 1",
+        "Q=2.000"}},
+  };
+  for (const Case& c : cases) {
+    const Lines lines = Draw(
+        [&](FigureWriter& g) {
+          EXPECT_EQ(g.TextClearG("P=1.000", places, 0, 70, false, c.leader ? &point : nullptr), 0u) << c.what;
+          g.LineYaG(PlanePoint{50, 170}, PlanePoint{200, 170}, 1);
+          if (c.blocked) g.TextG("Q=2.000", places[1].at, 1, 0, 70, false);
+        },
+        Identity);
+    EXPECT_EQ(lines, c.expected) << c.what << ::testing::PrintToString(lines);
+  }
+}
