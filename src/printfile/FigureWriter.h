@@ -12,7 +12,10 @@
 // letters of a text written after it is written again as its pieces. A
 // record that runs through no letters keeps its bytes. A line the cut
 // would leave (nearly) nothing of is drawn whole: the text stands wrong
-// there, and the places labels look for (TextClears) refuse it. Circles
+// there, and the places labels look for (TextClears) refuse it; a line
+// or arrow written after a label that must so be drawn whole through its
+// letters sends the label (a dimension's text, a TextClearG label) to
+// another of its places when the figure is finished (CutAtLetters). Circles
 // and arcs are drawn whole (a circled number's ring runs round its
 // letters, an angle's arc beside its mark).
 //
