@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Plane.h"
@@ -57,6 +58,37 @@ struct FigureLineRecord {
   bool arrow = false;
 };
 
+// A label that may take another of its places when the figure is
+// finished, where a line or arrow the cut must draw whole runs through its
+// letters (a line written after it that it would hide): where its text
+// record (the record and the text's line) lies in the file's text, its
+// place among the places, the places it may take in order (a box point
+// of the text on each, and whether it hangs on a leader there), the
+// point a leader runs from, and the line record of its leader (none:
+// kNoLeader).
+struct FigureMovableText {
+  static constexpr std::size_t kNoLeader = static_cast<std::size_t>(-1);
+  std::size_t offset = 0, length = 0;
+  std::uint32_t place = 0;
+  std::string text;
+  double turn = 0;
+  std::int16_t size = 70;
+  PlanePoint leaderFrom;
+  struct Place {
+    PlanePoint at;
+    std::int32_t posType = 1;
+    bool hangs = false;
+    // On its own span: only the lines of dimensions and the solid lines
+    // keep it off (a broken line is cut at it).
+    bool ownSpan = false;
+  };
+  std::vector<Place> places;
+  std::size_t leader = kNoLeader;
+  // The leader runs to the nearest point of the text's box (a label's),
+  // else to the place's point (a dimension's text).
+  bool nearest = false;
+};
+
 class FigurePlaces {
  public:
   // Keeps the place of a text or a dimension line: its box from (left,
@@ -70,6 +102,19 @@ class FigurePlaces {
   // The line and arrow records of the figure, in the order written.
   void AddLineRecord(const FigureLineRecord& record) { lineRecords_.push_back(record); }
   const std::vector<FigureLineRecord>& LineRecords() const { return lineRecords_; }
+  // The place kept with the number index.
+  const FigurePlace& Place(std::uint32_t index) const { return all_[index]; }
+  // The labels that may move when the figure is finished.
+  void AddMovableText(FigureMovableText text) { movable_.push_back(std::move(text)); }
+  const std::vector<FigureMovableText>& MovableTexts() const { return movable_; }
+  // The place of a text that has moved: it takes no room any more (its
+  // cells still name it; every question finds it empty).
+  void Forget(std::uint32_t index) {
+    FigurePlace& p = all_[index];
+    p.left = p.right = p.top = p.bottom = -kFar;
+    p.text.clear();
+    p.size = 0;
+  }
 
   // Calls visit(place) for every text and dimension line whose box the
   // segment from a to b may meet, each once, until visit returns false
@@ -163,6 +208,7 @@ class FigurePlaces {
   std::vector<FigurePlace> all_;
   std::vector<FigureStroke> strokeList_;
   std::vector<FigureLineRecord> lineRecords_;
+  std::vector<FigureMovableText> movable_;
   bool hasLetters_ = false;
   Grid places_, strokes_;
 };

@@ -522,30 +522,73 @@ std::optional<std::vector<FigureWriter::Piece>> FigureWriter::CutPlan(const Figu
 }
 
 void FigureWriter::CutAtLetters(ReportFiles::OutputFile& out) {
-  const FigurePlaces& places = out.FigurePlaces();
+  FigurePlaces& places = out.FigurePlaces();
   if (!places.HasLetters()) return;
-  std::string_view text = out.Writer().Unwritten();
-  std::string mended;
-  std::size_t from = 0;
-  bool mends = false;
-  std::vector<std::pair<double, double>> outside;
-  for (const FigureLineRecord& r : places.LineRecords()) {
-    if (!OutsideLetters(places, r.start, r.end, outside)) continue;
-    const auto plan = CutPlan(places, r.start, r.end, r.arrow, r.type, outside);
-    if (!plan || r.offset < from || r.offset + r.length > text.size()) continue;
-    if (!mends) {
-      mended.reserve(text.size() + text.size() / 8);
-      mends = true;
+  const std::vector<FigureLineRecord>& records = places.LineRecords();
+  // The pieces of every record that runs through letters; the records the
+  // cut must draw whole through letters (whole, when asked).
+  std::vector<std::pair<std::size_t, std::vector<Piece>>> planned;
+  std::vector<bool> dropped;
+  auto Plan = [&](std::vector<std::size_t>* whole) {
+    planned.clear();
+    std::vector<std::pair<double, double>> outside;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const FigureLineRecord& r = records[i];
+      if (!dropped.empty() && dropped[i]) continue;
+      if (!OutsideLetters(places, r.start, r.end, outside)) continue;
+      auto plan = CutPlan(places, r.start, r.end, r.arrow, r.type, outside);
+      if (plan)
+        planned.emplace_back(i, std::move(*plan));
+      else if (whole != nullptr)
+        whole->push_back(i);
     }
-    mended.append(text.substr(from, r.offset - from));
-    for (const Piece& p : *plan) {
+  };
+  std::vector<std::size_t> whole;
+  Plan(places.MovableTexts().empty() ? nullptr : &whole);
+  std::vector<Mend> mends;
+  if (!whole.empty()) {
+    // The labels a line or arrow drawn whole runs through, that may move.
+    const std::vector<FigureMovableText>& movable = places.MovableTexts();
+    std::vector<std::int32_t> movableAt(places.PlaceCount(), -1);
+    for (std::size_t k = 0; k < movable.size(); ++k)
+      movableAt[movable[k].place] = static_cast<std::int32_t>(k);
+    std::vector<bool> moves(movable.size(), false);
+    for (const std::size_t i : whole) {
+      const FigureLineRecord& r = records[i];
+      places.PlacesAlong(r.start, r.end, [&](const Taken& t) {
+        double t0 = 0, t1 = 1;
+        if (t.index < movableAt.size() && movableAt[t.index] >= 0 && LetterGap(t, r.start, r.end, t0, t1))
+          moves[static_cast<std::size_t>(movableAt[t.index])] = true;
+        return true;
+      });
+    }
+    FigureWriter w;
+    w.SetOutput(out);
+    w.KeepLinesOutOfLetters(true);
+    const std::string_view text = out.Writer().Unwritten();
+    for (std::size_t k = 0; k < movable.size(); ++k)
+      if (moves[k] && w.MoveText(movable[k], text, mends)) {
+        if (movable[k].leader != FigureMovableText::kNoLeader) {
+          dropped.resize(records.size(), false);
+          dropped[movable[k].leader] = true;
+          mends.push_back(Mend{records[movable[k].leader].offset, records[movable[k].leader].length, {}});
+        }
+      }
+    // Texts moved: every record is cut at the letters where they now stand.
+    if (!mends.empty()) Plan(nullptr);
+  }
+  const std::string_view text = out.Writer().Unwritten();
+  for (const auto& [i, plan] : planned) {
+    const FigureLineRecord& r = records[i];
+    Mend mend{r.offset, r.length, {}};
+    for (const Piece& p : plan) {
       PlanePoint a = Between(r.start, r.end, p.from), b = Between(r.start, r.end, p.to);
       if (p.backwards) std::swap(a, b);
       if (p.arrow) {
         const bool plain = Numerics::PointDistance(a, b) < 60;
         Record arrow(plain ? 'L' : 'Y');
         ArrowFields(arrow, a, b, plain, p.type);
-        arrow.AppendTo(mended);
+        arrow.AppendTo(mend.bytes);
       } else {
         Record line('L');
         line.Field(a.x, 4).Field(a.y, 4).Field(b.x, 4).Field(b.y, 4);
@@ -553,14 +596,84 @@ void FigureWriter::CutAtLetters(ReportFiles::OutputFile& out) {
           line.Field(0, 1).Field(1, 2);
         else
           line.Field(r.type, 1).Field(r.width, 2);
-        line.AppendTo(mended);
+        line.AppendTo(mend.bytes);
       }
     }
-    from = r.offset + r.length;
+    mends.push_back(std::move(mend));
   }
-  if (!mends) return;
+  if (mends.empty()) return;
+  std::sort(mends.begin(), mends.end(), [](const Mend& a, const Mend& b) { return a.offset < b.offset; });
+  std::string mended;
+  mended.reserve(text.size() + text.size() / 8);
+  std::size_t from = 0;
+  for (const Mend& m : mends) {
+    if (m.offset < from || m.offset + m.length > text.size()) continue;
+    mended.append(text.substr(from, m.offset - from));
+    mended += m.bytes;
+    from = m.offset + m.length;
+  }
   mended.append(text.substr(from));
   out.Writer().ReplaceUnwritten(std::move(mended));
+}
+
+bool FigureWriter::MoveText(const FigureMovableText& label, std::string_view text, std::vector<Mend>& mends) {
+  if (label.offset + label.length > text.size()) return false;
+  FigurePlaces& places = Places();
+  // The label is looked at without its own place.
+  const FigurePlace was = places.Place(label.place);
+  places.Forget(label.place);
+  // The first place clear of every text and line of the finished figure
+  // (on its own span only of the lines of dimensions and the solid ones),
+  // its leader crossing no text; else the first clear of the texts that
+  // leaves no line (nearly) wholly under it.
+  std::size_t chosen = label.places.size();
+  for (const bool strict : {true, false}) {
+    for (std::size_t i = 0; i < label.places.size() && chosen == label.places.size(); ++i) {
+      const FigureMovableText::Place& p = label.places[i];
+      if (p.hangs && !LeaderClears(label.leaderFrom, p.at)) continue;
+      const Strokes strokes = !strict ? Strokes::Vanishing : p.ownSpan ? Strokes::Dimension : Strokes::All;
+      if (TextClearsFor(label.text, p.at, p.posType, label.turn, label.size, strokes)) chosen = i;
+    }
+    if (chosen < label.places.size()) break;
+  }
+  if (chosen == label.places.size()) {
+    places.Add(was);
+    return false;
+  }
+  const FigureMovableText::Place& p = label.places[chosen];
+  Taken box;
+  if (TextTaken(label.text, p.at, p.posType, label.turn, label.size, box)) places.Add(box);
+  // The text's record at its new place, its text line as it was written.
+  const double h = label.size;
+  const double w = static_cast<std::int32_t>(LenAnsi(label.text)) * static_cast<std::int32_t>(label.size) / 2.0;
+  const PlanePoint corner = BoxCorner(p.at.x, p.at.y, w, h, p.posType);
+  PlanePoint turned;
+  Numerics::RotatePoint(turned, corner, p.at, label.turn);
+  Mend mend{label.offset, label.length, {}};
+  Record('K')
+      .Field(turned.x, 4)
+      .Field(turned.y, 4)
+      .Field(label.size, 3)
+      .Field(label.size, 3)
+      .Field(label.turn, 3)
+      .Literal(" 1")
+      .AppendTo(mend.bytes);
+  const std::string_view record = text.substr(label.offset, label.length);
+  const std::size_t lineEnd = record.find("\r\n");
+  if (lineEnd != std::string_view::npos) mend.bytes += record.substr(lineEnd + 2);
+  // Set off its line or its point: on a leader from the middle of its line
+  // (a dimension's text) or from its point to the nearest point of its box.
+  const PlanePoint to = label.nearest ? PlanePoint{std::clamp(label.leaderFrom.x, box.left, box.right),
+                                                   std::clamp(label.leaderFrom.y, box.top, box.bottom)}
+                                      : p.at;
+  if (p.hangs && Numerics::PointDistance(label.leaderFrom, to) >= 1) {
+    Record leader('L');
+    leader.Field(label.leaderFrom.x, 4).Field(label.leaderFrom.y, 4).Field(to.x, 4).Field(to.y, 4);
+    leader.Field(0, 1).Field(1, 2).AppendTo(mend.bytes);
+    places.AddStroke(label.leaderFrom, to, true, false);
+  }
+  mends.push_back(std::move(mend));
+  return true;
 }
 
 void FigureWriter::TakeStroke(const PlanePoint& start, const PlanePoint& end, bool broken) {
@@ -651,7 +764,14 @@ std::size_t FigureWriter::TextClearG(std::string_view vStr, std::span<const Text
       found = true;
     }
   }
+  // Where the text's record lies, to note it as a label that may move when
+  // the figure is finished.
+  const bool notes = noteLabels_ && Writes() && !UnderLine && (keepLinesOut_ || cutLines_);
+  const std::size_t recordAt = notes ? Output().Writer().Unwritten().size() : 0;
+  const std::uint32_t placeAt = notes ? Places().PlaceCount() : 0;
   TextG(vStr, places[chosen].at, places[chosen].posType, vRotate, TxtSize, UnderLine);
+  const std::size_t recordEnd = notes ? Output().Writer().Unwritten().size() : 0;
+  const std::size_t leaderAt = notes ? Places().LineRecords().size() : 0;
   Taken box;
   if (leaderFrom != nullptr && chosen != 0 && Writes() &&
       TextTaken(vStr, places[chosen].at, places[chosen].posType, vRotate, TxtSize, box)) {
@@ -663,6 +783,27 @@ std::size_t FigureWriter::TextClearG(std::string_view vStr, std::span<const Text
       LineG(*leaderFrom, to, 0, 1);
       dimension_ = false;
     }
+  }
+  // A line or arrow written after the label that it would hide is known
+  // only when the figure is finished: then the label may take another of
+  // its places (clear of every text and line), on a leader from its point
+  // where it has one.
+  if (notes && Places().PlaceCount() > placeAt) {
+    FigurePlaces& kept = Places();
+    if (kept.LineRecords().empty()) Output().FinishFigureWith(&FigureWriter::CutAtLetters);
+    FigureMovableText movable;
+    movable.offset = recordAt;
+    movable.length = recordEnd - recordAt;
+    movable.place = placeAt;
+    movable.text = std::string(vStr);
+    movable.turn = vRotate;
+    movable.size = TxtSize;
+    movable.nearest = true;
+    if (leaderFrom != nullptr) movable.leaderFrom = *leaderFrom;
+    for (std::size_t i = 0; i < places.size(); ++i)
+      movable.places.push_back({places[i].at, places[i].posType, leaderFrom != nullptr && i != 0, false});
+    if (kept.LineRecords().size() > leaderAt) movable.leader = leaderAt;
+    kept.AddMovableText(std::move(movable));
   }
   return chosen;
 }
@@ -836,78 +977,124 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
   // line.
   std::vector<bool> hangs(places.size(), false);
   hangs[3] = hangs[4] = true;
+  // A chain of short dimensions leaves no place free of lines at its
+  // dimension line: the text then stands further out on a leader, beside
+  // the leader (starting or ending a quarter of its size from it) one and
+  // two lines out, three lines out, or one and two lines out on the other
+  // side of the line, whichever is first free. A writer that keeps lines
+  // out of letters looks at them as it writes the text; for any other they
+  // wait, with rows further out still, for the figure's finish (below).
+  const double q = TxtSize / 4.0;
+  std::vector<TextPlace> further;
+  auto Out = [&](double by, double shift, std::int32_t posType) {
+    further.push_back({PlanePoint{m.x + toA.x * by + along.x * shift, m.y + toA.y * by + along.y * shift}, posType});
+  };
+  for (const double k : {1.0, 2.0}) {
+    Out(out * k * TxtSize, q, sideA ? 1 : 3);
+    Out(out * k * TxtSize, -q, sideA ? 7 : 5);
+  }
+  Out(out * 3 * TxtSize, 0, centre);
+  Out(out * 3 * TxtSize, q, sideA ? 1 : 3);
+  Out(out * 3 * TxtSize, -q, sideA ? 7 : 5);
+  for (const double k : {1.0, 2.0}) {
+    Out(-out * k * TxtSize, 0, centreOther);
+    Out(-out * k * TxtSize, q, sideA ? 3 : 1);
+    Out(-out * k * TxtSize, -q, sideA ? 5 : 7);
+  }
+  const std::size_t searched = keepLinesOut_ ? places.size() + further.size() : places.size();
+  // Rows out of the chain, on a leader down to the middle of its line:
+  // three lines out on the other side, four lines out on either side.
+  Out(-out * 3 * TxtSize, 0, centreOther);
+  Out(-out * 3 * TxtSize, q, sideA ? 3 : 1);
+  Out(-out * 3 * TxtSize, -q, sideA ? 5 : 7);
+  Out(out * 4 * TxtSize, 0, centre);
+  Out(out * 4 * TxtSize, q, sideA ? 1 : 3);
+  Out(out * 4 * TxtSize, -q, sideA ? 7 : 5);
+  Out(-out * 4 * TxtSize, 0, centreOther);
+  Out(-out * 4 * TxtSize, q, sideA ? 3 : 1);
+  Out(-out * 4 * TxtSize, -q, sideA ? 5 : 7);
+  for (const TextPlace& p : further) {
+    places.push_back(p);
+    hangs.push_back(true);
+  }
+  // Where the text's record lies, to note it as a label that may move when
+  // the figure is finished.
+  const std::size_t recordAt = Output().Writer().Unwritten().size();
+  const std::uint32_t placeAt = Places().PlaceCount();
+  std::size_t taken = searched;
   if (keepLinesOut_) {
-    // A chain of short dimensions leaves no place free of lines at its
-    // dimension line: the text then stands further out on a leader, beside
-    // the leader (starting or ending a quarter of its size from it) one and
-    // two lines out, three lines out, or one and two lines out on the other
-    // side of the line, whichever is first free.
-    const double q = TxtSize / 4.0;
-    auto Out = [&](double by, double shift, std::int32_t posType) {
-      places.push_back({PlanePoint{m.x + toA.x * by + along.x * shift, m.y + toA.y * by + along.y * shift}, posType});
-      hangs.push_back(true);
-    };
-    for (const double k : {1.0, 2.0}) {
-      Out(out * k * TxtSize, q, sideA ? 1 : 3);
-      Out(out * k * TxtSize, -q, sideA ? 7 : 5);
-    }
-    Out(out * 3 * TxtSize, 0, centre);
-    Out(out * 3 * TxtSize, q, sideA ? 1 : 3);
-    Out(out * 3 * TxtSize, -q, sideA ? 7 : 5);
-    for (const double k : {1.0, 2.0}) {
-      Out(-out * k * TxtSize, 0, centreOther);
-      Out(-out * k * TxtSize, q, sideA ? 3 : 1);
-      Out(-out * k * TxtSize, -q, sideA ? 5 : 7);
-    }
     // A leader may cross lines, but no text: a place whose leader runs
     // through a text is only taken where no place keeps clear of the texts
     // otherwise.
     std::vector<std::size_t> order;
-    for (std::size_t i = 0; i < places.size(); ++i)
+    for (std::size_t i = 0; i < searched; ++i)
       if (!hangs[i] || LeaderClears(m, places[i].at)) order.push_back(i);
     // On its own span (the place asked, the middle on either side of the
     // line) a text keeps clear of the lines of dimensions and the solid
     // lines (outlines); a dashed, dotted or dash-dot line there (a centre
     // line, a hidden edge) is cut at its letters instead of moving it off
     // its span.
-    std::size_t taken = places.size();
     for (const std::size_t i : order)
       if (TextClearsFor(text, places[i].at, places[i].posType, rotate, TxtSize,
                         i < 3 ? Strokes::Dimension : Strokes::All)) {
         taken = i;
         break;
       }
-    if (taken < places.size()) {
+    if (taken < searched) {
       TextG(text, places[taken].at, places[taken].posType, rotate, TxtSize, false);
     } else {
       // Every place is crossed by a line: the first clear of the texts.
-      for (std::size_t i = 0; i < places.size(); ++i)
+      for (std::size_t i = 0; i < searched; ++i)
         if (hangs[i] && !LeaderClears(m, places[i].at)) order.push_back(i);
       std::vector<TextPlace> ordered;
       for (const std::size_t i : order) ordered.push_back(places[i]);
       keepLinesOut_ = false;
+      noteLabels_ = false;
       taken = order[TextClearG(text, ordered, rotate, TxtSize, false)];
+      noteLabels_ = true;
       keepLinesOut_ = true;
     }
-    dimension_ = true;
-    if (hangs[taken]) LineG(m, places[taken].at, 0, 1);
-    dimension_ = false;
-    return;
+  } else {
+    // A text set further out hangs on a leader from the middle of its line:
+    // a place whose leader runs through a text is taken only where no other
+    // keeps clear.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < searched; ++i)
+      if (!hangs[i] || LeaderClears(m, places[i].at)) order.push_back(i);
+    for (std::size_t i = 0; i < searched; ++i)
+      if (hangs[i] && !LeaderClears(m, places[i].at)) order.push_back(i);
+    std::vector<TextPlace> ordered;
+    for (const std::size_t i : order) ordered.push_back(places[i]);
+    noteLabels_ = false;
+    taken = order[TextClearG(text, ordered, rotate, TxtSize, false)];
+    noteLabels_ = true;
   }
-  // A text set further out hangs on a leader from the middle of its line:
-  // a place whose leader runs through a text is taken only where no other
-  // keeps clear.
-  std::vector<std::size_t> order;
-  for (std::size_t i = 0; i < places.size(); ++i)
-    if (!hangs[i] || LeaderClears(m, places[i].at)) order.push_back(i);
-  for (std::size_t i = 0; i < places.size(); ++i)
-    if (hangs[i] && !LeaderClears(m, places[i].at)) order.push_back(i);
-  std::vector<TextPlace> ordered;
-  for (const std::size_t i : order) ordered.push_back(places[i]);
-  const std::size_t taken = order[TextClearG(text, ordered, rotate, TxtSize, false)];
+  const std::size_t recordEnd = Output().Writer().Unwritten().size();
+  const bool placed = Places().PlaceCount() > placeAt;
+  const std::size_t leaderAt = Places().LineRecords().size();
   dimension_ = true;
   if (hangs[taken]) LineG(m, places[taken].at, 0, 1);
   dimension_ = false;
+  // A line written after the text that the text would hide (the next span
+  // of a chain, whose extension line runs through a text set beyond this
+  // one's end) is known only when the figure is finished: then the text
+  // may take another of its places.
+  if (placed && (keepLinesOut_ || cutLines_)) {
+    FigurePlaces& kept = Places();
+    if (kept.LineRecords().empty()) Output().FinishFigureWith(&FigureWriter::CutAtLetters);
+    FigureMovableText movable;
+    movable.offset = recordAt;
+    movable.length = recordEnd - recordAt;
+    movable.place = placeAt;
+    movable.text = std::string(text);
+    movable.turn = rotate;
+    movable.size = TxtSize;
+    movable.leaderFrom = m;
+    for (std::size_t i = 0; i < places.size(); ++i)
+      movable.places.push_back({places[i].at, places[i].posType, hangs[i], i < 3});
+    if (hangs[taken] && kept.LineRecords().size() > leaderAt) movable.leader = leaderAt;
+    kept.AddMovableText(std::move(movable));
+  }
 }
 
 void FigureWriter::MeasureO(const PlanePoint& pos1, const PlanePoint& pos2, std::int16_t len1, std::string_view MeasStr,

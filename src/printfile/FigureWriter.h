@@ -12,7 +12,10 @@
 // letters of a text written after it is written again as its pieces. A
 // record that runs through no letters keeps its bytes. A line the cut
 // would leave (nearly) nothing of is drawn whole: the text stands wrong
-// there, and the places labels look for (TextClears) refuse it. Circles
+// there, and the places labels look for (TextClears) refuse it; a line
+// or arrow written after a label that must so be drawn whole through its
+// letters sends the label (a dimension's text, a TextClearG label) to
+// another of its places when the figure is finished (CutAtLetters). Circles
 // and arcs are drawn whole (a circled number's ring runs round its
 // letters, an angle's arc beside its mark).
 //
@@ -162,7 +165,13 @@ class FigureWriter : public GraphFrame {
   // first that keeps clear of the texts and dimension lines alone, else at
   // the first place. With leaderFrom, a text set at any place but the first
   // hangs on a leader (a line, type 0, width 1) from that point to the
-  // nearest point of its box. Returns the index of the place taken.
+  // nearest point of its box. Returns the index of the place taken. Where
+  // lines are kept (CutLinesAtLetters, KeepLinesOutOfLetters) and the text
+  // has no underline, it is noted as a label that may move when the figure
+  // is finished (CutAtLetters): a line or arrow written after it that the
+  // cut must draw whole through its letters sends it to the first of these
+  // places clear of every text and line of the finished figure, on the
+  // leader from leaderFrom there.
   std::size_t TextClearG(std::string_view vStr, std::span<const TextPlace> places, double vRotate = 0,
                          std::int16_t TxtSize = 70, bool UnderLine = false, const PlanePoint* leaderFrom = nullptr);
   // The radius scales by the geometric mean of the two scales.
@@ -258,10 +267,28 @@ class FigureWriter : public GraphFrame {
   static std::optional<std::vector<Piece>> CutPlan(const FigurePlaces& places, const PlanePoint& start, const PlanePoint& end,
                                     bool arrow, std::int32_t type,
                                     const std::vector<std::pair<double, double>>& outside);
-  // Finishes a figure: every line and arrow record that runs through the
-  // letters of a text of the figure is written again as its pieces
-  // (CutPlan); every other record keeps its bytes.
+  // Finishes a figure: a label that a line or arrow the cut must draw
+  // whole runs through (a line written after the label, the next span of
+  // a chain of dimensions) takes the first of its places that keeps clear
+  // of every text and line of the finished figure (MoveText); then every
+  // line and arrow record that runs through the letters of a text of the
+  // figure is written again as its pieces (CutPlan); every other record
+  // keeps its bytes.
   static void CutAtLetters(ReportFiles::OutputFile& out);
+  // A change to the file's text: the bytes from offset, length long,
+  // become bytes.
+  struct Mend {
+    std::size_t offset = 0, length = 0;
+    std::string bytes;
+  };
+  // Sets the label at the first of its places that keeps clear of every
+  // text and line of the finished figure (its own span: of the lines of
+  // dimensions and the solid lines), its leader crossing no text, else at
+  // the first clear of the texts that leaves no line (nearly) wholly under
+  // it: its record rewritten (a mend of text, the file's text), on a leader
+  // from its point where the place hangs on one. False, and nothing
+  // changed, where no place is free.
+  bool MoveText(const FigureMovableText& label, std::string_view text, std::vector<Mend>& mends);
   // Whether a leader from one point to the other runs through no text
   // written before.
   bool LeaderClears(const PlanePoint& from, const PlanePoint& to) const;
@@ -277,6 +304,10 @@ class FigureWriter : public GraphFrame {
   std::int16_t fontSize_ = 70;
   bool keepLinesOut_ = false;
   bool cutLines_ = true;
+  // Whether TextClearG notes its label as one that may move when the
+  // figure is finished (not while a dimension's text, noted itself, looks
+  // for its place through it).
+  bool noteLabels_ = true;
   // Set while the lines of a dimension (its extension lines, its
   // dimension line, the leader to its text) or a leader are drawn.
   bool dimension_ = false;

@@ -382,27 +382,28 @@ TEST_F(FigureTextClearanceReports, NoTwoTextsOfAnyFigureOfTheWholeCasesPrintOver
   EXPECT_EQ(runs_, 132);
   EXPECT_EQ(pairs_, 0) << crowded_.size() << " crowded pairs of texts:\n" << Listing(crowded_);
   // Texts that a line runs through. Every line and arrow leaves off at the
-  // letters of every text of its figure, whichever was drawn first. What
-  // is left over these reports, and no new one may come:
-  // - a line the cut would leave (nearly) nothing of is drawn whole: a
-  //   chain of dimensions so short (0.500 between two haunches on the
-  //   general drawing, the counterfort's heights, the centroid figure)
-  //   that every place of a text, on its line and further out on a leader,
-  //   hides an extension line;
-  // - an arrow whose head would be left under the letters or on a piece
-  //   too short to carry it is drawn whole: the centroid figure's slanted
-  //   dimension of the inclined wall, which runs under a piece's number
-  //   at its end. (The front wall's and the base slab's load labels stand
-  //   beside their arrows clear of the level dimensions and the widths'
-  //   line, the footing's p3 and p6 far enough below the load's arrow
-  //   heads for them to keep their heads: 168 and 276 before.)
+  // letters of every text of its figure, whichever was drawn first; a
+  // dimension's text, or a label set among given places, that a line or
+  // arrow written after it would run through whole (the next span of a
+  // short chain, 0.500 between two haunches on the general drawing, the
+  // counterfort's heights, the centroid figure's chains; the front wall's
+  // PE labels under its check heights' dimension line) takes another of
+  // its places when the figure is finished. The front wall's and the base
+  // slab's load labels stand beside their arrows clear of the level
+  // dimensions and the widths' line, the footing's p3 and p6 far enough
+  // below the load's arrow heads for them to keep their heads. What is
+  // left over these reports, and no new one may come: an arrow whose head
+  // would be left under the letters or on a piece too short to carry it is
+  // drawn whole: the centroid figure's slanted dimension of the inclined
+  // wall, which runs under a piece's number at its end.
   // Before texts cut lines drawn before them: 372 on the general drawing,
-  // 3692 on the load figures, 9095 on the others, 198 circled numbers.
-  EXPECT_LE(generalCrossings_, 60) << "general drawing; " << crossed_.size() << " texts crossed by a line:\n"
-                                   << Listing(crossed_);
-  EXPECT_LE(loadCrossings_, 72) << "load figures; " << loadCrossed_.size() << " texts crossed by a line:\n"
-                                 << Listing(loadCrossed_);
-  EXPECT_LE(otherCrossings_, 192) << "other figures; " << otherCrossed_.size() << " texts crossed by a line:\n"
+  // 3692 on the load figures, 9095 on the others, 198 circled numbers;
+  // before the texts moved when the figure is finished: 60, 168 and 276.
+  EXPECT_EQ(generalCrossings_, 0) << "general drawing; " << crossed_.size() << " texts crossed by a line:\n"
+                                  << Listing(crossed_);
+  EXPECT_LE(loadCrossings_, 60) << "load figures; " << loadCrossed_.size() << " texts crossed by a line:\n"
+                                << Listing(loadCrossed_);
+  EXPECT_LE(otherCrossings_, 96) << "other figures; " << otherCrossed_.size() << " texts crossed by a line:\n"
                                   << Listing(otherCrossed_);
   EXPECT_EQ(numberCrossings_, 0) << "circled numbers; " << crossed_.size() << " texts crossed by a line:\n"
                                  << Listing(crossed_);

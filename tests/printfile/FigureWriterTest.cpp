@@ -769,3 +769,70 @@ TEST_F(FigureWriterRecords, AFrameOfZeroSizeKeepsItsScalesAndWritesFiniteRecords
   });
   EXPECT_EQ(lines, Lines{"L 0040 0060 0040 0060 0 01"});
 }
+
+// A chain of two short heights on one base, as the general drawing's base
+// slab and haunch (0.500 each, 150 units) beside the block's outline: the
+// lower span's text finds its first free place beyond its end, where the
+// upper span is drawn after it; the upper span's extension line would run
+// through its letters, and the cut would leave less than a third of it.
+// When the figure is finished the lower text takes the first of its places
+// clear of every line and text of the finished figure: before the chain's
+// start on the dimension line's level (its lower right corner 35 below the
+// chain's lower end, reading upwards), every line drawn whole and clear.
+TEST_F(FigureWriterRecords, AShortChainsTextMovesOutOfTheChainWhenALaterSpanWouldHideALine) {
+  const Lines lines = Draw(
+      [&](FigureWriter& g) {
+        g.KeepLinesOutOfLetters(true);
+        g.LineG(PlanePoint{1000, 400}, PlanePoint{1000, 900}, 0, 3);  // the block's face
+        g.LineG(PlanePoint{700, 750}, PlanePoint{1000, 750}, 0, 3);   // the slab's top
+        g.LineG(PlanePoint{700, 900}, PlanePoint{1000, 900}, 0, 3);   // its underside
+        const double base = g.MeasureH(PlanePoint{1000, 900}, PlanePoint{1000, 750}, 100, "0.500", 2);
+        g.MeasureH(PlanePoint{1000, 750}, PlanePoint{1000, 600}, 100, "0.500", 2, base);
+      },
+      Identity);
+  const Lines expected = {
+      "L 1000 0400 1000 0900 0 03", "L 0700 0750 1000 0750 0 03", "L 0700 0900 1000 0900 0 03",
+      // the lower span: its text before the chain's start
+      "L 1020 0900 1120 0900 0 01", "L 1020 0750 1120 0750 0 01", "Y 1100 0750 1100 0900 30 20 2",
+      "K 1100 1110 070 070 090 1", "0.500",
+      // the upper span: its text beyond the chain's end, on the other side
+      // of the line (its lower left corner 35 above the end)
+      "L 1020 0750 1120 0750 0 01", "L 1020 0600 1120 0600 0 01", "Y 1100 0600 1100 0750 30 20 2",
+      "K 1170 0565 070 070 090 1", "0.500"};
+  EXPECT_EQ(lines, expected) << ::testing::PrintToString(lines);
+}
+
+// A label set at its first free place, and an arrow drawn after it whose
+// head lies under its letters: the cut cannot leave the head under them
+// nor draw the arrow in pieces, so when the figure is finished the label
+// takes the next of its places that keeps clear of the finished figure
+// (beside the head), on a leader from its point where it has one, and the
+// arrow is drawn whole and clear. Where no other place is free it stays.
+TEST_F(FigureWriterRecords, ALabelLeftOverAnArrowsHeadDrawnAfterItMovesWhenTheFigureIsFinished) {
+  const FigureWriter::TextPlace places[] = {{PlanePoint{100, 200}, 1}, {PlanePoint{100, 300}, 1}};
+  const PlanePoint point{60, 250};
+  struct Case {
+    const char* what;
+    bool leader, blocked;
+    Lines expected;
+  };
+  const Case cases[] = {
+      {"no leader", false, false,
+       {"K 0100 0300 070 070 000 1", "P=1.000", "Y 0050 0170 0200 0170 30 20 1"}},
+      {"on a leader from its point", true, false,
+       {"K 0100 0300 070 070 000 1", "P=1.000", "L 0060 0250 0090 0250 0 01", "Y 0050 0170 0200 0170 30 20 1"}},
+      {"the other place taken", false, true,
+       {"K 0100 0200 070 070 000 1", "P=1.000", "Y 0050 0170 0200 0170 30 20 1", "K 0100 0300 070 070 000 1",
+        "Q=2.000"}},
+  };
+  for (const Case& c : cases) {
+    const Lines lines = Draw(
+        [&](FigureWriter& g) {
+          EXPECT_EQ(g.TextClearG("P=1.000", places, 0, 70, false, c.leader ? &point : nullptr), 0u) << c.what;
+          g.LineYaG(PlanePoint{50, 170}, PlanePoint{200, 170}, 1);
+          if (c.blocked) g.TextG("Q=2.000", places[1].at, 1, 0, 70, false);
+        },
+        Identity);
+    EXPECT_EQ(lines, c.expected) << c.what << ::testing::PrintToString(lines);
+  }
+}

@@ -86,7 +86,7 @@ TEST_F(FrontWallLoadDiagramTest, PullBackCaseWithResidualWater) {
       // the outline leaves off at PE2's letters, beyond its arrow's tail
       "L 2200 0300 2536 0900 0 01", "L 2575 0970 2648 1100 0 01", "L 2648 1100 2200 1100 0 01", "L 2200 1100 2200 0300 0 01",
       "L 2200 0300 2200 0300 0 01", "K 2200 0370 070 070 000 1", " 0.000", "K 2200 1100 070 070 000 1", " 16.000",
-      "L 2480 1100 2900 1700 0 01", "L 2900 1700 2200 1700 0 01", "L 2200 1700 2200 1437 0 01", "L 2200 1262 2200 1100 0 01",
+      "L 2480 1100 2900 1700 0 01", "L 2900 1700 2200 1700 0 01", "L 2200 1700 2200 1100 0 01",
       "L 2200 1100 2480 1100 0 01", "K 2200 1170 070 070 000 1", " 10.000", "K 2200 1700 070 070 000 1", " 25.000",
       "K 2270 1400 070 070 000 1", "PE1=17.500  ", "Y 2690 1400 2200 1400 30 20 1",
       // PE2's arrow (336) is shorter than its label (420): the label stands
@@ -122,9 +122,15 @@ TEST_F(FrontWallLoadDiagramTest, PullBackCaseWithResidualWater) {
       // extension lines leave off at a text's box: at 0.500 (x 2030 to
       // 2100) from x 2100. The next 0.500 would leave only 30 of the
       // extension line at its level under it (x 2100 to 2170): it stands
-      // further out, beside a leader.
+      // further out, beside a leader; one line out (x 2170 to 2240) it
+      // would lie over the head of PE1's arrow at the wall (x 2200), which
+      // the cut must then draw whole through its letters: when the figure
+      // is finished it takes the first place clear of the finished figure,
+      // two lines out on the other side (x 1890 to 1960), its leader
+      // crossing the overall height's line, and the wall line is drawn
+      // whole.
       "L 2180 1400 2100 1400 0 01", "L 2180 1300 2080 1300 0 01", "Y 2100 1300 2100 1400 30 20 2",
-      "K 2240 1437 070 070 090 1", "0.500", "L 2100 1350 2170 1350 0 01",
+      "K 1960 1438 070 070 090 1", "0.500", "L 2100 1350 1960 1350 0 01",
       "L 2180 1300 2080 1300 0 01", "L 2180 1100 2080 1100 0 01",
       "Y 2100 1100 2100 1300 30 20 2",
       "K 2100 1288 070 070 090 1", "1.000",

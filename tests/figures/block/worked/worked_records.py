@@ -80,6 +80,9 @@ class Graph:
         self.cut = True
         # Set while a dimension's lines or a leader are drawn.
         self.dim = False
+        # Set while a dimension's text (noted itself) looks for its place
+        # through text_clear: the label is not noted again.
+        self.quiet = False
 
     def window(self, l, t, r, b, adjust, scale_holder, key):
         sx = self.fw / (r - l) if r - l != 0 else 1.0
@@ -194,7 +197,23 @@ class Graph:
         long or more) and an arrow whose head finds no piece of 60 units at
         its end stay whole; a shorter line may go."""
         mended = {}
+        # a label that a line or arrow drawn whole runs through (the next
+        # span of a chain written after it) takes another of its places
+        if self.movable():
+            moves = []
+            for at, a, b, t, w, kind in self.records():
+                pieces = self.outside_letters(a, b)
+                if pieces == [(0.0, 1.0)] or self.cut_pieces(pieces, a, b, kind) is not None:
+                    continue
+                for label in self.movable():
+                    if label not in moves and self.outside_letters(a, b, [label["letters"]]) != [(0.0, 1.0)]:
+                        moves.append(label)
+            for label in self.movable():
+                if label in moves:
+                    self.move_text(label, mended)
         for at, a, b, t, w, kind in self.records():
+            if at in mended:
+                continue
             pieces = self.outside_letters(a, b)
             if pieces == [(0.0, 1.0)]:
                 continue
@@ -228,6 +247,21 @@ class Graph:
                 out.extend(mended.get(i, [line]))
             self.out[:] = out
         self.records().clear()
+        self.movable().clear()
+
+    def cut_pieces(self, pieces, a, b, kind):
+        """Whether the cut draws a line or arrow in pieces (not None) or
+        whole through the letters (None)."""
+        length = math.hypot(b[0] - a[0], b[1] - a[1])
+        if vanishes(pieces, length):
+            return None
+        if kind is None:
+            return pieces
+        both = kind not in (0, 1)
+        if not pieces or kind == 3 or pieces[-1][1] != 1.0 or (pieces[-1][1] - pieces[-1][0]) * length < 60 or \
+                (both and (len(pieces) < 2 or pieces[0][0] != 0.0 or pieces[0][1] * length < 60)):
+            return None
+        return pieces
 
     def text_letters(self, s, p, anchor, rot, size):
         """The letters of a text as textg keeps them, or None."""
@@ -319,7 +353,17 @@ class Graph:
                     break
         if chosen is None:
             chosen = 0
+        record_at = len(self.out)
+        texts_at = len(self.letters())
         self.textg(s, places[chosen][0], places[chosen][1], rot, size, under)
+        # a line written after the label that it would hide is known when
+        # the figure is finished: the label may then take another of its
+        # places
+        if not self.quiet and not under and (self.keep or self.cut) and \
+                len(self.letters()) > texts_at:
+            self.movable().append({"at": record_at, "text": s, "rot": rot, "size": size, "from": None,
+                                   "places": [(p, anchor, False, False) for p, anchor in places],
+                                   "leader": None, "box": self.places()[-1], "letters": self.letters()[-1]})
         return chosen
 
     def measure_text(self, s, asked, start, end, rot, size):
@@ -342,19 +386,12 @@ class Graph:
                   (beyond, 1 if side_a else 3), (before, 7 if side_a else 5),
                   (beyond, 3 if side_a else 1), (before, 5 if side_a else 7)]
         led = [False, False, False, True, True, False, False, False, False]
-        if not self.keep:
-            # a place whose leader runs through a text comes last
-            order = [i for i in range(len(places)) if not led[i] or self.leader_clears(m, places[i][0])]
-            order += [i for i in range(len(places)) if i not in order]
-            taken = order[self.text_clear(s, [places[i] for i in order], rot, size)]
-            if led[taken]:
-                self.dim = True
-                self.lineg(m, places[taken][0], 0, 1)
-                self.dim = False
-            return
         # short chains: further out on a leader, beside the leader a quarter
         # of the size off it (one and two lines out), three lines out, then
-        # one and two lines out on the other side
+        # one and two lines out on the other side; a writer that keeps
+        # lines out of letters looks at them as it writes the text, any
+        # other (and rows further out still) only when the figure is
+        # finished
         q = size / 4.0
         begin, end_at = (1, 7) if side_a else (3, 5)
         begin_b, end_b = (3, 5) if side_a else (1, 7)
@@ -364,31 +401,114 @@ class Graph:
         extra += [(out * 3 * size, 0, centre), (out * 3 * size, q, begin), (out * 3 * size, -q, end_at)]
         for k in (1.0, 2.0):
             extra += [(-out * k * size, 0, other), (-out * k * size, q, begin_b), (-out * k * size, -q, end_b)]
+        searched = len(places) + len(extra) if self.keep else len(places)
+        # rows out of the chain: three lines out on the other side, four
+        # lines out on either side
+        extra += [(-out * 3 * size, 0, other), (-out * 3 * size, q, begin_b), (-out * 3 * size, -q, end_b)]
+        extra += [(out * 4 * size, 0, centre), (out * 4 * size, q, begin), (out * 4 * size, -q, end_at)]
+        extra += [(-out * 4 * size, 0, other), (-out * 4 * size, q, begin_b), (-out * 4 * size, -q, end_b)]
         for by, shift, anchor in extra:
             places.append(((m[0] + to_a[0] * by + along[0] * shift, m[1] + to_a[1] * by + along[1] * shift), anchor))
             led.append(True)
-        # a leader may cross lines but no text: a place whose leader runs
-        # through a text is only taken where no place keeps clear of the
-        # texts otherwise
-        good = [i for i in range(len(places)) if not led[i] or self.leader_clears(m, places[i][0])]
-        taken = None
-        for i in good:
-            # on its own span only the lines of dimensions and solid lines
-            # move it
-            if self.clears(s, places[i][0], places[i][1], rot, size, "dim" if i < 3 else "all"):
-                taken = i
-                break
-        if taken is not None:
-            self.textg(s, places[taken][0], places[taken][1], rot, size)
-        else:
-            order = good + [i for i in range(len(places)) if i not in good]
-            self.keep = False
+        record_at = len(self.out)
+        texts_at = len(self.letters())
+        if not self.keep:
+            # a place whose leader runs through a text comes last
+            order = [i for i in range(searched) if not led[i] or self.leader_clears(m, places[i][0])]
+            order += [i for i in range(searched) if i not in order]
+            self.quiet = True
             taken = order[self.text_clear(s, [places[i] for i in order], rot, size)]
-            self.keep = True
+            self.quiet = False
+        else:
+            # a leader may cross lines but no text: a place whose leader runs
+            # through a text is only taken where no place keeps clear of the
+            # texts otherwise
+            good = [i for i in range(searched) if not led[i] or self.leader_clears(m, places[i][0])]
+            taken = None
+            for i in good:
+                # on its own span only the lines of dimensions and solid lines
+                # move it
+                if self.clears(s, places[i][0], places[i][1], rot, size, "dim" if i < 3 else "all"):
+                    taken = i
+                    break
+            if taken is not None:
+                self.textg(s, places[taken][0], places[taken][1], rot, size)
+            else:
+                order = good + [i for i in range(searched) if i not in good]
+                self.keep = False
+                self.quiet = True
+                taken = order[self.text_clear(s, [places[i] for i in order], rot, size)]
+                self.quiet = False
+                self.keep = True
+        placed = len(self.letters()) > texts_at
+        box = self.places()[-1] if placed else None
+        leader = None
         if led[taken]:
+            if self.keep or self.cut:
+                leader = len(self.out)
             self.dim = True
             self.lineg(m, places[taken][0], 0, 1)
             self.dim = False
+        # a line written after the text that it would hide (the next span of
+        # a chain) is known when the figure is finished: the text may then
+        # take another of its places
+        if placed and (self.keep or self.cut):
+            self.movable().append({"at": record_at, "text": s, "rot": rot, "size": size, "from": m,
+                                   "places": [(places[i][0], places[i][1], led[i], i < 3) for i in range(len(places))],
+                                   "leader": leader, "box": box, "letters": self.letters()[-1]})
+
+    def movable(self):
+        entry = MOVABLE.get(id(self.out))
+        if entry is None or entry[0] is not self.out:
+            entry = (self.out, [])
+            MOVABLE[id(self.out)] = entry
+        return entry[1]
+
+    def move_text(self, label, mended):
+        """Sets a label that a line drawn whole runs through at the first of
+        its places clear of every text and line of the finished figure (on
+        its own span of the lines of dimensions and the solid lines), its
+        leader crossing no text, else at the first clear of the texts that
+        hides no line; False where none is."""
+        s, rot, size = label["text"], label["rot"], label["size"]
+        self.places().remove(label["box"])
+        self.letters().remove(label["letters"])
+        chosen = None
+        for strict in (True, False):
+            for p, anchor, hangs, own in label["places"]:
+                if hangs and not self.leader_clears(label["from"], p):
+                    continue
+                strokes = ("dim" if own else "all") if strict else "vanishing"
+                if self.clears(s, p, anchor, rot, size, strokes):
+                    chosen = (p, anchor, hangs)
+                    break
+            if chosen:
+                break
+        if chosen is None:
+            self.places().append(label["box"])
+            self.letters().append(label["letters"])
+            return False
+        p, anchor, hangs = chosen
+        at = label["at"]
+        w = bytes932(s) * size / 2
+        h = size
+        x, y = p
+        corner = {0: (x - w / 2, y + h / 2), 2: (x, y + h / 2), 3: (x, y + h), 4: (x - w / 2, y + h),
+                  5: (x - w, y + h), 6: (x - w, y + h / 2), 7: (x - w, y), 8: (x - w / 2, y)}.get(anchor, (x, y))
+        r = turn(corner, p, rot)
+        mended[at] = [f"K {field(r[0], 4)} {field(r[1], 4)} {size:03d} {size:03d} {field(rot, 3)} 1"]
+        mended[at + 1] = [s]
+        self.places().append(ink_box(s, p, anchor, rot, size))
+        self.letters().append(self.text_letters(s, p, anchor, rot, size))
+        if hangs and math.hypot(p[0] - label["from"][0], p[1] - label["from"][1]) >= 1:
+            a, b = label["from"], p
+            mended[at + 1].append(f"L {field(a[0], 4)} {field(a[1], 4)} {field(b[0], 4)} {field(b[1], 4)} 0 01")
+            self.dim = True
+            self.stroke(a, b)
+            self.dim = False
+        if label["leader"] is not None:
+            mended[label["leader"]] = []
+        return True
 
     def leader_clears(self, a, b):
         for t in self.places():
@@ -486,6 +606,9 @@ PLACES = {}
 LETTERS = {}
 # The line and arrow records of each figure file, cut when it is finished.
 RECORDS = {}
+# The dimensions' texts of each figure file, which may move when it is
+# finished.
+MOVABLE = {}
 
 
 def vanishes(pieces, length):
