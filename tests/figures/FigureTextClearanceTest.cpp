@@ -399,11 +399,12 @@ TEST_F(FigureTextClearanceReports, NoTwoTextsOfAnyFigureOfTheWholeCasesPrintOver
   // Before texts cut lines drawn before them: 372 on the general drawing,
   // 3692 on the load figures, 9095 on the others, 198 circled numbers;
   // before the texts moved when the figure is finished: 60, 168 and 276.
+  // Left: 12 on the centroid figures of the inclined wall.
   EXPECT_EQ(generalCrossings_, 0) << "general drawing; " << crossed_.size() << " texts crossed by a line:\n"
                                   << Listing(crossed_);
-  EXPECT_LE(loadCrossings_, 60) << "load figures; " << loadCrossed_.size() << " texts crossed by a line:\n"
+  EXPECT_EQ(loadCrossings_, 0) << "load figures; " << loadCrossed_.size() << " texts crossed by a line:\n"
                                 << Listing(loadCrossed_);
-  EXPECT_LE(otherCrossings_, 96) << "other figures; " << otherCrossed_.size() << " texts crossed by a line:\n"
+  EXPECT_LE(otherCrossings_, 12) << "other figures; " << otherCrossed_.size() << " texts crossed by a line:\n"
                                   << Listing(otherCrossed_);
   EXPECT_EQ(numberCrossings_, 0) << "circled numbers; " << crossed_.size() << " texts crossed by a line:\n"
                                  << Listing(crossed_);
