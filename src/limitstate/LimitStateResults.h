@@ -31,33 +31,21 @@ struct MaterialValues {
 };
 
 // ---------------------------------------------------------------- the section checks of a slab member
-// The checks the front wall and the base slab share, each member holding its
-// own. Ultimate bending: [position 0-8][case 0-4][face 0-2]; the section
-// values are the same in both cases.
-struct SlabBendingResults {
-  double SecB[9][5][3] = {};          // width b = 100 cm
-  double SecH[9][5][3] = {};          // thickness h, cm
-  double SecDc[9][5][3] = {};         // distance d' of the bar centre, whole cm
-  double SecD[9][5][3] = {};          // effective depth d, cm
-  double As[9][5][3] = {};            // steel area, cm2 per metre
-  double PRatio[9][5][3] = {};        // steel ratio
-  double Mud[9][5][3] = {};           // design bending capacity, kN·m
-  double BendAux[9][5][3] = {};       // γi·|Md|
-  double BendRatio[9][5][3] = {};     // γi·|Md|/Mud
-  std::string BendJudge[9][5][3];     // "OK", "OUT" or three blanks
-};
-
-// Shear: [position 0-4][case 0-2][face 0-2][state 0-2], state 0 ultimate
-// (cases 0 and 1), 1 serviceability (case 0, against 0.7·Vcd).
-struct SlabShearResults {
-  double BetaD[5][3][3][3] = {};
-  double BetaP[5][3][3][3] = {};
-  double BetaN[5][3][3][3] = {};
-  double Fvcd[5][3][3][3] = {};
-  double Vcd[5][3][3][3] = {};        // the full Vcd in both states
-  double ShearAux[5][3][3][3] = {};   // γi·|Vd|
-  double ShearRatio[5][3][3][3] = {};
-  std::string ShearJudge[5][3][3][3];
+// The checks of one section of a slab member with the bars of one face, as
+// the front wall and the base slab keep them (SlabSectionChecks.h): by load
+// case c (0 the normal case, 1 the second case) and limit state t (0
+// ultimate, 1 serviceability). A section that no step checks keeps the
+// values it started with.
+struct SlabSectionResults {
+  // Ultimate bending, [c]; the section values are the same in both cases.
+  SlabSectionChecks::Bending bending[2];
+  // Shear, [c][t]: ultimate in both cases, serviceability (against 0.7·Vcd,
+  // the full Vcd kept) in the normal case; written for (0, 0), (0, 1) and
+  // (1, 0).
+  SlabSectionChecks::Shear shear[2][2];
+  // The serviceability checks of the normal case: crack width, and the
+  // chloride and concrete-stress values when their switches ask for them.
+  SlabSectionChecks::Service service;
 };
 
 // ---------------------------------------------------------------- front wall
@@ -65,10 +53,8 @@ struct SlabShearResults {
 // whose height is entered. Case 0 is the normal case, 1 the second case;
 // face 0 the land side, 1 the sea side (two counterforts only). Loads in
 // kN/m2, moments in kN·m and shears in kN per metre of wall height, rounded
-// to 0.001. The checks (GenFrontWallBending, GenFrontWallShear, GenFrontWallService) at
-// [position 0-8][case 0-4][face 0-2] of the entered positions; with one
-// counterfort face 0 alone is checked.
-struct FrontWallResults : SlabBendingResults, SlabShearResults {
+// to 0.001. The checks are kept by section (SlabSectionResults).
+struct FrontWallResults {
   // [column][position]: 0 earth pressure of key 272, 1 and 2 earth pressure
   // of the normal and the second case, 3 and 4 residual water pressure of
   // profiles 1 and 2, 5 dynamic water pressure Pdw, 6 its depth yy (m).
@@ -85,37 +71,20 @@ struct FrontWallResults : SlabBendingResults, SlabShearResults {
   double MdSrv[9][5][3] = {};         // case 0 only
   double VdSrv[9][5][3] = {};         // case 0 only
 
-  // Serviceability (GenFrontWallService), case 0 only.
-  double SrvAux1[9][5][3] = {};       // crack coefficient k1, 1.0
-  double CrackCover[9][5][3] = {};    // cover c, cm
-  double CrackPitch[9][5][3] = {};    // bar spacing cs, mm
-  double SrvBarDia[9][5][3] = {};     // bar diameter φ, mm
-  double K[9][5][3] = {};
-  double J[9][5][3] = {};
-  double SigmaSe[9][5][3] = {};       // σse, N/mm2
-  double CrackEcsd[9][5][3] = {};     // ε'csd, 0
-  double CrackK2[9][5][3] = {};       // 2007 rules only
-  std::int16_t SrvFlag[9][5][3] = {}; // tension bar layers, 1 (2007 rules only)
-  double CrackK3[9][5][3] = {};       // 2007 rules only
-  double CrackW[9][5][3] = {};        // crack width w, cm
-  double CrackCoef[9][5][3] = {};     // coefficient of the allowable width
-  double CrackWlim[9][5][3] = {};     // allowable crack width, cm
-  std::string CrackJudge[9][5][3];
-  // Chloride check (示方Sw 1).
-  double WL[9][5][3] = {};
-  double Dd[9][5][3] = {};            // cm2/year
-  double Cd2[9][5][3] = {};           // Cd at the bars, kg/m3
-  double Cd[9][5][3] = {};            // γi·Cd/Clim
-  std::string ChlorideJudge[9][5][3];
-  // Concrete stress (K2007Sw 1).
-  double SigmaC[9][5][3] = {};        // σc, N/mm2
-  double SigmaCRatio[9][5][3] = {};   // γi·σc
-  double SigmaCLimit[9][5][3] = {};   // 0.4·f'ck
-  double SigmaCJudgeVal[9][5][3] = {};// 0 "OK", 2 "OUT"
-  std::string ConcreteStressJudge[9][5][3];
+  // The checks (GenFrontWallBending, GenFrontWallShear, GenFrontWallService)
+  // of check position p (0-3, those entered) and face s (0 the land side, 1
+  // the sea side; with one counterfort the land side alone).
+  SlabSectionResults sections[4][2];
 };
 
 // ---------------------------------------------------------------- base slab
+// The checks of a base slab section: those of every slab member, and the
+// surface chloride concentration C0 (kg/m3) of the exposure face the
+// chloride check took.
+struct BaseSlabSection : SlabSectionResults {
+  double chlorideC0 = 0;
+};
+
 // Loads and forces (LimitStateBaseSlab::GenBaseSlabForces). Positions: 0-2 the check
 // sections (with two sections 0 the first and 1 the heel, 2 untouched), 3
 // the end of the ground reaction. Case 0 the normal case, 1 the second
@@ -123,11 +92,8 @@ struct FrontWallResults : SlabBendingResults, SlabShearResults {
 // per metre of strip. With two counterforts face 0 holds, positive, the
 // moment that puts the upper face in tension and face 1, negative, the one
 // that puts the lower face in tension; with one counterfort face 0 alone,
-// signed. The checks (GenBaseSlabBending, GenBaseSlabShear, GenBaseSlabService) at
-// [position 0-8][case 0-4][face 0-2] of the check sections (0 and 1 with
-// two sections, 0-2 with three); with one counterfort face 0 alone, its
-// tension face following the sign of Md.
-struct BaseSlabResults : SlabBendingResults, SlabShearResults {
+// signed. The checks are kept by section (BaseSlabSection).
+struct BaseSlabResults {
   double PosX[9] = {};                // [p] m from the toe (position 3: the normal case's)
   double SlabWeight[9] = {};          // [p] −slab weight
   double WaterPres[9][3] = {};        // [p][0] hydrostatic pressure under the slab, [p][1] its head (m)
@@ -146,36 +112,13 @@ struct BaseSlabResults : SlabBendingResults, SlabShearResults {
   double MdSrv[9][5][3] = {};         // case 0 only
   double VdSrv[9][5][3] = {};         // case 0 only
 
-  // Serviceability (GenBaseSlabService), case 0 only; cover, coefficient and C0
-  // of the exposure face, the face whose bars the moment puts in tension.
-  double CrackK1[9][5][3] = {};       // 1.0
-  double CrackK2[9][5][3] = {};       // 2007 rules only
-  double CrackK3[9][5][3] = {};       // 2007 rules only
-  std::int16_t BarLayers[9][5][3] = {}; // 1 (2007 rules only)
-  double Cover[9][5][3] = {};         // cm
-  double CrackPitch[9][5][3] = {};    // mm
-  double SrvBarDia[9][5][3] = {};     // mm
-  double K[9][5][3] = {};
-  double J[9][5][3] = {};
-  double SigmaSe[9][5][3] = {};       // N/mm2
-  double EpsCsd[9][5][3] = {};        // 0
-  double CrackW[9][5][3] = {};        // cm
-  double CrackCoef[9][5][3] = {};
-  double CrackWlim[9][5][3] = {};     // cm
-  std::string CrackJudge[9][5][3];
-  // Chloride check (示方Sw 1).
-  std::string ChlorideJudge[9][5][3];
-  double ChlorideRatio[9][5][3] = {}; // γi·Cd/Clim
-  double ChlorideCd[9][5][3] = {};    // kg/m3
-  double Dd[9][5][3] = {};            // cm2/year
-  double WL[9][5][3] = {};
-  double ChlorideC0[9][5][3] = {};    // kg/m3
-  // Concrete stress (K2007Sw 1).
-  std::string SigmaCJudge[9][5][3];
-  double SigmaCFlag[9][5][3] = {};    // 0 "OK", 2 "OUT"
-  double SigmaC[9][5][3] = {};        // N/mm2
-  double SigmaCFactored[9][5][3] = {};// γi·σc
-  double SigmaCLimit[9][5][3] = {};   // 0.4·f'ck
+  // The checks (GenBaseSlabBending, GenBaseSlabShear, GenBaseSlabService)
+  // of check section p (0 and 1 with two sections, 0-2 with three) and face
+  // f (with two counterforts 0 the upper, 1 the lower face; with one face 0
+  // alone, its tension face following the sign of Md). The serviceability
+  // checks take the cover, coefficient and C0 of the exposure face, the
+  // face whose bars the moment puts in tension.
+  BaseSlabSection sections[3][2];
 };
 
 // ---------------------------------------------------------------- footing

@@ -25,10 +25,12 @@ class GridStepFixture : public ProgramFixture {
     Block();
     // Every section has bars unless a test takes them away: a section
     // without bars shows no verdict.
-    for (auto* as : {&LastResults().frontWall.As, &LastResults().baseSlab.As})
-      for (auto& p : *as)
-        for (auto& c : p)
-          for (double& v : c) v = kBars;
+    for (auto& faces : LastResults().frontWall.sections)
+      for (auto& section : faces)
+        for (auto& bending : section.bending) bending.As = kBars;
+    for (auto& faces : LastResults().baseSlab.sections)
+      for (auto& section : faces)
+        for (auto& bending : section.bending) bending.As = kBars;
     for (auto& root : LastResults().footing.rootBending) root.As = kBars;
     for (auto& k : LastResults().counterforts.CounterfortAs)
       for (double& v : k) v = kBars;

@@ -35,9 +35,9 @@ TEST_F(GridSteps, BaseSlabPositionTwoComesAndGoesWithTheSections) {
   Switch(1, 1, 1);
   namespace B = LimitStateBaseSlab;
   LastResults().baseSlab.MdUlt[2][1][1] = 4.5;
-  LastResults().baseSlab.ChlorideC0[2][0][1] = 0.5;
-  LastResults().baseSlab.ChlorideJudge[2][0][1] = "OK";
-  LastResults().baseSlab.SigmaCJudge[2][0][1] = "OK";
+  LastResults().baseSlab.sections[2][1].chlorideC0 = 0.5;
+  LastResults().baseSlab.sections[2][1].service.chlorideJudge = "OK";
+  LastResults().baseSlab.sections[2][1].service.concreteJudge = "OK";
   Session::CurrentCase().BaseSlabBarKind1[2][1] = 9;
   Session::CurrentCase().BaseSlabBarPitch[2][1] = 250;
   for (std::int16_t sections : {0, 1}) {
@@ -74,8 +74,8 @@ TEST_F(GridSteps, BaseSlabChlorideFromTheStoredSurfaceConcentration) {
   namespace B = LimitStateBaseSlab;
   const double surface[3] = {0.0001, 0.0002, 0};
   for (int p = 0; p < 3; ++p) {
-    LastResults().baseSlab.ChlorideC0[p][0][0] = surface[p];
-    LastResults().baseSlab.ChlorideJudge[p][0][0] = "OUT";
+    LastResults().baseSlab.sections[p][0].chlorideC0 = surface[p];
+    LastResults().baseSlab.sections[p][0].service.chlorideJudge = "OUT";
   }
   ResultGridSteps::ShowBaseSlab(Session::CurrentCase(), LastResults(), view);
   for (int p = 0; p < 3; ++p) {
