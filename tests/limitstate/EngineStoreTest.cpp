@@ -140,7 +140,7 @@ TEST_F(EngineStoreTest, NewResultsHoldNothingOfTheLastRun) {
   LastResults().footing.PosX[0] = 1.0;
   LastResults().footing.rootService.limit = 9.6;
   LastResults().counterforts.CounterfortCoef[6][2][2] = {1.0, 2.0};
-  LastResults().counterforts.PullOutJudge[2][2] = "OK";
+  LastResults().counterforts.pullOut[1].cases[1].judge = "OK";
 
   TestLastRun().results = std::make_unique<LimitStateResults>();
 
@@ -150,7 +150,7 @@ TEST_F(EngineStoreTest, NewResultsHoldNothingOfTheLastRun) {
   EXPECT_EQ(LastResults().footing.PosX[0], 0.0);
   EXPECT_EQ(LastResults().footing.rootService.limit, 0.0);
   EXPECT_TRUE(LastResults().counterforts.CounterfortCoef[6][2][2].empty());
-  EXPECT_EQ(LastResults().counterforts.PullOutJudge[2][2], "");
+  EXPECT_EQ(LastResults().counterforts.pullOut[1].cases[1].judge, "");
 }
 
 }  // namespace

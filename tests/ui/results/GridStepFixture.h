@@ -32,10 +32,10 @@ class GridStepFixture : public ProgramFixture {
       for (auto& section : faces)
         for (auto& bending : section.bending) bending.As = kBars;
     for (auto& root : LastResults().footing.rootBending) root.As = kBars;
-    for (auto& k : LastResults().counterforts.CounterfortAs)
-      for (double& v : k) v = kBars;
-    for (auto& j : LastResults().counterforts.PullOutAs)
-      for (double& v : j) v = kBars;
+    for (auto& section : LastResults().counterforts.sections)
+      for (auto& bending : section.bending) bending.As = kBars;
+    for (auto& joint : LastResults().counterforts.pullOut)
+      for (auto& check : joint.cases) check.As = kBars;
   }
   // The steel area of a section with bars, cm2.
   static constexpr double kBars = 10.0;
