@@ -206,8 +206,8 @@ void DrawCounterfortSection(const DesignCase& bi, const LimitStateResults* resul
   const CounterfortResults& engine = EngineArrays(f, results);
   double a[3], d[3];
   for (std::int16_t k = 0; k < 3; ++k) {
-    a[k] = Value(bi, f, k, SquareLength, engine.CounterfortSecGeom[k][0][0]);
-    d[k] = Value(bi, f, k, Depth, engine.CounterfortD[k][0]);
+    a[k] = Value(bi, f, k, SquareLength, engine.sections[k].bending[0].inclined[0]);
+    d[k] = Value(bi, f, k, Depth, engine.sections[k].bending[0].d);
   }
   const double aAlpha = a[f.n - 1] / 2;
   SharedGeometry(Graph, f, 5, 0);
@@ -232,7 +232,7 @@ void DrawCounterfortHeights(const DesignCase& bi, const LimitStateResults* resul
   const Counterfort f = Read(bi);
   const CounterfortResults& engine = EngineArrays(f, results);
   double h[3];
-  for (std::int16_t k = 0; k < 3; ++k) h[k] = Value(bi, f, k, Height, engine.CounterfortH[k][0]);
+  for (std::int16_t k = 0; k < 3; ++k) h[k] = Value(bi, f, k, Height, engine.sections[k].bending[0].h);
   SharedGeometry(Graph, f, 10, 0);
   for (int k = 0; k < f.n && k < 3; ++k) {
     const double Y = f.Level(k);
@@ -259,9 +259,9 @@ void DrawCounterfortDepths(const DesignCase& bi, const LimitStateResults* result
   const CounterfortResults& engine = EngineArrays(f, results);
   double a[3], fk[3], d[3];
   for (std::int16_t k = 0; k < 3; ++k) {
-    a[k] = Value(bi, f, k, SquareLength, engine.CounterfortSecGeom[k][0][0]);
-    fk[k] = Value(bi, f, k, SquareDepth, engine.CounterfortSecGeom[k][0][2]);
-    d[k] = Value(bi, f, k, Depth, engine.CounterfortD[k][0]);
+    a[k] = Value(bi, f, k, SquareLength, engine.sections[k].bending[0].inclined[0]);
+    fk[k] = Value(bi, f, k, SquareDepth, engine.sections[k].bending[0].inclined[2]);
+    d[k] = Value(bi, f, k, Depth, engine.sections[k].bending[0].d);
   }
   const double aAlpha = a[f.n - 1] / 2;
   // The standard layout adds the depth from the middle of the front wall.

@@ -12,27 +12,6 @@ namespace LimitStateBaseSlab {
 
 namespace {
 
-SlabSectionChecks::BendingArrays BendingOf(BaseSlabResults& sb) {
-  return {sb.SecB, sb.SecH, sb.SecDc, sb.SecD, sb.As, sb.PRatio, sb.Mud, sb.BendAux, sb.BendRatio,
-                                      sb.BendJudge};
-}
-SlabSectionChecks::ShearArrays ShearOf(BaseSlabResults& sb) {
-  return {sb.BetaD, sb.BetaP, sb.BetaN, sb.Fvcd, sb.Vcd, sb.ShearAux, sb.ShearRatio, sb.ShearJudge};
-}
-
-SlabSectionChecks::ServiceArrays ServiceOf(BaseSlabResults& sb) {
-  return {
-    sb.CrackK1,     sb.Cover,         sb.CrackPitch,
-    sb.SrvBarDia, sb.K,                 sb.J,
-    sb.SigmaSe,     sb.EpsCsd,       sb.CrackK2,
-    sb.BarLayers,                         sb.CrackK3,     sb.CrackW,
-    sb.CrackCoef, sb.CrackWlim, sb.CrackJudge,
-    sb.WL,               sb.Dd,               sb.ChlorideCd,
-    sb.ChlorideRatio, sb.ChlorideJudge,             sb.SigmaC,
-    sb.SigmaCFactored, sb.SigmaCLimit,
-    sb.SigmaCFlag, sb.SigmaCJudge};
-}
-
 int LastFace(const DesignCase& designCase) { return designCase.NCounterfort() != 0 ? 1 : 0; }
 
 // The positions of the check sections: 0 and 1 with two (the front section
@@ -70,7 +49,7 @@ void GenBaseSlabBending(const DesignCase& designCase, LimitStateResults& results
         in.gi = designCase.GiA(0, c);
         in.Md = sb.MdUlt[i][c][f];
         const std::string section = std::string("底版 断面") + Mark(designCase, i) + (lower ? " 下側" : " 上側");
-        SlabSectionChecks::StoreBending(designCase, BendingOf(sb), kStep, i, c, f, SlabSectionChecks::CheckBending(designCase, in, kStep, section));
+        SlabSectionChecks::StoreBending(designCase, sb.sections[i][f].bending[c], kStep, i, c, f, SlabSectionChecks::CheckBending(designCase, in, kStep, section));
       }
     }
   }
@@ -86,16 +65,17 @@ void GenBaseSlabShear(const DesignCase& designCase, LimitStateResults& results) 
     for (int i = 0; i <= LastPosition(designCase); ++i) {
       for (int t = 0; t <= 1; ++t) {
         for (int c = 0; c <= 1 - t; ++c) {
+          const SlabSectionChecks::Bending& section = sb.sections[i][f].bending[c];
           SlabSectionChecks::ShearInput in;
-          in.b = sb.SecB[i][c][f];
-          in.d = sb.SecD[i][c][f];
-          in.p = sb.PRatio[i][c][f];
+          in.b = section.b;
+          in.d = section.d;
+          in.p = section.p;
           in.fcd = t == 0 ? m.Fcd[c] : m.FcdShear;
           in.gb = gb[t][c];
           in.gi = designCase.GiA(t, c);
           in.Vd = t == 0 ? sb.VdUlt[i][c][f] : sb.VdSrv[i][c][f];
           in.serviceability = t == 1;
-          SlabSectionChecks::StoreShear(designCase, ShearOf(sb), kStep, i, c, f, t, SlabSectionChecks::CheckShear(in, designCase.丸めSw()));
+          SlabSectionChecks::StoreShear(designCase, sb.sections[i][f].shear[c][t], kStep, i, c, f, t, SlabSectionChecks::CheckShear(in, designCase.丸めSw()));
         }
       }
     }
@@ -115,11 +95,12 @@ void GenBaseSlabService(const DesignCase& designCase, LimitStateResults& results
       if (!two) upper = !(Md > 0);
       else if (f == 0) upper = Md >= 0;
       else upper = Md > 0;
+      const SlabSectionChecks::Bending& section = sb.sections[p][f].bending[c];
       SlabSectionChecks::ServiceInput in;
-      in.b = sb.SecB[p][c][f];
-      in.d = sb.SecD[p][c][f];
-      in.As = sb.As[p][c][f];
-      in.p = sb.PRatio[p][c][f];
+      in.b = section.b;
+      in.d = section.d;
+      in.As = section.As;
+      in.p = section.p;
       in.n = m.ModRatio;
       in.Md = Md;
       // 底版上 with 上(内)筋 and 底版上側, or 底版下 with 下(外)筋 and 底版下側.
@@ -130,8 +111,8 @@ void GenBaseSlabService(const DesignCase& designCase, LimitStateResults& results
       in.kind2 = designCase.BaseSlabBarKind2[p][f];
       in.pitch = designCase.BaseSlabBarPitch[p][f];
       const SlabSectionChecks::Service r = SlabSectionChecks::CheckService(designCase, in);
-      if (r.chloride) sb.ChlorideC0[p][c][f] = EngineStore::Finite(designCase, in.C0, kStep, {p, c, f});
-      SlabSectionChecks::StoreService(designCase, ServiceOf(sb), kStep, p, f, r);
+      if (r.chloride) sb.sections[p][f].chlorideC0 = EngineStore::Finite(designCase, in.C0, kStep, {p, c, f});
+      SlabSectionChecks::StoreService(designCase, sb.sections[p][f].service, kStep, p, f, r);
     }
   }
 }

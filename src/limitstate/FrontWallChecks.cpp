@@ -19,27 +19,6 @@ bool Entered(const DesignCase& designCase, int p) { return designCase.検討前�
 // Cover of the face: 前壁内 on the land side, 前壁外 on the sea side.
 double FaceCover(const DesignCase& designCase, int s) { return designCase.かぶり(s == 0 ? かぶり項目::前壁内 : かぶり項目::前壁外); }
 
-SlabSectionChecks::BendingArrays BendingOf(FrontWallResults& fw) {
-  return {fw.SecB, fw.SecH, fw.SecDc, fw.SecD, fw.As, fw.PRatio, fw.Mud, fw.BendAux, fw.BendRatio,
-          fw.BendJudge};
-}
-SlabSectionChecks::ShearArrays ShearOf(FrontWallResults& fw) {
-  return {fw.BetaD, fw.BetaP, fw.BetaN, fw.Fvcd, fw.Vcd, fw.ShearAux, fw.ShearRatio, fw.ShearJudge};
-}
-
-SlabSectionChecks::ServiceArrays ServiceOf(FrontWallResults& fw) {
-  return {
-    fw.SrvAux1,   fw.CrackCover, fw.CrackPitch,
-    fw.SrvBarDia, fw.K,                 fw.J,
-    fw.SigmaSe,   fw.CrackEcsd,   fw.CrackK2,
-    fw.SrvFlag,                         fw.CrackK3,       fw.CrackW,
-    fw.CrackCoef, fw.CrackWlim, fw.CrackJudge,
-    fw.WL,             fw.Dd,                 fw.Cd2,
-    fw.Cd,             fw.ChlorideJudge,                       fw.SigmaC,
-    fw.SigmaCRatio, fw.SigmaCLimit,
-    fw.SigmaCJudgeVal, fw.ConcreteStressJudge};
-}
-
 std::string SectionName(int p, int s) {
   return "前壁 検討位置" + std::to_string(p + 1) + (s == 0 ? " 陸側" : " 海側");
 }
@@ -68,7 +47,7 @@ void GenFrontWallBending(const DesignCase& designCase, LimitStateResults& result
         in.gi = designCase.GiA(0, c);
         in.Md = fw.MdUlt[p][c][s];
         const SlabSectionChecks::Bending r = SlabSectionChecks::CheckBending(designCase, in, kStep, SectionName(p, s));
-        SlabSectionChecks::StoreBending(designCase, BendingOf(fw), kStep, p, c, s, r);
+        SlabSectionChecks::StoreBending(designCase, fw.sections[p][s].bending[c], kStep, p, c, s, r);
       }
     }
   }
@@ -85,17 +64,18 @@ void GenFrontWallShear(const DesignCase& designCase, LimitStateResults& results)
       if (!Entered(designCase, p)) continue;
       for (int t = 0; t <= 1; ++t) {
         for (int c = 0; c <= 1 - t; ++c) {
+          const SlabSectionChecks::Bending& section = fw.sections[p][s].bending[c];
           SlabSectionChecks::ShearInput in;
-          in.b = fw.SecB[p][c][s];
-          in.d = fw.SecD[p][c][s];
-          in.p = fw.PRatio[p][c][s];
+          in.b = section.b;
+          in.d = section.d;
+          in.p = section.p;
           in.fcd = t == 0 ? m.Fcd[c] : m.FcdShear;
           in.gb = gb[t][c];
           in.gi = designCase.GiA(t, c);
           in.Vd = t == 0 ? fw.VdUlt[p][c][s] : fw.VdSrv[p][0][s];
           in.serviceability = t == 1;
           const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in, designCase.丸めSw());
-          SlabSectionChecks::StoreShear(designCase, ShearOf(fw), kStep, p, c, s, t, r);
+          SlabSectionChecks::StoreShear(designCase, fw.sections[p][s].shear[c][t], kStep, p, c, s, t, r);
         }
       }
     }
@@ -110,11 +90,12 @@ void GenFrontWallService(const DesignCase& designCase, LimitStateResults& result
   for (int s = 0; s <= LastFace(designCase); ++s) {
     for (int p = 0; p <= 3; ++p) {
       if (!Entered(designCase, p)) continue;
+      const SlabSectionChecks::Bending& section = fw.sections[p][s].bending[c];
       SlabSectionChecks::ServiceInput in;
-      in.b = fw.SecB[p][c][s];
-      in.d = fw.SecD[p][c][s];
-      in.As = fw.As[p][c][s];
-      in.p = fw.PRatio[p][c][s];
+      in.b = section.b;
+      in.d = section.d;
+      in.As = section.As;
+      in.p = section.p;
       in.n = m.ModRatio;
       in.Md = fw.MdSrv[p][c][s];
       in.cover = FaceCover(designCase, s);
@@ -124,7 +105,7 @@ void GenFrontWallService(const DesignCase& designCase, LimitStateResults& result
       in.kind1 = designCase.FrontWallBarKind1[p][s];
       in.kind2 = designCase.FrontWallBarKind2[p][s];
       in.pitch = designCase.FrontWallBarPitch[p][s];
-      SlabSectionChecks::StoreService(designCase, ServiceOf(fw), kStep, p, s, SlabSectionChecks::CheckService(designCase, in));
+      SlabSectionChecks::StoreService(designCase, fw.sections[p][s].service, kStep, p, s, SlabSectionChecks::CheckService(designCase, in));
     }
   }
 }

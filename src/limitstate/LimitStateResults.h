@@ -31,33 +31,21 @@ struct MaterialValues {
 };
 
 // ---------------------------------------------------------------- the section checks of a slab member
-// The checks the front wall and the base slab share, each member holding its
-// own. Ultimate bending: [position 0-8][case 0-4][face 0-2]; the section
-// values are the same in both cases.
-struct SlabBendingResults {
-  double SecB[9][5][3] = {};          // width b = 100 cm
-  double SecH[9][5][3] = {};          // thickness h, cm
-  double SecDc[9][5][3] = {};         // distance d' of the bar centre, whole cm
-  double SecD[9][5][3] = {};          // effective depth d, cm
-  double As[9][5][3] = {};            // steel area, cm2 per metre
-  double PRatio[9][5][3] = {};        // steel ratio
-  double Mud[9][5][3] = {};           // design bending capacity, kN·m
-  double BendAux[9][5][3] = {};       // γi·|Md|
-  double BendRatio[9][5][3] = {};     // γi·|Md|/Mud
-  std::string BendJudge[9][5][3];     // "OK", "OUT" or three blanks
-};
-
-// Shear: [position 0-4][case 0-2][face 0-2][state 0-2], state 0 ultimate
-// (cases 0 and 1), 1 serviceability (case 0, against 0.7·Vcd).
-struct SlabShearResults {
-  double BetaD[5][3][3][3] = {};
-  double BetaP[5][3][3][3] = {};
-  double BetaN[5][3][3][3] = {};
-  double Fvcd[5][3][3][3] = {};
-  double Vcd[5][3][3][3] = {};        // the full Vcd in both states
-  double ShearAux[5][3][3][3] = {};   // γi·|Vd|
-  double ShearRatio[5][3][3][3] = {};
-  std::string ShearJudge[5][3][3][3];
+// The checks of one section of a slab member with the bars of one face, as
+// the front wall and the base slab keep them (SlabSectionChecks.h): by load
+// case c (0 the normal case, 1 the second case) and limit state t (0
+// ultimate, 1 serviceability). A section that no step checks keeps the
+// values it started with.
+struct SlabSectionResults {
+  // Ultimate bending, [c]; the section values are the same in both cases.
+  SlabSectionChecks::Bending bending[2];
+  // Shear, [c][t]: ultimate in both cases, serviceability (against 0.7·Vcd,
+  // the full Vcd kept) in the normal case; written for (0, 0), (0, 1) and
+  // (1, 0).
+  SlabSectionChecks::Shear shear[2][2];
+  // The serviceability checks of the normal case: crack width, and the
+  // chloride and concrete-stress values when their switches ask for them.
+  SlabSectionChecks::Service service;
 };
 
 // ---------------------------------------------------------------- front wall
@@ -65,10 +53,8 @@ struct SlabShearResults {
 // whose height is entered. Case 0 is the normal case, 1 the second case;
 // face 0 the land side, 1 the sea side (two counterforts only). Loads in
 // kN/m2, moments in kN·m and shears in kN per metre of wall height, rounded
-// to 0.001. The checks (GenFrontWallBending, GenFrontWallShear, GenFrontWallService) at
-// [position 0-8][case 0-4][face 0-2] of the entered positions; with one
-// counterfort face 0 alone is checked.
-struct FrontWallResults : SlabBendingResults, SlabShearResults {
+// to 0.001. The checks are kept by section (SlabSectionResults).
+struct FrontWallResults {
   // [column][position]: 0 earth pressure of key 272, 1 and 2 earth pressure
   // of the normal and the second case, 3 and 4 residual water pressure of
   // profiles 1 and 2, 5 dynamic water pressure Pdw, 6 its depth yy (m).
@@ -85,37 +71,20 @@ struct FrontWallResults : SlabBendingResults, SlabShearResults {
   double MdSrv[9][5][3] = {};         // case 0 only
   double VdSrv[9][5][3] = {};         // case 0 only
 
-  // Serviceability (GenFrontWallService), case 0 only.
-  double SrvAux1[9][5][3] = {};       // crack coefficient k1, 1.0
-  double CrackCover[9][5][3] = {};    // cover c, cm
-  double CrackPitch[9][5][3] = {};    // bar spacing cs, mm
-  double SrvBarDia[9][5][3] = {};     // bar diameter φ, mm
-  double K[9][5][3] = {};
-  double J[9][5][3] = {};
-  double SigmaSe[9][5][3] = {};       // σse, N/mm2
-  double CrackEcsd[9][5][3] = {};     // ε'csd, 0
-  double CrackK2[9][5][3] = {};       // 2007 rules only
-  std::int16_t SrvFlag[9][5][3] = {}; // tension bar layers, 1 (2007 rules only)
-  double CrackK3[9][5][3] = {};       // 2007 rules only
-  double CrackW[9][5][3] = {};        // crack width w, cm
-  double CrackCoef[9][5][3] = {};     // coefficient of the allowable width
-  double CrackWlim[9][5][3] = {};     // allowable crack width, cm
-  std::string CrackJudge[9][5][3];
-  // Chloride check (示方Sw 1).
-  double WL[9][5][3] = {};
-  double Dd[9][5][3] = {};            // cm2/year
-  double Cd2[9][5][3] = {};           // Cd at the bars, kg/m3
-  double Cd[9][5][3] = {};            // γi·Cd/Clim
-  std::string ChlorideJudge[9][5][3];
-  // Concrete stress (K2007Sw 1).
-  double SigmaC[9][5][3] = {};        // σc, N/mm2
-  double SigmaCRatio[9][5][3] = {};   // γi·σc
-  double SigmaCLimit[9][5][3] = {};   // 0.4·f'ck
-  double SigmaCJudgeVal[9][5][3] = {};// 0 "OK", 2 "OUT"
-  std::string ConcreteStressJudge[9][5][3];
+  // The checks (GenFrontWallBending, GenFrontWallShear, GenFrontWallService)
+  // of check position p (0-3, those entered) and face s (0 the land side, 1
+  // the sea side; with one counterfort the land side alone).
+  SlabSectionResults sections[4][2];
 };
 
 // ---------------------------------------------------------------- base slab
+// The checks of a base slab section: those of every slab member, and the
+// surface chloride concentration C0 (kg/m3) of the exposure face the
+// chloride check took.
+struct BaseSlabSection : SlabSectionResults {
+  double chlorideC0 = 0;
+};
+
 // Loads and forces (LimitStateBaseSlab::GenBaseSlabForces). Positions: 0-2 the check
 // sections (with two sections 0 the first and 1 the heel, 2 untouched), 3
 // the end of the ground reaction. Case 0 the normal case, 1 the second
@@ -123,11 +92,8 @@ struct FrontWallResults : SlabBendingResults, SlabShearResults {
 // per metre of strip. With two counterforts face 0 holds, positive, the
 // moment that puts the upper face in tension and face 1, negative, the one
 // that puts the lower face in tension; with one counterfort face 0 alone,
-// signed. The checks (GenBaseSlabBending, GenBaseSlabShear, GenBaseSlabService) at
-// [position 0-8][case 0-4][face 0-2] of the check sections (0 and 1 with
-// two sections, 0-2 with three); with one counterfort face 0 alone, its
-// tension face following the sign of Md.
-struct BaseSlabResults : SlabBendingResults, SlabShearResults {
+// signed. The checks are kept by section (BaseSlabSection).
+struct BaseSlabResults {
   double PosX[9] = {};                // [p] m from the toe (position 3: the normal case's)
   double SlabWeight[9] = {};          // [p] −slab weight
   double WaterPres[9][3] = {};        // [p][0] hydrostatic pressure under the slab, [p][1] its head (m)
@@ -146,36 +112,13 @@ struct BaseSlabResults : SlabBendingResults, SlabShearResults {
   double MdSrv[9][5][3] = {};         // case 0 only
   double VdSrv[9][5][3] = {};         // case 0 only
 
-  // Serviceability (GenBaseSlabService), case 0 only; cover, coefficient and C0
-  // of the exposure face, the face whose bars the moment puts in tension.
-  double CrackK1[9][5][3] = {};       // 1.0
-  double CrackK2[9][5][3] = {};       // 2007 rules only
-  double CrackK3[9][5][3] = {};       // 2007 rules only
-  std::int16_t BarLayers[9][5][3] = {}; // 1 (2007 rules only)
-  double Cover[9][5][3] = {};         // cm
-  double CrackPitch[9][5][3] = {};    // mm
-  double SrvBarDia[9][5][3] = {};     // mm
-  double K[9][5][3] = {};
-  double J[9][5][3] = {};
-  double SigmaSe[9][5][3] = {};       // N/mm2
-  double EpsCsd[9][5][3] = {};        // 0
-  double CrackW[9][5][3] = {};        // cm
-  double CrackCoef[9][5][3] = {};
-  double CrackWlim[9][5][3] = {};     // cm
-  std::string CrackJudge[9][5][3];
-  // Chloride check (示方Sw 1).
-  std::string ChlorideJudge[9][5][3];
-  double ChlorideRatio[9][5][3] = {}; // γi·Cd/Clim
-  double ChlorideCd[9][5][3] = {};    // kg/m3
-  double Dd[9][5][3] = {};            // cm2/year
-  double WL[9][5][3] = {};
-  double ChlorideC0[9][5][3] = {};    // kg/m3
-  // Concrete stress (K2007Sw 1).
-  std::string SigmaCJudge[9][5][3];
-  double SigmaCFlag[9][5][3] = {};    // 0 "OK", 2 "OUT"
-  double SigmaC[9][5][3] = {};        // N/mm2
-  double SigmaCFactored[9][5][3] = {};// γi·σc
-  double SigmaCLimit[9][5][3] = {};   // 0.4·f'ck
+  // The checks (GenBaseSlabBending, GenBaseSlabShear, GenBaseSlabService)
+  // of check section p (0 and 1 with two sections, 0-2 with three) and face
+  // f (with two counterforts 0 the upper, 1 the lower face; with one face 0
+  // alone, its tension face following the sign of Md). The serviceability
+  // checks take the cover, coefficient and C0 of the exposure face, the
+  // face whose bars the moment puts in tension.
+  BaseSlabSection sections[3][2];
 };
 
 // ---------------------------------------------------------------- footing
@@ -222,6 +165,104 @@ struct FootingResults {
 };
 
 // ---------------------------------------------------------------- counterforts and pull-out
+// Ultimate bending of a counterfort section as a T-section, of one load case
+// (GenCounterfortBending and the two section builders). Lengths in cm.
+struct CounterfortBending {
+  double b = 0;                   // effective flange width
+  double flangeTerms[10] = {};    // the terms of the flange-width rule
+  // The inclined section of the fishing-port standard: items 0 to 3 as
+  // the section builder gives them.
+  double inclined[4] = {};
+  double h = 0;                   // section height
+  double dc = 0;                  // d', tension edge to the bar centroid
+  double d = 0;                   // effective depth
+  double dc0 = 0;                 // d' before its conversion by 1/cos θ
+  double t = 0;                   // flange thickness
+  double bw = 0;                  // web width
+  double AsBar = 0;               // area of the bars of the three layers, cm2
+  double As = 0;                  // steel area counted in the section, cm2
+  double p = 0;                   // As/(b·d)
+  double x = 0;                   // depth of the stress block's neutral axis
+  double y = 0;                   // depth of the compression resultant (T-section)
+  double Mud = 0;                 // bending capacity, kN·m
+  double giMd = 0;                // γi·|Md|, kN·m
+  double ratio = 0;               // γi·|Md|/Mud
+  std::string judge;              // "OK", "OUT" or three blanks
+};
+
+// The serviceability checks of a counterfort section, normal case
+// (GenCounterfortService): crack width, and the chloride and concrete-stress
+// values when their switches ask for them.
+struct CounterfortService {
+  double k1 = 0;                  // 1.0
+  double cover = 0;               // cover c, cm
+  double spacing = 0;             // bar centre spacing cs, mm
+  double phi = 0;                 // diameter of the layer-1 bars, mm
+  double k = 0;                   // neutral-axis ratio k used
+  double kT = 0;                  // k of the T-section formula
+  double x = 0;                   // x = k·d used, cm
+  double xT = 0;                  // x of the T-section formula, cm
+  double j = 0;                   // lever-arm ratio j
+  double layerSpan = 0;           // outermost to innermost bar layer, cm
+  double sigmaS = 0;              // steel stress at the bar centroid, N/mm2
+  double sse = 0;                 // steel stress at the outermost layer, N/mm2
+  double ecsd = 0;                // ε'csd, 0
+  double k2 = 0;                  // k2 (2007 formula)
+  std::int16_t layers = 0;        // bar layers n for k3 (2007 formula)
+  double k3 = 0;                  // k3 (2007 formula)
+  double w = 0;                   // crack width w, cm
+  double coef = 0;                // allowable crack width per cm of cover
+  double wlim = 0;                // allowable crack width wa, cm
+  std::string crackJudge;
+  double wl = 0;                  // w/l (chloride check)
+  double Dd = 0;                  // design diffusion coefficient, cm2/year
+  double Cd = 0;                  // chloride concentration at the bars, kg/m3
+  double ratio = 0;               // γi·Cd/Clim
+  std::string chlorideJudge;
+  double sc = 0;                  // concrete stress σc, N/mm2 (2007 rules)
+  double gsc = 0;                 // γi·σc
+  double limit = 0;               // 0.4·f'ck
+  double flag = 0;                // 0 with "OK", 2 with "OUT"
+  std::string concreteJudge;
+};
+
+// The shear check of a counterfort section (GenCounterfortShear): the web
+// carries the shear, with its width bw and the web's steel ratio pw =
+// As/(bw·d); Vcd in kN, in full also in the serviceability state.
+struct CounterfortShear : SlabSectionChecks::Shear {
+  double p = 0;                   // steel ratio of the web pw
+};
+
+// The pull-out check of a joint's bars in one load case: the load the wall
+// or the slab hands on and the tensile capacity of the bars.
+struct PullOutCase {
+  double p = 0;                   // load intensity p, kN/m2
+  double B = 0;                   // acting width B, m
+  double Td = 0;                  // pull-out force Td = p·B, kN/m
+  double As = 0;                  // steel area of the joint bars, cm2 per metre
+  double Nud = 0;                 // tensile capacity Nud, kN/m
+  double giTd = 0;                // γi·Td, kN/m
+  double ratio = 0;               // γi·Td/Nud
+  std::string judge;              // "OK", "OUT" or three blanks
+};
+
+// The joint bars of one joint and their check by load case c (0 normal, 1
+// the second case).
+struct PullOutJoint {
+  std::int32_t barCount = 0;      // joint bars per metre
+  PullOutCase cases[2];
+};
+
+// The checks of one counterfort section: bending by case c (0 normal, 1 the
+// second case), the serviceability checks of the normal case, and shear by
+// case and limit state t (0 ultimate, 1 serviceability), written for (c, t)
+// = (0, 0), (0, 1), (1, 0).
+struct CounterfortSection {
+  CounterfortBending bending[2];
+  CounterfortService service;
+  CounterfortShear shear[2][2];
+};
+
 // Counterfort section forces (LimitStateCounterfort::GenCounterfortForces): index s the limit
 // state (0 ultimate, 1 serviceability), c the case (0 normal, 1 the second
 // case), k the section (0 Ａ, 1 Ｂ, 2 Ｃ), r the row of a load face. Computed
@@ -274,86 +315,14 @@ struct CounterfortResults {
   // completes.
   std::vector<std::string> CounterfortTrace;
 
-  // ---- counterfort check sections as T-sections (GenCounterfortBending and the two
-  // section builders), index k the section (0 Ａ, 1 Ｂ, 2 Ｃ; 0 to 検討扶壁数 - 1
-  // used), c the case (0 normal, 1 the second case). Lengths in cm.
-  // Geometry items [k][c][item]: 0 to 3 the inclined section of the
-  // fishing-port standard, 4 the effective flange width b.
-  double CounterfortSecGeom[9][5][5] = {};
-  double CounterfortWidthAux[9][5][11] = {};         // the terms of the flange-width rule
-  double CounterfortH[9][5] = {};                    // section height h
-  double CounterfortDc[9][5] = {};                   // d', tension edge to the bar centroid
-  double CounterfortD[9][5] = {};                    // effective depth d
-  double CounterfortDc0[9][5] = {};                  // d' before its conversion by 1/cos θ
-  double CounterfortT[9][5] = {};                    // flange thickness t
-  double CounterfortBw[9][5] = {};                   // web width bw
-  double CounterfortAsBar[9][5] = {};                // area of the bars of the three layers, cm2
-  double CounterfortAs[9][5] = {};                   // steel area counted in the section, cm2
-  double CounterfortPRatio[9][5] = {};               // As/(b·d)
-  double CounterfortX[9][5] = {};                    // depth of the stress block's neutral axis
-  double CounterfortY[9][5] = {};                    // depth of the compression resultant (T-section)
-  double CounterfortMud[9][5] = {};                  // bending capacity, kN·m
-  double CounterfortGiMd[9][5] = {};                 // γi·|Md|, kN·m
-  double CounterfortBendRatio[9][5] = {};            // γi·|Md|/Mud
-  std::string CounterfortBendJudge[9][5];            // "OK", "OUT" or three blanks
+  // The checks of the counterfort's sections (GenCounterfortBending,
+  // GenCounterfortService, GenCounterfortShear), [k] the section (0 Ａ, 1 Ｂ,
+  // 2 Ｃ; 0 to 検討扶壁数 - 1 checked).
+  CounterfortSection sections[3];
 
-  // ---- serviceability, normal case (GenCounterfortService): [k][0]
-  double CounterfortCrackK1[9][5] = {};              // 1.0
-  double CounterfortCrackCover[9][5] = {};           // cover c, cm
-  double CounterfortCrackSpacing[9][5] = {};         // bar centre spacing cs, mm
-  double CounterfortSrvBarDia[9][5] = {};            // diameter of the layer-1 bars, mm
-  double CounterfortK[9][5] = {};                    // neutral-axis ratio k used
-  double CounterfortKT[9][5] = {};                   // k of the T-section formula
-  double CounterfortNeutralX[9][5] = {};             // x = k·d used, cm
-  double CounterfortNeutralXT[9][5] = {};            // x of the T-section formula, cm
-  double CounterfortJ[9][5] = {};                    // lever-arm ratio j
-  double CounterfortLayerSpan[9][5] = {};            // outermost to innermost bar layer, cm
-  double CounterfortSigmaS[9][5] = {};               // steel stress at the bar centroid, N/mm2
-  double CounterfortSigmaSe[9][5] = {};              // steel stress at the outermost layer, N/mm2
-  double CounterfortShrinkStrain[9][5] = {};         // ε'csd, 0
-  double CounterfortCrackK2[9][5] = {};              // k2 (2007 formula)
-  std::int16_t CounterfortLayerCount[9][5] = {};     // bar layers n for k3 (2007 formula)
-  double CounterfortCrackK3[9][5] = {};              // k3 (2007 formula)
-  double CounterfortCrackW[9][5] = {};               // crack width w, cm
-  double CounterfortCrackCoef[9][5] = {};            // allowable crack width per cm of cover
-  double CounterfortCrackWlim[9][5] = {};            // allowable crack width wa, cm
-  std::string CounterfortCrackJudge[9][5];
-  double CounterfortWL[9][5] = {};                   // w/l (chloride check)
-  double CounterfortDd[9][5] = {};                   // design diffusion coefficient, cm2/year
-  double CounterfortCd[9][5] = {};                   // chloride concentration at the bars, kg/m3
-  double CounterfortIonRatio[9][5] = {};             // γi·Cd/Clim
-  std::string CounterfortIonJudge[9][5];
-  double CounterfortSigmaC[9][5] = {};               // concrete stress σc, N/mm2 (2007 rules)
-  double CounterfortGiSigmaC[9][5] = {};             // γi·σc
-  double CounterfortSigmaCLimit[9][5] = {};          // 0.4·f'ck
-  double CounterfortSigmaCJudgeVal[9][5] = {};       // 0 with "OK", 2 with "OUT"
-  std::string CounterfortSigmaCJudge[9][5];
-
-  // ---- shear (GenCounterfortShear): [k][c][s], s the limit state; written for
-  // (c, s) = (0, 0), (0, 1), (1, 0). The web carries the shear: bw and the
-  // web's steel ratio As/(bw·d).
-  double CounterfortShearP[5][3][3] = {};            // steel ratio of the web pw
-  double CounterfortBetaD[5][3][3] = {};
-  double CounterfortBetaP[5][3][3] = {};
-  double CounterfortBetaN[5][3][3] = {};
-  double CounterfortFvcd[5][3][3] = {};              // N/mm2
-  double CounterfortVcd[5][3][3] = {};               // shear capacity, kN (in full also for s 1)
-  double CounterfortGiVd[5][3][3] = {};              // γi·|Vd|, kN
-  double CounterfortShearRatio[5][3][3] = {};        // against Vcd (s 0) or 0.7·Vcd (s 1)
-  std::string CounterfortShearJudge[5][3][3];
-
-  // ---- pull-out of the joint bars (GenPullOutLoad, GenPullOutCheck)
-  // Index i the joint (0 front wall/counterfort, 1 base slab/counterfort),
-  // c the case (0 normal, 1 the second case).
-  double PullOutP[3][3] = {};                    // load intensity p, kN/m2
-  double PullOutB[3][3] = {};                    // acting width B, m
-  double PullOutTd[3][3] = {};                   // pull-out force Td = p·B, kN/m
-  std::int32_t PullOutBarCount[3] = {};          // joint bars per metre
-  double PullOutAs[3][3] = {};                   // their steel area, cm2 per metre
-  double PullOutGb[3][3] = {};                   // tensile capacity Nud, kN/m
-  double PullOutGiTd[3][3] = {};                 // γi·Td, kN/m
-  double PullOutNud[3][3] = {};                  // γi·Td/Nud
-  std::string PullOutJudge[3][3];                // "OK", "OUT" or three blanks
+  // The pull-out of the joint bars (GenPullOutLoad, GenPullOutCheck), [i]
+  // the joint: 0 front wall/counterfort, 1 base slab/counterfort.
+  PullOutJoint pullOut[2];
 };
 
 // ---------------------------------------------------------------- one run

@@ -35,8 +35,8 @@ void GenPullOutLoad(const DesignCase& designCase, LimitStateResults& results) {
     double pmin = 0;
     for (int p = 0; p < slabSections; ++p)
       if (results.baseSlab.PdUlt[p][c] < pmin) pmin = results.baseSlab.PdUlt[p][c];
-    cf.PullOutP[0][c] = Checked(designCase, kStep, pmax, {0, c});
-    cf.PullOutP[1][c] = Checked(designCase, kStep, -pmin, {1, c});
+    cf.pullOut[0].cases[c].p = Checked(designCase, kStep, pmax, {0, c});
+    cf.pullOut[1].cases[c].p = Checked(designCase, kStep, -pmin, {1, c});
   }
 }
 
@@ -47,11 +47,11 @@ void GenPullOutCheck(const DesignCase& designCase, LimitStateResults& results) {
   const double width = designCase.NCounterfort() != 0 ? designCase.寸法(寸法項目::全幅) * 0.5 : designCase.寸法(寸法項目::全幅);
   for (int i = 0; i <= 1; ++i) {
     for (int c = 0; c <= 1; ++c) {
-      auto Put = [&](double (&array)[3][3], double v) {
-        array[i][c] = Checked(designCase, kStep, v, {i, c});
-      };
-      Put(cf.PullOutB, width);
-      Put(cf.PullOutTd, RoundResult(cf.PullOutP[i][c] * cf.PullOutB[i][c], 0.001, designCase.丸めSw()));
+      PullOutJoint& joint = cf.pullOut[i];
+      PullOutCase& to = joint.cases[c];
+      auto Put = [&](double& entry, double v) { entry = Checked(designCase, kStep, v, {i, c}); };
+      Put(to.B, width);
+      Put(to.Td, RoundResult(to.p * to.B, 0.001, designCase.丸めSw()));
       const double pitch = designCase.JointBarPitch[i];
       if (pitch >= 0.0001) {
         // Two bars at each pitch; 1000/pitch to the nearest whole number
@@ -59,17 +59,17 @@ void GenPullOutCheck(const DesignCase& designCase, LimitStateResults& results) {
         // at 300 mm). The allowable-stress check (allowable/PullOutCheck.cpp)
         // rounds the count of both rows together and may count an odd number
         // (7 at 300 mm): the two methods differ here on purpose.
-        cf.PullOutBarCount[i] = static_cast<std::int32_t>(RoundHalfEven(1000 / pitch)) * 2;
+        joint.barCount = static_cast<std::int32_t>(RoundHalfEven(1000 / pitch)) * 2;
         const double phi = BarTables::RebarItem(designCase.JointBarKind[i], 1).Number();
-        Put(cf.PullOutAs, RoundResult(SectionFormulas::BarArea(phi, 0, 0, cf.PullOutBarCount[i], 0, 0), 0.01, designCase.丸めSw()));
+        Put(to.As, RoundResult(SectionFormulas::BarArea(phi, 0, 0, joint.barCount, 0, 0), 0.01, designCase.丸めSw()));
       } else {
-        cf.PullOutBarCount[i] = 0;
-        cf.PullOutAs[i][c] = 0;
+        joint.barCount = 0;
+        to.As = 0;
       }
-      Put(cf.PullOutGb, RoundResult(SectionFormulas::CalcNud(cf.PullOutAs[i][c], results.materials.Fyd[c], gb[c]), 0.001, designCase.丸めSw()));
-      Put(cf.PullOutGiTd, designCase.GiA(0, c) * cf.PullOutTd[i][c]);
-      Put(cf.PullOutNud, cf.PullOutGb[i][c] >= 0.000001 ? RoundToUnit(cf.PullOutGiTd[i][c] / cf.PullOutGb[i][c], 0.001, 2) : 0.0);
-      cf.PullOutJudge[i][c] = cf.PullOutNud[i][c] == 0 ? "   " : cf.PullOutNud[i][c] > 1.0 ? "OUT" : "OK";
+      Put(to.Nud, RoundResult(SectionFormulas::CalcNud(to.As, results.materials.Fyd[c], gb[c]), 0.001, designCase.丸めSw()));
+      Put(to.giTd, designCase.GiA(0, c) * to.Td);
+      Put(to.ratio, to.Nud >= 0.000001 ? RoundToUnit(to.giTd / to.Nud, 0.001, 2) : 0.0);
+      to.judge = to.ratio == 0 ? "   " : to.ratio > 1.0 ? "OUT" : "OK";
     }
   }
 }

@@ -136,70 +136,68 @@ Service CheckService(const DesignCase& designCase, const ServiceInput& in) {
   return r;
 }
 
-void StoreBending(const DesignCase& designCase, const BendingArrays& a, EngineSteps::Step step, int p, int c, int s, const Bending& r) {
-  auto put = [&](SlabArray& array, double v) { array[p][c][s] = EngineStore::Finite(designCase, v, step, {p, c, s}); };
-  put(a.SecB, r.b);
-  put(a.SecH, r.h);
-  put(a.SecDc, r.dc);
-  put(a.SecD, r.d);
-  put(a.As, r.As);
-  put(a.PRatio, r.p);
-  put(a.Mud, r.Mud);
-  put(a.BendAux, r.aux);
-  put(a.BendRatio, r.ratio);
-  a.BendJudge[p][c][s] = r.judge;
+void StoreBending(const DesignCase& designCase, Bending& to, EngineSteps::Step step, int p, int c, int s, const Bending& r) {
+  auto put = [&](double& entry, double v) { entry = EngineStore::Finite(designCase, v, step, {p, c, s}); };
+  put(to.b, r.b);
+  put(to.h, r.h);
+  put(to.dc, r.dc);
+  put(to.d, r.d);
+  put(to.As, r.As);
+  put(to.p, r.p);
+  put(to.Mud, r.Mud);
+  put(to.aux, r.aux);
+  put(to.ratio, r.ratio);
+  to.judge = r.judge;
 }
 
-void StoreShear(const DesignCase& designCase, const ShearArrays& a, EngineSteps::Step step, int p, int c, int s, int t, const Shear& r) {
-  auto put = [&](ShearArray& array, double v) {
-    array[p][c][s][t] = EngineStore::Finite(designCase, v, step, {p, c, s, t});
-  };
-  put(a.BetaD, r.betaD);
-  put(a.BetaP, r.betaP);
-  put(a.BetaN, r.betaN);
-  put(a.Fvcd, r.fvcd);
-  put(a.Vcd, r.Vcd);
-  put(a.ShearAux, r.aux);
-  put(a.ShearRatio, r.ratio);
-  a.ShearJudge[p][c][s][t] = r.judge;
+void StoreShear(const DesignCase& designCase, Shear& to, EngineSteps::Step step, int p, int c, int s, int t, const Shear& r) {
+  auto put = [&](double& entry, double v) { entry = EngineStore::Finite(designCase, v, step, {p, c, s, t}); };
+  put(to.betaD, r.betaD);
+  put(to.betaP, r.betaP);
+  put(to.betaN, r.betaN);
+  put(to.fvcd, r.fvcd);
+  put(to.Vcd, r.Vcd);
+  put(to.aux, r.aux);
+  put(to.ratio, r.ratio);
+  to.judge = r.judge;
 }
 
-void StoreService(const DesignCase& designCase, const ServiceArrays& a, EngineSteps::Step step, int p, int s, const Service& r) {
+void StoreService(const DesignCase& designCase, Service& to, EngineSteps::Step step, int p, int s, const Service& r) {
   constexpr int c = 0;
   using EngineSteps::ServiceCheck;
-  auto put = [&](SlabArray& to, double v, ServiceCheck check = ServiceCheck::Crack) {
-    to[p][c][s] = EngineStore::Finite(designCase, v, step, check, {p, c, s});
+  auto put = [&](double& entry, double v, ServiceCheck check = ServiceCheck::Crack) {
+    entry = EngineStore::Finite(designCase, v, step, check, {p, c, s});
   };
-  put(a.k1, r.k1);
-  put(a.cover, r.cover);
-  put(a.pitch, r.pitch);
-  put(a.phi, r.phi);
-  put(a.k, r.k);
-  put(a.j, r.j);
-  put(a.sse, r.sse);
-  put(a.ecsd, r.ecsd);
+  put(to.k1, r.k1);
+  put(to.cover, r.cover);
+  put(to.pitch, r.pitch);
+  put(to.phi, r.phi);
+  put(to.k, r.k);
+  put(to.j, r.j);
+  put(to.sse, r.sse);
+  put(to.ecsd, r.ecsd);
   if (r.form2007) {
-    put(a.k2, r.k2);
-    a.layers[p][c][s] = r.layers;
-    put(a.k3, r.k3);
+    put(to.k2, r.k2);
+    to.layers = r.layers;
+    put(to.k3, r.k3);
   }
-  put(a.w, r.w);
-  put(a.coef, r.coef);
-  put(a.wlim, r.wlim);
-  a.crackJudge[p][c][s] = r.crackJudge;
+  put(to.w, r.w);
+  put(to.coef, r.coef);
+  put(to.wlim, r.wlim);
+  to.crackJudge = r.crackJudge;
   if (r.chloride) {
-    put(a.wl, r.wl, ServiceCheck::Chloride);
-    put(a.Dd, r.Dd, ServiceCheck::Chloride);
-    put(a.Cd, r.Cd, ServiceCheck::Chloride);
-    put(a.ratio, r.ratio, ServiceCheck::Chloride);
-    a.chlorideJudge[p][c][s] = r.chlorideJudge;
+    put(to.wl, r.wl, ServiceCheck::Chloride);
+    put(to.Dd, r.Dd, ServiceCheck::Chloride);
+    put(to.Cd, r.Cd, ServiceCheck::Chloride);
+    put(to.ratio, r.ratio, ServiceCheck::Chloride);
+    to.chlorideJudge = r.chlorideJudge;
   }
   if (r.concrete) {
-    put(a.sc, r.sc, ServiceCheck::ConcreteStress);
-    put(a.gsc, r.gsc, ServiceCheck::ConcreteStress);
-    put(a.limit, r.limit, ServiceCheck::ConcreteStress);
-    put(a.flag, r.flag, ServiceCheck::ConcreteStress);
-    a.concreteJudge[p][c][s] = r.concreteJudge;
+    put(to.sc, r.sc, ServiceCheck::ConcreteStress);
+    put(to.gsc, r.gsc, ServiceCheck::ConcreteStress);
+    put(to.limit, r.limit, ServiceCheck::ConcreteStress);
+    put(to.flag, r.flag, ServiceCheck::ConcreteStress);
+    to.concreteJudge = r.concreteJudge;
   }
 }
 

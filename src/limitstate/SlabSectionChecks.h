@@ -2,7 +2,8 @@
 // strip 100 cm wide: ultimate bending, shear without shear reinforcement,
 // and the serviceability checks (crack width, chloride ions, concrete
 // stress). The front wall and the base slab run the same checks with their
-// own covers, factors and faces; each keeps the results in its own arrays.
+// own covers, factors and faces; each keeps the results of a section in its
+// own SlabSectionResults (LimitStateResults.h).
 //
 // Every intermediate is rounded as it is formed, by the case's rule
 // (mode 0) to the unit of its quantity; the check ratios always upward to
@@ -107,42 +108,15 @@ struct Service {
 // values and chloride inputs of the design case.
 Service CheckService(const DesignCase& designCase, const ServiceInput& in);
 
-// The arrays of a slab member's checks: [position][case][face], the shear
-// arrays [position][case][face][state].
-using SlabArray = double[9][5][3];
-using SlabTexts = std::string[9][5][3];
-using ShearArray = double[5][3][3][3];
-using ShearTexts = std::string[5][3][3][3];
-
-struct BendingArrays {
-  SlabArray &SecB, &SecH, &SecDc, &SecD, &As, &PRatio, &Mud, &BendAux, &BendRatio;
-  SlabTexts& BendJudge;
-};
-
-struct ShearArrays {
-  ShearArray &BetaD, &BetaP, &BetaN, &Fvcd, &Vcd, &ShearAux, &ShearRatio;
-  ShearTexts& ShearJudge;
-};
-
-struct ServiceArrays {
-  SlabArray &k1, &cover, &pitch, &phi, &k, &j, &sse, &ecsd;
-  SlabArray& k2;
-  std::int16_t (&layers)[9][5][3];
-  SlabArray &k3, &w, &coef, &wlim;
-  SlabTexts& crackJudge;
-  SlabArray &wl, &Dd, &Cd, &ratio;
-  SlabTexts& chlorideJudge;
-  SlabArray &sc, &gsc, &limit, &flag;
-  SlabTexts& concreteJudge;
-};
-
-// Store one result in its entries, each number tested by EngineStore::Finite
-// in the order of computation.
-void StoreBending(const DesignCase& designCase, const BendingArrays& a, EngineSteps::Step step, int p, int c, int s, const Bending& r);
-void StoreShear(const DesignCase& designCase, const ShearArrays& a, EngineSteps::Step step, int p, int c, int s, int t, const Shear& r);
+// Store one result in its entries of a section's checks, each number tested
+// by EngineStore::Finite in the order of computation; a value that is not
+// finite is named by step and the indices p (position), c (case), s (face)
+// and t (limit state) of the section checked.
+void StoreBending(const DesignCase& designCase, Bending& to, EngineSteps::Step step, int p, int c, int s, const Bending& r);
+void StoreShear(const DesignCase& designCase, Shear& to, EngineSteps::Step step, int p, int c, int s, int t, const Shear& r);
 // Case 0 only; the 2007, chloride and concrete-stress entries only when
 // computed.
-void StoreService(const DesignCase& designCase, const ServiceArrays& a, EngineSteps::Step step, int p, int s, const Service& r);
+void StoreService(const DesignCase& designCase, Service& to, EngineSteps::Step step, int p, int s, const Service& r);
 
 // Diameter φ (mm) of the crack-width formula: the one kind given, the
 // smaller when both are; 0 without bars.

@@ -170,7 +170,7 @@ const char* BySections(const DesignCase& bi, const std::array<const char*, 3>& p
 }
 
 double Width(const LimitStateResults& results, std::int16_t i, std::int16_t c) {
-  return results.counterforts.CounterfortSecGeom[i][c][4];
+  return results.counterforts.sections[i].bending[c].b;
 }
 
 // The bars of layer (0 to 2) of section i: the name after nameMask's key
@@ -204,30 +204,30 @@ void SectionPages(const DesignCase& bi, const LimitStateResults& results, Report
     LayerLines(bi, f, j, 0, k, "00   ", "##0", "", "");
     LayerLines(bi, f, j, 1, k + 11, "00   ", "##0", "00   ---", "00  ---");
     LayerLines(bi, f, j, 2, k + 13, "00   ", "##0", "00   ---", "00  ---");
-    PrintValueLine(f, k + 2, area, results.counterforts.CounterfortAsBar[j][0]);
+    PrintValueLine(f, k + 2, area, results.counterforts.sections[j].bending[0].AsBar);
     PrintValueLine(f, k + 3, area, Lh);
     PrintValueLine(f, k + 4, area, Lv);
-    PrintValueLine(f, k + 5, area, results.counterforts.CounterfortAs[j][0]);
+    PrintValueLine(f, k + 5, area, results.counterforts.sections[j].bending[0].As);
     PrintValueLine(f, k + 6, area, results.materials.Fyd[0]);
     PrintValueLine(f, k + 15, area, results.materials.Fyd[1]);
     PrintValueLine(f, k + 7, area, results.materials.Fcd[0]);
     PrintValueLine(f, k + 16, area, results.materials.Fcd[1]);
     PrintValueLine(f, k + 8, area, Width(results, j, 0));
-    PrintValueLine(f, k + 9, area, results.counterforts.CounterfortX[j][0]);
-    PrintValueLine(f, k + 10, area, results.counterforts.CounterfortT[j][0]);
+    PrintValueLine(f, k + 9, area, results.counterforts.sections[j].bending[0].x);
+    PrintValueLine(f, k + 10, area, results.counterforts.sections[j].bending[0].t);
   }
   WriteLine(f, "$0  1行.pfm");
   WriteLine(f, kNote);
   WriteLine(f, BySections(bi, {"$0  LG_533A.PFM", "$0  LG_533B.PFM", "$0  LG_533C.PFM"}));
   for (std::int16_t j = 0; j < n; ++j) {
     const int k = 10 * j;
-    PrintValueLine(f, k, area, results.counterforts.CounterfortAs[j][0]);
+    PrintValueLine(f, k, area, results.counterforts.sections[j].bending[0].As);
     PrintValueLine(f, k + 1, area, Width(results, j, 0));
-    PrintValueLine(f, k + 2, "   ##0.00  ", results.counterforts.CounterfortD[j][0]);
-    PrintValueLine(f, k + 3, " 0.000000  ", results.counterforts.CounterfortPRatio[j][0]);
-    PrintValueLine(f, k + 4, " 0.000000  ", results.counterforts.CounterfortKT[j][0]);
-    PrintValueLine(f, k + 5, "   ##0.00  ", results.counterforts.CounterfortNeutralXT[j][0]);
-    PrintValueLine(f, k + 6, area, results.counterforts.CounterfortT[j][0]);
+    PrintValueLine(f, k + 2, "   ##0.00  ", results.counterforts.sections[j].bending[0].d);
+    PrintValueLine(f, k + 3, " 0.000000  ", results.counterforts.sections[j].bending[0].p);
+    PrintValueLine(f, k + 4, " 0.000000  ", results.counterforts.sections[j].service.kT);
+    PrintValueLine(f, k + 5, "   ##0.00  ", results.counterforts.sections[j].service.xT);
+    PrintValueLine(f, k + 6, area, results.counterforts.sections[j].bending[0].t);
   }
   WriteLine(f, "$0  1行.pfm");
   WriteLine(f, kNote);
@@ -259,19 +259,19 @@ void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, Repo
       const int k = 20 * i;
       PrintValueLine(f, k, "####0.000  ", results.counterforts.CounterfortM[0][j][i]);
       PrintValueLine(f, k + 1, "   ###0.0  ", Width(results, i, j));
-      PrintValueLine(f, k + 2, "   ###0.0  ", results.counterforts.CounterfortH[i][j]);
-      PrintValueLine(f, k + 3, "   ###0.0  ", results.counterforts.CounterfortDc[i][j]);
-      PrintValueLine(f, k + 4, "   ###0.0  ", results.counterforts.CounterfortD[i][j]);
+      PrintValueLine(f, k + 2, "   ###0.0  ", results.counterforts.sections[i].bending[j].h);
+      PrintValueLine(f, k + 3, "   ###0.0  ", results.counterforts.sections[i].bending[j].dc);
+      PrintValueLine(f, k + 4, "   ###0.0  ", results.counterforts.sections[i].bending[j].d);
       LayerLines(bi, f, i, 0, k + 5, "00  ", "##0  ", "", "");
       LayerLines(bi, f, i, 1, k + 14, "00  ", "##0  ", "00  ---", "00  ---  ");
       LayerLines(bi, f, i, 2, k + 16, "00  ", "##0  ", "00  ---", "00  ---  ");
-      PrintValueLine(f, k + 7, "   ##0.00  ", results.counterforts.CounterfortAs[i][j]);
-      PrintValueLine(f, k + 8, "#0.000000  ", results.counterforts.CounterfortPRatio[i][j]);
+      PrintValueLine(f, k + 7, "   ##0.00  ", results.counterforts.sections[i].bending[j].As);
+      PrintValueLine(f, k + 8, "#0.000000  ", results.counterforts.sections[i].bending[j].p);
       PrintValueLine(f, k + 9, "    #0.00  ", gbBend[j]);
-      PrintValueLine(f, k + 10, " ###0.000  ", results.counterforts.CounterfortMud[i][j]);
+      PrintValueLine(f, k + 10, " ###0.000  ", results.counterforts.sections[i].bending[j].Mud);
       PrintValueLine(f, k + 11, "    #0.00  ", bi.GiA(0, j));
-      WriteLine(f, Key2(k + 12) + results.counterforts.CounterfortBendJudge[i][j]);
-      PrintValueLine(f, k + 13, "   #0.000  ", results.counterforts.CounterfortBendRatio[i][j]);
+      WriteLine(f, Key2(k + 12) + results.counterforts.sections[i].bending[j].judge);
+      PrintValueLine(f, k + 13, "   #0.000  ", results.counterforts.sections[i].bending[j].ratio);
     }
   }
   if (bi.SdGsw() != 1) return;
@@ -283,15 +283,15 @@ void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, Repo
       const int k = 20 * i;
       WriteLine(f, Key2(95 + i) + SectionLetter(i));
       PrintValueLine(f, k, "####0.000  ", results.counterforts.CounterfortS[0][j][i]);
-      PrintValueLine(f, k + 1, "####0.000  ", results.counterforts.CounterfortBetaD[i][j][0]);
-      PrintValueLine(f, k + 2, "####0.000  ", results.counterforts.CounterfortBetaP[i][j][0]);
-      PrintValueLine(f, k + 3, "####0.000  ", results.counterforts.CounterfortBetaN[i][j][0]);
-      PrintValueLine(f, k + 4, "####0.000  ", results.counterforts.CounterfortFvcd[i][j][0]);
+      PrintValueLine(f, k + 1, "####0.000  ", results.counterforts.sections[i].shear[j][0].betaD);
+      PrintValueLine(f, k + 2, "####0.000  ", results.counterforts.sections[i].shear[j][0].betaP);
+      PrintValueLine(f, k + 3, "####0.000  ", results.counterforts.sections[i].shear[j][0].betaN);
+      PrintValueLine(f, k + 4, "####0.000  ", results.counterforts.sections[i].shear[j][0].fvcd);
       PrintValueLine(f, k + 5, "    #0.00  ", gbShear[j]);
-      PrintValueLine(f, k + 6, "####0.000  ", results.counterforts.CounterfortVcd[i][j][0]);
+      PrintValueLine(f, k + 6, "####0.000  ", results.counterforts.sections[i].shear[j][0].Vcd);
       PrintValueLine(f, k + 7, "    #0.00  ", bi.GiA(0, j));
-      PrintValueLine(f, k + 16, "####0.000  ", results.counterforts.CounterfortShearRatio[i][j][0]);
-      WriteLine(f, Key2(k + 8) + results.counterforts.CounterfortShearJudge[i][j][0]);
+      PrintValueLine(f, k + 16, "####0.000  ", results.counterforts.sections[i].shear[j][0].ratio);
+      WriteLine(f, Key2(k + 8) + results.counterforts.sections[i].shear[j][0].judge);
     }
   }
 }
@@ -304,40 +304,40 @@ void ServiceabilityChecks(const DesignCase& bi, const LimitStateResults& results
   for (std::int16_t i = 0; i < n; ++i) {
     const int k = 20 * i;
     PrintValueLine(f, k, "####0.000  ", results.counterforts.CounterfortM[1][0][i]);
-    PrintValueLine(f, k + 1, "    #0.00  ", results.counterforts.CounterfortCrackK1[i][0]);
-    PrintValueLine(f, k + 2, "     #0.0  ", results.counterforts.CounterfortCrackCover[i][0]);
-    PrintValueLine(f, k + 3, "   ###0.0  ", results.counterforts.CounterfortCrackSpacing[i][0]);
-    PrintValueLine(f, k + 4, "   ###0.0  ", results.counterforts.CounterfortSrvBarDia[i][0]);
+    PrintValueLine(f, k + 1, "    #0.00  ", results.counterforts.sections[i].service.k1);
+    PrintValueLine(f, k + 2, "     #0.0  ", results.counterforts.sections[i].service.cover);
+    PrintValueLine(f, k + 3, "   ###0.0  ", results.counterforts.sections[i].service.spacing);
+    PrintValueLine(f, k + 4, "   ###0.0  ", results.counterforts.sections[i].service.phi);
     PrintValueLine(f, k + 5, "####0.000  ", results.materials.ModRatio);
-    PrintValueLine(f, k + 6, "#0.000000  ", results.counterforts.CounterfortK[i][0]);
-    PrintValueLine(f, k + 7, "#0.000000  ", results.counterforts.CounterfortJ[i][0]);
-    PrintValueLine(f, k + 8, "####0.000  ", results.counterforts.CounterfortNeutralX[i][0]);
-    PrintValueLine(f, k + 9, "####0.000  ", results.counterforts.CounterfortSigmaS[i][0]);
-    PrintValueLine(f, k + 10, "####0.000  ", results.counterforts.CounterfortLayerSpan[i][0]);
-    PrintValueLine(f, k + 11, "####0.000  ", results.counterforts.CounterfortSigmaSe[i][0]);
+    PrintValueLine(f, k + 6, "#0.000000  ", results.counterforts.sections[i].service.k);
+    PrintValueLine(f, k + 7, "#0.000000  ", results.counterforts.sections[i].service.j);
+    PrintValueLine(f, k + 8, "####0.000  ", results.counterforts.sections[i].service.x);
+    PrintValueLine(f, k + 9, "####0.000  ", results.counterforts.sections[i].service.sigmaS);
+    PrintValueLine(f, k + 10, "####0.000  ", results.counterforts.sections[i].service.layerSpan);
+    PrintValueLine(f, k + 11, "####0.000  ", results.counterforts.sections[i].service.sse);
     PrintValueLine(f, k + 12, "  ###0.00  ", bi.Es());
-    PrintValueLine(f, k + 13, "   ##0.00  ", results.counterforts.CounterfortShrinkStrain[i][0]);
-    PrintValueLine(f, k + 14, "#0.000000  ", results.counterforts.CounterfortCrackW[i][0]);
-    PrintValueLine(f, k + 15, "  #0.0000  ", results.counterforts.CounterfortCrackCoef[i][0]);
-    PrintValueLine(f, k + 16, "#0.000000  ", results.counterforts.CounterfortCrackWlim[i][0]);
-    WriteLine(f, Key2(k + 17) + results.counterforts.CounterfortCrackJudge[i][0]);
+    PrintValueLine(f, k + 13, "   ##0.00  ", results.counterforts.sections[i].service.ecsd);
+    PrintValueLine(f, k + 14, "#0.000000  ", results.counterforts.sections[i].service.w);
+    PrintValueLine(f, k + 15, "  #0.0000  ", results.counterforts.sections[i].service.coef);
+    PrintValueLine(f, k + 16, "#0.000000  ", results.counterforts.sections[i].service.wlim);
+    WriteLine(f, Key2(k + 17) + results.counterforts.sections[i].service.crackJudge);
     // k2 and k3 belong to the newer formula only.
     if (FrontWallChapterLimitState::NewerCrackFormula(bi)) {
-      PrintValueLine(f, k + 18, "   #0.000  ", results.counterforts.CounterfortCrackK2[i][0]);
-      PrintValueLine(f, k + 19, "   #0.000  ", results.counterforts.CounterfortCrackK3[i][0]);
+      PrintValueLine(f, k + 18, "   #0.000  ", results.counterforts.sections[i].service.k2);
+      PrintValueLine(f, k + 19, "   #0.000  ", results.counterforts.sections[i].service.k3);
     }
   }
   if (bi.SdGsw() == 1) {
     WriteLine(f, BySections(bi, {"$0  LG_247A.PFM", "$0  LG_247B.PFM", "$0  LG_247C.PFM"}));
     for (std::int16_t i = 0; i < n; ++i) {
       WriteLine(f, Key2(95 + i) + SectionLetter(i));
-      const double Vcd = results.counterforts.CounterfortVcd[i][0][1];
+      const double Vcd = results.counterforts.sections[i].shear[0][1].Vcd;
       FrontWallChapterLimitState::ServiceShearLines(
           bi, f, 20 * i,
-          {results.counterforts.CounterfortS[1][0][i], results.counterforts.CounterfortBetaD[i][0][1],
-           results.counterforts.CounterfortBetaP[i][0][1], results.counterforts.CounterfortBetaN[i][0][1],
-           results.counterforts.CounterfortFvcd[i][0][1], Vcd, Vcd * 0.7,
-           results.counterforts.CounterfortShearJudge[i][0][1]},
+          {results.counterforts.CounterfortS[1][0][i], results.counterforts.sections[i].shear[0][1].betaD,
+           results.counterforts.sections[i].shear[0][1].betaP, results.counterforts.sections[i].shear[0][1].betaN,
+           results.counterforts.sections[i].shear[0][1].fvcd, Vcd, Vcd * 0.7,
+           results.counterforts.sections[i].shear[0][1].judge},
           false);
     }
   }
@@ -346,11 +346,11 @@ void ServiceabilityChecks(const DesignCase& bi, const LimitStateResults& results
     for (std::int16_t i = 0; i < n; ++i)
       FrontWallChapterLimitState::ChlorideLines(
           bi, f, 20 * i,
-          {bi.C0(C0項目::扶壁), results.counterforts.CounterfortSigmaS[i][0], results.counterforts.CounterfortShrinkStrain[i][0],
-           results.counterforts.CounterfortCrackW[i][0], results.counterforts.CounterfortCrackWlim[i][0],
-           results.counterforts.CounterfortWL[i][0], results.counterforts.CounterfortCrackCover[i][0],
-           results.counterforts.CounterfortDd[i][0], results.counterforts.CounterfortCd[i][0],
-           results.counterforts.CounterfortIonRatio[i][0], results.counterforts.CounterfortIonJudge[i][0]},
+          {bi.C0(C0項目::扶壁), results.counterforts.sections[i].service.sigmaS, results.counterforts.sections[i].service.ecsd,
+           results.counterforts.sections[i].service.w, results.counterforts.sections[i].service.wlim,
+           results.counterforts.sections[i].service.wl, results.counterforts.sections[i].service.cover,
+           results.counterforts.sections[i].service.Dd, results.counterforts.sections[i].service.Cd,
+           results.counterforts.sections[i].service.ratio, results.counterforts.sections[i].service.chlorideJudge},
           false);
   }
 }
@@ -363,10 +363,10 @@ void ConcreteStress(const DesignCase& bi, const LimitStateResults& results, Repo
   for (std::int16_t s = 0; s < n; ++s)
     FrontWallChapterLimitState::ConcreteLines(
         bi, f, 20 * s, "断 面 " + SectionLetter(s),
-        {results.counterforts.CounterfortM[1][0][s], results.counterforts.CounterfortK[s][0],
-         results.counterforts.CounterfortJ[s][0], Width(results, s, 0), results.counterforts.CounterfortD[s][0],
-         results.counterforts.CounterfortSigmaC[s][0], results.counterforts.CounterfortSigmaCLimit[s][0],
-         results.counterforts.CounterfortSigmaCJudge[s][0]});
+        {results.counterforts.CounterfortM[1][0][s], results.counterforts.sections[s].service.k,
+         results.counterforts.sections[s].service.j, Width(results, s, 0), results.counterforts.sections[s].bending[0].d,
+         results.counterforts.sections[s].service.sc, results.counterforts.sections[s].service.limit,
+         results.counterforts.sections[s].service.concreteJudge});
 }
 
 }  // namespace

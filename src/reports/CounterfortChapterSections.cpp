@@ -129,21 +129,21 @@ double Geometry(const Copy& c, std::int16_t i, Geo g) {
     }
   }
   switch (g) {
-    case Geo::kH: return c.results->counterforts.CounterfortH[i][0];
-    case Geo::kDc: return c.results->counterforts.CounterfortDc[i][0];
-    case Geo::kD: return c.results->counterforts.CounterfortD[i][0];
-    case Geo::kEll: case Geo::kH1: return c.results->counterforts.CounterfortSecGeom[i][0][0];
-    case Geo::kAlpha: case Geo::kH1Cos: return c.results->counterforts.CounterfortSecGeom[i][0][1];
-    case Geo::kTAlong: case Geo::kD1: return c.results->counterforts.CounterfortSecGeom[i][0][2];
-    case Geo::kTPrime: return c.results->counterforts.CounterfortSecGeom[i][0][3];
-    case Geo::kBe: return c.results->counterforts.CounterfortSecGeom[i][0][4];
+    case Geo::kH: return c.results->counterforts.sections[i].bending[0].h;
+    case Geo::kDc: return c.results->counterforts.sections[i].bending[0].dc;
+    case Geo::kD: return c.results->counterforts.sections[i].bending[0].d;
+    case Geo::kEll: case Geo::kH1: return c.results->counterforts.sections[i].bending[0].inclined[0];
+    case Geo::kAlpha: case Geo::kH1Cos: return c.results->counterforts.sections[i].bending[0].inclined[1];
+    case Geo::kTAlong: case Geo::kD1: return c.results->counterforts.sections[i].bending[0].inclined[2];
+    case Geo::kTPrime: return c.results->counterforts.sections[i].bending[0].inclined[3];
+    case Geo::kBe: return c.results->counterforts.sections[i].bending[0].b;
   }
   return 0;
 }
 
 // Term t (0 to 5) of the effective-width rule of section i.
 double WidthTerm(const Copy& c, std::int16_t i, int t) {
-  return c.limitState ? c.results->counterforts.CounterfortWidthAux[i][0][t] : c.check->Values(i).flangeTerms[t];
+  return c.limitState ? c.results->counterforts.sections[i].bending[0].flangeTerms[t] : c.check->Values(i).flangeTerms[t];
 }
 
 void Height(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {

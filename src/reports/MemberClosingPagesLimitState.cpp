@@ -5,10 +5,11 @@
 // shear-capacity pages and the serviceability pages (crack width, shear
 // against 0.7·Vcd, chloride ions, concrete stress). The two members share
 // the layout; the SlabMember record holds everything in which they differ,
-// the engine's arrays of the member first of all. Every value is the
+// the engine's results of the member first of all. Every value is the
 // engine's; the pages compute only 0.7·Vcd and the bar texts.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,6 @@ using ReportFiles::WriteLine;
 namespace {
 
 using Slab = double[9][5][3];
-using SlabTexts = std::string[9][5][3];
-using Shear = double[5][3][3][3];
-using ShearTexts = std::string[5][3][3][3];
 using Loads = double[9][5];
 using Bars = std::int16_t[9][3];
 using Pitches = double[9][3];
@@ -60,25 +58,18 @@ struct SlabMember {
   const char* caption;
   std::int16_t figureWidth;
   SketchFn sketch;
-  // The engine's arrays of the member.
+  // The engine's results of the member: its loads and forces, the bars
+  // the engineer chose and the checks of a position's face.
   const Loads& loadUlt;
   const Loads& loadSrv;
   const Slab &MdUlt, &VdUlt, &MdSrv, &VdSrv;
-  const Slab &SecB, &SecH, &SecDc, &SecD, &As, &PRatio, &Mud, &BendRatio;
-  const SlabTexts& BendJudge;
   const Bars &kind1, &kind2;
   const Pitches& pitch;
-  const Shear &BetaD, &BetaP, &BetaN, &Fvcd, &Vcd, &ShearRatio;
-  const ShearTexts& ShearJudge;
-  const Slab &k1, &cover, &spacing, &phi, &K, &J, &sse, &ecsd, &w, &coef, &wlim;
-  const SlabTexts& crackJudge;
-  const Slab &k2, &k3, &WL, &Dd, &Cd, &chlorideRatio;
-  const SlabTexts& chlorideJudge;
-  const Slab &sigmaC, &sigmaCLimit;
-  const SlabTexts& concreteJudge;
-  // Surface chloride of each face: the design case's C0 item (front wall)
-  // or the engine's concentration of the section (base slab).
-  const Slab* chlorideC0;
+  std::function<const SlabSectionResults&(std::int16_t p, std::int16_t s)> section;
+  // Surface chloride of a position's face: the design case's C0 item
+  // (front wall) or the concentration the engine took for the section's
+  // exposure face (base slab).
+  std::function<double(std::int16_t p, std::int16_t s)> chlorideC0;
   // γb of bending and shear, case 0 and 1, as the engine took them.
   double gbBend[2];
   double gbShear[2];
@@ -113,12 +104,9 @@ SlabMember FrontWall(const DesignCase& bi, const LimitStateResults& results) {
       {"陸側", "海側"}, {"01  【陸側鉄筋】", "01  【海側鉄筋】"}, "LG_220.PZK",
       "前壁の設計 曲げモーメント及びせん断図", 40, FrontWallSketches::DrawFrontWallMomentShear,
       W.FrontWallLoad[0], W.FrontWallLoad[1], W.MdUlt, W.VdUlt, W.MdSrv, W.VdSrv,
-      W.SecB, W.SecH, W.SecDc, W.SecD, W.As, W.PRatio, W.Mud, W.BendRatio, W.BendJudge,
       bi.FrontWallBarKind1, bi.FrontWallBarKind2, bi.FrontWallBarPitch,
-      W.BetaD, W.BetaP, W.BetaN, W.Fvcd, W.Vcd, W.ShearRatio, W.ShearJudge,
-      W.SrvAux1, W.CrackCover, W.CrackPitch, W.SrvBarDia, W.K, W.J, W.SigmaSe, W.CrackEcsd, W.CrackW,
-      W.CrackCoef, W.CrackWlim, W.CrackJudge, W.CrackK2, W.CrackK3, W.WL, W.Dd, W.Cd2, W.Cd,
-      W.ChlorideJudge, W.SigmaC, W.SigmaCLimit, W.ConcreteStressJudge, nullptr,
+      [&W](std::int16_t p, std::int16_t s) -> const SlabSectionResults& { return W.sections[p][s]; },
+      [&bi](std::int16_t, std::int16_t s) { return bi.C0(s == 0 ? C0項目::前壁内側 : C0項目::前壁外側); },
       {bi.GbA(0, 0), seismicGb ? bi.GbA(0, 1) : bi.GbA(0, 0)},
       {bi.GbC(0, 0), seismicGb ? bi.GbC(0, 1) : bi.GbC(0, 0)},
       {Family::kCrack, Family::kServiceShear, Family::kChloride, Family::kConcrete}};
@@ -135,12 +123,9 @@ SlabMember BaseSlab(const DesignCase& bi, const LimitStateResults& results) {
       {"上側", "下側"}, {"01  【上側鉄筋】", "01  【下側鉄筋】"}, "LG_315.PZK",
       "底版の設計 曲げモーメント及びせん断図", 45, BaseSlabSketches::DrawBaseSlabMomentShear,
       S.PdUlt, S.PdSrv, S.MdUlt, S.VdUlt, S.MdSrv, S.VdSrv,
-      S.SecB, S.SecH, S.SecDc, S.SecD, S.As, S.PRatio, S.Mud, S.BendRatio, S.BendJudge,
       bi.BaseSlabBarKind1, bi.BaseSlabBarKind2, bi.BaseSlabBarPitch,
-      S.BetaD, S.BetaP, S.BetaN, S.Fvcd, S.Vcd, S.ShearRatio, S.ShearJudge,
-      S.CrackK1, S.Cover, S.CrackPitch, S.SrvBarDia, S.K, S.J, S.SigmaSe, S.EpsCsd, S.CrackW,
-      S.CrackCoef, S.CrackWlim, S.CrackJudge, S.CrackK2, S.CrackK3, S.WL, S.Dd, S.ChlorideCd,
-      S.ChlorideRatio, S.ChlorideJudge, S.SigmaC, S.SigmaCLimit, S.SigmaCJudge, &S.ChlorideC0,
+      [&S](std::int16_t p, std::int16_t s) -> const SlabSectionResults& { return S.sections[p][s]; },
+      [&S](std::int16_t p, std::int16_t s) { return S.sections[p][s].chlorideC0; },
       // The base slab always takes the seismic member factors.
       {bi.GbA(0, 0), bi.GbA(0, 1)},
       {bi.GbC(0, 0), bi.GbC(0, 1)},
@@ -259,22 +244,23 @@ void BendingPages(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMe
     WriteLine(f, CaseLine(bi, c));
     for (std::int16_t p : m.positions) {
       const int k = 20 * p;
+      const SlabSectionChecks::Bending& r = m.section(p, s).bending[c];
       PrintValueLine(f, k, "####0.000  ", m.MdUlt[p][c][s]);
-      PrintValueLine(f, k + 1, "   ###0.0  ", m.SecB[p][c][s]);
-      PrintValueLine(f, k + 2, "   ###0.0  ", m.SecH[p][c][s]);
-      PrintValueLine(f, k + 3, "   ###0.0  ", m.SecDc[p][c][s]);
-      PrintValueLine(f, k + 4, "   ###0.0  ", m.SecD[p][c][s]);
+      PrintValueLine(f, k + 1, "   ###0.0  ", r.b);
+      PrintValueLine(f, k + 2, "   ###0.0  ", r.h);
+      PrintValueLine(f, k + 3, "   ###0.0  ", r.dc);
+      PrintValueLine(f, k + 4, "   ###0.0  ", r.d);
       std::string bars = FrontWallChapter::BarPairText(m.kind1[p][s], m.kind2[p][s]);
       if (bars.size() < 9) bars.insert(0, 9 - bars.size(), ' ');
       WriteLine(f, Key2(k + 5) + bars);
       PrintValueLine(f, k + 6, "    ####0", m.pitch[p][s]);
-      PrintValueLine(f, k + 7, "   ##0.00  ", m.As[p][c][s]);
-      PrintValueLine(f, k + 8, "#0.000000  ", m.PRatio[p][c][s]);
+      PrintValueLine(f, k + 7, "   ##0.00  ", r.As);
+      PrintValueLine(f, k + 8, "#0.000000  ", r.p);
       PrintValueLine(f, k + 9, "    #0.00  ", m.gbBend[c]);
-      PrintValueLine(f, k + 10, " ###0.000  ", m.Mud[p][c][s]);
+      PrintValueLine(f, k + 10, " ###0.000  ", r.Mud);
       PrintValueLine(f, k + 11, "    #0.00  ", bi.GiA(0, c));
-      PrintJudgeLine(f, k + 12, m.BendJudge[p][c][s]);
-      PrintValueLine(f, k + 13, "   #0.000  ", m.BendRatio[p][c][s]);
+      PrintJudgeLine(f, k + 12, r.judge);
+      PrintValueLine(f, k + 13, "   #0.000  ", r.ratio);
     }
   }
 }
@@ -286,17 +272,18 @@ void ShearCapacityPages(const DesignCase& bi, ReportFiles::OutputFile& f, const 
     WriteLine(f, CaseLine(bi, c));
     for (std::int16_t p : m.positions) {
       const int k = 20 * p;
+      const SlabSectionChecks::Shear& r = m.section(p, s).shear[c][0];
       WriteLine(f, Key2(95 + p) + Circled(p));
       PrintValueLine(f, k, "####0.000  ", m.VdUlt[p][c][s]);
-      PrintValueLine(f, k + 1, "####0.000  ", m.BetaD[p][c][s][0]);
-      PrintValueLine(f, k + 2, "####0.000  ", m.BetaP[p][c][s][0]);
-      PrintValueLine(f, k + 3, "####0.000  ", m.BetaN[p][c][s][0]);
-      PrintValueLine(f, k + 4, "####0.000  ", m.Fvcd[p][c][s][0]);
+      PrintValueLine(f, k + 1, "####0.000  ", r.betaD);
+      PrintValueLine(f, k + 2, "####0.000  ", r.betaP);
+      PrintValueLine(f, k + 3, "####0.000  ", r.betaN);
+      PrintValueLine(f, k + 4, "####0.000  ", r.fvcd);
       PrintValueLine(f, k + 5, "    #0.00  ", m.gbShear[c]);
-      PrintValueLine(f, k + 6, "####0.000  ", m.Vcd[p][c][s][0]);
+      PrintValueLine(f, k + 6, "####0.000  ", r.Vcd);
       PrintValueLine(f, k + 7, "    #0.00  ", bi.GiA(0, c));
-      PrintValueLine(f, k + 16, "####0.000  ", m.ShearRatio[p][c][s][0]);
-      PrintJudgeLine(f, k + 8, m.ShearJudge[p][c][s][0]);
+      PrintValueLine(f, k + 16, "####0.000  ", r.ratio);
+      PrintJudgeLine(f, k + 8, r.judge);
     }
   }
 }
@@ -310,10 +297,10 @@ void CrackPage(const DesignCase& bi, const LimitStateResults& results, ReportFil
                    ? ByColumns(m, {"$0  LG_243A2.PFM", "$0  LG_243B2.PFM", "$0  LG_243C2.PFM", "$0  LG_243D2.PFM"})
                    : ByColumns(m, {"$0  LG_243A.PFM", "$0  LG_243B.PFM", "$0  LG_243C.PFM", "$0  LG_243D.PFM"}));
   for (std::int16_t p : m.positions) {
+    const SlabSectionChecks::Service& r = m.section(p, s).service;
     CrackLines(bi, results, f, 20 * p,
-               {m.MdSrv[p][0][s], m.k1[p][0][s], m.cover[p][0][s], m.spacing[p][0][s], m.phi[p][0][s], m.K[p][0][s],
-                m.J[p][0][s], m.sse[p][0][s], m.ecsd[p][0][s], m.w[p][0][s], m.coef[p][0][s], m.wlim[p][0][s],
-                m.crackJudge[p][0][s], m.k2[p][0][s], m.k3[p][0][s]},
+               {m.MdSrv[p][0][s], r.k1, r.cover, r.pitch, r.phi, r.k, r.j, r.sse, r.ecsd, r.w, r.coef, r.wlim,
+                r.crackJudge, r.k2, r.k3},
                true);
   }
 }
@@ -323,10 +310,10 @@ void ServiceShearPage(const DesignCase& bi, ReportFiles::OutputFile& f, const Sl
   WriteLine(f, ByColumns(m, {"$0  LG_247A.PFM", "$0  LG_247B.PFM", "$0  LG_247C.PFM", "$0  LG_247D.PFM"}));
   for (std::int16_t p : m.positions) {
     WriteLine(f, Key2(95 + p) + Circled(p));
-    const double Vcd = m.Vcd[p][0][s][1];
+    const SlabSectionChecks::Shear& r = m.section(p, s).shear[0][1];
+    const double Vcd = r.Vcd;
     ServiceShearLines(bi, f, 20 * p,
-                      {m.VdSrv[p][0][s], m.BetaD[p][0][s][1], m.BetaP[p][0][s][1], m.BetaN[p][0][s][1],
-                       m.Fvcd[p][0][s][1], Vcd, Vcd * 0.7, m.ShearJudge[p][0][s][1]},
+                      {m.VdSrv[p][0][s], r.betaD, r.betaP, r.betaN, r.fvcd, Vcd, Vcd * 0.7, r.judge},
                       true);
   }
 }
@@ -343,10 +330,9 @@ void ChloridePage(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMe
   WriteLine(f, "$0  LG_243.PFM");
   WriteLine(f, ByColumns(m, {"$0  LG_243I1.PFM", "$0  LG_243I2.PFM", "$0  LG_243I3.PFM", "$0  LG_243I4.PFM"}));
   for (std::int16_t p : m.positions) {
+    const SlabSectionChecks::Service& r = m.section(p, s).service;
     ChlorideLines(bi, f, 20 * p,
-                  {m.chlorideC0 ? (*m.chlorideC0)[p][0][s] : bi.C0(FrontWallC0(s)), m.sse[p][0][s], m.ecsd[p][0][s], m.w[p][0][s],
-                   m.wlim[p][0][s], m.WL[p][0][s], m.cover[p][0][s], m.Dd[p][0][s], m.Cd[p][0][s],
-                   m.chlorideRatio[p][0][s], m.chlorideJudge[p][0][s]},
+                  {m.chlorideC0(p, s), r.sse, r.ecsd, r.w, r.wlim, r.wl, r.cover, r.Dd, r.Cd, r.ratio, r.chlorideJudge},
                   true);
   }
 }
@@ -357,9 +343,10 @@ void ConcretePage(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMe
   WriteLine(f, "$0  LG_253.PFM");
   WriteLine(f, ByColumns(m, {"$0  LG_253I1.PFM", "$0  LG_253I2.PFM", "$0  LG_253I3.PFM", "$0  LG_253I4.PFM"}));
   for (std::int16_t p : m.positions) {
+    const SlabSectionResults& r = m.section(p, s);
     ConcreteLines(bi, f, 20 * p, kLabels[p],
-                  {m.MdSrv[p][0][s], m.K[p][0][s], m.J[p][0][s], m.SecB[p][0][s], m.SecD[p][0][s], m.sigmaC[p][0][s],
-                   m.sigmaCLimit[p][0][s], m.concreteJudge[p][0][s]});
+                  {m.MdSrv[p][0][s], r.service.k, r.service.j, r.bending[0].b, r.bending[0].d, r.service.sc,
+                   r.service.limit, r.service.concreteJudge});
   }
 }
 

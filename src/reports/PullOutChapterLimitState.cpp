@@ -35,20 +35,20 @@ void PrintPullOutLimitState(ReportFiles::Run& run, const DesignCase& bi, const L
   for (std::int16_t k = 0; k <= 1; ++k) {
     for (std::int16_t j = 0; j <= 1; ++j) {
       const int r = 20 * (2 * k + j);
-      PrintValueLine(f, r, "####0.000 ", results.counterforts.PullOutP[k][j]);
-      PrintValueLine(f, r + 1, "####0.000 ", results.counterforts.PullOutB[k][j]);
-      PrintValueLine(f, r + 2, "####0.000 ", results.counterforts.PullOutTd[k][j]);
+      PrintValueLine(f, r, "####0.000 ", results.counterforts.pullOut[k].cases[j].p);
+      PrintValueLine(f, r + 1, "####0.000 ", results.counterforts.pullOut[k].cases[j].B);
+      PrintValueLine(f, r + 2, "####0.000 ", results.counterforts.pullOut[k].cases[j].Td);
       WriteLine(f, Key2(r + 3) + BarTables::RebarItem(bi.JointBarKind[k], 0).Text() + " ");
       PrintValueLine(f, r + 4, "########0 ", bi.JointBarPitch[k]);
       PrintValueLine(f, r + 5, "########0 ", 2);
-      PrintValueLine(f, r + 6, "########0 ", results.counterforts.PullOutBarCount[k]);
-      PrintValueLine(f, r + 7, "#####0.00 ", results.counterforts.PullOutAs[k][j]);
+      PrintValueLine(f, r + 6, "########0 ", results.counterforts.pullOut[k].barCount);
+      PrintValueLine(f, r + 7, "#####0.00 ", results.counterforts.pullOut[k].cases[j].As);
       PrintValueLine(f, r + 8, "#####0.00 ", gb[j]);
       // Nud, the capacity, and the ratio γi·Td/Nud.
-      PrintValueLine(f, r + 9, "####0.000 ", results.counterforts.PullOutGb[k][j]);
+      PrintValueLine(f, r + 9, "####0.000 ", results.counterforts.pullOut[k].cases[j].Nud);
       PrintValueLine(f, r + 10, "#####0.00 ", bi.GiA(0, j));
-      WriteLine(f, Key2(r + 11) + results.counterforts.PullOutJudge[k][j]);
-      PrintValueLine(f, r + 12, "####0.000 ", results.counterforts.PullOutNud[k][j]);
+      WriteLine(f, Key2(r + 11) + results.counterforts.pullOut[k].cases[j].judge);
+      PrintValueLine(f, r + 12, "####0.000 ", results.counterforts.pullOut[k].cases[j].ratio);
     }
   }
   // The front wall's joint takes its load from the front-wall check

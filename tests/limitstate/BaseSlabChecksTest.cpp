@@ -54,14 +54,14 @@ TEST_F(GenBaseSlabChecksTest, OneCounterfortFollowsTheSignOfTheMoment) {
   double ratio = 0;
   for (const auto& r : rows) {
     Moments(r.md, r.md);
-    LastResults().baseSlab.SecDc[0][0][1] = kStale;
+    LastResults().baseSlab.sections[0][1].bending[0].dc = kStale;
     RunChecks();
-    EXPECT_EQ(LastResults().baseSlab.SecDc[0][0][0], r.dc) << r.md;
-    EXPECT_EQ(LastResults().baseSlab.SecDc[0][0][1], kStale) << r.md;  // face 1 not written
+    EXPECT_EQ(LastResults().baseSlab.sections[0][0].bending[0].dc, r.dc) << r.md;
+    EXPECT_EQ(LastResults().baseSlab.sections[0][1].bending[0].dc, kStale) << r.md;  // face 1 not written
     if (r.md > 0) {
-      ratio = LastResults().baseSlab.BendAux[0][0][0];
+      ratio = LastResults().baseSlab.sections[0][0].bending[0].aux;
     } else if (r.md < 0) {
-      EXPECT_EQ(LastResults().baseSlab.BendAux[0][0][0], ratio);
+      EXPECT_EQ(LastResults().baseSlab.sections[0][0].bending[0].aux, ratio);
     }
   }
 }
@@ -87,10 +87,10 @@ TEST_F(GenBaseSlabChecksTest, ExposureFace) {
     Moments(r.md, r.md);
     RunChecks();
     const int f = r.face;
-    EXPECT_EQ(LastResults().baseSlab.Cover[0][0][f], r.upper ? 5.0 : 7.0) << r.nfhk << f << r.md;
-    EXPECT_EQ(LastResults().baseSlab.CrackCoef[0][0][f], r.upper ? 0.004 : 0.0035) << r.nfhk << f << r.md;
-    EXPECT_DOUBLE_EQ(LastResults().baseSlab.CrackWlim[0][0][f], r.upper ? 0.02 : 0.0245) << r.nfhk << f << r.md;
-    EXPECT_EQ(LastResults().baseSlab.ChlorideC0[0][0][f], r.upper ? 1.0 : 9.0) << r.nfhk << f << r.md;
+    EXPECT_EQ(LastResults().baseSlab.sections[0][f].service.cover, r.upper ? 5.0 : 7.0) << r.nfhk << f << r.md;
+    EXPECT_EQ(LastResults().baseSlab.sections[0][f].service.coef, r.upper ? 0.004 : 0.0035) << r.nfhk << f << r.md;
+    EXPECT_DOUBLE_EQ(LastResults().baseSlab.sections[0][f].service.wlim, r.upper ? 0.02 : 0.0245) << r.nfhk << f << r.md;
+    EXPECT_EQ(LastResults().baseSlab.sections[0][f].chlorideC0, r.upper ? 1.0 : 9.0) << r.nfhk << f << r.md;
   }
 }
 
@@ -106,18 +106,18 @@ TEST_F(GenBaseSlabChecksTest, SectionsAndCases) {
   for (int p = 0; p <= 3; ++p)
     for (int f = 0; f <= 1; ++f) LastResults().baseSlab.VdUlt[p][0][f] = LastResults().baseSlab.VdUlt[p][1][f] = 50;
   bi.Set検討底盤(0);
-  LastResults().baseSlab.Mud[2][0][0] = LastResults().baseSlab.CrackW[2][0][0] = LastResults().baseSlab.Vcd[2][0][0][0] = kStale;
+  LastResults().baseSlab.sections[2][0].bending[0].Mud = LastResults().baseSlab.sections[2][0].service.w = LastResults().baseSlab.sections[2][0].shear[0][0].Vcd = kStale;
   RunChecks();
-  EXPECT_EQ(LastResults().baseSlab.Mud[2][0][0], kStale);
-  EXPECT_EQ(LastResults().baseSlab.CrackW[2][0][0], kStale);
-  EXPECT_EQ(LastResults().baseSlab.Vcd[2][0][0][0], kStale);
-  EXPECT_NE(LastResults().baseSlab.Mud[1][1][1], 0.0);
+  EXPECT_EQ(LastResults().baseSlab.sections[2][0].bending[0].Mud, kStale);
+  EXPECT_EQ(LastResults().baseSlab.sections[2][0].service.w, kStale);
+  EXPECT_EQ(LastResults().baseSlab.sections[2][0].shear[0][0].Vcd, kStale);
+  EXPECT_NE(LastResults().baseSlab.sections[1][1].bending[1].Mud, 0.0);
 
   bi.Set検討底盤(5);
   RunChecks();
-  EXPECT_EQ(LastResults().baseSlab.Mud[2][0][0], LastResults().baseSlab.Mud[0][0][0]);
-  EXPECT_EQ(LastResults().baseSlab.CrackW[2][0][0], LastResults().baseSlab.CrackW[0][0][0]);
-  EXPECT_EQ(LastResults().baseSlab.Vcd[2][0][0][0], LastResults().baseSlab.Vcd[0][0][0][0]);
+  EXPECT_EQ(LastResults().baseSlab.sections[2][0].bending[0].Mud, LastResults().baseSlab.sections[0][0].bending[0].Mud);
+  EXPECT_EQ(LastResults().baseSlab.sections[2][0].service.w, LastResults().baseSlab.sections[0][0].service.w);
+  EXPECT_EQ(LastResults().baseSlab.sections[2][0].shear[0][0].Vcd, LastResults().baseSlab.sections[0][0].shear[0][0].Vcd);
   // Upper face: d = 50 − 6 = 44, As 22.92, p 0.005209; second case f'cd 24,
   // γb 1.2 and 1.5, worked out with the rounded intermediates.
   const double p = 0.005209;
@@ -129,9 +129,9 @@ TEST_F(GenBaseSlabChecksTest, SectionsAndCases) {
   for (std::int16_t swGb : {0, 1}) {
     bi.SetSwGb(swGb);
     RunChecks();
-    EXPECT_DOUBLE_EQ(LastResults().baseSlab.PRatio[0][1][0], p);
-    EXPECT_NEAR(LastResults().baseSlab.Mud[0][1][0], mud, 1e-9) << swGb;
-    EXPECT_NEAR(LastResults().baseSlab.Vcd[0][1][0][0], vcd, 1e-9) << swGb;
+    EXPECT_DOUBLE_EQ(LastResults().baseSlab.sections[0][0].bending[1].p, p);
+    EXPECT_NEAR(LastResults().baseSlab.sections[0][0].bending[1].Mud, mud, 1e-9) << swGb;
+    EXPECT_NEAR(LastResults().baseSlab.sections[0][0].shear[1][0].Vcd, vcd, 1e-9) << swGb;
   }
 }
 

@@ -186,24 +186,24 @@ TEST_F(GenCounterfortChecksTest, BendingOfARectangle) {
   GenCounterfortBending(Session::CurrentCase(), LastResults());
   for (int c = 0; c <= 1; ++c) {
     SCOPED_TRACE(c);
-    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortT[0][c], 44.0);
-    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortBw[0][c], 50.0);
-    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortSecGeom[0][c][4], 350.0);
-    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortD[0][c], 141.0);
-    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortAsBar[0][c], 20.27);
-    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortAs[0][c], 20.27);
-    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortPRatio[0][c], 0.000411);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[c].t, 44.0);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[c].bw, 50.0);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[c].b, 350.0);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[c].d, 141.0);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[c].AsBar, 20.27);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[c].As, 20.27);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[c].p, 0.000411);
   }
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortX[0][0], 1.59);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortX[0][1], 1.22);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortMud[0][0], 892.345);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortMud[0][1], 893.279);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortGiMd[0][0], 550.0);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortGiMd[0][1], 600.0);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortBendRatio[0][0], 0.617);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortBendRatio[0][1], 0.672);
-  EXPECT_EQ(LastResults().counterforts.CounterfortBendJudge[0][1], "OK");
-  EXPECT_EQ(LastResults().counterforts.CounterfortY[0][0], 0.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[0].x, 1.59);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[1].x, 1.22);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[0].Mud, 892.345);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[1].Mud, 893.279);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[0].giMd, 550.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[1].giMd, 600.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[0].ratio, 0.617);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[1].ratio, 0.672);
+  EXPECT_EQ(LastResults().counterforts.sections[0].bending[1].judge, "OK");
+  EXPECT_EQ(LastResults().counterforts.sections[0].bending[0].y, 0.0);
 }
 
 // Port standard at θ 0.3: the bars along the back edge count with cos θ in
@@ -220,8 +220,8 @@ TEST_F(GenCounterfortChecksTest, BarsResolvedOntoTheHorizontalSection) {
     TiltedBlock(c.standard);
     Block().Set形状種類(c.shape);
     GenCounterfortBending(Session::CurrentCase(), LastResults());
-    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortAsBar[0][0], 20.27);
-    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortAs[0][0], c.As) << c.standard << c.shape;
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[0].AsBar, 20.27);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[0].As, c.As) << c.standard << c.shape;
   }
 }
 
@@ -235,17 +235,17 @@ TEST_F(GenCounterfortChecksTest, TSection) {
   Bars(0, 7, 4, 0, 0);
   LastResults().materials.Fyd[0] = 9537.7;
   GenCounterfortBending(Session::CurrentCase(), LastResults());
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortX[0][0], 44.0);
-  EXPECT_EQ(LastResults().counterforts.CounterfortY[0][0], 0.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[0].x, 44.0);
+  EXPECT_EQ(LastResults().counterforts.sections[0].bending[0].y, 0.0);
 
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   Block().Setかぶり(かぶり項目::扶壁有効幅, 60);
   Bars(0, 12, 10, 0, 0);
   GenCounterfortBending(Session::CurrentCase(), LastResults());
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortAs[0][0], 133.96);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortX[0][0], 62.63);
-  EXPECT_NEAR(LastResults().counterforts.CounterfortY[0][0], 24.596045, 1e-6);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortMud[0][0], 4890.68);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[0].As, 133.96);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[0].x, 62.63);
+  EXPECT_NEAR(LastResults().counterforts.sections[0].bending[0].y, 24.596045, 1e-6);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[0].Mud, 4890.68);
 }
 
 // The member factor of the second case follows SwGb; the structure factor
@@ -260,11 +260,11 @@ TEST_F(GenCounterfortChecksTest, SecondCaseMemberFactor) {
   bi.SetGiA(0, 1, 1.2);
   LastResults().counterforts.CounterfortM[0][1][0] = 100;
   GenCounterfortBending(Session::CurrentCase(), LastResults());
-  const double withNormal = LastResults().counterforts.CounterfortMud[0][1];
+  const double withNormal = LastResults().counterforts.sections[0].bending[1].Mud;
   bi.SetSwGb(1);
   GenCounterfortBending(Session::CurrentCase(), LastResults());
-  EXPECT_NEAR(LastResults().counterforts.CounterfortMud[0][1], withNormal * 1.1, 0.002);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortGiMd[0][1], 120.0);
+  EXPECT_NEAR(LastResults().counterforts.sections[0].bending[1].Mud, withNormal * 1.1, 0.002);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[1].giMd, 120.0);
 }
 
 // A section whose effective depth is 0 or less is a calculation error named
@@ -292,20 +292,20 @@ TEST_F(GenCounterfortChecksTest, Serviceability) {
   LastResults().counterforts.CounterfortM[1][0][0] = 300;
   GenCounterfortBending(Session::CurrentCase(), LastResults());
   GenCounterfortService(Session::CurrentCase(), LastResults());
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCrackCover[0][0], 7.0);
-  EXPECT_NEAR(LastResults().counterforts.CounterfortCrackSpacing[0][0], 340.0 / 3, 1e-9);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortSrvBarDia[0][0], 25.4);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortKT[0][0], 0.164828);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortNeutralXT[0][0], 23.24);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortK[0][0], 0.077871);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortJ[0][0], 0.974043);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortNeutralX[0][0], 10.98);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortLayerSpan[0][0], 0.0);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortSigmaS[0][0], 107.763);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortSigmaSe[0][0], 107.763);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCrackW[0][0], 0.018403);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCrackWlim[0][0], 0.028);
-  EXPECT_EQ(LastResults().counterforts.CounterfortCrackJudge[0][0], "OK");
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.cover, 7.0);
+  EXPECT_NEAR(LastResults().counterforts.sections[0].service.spacing, 340.0 / 3, 1e-9);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.phi, 25.4);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.kT, 0.164828);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.xT, 23.24);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.k, 0.077871);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.j, 0.974043);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.x, 10.98);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.layerSpan, 0.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.sigmaS, 107.763);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.sse, 107.763);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.w, 0.018403);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.wlim, 0.028);
+  EXPECT_EQ(LastResults().counterforts.sections[0].service.crackJudge, "OK");
 
   // The 2007 rules (k2 1.041, k3 1.0), chloride from the stress at the bar
   // centroid with C0 9.0 (Dd 0.1 + (w/wa)² x 3 σs/Es x 200 = 0.283), the
@@ -315,24 +315,24 @@ TEST_F(GenCounterfortChecksTest, Serviceability) {
   bi.SetK2007Sw(1);
   bi.SetC0(C0項目::扶壁, 9.0);
   GenCounterfortService(Session::CurrentCase(), LastResults());
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCrackK2[0][0], 1.041);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCrackK3[0][0], 1.0);
-  EXPECT_EQ(LastResults().counterforts.CounterfortLayerCount[0][0], 1);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCrackW[0][0], 0.021074);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortWL[0][0], 0.001616);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortDd[0][0], 0.283);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCd[0][0], 1.046);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortIonRatio[0][0], 0.871667);
-  EXPECT_EQ(LastResults().counterforts.CounterfortIonJudge[0][0], "OK");
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortSigmaC[0][0], 1.1);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortGiSigmaC[0][0], 1.1);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortSigmaCLimit[0][0], 9.6);
-  EXPECT_EQ(LastResults().counterforts.CounterfortSigmaCJudge[0][0], "OK");
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.k2, 1.041);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.k3, 1.0);
+  EXPECT_EQ(LastResults().counterforts.sections[0].service.layers, 1);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.w, 0.021074);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.wl, 0.001616);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.Dd, 0.283);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.Cd, 1.046);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.ratio, 0.871667);
+  EXPECT_EQ(LastResults().counterforts.sections[0].service.chlorideJudge, "OK");
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.sc, 1.1);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.gsc, 1.1);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.limit, 9.6);
+  EXPECT_EQ(LastResults().counterforts.sections[0].service.concreteJudge, "OK");
 
   // An entered bar spacing holds whatever the bar count.
   Block().Setかぶり(かぶり項目::扶壁中心間隔, 12.5);
   GenCounterfortService(Session::CurrentCase(), LastResults());
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCrackSpacing[0][0], 125.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.spacing, 125.0);
 }
 
 // The span of the bar layers and the layer count of k3: one layer, two,
@@ -355,8 +355,8 @@ TEST_F(GenCounterfortChecksTest, LayerSpan) {
     Bars(0, 7, 4, c.n2, c.n3);
     GenCounterfortBending(Session::CurrentCase(), LastResults());
     GenCounterfortService(Session::CurrentCase(), LastResults());
-    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortLayerSpan[0][0], c.span);
-    EXPECT_EQ(LastResults().counterforts.CounterfortLayerCount[0][0], c.layers);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.layerSpan, c.span);
+    EXPECT_EQ(LastResults().counterforts.sections[0].service.layers, c.layers);
   }
 }
 
@@ -368,35 +368,35 @@ TEST_F(GenCounterfortChecksTest, ShearOfTheWeb) {
   DesignCase& bi = Block();
   bi.SetGiA(0, 0, 1.1);
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
-  LastResults().counterforts.CounterfortBw[0][0] = 40;
-  LastResults().counterforts.CounterfortD[0][0] = 101;
-  LastResults().counterforts.CounterfortAs[0][0] = 20.27;
-  LastResults().counterforts.CounterfortSecGeom[0][0][4] = 140;
-  LastResults().counterforts.CounterfortPRatio[0][0] = 0.001434;
+  LastResults().counterforts.sections[0].bending[0].bw = 40;
+  LastResults().counterforts.sections[0].bending[0].d = 101;
+  LastResults().counterforts.sections[0].bending[0].As = 20.27;
+  LastResults().counterforts.sections[0].bending[0].b = 140;
+  LastResults().counterforts.sections[0].bending[0].p = 0.001434;
   LastResults().counterforts.CounterfortS[0][0][0] = -50;
   GenCounterfortShear(Session::CurrentCase(), LastResults());
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortShearP[0][0][0], 0.005017);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortBetaD[0][0][0], 0.998);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortBetaP[0][0][0], 0.795);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortBetaN[0][0][0], 1.0);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortFvcd[0][0][0], 0.529);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortVcd[0][0][0], 130.434);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortGiVd[0][0][0], 55.0);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortShearRatio[0][0][0], 0.422);
-  EXPECT_EQ(LastResults().counterforts.CounterfortShearJudge[0][0][0], "OK");
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].shear[0][0].p, 0.005017);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].shear[0][0].betaD, 0.998);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].shear[0][0].betaP, 0.795);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].shear[0][0].betaN, 1.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].shear[0][0].fvcd, 0.529);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].shear[0][0].Vcd, 130.434);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].shear[0][0].aux, 55.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].shear[0][0].ratio, 0.422);
+  EXPECT_EQ(LastResults().counterforts.sections[0].shear[0][0].judge, "OK");
 
   // Serviceability: f'cd 24, γb 1.0: fvcd 0.577, Vcd 0.998 x 0.795 x 0.577
   // x 404 = 184.950; Vd 130 against 0.7 Vcd = 129.465.
   LastResults().counterforts.CounterfortS[1][0][0] = 130;
   GenCounterfortShear(Session::CurrentCase(), LastResults());
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortVcd[0][0][1], 184.95);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortShearRatio[0][0][1], 1.005);
-  EXPECT_EQ(LastResults().counterforts.CounterfortShearJudge[0][0][1], "OUT");
-  EXPECT_EQ(LastResults().counterforts.CounterfortShearJudge[0][1][1], "");
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].shear[0][1].Vcd, 184.95);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].shear[0][1].ratio, 1.005);
+  EXPECT_EQ(LastResults().counterforts.sections[0].shear[0][1].judge, "OUT");
+  EXPECT_EQ(LastResults().counterforts.sections[0].shear[1][1].judge, "");
 
   // No shear force, no judgement.
   LastResults().counterforts.CounterfortS[0][0][0] = 0;
   GenCounterfortShear(Session::CurrentCase(), LastResults());
-  EXPECT_EQ(LastResults().counterforts.CounterfortShearRatio[0][0][0], 0.0);
-  EXPECT_EQ(LastResults().counterforts.CounterfortShearJudge[0][0][0], "   ");
+  EXPECT_EQ(LastResults().counterforts.sections[0].shear[0][0].ratio, 0.0);
+  EXPECT_EQ(LastResults().counterforts.sections[0].shear[0][0].judge, "   ");
 }

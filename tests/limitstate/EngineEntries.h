@@ -64,62 +64,62 @@ inline Entries Selected() {
         const std::initializer_list<int> at = {i, c, s};
         Put(e, Key("A.MdUlt", at), LastResults().frontWall.MdUlt[i][c][s]);
         Put(e, Key("A.VdUlt", at), LastResults().frontWall.VdUlt[i][c][s]);
-        Put(e, Key("A.SecB", at), LastResults().frontWall.SecB[i][c][s]);
-        Put(e, Key("A.SecH", at), LastResults().frontWall.SecH[i][c][s]);
-        Put(e, Key("A.SecDc", at), LastResults().frontWall.SecDc[i][c][s]);
-        Put(e, Key("A.SecD", at), LastResults().frontWall.SecD[i][c][s]);
-        Put(e, Key("A.As", at), LastResults().frontWall.As[i][c][s]);
-        Put(e, Key("A.PRatio", at), LastResults().frontWall.PRatio[i][c][s]);
-        Put(e, Key("A.Mud", at), LastResults().frontWall.Mud[i][c][s]);
-        Put(e, Key("A.BendAux", at), LastResults().frontWall.BendAux[i][c][s]);
-        Put(e, Key("A.BendRatio", at), LastResults().frontWall.BendRatio[i][c][s]);
-        Put(e, Key("A.BendJudge", at), LastResults().frontWall.BendJudge[i][c][s]);
+        Put(e, Key("A.SecB", at), LastResults().frontWall.sections[i][s].bending[c].b);
+        Put(e, Key("A.SecH", at), LastResults().frontWall.sections[i][s].bending[c].h);
+        Put(e, Key("A.SecDc", at), LastResults().frontWall.sections[i][s].bending[c].dc);
+        Put(e, Key("A.SecD", at), LastResults().frontWall.sections[i][s].bending[c].d);
+        Put(e, Key("A.As", at), LastResults().frontWall.sections[i][s].bending[c].As);
+        Put(e, Key("A.PRatio", at), LastResults().frontWall.sections[i][s].bending[c].p);
+        Put(e, Key("A.Mud", at), LastResults().frontWall.sections[i][s].bending[c].Mud);
+        Put(e, Key("A.BendAux", at), LastResults().frontWall.sections[i][s].bending[c].aux);
+        Put(e, Key("A.BendRatio", at), LastResults().frontWall.sections[i][s].bending[c].ratio);
+        Put(e, Key("A.BendJudge", at), LastResults().frontWall.sections[i][s].bending[c].judge);
       }
       Put(e, Key("A.MdSrv", {i, s}), LastResults().frontWall.MdSrv[i][0][s]);
       Put(e, Key("A.VdSrv", {i, s}), LastResults().frontWall.VdSrv[i][0][s]);
       for (const auto& k : tc) {
         const int t = k[0], c = k[1];
         const std::initializer_list<int> at = {i, c, s, t};
-        Put(e, Key("A.BetaD", at), LastResults().frontWall.BetaD[i][c][s][t]);
-        Put(e, Key("A.BetaP", at), LastResults().frontWall.BetaP[i][c][s][t]);
-        Put(e, Key("A.BetaN", at), LastResults().frontWall.BetaN[i][c][s][t]);
-        Put(e, Key("A.Fvcd", at), LastResults().frontWall.Fvcd[i][c][s][t]);
-        Put(e, Key("A.Vcd", at), LastResults().frontWall.Vcd[i][c][s][t]);
-        Put(e, Key("A.ShearAux", at), LastResults().frontWall.ShearAux[i][c][s][t]);
-        Put(e, Key("A.ShearRatio", at), LastResults().frontWall.ShearRatio[i][c][s][t]);
-        Put(e, Key("A.ShearJudge", at), LastResults().frontWall.ShearJudge[i][c][s][t]);
+        Put(e, Key("A.BetaD", at), LastResults().frontWall.sections[i][s].shear[c][t].betaD);
+        Put(e, Key("A.BetaP", at), LastResults().frontWall.sections[i][s].shear[c][t].betaP);
+        Put(e, Key("A.BetaN", at), LastResults().frontWall.sections[i][s].shear[c][t].betaN);
+        Put(e, Key("A.Fvcd", at), LastResults().frontWall.sections[i][s].shear[c][t].fvcd);
+        Put(e, Key("A.Vcd", at), LastResults().frontWall.sections[i][s].shear[c][t].Vcd);
+        Put(e, Key("A.ShearAux", at), LastResults().frontWall.sections[i][s].shear[c][t].aux);
+        Put(e, Key("A.ShearRatio", at), LastResults().frontWall.sections[i][s].shear[c][t].ratio);
+        Put(e, Key("A.ShearJudge", at), LastResults().frontWall.sections[i][s].shear[c][t].judge);
       }
       const std::initializer_list<int> at = {i, s};
-      Put(e, Key("A.SrvAux1", at), LastResults().frontWall.SrvAux1[i][0][s]);
-      Put(e, Key("A.CrackCover", at), LastResults().frontWall.CrackCover[i][0][s]);
-      Put(e, Key("A.CrackPitch", at), LastResults().frontWall.CrackPitch[i][0][s]);
-      Put(e, Key("A.SrvBarDia", at), LastResults().frontWall.SrvBarDia[i][0][s]);
-      Put(e, Key("A.K", at), LastResults().frontWall.K[i][0][s]);
-      Put(e, Key("A.J", at), LastResults().frontWall.J[i][0][s]);
-      Put(e, Key("A.SigmaSe", at), LastResults().frontWall.SigmaSe[i][0][s]);
-      Put(e, Key("A.CrackEcsd", at), LastResults().frontWall.CrackEcsd[i][0][s]);
-      Put(e, Key("A.CrackW", at), LastResults().frontWall.CrackW[i][0][s]);
-      Put(e, Key("A.CrackCoef", at), LastResults().frontWall.CrackCoef[i][0][s]);
-      Put(e, Key("A.CrackWlim", at), LastResults().frontWall.CrackWlim[i][0][s]);
-      Put(e, Key("A.CrackJudge", at), LastResults().frontWall.CrackJudge[i][0][s]);
+      Put(e, Key("A.SrvAux1", at), LastResults().frontWall.sections[i][s].service.k1);
+      Put(e, Key("A.CrackCover", at), LastResults().frontWall.sections[i][s].service.cover);
+      Put(e, Key("A.CrackPitch", at), LastResults().frontWall.sections[i][s].service.pitch);
+      Put(e, Key("A.SrvBarDia", at), LastResults().frontWall.sections[i][s].service.phi);
+      Put(e, Key("A.K", at), LastResults().frontWall.sections[i][s].service.k);
+      Put(e, Key("A.J", at), LastResults().frontWall.sections[i][s].service.j);
+      Put(e, Key("A.SigmaSe", at), LastResults().frontWall.sections[i][s].service.sse);
+      Put(e, Key("A.CrackEcsd", at), LastResults().frontWall.sections[i][s].service.ecsd);
+      Put(e, Key("A.CrackW", at), LastResults().frontWall.sections[i][s].service.w);
+      Put(e, Key("A.CrackCoef", at), LastResults().frontWall.sections[i][s].service.coef);
+      Put(e, Key("A.CrackWlim", at), LastResults().frontWall.sections[i][s].service.wlim);
+      Put(e, Key("A.CrackJudge", at), LastResults().frontWall.sections[i][s].service.crackJudge);
       if (form2007) {
-        Put(e, Key("A.CrackK2", at), LastResults().frontWall.CrackK2[i][0][s]);
-        Put(e, Key("A.SrvFlag", at), LastResults().frontWall.SrvFlag[i][0][s]);
-        Put(e, Key("A.CrackK3", at), LastResults().frontWall.CrackK3[i][0][s]);
+        Put(e, Key("A.CrackK2", at), LastResults().frontWall.sections[i][s].service.k2);
+        Put(e, Key("A.SrvFlag", at), LastResults().frontWall.sections[i][s].service.layers);
+        Put(e, Key("A.CrackK3", at), LastResults().frontWall.sections[i][s].service.k3);
       }
       if (chloride) {
-        Put(e, Key("A.WL", at), LastResults().frontWall.WL[i][0][s]);
-        Put(e, Key("A.Dd", at), LastResults().frontWall.Dd[i][0][s]);
-        Put(e, Key("A.Cd2", at), LastResults().frontWall.Cd2[i][0][s]);
-        Put(e, Key("A.Cd", at), LastResults().frontWall.Cd[i][0][s]);
-        Put(e, Key("A.ChlorideJudge", at), LastResults().frontWall.ChlorideJudge[i][0][s]);
+        Put(e, Key("A.WL", at), LastResults().frontWall.sections[i][s].service.wl);
+        Put(e, Key("A.Dd", at), LastResults().frontWall.sections[i][s].service.Dd);
+        Put(e, Key("A.Cd2", at), LastResults().frontWall.sections[i][s].service.Cd);
+        Put(e, Key("A.Cd", at), LastResults().frontWall.sections[i][s].service.ratio);
+        Put(e, Key("A.ChlorideJudge", at), LastResults().frontWall.sections[i][s].service.chlorideJudge);
       }
       if (concrete) {
-        Put(e, Key("A.SigmaC", at), LastResults().frontWall.SigmaC[i][0][s]);
-        Put(e, Key("A.SigmaCRatio", at), LastResults().frontWall.SigmaCRatio[i][0][s]);
-        Put(e, Key("A.SigmaCLimit", at), LastResults().frontWall.SigmaCLimit[i][0][s]);
-        Put(e, Key("A.SigmaCJudgeVal", at), LastResults().frontWall.SigmaCJudgeVal[i][0][s]);
-        Put(e, Key("A.ConcreteStressJudge", at), LastResults().frontWall.ConcreteStressJudge[i][0][s]);
+        Put(e, Key("A.SigmaC", at), LastResults().frontWall.sections[i][s].service.sc);
+        Put(e, Key("A.SigmaCRatio", at), LastResults().frontWall.sections[i][s].service.gsc);
+        Put(e, Key("A.SigmaCLimit", at), LastResults().frontWall.sections[i][s].service.limit);
+        Put(e, Key("A.SigmaCJudgeVal", at), LastResults().frontWall.sections[i][s].service.flag);
+        Put(e, Key("A.ConcreteStressJudge", at), LastResults().frontWall.sections[i][s].service.concreteJudge);
       }
     }
   }
@@ -163,61 +163,61 @@ inline Entries Selected() {
     for (int f = 0; f < faces; ++f) {
       for (int c = 0; c <= 1; ++c) {
         const std::initializer_list<int> at = {p, c, f};
-        Put(e, Key("B.SecB", at), LastResults().baseSlab.SecB[p][c][f]);
-        Put(e, Key("B.SecH", at), LastResults().baseSlab.SecH[p][c][f]);
-        Put(e, Key("B.SecDc", at), LastResults().baseSlab.SecDc[p][c][f]);
-        Put(e, Key("B.SecD", at), LastResults().baseSlab.SecD[p][c][f]);
-        Put(e, Key("B.As", at), LastResults().baseSlab.As[p][c][f]);
-        Put(e, Key("B.PRatio", at), LastResults().baseSlab.PRatio[p][c][f]);
-        Put(e, Key("B.Mud", at), LastResults().baseSlab.Mud[p][c][f]);
-        Put(e, Key("B.BendAux", at), LastResults().baseSlab.BendAux[p][c][f]);
-        Put(e, Key("B.BendRatio", at), LastResults().baseSlab.BendRatio[p][c][f]);
-        Put(e, Key("B.BendJudge", at), LastResults().baseSlab.BendJudge[p][c][f]);
+        Put(e, Key("B.SecB", at), LastResults().baseSlab.sections[p][f].bending[c].b);
+        Put(e, Key("B.SecH", at), LastResults().baseSlab.sections[p][f].bending[c].h);
+        Put(e, Key("B.SecDc", at), LastResults().baseSlab.sections[p][f].bending[c].dc);
+        Put(e, Key("B.SecD", at), LastResults().baseSlab.sections[p][f].bending[c].d);
+        Put(e, Key("B.As", at), LastResults().baseSlab.sections[p][f].bending[c].As);
+        Put(e, Key("B.PRatio", at), LastResults().baseSlab.sections[p][f].bending[c].p);
+        Put(e, Key("B.Mud", at), LastResults().baseSlab.sections[p][f].bending[c].Mud);
+        Put(e, Key("B.BendAux", at), LastResults().baseSlab.sections[p][f].bending[c].aux);
+        Put(e, Key("B.BendRatio", at), LastResults().baseSlab.sections[p][f].bending[c].ratio);
+        Put(e, Key("B.BendJudge", at), LastResults().baseSlab.sections[p][f].bending[c].judge);
       }
       for (const auto& k : tc) {
         const int t = k[0], c = k[1];
         const std::initializer_list<int> at = {p, c, f, t};
-        Put(e, Key("B.BetaD", at), LastResults().baseSlab.BetaD[p][c][f][t]);
-        Put(e, Key("B.BetaP", at), LastResults().baseSlab.BetaP[p][c][f][t]);
-        Put(e, Key("B.BetaN", at), LastResults().baseSlab.BetaN[p][c][f][t]);
-        Put(e, Key("B.Fvcd", at), LastResults().baseSlab.Fvcd[p][c][f][t]);
-        Put(e, Key("B.Vcd", at), LastResults().baseSlab.Vcd[p][c][f][t]);
-        Put(e, Key("B.ShearAux", at), LastResults().baseSlab.ShearAux[p][c][f][t]);
-        Put(e, Key("B.ShearRatio", at), LastResults().baseSlab.ShearRatio[p][c][f][t]);
-        Put(e, Key("B.ShearJudge", at), LastResults().baseSlab.ShearJudge[p][c][f][t]);
+        Put(e, Key("B.BetaD", at), LastResults().baseSlab.sections[p][f].shear[c][t].betaD);
+        Put(e, Key("B.BetaP", at), LastResults().baseSlab.sections[p][f].shear[c][t].betaP);
+        Put(e, Key("B.BetaN", at), LastResults().baseSlab.sections[p][f].shear[c][t].betaN);
+        Put(e, Key("B.Fvcd", at), LastResults().baseSlab.sections[p][f].shear[c][t].fvcd);
+        Put(e, Key("B.Vcd", at), LastResults().baseSlab.sections[p][f].shear[c][t].Vcd);
+        Put(e, Key("B.ShearAux", at), LastResults().baseSlab.sections[p][f].shear[c][t].aux);
+        Put(e, Key("B.ShearRatio", at), LastResults().baseSlab.sections[p][f].shear[c][t].ratio);
+        Put(e, Key("B.ShearJudge", at), LastResults().baseSlab.sections[p][f].shear[c][t].judge);
       }
       const std::initializer_list<int> at = {p, f};
-      Put(e, Key("B.CrackK1", at), LastResults().baseSlab.CrackK1[p][0][f]);
-      Put(e, Key("B.Cover", at), LastResults().baseSlab.Cover[p][0][f]);
-      Put(e, Key("B.CrackPitch", at), LastResults().baseSlab.CrackPitch[p][0][f]);
-      Put(e, Key("B.SrvBarDia", at), LastResults().baseSlab.SrvBarDia[p][0][f]);
-      Put(e, Key("B.K", at), LastResults().baseSlab.K[p][0][f]);
-      Put(e, Key("B.J", at), LastResults().baseSlab.J[p][0][f]);
-      Put(e, Key("B.SigmaSe", at), LastResults().baseSlab.SigmaSe[p][0][f]);
-      Put(e, Key("B.EpsCsd", at), LastResults().baseSlab.EpsCsd[p][0][f]);
-      Put(e, Key("B.CrackW", at), LastResults().baseSlab.CrackW[p][0][f]);
-      Put(e, Key("B.CrackCoef", at), LastResults().baseSlab.CrackCoef[p][0][f]);
-      Put(e, Key("B.CrackWlim", at), LastResults().baseSlab.CrackWlim[p][0][f]);
-      Put(e, Key("B.CrackJudge", at), LastResults().baseSlab.CrackJudge[p][0][f]);
+      Put(e, Key("B.CrackK1", at), LastResults().baseSlab.sections[p][f].service.k1);
+      Put(e, Key("B.Cover", at), LastResults().baseSlab.sections[p][f].service.cover);
+      Put(e, Key("B.CrackPitch", at), LastResults().baseSlab.sections[p][f].service.pitch);
+      Put(e, Key("B.SrvBarDia", at), LastResults().baseSlab.sections[p][f].service.phi);
+      Put(e, Key("B.K", at), LastResults().baseSlab.sections[p][f].service.k);
+      Put(e, Key("B.J", at), LastResults().baseSlab.sections[p][f].service.j);
+      Put(e, Key("B.SigmaSe", at), LastResults().baseSlab.sections[p][f].service.sse);
+      Put(e, Key("B.EpsCsd", at), LastResults().baseSlab.sections[p][f].service.ecsd);
+      Put(e, Key("B.CrackW", at), LastResults().baseSlab.sections[p][f].service.w);
+      Put(e, Key("B.CrackCoef", at), LastResults().baseSlab.sections[p][f].service.coef);
+      Put(e, Key("B.CrackWlim", at), LastResults().baseSlab.sections[p][f].service.wlim);
+      Put(e, Key("B.CrackJudge", at), LastResults().baseSlab.sections[p][f].service.crackJudge);
       if (form2007) {
-        Put(e, Key("B.CrackK2", at), LastResults().baseSlab.CrackK2[p][0][f]);
-        Put(e, Key("B.BarLayers", at), LastResults().baseSlab.BarLayers[p][0][f]);
-        Put(e, Key("B.CrackK3", at), LastResults().baseSlab.CrackK3[p][0][f]);
+        Put(e, Key("B.CrackK2", at), LastResults().baseSlab.sections[p][f].service.k2);
+        Put(e, Key("B.BarLayers", at), LastResults().baseSlab.sections[p][f].service.layers);
+        Put(e, Key("B.CrackK3", at), LastResults().baseSlab.sections[p][f].service.k3);
       }
       if (chloride) {
-        Put(e, Key("B.WL", at), LastResults().baseSlab.WL[p][0][f]);
-        Put(e, Key("B.Dd", at), LastResults().baseSlab.Dd[p][0][f]);
-        Put(e, Key("B.ChlorideC0", at), LastResults().baseSlab.ChlorideC0[p][0][f]);
-        Put(e, Key("B.ChlorideCd", at), LastResults().baseSlab.ChlorideCd[p][0][f]);
-        Put(e, Key("B.ChlorideRatio", at), LastResults().baseSlab.ChlorideRatio[p][0][f]);
-        Put(e, Key("B.ChlorideJudge", at), LastResults().baseSlab.ChlorideJudge[p][0][f]);
+        Put(e, Key("B.WL", at), LastResults().baseSlab.sections[p][f].service.wl);
+        Put(e, Key("B.Dd", at), LastResults().baseSlab.sections[p][f].service.Dd);
+        Put(e, Key("B.ChlorideC0", at), LastResults().baseSlab.sections[p][f].chlorideC0);
+        Put(e, Key("B.ChlorideCd", at), LastResults().baseSlab.sections[p][f].service.Cd);
+        Put(e, Key("B.ChlorideRatio", at), LastResults().baseSlab.sections[p][f].service.ratio);
+        Put(e, Key("B.ChlorideJudge", at), LastResults().baseSlab.sections[p][f].service.chlorideJudge);
       }
       if (concrete) {
-        Put(e, Key("B.SigmaC", at), LastResults().baseSlab.SigmaC[p][0][f]);
-        Put(e, Key("B.SigmaCFactored", at), LastResults().baseSlab.SigmaCFactored[p][0][f]);
-        Put(e, Key("B.SigmaCLimit", at), LastResults().baseSlab.SigmaCLimit[p][0][f]);
-        Put(e, Key("B.SigmaCFlag", at), LastResults().baseSlab.SigmaCFlag[p][0][f]);
-        Put(e, Key("B.SigmaCJudge", at), LastResults().baseSlab.SigmaCJudge[p][0][f]);
+        Put(e, Key("B.SigmaC", at), LastResults().baseSlab.sections[p][f].service.sc);
+        Put(e, Key("B.SigmaCFactored", at), LastResults().baseSlab.sections[p][f].service.gsc);
+        Put(e, Key("B.SigmaCLimit", at), LastResults().baseSlab.sections[p][f].service.limit);
+        Put(e, Key("B.SigmaCFlag", at), LastResults().baseSlab.sections[p][f].service.flag);
+        Put(e, Key("B.SigmaCJudge", at), LastResults().baseSlab.sections[p][f].service.concreteJudge);
       }
     }
   }

@@ -139,92 +139,92 @@ inline Entries SecondHalf() {
   for (int k = 0; k < bi.検討扶壁数(); ++k) {
     for (int c = 0; c <= 1; ++c) {
       const std::initializer_list<int> at = {k, c};
-      Put(e, Key("D.FhkT", at), LastResults().counterforts.CounterfortT[k][c]);
-      Put(e, Key("D.FhkBw", at), LastResults().counterforts.CounterfortBw[k][c]);
-      Put(e, Key("D.b", at), LastResults().counterforts.CounterfortSecGeom[k][c][4]);
+      Put(e, Key("D.FhkT", at), LastResults().counterforts.sections[k].bending[c].t);
+      Put(e, Key("D.FhkBw", at), LastResults().counterforts.sections[k].bending[c].bw);
+      Put(e, Key("D.b", at), LastResults().counterforts.sections[k].bending[c].b);
       if (widthRule)
-        for (int j = 0; j <= (bi.CounterfortBe() == 0 ? 5 : 4); ++j) Put(e, Key("D.FhkWidthAux", {k, c, j}), LastResults().counterforts.CounterfortWidthAux[k][c][j]);
-      Put(e, Key("D.FhkH", at), LastResults().counterforts.CounterfortH[k][c]);
-      Put(e, Key("D.FhkDc", at), LastResults().counterforts.CounterfortDc[k][c]);
-      Put(e, Key("D.FhkD", at), LastResults().counterforts.CounterfortD[k][c]);
-      if (portSection && bi.CounterfortDsw() == 1) Put(e, Key("D.FhkDc0", at), LastResults().counterforts.CounterfortDc0[k][c]);
+        for (int j = 0; j <= (bi.CounterfortBe() == 0 ? 5 : 4); ++j) Put(e, Key("D.FhkWidthAux", {k, c, j}), LastResults().counterforts.sections[k].bending[c].flangeTerms[j]);
+      Put(e, Key("D.FhkH", at), LastResults().counterforts.sections[k].bending[c].h);
+      Put(e, Key("D.FhkDc", at), LastResults().counterforts.sections[k].bending[c].dc);
+      Put(e, Key("D.FhkD", at), LastResults().counterforts.sections[k].bending[c].d);
+      if (portSection && bi.CounterfortDsw() == 1) Put(e, Key("D.FhkDc0", at), LastResults().counterforts.sections[k].bending[c].dc0);
       if (fishingPort)
         for (int g = 0; g <= (Session::CurrentCase().Installation().counterfortOption == 1 ? 2 : 3); ++g)
-          Put(e, Key("D.FhkSecGeom", {k, c, g}), LastResults().counterforts.CounterfortSecGeom[k][c][g]);
-      Put(e, Key("D.FhkAsBar", at), LastResults().counterforts.CounterfortAsBar[k][c]);
-      Put(e, Key("D.FhkAs", at), LastResults().counterforts.CounterfortAs[k][c]);
-      Put(e, Key("D.FhkPRatio", at), LastResults().counterforts.CounterfortPRatio[k][c]);
-      Put(e, Key("D.FhkX", at), LastResults().counterforts.CounterfortX[k][c]);
-      if (LastResults().counterforts.CounterfortX[k][c] > LastResults().counterforts.CounterfortT[k][c]) Put(e, Key("D.FhkY", at), LastResults().counterforts.CounterfortY[k][c]);
-      Put(e, Key("D.FhkMud", at), LastResults().counterforts.CounterfortMud[k][c]);
-      Put(e, Key("D.FhkGiMd", at), LastResults().counterforts.CounterfortGiMd[k][c]);
-      Put(e, Key("D.FhkBendRatio", at), LastResults().counterforts.CounterfortBendRatio[k][c]);
-      Put(e, Key("D.FhkBendJudge", at), LastResults().counterforts.CounterfortBendJudge[k][c]);
+          Put(e, Key("D.FhkSecGeom", {k, c, g}), LastResults().counterforts.sections[k].bending[c].inclined[g]);
+      Put(e, Key("D.FhkAsBar", at), LastResults().counterforts.sections[k].bending[c].AsBar);
+      Put(e, Key("D.FhkAs", at), LastResults().counterforts.sections[k].bending[c].As);
+      Put(e, Key("D.FhkPRatio", at), LastResults().counterforts.sections[k].bending[c].p);
+      Put(e, Key("D.FhkX", at), LastResults().counterforts.sections[k].bending[c].x);
+      if (LastResults().counterforts.sections[k].bending[c].x > LastResults().counterforts.sections[k].bending[c].t) Put(e, Key("D.FhkY", at), LastResults().counterforts.sections[k].bending[c].y);
+      Put(e, Key("D.FhkMud", at), LastResults().counterforts.sections[k].bending[c].Mud);
+      Put(e, Key("D.FhkGiMd", at), LastResults().counterforts.sections[k].bending[c].giMd);
+      Put(e, Key("D.FhkBendRatio", at), LastResults().counterforts.sections[k].bending[c].ratio);
+      Put(e, Key("D.FhkBendJudge", at), LastResults().counterforts.sections[k].bending[c].judge);
     }
     const std::initializer_list<int> at = {k};
-    Put(e, Key("D.FhkCrackK1", at), LastResults().counterforts.CounterfortCrackK1[k][0]);
-    Put(e, Key("D.FhkCrackCover", at), LastResults().counterforts.CounterfortCrackCover[k][0]);
-    Put(e, Key("D.FhkCrackSpacing", at), LastResults().counterforts.CounterfortCrackSpacing[k][0]);
-    Put(e, Key("D.FhkSrvBarDia", at), LastResults().counterforts.CounterfortSrvBarDia[k][0]);
-    Put(e, Key("D.FhkK", at), LastResults().counterforts.CounterfortK[k][0]);
-    Put(e, Key("D.FhkKT", at), LastResults().counterforts.CounterfortKT[k][0]);
-    Put(e, Key("D.FhkNeutralX", at), LastResults().counterforts.CounterfortNeutralX[k][0]);
-    Put(e, Key("D.FhkNeutralXT", at), LastResults().counterforts.CounterfortNeutralXT[k][0]);
-    Put(e, Key("D.FhkJ", at), LastResults().counterforts.CounterfortJ[k][0]);
-    Put(e, Key("D.FhkLayerSpan", at), LastResults().counterforts.CounterfortLayerSpan[k][0]);
-    Put(e, Key("D.FhkSigmaS", at), LastResults().counterforts.CounterfortSigmaS[k][0]);
-    Put(e, Key("D.FhkSigmaSe", at), LastResults().counterforts.CounterfortSigmaSe[k][0]);
-    Put(e, Key("D.FhkShrinkStrain", at), LastResults().counterforts.CounterfortShrinkStrain[k][0]);
+    Put(e, Key("D.FhkCrackK1", at), LastResults().counterforts.sections[k].service.k1);
+    Put(e, Key("D.FhkCrackCover", at), LastResults().counterforts.sections[k].service.cover);
+    Put(e, Key("D.FhkCrackSpacing", at), LastResults().counterforts.sections[k].service.spacing);
+    Put(e, Key("D.FhkSrvBarDia", at), LastResults().counterforts.sections[k].service.phi);
+    Put(e, Key("D.FhkK", at), LastResults().counterforts.sections[k].service.k);
+    Put(e, Key("D.FhkKT", at), LastResults().counterforts.sections[k].service.kT);
+    Put(e, Key("D.FhkNeutralX", at), LastResults().counterforts.sections[k].service.x);
+    Put(e, Key("D.FhkNeutralXT", at), LastResults().counterforts.sections[k].service.xT);
+    Put(e, Key("D.FhkJ", at), LastResults().counterforts.sections[k].service.j);
+    Put(e, Key("D.FhkLayerSpan", at), LastResults().counterforts.sections[k].service.layerSpan);
+    Put(e, Key("D.FhkSigmaS", at), LastResults().counterforts.sections[k].service.sigmaS);
+    Put(e, Key("D.FhkSigmaSe", at), LastResults().counterforts.sections[k].service.sse);
+    Put(e, Key("D.FhkShrinkStrain", at), LastResults().counterforts.sections[k].service.ecsd);
     if (form2007) {
-      Put(e, Key("D.FhkCrackK2", at), LastResults().counterforts.CounterfortCrackK2[k][0]);
-      Put(e, Key("D.FhkLayerCount", at), LastResults().counterforts.CounterfortLayerCount[k][0]);
-      Put(e, Key("D.FhkCrackK3", at), LastResults().counterforts.CounterfortCrackK3[k][0]);
+      Put(e, Key("D.FhkCrackK2", at), LastResults().counterforts.sections[k].service.k2);
+      Put(e, Key("D.FhkLayerCount", at), LastResults().counterforts.sections[k].service.layers);
+      Put(e, Key("D.FhkCrackK3", at), LastResults().counterforts.sections[k].service.k3);
     }
-    Put(e, Key("D.FhkCrackW", at), LastResults().counterforts.CounterfortCrackW[k][0]);
-    Put(e, Key("D.FhkCrackCoef", at), LastResults().counterforts.CounterfortCrackCoef[k][0]);
-    Put(e, Key("D.FhkCrackWlim", at), LastResults().counterforts.CounterfortCrackWlim[k][0]);
-    Put(e, Key("D.FhkCrackJudge", at), LastResults().counterforts.CounterfortCrackJudge[k][0]);
+    Put(e, Key("D.FhkCrackW", at), LastResults().counterforts.sections[k].service.w);
+    Put(e, Key("D.FhkCrackCoef", at), LastResults().counterforts.sections[k].service.coef);
+    Put(e, Key("D.FhkCrackWlim", at), LastResults().counterforts.sections[k].service.wlim);
+    Put(e, Key("D.FhkCrackJudge", at), LastResults().counterforts.sections[k].service.crackJudge);
     if (chloride) {
-      Put(e, Key("D.FhkWL", at), LastResults().counterforts.CounterfortWL[k][0]);
-      Put(e, Key("D.FhkDd", at), LastResults().counterforts.CounterfortDd[k][0]);
-      Put(e, Key("D.FhkCd", at), LastResults().counterforts.CounterfortCd[k][0]);
-      Put(e, Key("D.FhkIonRatio", at), LastResults().counterforts.CounterfortIonRatio[k][0]);
-      Put(e, Key("D.FhkIonJudge", at), LastResults().counterforts.CounterfortIonJudge[k][0]);
+      Put(e, Key("D.FhkWL", at), LastResults().counterforts.sections[k].service.wl);
+      Put(e, Key("D.FhkDd", at), LastResults().counterforts.sections[k].service.Dd);
+      Put(e, Key("D.FhkCd", at), LastResults().counterforts.sections[k].service.Cd);
+      Put(e, Key("D.FhkIonRatio", at), LastResults().counterforts.sections[k].service.ratio);
+      Put(e, Key("D.FhkIonJudge", at), LastResults().counterforts.sections[k].service.chlorideJudge);
     }
     if (concrete) {
-      Put(e, Key("D.FhkSigmaC", at), LastResults().counterforts.CounterfortSigmaC[k][0]);
-      Put(e, Key("D.FhkGiSigmaC", at), LastResults().counterforts.CounterfortGiSigmaC[k][0]);
-      Put(e, Key("D.FhkSigmaCLimit", at), LastResults().counterforts.CounterfortSigmaCLimit[k][0]);
-      Put(e, Key("D.FhkSigmaCJudgeVal", at), LastResults().counterforts.CounterfortSigmaCJudgeVal[k][0]);
-      Put(e, Key("D.FhkSigmaCJudge", at), LastResults().counterforts.CounterfortSigmaCJudge[k][0]);
+      Put(e, Key("D.FhkSigmaC", at), LastResults().counterforts.sections[k].service.sc);
+      Put(e, Key("D.FhkGiSigmaC", at), LastResults().counterforts.sections[k].service.gsc);
+      Put(e, Key("D.FhkSigmaCLimit", at), LastResults().counterforts.sections[k].service.limit);
+      Put(e, Key("D.FhkSigmaCJudgeVal", at), LastResults().counterforts.sections[k].service.flag);
+      Put(e, Key("D.FhkSigmaCJudge", at), LastResults().counterforts.sections[k].service.concreteJudge);
     }
     for (const auto& cs : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}}) {
       const std::initializer_list<int> a = {k, cs.first, cs.second};
       const int c = cs.first, s = cs.second;
-      Put(e, Key("D.FhkShearP", a), LastResults().counterforts.CounterfortShearP[k][c][s]);
-      Put(e, Key("D.FhkBetaD", a), LastResults().counterforts.CounterfortBetaD[k][c][s]);
-      Put(e, Key("D.FhkBetaP", a), LastResults().counterforts.CounterfortBetaP[k][c][s]);
-      Put(e, Key("D.FhkBetaN", a), LastResults().counterforts.CounterfortBetaN[k][c][s]);
-      Put(e, Key("D.FhkFvcd", a), LastResults().counterforts.CounterfortFvcd[k][c][s]);
-      Put(e, Key("D.FhkVcd", a), LastResults().counterforts.CounterfortVcd[k][c][s]);
-      Put(e, Key("D.FhkGiVd", a), LastResults().counterforts.CounterfortGiVd[k][c][s]);
-      Put(e, Key("D.FhkShearRatio", a), LastResults().counterforts.CounterfortShearRatio[k][c][s]);
-      Put(e, Key("D.FhkShearJudge", a), LastResults().counterforts.CounterfortShearJudge[k][c][s]);
+      Put(e, Key("D.FhkShearP", a), LastResults().counterforts.sections[k].shear[c][s].p);
+      Put(e, Key("D.FhkBetaD", a), LastResults().counterforts.sections[k].shear[c][s].betaD);
+      Put(e, Key("D.FhkBetaP", a), LastResults().counterforts.sections[k].shear[c][s].betaP);
+      Put(e, Key("D.FhkBetaN", a), LastResults().counterforts.sections[k].shear[c][s].betaN);
+      Put(e, Key("D.FhkFvcd", a), LastResults().counterforts.sections[k].shear[c][s].fvcd);
+      Put(e, Key("D.FhkVcd", a), LastResults().counterforts.sections[k].shear[c][s].Vcd);
+      Put(e, Key("D.FhkGiVd", a), LastResults().counterforts.sections[k].shear[c][s].aux);
+      Put(e, Key("D.FhkShearRatio", a), LastResults().counterforts.sections[k].shear[c][s].ratio);
+      Put(e, Key("D.FhkShearJudge", a), LastResults().counterforts.sections[k].shear[c][s].judge);
     }
   }
 
   for (int i = 0; i <= 1; ++i) {
-    Put(e, Key("D.NukBarCount", {i}), LastResults().counterforts.PullOutBarCount[i]);
+    Put(e, Key("D.NukBarCount", {i}), LastResults().counterforts.pullOut[i].barCount);
     for (int c = 0; c <= 1; ++c) {
       const std::initializer_list<int> at = {i, c};
-      Put(e, Key("D.NukP", at), LastResults().counterforts.PullOutP[i][c]);
-      Put(e, Key("D.NukB", at), LastResults().counterforts.PullOutB[i][c]);
-      Put(e, Key("D.NukTd", at), LastResults().counterforts.PullOutTd[i][c]);
-      Put(e, Key("D.NukAs", at), LastResults().counterforts.PullOutAs[i][c]);
-      Put(e, Key("D.NukGb", at), LastResults().counterforts.PullOutGb[i][c]);
-      Put(e, Key("D.NukGiTd", at), LastResults().counterforts.PullOutGiTd[i][c]);
-      Put(e, Key("D.NukNud", at), LastResults().counterforts.PullOutNud[i][c]);
-      Put(e, Key("D.NukJudge", at), LastResults().counterforts.PullOutJudge[i][c]);
+      Put(e, Key("D.NukP", at), LastResults().counterforts.pullOut[i].cases[c].p);
+      Put(e, Key("D.NukB", at), LastResults().counterforts.pullOut[i].cases[c].B);
+      Put(e, Key("D.NukTd", at), LastResults().counterforts.pullOut[i].cases[c].Td);
+      Put(e, Key("D.NukAs", at), LastResults().counterforts.pullOut[i].cases[c].As);
+      Put(e, Key("D.NukGb", at), LastResults().counterforts.pullOut[i].cases[c].Nud);
+      Put(e, Key("D.NukGiTd", at), LastResults().counterforts.pullOut[i].cases[c].giTd);
+      Put(e, Key("D.NukNud", at), LastResults().counterforts.pullOut[i].cases[c].ratio);
+      Put(e, Key("D.NukJudge", at), LastResults().counterforts.pullOut[i].cases[c].judge);
     }
   }
   return e;

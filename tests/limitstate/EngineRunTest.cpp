@@ -131,7 +131,7 @@ TEST_F(EngineRunTest, AFailedRunReturnsItsErrorAndTheResultsBeforeIt) {
       EXPECT_EQ(EngineRun::MemberOf(e.FailedStep()), EngineRun::Member::Footing);
       EXPECT_NE(std::string(e.what()).find("フーチング"), std::string::npos) << e.what();
     }
-    EXPECT_NE(run.results->frontWall.Mud[0][0][0], 0.0);
+    EXPECT_NE(run.results->frontWall.sections[0][0].bending[0].Mud, 0.0);
     EXPECT_NE(run.results->baseSlab.MdUlt[0][0][0], 0.0);
     EXPECT_TRUE(run.results->counterforts.CounterfortTrace.empty());
     EXPECT_EQ(run.results->counterforts.CounterfortS[0][0][0], 0.0);

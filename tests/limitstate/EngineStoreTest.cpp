@@ -135,22 +135,22 @@ TEST_F(EngineStoreTest, ClearGivesValueInitializedEntriesOfEveryKind) {
 // numbers, of texts and of series.
 TEST_F(EngineStoreTest, NewResultsHoldNothingOfTheLastRun) {
   LastResults().materials.ModRatio = 8.0;
-  LastResults().frontWall.ConcreteStressJudge[8][4][2] = "OUT";
-  LastResults().baseSlab.SigmaCLimit[8][4][2] = 9.6;
+  LastResults().frontWall.sections[3][1].service.concreteJudge = "OUT";
+  LastResults().baseSlab.sections[2][1].service.limit = 9.6;
   LastResults().footing.PosX[0] = 1.0;
   LastResults().footing.rootService.limit = 9.6;
   LastResults().counterforts.CounterfortCoef[6][2][2] = {1.0, 2.0};
-  LastResults().counterforts.PullOutJudge[2][2] = "OK";
+  LastResults().counterforts.pullOut[1].cases[1].judge = "OK";
 
   TestLastRun().results = std::make_unique<LimitStateResults>();
 
   EXPECT_EQ(LastResults().materials.ModRatio, 0.0);
-  EXPECT_EQ(LastResults().frontWall.ConcreteStressJudge[8][4][2], "");
-  EXPECT_EQ(LastResults().baseSlab.SigmaCLimit[8][4][2], 0.0);
+  EXPECT_EQ(LastResults().frontWall.sections[3][1].service.concreteJudge, "");
+  EXPECT_EQ(LastResults().baseSlab.sections[2][1].service.limit, 0.0);
   EXPECT_EQ(LastResults().footing.PosX[0], 0.0);
   EXPECT_EQ(LastResults().footing.rootService.limit, 0.0);
   EXPECT_TRUE(LastResults().counterforts.CounterfortCoef[6][2][2].empty());
-  EXPECT_EQ(LastResults().counterforts.PullOutJudge[2][2], "");
+  EXPECT_EQ(LastResults().counterforts.pullOut[1].cases[1].judge, "");
 }
 
 }  // namespace

@@ -70,14 +70,14 @@ TEST_F(GenFrontWallChecksTest, FacesCoversAndFactors) {
           in.gi = c == 0 ? 1.1 : 1.0;
           in.Md = 40;
           const SlabSectionChecks::Bending b = SlabSectionChecks::CheckBending(Session::CurrentCase(), in, EngineSteps::Step::FrontWallBending, "");
-          EXPECT_EQ(LastResults().frontWall.SecDc[p][c][s], dc[s]);
-          EXPECT_EQ(LastResults().frontWall.SecD[p][c][s], 40 - dc[s]);
-          EXPECT_EQ(LastResults().frontWall.Mud[p][c][s], b.Mud) << swGb << " " << p << c << s;
-          EXPECT_EQ(LastResults().frontWall.BendRatio[p][c][s], b.ratio);
+          EXPECT_EQ(LastResults().frontWall.sections[p][s].bending[c].dc, dc[s]);
+          EXPECT_EQ(LastResults().frontWall.sections[p][s].bending[c].d, 40 - dc[s]);
+          EXPECT_EQ(LastResults().frontWall.sections[p][s].bending[c].Mud, b.Mud) << swGb << " " << p << c << s;
+          EXPECT_EQ(LastResults().frontWall.sections[p][s].bending[c].ratio, b.ratio);
         }
-        EXPECT_EQ(LastResults().frontWall.CrackCover[p][0][s], s == 0 ? 5.0 : 8.0);
-        EXPECT_EQ(LastResults().frontWall.CrackCoef[p][0][s], coef[s]);
-        EXPECT_DOUBLE_EQ(LastResults().frontWall.CrackWlim[p][0][s], (s == 0 ? 5.0 : 8.0) * coef[s]);
+        EXPECT_EQ(LastResults().frontWall.sections[p][s].service.cover, s == 0 ? 5.0 : 8.0);
+        EXPECT_EQ(LastResults().frontWall.sections[p][s].service.coef, coef[s]);
+        EXPECT_DOUBLE_EQ(LastResults().frontWall.sections[p][s].service.wlim, (s == 0 ? 5.0 : 8.0) * coef[s]);
         // Shear: γb 1.3 normal, 1.5 seismic only with SwGb, 1.1 in service;
         // the serviceability force and strength.
         const double gb[3] = {1.3, swGb != 0 ? 1.5 : 1.3, 1.1};
@@ -87,15 +87,15 @@ TEST_F(GenFrontWallChecksTest, FacesCoversAndFactors) {
           SlabSectionChecks::ShearInput sh;
           sh.b = 100;
           sh.d = 40 - dc[s];
-          sh.p = LastResults().frontWall.PRatio[p][c][s];
+          sh.p = LastResults().frontWall.sections[p][s].bending[c].p;
           sh.fcd = t == 1 ? 24.0 : LastResults().materials.Fcd[c];
           sh.gb = gb[k];
           sh.gi = bi.GiA(t, c);
           sh.Vd = t == 1 ? 45 : -60;
           sh.serviceability = t == 1;
           const SlabSectionChecks::Shear v = SlabSectionChecks::CheckShear(sh, 0);
-          EXPECT_EQ(LastResults().frontWall.Vcd[p][c][s][t], v.Vcd) << swGb << " " << k;
-          EXPECT_EQ(LastResults().frontWall.ShearRatio[p][c][s][t], v.ratio) << swGb << " " << k;
+          EXPECT_EQ(LastResults().frontWall.sections[p][s].shear[c][t].Vcd, v.Vcd) << swGb << " " << k;
+          EXPECT_EQ(LastResults().frontWall.sections[p][s].shear[c][t].ratio, v.ratio) << swGb << " " << k;
         }
       }
     }
@@ -114,9 +114,9 @@ TEST_F(GenFrontWallChecksTest, SurfaceChlorideOfEachFace) {
   bi.SetC0(C0項目::前壁内側, 0.0);
   bi.SetC0(C0項目::前壁外側, 9.0);
   RunChecks();
-  EXPECT_EQ(LastResults().frontWall.Cd2[0][0][0], 0.0);
-  EXPECT_GT(LastResults().frontWall.Cd2[0][0][1], 0.0);
-  EXPECT_EQ(LastResults().frontWall.ChlorideJudge[0][0][0], "OK");
+  EXPECT_EQ(LastResults().frontWall.sections[0][0].service.Cd, 0.0);
+  EXPECT_GT(LastResults().frontWall.sections[0][1].service.Cd, 0.0);
+  EXPECT_EQ(LastResults().frontWall.sections[0][0].service.chlorideJudge, "OK");
 }
 
 TEST_F(GenFrontWallChecksTest, OneCounterfortChecksTheLandSideOnly) {
@@ -132,11 +132,11 @@ TEST_F(GenFrontWallChecksTest, OneCounterfortChecksTheLandSideOnly) {
   CountResults();
   EXPECT_NO_THROW(RunChecks());
   EXPECT_TRUE(ResultsCount());
-  EXPECT_EQ(LastResults().frontWall.SecD[0][0][1], 0.0);
-  EXPECT_EQ(LastResults().frontWall.Mud[0][0][1], 0.0);
-  EXPECT_EQ(LastResults().frontWall.Vcd[0][0][1][0], 0.0);
-  EXPECT_EQ(LastResults().frontWall.CrackW[0][0][1], 0.0);
-  EXPECT_EQ(LastResults().frontWall.SecD[0][0][0], 34.0);
+  EXPECT_EQ(LastResults().frontWall.sections[0][1].bending[0].d, 0.0);
+  EXPECT_EQ(LastResults().frontWall.sections[0][1].bending[0].Mud, 0.0);
+  EXPECT_EQ(LastResults().frontWall.sections[0][1].shear[0][0].Vcd, 0.0);
+  EXPECT_EQ(LastResults().frontWall.sections[0][1].service.w, 0.0);
+  EXPECT_EQ(LastResults().frontWall.sections[0][0].bending[0].d, 34.0);
 
   // With two counterforts the same face stops the run, named.
   bi.SetNCounterfort(1);
@@ -151,31 +151,28 @@ TEST_F(GenFrontWallChecksTest, OneCounterfortChecksTheLandSideOnly) {
 }
 
 TEST_F(GenFrontWallChecksTest, BlankPositionsAndOtherCasesKeepTheirEntries) {
-  LastResults().frontWall.Mud[2][0][0] = LastResults().frontWall.Mud[0][2][0] = kStale;
-  LastResults().frontWall.BendJudge[2][0][0] = "old";
-  LastResults().frontWall.Vcd[0][1][0][1] = kStale;   // serviceability has no second case
-  LastResults().frontWall.CrackW[0][1][0] = kStale;   // nor the crack check
-  LastResults().frontWall.CrackK2[0][0][0] = kStale;  // 1999 rules: k2 not written
-  LastResults().frontWall.Cd[0][0][0] = kStale;       // no chloride check
-  LastResults().frontWall.SigmaC[0][0][0] = kStale;   // no concrete-stress check
+  LastResults().frontWall.sections[2][0].bending[0].Mud = kStale;
+  LastResults().frontWall.sections[2][0].bending[0].judge = "old";
+  LastResults().frontWall.sections[0][0].shear[1][1].Vcd = kStale;   // serviceability has no second case
+  LastResults().frontWall.sections[0][0].service.k2 = kStale;  // 1999 rules: k2 not written
+  LastResults().frontWall.sections[0][0].service.ratio = kStale;       // no chloride check
+  LastResults().frontWall.sections[0][0].service.sc = kStale;   // no concrete-stress check
   RunChecks();
-  EXPECT_EQ(LastResults().frontWall.Mud[2][0][0], kStale);
-  EXPECT_EQ(LastResults().frontWall.BendJudge[2][0][0], "old");
-  EXPECT_EQ(LastResults().frontWall.Mud[0][2][0], kStale);
-  EXPECT_EQ(LastResults().frontWall.Vcd[0][1][0][1], kStale);
-  EXPECT_EQ(LastResults().frontWall.CrackW[0][1][0], kStale);
-  EXPECT_EQ(LastResults().frontWall.CrackK2[0][0][0], kStale);
-  EXPECT_EQ(LastResults().frontWall.Cd[0][0][0], kStale);
-  EXPECT_EQ(LastResults().frontWall.SigmaC[0][0][0], kStale);
-  EXPECT_NE(LastResults().frontWall.Mud[1][0][0], 0.0);
+  EXPECT_EQ(LastResults().frontWall.sections[2][0].bending[0].Mud, kStale);
+  EXPECT_EQ(LastResults().frontWall.sections[2][0].bending[0].judge, "old");
+  EXPECT_EQ(LastResults().frontWall.sections[0][0].shear[1][1].Vcd, kStale);
+  EXPECT_EQ(LastResults().frontWall.sections[0][0].service.k2, kStale);
+  EXPECT_EQ(LastResults().frontWall.sections[0][0].service.ratio, kStale);
+  EXPECT_EQ(LastResults().frontWall.sections[0][0].service.sc, kStale);
+  EXPECT_NE(LastResults().frontWall.sections[1][0].bending[0].Mud, 0.0);
 }
 
 TEST_F(GenFrontWallChecksTest, BarTwoAloneUsesItsDiameterForTheCrackWidth) {
   Session::CurrentCase().FrontWallBarKind1[0][0] = 0;
   Session::CurrentCase().FrontWallBarKind2[0][0] = 5;
   RunChecks();
-  EXPECT_EQ(LastResults().frontWall.SrvBarDia[0][0][0], 19.1);
-  EXPECT_DOUBLE_EQ(LastResults().frontWall.As[0][0][0], 22.92);  // eight D19 per metre
+  EXPECT_EQ(LastResults().frontWall.sections[0][0].service.phi, 19.1);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.sections[0][0].bending[0].As, 22.92);  // eight D19 per metre
 }
 
 // The land side of section 0 under the normal case, worked by hand: eight
@@ -195,18 +192,18 @@ TEST_F(GenFrontWallChecksTest, WorkedSection) {
   bi.SetK2007Sw(0);
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   RunChecks();
-  EXPECT_DOUBLE_EQ(LastResults().frontWall.PRatio[0][0][0], 0.006741);
-  EXPECT_DOUBLE_EQ(LastResults().frontWall.Mud[0][0][0], 226.299);
-  EXPECT_DOUBLE_EQ(LastResults().frontWall.BendRatio[0][0][0], 0.195);
-  EXPECT_DOUBLE_EQ(LastResults().frontWall.BetaD[0][0][0][0], 1.31);
-  EXPECT_DOUBLE_EQ(LastResults().frontWall.BetaP[0][0][0][0], 0.877);
-  EXPECT_DOUBLE_EQ(LastResults().frontWall.Fvcd[0][0][0][0], 0.529);
-  EXPECT_DOUBLE_EQ(LastResults().frontWall.Vcd[0][0][0][0], 158.951);
-  EXPECT_DOUBLE_EQ(LastResults().frontWall.ShearRatio[0][0][0][0], 0.416);
-  EXPECT_DOUBLE_EQ(LastResults().frontWall.K[0][0][0], 0.278885);
-  EXPECT_DOUBLE_EQ(LastResults().frontWall.J[0][0][0], 0.907038);
-  EXPECT_DOUBLE_EQ(LastResults().frontWall.SigmaSe[0][0][0], 42.443);
-  EXPECT_DOUBLE_EQ(LastResults().frontWall.CrackW[0][0][0], 0.005817);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.sections[0][0].bending[0].p, 0.006741);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.sections[0][0].bending[0].Mud, 226.299);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.sections[0][0].bending[0].ratio, 0.195);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.sections[0][0].shear[0][0].betaD, 1.31);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.sections[0][0].shear[0][0].betaP, 0.877);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.sections[0][0].shear[0][0].fvcd, 0.529);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.sections[0][0].shear[0][0].Vcd, 158.951);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.sections[0][0].shear[0][0].ratio, 0.416);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.sections[0][0].service.k, 0.278885);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.sections[0][0].service.j, 0.907038);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.sections[0][0].service.sse, 42.443);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.sections[0][0].service.w, 0.005817);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ TEST_F(GenPullOutTest, LoadsFromThePositionsOfTheCase) {
     bi.Set検討底盤(c.slabCode);
     GenPullOutLoad(Session::CurrentCase(), LastResults());
     for (int lc = 0; lc <= 1; ++lc) {
-      EXPECT_EQ(LastResults().counterforts.PullOutP[0][lc], c.front[lc]) << c.slabCode;
-      EXPECT_EQ(LastResults().counterforts.PullOutP[1][lc], c.slab[lc]) << c.slabCode;
+      EXPECT_EQ(LastResults().counterforts.pullOut[0].cases[lc].p, c.front[lc]) << c.slabCode;
+      EXPECT_EQ(LastResults().counterforts.pullOut[1].cases[lc].p, c.slab[lc]) << c.slabCode;
     }
   }
   // Loads that pull nothing: front-wall loads not above 0, slab loads not
@@ -45,8 +45,8 @@ TEST_F(GenPullOutTest, LoadsFromThePositionsOfTheCase) {
     for (int p = 0; p < 3; ++p) LastResults().baseSlab.PdUlt[p][c] = 2.0;
   }
   GenPullOutLoad(Session::CurrentCase(), LastResults());
-  EXPECT_EQ(LastResults().counterforts.PullOutP[0][0], 0.0);
-  EXPECT_EQ(LastResults().counterforts.PullOutP[1][1], 0.0);
+  EXPECT_EQ(LastResults().counterforts.pullOut[0].cases[0].p, 0.0);
+  EXPECT_EQ(LastResults().counterforts.pullOut[1].cases[1].p, 0.0);
 }
 
 // A section entered at the top of the base slab (height 0) is entered:
@@ -57,8 +57,8 @@ TEST_F(GenPullOutTest, SectionAtTheSlabTopCounts) {
   for (int c = 0; c <= 1; ++c)
     for (int p = 0; p < 4; ++p) LastResults().frontWall.FrontWallLoad[0][p][c] = frontWall[p] - 10 * c;
   GenPullOutLoad(Session::CurrentCase(), LastResults());
-  EXPECT_EQ(LastResults().counterforts.PullOutP[0][0], 60.0);
-  EXPECT_EQ(LastResults().counterforts.PullOutP[0][1], 50.0);
+  EXPECT_EQ(LastResults().counterforts.pullOut[0].cases[0].p, 60.0);
+  EXPECT_EQ(LastResults().counterforts.pullOut[0].cases[1].p, 50.0);
 }
 
 // Bars per metre: twice 1000/pitch to the nearest whole number, halves to
@@ -75,16 +75,16 @@ TEST_F(GenPullOutTest, BarCounts) {
   for (const Case& c : cases) {
     Session::CurrentCase().JointBarPitch[0] = c.pitch;
     GenPullOutCheck(Session::CurrentCase(), LastResults());
-    EXPECT_EQ(LastResults().counterforts.PullOutBarCount[0], c.count) << c.pitch;
+    EXPECT_EQ(LastResults().counterforts.pullOut[0].barCount, c.count) << c.pitch;
     if (c.count == 0) {
-      EXPECT_EQ(LastResults().counterforts.PullOutAs[0][0], 0.0);
-      EXPECT_EQ(LastResults().counterforts.PullOutJudge[0][0], "   ");
+      EXPECT_EQ(LastResults().counterforts.pullOut[0].cases[0].As, 0.0);
+      EXPECT_EQ(LastResults().counterforts.pullOut[0].cases[0].judge, "   ");
     }
   }
   // D19 (19.1 mm) at 0.05 mm: 40000 x π x 1.91²/4.
   Session::CurrentCase().JointBarPitch[0] = 0.05;
   GenPullOutCheck(Session::CurrentCase(), LastResults());
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.PullOutAs[0][0], 114608.44);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.pullOut[0].cases[0].As, 114608.44);
 }
 
 // Nud = As fyd / 10 / γb with As 45.84 cm2 (16 D19 per metre), fyd 400 and
@@ -118,22 +118,22 @@ TEST_F(GenPullOutTest, RatiosAndJudgements) {
     SCOPED_TRACE(c.name);
     bi.SetNCounterfort(c.nfhk);
     bi.SetSwGb(c.swGb);
-    LastResults().counterforts.PullOutP[1][0] = c.p;
-    LastResults().counterforts.PullOutP[1][1] = c.p;
+    LastResults().counterforts.pullOut[1].cases[0].p = c.p;
+    LastResults().counterforts.pullOut[1].cases[1].p = c.p;
     GenPullOutCheck(Session::CurrentCase(), LastResults());
-    EXPECT_DOUBLE_EQ(LastResults().counterforts.PullOutB[1][0], c.B);
-    EXPECT_DOUBLE_EQ(LastResults().counterforts.PullOutTd[1][0], c.p * c.B);
-    EXPECT_DOUBLE_EQ(LastResults().counterforts.PullOutAs[1][1], c.As);
-    EXPECT_DOUBLE_EQ(LastResults().counterforts.PullOutGb[1][0], c.Nud0);
-    EXPECT_DOUBLE_EQ(LastResults().counterforts.PullOutGb[1][1], c.Nud1);
-    EXPECT_DOUBLE_EQ(LastResults().counterforts.PullOutNud[1][0], c.ratio0);
-    EXPECT_DOUBLE_EQ(LastResults().counterforts.PullOutNud[1][1], c.ratio1);
-    EXPECT_EQ(LastResults().counterforts.PullOutJudge[1][0], c.judge0);
-    EXPECT_EQ(LastResults().counterforts.PullOutJudge[1][1], c.judge1);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.pullOut[1].cases[0].B, c.B);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.pullOut[1].cases[0].Td, c.p * c.B);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.pullOut[1].cases[1].As, c.As);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.pullOut[1].cases[0].Nud, c.Nud0);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.pullOut[1].cases[1].Nud, c.Nud1);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.pullOut[1].cases[0].ratio, c.ratio0);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.pullOut[1].cases[1].ratio, c.ratio1);
+    EXPECT_EQ(LastResults().counterforts.pullOut[1].cases[0].judge, c.judge0);
+    EXPECT_EQ(LastResults().counterforts.pullOut[1].cases[1].judge, c.judge1);
   }
   // A blank bar kind carries nothing.
   Session::CurrentCase().JointBarKind[1] = 0;
   GenPullOutCheck(Session::CurrentCase(), LastResults());
-  EXPECT_EQ(LastResults().counterforts.PullOutGb[1][0], 0.0);
-  EXPECT_EQ(LastResults().counterforts.PullOutJudge[1][0], "   ");
+  EXPECT_EQ(LastResults().counterforts.pullOut[1].cases[0].Nud, 0.0);
+  EXPECT_EQ(LastResults().counterforts.pullOut[1].cases[0].judge, "   ");
 }

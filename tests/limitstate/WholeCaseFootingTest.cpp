@@ -277,27 +277,27 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     const double d = h[k] - 12;
     const double p = R(As / (b[k] * d), 0.000001);
     for (int c = 0; c <= 1; ++c) {
-      EXPECT_EQ(LastResults().counterforts.CounterfortT[k][c], 50.0);
-      EXPECT_EQ(LastResults().counterforts.CounterfortBw[k][c], 40.0);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortSecGeom[k][c][4], b[k], 1e-9);
+      EXPECT_EQ(LastResults().counterforts.sections[k].bending[c].t, 50.0);
+      EXPECT_EQ(LastResults().counterforts.sections[k].bending[c].bw, 40.0);
+      EXPECT_NEAR(LastResults().counterforts.sections[k].bending[c].b, b[k], 1e-9);
       const double auxExpected[5] = {40, 20, 2 * (4.5 - (k == 0 ? 0 : k == 1 ? 1.5 : 3.0)) * 100, aux3[k], 250};
-      for (int j = 0; j < 5; ++j) EXPECT_NEAR(LastResults().counterforts.CounterfortWidthAux[k][c][j], auxExpected[j], 1e-9) << j;
-      EXPECT_NEAR(LastResults().counterforts.CounterfortH[k][c], h[k], 1e-9);
-      EXPECT_EQ(LastResults().counterforts.CounterfortDc[k][c], 12.0);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortD[k][c], d, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortAsBar[k][c], As0, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortAs[k][c], As, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortPRatio[k][c], p, 1e-12);
+      for (int j = 0; j < 5; ++j) EXPECT_NEAR(LastResults().counterforts.sections[k].bending[c].flangeTerms[j], auxExpected[j], 1e-9) << j;
+      EXPECT_NEAR(LastResults().counterforts.sections[k].bending[c].h, h[k], 1e-9);
+      EXPECT_EQ(LastResults().counterforts.sections[k].bending[c].dc, 12.0);
+      EXPECT_NEAR(LastResults().counterforts.sections[k].bending[c].d, d, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.sections[k].bending[c].AsBar, As0, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.sections[k].bending[c].As, As, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.sections[k].bending[c].p, p, 1e-12);
       const double x = R(As * 345 / (0.85 * fcd[c] * 0.8 * b[k]), 0.01);
       ASSERT_LE(x, 50.0);  // within the flange: a rectangle
-      EXPECT_NEAR(LastResults().counterforts.CounterfortX[k][c], x, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.sections[k].bending[c].x, x, 1e-9);
       const double Mud = R(As * 345 / 10 * d / 100 * (1 - p * 345 / (1.7 * fcd[c])) / 1.1, 0.001);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortMud[k][c], Mud, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.sections[k].bending[c].Mud, Mud, 1e-9);
       const double gi = c == 0 ? 1.1 : 1.0;
       const double Md = std::fabs(LastResults().counterforts.CounterfortM[0][c][k]);  // checked above
-      EXPECT_NEAR(LastResults().counterforts.CounterfortGiMd[k][c], gi * Md, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortBendRatio[k][c], Up(gi * Md / Mud), 1e-9);
-      EXPECT_EQ(LastResults().counterforts.CounterfortBendJudge[k][c], Judge(LastResults().counterforts.CounterfortBendRatio[k][c]));
+      EXPECT_NEAR(LastResults().counterforts.sections[k].bending[c].giMd, gi * Md, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.sections[k].bending[c].ratio, Up(gi * Md / Mud), 1e-9);
+      EXPECT_EQ(LastResults().counterforts.sections[k].bending[c].judge, Judge(LastResults().counterforts.sections[k].bending[c].ratio));
     }
 
     // Serviceability: the T-section's neutral axis lies in the 50 cm
@@ -315,38 +315,38 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     const double ss = R(Ms * 1e6 / (As * 100) / jr / (d * 10), 0.001);
     const double sse = R(((d - xr) + 4) * ss / (d - xr), 0.001);
     const double w = R(1.1 * 1.041 * 0.909 * (28 + 0.7 * (8 - 2.54)) * sse / 200000, 0.000001);
-    EXPECT_EQ(LastResults().counterforts.CounterfortCrackK1[k][0], 1.0);
-    EXPECT_EQ(LastResults().counterforts.CounterfortCrackCover[k][0], 7.0);
-    EXPECT_NEAR(LastResults().counterforts.CounterfortCrackSpacing[k][0], 80.0, 1e-9);
-    EXPECT_EQ(LastResults().counterforts.CounterfortSrvBarDia[k][0], 25.4);
-    EXPECT_NEAR(LastResults().counterforts.CounterfortKT[k][0], kT, 1e-12);
-    EXPECT_NEAR(LastResults().counterforts.CounterfortNeutralXT[k][0], xT, 1e-9);
-    EXPECT_NEAR(LastResults().counterforts.CounterfortK[k][0], kr, 1e-12);
-    EXPECT_NEAR(LastResults().counterforts.CounterfortJ[k][0], jr, 1e-12);
-    EXPECT_NEAR(LastResults().counterforts.CounterfortNeutralX[k][0], xr, 1e-9);
-    EXPECT_EQ(LastResults().counterforts.CounterfortLayerSpan[k][0], 8.0);
-    EXPECT_NEAR(LastResults().counterforts.CounterfortSigmaS[k][0], ss, 1e-9);
-    EXPECT_NEAR(LastResults().counterforts.CounterfortSigmaSe[k][0], sse, 1e-9);
-    EXPECT_EQ(LastResults().counterforts.CounterfortShrinkStrain[k][0], 0.0);
-    EXPECT_NEAR(LastResults().counterforts.CounterfortCrackK2[k][0], 1.041, 1e-12);
-    EXPECT_EQ(LastResults().counterforts.CounterfortLayerCount[k][0], 2);
-    EXPECT_NEAR(LastResults().counterforts.CounterfortCrackK3[k][0], 0.909, 1e-12);
-    EXPECT_NEAR(LastResults().counterforts.CounterfortCrackW[k][0], w, 1e-12);
-    EXPECT_EQ(LastResults().counterforts.CounterfortCrackCoef[k][0], 0.004);
-    EXPECT_NEAR(LastResults().counterforts.CounterfortCrackWlim[k][0], 0.028, 1e-12);
-    EXPECT_EQ(LastResults().counterforts.CounterfortCrackJudge[k][0], w > 0.028 ? "OUT" : "OK");
+    EXPECT_EQ(LastResults().counterforts.sections[k].service.k1, 1.0);
+    EXPECT_EQ(LastResults().counterforts.sections[k].service.cover, 7.0);
+    EXPECT_NEAR(LastResults().counterforts.sections[k].service.spacing, 80.0, 1e-9);
+    EXPECT_EQ(LastResults().counterforts.sections[k].service.phi, 25.4);
+    EXPECT_NEAR(LastResults().counterforts.sections[k].service.kT, kT, 1e-12);
+    EXPECT_NEAR(LastResults().counterforts.sections[k].service.xT, xT, 1e-9);
+    EXPECT_NEAR(LastResults().counterforts.sections[k].service.k, kr, 1e-12);
+    EXPECT_NEAR(LastResults().counterforts.sections[k].service.j, jr, 1e-12);
+    EXPECT_NEAR(LastResults().counterforts.sections[k].service.x, xr, 1e-9);
+    EXPECT_EQ(LastResults().counterforts.sections[k].service.layerSpan, 8.0);
+    EXPECT_NEAR(LastResults().counterforts.sections[k].service.sigmaS, ss, 1e-9);
+    EXPECT_NEAR(LastResults().counterforts.sections[k].service.sse, sse, 1e-9);
+    EXPECT_EQ(LastResults().counterforts.sections[k].service.ecsd, 0.0);
+    EXPECT_NEAR(LastResults().counterforts.sections[k].service.k2, 1.041, 1e-12);
+    EXPECT_EQ(LastResults().counterforts.sections[k].service.layers, 2);
+    EXPECT_NEAR(LastResults().counterforts.sections[k].service.k3, 0.909, 1e-12);
+    EXPECT_NEAR(LastResults().counterforts.sections[k].service.w, w, 1e-12);
+    EXPECT_EQ(LastResults().counterforts.sections[k].service.coef, 0.004);
+    EXPECT_NEAR(LastResults().counterforts.sections[k].service.wlim, 0.028, 1e-12);
+    EXPECT_EQ(LastResults().counterforts.sections[k].service.crackJudge, w > 0.028 ? "OUT" : "OK");
     const Chloride cl = ChlorideCheck(ss, w, 0.028, 7, 9.0);
-    EXPECT_NEAR(LastResults().counterforts.CounterfortWL[k][0], cl.wl, 1e-12);
-    EXPECT_NEAR(LastResults().counterforts.CounterfortDd[k][0], cl.Dd, 1e-9);
-    EXPECT_NEAR(LastResults().counterforts.CounterfortCd[k][0], cl.Cd, 0.0011);
-    EXPECT_NEAR(LastResults().counterforts.CounterfortIonRatio[k][0], cl.ratio, 0.001);
-    EXPECT_EQ(LastResults().counterforts.CounterfortIonJudge[k][0], LastResults().counterforts.CounterfortIonRatio[k][0] > 1 ? "OUT" : "OK");
+    EXPECT_NEAR(LastResults().counterforts.sections[k].service.wl, cl.wl, 1e-12);
+    EXPECT_NEAR(LastResults().counterforts.sections[k].service.Dd, cl.Dd, 1e-9);
+    EXPECT_NEAR(LastResults().counterforts.sections[k].service.Cd, cl.Cd, 0.0011);
+    EXPECT_NEAR(LastResults().counterforts.sections[k].service.ratio, cl.ratio, 0.001);
+    EXPECT_EQ(LastResults().counterforts.sections[k].service.chlorideJudge, LastResults().counterforts.sections[k].service.ratio > 1 ? "OUT" : "OK");
     const double sc = R(2 * Ms * 1e6 / (kr * jr * b[k] * 10 * (d * 10) * (d * 10)), 0.1);
-    EXPECT_NEAR(LastResults().counterforts.CounterfortSigmaC[k][0], sc, 1e-9);
-    EXPECT_NEAR(LastResults().counterforts.CounterfortGiSigmaC[k][0], sc, 1e-9);
-    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortSigmaCLimit[k][0], 9.6);
-    EXPECT_EQ(LastResults().counterforts.CounterfortSigmaCJudgeVal[k][0], sc > 9.6 ? 2.0 : 0.0);
-    EXPECT_EQ(LastResults().counterforts.CounterfortSigmaCJudge[k][0], sc > 9.6 ? "OUT" : "OK");
+    EXPECT_NEAR(LastResults().counterforts.sections[k].service.sc, sc, 1e-9);
+    EXPECT_NEAR(LastResults().counterforts.sections[k].service.gsc, sc, 1e-9);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[k].service.limit, 9.6);
+    EXPECT_EQ(LastResults().counterforts.sections[k].service.flag, sc > 9.6 ? 2.0 : 0.0);
+    EXPECT_EQ(LastResults().counterforts.sections[k].service.concreteJudge, sc > 9.6 ? "OUT" : "OK");
 
     // Shear of the 40 cm web; SwGb 0: γb 1.3 in both ultimate cases.
     const double pw = R(As / (40 * d), 0.000001);
@@ -357,15 +357,15 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     for (int i = 0; i < 3; ++i) {
       const int c = cs[i][0], s = cs[i][1];
       SCOPED_TRACE(i);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortShearP[k][c][s], pw, 1e-12);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortBetaD[k][c][s], sh[i].betaD, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortBetaP[k][c][s], sh[i].betaP, 1e-9);
-      EXPECT_EQ(LastResults().counterforts.CounterfortBetaN[k][c][s], 1.0);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortFvcd[k][c][s], sh[i].fvcd, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortVcd[k][c][s], sh[i].Vcd, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortGiVd[k][c][s], sh[i].aux, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortShearRatio[k][c][s], sh[i].ratio, 1e-9);
-      EXPECT_EQ(LastResults().counterforts.CounterfortShearJudge[k][c][s], Judge(sh[i].ratio));
+      EXPECT_NEAR(LastResults().counterforts.sections[k].shear[c][s].p, pw, 1e-12);
+      EXPECT_NEAR(LastResults().counterforts.sections[k].shear[c][s].betaD, sh[i].betaD, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.sections[k].shear[c][s].betaP, sh[i].betaP, 1e-9);
+      EXPECT_EQ(LastResults().counterforts.sections[k].shear[c][s].betaN, 1.0);
+      EXPECT_NEAR(LastResults().counterforts.sections[k].shear[c][s].fvcd, sh[i].fvcd, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.sections[k].shear[c][s].Vcd, sh[i].Vcd, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.sections[k].shear[c][s].aux, sh[i].aux, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.sections[k].shear[c][s].ratio, sh[i].ratio, 1e-9);
+      EXPECT_EQ(LastResults().counterforts.sections[k].shear[c][s].judge, Judge(sh[i].ratio));
     }
   }
 
@@ -383,20 +383,20 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
   const double AsPullOut[2] = {R(Area(10, 15.9), 0.01), R(Area(8, 19.1), 0.01)};
   for (int i = 0; i <= 1; ++i) {
     SCOPED_TRACE("joint " + std::to_string(i));
-    EXPECT_EQ(LastResults().counterforts.PullOutBarCount[i], i == 0 ? 10 : 8);
+    EXPECT_EQ(LastResults().counterforts.pullOut[i].barCount, i == 0 ? 10 : 8);
     for (int c = 0; c <= 1; ++c) {
-      EXPECT_NEAR(LastResults().counterforts.PullOutP[i][c], P[i][c], 1e-9) << c;
-      EXPECT_EQ(LastResults().counterforts.PullOutB[i][c], 2.0);
+      EXPECT_NEAR(LastResults().counterforts.pullOut[i].cases[c].p, P[i][c], 1e-9) << c;
+      EXPECT_EQ(LastResults().counterforts.pullOut[i].cases[c].B, 2.0);
       const double Td = R(P[i][c] * 2.0, 0.001);
-      EXPECT_NEAR(LastResults().counterforts.PullOutTd[i][c], Td, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.PullOutAs[i][c], AsPullOut[i], 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.pullOut[i].cases[c].Td, Td, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.pullOut[i].cases[c].As, AsPullOut[i], 1e-9);
       const double Nud = R(AsPullOut[i] * 345 / 10 / 1.1, 0.001);
-      EXPECT_NEAR(LastResults().counterforts.PullOutGb[i][c], Nud, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.pullOut[i].cases[c].Nud, Nud, 1e-9);
       const double gi = c == 0 ? 1.1 : 1.0;
-      EXPECT_NEAR(LastResults().counterforts.PullOutGiTd[i][c], gi * Td, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.pullOut[i].cases[c].giTd, gi * Td, 1e-9);
       const double ratio = Td == 0 ? 0.0 : Up(gi * Td / Nud);
-      EXPECT_NEAR(LastResults().counterforts.PullOutNud[i][c], ratio, 1e-9);
-      EXPECT_EQ(LastResults().counterforts.PullOutJudge[i][c], Judge(ratio));
+      EXPECT_NEAR(LastResults().counterforts.pullOut[i].cases[c].ratio, ratio, 1e-9);
+      EXPECT_EQ(LastResults().counterforts.pullOut[i].cases[c].judge, Judge(ratio));
     }
   }
 }

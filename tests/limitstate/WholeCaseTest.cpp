@@ -150,18 +150,18 @@ TEST_P(WholeCaseTest, EveryArray) {
       SCOPED_TRACE("face " + std::to_string(s));
       const Section& sec = wall[s];
       for (int c = 0; c <= 1; ++c) {
-        EXPECT_EQ(LastResults().frontWall.SecB[i][c][s], 100.0);
-        EXPECT_EQ(LastResults().frontWall.SecH[i][c][s], 50.0);
-        EXPECT_EQ(LastResults().frontWall.SecDc[i][c][s], sec.dc);
-        EXPECT_EQ(LastResults().frontWall.SecD[i][c][s], sec.d());
-        EXPECT_NEAR(LastResults().frontWall.As[i][c][s], sec.As(), 1e-9);
-        EXPECT_NEAR(LastResults().frontWall.PRatio[i][c][s], sec.p(), 1e-12);
+        EXPECT_EQ(LastResults().frontWall.sections[i][s].bending[c].b, 100.0);
+        EXPECT_EQ(LastResults().frontWall.sections[i][s].bending[c].h, 50.0);
+        EXPECT_EQ(LastResults().frontWall.sections[i][s].bending[c].dc, sec.dc);
+        EXPECT_EQ(LastResults().frontWall.sections[i][s].bending[c].d, sec.d());
+        EXPECT_NEAR(LastResults().frontWall.sections[i][s].bending[c].As, sec.As(), 1e-9);
+        EXPECT_NEAR(LastResults().frontWall.sections[i][s].bending[c].p, sec.p(), 1e-12);
         // SwGb 0: the front wall keeps γb 1.1 of the normal case; γi 1.1, 1.0.
         const Bend b = Bending(sec, fcd[c], 1.1, c == 0 ? 1.1 : 1.0, md[c][s]);
-        EXPECT_NEAR(LastResults().frontWall.Mud[i][c][s], b.Mud, 1e-9);
-        EXPECT_NEAR(LastResults().frontWall.BendAux[i][c][s], b.aux, 1e-9);
-        EXPECT_NEAR(LastResults().frontWall.BendRatio[i][c][s], b.ratio, 1e-9);
-        EXPECT_EQ(LastResults().frontWall.BendJudge[i][c][s], Judge(b.ratio));
+        EXPECT_NEAR(LastResults().frontWall.sections[i][s].bending[c].Mud, b.Mud, 1e-9);
+        EXPECT_NEAR(LastResults().frontWall.sections[i][s].bending[c].aux, b.aux, 1e-9);
+        EXPECT_NEAR(LastResults().frontWall.sections[i][s].bending[c].ratio, b.ratio, 1e-9);
+        EXPECT_EQ(LastResults().frontWall.sections[i][s].bending[c].judge, Judge(b.ratio));
       }
       // Shear: ultimate normal and second case (γb 1.3 both, SwGb 0),
       // serviceability against 0.7·Vcd with f'cd 24 and γb 1.0.
@@ -171,44 +171,44 @@ TEST_P(WholeCaseTest, EveryArray) {
       const int tc[3][2] = {{0, 0}, {0, 1}, {1, 0}};
       for (int k = 0; k <= 2; ++k) {
         const int t = tc[k][0], c = tc[k][1];
-        EXPECT_NEAR(LastResults().frontWall.BetaD[i][c][s][t], sh[k].betaD, 1e-9) << k;
-        EXPECT_NEAR(LastResults().frontWall.BetaP[i][c][s][t], sh[k].betaP, 1e-9) << k;
-        EXPECT_EQ(LastResults().frontWall.BetaN[i][c][s][t], 1.0) << k;
-        EXPECT_NEAR(LastResults().frontWall.Fvcd[i][c][s][t], sh[k].fvcd, 1e-9) << k;
-        EXPECT_NEAR(LastResults().frontWall.Vcd[i][c][s][t], sh[k].Vcd, 1e-9) << k;
-        EXPECT_NEAR(LastResults().frontWall.ShearAux[i][c][s][t], sh[k].aux, 1e-9) << k;
-        EXPECT_NEAR(LastResults().frontWall.ShearRatio[i][c][s][t], sh[k].ratio, 1e-9) << k;
-        EXPECT_EQ(LastResults().frontWall.ShearJudge[i][c][s][t], Judge(sh[k].ratio)) << k;
+        EXPECT_NEAR(LastResults().frontWall.sections[i][s].shear[c][t].betaD, sh[k].betaD, 1e-9) << k;
+        EXPECT_NEAR(LastResults().frontWall.sections[i][s].shear[c][t].betaP, sh[k].betaP, 1e-9) << k;
+        EXPECT_EQ(LastResults().frontWall.sections[i][s].shear[c][t].betaN, 1.0) << k;
+        EXPECT_NEAR(LastResults().frontWall.sections[i][s].shear[c][t].fvcd, sh[k].fvcd, 1e-9) << k;
+        EXPECT_NEAR(LastResults().frontWall.sections[i][s].shear[c][t].Vcd, sh[k].Vcd, 1e-9) << k;
+        EXPECT_NEAR(LastResults().frontWall.sections[i][s].shear[c][t].aux, sh[k].aux, 1e-9) << k;
+        EXPECT_NEAR(LastResults().frontWall.sections[i][s].shear[c][t].ratio, sh[k].ratio, 1e-9) << k;
+        EXPECT_EQ(LastResults().frontWall.sections[i][s].shear[c][t].judge, Judge(sh[k].ratio)) << k;
       }
       // Serviceability: land side 上(内)筋 0.004 and C0 0, sea side 下(外)筋
       // 0.0035 and C0 9.
       const Srv v = Service(sec, s == 0 ? 0.004 : 0.0035, s == 0 ? 0.0 : 9.0, md[2][s]);
-      EXPECT_EQ(LastResults().frontWall.SrvAux1[i][0][s], 1.0);
-      EXPECT_EQ(LastResults().frontWall.CrackCover[i][0][s], sec.cover);
-      EXPECT_EQ(LastResults().frontWall.CrackPitch[i][0][s], sec.pitch);
-      EXPECT_EQ(LastResults().frontWall.SrvBarDia[i][0][s], s == 0 ? 19.1 : 15.9);
-      EXPECT_NEAR(LastResults().frontWall.K[i][0][s], v.k, 1e-12);
-      EXPECT_NEAR(LastResults().frontWall.J[i][0][s], v.j, 1e-12);
-      EXPECT_NEAR(LastResults().frontWall.SigmaSe[i][0][s], v.sse, 1e-9);
-      EXPECT_EQ(LastResults().frontWall.CrackEcsd[i][0][s], 0.0);
-      EXPECT_NEAR(LastResults().frontWall.CrackK2[i][0][s], 1.041, 1e-12);
-      EXPECT_EQ(LastResults().frontWall.SrvFlag[i][0][s], 1);
-      EXPECT_NEAR(LastResults().frontWall.CrackK3[i][0][s], 1.0, 1e-12);
-      EXPECT_NEAR(LastResults().frontWall.CrackW[i][0][s], v.w, 1e-12);
-      EXPECT_EQ(LastResults().frontWall.CrackCoef[i][0][s], s == 0 ? 0.004 : 0.0035);
-      EXPECT_NEAR(LastResults().frontWall.CrackWlim[i][0][s], v.wlim, 1e-12);
-      EXPECT_EQ(LastResults().frontWall.CrackJudge[i][0][s], v.w > v.wlim ? "OUT" : "OK");
-      EXPECT_NEAR(LastResults().frontWall.WL[i][0][s], v.wl, 1e-12);
-      EXPECT_NEAR(LastResults().frontWall.Dd[i][0][s], v.Dd, 1e-9);
-      EXPECT_NEAR(LastResults().frontWall.Cd2[i][0][s], v.Cd, 0.0011);
-      EXPECT_NEAR(LastResults().frontWall.Cd[i][0][s], LastResults().frontWall.Cd2[i][0][s] / 1.2, 5e-7);
-      EXPECT_NEAR(LastResults().frontWall.Cd[i][0][s], v.ratio, 0.001);
-      EXPECT_EQ(LastResults().frontWall.ChlorideJudge[i][0][s], LastResults().frontWall.Cd[i][0][s] > 1 ? "OUT" : "OK");
-      EXPECT_NEAR(LastResults().frontWall.SigmaC[i][0][s], v.sc, 1e-9);
-      EXPECT_NEAR(LastResults().frontWall.SigmaCRatio[i][0][s], v.sc, 1e-9);
-      EXPECT_DOUBLE_EQ(LastResults().frontWall.SigmaCLimit[i][0][s], 9.6);
-      EXPECT_EQ(LastResults().frontWall.SigmaCJudgeVal[i][0][s], v.sc > 9.6 ? 2.0 : 0.0);
-      EXPECT_EQ(LastResults().frontWall.ConcreteStressJudge[i][0][s], v.sc > 9.6 ? "OUT" : "OK");
+      EXPECT_EQ(LastResults().frontWall.sections[i][s].service.k1, 1.0);
+      EXPECT_EQ(LastResults().frontWall.sections[i][s].service.cover, sec.cover);
+      EXPECT_EQ(LastResults().frontWall.sections[i][s].service.pitch, sec.pitch);
+      EXPECT_EQ(LastResults().frontWall.sections[i][s].service.phi, s == 0 ? 19.1 : 15.9);
+      EXPECT_NEAR(LastResults().frontWall.sections[i][s].service.k, v.k, 1e-12);
+      EXPECT_NEAR(LastResults().frontWall.sections[i][s].service.j, v.j, 1e-12);
+      EXPECT_NEAR(LastResults().frontWall.sections[i][s].service.sse, v.sse, 1e-9);
+      EXPECT_EQ(LastResults().frontWall.sections[i][s].service.ecsd, 0.0);
+      EXPECT_NEAR(LastResults().frontWall.sections[i][s].service.k2, 1.041, 1e-12);
+      EXPECT_EQ(LastResults().frontWall.sections[i][s].service.layers, 1);
+      EXPECT_NEAR(LastResults().frontWall.sections[i][s].service.k3, 1.0, 1e-12);
+      EXPECT_NEAR(LastResults().frontWall.sections[i][s].service.w, v.w, 1e-12);
+      EXPECT_EQ(LastResults().frontWall.sections[i][s].service.coef, s == 0 ? 0.004 : 0.0035);
+      EXPECT_NEAR(LastResults().frontWall.sections[i][s].service.wlim, v.wlim, 1e-12);
+      EXPECT_EQ(LastResults().frontWall.sections[i][s].service.crackJudge, v.w > v.wlim ? "OUT" : "OK");
+      EXPECT_NEAR(LastResults().frontWall.sections[i][s].service.wl, v.wl, 1e-12);
+      EXPECT_NEAR(LastResults().frontWall.sections[i][s].service.Dd, v.Dd, 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.sections[i][s].service.Cd, v.Cd, 0.0011);
+      EXPECT_NEAR(LastResults().frontWall.sections[i][s].service.ratio, LastResults().frontWall.sections[i][s].service.Cd / 1.2, 5e-7);
+      EXPECT_NEAR(LastResults().frontWall.sections[i][s].service.ratio, v.ratio, 0.001);
+      EXPECT_EQ(LastResults().frontWall.sections[i][s].service.chlorideJudge, LastResults().frontWall.sections[i][s].service.ratio > 1 ? "OUT" : "OK");
+      EXPECT_NEAR(LastResults().frontWall.sections[i][s].service.sc, v.sc, 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.sections[i][s].service.gsc, v.sc, 1e-9);
+      EXPECT_DOUBLE_EQ(LastResults().frontWall.sections[i][s].service.limit, 9.6);
+      EXPECT_EQ(LastResults().frontWall.sections[i][s].service.flag, v.sc > 9.6 ? 2.0 : 0.0);
+      EXPECT_EQ(LastResults().frontWall.sections[i][s].service.concreteJudge, v.sc > 9.6 ? "OUT" : "OK");
     }
   }
 
@@ -302,18 +302,18 @@ TEST_P(WholeCaseTest, EveryArray) {
       SCOPED_TRACE("face " + std::to_string(f));
       const Section& sec = slab[f];
       for (int c = 0; c <= 1; ++c) {
-        EXPECT_EQ(LastResults().baseSlab.SecB[s][c][f], 100.0);
-        EXPECT_EQ(LastResults().baseSlab.SecH[s][c][f], 50.0);
-        EXPECT_EQ(LastResults().baseSlab.SecDc[s][c][f], sec.dc);
-        EXPECT_EQ(LastResults().baseSlab.SecD[s][c][f], sec.d());
-        EXPECT_NEAR(LastResults().baseSlab.As[s][c][f], sec.As(), 1e-9);
-        EXPECT_NEAR(LastResults().baseSlab.PRatio[s][c][f], sec.p(), 1e-12);
+        EXPECT_EQ(LastResults().baseSlab.sections[s][f].bending[c].b, 100.0);
+        EXPECT_EQ(LastResults().baseSlab.sections[s][f].bending[c].h, 50.0);
+        EXPECT_EQ(LastResults().baseSlab.sections[s][f].bending[c].dc, sec.dc);
+        EXPECT_EQ(LastResults().baseSlab.sections[s][f].bending[c].d, sec.d());
+        EXPECT_NEAR(LastResults().baseSlab.sections[s][f].bending[c].As, sec.As(), 1e-9);
+        EXPECT_NEAR(LastResults().baseSlab.sections[s][f].bending[c].p, sec.p(), 1e-12);
         // The base slab always takes γb 1.0 of the second case.
         const Bend b = Bending(sec, fcd[c], c == 0 ? 1.1 : 1.0, c == 0 ? 1.1 : 1.0, md[c][f]);
-        EXPECT_NEAR(LastResults().baseSlab.Mud[s][c][f], b.Mud, 1e-9);
-        EXPECT_NEAR(LastResults().baseSlab.BendAux[s][c][f], b.aux, 1e-9);
-        EXPECT_NEAR(LastResults().baseSlab.BendRatio[s][c][f], b.ratio, 1e-9);
-        EXPECT_EQ(LastResults().baseSlab.BendJudge[s][c][f], Judge(b.ratio));
+        EXPECT_NEAR(LastResults().baseSlab.sections[s][f].bending[c].Mud, b.Mud, 1e-9);
+        EXPECT_NEAR(LastResults().baseSlab.sections[s][f].bending[c].aux, b.aux, 1e-9);
+        EXPECT_NEAR(LastResults().baseSlab.sections[s][f].bending[c].ratio, b.ratio, 1e-9);
+        EXPECT_EQ(LastResults().baseSlab.sections[s][f].bending[c].judge, Judge(b.ratio));
       }
       const ShearCheck sh[3] = {Shear(sec, fcd[0], 1.3, 1.1, vd[0][f], 1.0),
                                 Shear(sec, fcd[1], 1.2, 1.0, vd[1][f], 1.0),
@@ -321,14 +321,14 @@ TEST_P(WholeCaseTest, EveryArray) {
       const int tc[3][2] = {{0, 0}, {0, 1}, {1, 0}};
       for (int k = 0; k <= 2; ++k) {
         const int t = tc[k][0], c = tc[k][1];
-        EXPECT_NEAR(LastResults().baseSlab.BetaD[s][c][f][t], sh[k].betaD, 1e-9) << k;
-        EXPECT_NEAR(LastResults().baseSlab.BetaP[s][c][f][t], sh[k].betaP, 1e-9) << k;
-        EXPECT_EQ(LastResults().baseSlab.BetaN[s][c][f][t], 1.0) << k;
-        EXPECT_NEAR(LastResults().baseSlab.Fvcd[s][c][f][t], sh[k].fvcd, 1e-9) << k;
-        EXPECT_NEAR(LastResults().baseSlab.Vcd[s][c][f][t], sh[k].Vcd, 1e-9) << k;
-        EXPECT_NEAR(LastResults().baseSlab.ShearAux[s][c][f][t], sh[k].aux, 1e-9) << k;
-        EXPECT_NEAR(LastResults().baseSlab.ShearRatio[s][c][f][t], sh[k].ratio, 1e-9) << k;
-        EXPECT_EQ(LastResults().baseSlab.ShearJudge[s][c][f][t], Judge(sh[k].ratio)) << k;
+        EXPECT_NEAR(LastResults().baseSlab.sections[s][f].shear[c][t].betaD, sh[k].betaD, 1e-9) << k;
+        EXPECT_NEAR(LastResults().baseSlab.sections[s][f].shear[c][t].betaP, sh[k].betaP, 1e-9) << k;
+        EXPECT_EQ(LastResults().baseSlab.sections[s][f].shear[c][t].betaN, 1.0) << k;
+        EXPECT_NEAR(LastResults().baseSlab.sections[s][f].shear[c][t].fvcd, sh[k].fvcd, 1e-9) << k;
+        EXPECT_NEAR(LastResults().baseSlab.sections[s][f].shear[c][t].Vcd, sh[k].Vcd, 1e-9) << k;
+        EXPECT_NEAR(LastResults().baseSlab.sections[s][f].shear[c][t].aux, sh[k].aux, 1e-9) << k;
+        EXPECT_NEAR(LastResults().baseSlab.sections[s][f].shear[c][t].ratio, sh[k].ratio, 1e-9) << k;
+        EXPECT_EQ(LastResults().baseSlab.sections[s][f].shear[c][t].judge, Judge(sh[k].ratio)) << k;
       }
       // Exposure: with two counterforts face 0 is the upper face for a
       // moment of 0 or more, face 1 the lower for one of 0 or less.
@@ -337,32 +337,32 @@ TEST_P(WholeCaseTest, EveryArray) {
       Section expo = sec;
       expo.cover = upper ? 5 : 7;
       const Srv v = Service(expo, upper ? 0.004 : 0.0035, upper ? 0.0 : 9.0, Ms);
-      EXPECT_EQ(LastResults().baseSlab.CrackK1[s][0][f], 1.0);
-      EXPECT_NEAR(LastResults().baseSlab.CrackK2[s][0][f], 1.041, 1e-12);
-      EXPECT_NEAR(LastResults().baseSlab.CrackK3[s][0][f], 1.0, 1e-12);
-      EXPECT_EQ(LastResults().baseSlab.BarLayers[s][0][f], 1);
-      EXPECT_EQ(LastResults().baseSlab.Cover[s][0][f], expo.cover);
-      EXPECT_EQ(LastResults().baseSlab.CrackPitch[s][0][f], sec.pitch);
-      EXPECT_EQ(LastResults().baseSlab.SrvBarDia[s][0][f], f == 0 ? 19.1 : 15.9);
-      EXPECT_NEAR(LastResults().baseSlab.K[s][0][f], v.k, 1e-12);
-      EXPECT_NEAR(LastResults().baseSlab.J[s][0][f], v.j, 1e-12);
-      EXPECT_NEAR(LastResults().baseSlab.SigmaSe[s][0][f], v.sse, 1e-9);
-      EXPECT_EQ(LastResults().baseSlab.EpsCsd[s][0][f], 0.0);
-      EXPECT_NEAR(LastResults().baseSlab.CrackW[s][0][f], v.w, 1e-12);
-      EXPECT_EQ(LastResults().baseSlab.CrackCoef[s][0][f], upper ? 0.004 : 0.0035);
-      EXPECT_NEAR(LastResults().baseSlab.CrackWlim[s][0][f], v.wlim, 1e-12);
-      EXPECT_EQ(LastResults().baseSlab.CrackJudge[s][0][f], v.w > v.wlim ? "OUT" : "OK");
-      EXPECT_NEAR(LastResults().baseSlab.WL[s][0][f], v.wl, 1e-12);
-      EXPECT_NEAR(LastResults().baseSlab.Dd[s][0][f], v.Dd, 1e-9);
-      EXPECT_EQ(LastResults().baseSlab.ChlorideC0[s][0][f], upper ? 0.0 : 9.0);
-      EXPECT_NEAR(LastResults().baseSlab.ChlorideCd[s][0][f], v.Cd, 0.0011);
-      EXPECT_NEAR(LastResults().baseSlab.ChlorideRatio[s][0][f], LastResults().baseSlab.ChlorideCd[s][0][f] / 1.2, 5e-7);
-      EXPECT_EQ(LastResults().baseSlab.ChlorideJudge[s][0][f], LastResults().baseSlab.ChlorideRatio[s][0][f] > 1 ? "OUT" : "OK");
-      EXPECT_NEAR(LastResults().baseSlab.SigmaC[s][0][f], v.sc, 1e-9);
-      EXPECT_NEAR(LastResults().baseSlab.SigmaCFactored[s][0][f], v.sc, 1e-9);
-      EXPECT_DOUBLE_EQ(LastResults().baseSlab.SigmaCLimit[s][0][f], 9.6);
-      EXPECT_EQ(LastResults().baseSlab.SigmaCFlag[s][0][f], v.sc > 9.6 ? 2.0 : 0.0);
-      EXPECT_EQ(LastResults().baseSlab.SigmaCJudge[s][0][f], v.sc > 9.6 ? "OUT" : "OK");
+      EXPECT_EQ(LastResults().baseSlab.sections[s][f].service.k1, 1.0);
+      EXPECT_NEAR(LastResults().baseSlab.sections[s][f].service.k2, 1.041, 1e-12);
+      EXPECT_NEAR(LastResults().baseSlab.sections[s][f].service.k3, 1.0, 1e-12);
+      EXPECT_EQ(LastResults().baseSlab.sections[s][f].service.layers, 1);
+      EXPECT_EQ(LastResults().baseSlab.sections[s][f].service.cover, expo.cover);
+      EXPECT_EQ(LastResults().baseSlab.sections[s][f].service.pitch, sec.pitch);
+      EXPECT_EQ(LastResults().baseSlab.sections[s][f].service.phi, f == 0 ? 19.1 : 15.9);
+      EXPECT_NEAR(LastResults().baseSlab.sections[s][f].service.k, v.k, 1e-12);
+      EXPECT_NEAR(LastResults().baseSlab.sections[s][f].service.j, v.j, 1e-12);
+      EXPECT_NEAR(LastResults().baseSlab.sections[s][f].service.sse, v.sse, 1e-9);
+      EXPECT_EQ(LastResults().baseSlab.sections[s][f].service.ecsd, 0.0);
+      EXPECT_NEAR(LastResults().baseSlab.sections[s][f].service.w, v.w, 1e-12);
+      EXPECT_EQ(LastResults().baseSlab.sections[s][f].service.coef, upper ? 0.004 : 0.0035);
+      EXPECT_NEAR(LastResults().baseSlab.sections[s][f].service.wlim, v.wlim, 1e-12);
+      EXPECT_EQ(LastResults().baseSlab.sections[s][f].service.crackJudge, v.w > v.wlim ? "OUT" : "OK");
+      EXPECT_NEAR(LastResults().baseSlab.sections[s][f].service.wl, v.wl, 1e-12);
+      EXPECT_NEAR(LastResults().baseSlab.sections[s][f].service.Dd, v.Dd, 1e-9);
+      EXPECT_EQ(LastResults().baseSlab.sections[s][f].chlorideC0, upper ? 0.0 : 9.0);
+      EXPECT_NEAR(LastResults().baseSlab.sections[s][f].service.Cd, v.Cd, 0.0011);
+      EXPECT_NEAR(LastResults().baseSlab.sections[s][f].service.ratio, LastResults().baseSlab.sections[s][f].service.Cd / 1.2, 5e-7);
+      EXPECT_EQ(LastResults().baseSlab.sections[s][f].service.chlorideJudge, LastResults().baseSlab.sections[s][f].service.ratio > 1 ? "OUT" : "OK");
+      EXPECT_NEAR(LastResults().baseSlab.sections[s][f].service.sc, v.sc, 1e-9);
+      EXPECT_NEAR(LastResults().baseSlab.sections[s][f].service.gsc, v.sc, 1e-9);
+      EXPECT_DOUBLE_EQ(LastResults().baseSlab.sections[s][f].service.limit, 9.6);
+      EXPECT_EQ(LastResults().baseSlab.sections[s][f].service.flag, v.sc > 9.6 ? 2.0 : 0.0);
+      EXPECT_EQ(LastResults().baseSlab.sections[s][f].service.concreteJudge, v.sc > 9.6 ? "OUT" : "OK");
     }
   }
 }

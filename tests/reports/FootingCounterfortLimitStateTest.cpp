@@ -408,17 +408,17 @@ TEST_F(FootingCounterfortLimitState, CrackCoefficientsOfAnEarlierCaseAreNotShown
   ASSERT_EQ(DataCheck(Block()), 0);
   RunEngine();
   ASSERT_NE(LastResults().footing.rootService.k2, 0.0);
-  ASSERT_NE(LastResults().counterforts.CounterfortCrackK3[1][0], 0.0);
+  ASSERT_NE(LastResults().counterforts.sections[1].service.k3, 0.0);
   Block().Set示方Sw(0);
   Block().SetK2007Sw(0);
   RunEngine();
   EXPECT_EQ(LastResults().footing.rootService.k2, 0.0);
-  EXPECT_EQ(LastResults().counterforts.CounterfortCrackK3[1][0], 0.0);
+  EXPECT_EQ(LastResults().counterforts.sections[1].service.k3, 0.0);
   LastResults().footing.rootService.k2 = 1.5;
   LastResults().footing.rootService.k3 = 1.5;
   for (int k = 0; k <= 2; ++k) {
-    LastResults().counterforts.CounterfortCrackK2[k][0] = 1.5;
-    LastResults().counterforts.CounterfortCrackK3[k][0] = 1.5;
+    LastResults().counterforts.sections[k].service.k2 = 1.5;
+    LastResults().counterforts.sections[k].service.k3 = 1.5;
   }
   const std::vector<std::string> footing = Between(Footing(), "$1  LG_432A.PFM", "$0  LG_432C.PFM");
   ASSERT_EQ(footing.size(), 16u);
@@ -468,8 +468,8 @@ TEST_F(FootingCounterfortLimitState, EffectiveWidthOfASlabOnOneSide) {
   bi.SetCounterfortBe(0);
   bi.Setかぶり(かぶり項目::扶壁有効幅, 0);
   const double terms[6] = {80, 20, 1000, 225, 200, 180};
-  for (int t = 0; t < 6; ++t) LastResults().counterforts.CounterfortWidthAux[0][0][t] = terms[t];
-  LastResults().counterforts.CounterfortSecGeom[0][0][4] = 180;
+  for (int t = 0; t < 6; ++t) LastResults().counterforts.sections[0].bending[0].flangeTerms[t] = terms[t];
+  LastResults().counterforts.sections[0].bending[0].b = 180;
   std::vector<std::string> lines = Counterfort();
   ExpectLines(Between(lines, "$0  2行.pfm", "$M1 部材の検討"),
               {"$0  2行.pfm", "$M1 扶壁の有効幅", "$0  VT_526D.PFM     VT_526.PZK", "03  200.0", "$0  VT_526E.PFM",
@@ -485,9 +485,9 @@ TEST_F(FootingCounterfortLimitState, EffectiveWidthOfASlabOnOneSide) {
 TEST_F(FootingCounterfortLimitState, EffectiveHeightOfThePortStandard) {
   Case({0, 0, 1});
   Block().Set設計基準仕様(0);
-  LastResults().counterforts.CounterfortH[0][0] = 300.0;
-  LastResults().counterforts.CounterfortDc[0][0] = 12.0;
-  LastResults().counterforts.CounterfortD[0][0] = 288.0;
+  LastResults().counterforts.sections[0].bending[0].h = 300.0;
+  LastResults().counterforts.sections[0].bending[0].dc = 12.0;
+  LastResults().counterforts.sections[0].bending[0].d = 288.0;
   const std::vector<std::string> lines = Counterfort();
   ExpectLines(Between(lines, "$M1 扶壁の有効高さ", "$M1 部材の検討"),
               {"$M1 扶壁の有効高さ", "$1  VT_527A.PFM     VT_527.PZK", "002 d1 = 300.0 - 12.0 = 288.0 (cm)"});
@@ -500,9 +500,9 @@ TEST_F(FootingCounterfortLimitState, EffectiveHeightOfTheFishingPortStandard) {
   Case({0, 0, 1});
   Block().Set設計基準仕様(1);
   const double geom[4] = {231.5, 24.44, 62.1, 43.0};
-  for (int t = 0; t < 4; ++t) LastResults().counterforts.CounterfortSecGeom[0][0][t] = geom[t];
-  LastResults().counterforts.CounterfortDc[0][0] = 12.0;
-  LastResults().counterforts.CounterfortD[0][0] = 200.25;
+  for (int t = 0; t < 4; ++t) LastResults().counterforts.sections[0].bending[0].inclined[t] = geom[t];
+  LastResults().counterforts.sections[0].bending[0].dc = 12.0;
+  LastResults().counterforts.sections[0].bending[0].d = 200.25;
   Session::CurrentCase().Installation().counterfortOption = 1;
   std::vector<std::string> lines = Counterfort();
   ExpectLines(Between(lines, "$0  VT_525C.PFM", "$M1 部材の検討"),
@@ -530,21 +530,21 @@ TEST_F(FootingCounterfortLimitState, CounterfortSectionPages) {
   Session::CurrentCase().CounterfortBarCount[1][0] = 0;
   Session::CurrentCase().CounterfortBarKind[2][0] = 6;
   Session::CurrentCase().CounterfortBarCount[2][0] = 2;
-  LastResults().counterforts.CounterfortAsBar[0][0] = 20.27;
-  LastResults().counterforts.CounterfortAs[0][0] = 18.52;
+  LastResults().counterforts.sections[0].bending[0].AsBar = 20.27;
+  LastResults().counterforts.sections[0].bending[0].As = 18.52;
   LastResults().materials.Fyd[0] = 345;
   LastResults().materials.Fyd[1] = 345;
   LastResults().materials.Fcd[0] = 18.4615;
   LastResults().materials.Fcd[1] = 24;
-  LastResults().counterforts.CounterfortSecGeom[0][0][4] = 250;
-  LastResults().counterforts.CounterfortX[0][0] = 3.05;         // the ultimate stress block's depth
-  LastResults().counterforts.CounterfortNeutralX[0][0] = 17.885;  // the serviceability neutral axis, not printed here
-  LastResults().counterforts.CounterfortBw[0][0] = 40;           // the web, not the effective width
-  LastResults().counterforts.CounterfortT[0][0] = 40;
-  LastResults().counterforts.CounterfortD[0][0] = 288;
-  LastResults().counterforts.CounterfortPRatio[0][0] = 0.000257;
-  LastResults().counterforts.CounterfortKT[0][0] = 0.123456;
-  LastResults().counterforts.CounterfortNeutralXT[0][0] = 35.55;
+  LastResults().counterforts.sections[0].bending[0].b = 250;
+  LastResults().counterforts.sections[0].bending[0].x = 3.05;         // the ultimate stress block's depth
+  LastResults().counterforts.sections[0].service.x = 17.885;  // the serviceability neutral axis, not printed here
+  LastResults().counterforts.sections[0].bending[0].bw = 40;           // the web, not the effective width
+  LastResults().counterforts.sections[0].bending[0].t = 40;
+  LastResults().counterforts.sections[0].bending[0].d = 288;
+  LastResults().counterforts.sections[0].bending[0].p = 0.000257;
+  LastResults().counterforts.sections[0].service.kT = 0.123456;
+  LastResults().counterforts.sections[0].service.xT = 35.55;
   // Lh (4.0 - 0.4 - 0.5) x 100, Lv (5.0 - 0.5 - 0.5) x 100 of the fixture.
   const std::vector<std::string> lines = Counterfort();
   ExpectLines(Between(lines, "$1  LG_531A.PFM", "$1  LG_240.PFM"),
@@ -580,15 +580,15 @@ TEST_F(FootingCounterfortLimitState, CounterfortUltimateChecks) {
     Session::CurrentCase().CounterfortBarCount[2][k] = k == 2 ? 1 : 0;
   }
   LastResults().counterforts.CounterfortM[0][0][1] = 148.5;
-  LastResults().counterforts.CounterfortSecGeom[1][0][4] = 230;
-  LastResults().counterforts.CounterfortH[1][0] = 233.3;
-  LastResults().counterforts.CounterfortDc[1][0] = 12;
-  LastResults().counterforts.CounterfortD[1][0] = 221.3;
-  LastResults().counterforts.CounterfortAs[1][0] = 27.78;
-  LastResults().counterforts.CounterfortPRatio[1][0] = 0.000546;
-  LastResults().counterforts.CounterfortMud[1][0] = 1700.5;
-  LastResults().counterforts.CounterfortBendJudge[1][0] = "OK";
-  LastResults().counterforts.CounterfortBendRatio[1][0] = 0.097;
+  LastResults().counterforts.sections[1].bending[0].b = 230;
+  LastResults().counterforts.sections[1].bending[0].h = 233.3;
+  LastResults().counterforts.sections[1].bending[0].dc = 12;
+  LastResults().counterforts.sections[1].bending[0].d = 221.3;
+  LastResults().counterforts.sections[1].bending[0].As = 27.78;
+  LastResults().counterforts.sections[1].bending[0].p = 0.000546;
+  LastResults().counterforts.sections[1].bending[0].Mud = 1700.5;
+  LastResults().counterforts.sections[1].bending[0].judge = "OK";
+  LastResults().counterforts.sections[1].bending[0].ratio = 0.097;
   std::vector<std::string> lines = Counterfort();
   const std::vector<std::string> normal = Between(lines, "99  常  時", "$0  LG_541C.PFM");
   std::vector<std::string> b = Between(normal, "20    148.500  ", "");
@@ -635,41 +635,41 @@ TEST_F(FootingCounterfortLimitState, CounterfortServiceabilityPages) {
   ServiceInputs(30);
   LastResults().materials.ModRatio = 8;
   LastResults().counterforts.CounterfortM[1][0][0] = 180.25;
-  LastResults().counterforts.CounterfortCrackK1[0][0] = 1.0;
-  LastResults().counterforts.CounterfortCrackCover[0][0] = 7;
-  LastResults().counterforts.CounterfortCrackSpacing[0][0] = 80;
-  LastResults().counterforts.CounterfortSrvBarDia[0][0] = 25.4;
-  LastResults().counterforts.CounterfortK[0][0] = 0.0621;
-  LastResults().counterforts.CounterfortJ[0][0] = 0.9793;
-  LastResults().counterforts.CounterfortNeutralX[0][0] = 17.885;
-  LastResults().counterforts.CounterfortX[0][0] = 3.05;  // the ultimate stress block, not printed here
-  LastResults().counterforts.CounterfortSigmaS[0][0] = 33.121;
-  LastResults().counterforts.CounterfortLayerSpan[0][0] = 8;
-  LastResults().counterforts.CounterfortSigmaSe[0][0] = 34.1;
-  LastResults().counterforts.CounterfortShrinkStrain[0][0] = 0;
-  LastResults().counterforts.CounterfortCrackW[0][0] = 0.00654;
-  LastResults().counterforts.CounterfortCrackCoef[0][0] = 0.004;
-  LastResults().counterforts.CounterfortCrackWlim[0][0] = 0.028;
-  LastResults().counterforts.CounterfortCrackJudge[0][0] = "OK";
-  LastResults().counterforts.CounterfortCrackK2[0][0] = 1.041;
-  LastResults().counterforts.CounterfortCrackK3[0][0] = 0.909;
+  LastResults().counterforts.sections[0].service.k1 = 1.0;
+  LastResults().counterforts.sections[0].service.cover = 7;
+  LastResults().counterforts.sections[0].service.spacing = 80;
+  LastResults().counterforts.sections[0].service.phi = 25.4;
+  LastResults().counterforts.sections[0].service.k = 0.0621;
+  LastResults().counterforts.sections[0].service.j = 0.9793;
+  LastResults().counterforts.sections[0].service.x = 17.885;
+  LastResults().counterforts.sections[0].bending[0].x = 3.05;  // the ultimate stress block, not printed here
+  LastResults().counterforts.sections[0].service.sigmaS = 33.121;
+  LastResults().counterforts.sections[0].service.layerSpan = 8;
+  LastResults().counterforts.sections[0].service.sse = 34.1;
+  LastResults().counterforts.sections[0].service.ecsd = 0;
+  LastResults().counterforts.sections[0].service.w = 0.00654;
+  LastResults().counterforts.sections[0].service.coef = 0.004;
+  LastResults().counterforts.sections[0].service.wlim = 0.028;
+  LastResults().counterforts.sections[0].service.crackJudge = "OK";
+  LastResults().counterforts.sections[0].service.k2 = 1.041;
+  LastResults().counterforts.sections[0].service.k3 = 0.909;
   LastResults().counterforts.CounterfortS[1][0][0] = 120.0;
-  LastResults().counterforts.CounterfortBetaD[0][0][1] = 0.769;
-  LastResults().counterforts.CounterfortBetaP[0][0][1] = 0.65;
-  LastResults().counterforts.CounterfortBetaN[0][0][1] = 1.0;
-  LastResults().counterforts.CounterfortFvcd[0][0][1] = 0.577;
-  LastResults().counterforts.CounterfortVcd[0][0][1] = 300.0005;
-  LastResults().counterforts.CounterfortShearJudge[0][0][1] = "OK";
-  LastResults().counterforts.CounterfortWL[0][0] = 0.000497;
-  LastResults().counterforts.CounterfortDd[0][0] = 0.101;
-  LastResults().counterforts.CounterfortCd[0][0] = 0.1;
-  LastResults().counterforts.CounterfortIonRatio[0][0] = 0.083333;
-  LastResults().counterforts.CounterfortIonJudge[0][0] = "OK";
-  LastResults().counterforts.CounterfortSecGeom[0][0][4] = 250;
-  LastResults().counterforts.CounterfortD[0][0] = 288;
-  LastResults().counterforts.CounterfortSigmaC[0][0] = 0.1;
-  LastResults().counterforts.CounterfortSigmaCLimit[0][0] = 9.6;
-  LastResults().counterforts.CounterfortSigmaCJudge[0][0] = "OK";
+  LastResults().counterforts.sections[0].shear[0][1].betaD = 0.769;
+  LastResults().counterforts.sections[0].shear[0][1].betaP = 0.65;
+  LastResults().counterforts.sections[0].shear[0][1].betaN = 1.0;
+  LastResults().counterforts.sections[0].shear[0][1].fvcd = 0.577;
+  LastResults().counterforts.sections[0].shear[0][1].Vcd = 300.0005;
+  LastResults().counterforts.sections[0].shear[0][1].judge = "OK";
+  LastResults().counterforts.sections[0].service.wl = 0.000497;
+  LastResults().counterforts.sections[0].service.Dd = 0.101;
+  LastResults().counterforts.sections[0].service.Cd = 0.1;
+  LastResults().counterforts.sections[0].service.ratio = 0.083333;
+  LastResults().counterforts.sections[0].service.chlorideJudge = "OK";
+  LastResults().counterforts.sections[0].bending[0].b = 250;
+  LastResults().counterforts.sections[0].bending[0].d = 288;
+  LastResults().counterforts.sections[0].service.sc = 0.1;
+  LastResults().counterforts.sections[0].service.limit = 9.6;
+  LastResults().counterforts.sections[0].service.concreteJudge = "OK";
   const std::vector<std::string> lines = Counterfort();
   ExpectLines(Between(lines, "$0  LG_560A2.PFM"),
               {"$0  LG_560A2.PFM", "00    180.250  ", "01       1.00  ", "02        7.0  ", "03       80.0  ",
@@ -821,16 +821,16 @@ TEST_F(FootingCounterfortLimitState, PullOutPage) {
   bi.SetGbA(0, 1, 1.0);
   bi.SetGiA(0, 0, 1.2);
   bi.SetGiA(0, 1, 1.0);
-  LastResults().counterforts.PullOutP[0][0] = 26.4;
-  LastResults().counterforts.PullOutB[0][0] = 2.0;
-  LastResults().counterforts.PullOutTd[0][0] = 52.8;
+  LastResults().counterforts.pullOut[0].cases[0].p = 26.4;
+  LastResults().counterforts.pullOut[0].cases[0].B = 2.0;
+  LastResults().counterforts.pullOut[0].cases[0].Td = 52.8;
   Session::CurrentCase().JointBarKind[0] = 4;
   Session::CurrentCase().JointBarPitch[0] = 200;
-  LastResults().counterforts.PullOutBarCount[0] = 10;
-  LastResults().counterforts.PullOutAs[0][0] = 19.86;
-  LastResults().counterforts.PullOutGb[0][0] = 622.882;
-  LastResults().counterforts.PullOutJudge[0][0] = "OK";
-  LastResults().counterforts.PullOutNud[0][0] = 0.102;
+  LastResults().counterforts.pullOut[0].barCount = 10;
+  LastResults().counterforts.pullOut[0].cases[0].As = 19.86;
+  LastResults().counterforts.pullOut[0].cases[0].Nud = 622.882;
+  LastResults().counterforts.pullOut[0].cases[0].judge = "OK";
+  LastResults().counterforts.pullOut[0].cases[0].ratio = 0.102;
   std::vector<std::string> lines = PullOut();
   ASSERT_GE(lines.size(), 19u);
   ExpectLines(std::vector<std::string>(lines.begin(), lines.begin() + 19),

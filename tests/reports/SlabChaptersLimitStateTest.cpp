@@ -296,18 +296,18 @@ struct BendingEntry {
 
 void SetBending(std::int16_t p, std::int16_t c, const BendingEntry& e) {
   LastResults().frontWall.MdUlt[p][c][0] = e.Md;
-  LastResults().frontWall.SecB[p][c][0] = e.b;
-  LastResults().frontWall.SecH[p][c][0] = e.h;
-  LastResults().frontWall.SecDc[p][c][0] = e.dc;
-  LastResults().frontWall.SecD[p][c][0] = e.d;
+  LastResults().frontWall.sections[p][0].bending[c].b = e.b;
+  LastResults().frontWall.sections[p][0].bending[c].h = e.h;
+  LastResults().frontWall.sections[p][0].bending[c].dc = e.dc;
+  LastResults().frontWall.sections[p][0].bending[c].d = e.d;
   Session::CurrentCase().FrontWallBarKind1[p][0] = e.kind1;
   Session::CurrentCase().FrontWallBarKind2[p][0] = e.kind2;
   Session::CurrentCase().FrontWallBarPitch[p][0] = e.pitch;
-  LastResults().frontWall.As[p][c][0] = e.As;
-  LastResults().frontWall.PRatio[p][c][0] = e.p;
-  LastResults().frontWall.Mud[p][c][0] = e.Mud;
-  LastResults().frontWall.BendJudge[p][c][0] = e.judge;
-  LastResults().frontWall.BendRatio[p][c][0] = e.ratio;
+  LastResults().frontWall.sections[p][0].bending[c].As = e.As;
+  LastResults().frontWall.sections[p][0].bending[c].p = e.p;
+  LastResults().frontWall.sections[p][0].bending[c].Mud = e.Mud;
+  LastResults().frontWall.sections[p][0].bending[c].judge = e.judge;
+  LastResults().frontWall.sections[p][0].bending[c].ratio = e.ratio;
 }
 
 // The worked example of the face loop: two counterforts, face 0, check
@@ -362,13 +362,13 @@ TEST_F(SlabChaptersLimitState, UltimateShearCapacityPages) {
   bi.SetGbC(0, 1, 1.2);
   bi.SetGiA(0, 0, 1.1);
   LastResults().baseSlab.VdUlt[1][0][0] = -33.0;
-  LastResults().baseSlab.BetaD[1][0][0][0] = 1.23;
-  LastResults().baseSlab.BetaP[1][0][0][0] = 0.9;
-  LastResults().baseSlab.BetaN[1][0][0][0] = 1.0;
-  LastResults().baseSlab.Fvcd[1][0][0][0] = 0.529;
-  LastResults().baseSlab.Vcd[1][0][0][0] = 180.75;
-  LastResults().baseSlab.ShearRatio[1][0][0][0] = 0.201;
-  LastResults().baseSlab.ShearJudge[1][0][0][0] = "OK";
+  LastResults().baseSlab.sections[1][0].shear[0][0].betaD = 1.23;
+  LastResults().baseSlab.sections[1][0].shear[0][0].betaP = 0.9;
+  LastResults().baseSlab.sections[1][0].shear[0][0].betaN = 1.0;
+  LastResults().baseSlab.sections[1][0].shear[0][0].fvcd = 0.529;
+  LastResults().baseSlab.sections[1][0].shear[0][0].Vcd = 180.75;
+  LastResults().baseSlab.sections[1][0].shear[0][0].ratio = 0.201;
+  LastResults().baseSlab.sections[1][0].shear[0][0].judge = "OK";
   const std::vector<std::string> lines = BaseSlab();
   ExpectLines(Between(lines, "96  ②", "$0  LG_245B.PFM"),
               {"96  ②", "20    -33.000  ", "21      1.230  ", "22      0.900  ", "23      1.000  ",
@@ -386,37 +386,37 @@ TEST_F(SlabChaptersLimitState, ServiceabilityPagesOfOnePosition) {
   FrontWallPositionOneWithChloride();
   LastResults().materials.ModRatio = 8;
   LastResults().frontWall.MdSrv[0][0][0] = 15.12;
-  LastResults().frontWall.SrvAux1[0][0][0] = 1.0;
-  LastResults().frontWall.CrackCover[0][0][0] = 5;
-  LastResults().frontWall.CrackPitch[0][0][0] = 150;
-  LastResults().frontWall.SrvBarDia[0][0][0] = 19.1;
-  LastResults().frontWall.K[0][0][0] = 0.176;
-  LastResults().frontWall.J[0][0][0] = 0.941333;
-  LastResults().frontWall.SigmaSe[0][0][0] = 102.345;
-  LastResults().frontWall.CrackEcsd[0][0][0] = 0;
-  LastResults().frontWall.CrackW[0][0][0] = 0.012345;
-  LastResults().frontWall.CrackCoef[0][0][0] = 0.004;
-  LastResults().frontWall.CrackWlim[0][0][0] = 0.02;
-  LastResults().frontWall.CrackJudge[0][0][0] = "OK";
-  LastResults().frontWall.CrackK2[0][0][0] = 1.041;
-  LastResults().frontWall.CrackK3[0][0][0] = 1.0;
+  LastResults().frontWall.sections[0][0].service.k1 = 1.0;
+  LastResults().frontWall.sections[0][0].service.cover = 5;
+  LastResults().frontWall.sections[0][0].service.pitch = 150;
+  LastResults().frontWall.sections[0][0].service.phi = 19.1;
+  LastResults().frontWall.sections[0][0].service.k = 0.176;
+  LastResults().frontWall.sections[0][0].service.j = 0.941333;
+  LastResults().frontWall.sections[0][0].service.sse = 102.345;
+  LastResults().frontWall.sections[0][0].service.ecsd = 0;
+  LastResults().frontWall.sections[0][0].service.w = 0.012345;
+  LastResults().frontWall.sections[0][0].service.coef = 0.004;
+  LastResults().frontWall.sections[0][0].service.wlim = 0.02;
+  LastResults().frontWall.sections[0][0].service.crackJudge = "OK";
+  LastResults().frontWall.sections[0][0].service.k2 = 1.041;
+  LastResults().frontWall.sections[0][0].service.k3 = 1.0;
   LastResults().frontWall.VdSrv[0][0][0] = 30;
-  LastResults().frontWall.BetaD[0][0][0][1] = 1.15;
-  LastResults().frontWall.BetaP[0][0][0][1] = 0.9;
-  LastResults().frontWall.BetaN[0][0][0][1] = 1.0;
-  LastResults().frontWall.Fvcd[0][0][0][1] = 0.577;
-  LastResults().frontWall.Vcd[0][0][0][1] = 123.4567;
-  LastResults().frontWall.ShearJudge[0][0][0][1] = "OK";
-  LastResults().frontWall.WL[0][0][0] = 0.001535;
-  LastResults().frontWall.Dd[0][0][0] = 0.178;
-  LastResults().frontWall.Cd2[0][0][0] = 0.05;
-  LastResults().frontWall.Cd[0][0][0] = 0.041667;
-  LastResults().frontWall.ChlorideJudge[0][0][0] = "OK";
-  LastResults().frontWall.SecB[0][0][0] = 100;
-  LastResults().frontWall.SecD[0][0][0] = 43;
-  LastResults().frontWall.SigmaC[0][0][0] = 1.0;
-  LastResults().frontWall.SigmaCLimit[0][0][0] = 9.6;
-  LastResults().frontWall.ConcreteStressJudge[0][0][0] = "OUT";
+  LastResults().frontWall.sections[0][0].shear[0][1].betaD = 1.15;
+  LastResults().frontWall.sections[0][0].shear[0][1].betaP = 0.9;
+  LastResults().frontWall.sections[0][0].shear[0][1].betaN = 1.0;
+  LastResults().frontWall.sections[0][0].shear[0][1].fvcd = 0.577;
+  LastResults().frontWall.sections[0][0].shear[0][1].Vcd = 123.4567;
+  LastResults().frontWall.sections[0][0].shear[0][1].judge = "OK";
+  LastResults().frontWall.sections[0][0].service.wl = 0.001535;
+  LastResults().frontWall.sections[0][0].service.Dd = 0.178;
+  LastResults().frontWall.sections[0][0].service.Cd = 0.05;
+  LastResults().frontWall.sections[0][0].service.ratio = 0.041667;
+  LastResults().frontWall.sections[0][0].service.chlorideJudge = "OK";
+  LastResults().frontWall.sections[0][0].bending[0].b = 100;
+  LastResults().frontWall.sections[0][0].bending[0].d = 43;
+  LastResults().frontWall.sections[0][0].service.sc = 1.0;
+  LastResults().frontWall.sections[0][0].service.limit = 9.6;
+  LastResults().frontWall.sections[0][0].service.concreteJudge = "OUT";
   const std::vector<std::string> lines = FrontWall();
   ExpectLines(Between(lines, "$1  LG_242.PFM"),
               {"$1  LG_242.PFM", "$0  LG_243A2.PFM", "00     15.120  ", "01       1.00  ", "02        5.0  ",
@@ -440,10 +440,10 @@ TEST_F(SlabChaptersLimitState, ServiceabilityPagesOfOnePosition) {
 // masks' leading blanks and are never torn apart by them.
 TEST_F(SlabChaptersLimitState, WideValuesStandInOnePiece) {
   FrontWallPositionOneWithChloride();
-  LastResults().frontWall.Dd[0][0][0] = 1401.2;       // "   #0.000  ": two digits beyond the places
-  LastResults().frontWall.Cd[0][0][0] = 12345.678;    // "#0.000000  ": wider than the whole mask
-  LastResults().frontWall.Cd2[0][0][0] = 140.125;     // "   #0.000  ": one digit beyond the places
-  LastResults().frontWall.CrackEcsd[0][0][0] = -150;  // "   ##0.00  ": the sign with the digits
+  LastResults().frontWall.sections[0][0].service.Dd = 1401.2;       // "   #0.000  ": two digits beyond the places
+  LastResults().frontWall.sections[0][0].service.ratio = 12345.678;    // "#0.000000  ": wider than the whole mask
+  LastResults().frontWall.sections[0][0].service.Cd = 140.125;     // "   #0.000  ": one digit beyond the places
+  LastResults().frontWall.sections[0][0].service.ecsd = -150;  // "   ##0.00  ": the sign with the digits
   const std::vector<std::string> lines = Between(FrontWall(), "$0  LG_243I1.PFM", "$0  LG_253.PFM");
   EXPECT_TRUE(Contains(lines, "10   1401.200  "));
   EXPECT_TRUE(Contains(lines, "11    140.125  "));
@@ -465,7 +465,7 @@ TEST_F(SlabChaptersLimitState, ServiceabilityPositionsAndVariants) {
   bi.SetC0(C0項目::前壁内側, 0.0001);
   bi.SetC0(C0項目::前壁外側, 0.5);
   bi.SetC0(C0項目::底版下側, 0.5);
-  LastResults().frontWall.CrackW[0][0][0] = Numerics::NoValue;
+  LastResults().frontWall.sections[0][0].service.w = Numerics::NoValue;
   std::vector<std::string> lines = FrontWall();
   const std::vector<std::string> face0 = Between(lines, "01  【陸側鉄筋】", "01  【海側鉄筋】");
   std::vector<std::string> keys;
@@ -514,19 +514,17 @@ TEST_F(SlabChaptersLimitState, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
   EXPECT_NE(Between(wall, "$0  LG_243B2.PFM", "").at(16), "15      0.000  ");
   EXPECT_NE(Between(slab, "$0  LG_243B2.PFM", "").at(16), "15      0.000  ");
 
-  ASSERT_NE(LastResults().frontWall.CrackK2[0][0][0], 0.0);
-  ASSERT_NE(LastResults().baseSlab.CrackK3[1][0][0], 0.0);
+  ASSERT_NE(LastResults().frontWall.sections[0][0].service.k2, 0.0);
+  ASSERT_NE(LastResults().baseSlab.sections[1][0].service.k3, 0.0);
 
   // A run keeps none of the earlier run's coefficients, and the pages
   // show none that the results might hold.
   bi.Set示方Sw(0);
   RunEngine();
-  EXPECT_EQ(LastResults().frontWall.CrackK2[0][0][0], 0.0);
-  EXPECT_EQ(LastResults().baseSlab.CrackK3[1][0][0], 0.0);
-  for (int p = 0; p <= 8; ++p) {
-    LastResults().frontWall.CrackK2[p][0][0] = LastResults().frontWall.CrackK3[p][0][0] = 1.5;
-    LastResults().baseSlab.CrackK2[p][0][0] = LastResults().baseSlab.CrackK3[p][0][0] = 1.5;
-  }
+  EXPECT_EQ(LastResults().frontWall.sections[0][0].service.k2, 0.0);
+  EXPECT_EQ(LastResults().baseSlab.sections[1][0].service.k3, 0.0);
+  for (auto& faces : LastResults().frontWall.sections) faces[0].service.k2 = faces[0].service.k3 = 1.5;
+  for (auto& faces : LastResults().baseSlab.sections) faces[0].service.k2 = faces[0].service.k3 = 1.5;
   wall = FrontWall();
   slab = BaseSlab();
   for (const auto* lines : {&wall, &slab}) {

@@ -19,9 +19,8 @@ const SlabFace kBaseSlabFaces[2] = {
     {Grid::GAM_baseSlab2, Grid::GBM_baseSlab2, Boxes::txtFlexLimitState_BaseSlabS2, Boxes::txtFlexLimitState_BaseSlab2}};
 
 void ShowBaseSlabGrids(const DesignCase& designCase, View& view, const BaseSlabResults& sb) {
-  const SlabResults results{sb.MdUlt,      sb.SecD,       sb.As,      sb.Mud,       sb.BendRatio,  sb.BendJudge,  sb.VdUlt,
-                            sb.Vcd,        sb.ShearRatio, sb.ShearJudge, sb.MdSrv,  sb.SigmaSe,    sb.CrackW,     sb.CrackCoef,
-                            sb.CrackWlim,  sb.CrackJudge, sb.VdSrv,   sb.ChlorideJudge, sb.SigmaCJudge, sb.SigmaCFlag};
+  const SlabResults results{sb.MdUlt, sb.VdUlt, sb.MdSrv, sb.VdSrv,
+                            [&sb](int p, int s) -> const SlabSectionResults& { return sb.sections[p][s]; }};
   const SlabMember member{
       3,
       results,
@@ -30,7 +29,7 @@ void ShowBaseSlabGrids(const DesignCase& designCase, View& view, const BaseSlabR
       // Two check sections (検討底盤 0) leave position 2 out.
       [&designCase](int p) { return p <= designCase.検討底盤() + 1; },
       // The surface chloride the check took for the section's exposure face.
-      [&sb](int p, int s) { return sb.ChlorideC0[p][0][s]; },
+      [&sb](int p, int s) { return sb.sections[p][s].chlorideC0; },
       // Only position 2 comes and goes with the number of sections; the
       // other boxes keep their visibility.
       [](View& v, const SlabFace& face, int p, bool checked) {

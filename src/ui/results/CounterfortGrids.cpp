@@ -38,11 +38,11 @@ void ShowCounterfort(const DesignCase& designCase, const LimitStateResults& resu
       for (int c = 0; c <= 1; ++c) {
         UltimateColumn v;
         if (checked) {
-          v = {cf.CounterfortM[0][c][k],           cf.CounterfortD[k][c],
-               cf.CounterfortAs[k][c],             cf.CounterfortMud[k][c],
-               cf.CounterfortBendRatio[k][c],      cf.CounterfortBendJudge[k][c],
-               cf.CounterfortS[0][c][k],           cf.CounterfortVcd[k][c][0],
-               cf.CounterfortShearRatio[k][c][0],  cf.CounterfortShearJudge[k][c][0]};
+          v = {cf.CounterfortM[0][c][k],           cf.sections[k].bending[c].d,
+               cf.sections[k].bending[c].As,             cf.sections[k].bending[c].Mud,
+               cf.sections[k].bending[c].ratio,      cf.sections[k].bending[c].judge,
+               cf.CounterfortS[0][c][k],           cf.sections[k].shear[c][0].Vcd,
+               cf.sections[k].shear[c][0].ratio,  cf.sections[k].shear[c][0].judge};
         }
         // The bar boxes take rows 7 and 8 of the layout with shear rows.
         UltimateRows(f, 3 * c + k + 1, checked, v, sw.shear, 9);
@@ -59,12 +59,12 @@ void ShowCounterfort(const DesignCase& designCase, const LimitStateResults& resu
       const bool checked = designCase.CounterfortSectionChecked(static_cast<std::int16_t>(k));
       ServiceColumn v;
       if (checked) {
-        v = {cf.CounterfortM[1][0][k],          cf.CounterfortSigmaSe[k][0],      cf.CounterfortCrackW[k][0],
-             cf.CounterfortCrackCoef[k][0],     cf.CounterfortCrackWlim[k][0],    cf.CounterfortCrackJudge[k][0],
-             cf.CounterfortS[1][0][k],          cf.CounterfortVcd[k][0][1],       cf.CounterfortShearJudge[k][0][1],
-             designCase.C0(C0項目::扶壁),               cf.CounterfortIonJudge[k][0],     cf.CounterfortSigmaCJudge[k][0],
-             cf.CounterfortSigmaCJudgeVal[k][0]};
-        v.bars = cf.CounterfortAs[k][0] > 0;
+        v = {cf.CounterfortM[1][0][k],          cf.sections[k].service.sse,      cf.sections[k].service.w,
+             cf.sections[k].service.coef,     cf.sections[k].service.wlim,    cf.sections[k].service.crackJudge,
+             cf.CounterfortS[1][0][k],          cf.sections[k].shear[0][1].Vcd,       cf.sections[k].shear[0][1].judge,
+             designCase.C0(C0項目::扶壁),               cf.sections[k].service.chlorideJudge,     cf.sections[k].service.concreteJudge,
+             cf.sections[k].service.flag};
+        v.bars = cf.sections[k].bending[0].As > 0;
       }
       ServiceRows(f, k + 1, checked, v, sw);
     }
@@ -80,14 +80,14 @@ void ShowPullOut(const DesignCase& designCase, const LimitStateResults& results,
   for (int j = 0; j <= 1; ++j) {
     for (int c = 0; c <= 1; ++c) {
       const int col = 2 * j + c + 1;
-      f.Number(2, col, cf.PullOutP[j][c], "#0.000");
-      f.Number(3, col, cf.PullOutB[j][c], "#0.000");
-      f.Number(4, col, cf.PullOutTd[j][c], "#0.000");
-      f.Number(5, col, cf.PullOutAs[j][c], "#0.000");
+      f.Number(2, col, cf.pullOut[j].cases[c].p, "#0.000");
+      f.Number(3, col, cf.pullOut[j].cases[c].B, "#0.000");
+      f.Number(4, col, cf.pullOut[j].cases[c].Td, "#0.000");
+      f.Number(5, col, cf.pullOut[j].cases[c].As, "#0.000");
       f.Number(6, col, gb[c], "#0.00");
-      f.Number(7, col, cf.PullOutGb[j][c], "#0.000");
+      f.Number(7, col, cf.pullOut[j].cases[c].Nud, "#0.000");
       f.Number(8, col, designCase.GiA(0, c), "#0.000");
-      f.Ratio(9, col, cf.PullOutAs[j][c] > 0, cf.PullOutNud[j][c], cf.PullOutJudge[j][c]);
+      f.Ratio(9, col, cf.pullOut[j].cases[c].As > 0, cf.pullOut[j].cases[c].ratio, cf.pullOut[j].cases[c].judge);
     }
   }
   PullOutBoxTexts(designCase, view);

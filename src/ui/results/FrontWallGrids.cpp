@@ -20,11 +20,8 @@ const SlabFace kFrontWallFaces[2] = {
     {Grid::GAM_frontWall2, Grid::GBM_frontWall2, Boxes::txtFlexLimitState_FrontWallS2, Boxes::txtFlexLimitState_FrontWall2}};
 
 void ShowFrontWallGrids(const DesignCase& designCase, View& view, const FrontWallResults& fw) {
-  const SlabResults results{fw.MdUlt,     fw.SecD,       fw.As,    fw.Mud,
-                            fw.BendRatio, fw.BendJudge,  fw.VdUlt, fw.Vcd,
-                            fw.ShearRatio, fw.ShearJudge, fw.MdSrv, fw.SigmaSe,
-                            fw.CrackW,    fw.CrackCoef,  fw.CrackWlim, fw.CrackJudge,
-                            fw.VdSrv,     fw.ChlorideJudge, fw.ConcreteStressJudge, fw.SigmaCJudgeVal};
+  const SlabResults results{fw.MdUlt, fw.VdUlt, fw.MdSrv, fw.VdSrv,
+                            [&fw](int p, int s) -> const SlabSectionResults& { return fw.sections[p][s]; }};
   const SlabMember member{
       4,
       results,

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ui/results/ResultGridSteps.h"
-#include "limitstate/SlabSectionChecks.h"
+#include "limitstate/LimitStateResults.h"
 
 namespace ResultGridSteps {
 
@@ -85,20 +85,13 @@ struct ServiceColumn {
 };
 void ServiceRows(Fill& f, int col, bool checked, const ServiceColumn& v, const Switches& sw);
 
-// The arrays of a slab member's checks that its grids show: the front
-// wall's or the base slab's, [position][case][face] and the shear arrays
-// [position][case][face][state].
+// What a slab member's grids show of its results: the section forces,
+// [position][case][face], and the checks of a position's face, the front
+// wall's or the base slab's.
 struct SlabResults {
-  const SlabSectionChecks::SlabArray &MdUlt, &SecD, &As, &Mud, &BendRatio;
-  const SlabSectionChecks::SlabTexts& BendJudge;
-  const SlabSectionChecks::SlabArray& VdUlt;
-  const SlabSectionChecks::ShearArray &Vcd, &ShearRatio;
-  const SlabSectionChecks::ShearTexts& ShearJudge;
-  const SlabSectionChecks::SlabArray &MdSrv, &SigmaSe, &CrackW, &CrackCoef, &CrackWlim;
-  const SlabSectionChecks::SlabTexts& CrackJudge;
-  const SlabSectionChecks::SlabArray& VdSrv;
-  const SlabSectionChecks::SlabTexts &chloride, &concrete;
-  const SlabSectionChecks::SlabArray& concreteCode;
+  using Forces = double[9][5][3];
+  const Forces &MdUlt, &VdUlt, &MdSrv, &VdSrv;
+  std::function<const SlabSectionResults&(int p, int s)> section;
 };
 
 // A slab member's bar choices, [position][face].

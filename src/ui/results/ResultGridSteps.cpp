@@ -175,10 +175,12 @@ void ShowSlabGrids(const DesignCase& designCase, View& view, const SlabMember& m
       for (int c = 0; c <= 1; ++c) {
         UltimateColumn v;
         if (checked) {
-          v = {r.MdUlt[p][c][s],         r.SecD[p][c][s],          r.As[p][c][s],
-               r.Mud[p][c][s],           r.BendRatio[p][c][s],     r.BendJudge[p][c][s],
-               r.VdUlt[p][c][s],         r.Vcd[p][c][s][0],        r.ShearRatio[p][c][s][0],
-               r.ShearJudge[p][c][s][0]};
+          const SlabSectionResults& section = r.section(p, s);
+          const SlabSectionChecks::Bending& bending = section.bending[c];
+          const SlabSectionChecks::Shear& shear = section.shear[c][0];
+          v = {r.MdUlt[p][c][s], bending.d,     bending.As,   bending.Mud,
+               bending.ratio,    bending.judge, r.VdUlt[p][c][s], shear.Vcd,
+               shear.ratio,      shear.judge};
         }
         UltimateRows(f, m.n * c + p + 1, checked, v, sw.shear, 10);
       }
@@ -192,11 +194,13 @@ void ShowSlabGrids(const DesignCase& designCase, View& view, const SlabMember& m
       const bool checked = m.checked(p);
       ServiceColumn v;
       if (checked) {
-        v = {r.MdSrv[p][0][s],     r.SigmaSe[p][0][s],   r.CrackW[p][0][s],   r.CrackCoef[p][0][s],
-             r.CrackWlim[p][0][s], r.CrackJudge[p][0][s], r.VdSrv[p][0][s],    r.Vcd[p][0][s][1],
-             r.ShearJudge[p][0][s][1], m.surface(p, s),   r.chloride[p][0][s], r.concrete[p][0][s],
-             r.concreteCode[p][0][s]};
-        v.bars = r.As[p][0][s] > 0;
+        const SlabSectionResults& section = r.section(p, s);
+        const SlabSectionChecks::Service& service = section.service;
+        v = {r.MdSrv[p][0][s],  service.sse,   service.w,     service.coef,
+             service.wlim,      service.crackJudge, r.VdSrv[p][0][s], section.shear[0][1].Vcd,
+             section.shear[0][1].judge, m.surface(p, s), service.chlorideJudge, service.concreteJudge,
+             service.flag};
+        v.bars = section.bending[0].As > 0;
       }
       ServiceRows(f, p + 1, checked, v, sw);
     }

@@ -60,10 +60,10 @@ class CounterfortOverlay : public BlockFigureFixture {
     b.Setかぶり(かぶり項目::扶壁有効かぶり3段目, 16);
   }
   static void SetSection(int k, double a, double f, double d, double h) {
-    LastResults().counterforts.CounterfortSecGeom[k][0][0] = a;
-    LastResults().counterforts.CounterfortSecGeom[k][0][2] = f;
-    LastResults().counterforts.CounterfortD[k][0] = d;
-    LastResults().counterforts.CounterfortH[k][0] = h;
+    LastResults().counterforts.sections[k].bending[0].inclined[0] = a;
+    LastResults().counterforts.sections[k].bending[0].inclined[2] = f;
+    LastResults().counterforts.sections[k].bending[0].d = d;
+    LastResults().counterforts.sections[k].bending[0].h = h;
   }
   // The overlay drawn with a graph framed as the section view frames it:
   // 100 units per metre, data (0, 3) at figure (0, 0).

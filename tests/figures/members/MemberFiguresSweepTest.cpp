@@ -90,10 +90,10 @@ class MemberFiguresSweep : public BlockFigureFixture {
         Session::CurrentCase().CounterfortBarCount[layer][k] = static_cast<std::int16_t>(p.Next(3));
       }
       const double cm[] = {0.0, -20.0, 45.0, 326.0, 12345.6};
-      LastResults().counterforts.CounterfortH[k][0] = p.From(cm);
-      LastResults().counterforts.CounterfortD[k][0] = p.From(cm);
-      LastResults().counterforts.CounterfortSecGeom[k][0][0] = p.From(cm);
-      LastResults().counterforts.CounterfortSecGeom[k][0][2] = p.From(cm);
+      LastResults().counterforts.sections[k].bending[0].h = p.From(cm);
+      LastResults().counterforts.sections[k].bending[0].d = p.From(cm);
+      LastResults().counterforts.sections[k].bending[0].inclined[0] = p.From(cm);
+      LastResults().counterforts.sections[k].bending[0].inclined[2] = p.From(cm);
     }
     const double positions[] = {0.0, 0.75, 1.0};
     for (int j = 0; j < 3; ++j) {

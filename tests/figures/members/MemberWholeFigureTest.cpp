@@ -249,10 +249,10 @@ TEST_P(CounterfortHeights, RecordByRecord) {
   const double engine[3][4] = {{281.5, 254.5, 326.0, 262.0}, {246.0, 219.0, 288.0, 231.0},
                                {185.5, 158.5, 212.0, 172.5}};
   for (int k = 0; k < 3; ++k) {
-    LastResults().counterforts.CounterfortH[k][0] = engine[k][0];
-    LastResults().counterforts.CounterfortD[k][0] = engine[k][1];
-    LastResults().counterforts.CounterfortSecGeom[k][0][0] = engine[k][2];
-    LastResults().counterforts.CounterfortSecGeom[k][0][2] = engine[k][3];
+    LastResults().counterforts.sections[k].bending[0].h = engine[k][0];
+    LastResults().counterforts.sections[k].bending[0].d = engine[k][1];
+    LastResults().counterforts.sections[k].bending[0].inclined[0] = engine[k][2];
+    LastResults().counterforts.sections[k].bending[0].inclined[2] = engine[k][3];
   }
   const auto widths = Widths();
   const double H = b.寸法(寸法項目::全高さ), L = b.寸法(寸法項目::全奥行);

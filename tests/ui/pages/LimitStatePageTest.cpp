@@ -387,11 +387,11 @@ TEST_F(LimitStatePage, TheReportAfterABarChangeTakesTheResultsOnScreen) {
   ASSERT_TRUE(WindowResultsCount());
   ASSERT_FALSE(W().report.IsWrittenFor(B()));
   // A force the engine would compute afresh.
-  W().lastRun.results->counterforts.PullOutP[0][0] = 12.5;
+  W().lastRun.results->counterforts.pullOut[0].cases[0].p = 12.5;
   W().mnuCalRun->trigger();
   GuiSupport::ProcessEvents();
   EXPECT_TRUE(W().report.IsWrittenFor(B())) << (Messages().empty() ? "" : Messages().back());
-  EXPECT_EQ(W().lastRun.results->counterforts.PullOutP[0][0], 12.5);
+  EXPECT_EQ(W().lastRun.results->counterforts.pullOut[0].cases[0].p, 12.5);
   EXPECT_EQ(Session::CurrentCase().FrontWallBarKind2[0][0], 7);
 }
 
@@ -620,7 +620,7 @@ TEST_F(LimitStatePage, ACheckFailingOnEntryNamesItsMemberAndTheOthersGoOn) {
   ShowPage(5);
   ShowPage(0);
   W().lastRun.results->counterforts.CounterfortM[0][0][0] = std::numeric_limits<double>::infinity();
-  W().lastRun.results->counterforts.PullOutP[1][1] = 50;
+  W().lastRun.results->counterforts.pullOut[1].cases[1].p = 50;
   ShowPage(5);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].rfind("扶壁の計算ができません。", 0), 0u) << Messages()[0];

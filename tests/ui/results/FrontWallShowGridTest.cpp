@@ -48,15 +48,15 @@ TEST_F(FrontWallGridStep, UltimateCellsWithTheirMasksAndJudgementColours) {
   };
   for (const Case& k : cases) {
     LastResults().frontWall.MdUlt[k.p][k.c][k.s] = k.Md;
-    LastResults().frontWall.SecD[k.p][k.c][k.s] = k.d;
-    LastResults().frontWall.As[k.p][k.c][k.s] = k.As;
-    LastResults().frontWall.Mud[k.p][k.c][k.s] = k.Mud;
-    LastResults().frontWall.BendRatio[k.p][k.c][k.s] = k.ratio;
-    LastResults().frontWall.BendJudge[k.p][k.c][k.s] = k.judge;
+    LastResults().frontWall.sections[k.p][k.s].bending[k.c].d = k.d;
+    LastResults().frontWall.sections[k.p][k.s].bending[k.c].As = k.As;
+    LastResults().frontWall.sections[k.p][k.s].bending[k.c].Mud = k.Mud;
+    LastResults().frontWall.sections[k.p][k.s].bending[k.c].ratio = k.ratio;
+    LastResults().frontWall.sections[k.p][k.s].bending[k.c].judge = k.judge;
     LastResults().frontWall.VdUlt[k.p][k.c][k.s] = 3.25;
-    LastResults().frontWall.Vcd[k.p][k.c][k.s][0] = 100;
-    LastResults().frontWall.ShearRatio[k.p][k.c][k.s][0] = 0.033;
-    LastResults().frontWall.ShearJudge[k.p][k.c][k.s][0] = k.judge;
+    LastResults().frontWall.sections[k.p][k.s].shear[k.c][0].Vcd = 100;
+    LastResults().frontWall.sections[k.p][k.s].shear[k.c][0].ratio = 0.033;
+    LastResults().frontWall.sections[k.p][k.s].shear[k.c][0].judge = k.judge;
   }
   ResultGridSteps::ShowFrontWall(Session::CurrentCase(), LastResults(), view);
   for (const Case& k : cases) {
@@ -77,14 +77,14 @@ TEST_F(FrontWallGridStep, UltimateCellsWithTheirMasksAndJudgementColours) {
 TEST_F(FrontWallGridStep, ServiceabilityCellsOfTheNormalCase) {
   Switch(1, 0, 0);
   LastResults().frontWall.MdSrv[2][0][1] = 55.5;
-  LastResults().frontWall.SigmaSe[2][0][1] = 123.4564;
-  LastResults().frontWall.CrackW[2][0][1] = 0.0123456;
-  LastResults().frontWall.CrackCoef[2][0][1] = 0.005;
-  LastResults().frontWall.CrackWlim[2][0][1] = 0.0175;
-  LastResults().frontWall.CrackJudge[2][0][1] = "OUT";
+  LastResults().frontWall.sections[2][1].service.sse = 123.4564;
+  LastResults().frontWall.sections[2][1].service.w = 0.0123456;
+  LastResults().frontWall.sections[2][1].service.coef = 0.005;
+  LastResults().frontWall.sections[2][1].service.wlim = 0.0175;
+  LastResults().frontWall.sections[2][1].service.crackJudge = "OUT";
   LastResults().frontWall.VdSrv[2][0][1] = 20;
-  LastResults().frontWall.Vcd[2][0][1][1] = 30;
-  LastResults().frontWall.ShearJudge[2][0][1][1] = "OK";
+  LastResults().frontWall.sections[2][1].shear[0][1].Vcd = 30;
+  LastResults().frontWall.sections[2][1].shear[0][1].judge = "OK";
   ResultGridSteps::ShowFrontWall(Session::CurrentCase(), LastResults(), view);
   const Grid g = Grid::GBM_frontWall2;
   const char* texts[] = {"55.500", "123.456", "0.012346", "0.005000", "0.017500", "OUT", "20.000", "30.000", "OK"};
@@ -103,17 +103,17 @@ TEST_F(FrontWallGridStep, ASectionWithoutBarsShowsNoVerdict) {
   Switch(1, 1, 1);
   Block().SetC0(C0項目::前壁内側, 2.0);
   for (int p : {0, 1}) {
-    LastResults().frontWall.BendRatio[p][0][0] = 0.5;
-    LastResults().frontWall.BendJudge[p][0][0] = "OK";
-    LastResults().frontWall.ShearRatio[p][0][0][0] = 0.4;
-    LastResults().frontWall.ShearJudge[p][0][0][0] = "OK";
-    LastResults().frontWall.CrackJudge[p][0][0] = "OK";
-    LastResults().frontWall.ShearJudge[p][0][0][1] = "OK";
-    LastResults().frontWall.ChlorideJudge[p][0][0] = "OK";  // the chloride row's
-    LastResults().frontWall.ConcreteStressJudge[p][0][0] = "OK";       // the concrete-stress row's
+    LastResults().frontWall.sections[p][0].bending[0].ratio = 0.5;
+    LastResults().frontWall.sections[p][0].bending[0].judge = "OK";
+    LastResults().frontWall.sections[p][0].shear[0][0].ratio = 0.4;
+    LastResults().frontWall.sections[p][0].shear[0][0].judge = "OK";
+    LastResults().frontWall.sections[p][0].service.crackJudge = "OK";
+    LastResults().frontWall.sections[p][0].shear[0][1].judge = "OK";
+    LastResults().frontWall.sections[p][0].service.chlorideJudge = "OK";  // the chloride row's
+    LastResults().frontWall.sections[p][0].service.concreteJudge = "OK";       // the concrete-stress row's
     LastResults().frontWall.MdSrv[p][0][0] = 12.5;
   }
-  LastResults().frontWall.As[0][0][0] = 0;
+  LastResults().frontWall.sections[0][0].bending[0].As = 0;
   ResultGridSteps::ShowFrontWall(Session::CurrentCase(), LastResults(), view);
   // Ultimate: rows 6 and 12 (shear), service: 7, 10, chloride 11, σc 12.
   for (int row : {6, 12}) {
@@ -146,9 +146,9 @@ TEST_F(FrontWallGridStep, OptionalRowsForEverySwitchCombination) {
     view.cells.clear();
     Switch(k.sdgsw, k.chloride, k.concrete);
     Block().SetC0(C0項目::前壁内側, 1.5);
-    LastResults().frontWall.ChlorideJudge[0][0][0] = "OK";
-    LastResults().frontWall.ConcreteStressJudge[0][0][0] = "OUT";
-    LastResults().frontWall.SigmaCJudgeVal[0][0][0] = 2;
+    LastResults().frontWall.sections[0][0].service.chlorideJudge = "OK";
+    LastResults().frontWall.sections[0][0].service.concreteJudge = "OUT";
+    LastResults().frontWall.sections[0][0].service.flag = 2;
     LastResults().frontWall.VdSrv[0][0][0] = 1;
     LastResults().frontWall.VdUlt[0][1][0] = 2;
     ResultGridSteps::ShowFrontWall(Session::CurrentCase(), LastResults(), view);
@@ -206,8 +206,8 @@ TEST_F(FrontWallGridStep, ChlorideRowByTheSurfaceConcentrationOfEachFace) {
     Block().SetC0(C0項目::前壁内側, k.land);
     Block().SetC0(C0項目::前壁外側, k.sea);
     for (int p = 0; p < 4; ++p) {
-      LastResults().frontWall.ChlorideJudge[p][0][0] = "OK";
-      LastResults().frontWall.ChlorideJudge[p][0][1] = "OUT";
+      LastResults().frontWall.sections[p][0].service.chlorideJudge = "OK";
+      LastResults().frontWall.sections[p][1].service.chlorideJudge = "OUT";
     }
     ResultGridSteps::ShowFrontWall(Session::CurrentCase(), LastResults(), view);
     for (int col = 1; col <= 4; ++col) {
@@ -226,8 +226,8 @@ TEST_F(FrontWallGridStep, ConcreteStressRowRedExactlyFromCodeOne) {
   Switch(0, 0, 1);
   const double codes[] = {0, 0.999, 1.0, 2};
   for (int p = 0; p < 4; ++p) {
-    LastResults().frontWall.SigmaCJudgeVal[p][0][0] = codes[p];
-    LastResults().frontWall.ConcreteStressJudge[p][0][0] = "OK";  // the colour follows the code, not the text
+    LastResults().frontWall.sections[p][0].service.flag = codes[p];
+    LastResults().frontWall.sections[p][0].service.concreteJudge = "OK";  // the colour follows the code, not the text
   }
   ResultGridSteps::ShowFrontWall(Session::CurrentCase(), LastResults(), view);
   for (int p = 0; p < 4; ++p) {

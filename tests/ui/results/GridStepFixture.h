@@ -25,15 +25,17 @@ class GridStepFixture : public ProgramFixture {
     Block();
     // Every section has bars unless a test takes them away: a section
     // without bars shows no verdict.
-    for (auto* as : {&LastResults().frontWall.As, &LastResults().baseSlab.As})
-      for (auto& p : *as)
-        for (auto& c : p)
-          for (double& v : c) v = kBars;
+    for (auto& faces : LastResults().frontWall.sections)
+      for (auto& section : faces)
+        for (auto& bending : section.bending) bending.As = kBars;
+    for (auto& faces : LastResults().baseSlab.sections)
+      for (auto& section : faces)
+        for (auto& bending : section.bending) bending.As = kBars;
     for (auto& root : LastResults().footing.rootBending) root.As = kBars;
-    for (auto& k : LastResults().counterforts.CounterfortAs)
-      for (double& v : k) v = kBars;
-    for (auto& j : LastResults().counterforts.PullOutAs)
-      for (double& v : j) v = kBars;
+    for (auto& section : LastResults().counterforts.sections)
+      for (auto& bending : section.bending) bending.As = kBars;
+    for (auto& joint : LastResults().counterforts.pullOut)
+      for (auto& check : joint.cases) check.As = kBars;
   }
   // The steel area of a section with bars, cm2.
   static constexpr double kBars = 10.0;

@@ -35,9 +35,9 @@ TEST_F(GridSteps, BaseSlabPositionTwoComesAndGoesWithTheSections) {
   Switch(1, 1, 1);
   namespace B = LimitStateBaseSlab;
   LastResults().baseSlab.MdUlt[2][1][1] = 4.5;
-  LastResults().baseSlab.ChlorideC0[2][0][1] = 0.5;
-  LastResults().baseSlab.ChlorideJudge[2][0][1] = "OK";
-  LastResults().baseSlab.SigmaCJudge[2][0][1] = "OK";
+  LastResults().baseSlab.sections[2][1].chlorideC0 = 0.5;
+  LastResults().baseSlab.sections[2][1].service.chlorideJudge = "OK";
+  LastResults().baseSlab.sections[2][1].service.concreteJudge = "OK";
   Session::CurrentCase().BaseSlabBarKind1[2][1] = 9;
   Session::CurrentCase().BaseSlabBarPitch[2][1] = 250;
   for (std::int16_t sections : {0, 1}) {
@@ -74,8 +74,8 @@ TEST_F(GridSteps, BaseSlabChlorideFromTheStoredSurfaceConcentration) {
   namespace B = LimitStateBaseSlab;
   const double surface[3] = {0.0001, 0.0002, 0};
   for (int p = 0; p < 3; ++p) {
-    LastResults().baseSlab.ChlorideC0[p][0][0] = surface[p];
-    LastResults().baseSlab.ChlorideJudge[p][0][0] = "OUT";
+    LastResults().baseSlab.sections[p][0].chlorideC0 = surface[p];
+    LastResults().baseSlab.sections[p][0].service.chlorideJudge = "OUT";
   }
   ResultGridSteps::ShowBaseSlab(Session::CurrentCase(), LastResults(), view);
   for (int p = 0; p < 3; ++p) {
@@ -169,13 +169,13 @@ TEST_F(GridSteps, CounterfortSectionsBoxesAndShearRows) {
   for (int k = 0; k < 3; ++k) {
     LastResults().counterforts.CounterfortM[0][1][k] = 100.0 + k;
     LastResults().counterforts.CounterfortS[0][1][k] = 10.0 + k;
-    LastResults().counterforts.CounterfortVcd[k][1][0] = 50;
-    LastResults().counterforts.CounterfortShearRatio[k][1][0] = 0.5;
-    LastResults().counterforts.CounterfortShearJudge[k][1][0] = "OK";
-    LastResults().counterforts.CounterfortBendJudge[k][1] = "OUT";
+    LastResults().counterforts.sections[k].shear[1][0].Vcd = 50;
+    LastResults().counterforts.sections[k].shear[1][0].ratio = 0.5;
+    LastResults().counterforts.sections[k].shear[1][0].judge = "OK";
+    LastResults().counterforts.sections[k].bending[1].judge = "OUT";
     LastResults().counterforts.CounterfortM[1][0][k] = 20.0 + k;
     LastResults().counterforts.CounterfortS[1][0][k] = 5;
-    LastResults().counterforts.CounterfortShearJudge[k][0][1] = "OUT";
+    LastResults().counterforts.sections[k].shear[0][1].judge = "OUT";
     for (int L = 0; L < 3; ++L) {
       Session::CurrentCase().CounterfortBarKind[L][k] = static_cast<std::int16_t>(4 + L + 3 * k);
       Session::CurrentCase().CounterfortBarCount[L][k] = static_cast<std::int16_t>(L == 2 ? 0 : 2 + L + k);
@@ -229,9 +229,9 @@ TEST_F(GridSteps, CounterfortChlorideAndConcreteRows) {
   for (double surface : {0.0001, 1.2}) {
     Block().SetC0(C0項目::扶壁, surface);
     for (int k = 0; k < 2; ++k) {
-      LastResults().counterforts.CounterfortIonJudge[k][0] = "OK";
-      LastResults().counterforts.CounterfortSigmaCJudge[k][0] = k == 0 ? "OK" : "OUT";
-      LastResults().counterforts.CounterfortSigmaCJudgeVal[k][0] = k == 0 ? 0 : 2;
+      LastResults().counterforts.sections[k].service.chlorideJudge = "OK";
+      LastResults().counterforts.sections[k].service.concreteJudge = k == 0 ? "OK" : "OUT";
+      LastResults().counterforts.sections[k].service.flag = k == 0 ? 0 : 2;
     }
     ResultGridSteps::ShowCounterfort(Session::CurrentCase(), LastResults(), view);
     for (int k = 0; k < 2; ++k) {
@@ -252,16 +252,15 @@ TEST_F(GridSteps, PullOutMemberFactorsAndBoxes) {
   Block().SetGiA(0, 0, 1.1);
   Block().SetGiA(0, 1, 1.0);
   namespace D = LimitStateCounterfort;
-  LastResults().counterforts.PullOutP[1][1] = 33.3333;
-  LastResults().counterforts.PullOutNud[1][1] = 0;
-  LastResults().counterforts.PullOutJudge[1][1] = "   ";
-  LastResults().counterforts.PullOutNud[0][0] = 0.75;
-  LastResults().counterforts.PullOutJudge[0][0] = "OK";
+  LastResults().counterforts.pullOut[1].cases[1].p = 33.3333;
+  LastResults().counterforts.pullOut[1].cases[1].ratio = 0;
+  LastResults().counterforts.pullOut[1].cases[1].judge = "   ";
+  LastResults().counterforts.pullOut[0].cases[0].ratio = 0.75;
+  LastResults().counterforts.pullOut[0].cases[0].judge = "OK";
   Session::CurrentCase().JointBarKind[0] = 0;
   Session::CurrentCase().JointBarPitch[0] = 0;
   Session::CurrentCase().JointBarKind[1] = 6;
   Session::CurrentCase().JointBarPitch[1] = 125.6;
-  LastResults().counterforts.PullOutP[2][0] = 99;  // joint 2 is never shown
   for (std::int16_t swgb : {0, 1}) {
     Block().SetSwGb(swgb);
     ResultGridSteps::ShowPullOut(Session::CurrentCase(), LastResults(), view);
@@ -303,24 +302,24 @@ TEST_F(GridSteps, ASectionWithoutBarsShowsNoVerdictOnAnyMember) {
     LastResults().footing.rootBending[k].judge = "OK";
     LastResults().footing.shear[k][0].ratio = 0.5;
     LastResults().footing.shear[k][0].judge = "OK";
-    LastResults().counterforts.CounterfortBendRatio[0][k] = 0.5;
-    LastResults().counterforts.CounterfortBendJudge[0][k] = "OK";
-    LastResults().counterforts.CounterfortShearRatio[0][k][0] = 0.5;
-    LastResults().counterforts.CounterfortShearJudge[0][k][0] = "OK";
-    LastResults().counterforts.PullOutNud[0][k] = 0.5;
-    LastResults().counterforts.PullOutJudge[0][k] = "OK";
+    LastResults().counterforts.sections[0].bending[k].ratio = 0.5;
+    LastResults().counterforts.sections[0].bending[k].judge = "OK";
+    LastResults().counterforts.sections[0].shear[k][0].ratio = 0.5;
+    LastResults().counterforts.sections[0].shear[k][0].judge = "OK";
+    LastResults().counterforts.pullOut[0].cases[k].ratio = 0.5;
+    LastResults().counterforts.pullOut[0].cases[k].judge = "OK";
   }
   LastResults().footing.rootService.crackJudge = "OK";
   LastResults().footing.rootService.chlorideJudge = "OK";
   LastResults().footing.rootService.concreteJudge = "OK";
   LastResults().footing.shear[0][1].judge = "OK";
-  LastResults().counterforts.CounterfortCrackJudge[0][0] = "OK";
-  LastResults().counterforts.CounterfortShearJudge[0][0][1] = "OK";
-  LastResults().counterforts.CounterfortIonJudge[0][0] = "OK";
-  LastResults().counterforts.CounterfortSigmaCJudge[0][0] = "OK";
+  LastResults().counterforts.sections[0].service.crackJudge = "OK";
+  LastResults().counterforts.sections[0].shear[0][1].judge = "OK";
+  LastResults().counterforts.sections[0].service.chlorideJudge = "OK";
+  LastResults().counterforts.sections[0].service.concreteJudge = "OK";
   LastResults().footing.rootBending[0].As = 0;
-  LastResults().counterforts.CounterfortAs[0][0] = 0;
-  LastResults().counterforts.PullOutAs[0][0] = 0;
+  LastResults().counterforts.sections[0].bending[0].As = 0;
+  LastResults().counterforts.pullOut[0].cases[0].As = 0;
   ResultGridSteps::ShowFooting(Session::CurrentCase(), LastResults(), view);
   ResultGridSteps::ShowCounterfort(Session::CurrentCase(), LastResults(), view);
   ResultGridSteps::ShowPullOut(Session::CurrentCase(), LastResults(), view);
