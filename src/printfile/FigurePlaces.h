@@ -6,6 +6,7 @@
 // the figure holds.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -160,7 +161,8 @@ class FigurePlaces {
    private:
     // Calls cell(index) for every cell within the grid that the segment
     // (or the box) widened by kMargin reaches; false when it reaches beyond
-    // the grid's cells.
+    // the grid's cells. Asked only of what is not Far, so every coordinate
+    // is a number.
     template <typename Cell>
     static bool CellsAlong(const PlanePoint& a, const PlanePoint& b, Cell&& cell);
     template <typename Cell>
@@ -173,7 +175,13 @@ class FigurePlaces {
     }
     // The cell of a coordinate along an axis (from kOrigin), a whole
     // number, and its index held within the grid.
-    static double CellAt(double v) { return std::floor((v - kOrigin) / kCell); }
+    // (The floor by a whole number's cut, as the coordinates are within
+    // kFar: std::floor is a call of the library on this target.)
+    static double CellAt(double v) {
+      const double q = (v - kOrigin) / kCell;
+      const double cut = static_cast<double>(static_cast<std::int64_t>(q));
+      return cut > q ? cut - 1 : cut;
+    }
     static std::int32_t Index(double cell) {
       return cell > 0 ? (cell < kCells - 1 ? static_cast<std::int32_t>(cell) : kCells - 1) : 0;
     }
@@ -215,8 +223,8 @@ class FigurePlaces {
 
 template <typename Cell>
 bool FigurePlaces::Grid::CellsAlong(const PlanePoint& a, const PlanePoint& b, Cell&& cell) {
-  const double x0 = std::fmin(a.x, b.x), x1 = std::fmax(a.x, b.x);
-  const double y0 = std::fmin(a.y, b.y), y1 = std::fmax(a.y, b.y);
+  const double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+  const double y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
   const double c0 = CellAt(x0 - kMargin), c1 = CellAt(x1 + kMargin), r0 = CellAt(y0 - kMargin), r1 = CellAt(y1 + kMargin);
   const bool within = c0 >= 0 && r0 >= 0 && c1 < kCells && r1 < kCells;
   if (c1 < 0 || r1 < 0 || c0 >= kCells || r0 >= kCells) return within;
@@ -226,11 +234,11 @@ bool FigurePlaces::Grid::CellsAlong(const PlanePoint& a, const PlanePoint& b, Ce
     // its heights lie between those at the ends of that part.
     double ya = y0, yb = y1;
     if (dx != 0) {
-      const double from = std::fmax(x0, kOrigin + cx * kCell - kMargin);
-      const double to = std::fmin(x1, kOrigin + (cx + 1) * kCell + kMargin);
+      const double from = std::max(x0, kOrigin + cx * kCell - kMargin);
+      const double to = std::min(x1, kOrigin + (cx + 1) * kCell + kMargin);
       const double yFrom = a.y + (from - a.x) / dx * dy, yTo = a.y + (to - a.x) / dx * dy;
-      ya = std::fmax(y0, std::fmin(yFrom, yTo));
-      yb = std::fmin(y1, std::fmax(yFrom, yTo));
+      ya = std::max(y0, std::min(yFrom, yTo));
+      yb = std::min(y1, std::max(yFrom, yTo));
     }
     for (std::int32_t cy = Index(CellAt(ya - kMargin)), end = Index(CellAt(yb + kMargin)); cy <= end; ++cy)
       cell(cx * kCells + cy);

@@ -324,6 +324,14 @@ namespace {
 // cells it inks: leading and trailing blanks ink nothing, the superscript
 // markup "$U" "$Z" takes no cell and a superscript 0.6 of one.
 void InkCells(std::string_view s, double& lead, double& cells) {
+  if (s.find('$') == std::string_view::npos) {
+    // No markup (nearly every label): the text as it stands.
+    const std::size_t first = s.find_first_not_of(' ');
+    const std::size_t last = s.find_last_not_of(' ');
+    lead = first == std::string_view::npos ? 0 : static_cast<double>(first);
+    cells = first == std::string_view::npos ? 0 : LenAnsi(s.substr(first, last - first + 1));
+    return;
+  }
   std::string plain, raised;
   bool up = false;
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -345,14 +353,27 @@ void InkCells(std::string_view s, double& lead, double& cells) {
 constexpr double kTouch = 0.5;
 }  // namespace
 
+FigureWriter::TextCells FigureWriter::CellsOf(std::string_view vStr) {
+  TextCells text;
+  text.bytes = LenAnsi(vStr);
+  InkCells(vStr, text.lead, text.cells);
+  return text;
+}
+
 bool FigureWriter::TextTaken(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
                              std::int16_t TxtSize, Taken& box, double stretchBy, double trimBy) {
-  double lead = 0, cells = 0;
-  InkCells(vStr, lead, cells);
+  if (!TextTaken(CellsOf(vStr), vPoint, vPosType, vRotate, TxtSize, box, stretchBy, trimBy)) return false;
+  box.text = vStr;
+  return true;
+}
+
+bool FigureWriter::TextTaken(const TextCells& text, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
+                             std::int16_t TxtSize, Taken& box, double stretchBy, double trimBy) {
+  const double lead = text.lead, cells = text.cells;
   if (cells <= 0 || TxtSize <= 0) return false;
   // The box as TextG places it, then the part a reader takes for the text.
   const double h = TxtSize;
-  const double w = static_cast<std::int32_t>(LenAnsi(vStr)) * static_cast<std::int32_t>(TxtSize) / 2.0;
+  const double w = text.bytes * static_cast<std::int32_t>(TxtSize) / 2.0;
   const double x = vPoint.x, y = vPoint.y;
   const PlanePoint corner = BoxCorner(x, y, w, h, vPosType);
   const double stretch = stretchBy * h, trim = trimBy * h;
@@ -363,7 +384,7 @@ bool FigureWriter::TextTaken(std::string_view vStr, const PlanePoint& vPoint, st
     PlanePoint p;
     Numerics::RotatePoint(p, ink[i], vPoint, vRotate);
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
-    if (i == 0) box = Taken{p.x, p.y, p.x, p.y, std::string(vStr)};
+    if (i == 0) box = Taken{p.x, p.y, p.x, p.y, {}};
     box.left = std::min(box.left, p.x);
     box.right = std::max(box.right, p.x);
     box.top = std::min(box.top, p.y);
@@ -680,7 +701,7 @@ void FigureWriter::TakeStroke(const PlanePoint& start, const PlanePoint& end, bo
   if (Writes()) Places().AddStroke(start, end, dimension_, broken);
 }
 
-bool FigureWriter::Clear(const Taken& b, const Taken* letters, Strokes strokes) const {
+bool FigureWriter::Clear(const Taken& b, std::string_view text, const Taken* letters, Strokes strokes) const {
   const FigurePlaces& places = Places();
   if (letters != nullptr && letters->right > letters->left && letters->bottom > letters->top &&
       !places.StrokesIn(letters->left, letters->top, letters->right, letters->bottom, [&](const FigureStroke& t) {
@@ -698,7 +719,7 @@ bool FigureWriter::Clear(const Taken& b, const Taken* letters, Strokes strokes) 
   return places.PlacesIn(b.left, b.top, b.right, b.bottom, [&](const Taken& t) {
     // The same text again in the same place (written twice where it
     // stands, two check levels at one height) reads as one.
-    if (b.text == t.text && std::fabs(b.left - t.left) < kTouch && std::fabs(b.right - t.right) < kTouch &&
+    if (text == t.text && std::fabs(b.left - t.left) < kTouch && std::fabs(b.right - t.right) < kTouch &&
         std::fabs(b.top - t.top) < kTouch && std::fabs(b.bottom - t.bottom) < kTouch)
       return true;
     return !(b.left < t.right - kTouch && t.left < b.right - kTouch && b.top < t.bottom - kTouch &&
@@ -718,14 +739,19 @@ bool FigureWriter::TextClears(std::string_view vStr, const PlanePoint& vPoint, s
 
 bool FigureWriter::TextClearsFor(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType,
                                  double vRotate, std::int16_t TxtSize, Strokes strokes) const {
+  return TextClearsFor(vStr, CellsOf(vStr), vPoint, vPosType, vRotate, TxtSize, strokes);
+}
+
+bool FigureWriter::TextClearsFor(std::string_view vStr, const TextCells& cells, const PlanePoint& vPoint,
+                                 std::int32_t vPosType, double vRotate, std::int16_t TxtSize, Strokes strokes) const {
   Taken box, letters;
-  if (!TextTaken(vStr, vPoint, vPosType, vRotate, TxtSize, box)) return true;
+  if (!TextTaken(cells, vPoint, vPosType, vRotate, TxtSize, box)) return true;
   // The letters: 0.18 of the size off the top and the bottom and 0.08 off
   // either end of the inked cells, a little more than the part a reader
   // would see a line through (a fifth and a tenth), so a text set right
   // beside a line keeps clear.
-  const bool hasLetters = TextTaken(vStr, vPoint, vPosType, vRotate, TxtSize, letters, -0.08, 0.18);
-  return Clear(box, hasLetters ? &letters : nullptr, strokes);
+  const bool hasLetters = TextTaken(cells, vPoint, vPosType, vRotate, TxtSize, letters, -0.08, 0.18);
+  return Clear(box, vStr, hasLetters ? &letters : nullptr, strokes);
 }
 
 void FigureWriter::ReserveText(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
@@ -742,10 +768,12 @@ void FigureWriter::ReserveText(std::string_view vStr, const PlanePoint& vPoint, 
 std::size_t FigureWriter::TextClearG(std::string_view vStr, std::span<const TextPlace> places, double vRotate,
                                      std::int16_t TxtSize, bool UnderLine, const PlanePoint* leaderFrom) {
   if (places.empty()) return 0;
+  const TextCells cells = CellsOf(vStr);
+  const Strokes strokes = keepLinesOut_ ? Strokes::All : Strokes::Vanishing;
   std::size_t chosen = 0;
   bool found = false;
   for (std::size_t i = 0; i < places.size() && !found; ++i)
-    if (TextClears(vStr, places[i].at, places[i].posType, vRotate, TxtSize)) {
+    if (TextClearsFor(vStr, cells, places[i].at, places[i].posType, vRotate, TxtSize, strokes)) {
       chosen = i;
       found = true;
     }
@@ -753,13 +781,13 @@ std::size_t FigureWriter::TextClearG(std::string_view vStr, std::span<const Text
   // texts, a line through it cut there but none left (nearly) wholly
   // under it; else at least clear of the other texts.
   for (std::size_t i = 0; i < places.size() && !found && keepLinesOut_; ++i)
-    if (TextClearsFor(vStr, places[i].at, places[i].posType, vRotate, TxtSize, Strokes::Vanishing)) {
+    if (TextClearsFor(vStr, cells, places[i].at, places[i].posType, vRotate, TxtSize, Strokes::Vanishing)) {
       chosen = i;
       found = true;
     }
   for (std::size_t i = 0; i < places.size() && !found; ++i) {
     Taken box;
-    if (!TextTaken(vStr, places[i].at, places[i].posType, vRotate, TxtSize, box) || Clear(box)) {
+    if (!TextTaken(cells, places[i].at, places[i].posType, vRotate, TxtSize, box) || Clear(box, vStr)) {
       chosen = i;
       found = true;
     }
@@ -774,7 +802,7 @@ std::size_t FigureWriter::TextClearG(std::string_view vStr, std::span<const Text
   const std::size_t leaderAt = notes ? Places().LineRecords().size() : 0;
   Taken box;
   if (leaderFrom != nullptr && chosen != 0 && Writes() &&
-      TextTaken(vStr, places[chosen].at, places[chosen].posType, vRotate, TxtSize, box)) {
+      TextTaken(cells, places[chosen].at, places[chosen].posType, vRotate, TxtSize, box)) {
     // Moved off its first place: a leader from its point to the nearest
     // point of its box.
     const PlanePoint to{std::clamp(leaderFrom->x, box.left, box.right), std::clamp(leaderFrom->y, box.top, box.bottom)};
@@ -1026,20 +1054,24 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     // A leader may cross lines, but no text: a place whose leader runs
     // through a text is only taken where no place keeps clear of the texts
     // otherwise.
+    // A leader is looked at only when its place is tried.
+    const auto leaderClears = [&](std::size_t i) { return !hangs[i] || LeaderClears(m, places[i].at); };
+    const TextCells cells = CellsOf(text);
     std::vector<std::size_t> order;
-    for (std::size_t i = 0; i < searched; ++i)
-      if (!hangs[i] || LeaderClears(m, places[i].at)) order.push_back(i);
     // On its own span (the place asked, the middle on either side of the
     // line) a text keeps clear of the lines of dimensions and the solid
     // lines (outlines); a dashed, dotted or dash-dot line there (a centre
     // line, a hidden edge) is cut at its letters instead of moving it off
     // its span.
-    for (const std::size_t i : order)
-      if (TextClearsFor(text, places[i].at, places[i].posType, rotate, TxtSize,
+    for (std::size_t i = 0; i < searched; ++i) {
+      if (!leaderClears(i)) continue;
+      order.push_back(i);
+      if (TextClearsFor(text, cells, places[i].at, places[i].posType, rotate, TxtSize,
                         i < 3 ? Strokes::Dimension : Strokes::All)) {
         taken = i;
         break;
       }
+    }
     if (taken < searched) {
       TextG(text, places[taken].at, places[taken].posType, rotate, TxtSize, false);
     } else {

@@ -221,6 +221,17 @@ class FigureWriter : public GraphFrame {
   // of the box: the letters themselves (see TextClears).
   static bool TextTaken(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
                         std::int16_t TxtSize, Taken& box, double stretch = 0.15, double trim = 0.1);
+  // What a text's place depends on besides where it stands, worked out once
+  // for the places a label tries: its code page 932 bytes, the half-width
+  // cells before its first inked character and the cells it inks.
+  struct TextCells {
+    std::int32_t bytes = 0;
+    double lead = 0, cells = 0;
+  };
+  static TextCells CellsOf(std::string_view vStr);
+  // TextTaken of a text measured so; the box's text is left empty.
+  static bool TextTaken(const TextCells& text, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
+                        std::int16_t TxtSize, Taken& box, double stretch = 0.15, double trim = 0.1);
   // Which lines through the letters of a text make its place not clear:
   // only those the cut would leave (nearly) nothing of (Vanishing), those
   // and a dimension's own lines, its leaders and every solid line
@@ -229,10 +240,15 @@ class FigureWriter : public GraphFrame {
   enum class Strokes { Vanishing, Dimension, All };
   // letters: the part of the text no stroke may run through (as strokes
   // says); none: strokes are not looked at.
-  bool Clear(const Taken& box, const Taken* letters = nullptr, Strokes strokes = Strokes::All) const;
+  // text: the text whose place box is (the same text in the same place
+  // reads as one).
+  bool Clear(const Taken& box, std::string_view text, const Taken* letters = nullptr,
+             Strokes strokes = Strokes::All) const;
   // TextClears with the lines through the letters that strokes names.
   bool TextClearsFor(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
                      std::int16_t TxtSize, Strokes strokes) const;
+  bool TextClearsFor(std::string_view vStr, const TextCells& cells, const PlanePoint& vPoint, std::int32_t vPosType,
+                     double vRotate, std::int16_t TxtSize, Strokes strokes) const;
   // The parts (from, to: 0 the start, 1 the end) of the segment that keep
   // out of the letters of the texts of the figure; the whole segment,
   // {0, 1}, when it runs through none. Where it runs through a text's
