@@ -19,7 +19,13 @@ void FigurePlaces::Add(FigurePlace place) {
 
 void FigurePlaces::AddStroke(const PlanePoint& start, const PlanePoint& end, bool dimension, bool broken) {
   strokes_.AddAlong(static_cast<std::uint32_t>(strokeList_.size()), start, end);
-  strokeList_.push_back({start, end, dimension, broken});
+  strokeList_.push_back({start, end, dimension, broken, FigureStroke::kNoRecord});
+}
+
+void FigurePlaces::AddLineRecord(const FigureLineRecord& record, bool dimension, bool broken) {
+  AddStroke(record.start, record.end, dimension, broken);
+  strokeList_.back().record = static_cast<std::uint32_t>(lineRecords_.size());
+  lineRecords_.push_back(record);
 }
 
 void FigurePlaces::Grid::Keep(std::uint32_t id, std::int32_t cell) {

@@ -45,6 +45,10 @@ struct FigureStroke {
   // A dashed, dotted or dash-dot line (a centre line, a hidden edge): a
   // dimension's text on its own span is not moved for it.
   bool broken = false;
+  // The number of the line record that draws it (FigurePlaces::LineRecords),
+  // kNoRecord for a line that is not cut at letters.
+  static constexpr std::uint32_t kNoRecord = 0xFFFFFFFF;
+  std::uint32_t record = kNoRecord;
 };
 
 // A line or arrow record as written into the figure file: where its bytes
@@ -100,8 +104,9 @@ class FigurePlaces {
   // The number of places kept so far; whether any is a text's letters.
   std::uint32_t PlaceCount() const { return static_cast<std::uint32_t>(all_.size()); }
   bool HasLetters() const { return hasLetters_; }
-  // The line and arrow records of the figure, in the order written.
-  void AddLineRecord(const FigureLineRecord& record) { lineRecords_.push_back(record); }
+  // The line and arrow records of the figure, in the order written; a
+  // record is kept with its stroke (AddStroke), which names it.
+  void AddLineRecord(const FigureLineRecord& record, bool dimension = false, bool broken = false);
   const std::vector<FigureLineRecord>& LineRecords() const { return lineRecords_; }
   // The place kept with the number index.
   const FigurePlace& Place(std::uint32_t index) const { return all_[index]; }
@@ -116,6 +121,8 @@ class FigurePlaces {
     p.text.clear();
     p.size = 0;
   }
+  // The texts and dimension lines kept, in the order kept.
+  const std::vector<FigurePlace>& All() const { return all_; }
 
   // Calls visit(place) for every text and dimension line whose box the
   // segment from a to b may meet, each once, until visit returns false

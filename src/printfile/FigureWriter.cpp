@@ -235,8 +235,7 @@ void FigureWriter::WriteLineRecord(Record& record, bool cut, FigureLineRecord no
   noted.offset = out.Writer().Unwritten().size();
   record.WriteTo(out);
   noted.length = out.Writer().Unwritten().size() - noted.offset;
-  places.AddLineRecord(noted);
-  TakeStroke(noted.start, noted.end, !noted.arrow && noted.type != 0);
+  places.AddLineRecord(noted, dimension_, !noted.arrow && noted.type != 0);
 }
 
 void FigureWriter::MaruNumD(std::int16_t vNum, const PlanePoint& vPoint, std::int16_t TxtSize) {
@@ -495,19 +494,6 @@ bool Vanishes(const std::vector<std::pair<double, double>>& pieces, double lengt
 }
 }  // namespace
 
-bool FigureWriter::OutsideLetters(const FigurePlaces& places, const PlanePoint& start, const PlanePoint& end,
-                                  std::vector<std::pair<double, double>>& pieces) {
-  std::vector<std::pair<double, double>> gaps;
-  places.PlacesAlong(start, end, [&](const Taken& t) {
-    double t0 = 0, t1 = 1;
-    if (LetterGap(t, start, end, t0, t1)) gaps.emplace_back(t0, t1);
-    return true;
-  });
-  if (gaps.empty()) return false;
-  pieces = Outside(gaps, Numerics::PointDistance(start, end));
-  return true;
-}
-
 std::optional<std::vector<FigureWriter::Piece>> FigureWriter::CutPlan(const FigurePlaces&, const PlanePoint& start,
                                                        const PlanePoint& end, bool arrow, std::int32_t type,
                                                        const std::vector<std::pair<double, double>>& pieces) {
@@ -545,18 +531,43 @@ std::optional<std::vector<FigureWriter::Piece>> FigureWriter::CutPlan(const Figu
 void FigureWriter::CutAtLetters(ReportFiles::OutputFile& out) {
   FigurePlaces& places = out.FigurePlaces();
   if (!places.HasLetters()) return;
+  // Where each record runs through a text's letters is found from the
+  // texts: a text asks only for the lines near it, and a record that meets
+  // no letters costs nothing more.
   const std::vector<FigureLineRecord>& records = places.LineRecords();
+  struct Gap {
+    std::uint32_t record;
+    double t0, t1;
+    bool operator<(const Gap& o) const {
+      return record != o.record ? record < o.record : t0 != o.t0 ? t0 < o.t0 : t1 < o.t1;
+    }
+  };
   // The pieces of every record that runs through letters; the records the
   // cut must draw whole through letters (whole, when asked).
   std::vector<std::pair<std::size_t, std::vector<Piece>>> planned;
   std::vector<bool> dropped;
   auto Plan = [&](std::vector<std::size_t>* whole) {
     planned.clear();
-    std::vector<std::pair<double, double>> outside;
-    for (std::size_t i = 0; i < records.size(); ++i) {
+    std::vector<Gap> gaps;
+    for (const FigurePlace& t : places.All()) {
+      if (t.size <= 0) continue;
+      places.StrokesIn(t.left, t.top, t.right, t.bottom, [&](const FigureStroke& s) {
+        double t0 = 0, t1 = 1;
+        if (s.record != FigureStroke::kNoRecord && (s.record >= dropped.size() || !dropped[s.record]) &&
+            LetterGap(t, s.start, s.end, t0, t1))
+          gaps.push_back({s.record, t0, t1});
+        return true;
+      });
+    }
+    std::sort(gaps.begin(), gaps.end());
+    std::vector<std::pair<double, double>> own;
+    for (std::size_t g = 0; g < gaps.size();) {
+      // The record's gaps, in order.
+      const std::uint32_t i = gaps[g].record;
       const FigureLineRecord& r = records[i];
-      if (!dropped.empty() && dropped[i]) continue;
-      if (!OutsideLetters(places, r.start, r.end, outside)) continue;
+      own.clear();
+      for (; g < gaps.size() && gaps[g].record == i; ++g) own.emplace_back(gaps[g].t0, gaps[g].t1);
+      const auto outside = Outside(own, Numerics::PointDistance(r.start, r.end));
       auto plan = CutPlan(places, r.start, r.end, r.arrow, r.type, outside);
       if (plan)
         planned.emplace_back(i, std::move(*plan));
@@ -760,7 +771,8 @@ void FigureWriter::ReserveText(std::string_view vStr, const PlanePoint& vPoint, 
   Taken box;
   if (!TextTaken(vStr, vPoint, vPosType, vRotate, TxtSize, box)) return;
   // Its letters are not written yet: a line drawn before them is not cut
-  // (OutsideLetters) until TextG takes the place with its letters.
+  // at them when the figure is finished until TextG takes the place with
+  // its letters.
   box.size = 0;
   Places().Add(std::move(box));
 }

@@ -249,17 +249,6 @@ class FigureWriter : public GraphFrame {
                      std::int16_t TxtSize, Strokes strokes) const;
   bool TextClearsFor(std::string_view vStr, const TextCells& cells, const PlanePoint& vPoint, std::int32_t vPosType,
                      double vRotate, std::int16_t TxtSize, Strokes strokes) const;
-  // The parts (from, to: 0 the start, 1 the end) of the segment that keep
-  // out of the letters of the texts of the figure; the whole segment,
-  // {0, 1}, when it runs through none. Where it runs through a text's
-  // letters (the box less 0.18 of the size above and below and 0.08 in
-  // from the ends of the inked cells) it leaves off at the box's top and
-  // bottom and a tenth of the size beyond the inked cells, never outside
-  // the box; a piece shorter than a unit is dropped. Empty when the whole
-  // segment lies in such gaps.
-  // False (pieces untouched) when the segment runs through no letters.
-  static bool OutsideLetters(const FigurePlaces& places, const PlanePoint& start, const PlanePoint& end,
-                             std::vector<std::pair<double, double>>& pieces);
   // Notes a line or arrow that later labels keep out of their letters.
   void TakeStroke(const PlanePoint& start, const PlanePoint& end, bool broken = false);
   // Writes a line or arrow record and takes its stroke; where cut, notes
@@ -275,7 +264,12 @@ class FigureWriter : public GraphFrame {
     std::int32_t type = 0;
   };
   // The pieces a line or arrow (of type) from start to end is drawn as,
-  // keeping out of letters only the parts outside (OutsideLetters); none
+  // keeping out of letters only the parts outside (from, to: 0 its start, 1
+  // its end): where it runs through a text's letters (the box less 0.18 of
+  // the size above and below and 0.08 in from the ends of the inked cells)
+  // it leaves off at the box's top and bottom and a tenth of the size
+  // beyond the inked cells, never outside the box, and a piece shorter
+  // than a unit is dropped; none
   // (nullopt): drawn whole (it runs through no letters, it would go
   // (nearly) whole under them, or an arrow's head would find no piece to
   // sit on). A line shorter than some 3 mm (a step of a curve, a hatch
