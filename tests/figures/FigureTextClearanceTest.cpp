@@ -391,20 +391,20 @@ TEST_F(FigureTextClearanceReports, NoTwoTextsOfAnyFigureOfTheWholeCasesPrintOver
   // its places when the figure is finished. The front wall's and the base
   // slab's load labels stand beside their arrows clear of the level
   // dimensions and the widths' line, the footing's p3 and p6 far enough
-  // below the load's arrow heads for them to keep their heads. What is
-  // left over these reports, and no new one may come: an arrow whose head
-  // would be left under the letters or on a piece too short to carry it is
-  // drawn whole: the centroid figure's slanted dimension of the inclined
-  // wall, which runs under a piece's number at its end.
+  // below the load's arrow heads for them to keep their heads; the
+  // centroid figure's slanted dimension of the inclined wall's back face
+  // stands off that face on the counterfort's side, not inside the wall
+  // under its thickness and a piece's number (an arrow whose head would be
+  // left under letters is drawn whole, so none may end under a text).
   // Before texts cut lines drawn before them: 372 on the general drawing,
   // 3692 on the load figures, 9095 on the others, 198 circled numbers;
-  // before the texts moved when the figure is finished: 60, 168 and 276.
-  // Left: 12 on the centroid figures of the inclined wall.
+  // before the texts moved when the figure is finished: 60, 168 and 276;
+  // before the slanted dimension stood off the wall: 12 on the others.
   EXPECT_EQ(generalCrossings_, 0) << "general drawing; " << crossed_.size() << " texts crossed by a line:\n"
                                   << Listing(crossed_);
   EXPECT_EQ(loadCrossings_, 0) << "load figures; " << loadCrossed_.size() << " texts crossed by a line:\n"
                                 << Listing(loadCrossed_);
-  EXPECT_LE(otherCrossings_, 12) << "other figures; " << otherCrossed_.size() << " texts crossed by a line:\n"
+  EXPECT_EQ(otherCrossings_, 0) << "other figures; " << otherCrossed_.size() << " texts crossed by a line:\n"
                                   << Listing(otherCrossed_);
   EXPECT_EQ(numberCrossings_, 0) << "circled numbers; " << crossed_.size() << " texts crossed by a line:\n"
                                  << Listing(crossed_);

@@ -130,7 +130,10 @@ void DrawCgPartsInclined(const DesignCase& bi, FigureWriter& graph) {
   graph.MeasureH(PlanePoint{L, q(扶壁天端高)}, PlanePoint{L, Tt}, 200, FormatFixed(q(扶壁天端高) - Tt, m2), 6, kNone, 70);
   graph.MeasureO(PlanePoint{0, Ha}, PlanePoint{q(前面上端x) - q(天端落差前面水平長), q(前壁背面上端y)}, 100, FormatFixed(q(前面下部斜長), m), 4);
   graph.MeasureO(PlanePoint{q(前面上端x) - q(天端落差前面水平長), q(前壁背面上端y)}, PlanePoint{q(前面上端x), H}, 100, FormatFixed(q(前面上部斜長), m2), 4);
-  graph.MeasureO(PlanePoint{q(前壁背面下端x), Tt}, PlanePoint{q(扶壁天端前端x), q(扶壁天端高)}, 100, FormatFixed(q(扶壁高) / std::cos(theta), m), 4);
+  // The back face up to the counterfort's top: set off on the counterfort's
+  // side, beyond the haunch and the dividing line, on extension lines; inside
+  // the wall it would run under the wall's thickness and the pieces' numbers.
+  graph.MeasureO(PlanePoint{q(前壁背面下端x), Tt}, PlanePoint{q(扶壁天端前端x), q(扶壁天端高)}, -200, FormatFixed(q(扶壁高) / std::cos(theta), m), 4);
   graph.MeasureO(PlanePoint{q(扶壁天端前端x), q(扶壁天端高)}, PlanePoint{q(前壁背面上端x), q(前壁背面上端y)}, 100, FormatFixed(q(背面ハンチ斜長), m), 4);
   graph.MeasureW(PlanePoint{0, 0}, PlanePoint{q(前壁背面下端x), 0}, -100, FormatFixed(q(前壁背面下端x), m2), 4, kNone, 70);
   graph.MeasureW(PlanePoint{q(前壁背面下端x), 0}, PlanePoint{q(ハンチ背面下端x), 0}, -100, FormatFixed(q(ハンチ背面下端x) - q(前壁背面下端x), m2), 8, kNone, 70);

@@ -300,9 +300,10 @@ TEST_F(SectionViewTest, HangingBarsHoleAndAngles) {
 // whose label point a dimension's text takes moves 60 figure units (a
 // little more than its size) to a free side: ④ of the level footing up off
 // the slab's dimension (whose text keeps the extension lines out of its
-// letters and so stands there). ② of the inclined wall stays at its point:
-// the inclined wall's dimension text that stood there hangs further out on
-// a leader, clear of the extension lines.
+// letters and so stands there). ② of the inclined wall without a haunch
+// moves left off its point: the haunch's slanted length (0.000 here) stands
+// there at its own place now that the back face's length is set off on the
+// counterfort's side and no longer runs through it.
 // A number whose point would leave a line drawn before it (nearly) wholly
 // under its letters moves a step too (① of the footing without a haunch,
 // down); ④ of the level footing stays at its point now that the
@@ -328,7 +329,7 @@ TEST_F(SectionViewTest, WeightPieceNumbersFollowTheTableRows) {
        {{2.5, 0.25, 0}, {1.2, 1.5, 0}, {1.65, 1.75, 0}, {2.6, 4.0 / 3, 0, 0, -60}, {2.95, 0.75, 0},
         {4.6 / 3, 6.5 / 3, 0}, {3.35, 0.6, 0}, {4.4 / 3, 1.7 / 3, 5}, {1.6, 0.7, 1}, {0.5, 0.25, 0}}},
       {"inclined front wall, no haunch", 2, 0.0, 0.2, 500,
-       {{0.4397367, 2.1867545, 0}, {0.5, 2.9367545, 3}, {1.5, 0.25, 0}, {0.6157501, 1.2911696, 0},
+       {{0.4397367, 2.1867545, 0}, {0.5, 2.9367545, 3, -60}, {1.5, 0.25, 0}, {0.6157501, 1.2911696, 0},
         {1.9397367, 1.6867545, 0}, {0.0294346, 0.8333333, 0}, {0.1699802, 1.1666667, 0}}},
   };
   const std::vector<std::string> circled = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩", "⑪"};

@@ -1489,7 +1489,9 @@ def cg_inclined(g, c):
     g.height((L, q(29)), (L, Tt), 200, F(q(29) - Tt), 6)
     g.oblique((0, Ha), (q(21) - q(4), q(28)), 100, F(q(14)), 4)
     g.oblique((q(21) - q(4), q(28)), (q(21), H), 100, F(q(17)), 4)
-    g.oblique((q(24), Tt), (q(26), q(29)), 100, F(q(13) / math.cos(th)), 4)
+    # The wall's back face up to the counterfort's top is set off on the
+    # counterfort's side, clear of the wall's own texts and pieces.
+    g.oblique((q(24), Tt), (q(26), q(29)), -200, F(q(13) / math.cos(th)), 4)
     g.oblique((q(26), q(29)), (q(22), q(28)), 100, F(q(20)), 4)
     g.width((0, 0), (q(24), 0), -100, F(q(24)), 4)
     g.width((q(24), 0), (q(25), 0), -100, F(q(25) - q(24)), 8)
