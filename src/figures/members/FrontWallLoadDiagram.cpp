@@ -152,7 +152,11 @@ class LoadDiagram {
   void ReserveLaterValues() {
     if (residualRuns_)
       for (const double z : ResidualValueLevels())
-        if (r(z) > kPresent) g_.ReserveText(" " + Value(r(z)), Mapped(At(e(z), z)), 1, 0, kSize);
+        if (r(z) > kPresent) {
+          GCC_STRING_COPY_FALSE_WARNING_BEGIN
+          g_.ReserveText(" " + Value(r(z)), Mapped(At(e(z), z)), 1, 0, kSize);
+          GCC_STRING_COPY_FALSE_WARNING_END
+        }
     if (pattern_ == 2 && case_ == 1)
       for (std::int16_t n = 1; n <= 2; ++n) {
         const double Wn = bi_.荷重引波圧(n, LoadCase::kLevel1);
