@@ -73,8 +73,8 @@ void SetCase(std::int16_t pattern) {
       LastResults().baseSlab.Surcharge[p][c] = -10;
       LastResults().baseSlab.Friction[p][c] = 20 - 10 * p;
       LastResults().baseSlab.BackPres[p][c] = -5 * p;
-      LastResults().baseSlab.PdUlt[p][c] = 40 - 30 * p;
-      LastResults().baseSlab.PdSrv[p][c] = 30 - 25 * p;
+      LastResults().baseSlab.load[p].ultimate[c] = 40 - 30 * p;
+      LastResults().baseSlab.load[p].service = 30 - 25 * p;
     }
   }
 }

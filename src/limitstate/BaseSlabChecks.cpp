@@ -36,7 +36,7 @@ void GenBaseSlabBending(const DesignCase& designCase, LimitStateResults& results
       for (int c = 0; c <= 1; ++c) {
         // Two counterforts: 底版上 for the upper face, 底版下 for the lower.
         // One: the tension face of the cantilever moment.
-        const bool lower = two ? f == 1 : sb.MdUlt[i][c][f] > 0;
+        const bool lower = two ? f == 1 : sb.forces[i].ultimate[c][f].Md > 0;
         SlabSectionChecks::BendingInput in;
         in.h = designCase.寸法(寸法項目::底版厚) * 100;
         in.cover = designCase.かぶり(lower ? かぶり項目::底版下 : かぶり項目::底版上);
@@ -47,7 +47,7 @@ void GenBaseSlabBending(const DesignCase& designCase, LimitStateResults& results
         in.fcd = m.Fcd[c];
         in.gb = designCase.GbA(0, c);
         in.gi = designCase.GiA(0, c);
-        in.Md = sb.MdUlt[i][c][f];
+        in.Md = sb.forces[i].ultimate[c][f].Md;
         const std::string section = std::string("底版 断面") + Mark(designCase, i) + (lower ? " 下側" : " 上側");
         SlabSectionChecks::StoreBending(designCase, sb.sections[i][f].bending[c], kStep, i, c, f, SlabSectionChecks::CheckBending(designCase, in, kStep, section));
       }
@@ -73,7 +73,7 @@ void GenBaseSlabShear(const DesignCase& designCase, LimitStateResults& results) 
           in.fcd = t == 0 ? m.Fcd[c] : m.FcdShear;
           in.gb = gb[t][c];
           in.gi = designCase.GiA(t, c);
-          in.Vd = t == 0 ? sb.VdUlt[i][c][f] : sb.VdSrv[i][c][f];
+          in.Vd = t == 0 ? sb.forces[i].ultimate[c][f].Vd : sb.forces[i].service[f].Vd;
           in.serviceability = t == 1;
           SlabSectionChecks::StoreShear(designCase, sb.sections[i][f].shear[c][t], kStep, i, c, f, t, SlabSectionChecks::CheckShear(in, designCase.丸めSw()));
         }
@@ -90,7 +90,7 @@ void GenBaseSlabService(const DesignCase& designCase, LimitStateResults& results
   constexpr int c = 0;
   for (int f = 0; f <= LastFace(designCase); ++f) {
     for (int p = 0; p <= LastPosition(designCase); ++p) {
-      const double Md = sb.MdSrv[p][c][f];
+      const double Md = sb.forces[p].service[f].Md;
       bool upper = false;
       if (!two) upper = !(Md > 0);
       else if (f == 0) upper = Md >= 0;

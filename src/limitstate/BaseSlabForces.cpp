@@ -162,22 +162,21 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
       if (c == 0) w += designCase.GfPu(state, kase) * sb.Uplift[s][0];
       return RoundResult(w, 0.001, designCase.丸めSw());
     };
-    sb.PdUlt[s][0] = Checked(designCase, design(0, 0), {s, 0});
-    sb.PdUlt[s][1] = Checked(designCase, design(0, 1), {s, 1});
-    sb.PdSrv[s][0] = Checked(designCase, design(1, 0), {s, 0});
+    DesignLoads& load = sb.load[s];
+    load.ultimate[0] = Checked(designCase, design(0, 0), {s, 0});
+    load.ultimate[1] = Checked(designCase, design(0, 1), {s, 1});
+    load.service = Checked(designCase, design(1, 0), {s, 0});
 
     const int faces = two ? 2 : 1;
-    const double load[3] = {sb.PdUlt[s][0], sb.PdUlt[s][1], sb.PdSrv[s][0]};
+    const double w[3] = {load.ultimate[0], load.ultimate[1], load.service};
+    SlabSectionForces& forces = sb.forces[s];
     for (int t = 0; t <= 2; ++t) {
-      const SlabForces f = Strip(load[t], two, fixedEnds, L, a);
+      const SlabForces f = Strip(w[t], two, fixedEnds, L, a);
       const int c = t == 1 ? 1 : 0;
-      double(&md)[9][5][3] = t == 2 ? sb.MdSrv : sb.MdUlt;
-      double(&vd)[9][5][3] = t == 2 ? sb.VdSrv : sb.VdUlt;
       for (int face = 0; face < faces; ++face) {
-        md[s][c][face] =
-            Checked(designCase, RoundResult(f.md[face], 0.001, designCase.丸めSw()), {s, c, face});
-        vd[s][c][face] =
-            Checked(designCase, RoundResult(f.vd[face], 0.001, designCase.丸めSw()), {s, c, face});
+        SectionForces& at = t == 2 ? forces.service[face] : forces.ultimate[c][face];
+        at.Md = Checked(designCase, RoundResult(f.md[face], 0.001, designCase.丸めSw()), {s, c, face});
+        at.Vd = Checked(designCase, RoundResult(f.vd[face], 0.001, designCase.丸めSw()), {s, c, face});
       }
     }
   }

@@ -45,7 +45,7 @@ void GenFrontWallBending(const DesignCase& designCase, LimitStateResults& result
         in.fcd = m.Fcd[c];
         in.gb = gb[c];
         in.gi = designCase.GiA(0, c);
-        in.Md = fw.MdUlt[p][c][s];
+        in.Md = fw.forces[p].ultimate[c][s].Md;
         const SlabSectionChecks::Bending r = SlabSectionChecks::CheckBending(designCase, in, kStep, SectionName(p, s));
         SlabSectionChecks::StoreBending(designCase, fw.sections[p][s].bending[c], kStep, p, c, s, r);
       }
@@ -72,7 +72,7 @@ void GenFrontWallShear(const DesignCase& designCase, LimitStateResults& results)
           in.fcd = t == 0 ? m.Fcd[c] : m.FcdShear;
           in.gb = gb[t][c];
           in.gi = designCase.GiA(t, c);
-          in.Vd = t == 0 ? fw.VdUlt[p][c][s] : fw.VdSrv[p][0][s];
+          in.Vd = t == 0 ? fw.forces[p].ultimate[c][s].Vd : fw.forces[p].service[s].Vd;
           in.serviceability = t == 1;
           const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in, designCase.丸めSw());
           SlabSectionChecks::StoreShear(designCase, fw.sections[p][s].shear[c][t], kStep, p, c, s, t, r);
@@ -97,7 +97,7 @@ void GenFrontWallService(const DesignCase& designCase, LimitStateResults& result
       in.As = section.As;
       in.p = section.p;
       in.n = m.ModRatio;
-      in.Md = fw.MdSrv[p][c][s];
+      in.Md = fw.forces[p].service[s].Md;
       in.cover = FaceCover(designCase, s);
       // 上(内)筋 on the land side, 下(外)筋 on the sea side.
       in.coef = designCase.Wlim(s == 0 ? Wlim項目::上内筋 : Wlim項目::下外筋);

@@ -48,8 +48,8 @@ StripForces Strip(double w, bool two, bool fixedEnds, double L, double a) {
   return f;
 }
 
-void Store(const DesignCase& designCase, double (&arr)[9][5][3], int p, int c, int face, double v) {
-  arr[p][c][face] = EngineStore::Finite(designCase, RoundResult(v, 0.001, designCase.丸めSw()), kStep, {p, c, face});
+double Stored(const DesignCase& designCase, double v, int p, int c, int face) {
+  return EngineStore::Finite(designCase, RoundResult(v, 0.001, designCase.丸めSw()), kStep, {p, c, face});
 }
 
 }  // namespace
@@ -80,9 +80,10 @@ void GenFrontWallForces(const DesignCase& designCase, LimitStateResults& results
     col[3] = designCase.標高での荷重残留水圧(z, LoadCase::kNormal);
     col[4] = designCase.標高での荷重残留水圧(z, LoadCase::kSeismic);
     designCase.動水圧強度(z, col[6], col[5]);
-    for (int k = 0; k <= 6; ++k) {
-      fw.FrontWallLevelLoads[k][i] = EngineStore::Finite(designCase, col[k], kStep, {k, i});
-    }
+    FrontWallLevelLoads& level = fw.levelLoads[i];
+    double* const levelSlot[7] = {&level.fourthCaseEarth,  &level.earth[0],       &level.earth[1],    &level.residualWater[0],
+                                  &level.residualWater[1], &level.dynamicWater, &level.dynamicDepth};
+    for (int k = 0; k <= 6; ++k) *levelSlot[k] = EngineStore::Finite(designCase, col[k], kStep, {k, i});
 
     // Ultimate normal, ultimate second case, serviceability normal.
     constexpr 限界状態項目 ultimate = 限界状態項目::終局, service = 限界状態項目::使用;
@@ -93,29 +94,34 @@ void GenFrontWallForces(const DesignCase& designCase, LimitStateResults& results
     if (dynamicWater) p[1] = designCase.GfDs(ultimate, second) * col[5] + p[1];
     if (pullBack) p[1] += designCase.標高での荷重引波圧(z);
     p[2] = designCase.GfD(service, normal) * col[1] + designCase.GfS(service, normal) * col[3];
+    // A load's entry: its table (0 ultimate, 1 serviceability), position
+    // and case.
     const int table[3] = {0, 0, 1};
     const int kase[3] = {0, 1, 0};
+    DesignLoads& load = fw.load[i];
+    DesignLoads& before = fw.loadBeforeSlope[i];
+    double* const loadSlot[3] = {&load.ultimate[0], &load.ultimate[1], &load.service};
+    double* const beforeSlot[3] = {&before.ultimate[0], &before.ultimate[1], &before.service};
     for (int k = 0; k <= 2; ++k) {
       p[k] = EngineStore::Finite(designCase, RoundResult(p[k], 0.001, designCase.丸めSw()), kStep, {table[k], i, kase[k]});
-      fw.FrontWallLoad[table[k]][i][kase[k]] = p[k];
-      fw.FrontWallLoad[table[k] + 2][i][kase[k]] = p[k];
+      *loadSlot[k] = *beforeSlot[k] = p[k];
     }
     if (designCase.形状種類() == 2) {
       const double cosine = std::cos(designCase.傾斜前壁外形(傾斜前壁外形項目::前壁傾斜角));
       for (int k = 0; k <= 2; ++k) {
         p[k] = EngineStore::Finite(designCase, RoundResult(p[k] * cosine, 0.001, designCase.丸めSw()), kStep, {table[k], i, kase[k]});
-        fw.FrontWallLoad[table[k]][i][kase[k]] = p[k];
+        *loadSlot[k] = p[k];
       }
     }
 
     const int faces = two ? 2 : 1;
+    SlabSectionForces& forces = fw.forces[i];
     for (int k = 0; k <= 2; ++k) {
       const StripForces f = Strip(p[k], two, fixedEnds, L, a);
-      double(&md)[9][5][3] = k == 2 ? fw.MdSrv : fw.MdUlt;
-      double(&vd)[9][5][3] = k == 2 ? fw.VdSrv : fw.VdUlt;
       for (int face = 0; face < faces; ++face) {
-        Store(designCase, md, i, kase[k], face, f.md[face]);
-        Store(designCase, vd, i, kase[k], face, f.vd[face]);
+        SectionForces& at = k == 2 ? forces.service[face] : forces.ultimate[kase[k]][face];
+        at.Md = Stored(designCase, f.md[face], i, kase[k], face);
+        at.Vd = Stored(designCase, f.vd[face], i, kase[k], face);
       }
     }
   }

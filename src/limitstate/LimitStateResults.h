@@ -48,28 +48,55 @@ struct SlabSectionResults {
   SlabSectionChecks::Service service;
 };
 
+// ---------------------------------------------------------------- section forces of a slab member
+// The design moment Md (kN·m) and shear Vd (kN) of a section, per metre of
+// strip, signed as the member's force step states them.
+struct SectionForces {
+  double Md = 0;
+  double Vd = 0;
+};
+
+// The section forces of a slab member's position, by load case c (0 the
+// normal case, 1 the second case) and face f. The serviceability state
+// has the normal case only.
+struct SlabSectionForces {
+  SectionForces ultimate[2][2];   // [c][f]
+  SectionForces service[2];       // [f]
+};
+
+// A design load of a position (kN/m2): ultimate by load case c (0 normal,
+// 1 the second case), serviceability in the normal case.
+struct DesignLoads {
+  double ultimate[2] = {};
+  double service = 0;
+};
+
 // ---------------------------------------------------------------- front wall
-// Loads and forces (LimitStateFrontWall::GenFrontWallForces) for the check positions 0-3
-// whose height is entered. Case 0 is the normal case, 1 the second case;
-// face 0 the land side, 1 the sea side (two counterforts only). Loads in
-// kN/m2, moments in kN·m and shears in kN per metre of wall height, rounded
-// to 0.001. The checks are kept by section (SlabSectionResults).
+// The horizontal loads at the level of a front wall check position (kN/m2),
+// as the force step reads them from the loads the engineer entered.
+struct FrontWallLevelLoads {
+  double fourthCaseEarth = 0;     // earth pressure of load case key 272
+  double earth[2] = {};           // earth pressure, [c] normal and second case
+  double residualWater[2] = {};   // residual water pressure of profile 1 and 2, [c]
+  double dynamicWater = 0;        // dynamic water pressure Pdw
+  double dynamicDepth = 0;        // its depth yy, m
+};
+
+// Loads and forces (LimitStateFrontWall::GenFrontWallForces) of the check
+// positions 0-3 whose height is entered. Face 0 the land side, 1 the sea
+// side (two counterforts only). Loads in kN/m2, moments in kN·m and shears
+// in kN per metre of wall height, rounded to 0.001. The checks are kept by
+// section (SlabSectionResults).
 struct FrontWallResults {
-  // [column][position]: 0 earth pressure of key 272, 1 and 2 earth pressure
-  // of the normal and the second case, 3 and 4 residual water pressure of
-  // profiles 1 and 2, 5 dynamic water pressure Pdw, 6 its depth yy (m).
-  double FrontWallLevelLoads[7][9] = {};
-  // [table][position][case]: 0 ultimate and 1 serviceability design load on
-  // the wall (for the inclined front wall times the cosine of its slope), 2
-  // and 3 the same before that factor.
-  double FrontWallLoad[4][9][5] = {};
-  // [position][case][face], signed: with one counterfort face 0 holds the
-  // cantilever values; with two face 0 the moment at the counterforts and
-  // a negative shear, face 1 the mid-span moment and a positive shear.
-  double MdUlt[9][5][3] = {};
-  double VdUlt[9][5][3] = {};
-  double MdSrv[9][5][3] = {};         // case 0 only
-  double VdSrv[9][5][3] = {};         // case 0 only
+  FrontWallLevelLoads levelLoads[4];      // [position]
+  // [position]: the design load on the wall (for the inclined front wall
+  // times the cosine of its slope), and the same before that factor.
+  DesignLoads load[4];
+  DesignLoads loadBeforeSlope[4];
+  // [position], signed: with one counterfort face 0 holds the cantilever
+  // values; with two face 0 the moment at the counterforts and a negative
+  // shear, face 1 the mid-span moment and a positive shear.
+  SlabSectionForces forces[4];
 
   // The checks (GenFrontWallBending, GenFrontWallShear, GenFrontWallService)
   // of check position p (0-3, those entered) and face s (0 the land side, 1
@@ -105,12 +132,10 @@ struct BaseSlabResults {
   // them out at each section (its second case last).
   SlabLayerLoads SlabLayers;
   double GroundReact[9][3] = {};      // [p][case] ground reaction
-  double PdUlt[9][5] = {};            // [p][case] ultimate design load "Pd"
-  double PdSrv[9][5] = {};            // [p][case 0] serviceability design load "Ps"
-  double MdUlt[9][5][3] = {};         // [p][case][face]
-  double VdUlt[9][5][3] = {};
-  double MdSrv[9][5][3] = {};         // case 0 only
-  double VdSrv[9][5][3] = {};         // case 0 only
+  // [p] the design load, ultimate "Pd" and serviceability "Ps".
+  DesignLoads load[4];
+  // [p] the section forces, the end of the ground reaction's included.
+  SlabSectionForces forces[4];
 
   // The checks (GenBaseSlabBending, GenBaseSlabShear, GenBaseSlabService)
   // of check section p (0 and 1 with two sections, 0-2 with three) and face

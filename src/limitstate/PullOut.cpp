@@ -30,11 +30,11 @@ void GenPullOutLoad(const DesignCase& designCase, LimitStateResults& results) {
     double pmax = 0;
     for (std::int16_t p = 0; p <= 3; ++p) {
       if (designCase.検討前壁(p) == Numerics::NoValue) continue;
-      if (results.frontWall.FrontWallLoad[0][p][c] > pmax) pmax = results.frontWall.FrontWallLoad[0][p][c];
+      if (results.frontWall.load[p].ultimate[c] > pmax) pmax = results.frontWall.load[p].ultimate[c];
     }
     double pmin = 0;
     for (int p = 0; p < slabSections; ++p)
-      if (results.baseSlab.PdUlt[p][c] < pmin) pmin = results.baseSlab.PdUlt[p][c];
+      if (results.baseSlab.load[p].ultimate[c] < pmin) pmin = results.baseSlab.load[p].ultimate[c];
     cf.pullOut[0].cases[c].p = Checked(designCase, kStep, pmax, {0, c});
     cf.pullOut[1].cases[c].p = Checked(designCase, kStep, -pmin, {1, c});
   }

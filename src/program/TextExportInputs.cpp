@@ -13,7 +13,7 @@ TextExportValues TextExportValuesOf(const DesignCase& c, const LimitStateResults
   if (c.NCounterfort() != 0) return values;
   for (int i = 0; i <= 2; ++i) {
     if (c.設計手法() != 0)
-      values.baseSlabMoments[i] = lastRun ? lastRun->baseSlab.MdUlt[i][0][0] : 0.0;
+      values.baseSlabMoments[i] = lastRun ? lastRun->baseSlab.forces[i].ultimate[0][0].Md : 0.0;
     else
       values.baseSlabMoments[i] = BaseSlabCheck(c, static_cast<std::int16_t>(i + 1)).face[0].M;
   }

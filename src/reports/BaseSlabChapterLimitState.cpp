@@ -93,14 +93,14 @@ void PositionLoads(const DesignCase& bi, const LimitStateResults& results, Repor
     // The first page shows no surcharge over the inclined wall's foot.
     const double q = !surchargeAtWall && bi.形状種類() == 2 && p == 0 ? 0.0 : results.baseSlab.Surcharge[p][i];
     WriteLine(f, ReportFiles::Key2(26 + 4 * p) + SurchargeText(f, q));
-    Plain(f, 27 + 4 * p, "###0.000", results.baseSlab.PdUlt[p][i]);
+    Plain(f, 27 + 4 * p, "###0.000", results.baseSlab.load[p].ultimate[i]);
   }
   if (i == 0) {
     Plain(f, 41, "0.00", bi.GfJ(限界状態項目::使用, 荷重ケース項目::常時));
     Plain(f, 42, "0.00", bi.GfH(限界状態項目::使用, 荷重ケース項目::常時));
     Plain(f, 43, "0.00", bi.GfW(限界状態項目::使用, 荷重ケース項目::常時));
     Plain(f, 64, "0.00", bi.GfF(限界状態項目::使用, 荷重ケース項目::常時));
-    for (std::int16_t p = 0; p <= last; ++p) Plain(f, 44 + p, "###0.000", results.baseSlab.PdSrv[p][i]);
+    for (std::int16_t p = 0; p <= last; ++p) Plain(f, 44 + p, "###0.000", results.baseSlab.load[p].service);
   }
 }
 

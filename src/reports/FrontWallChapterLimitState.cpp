@@ -99,27 +99,33 @@ void DynamicWaterPages(ReportFiles::Run& run, const DesignCase& bi, const LimitS
     WriteLine(f, "002 " + ReportFiles::PlainText(f, bi.DsKh(), "0.00"));
     PrintFixedLine(f, "003 ", "#0.00", bi.単重(単重項目::海水));
     PrintFixedLine(f, "004 ", "#0.000", bi.DsHH());
-    PrintFixedLine(f, "005 ", "#0.000", results.frontWall.FrontWallLevelLoads[6][k]);
-    PrintFixedLine(f, "006 ", "##0.000", results.frontWall.FrontWallLevelLoads[5][k]);
+    PrintFixedLine(f, "005 ", "#0.000", results.frontWall.levelLoads[k].dynamicDepth);
+    PrintFixedLine(f, "006 ", "##0.000", results.frontWall.levelLoads[k].dynamicWater);
   }
   ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(run, "LG_206E.PZK", "動水圧算定式", 45, 1);
   FigureSymbols::DrawRootSign(fig, PlanePoint{1750, 100}, 800, 100);
   fig.Close();
 }
 
+// The design load of limit state `state` (0 ultimate in case i, 1
+// serviceability in the normal case).
+double LoadOf(const DesignLoads& load, std::int16_t state, std::int16_t i) {
+  return state == 0 ? load.ultimate[i] : load.service;
+}
+
 // The load before the wall's inclination and square to the wall, for the
-// inclined front wall: table "before" and table "normal" of FrontWallLoad.
+// inclined front wall.
 void InclinedWallPages(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
-                       std::int16_t i, int before, int normal) {
+                       std::int16_t i, std::int16_t state) {
   const double theta = bi.傾斜前壁外形(傾斜前壁外形項目::前壁傾斜角) * 180 / Numerics::PI;
   WriteLine(f, "$0  LG_207.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;
     WriteLine(f, "$0  LG_208.PFM");
     WriteLine(f, "01  " + PositionName(k));
-    PrintFixedLine(f, "02  ", "##0.000", results.frontWall.FrontWallLoad[before][k][i]);
+    PrintFixedLine(f, "02  ", "##0.000", LoadOf(results.frontWall.loadBeforeSlope[k], state, i));
     PrintFixedLine(f, "03  ", "#0.000", theta);
-    PrintFixedLine(f, "04  ", "##0.000", results.frontWall.FrontWallLoad[normal][k][i]);
+    PrintFixedLine(f, "04  ", "##0.000", LoadOf(results.frontWall.load[k], state, i));
   }
 }
 
@@ -142,18 +148,18 @@ void DesignLoadPages(const DesignCase& bi, const LimitStateResults& results, Rep
     WriteLine(f, "01  " + PositionName(k));
     PrintFixedLine(f, "02  ", "0.00", bi.GfD(k限界状態[state], k荷重ケース[i]));
     PrintFixedLine(f, "03  ", "0.00", bi.GfS(k限界状態[state], k荷重ケース[i]));
-    PrintFixedLine(f, "04  ", "##0.000", results.frontWall.FrontWallLevelLoads[i == 0 ? 1 : 2][k]);
-    const double residual = results.frontWall.FrontWallLevelLoads[i == 0 ? 3 : 4][k];
+    PrintFixedLine(f, "04  ", "##0.000", results.frontWall.levelLoads[k].earth[i]);
+    const double residual = results.frontWall.levelLoads[k].residualWater[i];
     PrintFixedLine(f, "05  ", "##0.000", pullBack && !bi.残留水圧考慮() ? 0.0 : residual);
-    PrintFixedLine(f, "06  ", "##0.000", results.frontWall.FrontWallLoad[state == 0 ? 2 : 3][k][i]);
+    PrintFixedLine(f, "06  ", "##0.000", LoadOf(results.frontWall.loadBeforeSlope[k], state, i));
     if (pullBack) {
       PrintFixedLine(f, "09  ", "##0.000", bi.標高での荷重引波圧(FrontWallSectionLevel(bi, k)));
     } else if (dynamic) {
       PrintFixedLine(f, "07  ", "0.00", bi.GfDs(限界状態項目::終局, k荷重ケース[i]));
-      PrintFixedLine(f, "08  ", "##0.000", results.frontWall.FrontWallLevelLoads[5][k]);
+      PrintFixedLine(f, "08  ", "##0.000", results.frontWall.levelLoads[k].dynamicWater);
     }
   }
-  if (bi.形状種類() == 2) InclinedWallPages(bi, results, f, i, state == 0 ? 2 : 3, state == 0 ? 0 : 1);
+  if (bi.形状種類() == 2) InclinedWallPages(bi, results, f, i, state);
 }
 
 }  // namespace

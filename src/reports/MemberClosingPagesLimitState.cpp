@@ -35,8 +35,6 @@ using ReportFiles::WriteLine;
 
 namespace {
 
-using Slab = double[9][5][3];
-using Loads = double[9][5];
 using Bars = std::int16_t[9][3];
 using Pitches = double[9][3];
 
@@ -60,9 +58,8 @@ struct SlabMember {
   SketchFn sketch;
   // The engine's results of the member: its loads and forces, the bars
   // the engineer chose and the checks of a position's face.
-  const Loads& loadUlt;
-  const Loads& loadSrv;
-  const Slab &MdUlt, &VdUlt, &MdSrv, &VdSrv;
+  const DesignLoads (&load)[4];
+  const SlabSectionForces (&forces)[4];
   const Bars &kind1, &kind2;
   const Pitches& pitch;
   std::function<const SlabSectionResults&(std::int16_t p, std::int16_t s)> section;
@@ -103,7 +100,7 @@ SlabMember FrontWall(const DesignCase& bi, const LimitStateResults& results) {
       false, positions, top + 1,
       {"陸側", "海側"}, {"01  【陸側鉄筋】", "01  【海側鉄筋】"}, "LG_220.PZK",
       "前壁の設計 曲げモーメント及びせん断図", 40, FrontWallSketches::DrawFrontWallMomentShear,
-      W.FrontWallLoad[0], W.FrontWallLoad[1], W.MdUlt, W.VdUlt, W.MdSrv, W.VdSrv,
+      W.load, W.forces,
       bi.FrontWallBarKind1, bi.FrontWallBarKind2, bi.FrontWallBarPitch,
       [&W](std::int16_t p, std::int16_t s) -> const SlabSectionResults& { return W.sections[p][s]; },
       [&bi](std::int16_t, std::int16_t s) { return bi.C0(s == 0 ? C0項目::前壁内側 : C0項目::前壁外側); },
@@ -122,7 +119,7 @@ SlabMember BaseSlab(const DesignCase& bi, const LimitStateResults& results) {
       true, positions, three ? 3 : 2,
       {"上側", "下側"}, {"01  【上側鉄筋】", "01  【下側鉄筋】"}, "LG_315.PZK",
       "底版の設計 曲げモーメント及びせん断図", 45, BaseSlabSketches::DrawBaseSlabMomentShear,
-      S.PdUlt, S.PdSrv, S.MdUlt, S.VdUlt, S.MdSrv, S.VdSrv,
+      S.load, S.forces,
       bi.BaseSlabBarKind1, bi.BaseSlabBarKind2, bi.BaseSlabBarPitch,
       [&S](std::int16_t p, std::int16_t s) -> const SlabSectionResults& { return S.sections[p][s]; },
       [&S](std::int16_t p, std::int16_t s) { return S.sections[p][s].chlorideC0; },
@@ -149,6 +146,17 @@ void ForceFigure(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::Outpu
   fig.Close();
 }
 
+// The design load of position p: ultimate in case c, or serviceability
+// (normal case).
+double LoadOf(const SlabMember& m, std::int16_t p, bool ultimate, std::int16_t c) {
+  return ultimate ? m.load[p].ultimate[c] : m.load[p].service;
+}
+
+// The forces of position p, by face: ultimate in case c, or serviceability.
+const SectionForces (&ForcesOf(const SlabMember& m, std::int16_t p, bool ultimate, std::int16_t c))[2] {
+  return ultimate ? m.forces[p].ultimate[c] : m.forces[p].service;
+}
+
 // The blocks of one limit state: ultimate (both cases) or serviceability.
 void ForceBlocks(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, bool ultimate) {
   const bool sd = bi.SdGsw() != 0;
@@ -157,9 +165,6 @@ void ForceBlocks(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMem
   WriteLine(f, ultimate ? "00  終局" : "00  使用");
   const std::int16_t lastCase = ultimate ? 1 : 0;
   for (std::int16_t c = 0; c <= lastCase; ++c) {
-    const Loads& load = ultimate ? m.loadUlt : m.loadSrv;
-    const Slab& Md = ultimate ? m.MdUlt : m.MdSrv;
-    const Slab& Vd = ultimate ? m.VdUlt : m.VdSrv;
     if (two) {
       if (ultimate) {
         WriteLine(f, sd ? "$0  LG_224F.PFM" : "$0  LG_224A.PFM");
@@ -173,13 +178,14 @@ void ForceBlocks(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMem
       for (std::int16_t p : m.positions) {
         WriteLine(f, sd ? "$0  LG_224H.PFM" : "$0  LG_224C.PFM");
         WriteLine(f, "01  断面" + Circled(p));
-        PrintValueLine(f, 2, "###0.000", load[p][c]);
+        const SectionForces(&at)[2] = ForcesOf(m, p, ultimate, c);
+        PrintValueLine(f, 2, "###0.000", LoadOf(m, p, ultimate, c));
         PrintValueLine(f, 3, "###0.000", bi.寸法(寸法項目::張出長));
         PrintValueLine(f, 4, "###0.000", bi.寸法(寸法項目::扶壁間長));
-        PrintValueLine(f, 5, "###0.000", Md[p][c][0]);
-        PrintValueLine(f, 6, "###0.000", Md[p][c][1]);
-        PrintValueLine(f, 7, "###0.000", Vd[p][c][0]);
-        PrintValueLine(f, 8, "###0.000", Vd[p][c][1]);
+        PrintValueLine(f, 5, "###0.000", at[0].Md);
+        PrintValueLine(f, 6, "###0.000", at[1].Md);
+        PrintValueLine(f, 7, "###0.000", at[0].Vd);
+        PrintValueLine(f, 8, "###0.000", at[1].Vd);
         WriteLine(f, std::string("11  ") + m.faceLabel[0]);
         WriteLine(f, std::string("12  ") + m.faceLabel[1]);
       }
@@ -194,10 +200,11 @@ void ForceBlocks(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMem
       for (std::int16_t p : m.positions) {
         WriteLine(f, sd ? "$0  LG_223E.PFM" : "$0  LG_223B.PFM");
         WriteLine(f, "01  断面" + Circled(p));
-        PrintValueLine(f, 2, "#####0.000", load[p][c]);
+        const SectionForces(&at)[2] = ForcesOf(m, p, ultimate, c);
+        PrintValueLine(f, 2, "#####0.000", LoadOf(m, p, ultimate, c));
         PrintValueLine(f, 3, "#####0.000", bi.寸法(寸法項目::全幅) * 0.5);
-        PrintValueLine(f, 4, "#####0.000", Md[p][c][0]);
-        PrintValueLine(f, 5, "#####0.000", Vd[p][c][0]);
+        PrintValueLine(f, 4, "#####0.000", at[0].Md);
+        PrintValueLine(f, 5, "#####0.000", at[0].Vd);
       }
     }
   }
@@ -245,7 +252,7 @@ void BendingPages(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMe
     for (std::int16_t p : m.positions) {
       const int k = 20 * p;
       const SlabSectionChecks::Bending& r = m.section(p, s).bending[c];
-      PrintValueLine(f, k, "####0.000  ", m.MdUlt[p][c][s]);
+      PrintValueLine(f, k, "####0.000  ", m.forces[p].ultimate[c][s].Md);
       PrintValueLine(f, k + 1, "   ###0.0  ", r.b);
       PrintValueLine(f, k + 2, "   ###0.0  ", r.h);
       PrintValueLine(f, k + 3, "   ###0.0  ", r.dc);
@@ -274,7 +281,7 @@ void ShearCapacityPages(const DesignCase& bi, ReportFiles::OutputFile& f, const 
       const int k = 20 * p;
       const SlabSectionChecks::Shear& r = m.section(p, s).shear[c][0];
       WriteLine(f, Key2(95 + p) + Circled(p));
-      PrintValueLine(f, k, "####0.000  ", m.VdUlt[p][c][s]);
+      PrintValueLine(f, k, "####0.000  ", m.forces[p].ultimate[c][s].Vd);
       PrintValueLine(f, k + 1, "####0.000  ", r.betaD);
       PrintValueLine(f, k + 2, "####0.000  ", r.betaP);
       PrintValueLine(f, k + 3, "####0.000  ", r.betaN);
@@ -299,7 +306,7 @@ void CrackPage(const DesignCase& bi, const LimitStateResults& results, ReportFil
   for (std::int16_t p : m.positions) {
     const SlabSectionChecks::Service& r = m.section(p, s).service;
     CrackLines(bi, results, f, 20 * p,
-               {m.MdSrv[p][0][s], r.k1, r.cover, r.pitch, r.phi, r.k, r.j, r.sse, r.ecsd, r.w, r.coef, r.wlim,
+               {m.forces[p].service[s].Md, r.k1, r.cover, r.pitch, r.phi, r.k, r.j, r.sse, r.ecsd, r.w, r.coef, r.wlim,
                 r.crackJudge, r.k2, r.k3},
                true);
   }
@@ -313,7 +320,7 @@ void ServiceShearPage(const DesignCase& bi, ReportFiles::OutputFile& f, const Sl
     const SlabSectionChecks::Shear& r = m.section(p, s).shear[0][1];
     const double Vcd = r.Vcd;
     ServiceShearLines(bi, f, 20 * p,
-                      {m.VdSrv[p][0][s], r.betaD, r.betaP, r.betaN, r.fvcd, Vcd, Vcd * 0.7, r.judge},
+                      {m.forces[p].service[s].Vd, r.betaD, r.betaP, r.betaN, r.fvcd, Vcd, Vcd * 0.7, r.judge},
                       true);
   }
 }
@@ -345,7 +352,7 @@ void ConcretePage(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMe
   for (std::int16_t p : m.positions) {
     const SlabSectionResults& r = m.section(p, s);
     ConcreteLines(bi, f, 20 * p, kLabels[p],
-                  {m.MdSrv[p][0][s], r.service.k, r.service.j, r.bending[0].b, r.bending[0].d, r.service.sc,
+                  {m.forces[p].service[s].Md, r.service.k, r.service.j, r.bending[0].b, r.bending[0].d, r.service.sc,
                    r.service.limit, r.service.concreteJudge});
   }
 }

@@ -650,7 +650,7 @@ TEST_F(CalculateCommandReportTest, TheExportOfACaseOpenedAfterAnotherWasCalculat
   QApplication::processEvents();
   ASSERT_NE(W().lastRun.Of(Session::CurrentCase()), nullptr);
   bool upward = false;  // a moment that, left over, would move a row down
-  for (int i = 0; i <= 2; ++i) upward = upward || W().lastRun.results->baseSlab.MdUlt[i][0][0] > 0;
+  for (int i = 0; i <= 2; ++i) upward = upward || W().lastRun.results->baseSlab.forces[i].ultimate[0][0].Md > 0;
   ASSERT_TRUE(upward) << "the first case must give the export something to take over";
 
   platform->ui.Answer(Platform::Answer::No);

@@ -258,7 +258,7 @@ TEST_F(TextExport, WithOneCounterfortTheMomentSignPlacesTheBaseSlabBars) {
   const double moments[3] = {-5, 3, 0};
   const double pitches[3] = {150.5, 151.5, 200};  // whole numbers, a half to the even one
   for (int i = 0; i < 3; ++i) {
-    LastResults().baseSlab.MdUlt[i][0][0] = moments[i];
+    LastResults().baseSlab.forces[i].ultimate[0][0].Md = moments[i];
     Session::CurrentCase().BaseSlabBarKind1[i][0] = static_cast<std::int16_t>(i + 4);
     Session::CurrentCase().BaseSlabBarKind2[i][0] = 2;
     Session::CurrentCase().BaseSlabBarPitch[i][0] = pitches[i];

@@ -32,8 +32,8 @@ class GenBaseSlabChecksTest : public LimitStateFixture {
   static void Moments(double ult, double srv) {
     for (int p = 0; p <= 3; ++p) {
       for (int f = 0; f <= 1; ++f) {
-        for (int c = 0; c <= 1; ++c) LastResults().baseSlab.MdUlt[p][c][f] = ult;
-        LastResults().baseSlab.MdSrv[p][0][f] = srv;
+        for (int c = 0; c <= 1; ++c) LastResults().baseSlab.forces[p].ultimate[c][f].Md = ult;
+        LastResults().baseSlab.forces[p].service[f].Md = srv;
       }
     }
   }
@@ -104,7 +104,7 @@ TEST_F(GenBaseSlabChecksTest, SectionsAndCases) {
   bi.SetGbC(0, 1, 1.5);
   Moments(40, 30);
   for (int p = 0; p <= 3; ++p)
-    for (int f = 0; f <= 1; ++f) LastResults().baseSlab.VdUlt[p][0][f] = LastResults().baseSlab.VdUlt[p][1][f] = 50;
+    for (int f = 0; f <= 1; ++f) LastResults().baseSlab.forces[p].ultimate[0][f].Vd = LastResults().baseSlab.forces[p].ultimate[1][f].Vd = 50;
   bi.Set検討底盤(0);
   LastResults().baseSlab.sections[2][0].bending[0].Mud = LastResults().baseSlab.sections[2][0].service.w = LastResults().baseSlab.sections[2][0].shear[0][0].Vcd = kStale;
   RunChecks();

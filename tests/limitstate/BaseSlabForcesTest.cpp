@@ -50,15 +50,15 @@ TEST_F(GenBaseSlabForcesTest, BackPressureAndFrictionAtTheSections) {
   // Two sections: the heel is position 1; position 2 of the loads, design
   // loads and forces is left as it was.
   bi.Set検討底盤(0);
-  LastResults().baseSlab.PdUlt[2][0] = LastResults().baseSlab.MdUlt[2][0][0] = LastResults().baseSlab.GroundReact[2][0] = kStale;
+  LastResults().baseSlab.load[2].ultimate[0] = LastResults().baseSlab.forces[2].ultimate[0][0].Md = LastResults().baseSlab.GroundReact[2][0] = kStale;
   LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().baseSlab.BackPres[0][0], 0.0);
   EXPECT_DOUBLE_EQ(LastResults().baseSlab.BackPres[1][0], -10.0);
   EXPECT_DOUBLE_EQ(LastResults().baseSlab.Friction[0][0], 8.0);
   EXPECT_DOUBLE_EQ(LastResults().baseSlab.Friction[1][0], 0.0);
   EXPECT_DOUBLE_EQ(LastResults().baseSlab.PosX[1], 2.5);
-  EXPECT_EQ(LastResults().baseSlab.PdUlt[2][0], kStale);
-  EXPECT_EQ(LastResults().baseSlab.MdUlt[2][0][0], kStale);
+  EXPECT_EQ(LastResults().baseSlab.load[2].ultimate[0], kStale);
+  EXPECT_EQ(LastResults().baseSlab.forces[2].ultimate[0][0].Md, kStale);
   EXPECT_EQ(LastResults().baseSlab.GroundReact[2][0], kStale);
 }
 
@@ -121,18 +121,18 @@ TEST_F(GenBaseSlabForcesTest, SpanModels) {
       bi.Set上載荷重(key, r.w > 0 ? 0.0 : -r.w);
     }
     for (int p = 0; p <= 3; ++p)
-      for (int c = 0; c <= 1; ++c) LastResults().baseSlab.MdUlt[p][c][1] = LastResults().baseSlab.VdUlt[p][c][1] = kStale;
+      for (int c = 0; c <= 1; ++c) LastResults().baseSlab.forces[p].ultimate[c][1].Md = LastResults().baseSlab.forces[p].ultimate[c][1].Vd = kStale;
     LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());
     for (int p = 0; p <= 2; ++p) {
       for (int c = 0; c <= 1; ++c) {
-        EXPECT_DOUBLE_EQ(LastResults().baseSlab.PdUlt[p][c], r.w);
-        EXPECT_NEAR(LastResults().baseSlab.MdUlt[p][c][0], r.md0, 1e-12) << r.w << " " << p;
-        EXPECT_NEAR(LastResults().baseSlab.MdUlt[p][c][1], r.md1, 1e-12) << r.w << " " << p;
-        EXPECT_NEAR(LastResults().baseSlab.VdUlt[p][c][0], r.vd0, 1e-12) << r.w << " " << p;
-        EXPECT_NEAR(LastResults().baseSlab.VdUlt[p][c][1], r.vd1, 1e-12) << r.w << " " << p;
+        EXPECT_DOUBLE_EQ(LastResults().baseSlab.load[p].ultimate[c], r.w);
+        EXPECT_NEAR(LastResults().baseSlab.forces[p].ultimate[c][0].Md, r.md0, 1e-12) << r.w << " " << p;
+        EXPECT_NEAR(LastResults().baseSlab.forces[p].ultimate[c][1].Md, r.md1, 1e-12) << r.w << " " << p;
+        EXPECT_NEAR(LastResults().baseSlab.forces[p].ultimate[c][0].Vd, r.vd0, 1e-12) << r.w << " " << p;
+        EXPECT_NEAR(LastResults().baseSlab.forces[p].ultimate[c][1].Vd, r.vd1, 1e-12) << r.w << " " << p;
       }
-      EXPECT_NEAR(LastResults().baseSlab.MdSrv[p][0][0], r.md0, 1e-12);
-      EXPECT_NEAR(LastResults().baseSlab.VdSrv[p][0][0], r.vd0, 1e-12);
+      EXPECT_NEAR(LastResults().baseSlab.forces[p].service[0].Md, r.md0, 1e-12);
+      EXPECT_NEAR(LastResults().baseSlab.forces[p].service[0].Vd, r.vd0, 1e-12);
     }
   }
 }
@@ -172,9 +172,9 @@ TEST_F(GenBaseSlabForcesTest, DesignLoadTerms) {
     EXPECT_NEAR(LastResults().baseSlab.Uplift[0][0], -3.2, 1e-12);
     EXPECT_EQ(LastResults().baseSlab.Uplift[0][1], 0.0);
     const double water = gnBaseSlab ? 1.2 * 30.3 : 0;
-    EXPECT_NEAR(LastResults().baseSlab.PdUlt[0][0], 0.9 * slab - 8 + 55 + water + 10.4 - 4.8, 1e-9) << gnBaseSlab;
-    EXPECT_NEAR(LastResults().baseSlab.PdUlt[0][1], slab - 40 + 60 + (gnBaseSlab ? 30.3 : 0) + 6, 1e-9) << gnBaseSlab;
-    EXPECT_NEAR(LastResults().baseSlab.PdSrv[0][0], slab - 5 + 50 + (gnBaseSlab ? 30.3 : 0) + 8 - 3.2, 1e-9) << gnBaseSlab;
+    EXPECT_NEAR(LastResults().baseSlab.load[0].ultimate[0], 0.9 * slab - 8 + 55 + water + 10.4 - 4.8, 1e-9) << gnBaseSlab;
+    EXPECT_NEAR(LastResults().baseSlab.load[0].ultimate[1], slab - 40 + 60 + (gnBaseSlab ? 30.3 : 0) + 6, 1e-9) << gnBaseSlab;
+    EXPECT_NEAR(LastResults().baseSlab.load[0].service, slab - 5 + 50 + (gnBaseSlab ? 30.3 : 0) + 8 - 3.2, 1e-9) << gnBaseSlab;
   }
 }
 
@@ -194,7 +194,7 @@ TEST_F(GenBaseSlabForcesTest, PullBackCaseReadsItsOwnReactionAndSurcharge) {
   EXPECT_NEAR(LastResults().baseSlab.GroundReact[2][1], 0.0, 1e-12);
   EXPECT_NEAR(LastResults().baseSlab.Surcharge[0][1], -5.0, 1e-12);
   EXPECT_NEAR(LastResults().baseSlab.PosX[3], 2.5, 1e-12);  // the normal case's end
-  EXPECT_NEAR(LastResults().baseSlab.PdUlt[0][1], 30.0 - 5.0, 1e-12);
+  EXPECT_NEAR(LastResults().baseSlab.load[0].ultimate[1], 30.0 - 5.0, 1e-12);
 
   bi.Set検討パターン(1);
   LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());

@@ -15,6 +15,7 @@
 #include "limitstate/BaseSlab.h"
 #include "support/TestLastRun.h"
 #include "base/GccFalseWarnings.h"
+#include "limitstate/FrontWallTables.h"
 
 namespace EngineEntries {
 
@@ -56,14 +57,15 @@ inline Entries Selected() {
   for (int i = 0; i <= 3; ++i) {
     if (bi.検討前壁(static_cast<std::int16_t>(i)) == Numerics::NoValue) continue;
     namespace A = LimitStateFrontWall;
-    for (int k = 0; k <= 6; ++k) Put(e, Key("MaeLevelLoads", {k, i}), LastResults().frontWall.FrontWallLevelLoads[k][i]);
+    const std::array<double, 7> level = FrontWallTables::LevelColumns(LastResults().frontWall.levelLoads[i]);
+    for (int k = 0; k <= 6; ++k) Put(e, Key("MaeLevelLoads", {k, i}), level[k]);
     for (int t = 0; t <= 3; ++t)
-      for (int c = 0; c <= (t % 2 == 0 ? 1 : 0); ++c) Put(e, Key("MaeLoad", {t, i, c}), LastResults().frontWall.FrontWallLoad[t][i][c]);
+      for (int c = 0; c <= (t % 2 == 0 ? 1 : 0); ++c) Put(e, Key("MaeLoad", {t, i, c}), FrontWallTables::Load(LastResults().frontWall, t, i, c));
     for (int s = 0; s < faces; ++s) {
       for (int c = 0; c <= 1; ++c) {
         const std::initializer_list<int> at = {i, c, s};
-        Put(e, Key("A.MdUlt", at), LastResults().frontWall.MdUlt[i][c][s]);
-        Put(e, Key("A.VdUlt", at), LastResults().frontWall.VdUlt[i][c][s]);
+        Put(e, Key("A.MdUlt", at), LastResults().frontWall.forces[i].ultimate[c][s].Md);
+        Put(e, Key("A.VdUlt", at), LastResults().frontWall.forces[i].ultimate[c][s].Vd);
         Put(e, Key("A.SecB", at), LastResults().frontWall.sections[i][s].bending[c].b);
         Put(e, Key("A.SecH", at), LastResults().frontWall.sections[i][s].bending[c].h);
         Put(e, Key("A.SecDc", at), LastResults().frontWall.sections[i][s].bending[c].dc);
@@ -75,8 +77,8 @@ inline Entries Selected() {
         Put(e, Key("A.BendRatio", at), LastResults().frontWall.sections[i][s].bending[c].ratio);
         Put(e, Key("A.BendJudge", at), LastResults().frontWall.sections[i][s].bending[c].judge);
       }
-      Put(e, Key("A.MdSrv", {i, s}), LastResults().frontWall.MdSrv[i][0][s]);
-      Put(e, Key("A.VdSrv", {i, s}), LastResults().frontWall.VdSrv[i][0][s]);
+      Put(e, Key("A.MdSrv", {i, s}), LastResults().frontWall.forces[i].service[s].Md);
+      Put(e, Key("A.VdSrv", {i, s}), LastResults().frontWall.forces[i].service[s].Vd);
       for (const auto& k : tc) {
         const int t = k[0], c = k[1];
         const std::initializer_list<int> at = {i, c, s, t};
@@ -147,16 +149,16 @@ inline Entries Selected() {
       Put(e, Key("Friction", {s, c}), LastResults().baseSlab.Friction[s][c]);
       Put(e, Key("Uplift", {s, c}), LastResults().baseSlab.Uplift[s][c]);
       Put(e, Key("GroundReact", {s, c}), LastResults().baseSlab.GroundReact[s][c]);
-      Put(e, Key("PdUlt", {s, c}), LastResults().baseSlab.PdUlt[s][c]);
+      Put(e, Key("PdUlt", {s, c}), LastResults().baseSlab.load[s].ultimate[c]);
     }
-    Put(e, Key("PdSrv", {s}), LastResults().baseSlab.PdSrv[s][0]);
+    Put(e, Key("PdSrv", {s}), LastResults().baseSlab.load[s].service);
     for (int f = 0; f < faces; ++f) {
       for (int c = 0; c <= 1; ++c) {
-        Put(e, Key("B.MdUlt", {s, c, f}), LastResults().baseSlab.MdUlt[s][c][f]);
-        Put(e, Key("B.VdUlt", {s, c, f}), LastResults().baseSlab.VdUlt[s][c][f]);
+        Put(e, Key("B.MdUlt", {s, c, f}), LastResults().baseSlab.forces[s].ultimate[c][f].Md);
+        Put(e, Key("B.VdUlt", {s, c, f}), LastResults().baseSlab.forces[s].ultimate[c][f].Vd);
       }
-      Put(e, Key("B.MdSrv", {s, f}), LastResults().baseSlab.MdSrv[s][0][f]);
-      Put(e, Key("B.VdSrv", {s, f}), LastResults().baseSlab.VdSrv[s][0][f]);
+      Put(e, Key("B.MdSrv", {s, f}), LastResults().baseSlab.forces[s].service[f].Md);
+      Put(e, Key("B.VdSrv", {s, f}), LastResults().baseSlab.forces[s].service[f].Vd);
     }
   }
   for (int p = 0; p <= (three ? 2 : 1); ++p) {

@@ -123,9 +123,9 @@ TEST_F(EngineSweep, ProfilesOfDifferentLengthsRunToTheEnd) {
       ASSERT_NO_THROW(WholeCase::Run());
       // Section 0 at −3.0: profile 1 from 16 at −2.0 to 20 at −4.0 gives 18;
       // profile 2 from 10 at −1.0 to 15 at −4.0 gives 13.333.
-      EXPECT_NEAR(LastResults().frontWall.FrontWallLevelLoads[1][0], 18.0, 1e-9);
-      EXPECT_NEAR(LastResults().frontWall.FrontWallLevelLoads[2][0], count2 == 0 ? 0.0 : 13.333, 1e-9);
-      for (int i = 0; i <= 3; ++i) EXPECT_EQ(LastResults().frontWall.FrontWallLevelLoads[0][i], 0.0) << i;
+      EXPECT_NEAR(LastResults().frontWall.levelLoads[0].earth[0], 18.0, 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.levelLoads[0].earth[1], count2 == 0 ? 0.0 : 13.333, 1e-9);
+      for (int i = 0; i <= 3; ++i) EXPECT_EQ(LastResults().frontWall.levelLoads[i].fourthCaseEarth, 0.0) << i;
     }
   }
 }

@@ -27,11 +27,11 @@ class GenFrontWallChecksTest : public LimitStateFixture {
         Session::CurrentCase().FrontWallBarKind1[p][s] = 5;
         Session::CurrentCase().FrontWallBarPitch[p][s] = 125;
         for (int c = 0; c <= 1; ++c) {
-          LastResults().frontWall.MdUlt[p][c][s] = 40;
-          LastResults().frontWall.VdUlt[p][c][s] = -60;
+          LastResults().frontWall.forces[p].ultimate[c][s].Md = 40;
+          LastResults().frontWall.forces[p].ultimate[c][s].Vd = -60;
         }
-        LastResults().frontWall.MdSrv[p][0][s] = 30;
-        LastResults().frontWall.VdSrv[p][0][s] = 45;
+        LastResults().frontWall.forces[p].service[s].Md = 30;
+        LastResults().frontWall.forces[p].service[s].Vd = 45;
       }
     }
     LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());

@@ -6,6 +6,7 @@
 #include "limitstate/FrontWall.h"
 #include "limitstate/LimitStateFixture.h"
 #include "support/TestLastRun.h"
+#include "limitstate/FrontWallTables.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ class GenFrontWallForcesTest : public LimitStateFixture {
   static void MarkStale() {
     for (int p = 0; p <= 3; ++p)
       for (int c = 0; c <= 1; ++c)
-        for (int f = 0; f <= 2; ++f) LastResults().frontWall.MdUlt[p][c][f] = LastResults().frontWall.VdUlt[p][c][f] = kStale;
-    for (int p = 0; p <= 3; ++p)
-      for (int c = 2; c <= 4; ++c) LastResults().frontWall.MdUlt[p][c][0] = kStale;
+        for (int f = 0; f <= 1; ++f) LastResults().frontWall.forces[p].ultimate[c][f].Md = LastResults().frontWall.forces[p].ultimate[c][f].Vd = kStale;
   }
 };
 
@@ -57,26 +56,25 @@ TEST_F(GenFrontWallForcesTest, SpanModels) {
     MarkStale();
     LimitStateFrontWall::GenFrontWallForces(Session::CurrentCase(), LastResults());
     for (int c = 0; c <= 1; ++c) {
-      EXPECT_NEAR(LastResults().frontWall.MdUlt[0][c][0], r.md0, 1e-9) << r.Bb << " " << r.a << " case " << c;
-      EXPECT_NEAR(LastResults().frontWall.MdUlt[0][c][1], r.md1, 1e-9) << r.Bb << " " << r.a << " case " << c;
-      EXPECT_NEAR(LastResults().frontWall.VdUlt[0][c][0], r.vd0, 1e-9) << r.Bb << " " << r.a << " case " << c;
-      EXPECT_NEAR(LastResults().frontWall.VdUlt[0][c][1], r.vd1, 1e-9) << r.Bb << " " << r.a << " case " << c;
+      EXPECT_NEAR(LastResults().frontWall.forces[0].ultimate[c][0].Md, r.md0, 1e-9) << r.Bb << " " << r.a << " case " << c;
+      EXPECT_NEAR(LastResults().frontWall.forces[0].ultimate[c][1].Md, r.md1, 1e-9) << r.Bb << " " << r.a << " case " << c;
+      EXPECT_NEAR(LastResults().frontWall.forces[0].ultimate[c][0].Vd, r.vd0, 1e-9) << r.Bb << " " << r.a << " case " << c;
+      EXPECT_NEAR(LastResults().frontWall.forces[0].ultimate[c][1].Vd, r.vd1, 1e-9) << r.Bb << " " << r.a << " case " << c;
     }
-    EXPECT_NEAR(LastResults().frontWall.MdSrv[0][0][0], r.md0 == kStale ? kStale : r.md0, 1e-9);
-    EXPECT_EQ(LastResults().frontWall.MdUlt[0][2][0], kStale);  // case 2 never written
+    EXPECT_NEAR(LastResults().frontWall.forces[0].service[0].Md, r.md0 == kStale ? kStale : r.md0, 1e-9);
   }
 }
 
 TEST_F(GenFrontWallForcesTest, BlankSectionsKeepTheirEntries) {
   FrontSections(1.0, kNone, 2.0, kNone);
   MarkStale();
-  LastResults().frontWall.FrontWallLoad[0][1][0] = kStale;
+  LastResults().frontWall.load[1].ultimate[0] = kStale;
   LimitStateFrontWall::GenFrontWallForces(Session::CurrentCase(), LastResults());
-  EXPECT_NEAR(LastResults().frontWall.MdUlt[0][0][0], 20.0, 1e-9);
-  EXPECT_NEAR(LastResults().frontWall.MdUlt[2][0][0], 20.0, 1e-9);
-  EXPECT_EQ(LastResults().frontWall.MdUlt[1][0][0], kStale);
-  EXPECT_EQ(LastResults().frontWall.MdUlt[3][1][0], kStale);
-  EXPECT_EQ(LastResults().frontWall.FrontWallLoad[0][1][0], kStale);
+  EXPECT_NEAR(LastResults().frontWall.forces[0].ultimate[0][0].Md, 20.0, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.forces[2].ultimate[0][0].Md, 20.0, 1e-9);
+  EXPECT_EQ(LastResults().frontWall.forces[1].ultimate[0][0].Md, kStale);
+  EXPECT_EQ(LastResults().frontWall.forces[3].ultimate[1][0].Md, kStale);
+  EXPECT_EQ(LastResults().frontWall.load[1].ultimate[0], kStale);
 }
 
 TEST_F(GenFrontWallForcesTest, LevelLoadsAndDesignLoads) {
@@ -99,12 +97,13 @@ TEST_F(GenFrontWallForcesTest, LevelLoadsAndDesignLoads) {
   // Pdw = 7/8 · 0.1 · 10.1 · √(9 · 3.5), to 0.001.
   const double pdw = std::round(7.0 / 8 * 0.1 * 10.1 * std::sqrt(9 * 3.5) * 1000) / 1000;
   const double level[7] = {0, 10, 15, 4, 6, pdw, 3.5};
-  for (int k = 0; k <= 6; ++k) EXPECT_NEAR(LastResults().frontWall.FrontWallLevelLoads[k][0], level[k], 1e-9) << k;
-  EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[0][0][0], 11 + 4, 1e-9);
-  EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[0][0][1], std::round((15 + 7.2 + 1.5 * pdw) * 1000) / 1000, 1e-9);
-  EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[1][0][0], 9 + 4, 1e-9);
-  EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[2][0][1], LastResults().frontWall.FrontWallLoad[0][0][1], 0);
-  EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[3][0][0], LastResults().frontWall.FrontWallLoad[1][0][0], 0);
+  const std::array<double, 7> got = FrontWallTables::LevelColumns(LastResults().frontWall.levelLoads[0]);
+  for (int k = 0; k <= 6; ++k) EXPECT_NEAR(got[k], level[k], 1e-9) << k;
+  EXPECT_NEAR(LastResults().frontWall.load[0].ultimate[0], 11 + 4, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.load[0].ultimate[1], std::round((15 + 7.2 + 1.5 * pdw) * 1000) / 1000, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.load[0].service, 9 + 4, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.loadBeforeSlope[0].ultimate[1], LastResults().frontWall.load[0].ultimate[1], 0);
+  EXPECT_NEAR(LastResults().frontWall.loadBeforeSlope[0].service, LastResults().frontWall.load[0].service, 0);
 }
 
 TEST_F(GenFrontWallForcesTest, DynamicWaterOnlyInTheSeismicCase) {
@@ -118,13 +117,13 @@ TEST_F(GenFrontWallForcesTest, DynamicWaterOnlyInTheSeismicCase) {
   for (std::int16_t pattern : {0, 2}) {
     bi.Set検討パターン(pattern);
     LimitStateFrontWall::GenFrontWallForces(Session::CurrentCase(), LastResults());
-    EXPECT_GT(LastResults().frontWall.FrontWallLevelLoads[5][0], 1.0);
-    EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[0][0][1], 10.0, 1e-9) << pattern;
-    EXPECT_NEAR(LastResults().frontWall.MdUlt[0][1][0], 20.0, 1e-9) << pattern;
+    EXPECT_GT(LastResults().frontWall.levelLoads[0].dynamicWater, 1.0);
+    EXPECT_NEAR(LastResults().frontWall.load[0].ultimate[1], 10.0, 1e-9) << pattern;
+    EXPECT_NEAR(LastResults().frontWall.forces[0].ultimate[1][0].Md, 20.0, 1e-9) << pattern;
   }
   bi.Set検討パターン(1);
   LimitStateFrontWall::GenFrontWallForces(Session::CurrentCase(), LastResults());
-  EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[0][0][1], 10.0 + LastResults().frontWall.FrontWallLevelLoads[5][0], 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.load[0].ultimate[1], 10.0 + LastResults().frontWall.levelLoads[0].dynamicWater, 1e-9);
 }
 
 TEST_F(GenFrontWallForcesTest, PullBackCaseTakesThePullBackPressure) {
@@ -148,10 +147,10 @@ TEST_F(GenFrontWallForcesTest, PullBackCaseTakesThePullBackPressure) {
     bi.Set検討パターン(r.pattern);
     bi.Set残留水圧考慮(r.residual);
     LimitStateFrontWall::GenFrontWallForces(Session::CurrentCase(), LastResults());
-    EXPECT_NEAR(LastResults().frontWall.FrontWallLevelLoads[4][0], 6.0, 1e-9) << r.pattern << r.residual;
-    EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[0][0][1], r.w, 1e-9) << r.pattern << r.residual;
-    EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[0][0][0], 14.0, 1e-9) << r.pattern << r.residual;
-    EXPECT_NEAR(LastResults().frontWall.MdUlt[0][1][0], 2 * r.w, 1e-9) << r.pattern << r.residual;
+    EXPECT_NEAR(LastResults().frontWall.levelLoads[0].residualWater[1], 6.0, 1e-9) << r.pattern << r.residual;
+    EXPECT_NEAR(LastResults().frontWall.load[0].ultimate[1], r.w, 1e-9) << r.pattern << r.residual;
+    EXPECT_NEAR(LastResults().frontWall.load[0].ultimate[0], 14.0, 1e-9) << r.pattern << r.residual;
+    EXPECT_NEAR(LastResults().frontWall.forces[0].ultimate[1][0].Md, 2 * r.w, 1e-9) << r.pattern << r.residual;
   }
 }
 
@@ -164,11 +163,11 @@ TEST_F(GenFrontWallForcesTest, InclinedWallTakesTheCosine) {
   FrontSections(1.0, kNone, kNone, kNone);
   LimitStateFrontWall::GenFrontWallForces(Session::CurrentCase(), LastResults());
   const double cosine = std::cos(std::atan(1.0 / 3.0));  // the slope from the vertical
-  EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[2][0][0], 10.0, 1e-9);
-  EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[3][0][0], 10.0, 1e-9);
-  EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[0][0][0], std::round(10 * cosine * 1000) / 1000, 1e-9);
-  EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[1][0][0], std::round(10 * cosine * 1000) / 1000, 1e-9);
-  EXPECT_NEAR(LastResults().frontWall.MdUlt[0][0][0], 2 * LastResults().frontWall.FrontWallLoad[0][0][0], 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.loadBeforeSlope[0].ultimate[0], 10.0, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.loadBeforeSlope[0].service, 10.0, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.load[0].ultimate[0], std::round(10 * cosine * 1000) / 1000, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.load[0].service, std::round(10 * cosine * 1000) / 1000, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.forces[0].ultimate[0][0].Md, 2 * LastResults().frontWall.load[0].ultimate[0], 1e-9);
 }
 
 TEST_F(GenFrontWallForcesTest, ProfilesOfSixAndFourPoints) {
@@ -190,12 +189,12 @@ TEST_F(GenFrontWallForcesTest, ProfilesOfSixAndFourPoints) {
   LimitStateFrontWall::GenFrontWallForces(Session::CurrentCase(), LastResults());
   // Profile 1 at -4.0: layer 3 from 20 at -2.0 to 25 at -6.0: 22.5;
   // profile 2 at -4.0: layer 2 from 8 at -2.0 to 12 at -6.0: 10.
-  EXPECT_NEAR(LastResults().frontWall.FrontWallLevelLoads[1][0], 22.5, 1e-9);
-  EXPECT_NEAR(LastResults().frontWall.FrontWallLevelLoads[2][0], 10.0, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.levelLoads[0].earth[0], 22.5, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.levelLoads[0].earth[1], 10.0, 1e-9);
   // At -2.0, on a boundary: the top of the layer below (20 and 8).
-  EXPECT_NEAR(LastResults().frontWall.FrontWallLevelLoads[1][2], 20.0, 1e-9);
-  EXPECT_NEAR(LastResults().frontWall.FrontWallLevelLoads[2][2], 8.0, 1e-9);
-  for (int i = 0; i <= 3; ++i) EXPECT_EQ(LastResults().frontWall.FrontWallLevelLoads[0][i], 0.0) << i;
+  EXPECT_NEAR(LastResults().frontWall.levelLoads[2].earth[0], 20.0, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.levelLoads[2].earth[1], 8.0, 1e-9);
+  for (int i = 0; i <= 3; ++i) EXPECT_EQ(LastResults().frontWall.levelLoads[i].fourthCaseEarth, 0.0) << i;
 }
 
 }  // namespace

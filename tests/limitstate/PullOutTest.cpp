@@ -22,8 +22,8 @@ TEST_F(GenPullOutTest, LoadsFromThePositionsOfTheCase) {
   const double frontWall[4] = {30.0, 45.0, 99.0, 99.0};
   const double baseSlab[3] = {-5.0, 3.0, -99.0};
   for (int c = 0; c <= 1; ++c) {
-    for (int p = 0; p < 4; ++p) LastResults().frontWall.FrontWallLoad[0][p][c] = frontWall[p] - 10 * c;
-    for (int p = 0; p < 3; ++p) LastResults().baseSlab.PdUlt[p][c] = baseSlab[p] - c;
+    for (int p = 0; p < 4; ++p) LastResults().frontWall.load[p].ultimate[c] = frontWall[p] - 10 * c;
+    for (int p = 0; p < 3; ++p) LastResults().baseSlab.load[p].ultimate[c] = baseSlab[p] - c;
   }
   struct Case {
     std::int16_t slabCode;
@@ -41,8 +41,8 @@ TEST_F(GenPullOutTest, LoadsFromThePositionsOfTheCase) {
   // Loads that pull nothing: front-wall loads not above 0, slab loads not
   // below 0.
   for (int c = 0; c <= 1; ++c) {
-    for (int p = 0; p < 4; ++p) LastResults().frontWall.FrontWallLoad[0][p][c] = -1.0;
-    for (int p = 0; p < 3; ++p) LastResults().baseSlab.PdUlt[p][c] = 2.0;
+    for (int p = 0; p < 4; ++p) LastResults().frontWall.load[p].ultimate[c] = -1.0;
+    for (int p = 0; p < 3; ++p) LastResults().baseSlab.load[p].ultimate[c] = 2.0;
   }
   GenPullOutLoad(Session::CurrentCase(), LastResults());
   EXPECT_EQ(LastResults().counterforts.pullOut[0].cases[0].p, 0.0);
@@ -55,7 +55,7 @@ TEST_F(GenPullOutTest, SectionAtTheSlabTopCounts) {
   FrontSections(0.0, 2.0, Numerics::NoValue, Numerics::NoValue);
   const double frontWall[4] = {60.0, 45.0, 99.0, 99.0};
   for (int c = 0; c <= 1; ++c)
-    for (int p = 0; p < 4; ++p) LastResults().frontWall.FrontWallLoad[0][p][c] = frontWall[p] - 10 * c;
+    for (int p = 0; p < 4; ++p) LastResults().frontWall.load[p].ultimate[c] = frontWall[p] - 10 * c;
   GenPullOutLoad(Session::CurrentCase(), LastResults());
   EXPECT_EQ(LastResults().counterforts.pullOut[0].cases[0].p, 60.0);
   EXPECT_EQ(LastResults().counterforts.pullOut[0].cases[1].p, 50.0);

@@ -13,6 +13,7 @@
 #include "limitstate/WholeCase.h"
 #include "support/TestLastRun.h"
 #include "support/CaseCheck.h"
+#include "limitstate/FrontWallTables.h"
 
 namespace {
 
@@ -120,13 +121,14 @@ TEST_P(WholeCaseTest, EveryArray) {
     const double depth = 4.0 - i;
     const double pdw = R(0.875 * 0.12 * 10.1 * std::sqrt(4 * depth), 0.001);
     const double level[7] = {0, 4 * depth, 6 * depth, 2 * depth, depth, pdw, depth};
-    for (int k = 0; k <= 6; ++k) EXPECT_NEAR(LastResults().frontWall.FrontWallLevelLoads[k][i], level[k], 1e-9) << k;
+    const std::array<double, 7> got = FrontWallTables::LevelColumns(LastResults().frontWall.levelLoads[i]);
+    for (int k = 0; k <= 6; ++k) EXPECT_NEAR(got[k], level[k], 1e-9) << k;
     const double w[3] = {R(1.1 * 4 * depth + 1.1 * 2 * depth, 0.001),
                          R(6 * depth + (seismic ? depth + pdw : 0), 0.001), R(6 * depth, 0.001)};
     for (int t = 0; t <= 3; ++t) {
-      EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[t][i][0], w[t % 2 == 0 ? 0 : 2], 1e-9) << t;
+      EXPECT_NEAR(FrontWallTables::Load(LastResults().frontWall, t, i, 0), w[t % 2 == 0 ? 0 : 2], 1e-9) << t;
       if (t % 2 == 0) {
-        EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[t][i][1], w[1], 1e-9) << t;
+        EXPECT_NEAR(FrontWallTables::Load(LastResults().frontWall, t, i, 1), w[1], 1e-9) << t;
       }
     }
     // Moments at the counterforts and at mid-span, shears ±w·L/2.
@@ -138,12 +140,12 @@ TEST_P(WholeCaseTest, EveryArray) {
       vd[k][1] = -vd[k][0];
     }
     for (int s = 0; s <= 1; ++s) {
-      EXPECT_NEAR(LastResults().frontWall.MdUlt[i][0][s], md[0][s], 1e-9);
-      EXPECT_NEAR(LastResults().frontWall.MdUlt[i][1][s], md[1][s], 1e-9);
-      EXPECT_NEAR(LastResults().frontWall.MdSrv[i][0][s], md[2][s], 1e-9);
-      EXPECT_NEAR(LastResults().frontWall.VdUlt[i][0][s], vd[0][s], 1e-9);
-      EXPECT_NEAR(LastResults().frontWall.VdUlt[i][1][s], vd[1][s], 1e-9);
-      EXPECT_NEAR(LastResults().frontWall.VdSrv[i][0][s], vd[2][s], 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.forces[i].ultimate[0][s].Md, md[0][s], 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.forces[i].ultimate[1][s].Md, md[1][s], 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.forces[i].service[s].Md, md[2][s], 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.forces[i].ultimate[0][s].Vd, vd[0][s], 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.forces[i].ultimate[1][s].Vd, vd[1][s], 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.forces[i].service[s].Vd, vd[2][s], 1e-9);
     }
 
     for (int s = 0; s <= 1; ++s) {
@@ -274,9 +276,9 @@ TEST_P(WholeCaseTest, EveryArray) {
           0.001),
         R(dead + surcharge[1] + reaction(1, xc[1]) + water + fr[1] + bp[1], 0.001),
         R(dead + 0.5 * surcharge[0] + reaction(0, xc[0]) + water + fr[0] + bp[0] + up[0], 0.001)};
-    EXPECT_NEAR(LastResults().baseSlab.PdUlt[s][0], w[0], 1e-9);
-    EXPECT_NEAR(LastResults().baseSlab.PdUlt[s][1], w[1], 1e-9);
-    EXPECT_NEAR(LastResults().baseSlab.PdSrv[s][0], w[2], 1e-9);
+    EXPECT_NEAR(LastResults().baseSlab.load[s].ultimate[0], w[0], 1e-9);
+    EXPECT_NEAR(LastResults().baseSlab.load[s].ultimate[1], w[1], 1e-9);
+    EXPECT_NEAR(LastResults().baseSlab.load[s].service, w[2], 1e-9);
     // Upward net load: the span moment on the upper face, the moment at the
     // counterforts on the lower; downward the other way round.
     double md[3][2], vd[3][2];
@@ -289,12 +291,12 @@ TEST_P(WholeCaseTest, EveryArray) {
       vd[k][1] = -vd[k][0];
     }
     for (int f = 0; f <= 1; ++f) {
-      EXPECT_NEAR(LastResults().baseSlab.MdUlt[s][0][f], md[0][f], 1e-9) << f;
-      EXPECT_NEAR(LastResults().baseSlab.MdUlt[s][1][f], md[1][f], 1e-9) << f;
-      EXPECT_NEAR(LastResults().baseSlab.MdSrv[s][0][f], md[2][f], 1e-9) << f;
-      EXPECT_NEAR(LastResults().baseSlab.VdUlt[s][0][f], vd[0][f], 1e-9) << f;
-      EXPECT_NEAR(LastResults().baseSlab.VdUlt[s][1][f], vd[1][f], 1e-9) << f;
-      EXPECT_NEAR(LastResults().baseSlab.VdSrv[s][0][f], vd[2][f], 1e-9) << f;
+      EXPECT_NEAR(LastResults().baseSlab.forces[s].ultimate[0][f].Md, md[0][f], 1e-9) << f;
+      EXPECT_NEAR(LastResults().baseSlab.forces[s].ultimate[1][f].Md, md[1][f], 1e-9) << f;
+      EXPECT_NEAR(LastResults().baseSlab.forces[s].service[f].Md, md[2][f], 1e-9) << f;
+      EXPECT_NEAR(LastResults().baseSlab.forces[s].ultimate[0][f].Vd, vd[0][f], 1e-9) << f;
+      EXPECT_NEAR(LastResults().baseSlab.forces[s].ultimate[1][f].Vd, vd[1][f], 1e-9) << f;
+      EXPECT_NEAR(LastResults().baseSlab.forces[s].service[f].Vd, vd[2][f], 1e-9) << f;
     }
     if (s == 3) continue;  // the end of the reaction is not checked
 

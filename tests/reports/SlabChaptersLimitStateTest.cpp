@@ -55,11 +55,11 @@ TEST_F(SlabChaptersLimitState, FrontWallDesignLoadsOfTheNormalCase) {
   bi.SetGfD(限界状態項目::終局, 荷重ケース項目::常時, 1.1);
   bi.SetGfS(限界状態項目::終局, 荷重ケース項目::常時, 1.2);
   bi.SetGfDs(限界状態項目::終局, 荷重ケース項目::常時, 1.0);
-  LastResults().frontWall.FrontWallLevelLoads[1][0] = 16.0;
-  LastResults().frontWall.FrontWallLevelLoads[3][0] = 8.0;
-  LastResults().frontWall.FrontWallLevelLoads[5][0] = 4.242;
-  LastResults().frontWall.FrontWallLoad[2][0][0] = 27.2;
-  LastResults().frontWall.FrontWallLoad[0][0][0] = 99.9;  // the load square to the wall, shown by the section forces
+  LastResults().frontWall.levelLoads[0].earth[0] = 16.0;
+  LastResults().frontWall.levelLoads[0].residualWater[0] = 8.0;
+  LastResults().frontWall.levelLoads[0].dynamicWater = 4.242;
+  LastResults().frontWall.loadBeforeSlope[0].ultimate[0] = 27.2;
+  LastResults().frontWall.load[0].ultimate[0] = 99.9;  // the load square to the wall, shown by the section forces
   const std::vector<std::string> lines = FrontWall();
   ExpectLines(Between(lines, "$M1 設計荷重", "$0  LG_206A.PFM"),
               {"$M1 設計荷重", "$0  1行.pfm", "$0  VT_202.PFM      VT_202A.PZK", "01  a) 常  時", "$0  LG_203.PFM",
@@ -114,10 +114,10 @@ TEST_F(SlabChaptersLimitState, EarthPressureBelowTheProfileAndNoPosition) {
 // it with the angle from the vertical: atan(0.5 / 4.0) = 7.125 degrees.
 TEST_F(SlabChaptersLimitState, InclinedFrontWallLoadSquareToTheWall) {
   Case({2, 0, 0});
-  LastResults().frontWall.FrontWallLoad[3][0][0] = 24.0;
-  LastResults().frontWall.FrontWallLoad[1][0][0] = 23.815;
-  LastResults().frontWall.FrontWallLoad[3][1][0] = 12.0;
-  LastResults().frontWall.FrontWallLoad[1][1][0] = 11.907;
+  LastResults().frontWall.loadBeforeSlope[0].service = 24.0;
+  LastResults().frontWall.load[0].service = 23.815;
+  LastResults().frontWall.loadBeforeSlope[1].service = 12.0;
+  LastResults().frontWall.load[1].service = 11.907;
   const std::vector<std::string> lines = FrontWall();
   ExpectLines(Between(Between(lines, "00  使用限界状態", "$M1 設計断面力"), "$0  LG_207.PFM"),
               {"$0  LG_207.PFM", "$0  LG_208.PFM", "01  P①", "02   24.000", "03   7.125", "04   23.815",
@@ -135,8 +135,8 @@ TEST_F(SlabChaptersLimitState, DynamicWaterOnlyInTheSeismicCase) {
     bi.SetDsKh(0.12);
     bi.SetDsHH(4.0);
     bi.Set単重(単重項目::海水, 10.1);
-    LastResults().frontWall.FrontWallLevelLoads[6][0] = 4.0;
-    LastResults().frontWall.FrontWallLevelLoads[5][0] = 4.242;
+    LastResults().frontWall.levelLoads[0].dynamicDepth = 4.0;
+    LastResults().frontWall.levelLoads[0].dynamicWater = 4.242;
     std::filesystem::remove_all(Session::PrintFolder);
     const std::vector<std::string> lines = FrontWall();
     const bool seismic = pattern == 1;
@@ -168,11 +168,11 @@ TEST_F(SlabChaptersLimitState, DynamicWaterOnlyInTheSeismicCase) {
 TEST_F(SlabChaptersLimitState, SectionForcesOfTwoCounterforts) {
   Case({0, 1, 1});
   Block().Set検討前壁(0, Numerics::NoValue);
-  LastResults().frontWall.FrontWallLoad[0][1][0] = 12.5;
-  LastResults().frontWall.MdUlt[1][0][0] = -1.25;
-  LastResults().frontWall.MdUlt[1][0][1] = 3.5;
-  LastResults().frontWall.VdUlt[1][0][0] = -15.625;
-  LastResults().frontWall.VdUlt[1][0][1] = 15.625;
+  LastResults().frontWall.load[1].ultimate[0] = 12.5;
+  LastResults().frontWall.forces[1].ultimate[0][0].Md = -1.25;
+  LastResults().frontWall.forces[1].ultimate[0][1].Md = 3.5;
+  LastResults().frontWall.forces[1].ultimate[0][0].Vd = -15.625;
+  LastResults().frontWall.forces[1].ultimate[0][1].Vd = 15.625;
   const std::vector<std::string> lines = FrontWall();
   ExpectLines(Between(lines, "$0  LG_224A.PFM", "$0  LG_224A.PFM"),
               {"$0  LG_224A.PFM", "00  〔常  時〕", "$0  LG_224B.PFM", "01  陸側", "02  海側", "$0  LG_224C.PFM",
@@ -186,9 +186,9 @@ TEST_F(SlabChaptersLimitState, SectionForcesOfTwoCounterforts) {
 // One counterfort: half the width B and face 0 only.
 TEST_F(SlabChaptersLimitState, SectionForcesOfOneCounterfort) {
   Case({0, 0, 1});
-  LastResults().baseSlab.PdUlt[0][0] = -35.25;
-  LastResults().baseSlab.MdUlt[0][0][0] = 70.5;
-  LastResults().baseSlab.VdUlt[0][0][0] = -70.5;
+  LastResults().baseSlab.load[0].ultimate[0] = -35.25;
+  LastResults().baseSlab.forces[0].ultimate[0][0].Md = 70.5;
+  LastResults().baseSlab.forces[0].ultimate[0][0].Vd = -70.5;
   const std::vector<std::string> lines = BaseSlab();
   ExpectLines(Between(lines, "$0  LG_221.PFM", "$0  LG_223B.PFM"),
               {"$0  LG_221.PFM", "00  終局", "$0  LG_222A.PFM", "00  常  時", "$0  LG_223A.PFM"});
@@ -295,7 +295,7 @@ struct BendingEntry {
 };
 
 void SetBending(std::int16_t p, std::int16_t c, const BendingEntry& e) {
-  LastResults().frontWall.MdUlt[p][c][0] = e.Md;
+  LastResults().frontWall.forces[p].ultimate[c][0].Md = e.Md;
   LastResults().frontWall.sections[p][0].bending[c].b = e.b;
   LastResults().frontWall.sections[p][0].bending[c].h = e.h;
   LastResults().frontWall.sections[p][0].bending[c].dc = e.dc;
@@ -361,7 +361,7 @@ TEST_F(SlabChaptersLimitState, UltimateShearCapacityPages) {
   bi.SetGbC(0, 0, 1.3);
   bi.SetGbC(0, 1, 1.2);
   bi.SetGiA(0, 0, 1.1);
-  LastResults().baseSlab.VdUlt[1][0][0] = -33.0;
+  LastResults().baseSlab.forces[1].ultimate[0][0].Vd = -33.0;
   LastResults().baseSlab.sections[1][0].shear[0][0].betaD = 1.23;
   LastResults().baseSlab.sections[1][0].shear[0][0].betaP = 0.9;
   LastResults().baseSlab.sections[1][0].shear[0][0].betaN = 1.0;
@@ -385,7 +385,7 @@ TEST_F(SlabChaptersLimitState, UltimateShearCapacityPages) {
 TEST_F(SlabChaptersLimitState, ServiceabilityPagesOfOnePosition) {
   FrontWallPositionOneWithChloride();
   LastResults().materials.ModRatio = 8;
-  LastResults().frontWall.MdSrv[0][0][0] = 15.12;
+  LastResults().frontWall.forces[0].service[0].Md = 15.12;
   LastResults().frontWall.sections[0][0].service.k1 = 1.0;
   LastResults().frontWall.sections[0][0].service.cover = 5;
   LastResults().frontWall.sections[0][0].service.pitch = 150;
@@ -400,7 +400,7 @@ TEST_F(SlabChaptersLimitState, ServiceabilityPagesOfOnePosition) {
   LastResults().frontWall.sections[0][0].service.crackJudge = "OK";
   LastResults().frontWall.sections[0][0].service.k2 = 1.041;
   LastResults().frontWall.sections[0][0].service.k3 = 1.0;
-  LastResults().frontWall.VdSrv[0][0][0] = 30;
+  LastResults().frontWall.forces[0].service[0].Vd = 30;
   LastResults().frontWall.sections[0][0].shear[0][1].betaD = 1.15;
   LastResults().frontWall.sections[0][0].shear[0][1].betaP = 0.9;
   LastResults().frontWall.sections[0][0].shear[0][1].betaN = 1.0;

@@ -377,7 +377,7 @@ void DrawBaseSlabDesignLoadLimitState(const DesignCase& bi, const LimitStateResu
   const double x1 = bi.comp底盤位置(1), x3 = bi.comp底盤位置(3);
   const std::int16_t n = HeelPosition(bi);
   auto q = [&](std::int16_t p) {
-    return LimitState == 0 ? results.baseSlab.PdUlt[p][CaseIndex] : results.baseSlab.PdSrv[p][CaseIndex];
+    return LimitState == 0 ? results.baseSlab.load[p].ultimate[CaseIndex] : results.baseSlab.load[p].service;
   };
   const double* X = results.baseSlab.PosX;
   const bool triangular = Triangular(bi, Key);

@@ -19,7 +19,7 @@ const SlabFace kBaseSlabFaces[2] = {
     {Grid::GAM_baseSlab2, Grid::GBM_baseSlab2, Boxes::txtFlexLimitState_BaseSlabS2, Boxes::txtFlexLimitState_BaseSlab2}};
 
 void ShowBaseSlabGrids(const DesignCase& designCase, View& view, const BaseSlabResults& sb) {
-  const SlabResults results{sb.MdUlt, sb.VdUlt, sb.MdSrv, sb.VdSrv,
+  const SlabResults results{sb.forces,
                             [&sb](int p, int s) -> const SlabSectionResults& { return sb.sections[p][s]; }};
   const SlabMember member{
       3,

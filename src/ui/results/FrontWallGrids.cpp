@@ -20,7 +20,7 @@ const SlabFace kFrontWallFaces[2] = {
     {Grid::GAM_frontWall2, Grid::GBM_frontWall2, Boxes::txtFlexLimitState_FrontWallS2, Boxes::txtFlexLimitState_FrontWall2}};
 
 void ShowFrontWallGrids(const DesignCase& designCase, View& view, const FrontWallResults& fw) {
-  const SlabResults results{fw.MdUlt, fw.VdUlt, fw.MdSrv, fw.VdSrv,
+  const SlabResults results{fw.forces,
                             [&fw](int p, int s) -> const SlabSectionResults& { return fw.sections[p][s]; }};
   const SlabMember member{
       4,

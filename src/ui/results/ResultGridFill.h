@@ -85,12 +85,11 @@ struct ServiceColumn {
 };
 void ServiceRows(Fill& f, int col, bool checked, const ServiceColumn& v, const Switches& sw);
 
-// What a slab member's grids show of its results: the section forces,
-// [position][case][face], and the checks of a position's face, the front
-// wall's or the base slab's.
+// What a slab member's grids show of its results: the section forces of
+// each position, and the checks of a position's face, the front wall's or
+// the base slab's.
 struct SlabResults {
-  using Forces = double[9][5][3];
-  const Forces &MdUlt, &VdUlt, &MdSrv, &VdSrv;
+  const SlabSectionForces (&forces)[4];
   std::function<const SlabSectionResults&(int p, int s)> section;
 };
 

@@ -178,8 +178,9 @@ void ShowSlabGrids(const DesignCase& designCase, View& view, const SlabMember& m
           const SlabSectionResults& section = r.section(p, s);
           const SlabSectionChecks::Bending& bending = section.bending[c];
           const SlabSectionChecks::Shear& shear = section.shear[c][0];
-          v = {r.MdUlt[p][c][s], bending.d,     bending.As,   bending.Mud,
-               bending.ratio,    bending.judge, r.VdUlt[p][c][s], shear.Vcd,
+          const SectionForces& forces = r.forces[p].ultimate[c][s];
+          v = {forces.Md,    bending.d,     bending.As, bending.Mud,
+               bending.ratio, bending.judge, forces.Vd,  shear.Vcd,
                shear.ratio,      shear.judge};
         }
         UltimateRows(f, m.n * c + p + 1, checked, v, sw.shear, 10);
@@ -196,8 +197,9 @@ void ShowSlabGrids(const DesignCase& designCase, View& view, const SlabMember& m
       if (checked) {
         const SlabSectionResults& section = r.section(p, s);
         const SlabSectionChecks::Service& service = section.service;
-        v = {r.MdSrv[p][0][s],  service.sse,   service.w,     service.coef,
-             service.wlim,      service.crackJudge, r.VdSrv[p][0][s], section.shear[0][1].Vcd,
+        const SectionForces& forces = r.forces[p].service[s];
+        v = {forces.Md,         service.sse,   service.w,     service.coef,
+             service.wlim,      service.crackJudge, forces.Vd, section.shear[0][1].Vcd,
              section.shear[0][1].judge, m.surface(p, s), service.chlorideJudge, service.concreteJudge,
              service.flag};
         v.bars = section.bending[0].As > 0;

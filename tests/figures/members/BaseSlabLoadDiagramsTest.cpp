@@ -245,9 +245,9 @@ TEST_F(BaseSlabLoadDiagramsTest, DesignLoadWorkedExample) {
   Reaction(16, 100, Numerics::NoValue, 4.0);
   LastResults().baseSlab.PosX[0] = 1.0;
   LastResults().baseSlab.PosX[1] = 6.0;
-  LastResults().baseSlab.PdUlt[0][0] = -40;
-  LastResults().baseSlab.PdUlt[1][0] = -10;
-  LastResults().baseSlab.PdUlt[3][0] = 20;
+  LastResults().baseSlab.load[0].ultimate[0] = -40;
+  LastResults().baseSlab.load[1].ultimate[0] = -10;
+  LastResults().baseSlab.load[3].ultimate[0] = 20;
   const Lines records = Draw([](ReportFiles::OutputFile& f) {
     BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 1800}, kW, 500, PlaneRect(0, -100, kDepth, 100), 16, 0, 0);
   });
@@ -278,9 +278,9 @@ TEST_F(BaseSlabLoadDiagramsTest, DesignLoadOfATrapezoidalReactionEndsAtTheHeel) 
   LastResults().baseSlab.PosX[0] = 1.0;
   LastResults().baseSlab.PosX[1] = 6.0;
   LastResults().baseSlab.PosX[3] = Numerics::NoValue;
-  LastResults().baseSlab.PdSrv[0][0] = 30;
-  LastResults().baseSlab.PdSrv[1][0] = -20;
-  LastResults().baseSlab.PdSrv[3][0] = 999;
+  LastResults().baseSlab.load[0].service = 30;
+  LastResults().baseSlab.load[1].service = -20;
+  LastResults().baseSlab.load[3].service = 999;
   const Lines records = Draw([](ReportFiles::OutputFile& f) {
     BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 1800}, kW, 500, PlaneRect(0, -100, kDepth, 100), 16, 0, 1);
   });
@@ -312,9 +312,9 @@ TEST_F(BaseSlabLoadDiagramsTest, DesignLoadWithTheReactionEndingAtTheFirstSectio
   Reaction(32, 100, Numerics::NoValue, 1.0);
   LastResults().baseSlab.PosX[0] = 1.0;
   LastResults().baseSlab.PosX[1] = 6.0;
-  LastResults().baseSlab.PdUlt[0][1] = -40;
-  LastResults().baseSlab.PdUlt[1][1] = -10;
-  LastResults().baseSlab.PdUlt[3][1] = 20;
+  LastResults().baseSlab.load[0].ultimate[1] = -40;
+  LastResults().baseSlab.load[1].ultimate[1] = -10;
+  LastResults().baseSlab.load[3].ultimate[1] = 20;
   const Lines records = Draw([](ReportFiles::OutputFile& f) {
     BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 1800}, kW, 500, PlaneRect(0, -100, kDepth, 100), 32, 1, 0);
   });

@@ -44,9 +44,14 @@ class BaseSlabPageTest : public MemberFigureFixture {
     int p = 0;
     for (double v : values) array[p++][0] = v;
   }
-  static void EngineColumn(double (*array)[5], std::initializer_list<double> values) {
+  // The normal case's design loads of the positions, ultimate or serviceability.
+  static void UltimateColumn(::DesignLoads* loads, std::initializer_list<double> values) {
     int p = 0;
-    for (double v : values) array[p++][0] = v;
+    for (double v : values) loads[p++].ultimate[0] = v;
+  }
+  static void ServiceColumn(::DesignLoads* loads, std::initializer_list<double> values) {
+    int p = 0;
+    for (double v : values) loads[p++].service = v;
   }
 };
 
@@ -120,8 +125,8 @@ TEST_F(BaseSlabPageTest, LimitStateFirstPageWithItsDesignLoads) {
   EngineColumn(LastResults().baseSlab.Surcharge, {-10, -10});
   const double x[4] = {2.0, 6.0, 0, 4.0};
   for (int p = 0; p < 4; ++p) LastResults().baseSlab.PosX[p] = x[p];
-  EngineColumn(LastResults().baseSlab.PdUlt, {-20, -40, 0, 10});
-  EngineColumn(LastResults().baseSlab.PdSrv, {-15, -25, 0, -5});
+  UltimateColumn(LastResults().baseSlab.load, {-20, -40, 0, 10});
+  ServiceColumn(LastResults().baseSlab.load, {-15, -25, 0, -5});
 
   const Lines records = Draw([](ReportFiles::OutputFile& f) {
     const double D = Block().寸法(寸法項目::全奥行), L = Block().荷重地盤max();
@@ -196,8 +201,8 @@ TEST_F(BaseSlabPageTest, LimitStateSecondPageWithUplift) {
   EngineColumn(LastResults().baseSlab.Surcharge, {-10, -10, -10});
   const double x[4] = {2.0, 4.0, 6.0, 4.0};
   for (int p = 0; p < 4; ++p) LastResults().baseSlab.PosX[p] = x[p];
-  EngineColumn(LastResults().baseSlab.PdUlt, {30, 10, -20, -10});
-  EngineColumn(LastResults().baseSlab.PdSrv, {20, 5, -10, 0});
+  UltimateColumn(LastResults().baseSlab.load, {30, 10, -20, -10});
+  ServiceColumn(LastResults().baseSlab.load, {20, 5, -10, 0});
 
   const Lines records = Draw([](ReportFiles::OutputFile& f) {
     const double D = Block().寸法(寸法項目::全奥行), L = Block().荷重地盤max();

@@ -360,8 +360,8 @@ class SlabAndWallPages : public MemberWholeFigureTest, public ::testing::WithPar
     b.Set底版前壁摩擦力常時(c.frictionEntered);
     for (int p = 0; p < 4; ++p) {
       LastResults().baseSlab.PosX[p] = c.posX[p];
-      LastResults().baseSlab.PdUlt[p][0] = c.ult[p];
-      LastResults().baseSlab.PdSrv[p][0] = c.srv[p];
+      LastResults().baseSlab.load[p].ultimate[0] = c.ult[p];
+      LastResults().baseSlab.load[p].service = c.srv[p];
     }
     for (int p = 0; p < 3; ++p) {
       LastResults().baseSlab.SlabLayers.DeadLoad[p][0] = c.dead[p];

@@ -308,7 +308,7 @@ TEST_F(LimitStateEditors, ACountOutsideTheFieldsRangeIsRefused) {
 // A check that meets a number it cannot use: a message naming the member,
 // the program goes on, no such number in a cell.
 TEST_F(LimitStateEditors, ACalculationErrorNamesTheMember) {
-  W().lastRun.results->frontWall.MdUlt[1][0][0] = std::numeric_limits<double>::quiet_NaN();
+  W().lastRun.results->frontWall.forces[1].ultimate[0][0].Md = std::numeric_limits<double>::quiet_NaN();
   Enter("txtFlexLimitState_Mae(0)", "175");
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].rfind("前壁の計算ができません。", 0), 0u) << Messages()[0];
@@ -333,7 +333,7 @@ TEST_F(LimitStatePage, TheForceStageRunsOnlyForAChangedCase) {
   ShowPage(5);
   const std::string md = Cell("GAM_mae", 2, 1);
   ASSERT_NE(md, "");
-  W().lastRun.results->frontWall.MdUlt[0][0][0] = 9999;
+  W().lastRun.results->frontWall.forces[0].ultimate[0][0].Md = 9999;
   ShowPage(0);
   ShowPage(5);
   EXPECT_EQ(Cell("GAM_mae", 2, 1), "9999.000") << "checks and grids only";

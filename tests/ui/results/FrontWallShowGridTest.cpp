@@ -47,13 +47,13 @@ TEST_F(FrontWallGridStep, UltimateCellsWithTheirMasksAndJudgementColours) {
       {1, 1, 1, -0.0004, 0.04, 1234.5, 0.0, 0.0, "   ", {"-0.000", "0.0", "1234.500", "0.000", "0.000"}, kRed},
   };
   for (const Case& k : cases) {
-    LastResults().frontWall.MdUlt[k.p][k.c][k.s] = k.Md;
+    LastResults().frontWall.forces[k.p].ultimate[k.c][k.s].Md = k.Md;
     LastResults().frontWall.sections[k.p][k.s].bending[k.c].d = k.d;
     LastResults().frontWall.sections[k.p][k.s].bending[k.c].As = k.As;
     LastResults().frontWall.sections[k.p][k.s].bending[k.c].Mud = k.Mud;
     LastResults().frontWall.sections[k.p][k.s].bending[k.c].ratio = k.ratio;
     LastResults().frontWall.sections[k.p][k.s].bending[k.c].judge = k.judge;
-    LastResults().frontWall.VdUlt[k.p][k.c][k.s] = 3.25;
+    LastResults().frontWall.forces[k.p].ultimate[k.c][k.s].Vd = 3.25;
     LastResults().frontWall.sections[k.p][k.s].shear[k.c][0].Vcd = 100;
     LastResults().frontWall.sections[k.p][k.s].shear[k.c][0].ratio = 0.033;
     LastResults().frontWall.sections[k.p][k.s].shear[k.c][0].judge = k.judge;
@@ -76,13 +76,13 @@ TEST_F(FrontWallGridStep, UltimateCellsWithTheirMasksAndJudgementColours) {
 
 TEST_F(FrontWallGridStep, ServiceabilityCellsOfTheNormalCase) {
   Switch(1, 0, 0);
-  LastResults().frontWall.MdSrv[2][0][1] = 55.5;
+  LastResults().frontWall.forces[2].service[1].Md = 55.5;
   LastResults().frontWall.sections[2][1].service.sse = 123.4564;
   LastResults().frontWall.sections[2][1].service.w = 0.0123456;
   LastResults().frontWall.sections[2][1].service.coef = 0.005;
   LastResults().frontWall.sections[2][1].service.wlim = 0.0175;
   LastResults().frontWall.sections[2][1].service.crackJudge = "OUT";
-  LastResults().frontWall.VdSrv[2][0][1] = 20;
+  LastResults().frontWall.forces[2].service[1].Vd = 20;
   LastResults().frontWall.sections[2][1].shear[0][1].Vcd = 30;
   LastResults().frontWall.sections[2][1].shear[0][1].judge = "OK";
   ResultGridSteps::ShowFrontWall(Session::CurrentCase(), LastResults(), view);
@@ -111,7 +111,7 @@ TEST_F(FrontWallGridStep, ASectionWithoutBarsShowsNoVerdict) {
     LastResults().frontWall.sections[p][0].shear[0][1].judge = "OK";
     LastResults().frontWall.sections[p][0].service.chlorideJudge = "OK";  // the chloride row's
     LastResults().frontWall.sections[p][0].service.concreteJudge = "OK";       // the concrete-stress row's
-    LastResults().frontWall.MdSrv[p][0][0] = 12.5;
+    LastResults().frontWall.forces[p].service[0].Md = 12.5;
   }
   LastResults().frontWall.sections[0][0].bending[0].As = 0;
   ResultGridSteps::ShowFrontWall(Session::CurrentCase(), LastResults(), view);
@@ -149,8 +149,8 @@ TEST_F(FrontWallGridStep, OptionalRowsForEverySwitchCombination) {
     LastResults().frontWall.sections[0][0].service.chlorideJudge = "OK";
     LastResults().frontWall.sections[0][0].service.concreteJudge = "OUT";
     LastResults().frontWall.sections[0][0].service.flag = 2;
-    LastResults().frontWall.VdSrv[0][0][0] = 1;
-    LastResults().frontWall.VdUlt[0][1][0] = 2;
+    LastResults().frontWall.forces[0].service[0].Vd = 1;
+    LastResults().frontWall.forces[0].ultimate[1][0].Vd = 2;
     ResultGridSteps::ShowFrontWall(Session::CurrentCase(), LastResults(), view);
     const std::string tag = std::to_string(k.sdgsw) + std::to_string(k.chloride) + std::to_string(k.concrete);
     const bool shear = k.sdgsw != 0;

@@ -34,7 +34,7 @@ class GridSteps : public GridStepFixture {};
 TEST_F(GridSteps, BaseSlabPositionTwoComesAndGoesWithTheSections) {
   Switch(1, 1, 1);
   namespace B = LimitStateBaseSlab;
-  LastResults().baseSlab.MdUlt[2][1][1] = 4.5;
+  LastResults().baseSlab.forces[2].ultimate[1][1].Md = 4.5;
   LastResults().baseSlab.sections[2][1].chlorideC0 = 0.5;
   LastResults().baseSlab.sections[2][1].service.chlorideJudge = "OK";
   LastResults().baseSlab.sections[2][1].service.concreteJudge = "OK";
