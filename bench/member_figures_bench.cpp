@@ -66,13 +66,13 @@ void SetCase(std::int16_t pattern) {
   bi.SetK2007Sw(1);
   const double x[4] = {2.0, 4.0, 6.0, 4.05};
   for (int p = 0; p < 4; ++p) {
-    LastResults().baseSlab.PosX[p] = x[p];
+    LastResults().baseSlab.loadsAt[p].x = x[p];
     for (int c = 0; c < 2; ++c) {
       LastResults().baseSlab.SlabLayers.DeadLoad[p][c] = -60 - 10 * p;
-      LastResults().baseSlab.GroundReact[p][c] = 100 - 30 * p;
-      LastResults().baseSlab.Surcharge[p][c] = -10;
-      LastResults().baseSlab.Friction[p][c] = 20 - 10 * p;
-      LastResults().baseSlab.BackPres[p][c] = -5 * p;
+      LastResults().baseSlab.loadsAt[p].groundReaction[c] = 100 - 30 * p;
+      LastResults().baseSlab.loadsAt[p].surcharge[c] = -10;
+      LastResults().baseSlab.loadsAt[p].friction[c] = 20 - 10 * p;
+      LastResults().baseSlab.loadsAt[p].backPressure[c] = -5 * p;
       LastResults().baseSlab.load[p].ultimate[c] = 40 - 30 * p;
       LastResults().baseSlab.load[p].service = 30 - 25 * p;
     }

@@ -78,17 +78,19 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
   // Back earth pressure and friction at the sections: the back pressure
   // grows from 0 at the front section to its full value at the heel, the
   // friction falls from its full value to 0.
+  BaseSlabPositionLoads (&at)[4] = sb.loadsAt;
   for (int p = 0; p <= 2; ++p) {
-    for (int c = 0; c <= 1; ++c) sb.BackPres[p][c] = sb.Friction[p][c] = sb.Uplift[p][c] = 0;
+    for (int c = 0; c <= 1; ++c) at[p].backPressure[c] = at[p].friction[c] = 0;
+    at[p].uplift = 0;
   }
   for (int c = 0; c <= 1; ++c) {
-    sb.BackPres[0][c] = 0;
-    sb.BackPres[heel][c] = Checked(designCase, -Pv[c], {heel, c});
-    sb.Friction[0][c] = Checked(designCase, Pf[c], {0, c});
-    sb.Friction[heel][c] = 0;
+    at[0].backPressure[c] = 0;
+    at[heel].backPressure[c] = Checked(designCase, -Pv[c], {heel, c});
+    at[0].friction[c] = Checked(designCase, Pf[c], {0, c});
+    at[heel].friction[c] = 0;
     if (three) {
-      sb.BackPres[1][c] = Checked(designCase, RoundResult(-Pv[c] / 2, 0.001, designCase.丸めSw()), {1, c});
-      sb.Friction[1][c] = Checked(designCase, RoundResult(Pf[c] / 2, 0.001, designCase.丸めSw()), {1, c});
+      at[1].backPressure[c] = Checked(designCase, RoundResult(-Pv[c] / 2, 0.001, designCase.丸めSw()), {1, c});
+      at[1].friction[c] = Checked(designCase, RoundResult(Pf[c] / 2, 0.001, designCase.丸めSw()), {1, c});
     }
   }
   // Negative uplift, normal case only.
@@ -96,7 +98,7 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
     for (int k = 1; k <= 3; ++k) {
       if (k == 2 && !three) continue;
       const int p = k == 3 ? heel : k - 1;
-      sb.Uplift[p][0] = Checked(designCase, -designCase.限界状態揚圧力(designCase.comp底盤位置(static_cast<std::int16_t>(k))), {p, 0});
+      at[p].uplift = Checked(designCase, -designCase.限界状態揚圧力(designCase.comp底盤位置(static_cast<std::int16_t>(k))), {p, 0});
     }
   }
 
@@ -113,18 +115,18 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
       x[c] = k < 3 ? designCase.comp底盤位置(static_cast<std::int16_t>(k + 1)) : ReactionEnd(designCase, key[c]);
     }
 
-    sb.PosX[s] = Checked(designCase, x[0], {s});
+    at[s].x = Checked(designCase, x[0], {s});
     for (int c = 0; c <= 1; ++c) {
-      sb.GroundReact[s][c] = Checked(designCase, designCase.地盤反力(x[c], key[c]), {s, c});
+      at[s].groundReaction[c] = Checked(designCase, designCase.地盤反力(x[c], key[c]), {s, c});
     }
     for (int c = 0; c <= 1; ++c) {
       const double q = designCase.形状種類() == 2 && s == 0 ? 0 : -designCase.上載荷重(key[c]);
-      sb.Surcharge[s][c] = Checked(designCase, q, {s, c});
+      at[s].surcharge[c] = Checked(designCase, q, {s, c});
     }
-    sb.SlabWeight[s] = Checked(designCase, slab, {s});
+    at[s].slabWeight = Checked(designCase, slab, {s});
     // The head of the water under the slab; none under a slab above R.W.L.
-    sb.WaterPres[s][1] = Checked(designCase, SlabSoilLayers::WaterHeadUnderSlab(designCase), {s, 1});
-    sb.WaterPres[s][0] = Checked(designCase, RoundResult(designCase.単重(単重項目::海水) * sb.WaterPres[s][1], 0.001, designCase.丸めSw()), {s, 0});
+    at[s].waterHead = Checked(designCase, SlabSoilLayers::WaterHeadUnderSlab(designCase), {s, 1});
+    at[s].waterPressure = Checked(designCase, RoundResult(designCase.単重(単重項目::海水) * at[s].waterHead, 0.001, designCase.丸めSw()), {s, 0});
     for (int c = 0; c <= 1; ++c) {
       designCase.底盤上載荷重(static_cast<std::int16_t>(s), x[c], key[c], sb.SlabLayers);
       Checked(designCase, sb.SlabLayers.DeadLoad[s][c], {s, c});
@@ -136,14 +138,14 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
     // section and the heel, extended beyond it.
     if (s == 3) {
       for (int c = 0; c <= 1; ++c) {
-        sb.BackPres[3][c] =
-            Checked(designCase, Numerics::OnLine(xFront, sb.BackPres[0][c], xHeel, sb.BackPres[heel][c], x[c]), {3, c});
+        at[3].backPressure[c] =
+            Checked(designCase, Numerics::OnLine(xFront, at[0].backPressure[c], xHeel, at[heel].backPressure[c], x[c]), {3, c});
       }
       for (int c = 0; c <= 1; ++c) {
-        sb.Friction[3][c] =
-            Checked(designCase, Numerics::OnLine(xFront, sb.Friction[0][c], xHeel, sb.Friction[heel][c], x[c]), {3, c});
+        at[3].friction[c] =
+            Checked(designCase, Numerics::OnLine(xFront, at[0].friction[c], xHeel, at[heel].friction[c], x[c]), {3, c});
       }
-      sb.Uplift[3][0] = Checked(designCase, Numerics::OnLine(xFront, sb.Uplift[0][0], xHeel, sb.Uplift[heel][0], x[0]), {3, 0});
+      at[3].uplift = Checked(designCase, Numerics::OnLine(xFront, at[0].uplift, xHeel, at[heel].uplift, x[0]), {3, 0});
     }
 
     // Design loads: ultimate normal (0, 0), ultimate second case (0, 1),
@@ -154,12 +156,12 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
       const 限界状態項目 state = k限界状態[t];
       const 荷重ケース項目 kase = k荷重ケース[c];
       double w = designCase.GfJ(state, kase) * sb.SlabLayers.DeadLoad[s][c];
-      w += designCase.GfW(state, kase) * sb.Surcharge[s][c];
-      w += designCase.GfH(state, kase) * sb.GroundReact[s][c];
-      if (water) w += designCase.GfF(state, kase) * sb.WaterPres[s][0];
-      w += designCase.GfDf(state, kase) * sb.Friction[s][c];
-      w += designCase.GfDv(state, kase) * sb.BackPres[s][c];
-      if (c == 0) w += designCase.GfPu(state, kase) * sb.Uplift[s][0];
+      w += designCase.GfW(state, kase) * at[s].surcharge[c];
+      w += designCase.GfH(state, kase) * at[s].groundReaction[c];
+      if (water) w += designCase.GfF(state, kase) * at[s].waterPressure;
+      w += designCase.GfDf(state, kase) * at[s].friction[c];
+      w += designCase.GfDv(state, kase) * at[s].backPressure[c];
+      if (c == 0) w += designCase.GfPu(state, kase) * at[s].uplift;
       return RoundResult(w, 0.001, designCase.丸めSw());
     };
     DesignLoads& load = sb.load[s];

@@ -112,26 +112,33 @@ struct BaseSlabSection : SlabSectionResults {
   double chlorideC0 = 0;
 };
 
-// Loads and forces (LimitStateBaseSlab::GenBaseSlabForces). Positions: 0-2 the check
-// sections (with two sections 0 the first and 1 the heel, 2 untouched), 3
-// the end of the ground reaction. Case 0 the normal case, 1 the second
-// case. Loads in kN/m2, positive upward; moments in kN·m and shears in kN
-// per metre of strip. With two counterforts face 0 holds, positive, the
-// moment that puts the upper face in tension and face 1, negative, the one
-// that puts the lower face in tension; with one counterfort face 0 alone,
-// signed. The checks are kept by section (BaseSlabSection).
+// The loads at a base slab position, by load case c (0 the normal case, 1
+// the second case); kN/m2, positive upward.
+struct BaseSlabPositionLoads {
+  double x = 0;                   // m from the toe (position 3: the normal case's)
+  double slabWeight = 0;          // −slab weight
+  double waterPressure = 0;       // hydrostatic pressure under the slab
+  double waterHead = 0;           // its head, m
+  double surcharge[2] = {};       // −surcharge
+  double backPressure[2] = {};    // back earth pressure "Dv"
+  double friction[2] = {};        // front-wall friction "Df"
+  double uplift = 0;              // −negative uplift, normal case only
+  double groundReaction[2] = {};  // ground reaction
+};
+
+// Loads and forces (LimitStateBaseSlab::GenBaseSlabForces). Positions p: 0-2
+// the check sections (with two sections 0 the first and 1 the heel, 2
+// untouched), 3 the end of the ground reaction. Loads in kN/m2, positive
+// upward; moments in kN·m and shears in kN per metre of strip. With two
+// counterforts face 0 holds, positive, the moment that puts the upper face
+// in tension and face 1, negative, the one that puts the lower face in
+// tension; with one counterfort face 0 alone, signed. The checks are kept
+// by section (BaseSlabSection).
 struct BaseSlabResults {
-  double PosX[9] = {};                // [p] m from the toe (position 3: the normal case's)
-  double SlabWeight[9] = {};          // [p] −slab weight
-  double WaterPres[9][3] = {};        // [p][0] hydrostatic pressure under the slab, [p][1] its head (m)
-  double Surcharge[9][3] = {};        // [p][case] −surcharge
-  double BackPres[9][3] = {};         // [p][case] back earth pressure "Dv"
-  double Friction[9][3] = {};         // [p][case] front-wall friction "Df"
-  double Uplift[9][3] = {};           // [p][case] −negative uplift (case 1 always 0)
+  BaseSlabPositionLoads loadsAt[4];   // [p]
   // [p] the loads from above, layer by layer, as the force step worked
   // them out at each section (its second case last).
   SlabLayerLoads SlabLayers;
-  double GroundReact[9][3] = {};      // [p][case] ground reaction
   // [p] the design load, ultimate "Pd" and serviceability "Ps".
   DesignLoads load[4];
   // [p] the section forces, the end of the ground reaction's included.

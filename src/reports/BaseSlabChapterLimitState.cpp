@@ -89,9 +89,9 @@ void PositionLoads(const DesignCase& bi, const LimitStateResults& results, Repor
   Plain(f, 63, "0.00", bi.GfF(限界状態項目::終局, k荷重ケース[i]));
   for (std::int16_t p = 0; p <= last; ++p) {
     Plain(f, 24 + 4 * p, "###0.000", layers.DeadLoad[p][i]);
-    Plain(f, 25 + 4 * p, "##0.000", results.baseSlab.GroundReact[p][i]);
+    Plain(f, 25 + 4 * p, "##0.000", results.baseSlab.loadsAt[p].groundReaction[i]);
     // The first page shows no surcharge over the inclined wall's foot.
-    const double q = !surchargeAtWall && bi.形状種類() == 2 && p == 0 ? 0.0 : results.baseSlab.Surcharge[p][i];
+    const double q = !surchargeAtWall && bi.形状種類() == 2 && p == 0 ? 0.0 : results.baseSlab.loadsAt[p].surcharge[i];
     WriteLine(f, ReportFiles::Key2(26 + 4 * p) + SurchargeText(f, q));
     Plain(f, 27 + 4 * p, "###0.000", results.baseSlab.load[p].ultimate[i]);
   }
@@ -105,8 +105,8 @@ void PositionLoads(const DesignCase& bi, const LimitStateResults& results, Repor
 }
 
 void WaterLines(const LimitStateResults& results, ReportFiles::OutputFile& f) {
-  Plain(f, 61, "#0.000", results.baseSlab.WaterPres[0][1]);
-  Plain(f, 62, "##0.000", results.baseSlab.WaterPres[0][0]);
+  Plain(f, 61, "#0.000", results.baseSlab.loadsAt[0].waterHead);
+  Plain(f, 62, "##0.000", results.baseSlab.loadsAt[0].waterPressure);
 }
 
 // The negative uplift, the back earth pressure and the front-wall friction
@@ -120,13 +120,14 @@ void SlabEdgeLoads(const DesignCase& bi, const LimitStateResults& results, Repor
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   Plain(f, 75, "0.00", bi.GfPu(限界状態項目::終局, k荷重ケース[i]));
   Plain(f, 76, "0.00", bi.GfPu(限界状態項目::使用, k荷重ケース[i]));
-  for (std::int16_t p = 0; p <= last; ++p) Plain(f, upliftKey + p, "###0.000", results.baseSlab.Uplift[p][i]);
+  // The negative uplift belongs to the normal case; the second case prints 0.
+  for (std::int16_t p = 0; p <= last; ++p) Plain(f, upliftKey + p, "###0.000", i == 0 ? results.baseSlab.loadsAt[p].uplift : 0.0);
   Plain(f, 83, "0.00", bi.GfDv(限界状態項目::終局, k荷重ケース[i]));
   Plain(f, 95, "0.00", bi.GfDv(限界状態項目::使用, k荷重ケース[i]));
-  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 80 + p, "###0.000", results.baseSlab.BackPres[p][i]);
+  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 80 + p, "###0.000", results.baseSlab.loadsAt[p].backPressure[i]);
   Plain(f, 93, "0.00", bi.GfDf(限界状態項目::終局, k荷重ケース[i]));
   Plain(f, 94, "0.00", bi.GfDf(限界状態項目::使用, k荷重ケース[i]));
-  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 90 + p, "##0.000", results.baseSlab.Friction[p][i]);
+  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 90 + p, "##0.000", results.baseSlab.loadsAt[p].friction[i]);
 }
 
 // Step C: the rest of the first page.
@@ -138,15 +139,15 @@ void FirstPage(const DesignCase& bi, const LimitStateResults& results, ReportFil
   Plain(f, 51, "##0.000", bi.荷重地盤反力(地盤反力項目::前端強度, key));
   Plain(f, 52, "0.000", bi.荷重地盤反力(地盤反力項目::接地長, key));
   Plain(f, 53, "0.000", bi.comp底盤位置(1));
-  Plain(f, 54, "##0.000", results.baseSlab.GroundReact[0][i]);
+  Plain(f, 54, "##0.000", results.baseSlab.loadsAt[0].groundReaction[i]);
   if (bi.検討底盤() == 1) {
     Plain(f, 55, "0.000", bi.comp底盤位置(2));
-    Plain(f, 56, "##0.000", results.baseSlab.GroundReact[1][i]);
+    Plain(f, 56, "##0.000", results.baseSlab.loadsAt[1].groundReaction[i]);
   }
   if (bi.GnBaseSlab() == 1) {
     Plain(f, 60, "#0.0", bi.単重(単重項目::海水));
     WaterLines(results, f);
-    Plain(f, 70, "##0.000", results.baseSlab.Surcharge[0][i]);
+    Plain(f, 70, "##0.000", results.baseSlab.loadsAt[0].surcharge[i]);
   }
   if (bi.K2007Sw() != 1) SlabEdgeLoads(bi, results, f, i, 65);
 }
@@ -229,9 +230,9 @@ void LoadFigures(ReportFiles::Run& run, const DesignCase& bi, const LimitStateRe
   // The reach of the design-load figures.
   double m = -99999;
   for (std::int16_t p = 0; p <= bi.検討底盤() + 1; ++p)
-    for (double v : {layers.DeadLoad[p][i], results.baseSlab.GroundReact[p][i], results.baseSlab.Surcharge[p][i]})
+    for (double v : {layers.DeadLoad[p][i], results.baseSlab.loadsAt[p].groundReaction[i], results.baseSlab.loadsAt[p].surcharge[i]})
       m = std::max(m, std::fabs(v));
-  if (bi.GnBaseSlab() == 1) m = std::max(m, std::fabs(results.baseSlab.WaterPres[0][0]));
+  if (bi.GnBaseSlab() == 1) m = std::max(m, std::fabs(results.baseSlab.loadsAt[0].waterPressure));
   BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadLimitState(bi, results, fig, point, w, 500, PlaneRect(0, -m, depth, m), key, i, 0);
   if (i == 0) {
     if (bi.K2007Sw() == 1) point.y += bi.検討底盤() == 1 ? 1500 : 1100;

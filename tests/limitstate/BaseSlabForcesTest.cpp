@@ -41,25 +41,25 @@ TEST_F(GenBaseSlabForcesTest, BackPressureAndFrictionAtTheSections) {
   LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());
   const double back[3] = {0, -5, -10}, friction[3] = {8, 4, 0};
   for (int p = 0; p <= 2; ++p) {
-    EXPECT_DOUBLE_EQ(LastResults().baseSlab.BackPres[p][0], back[p]) << p;
-    EXPECT_DOUBLE_EQ(LastResults().baseSlab.Friction[p][0], friction[p]) << p;
+    EXPECT_DOUBLE_EQ(LastResults().baseSlab.loadsAt[p].backPressure[0], back[p]) << p;
+    EXPECT_DOUBLE_EQ(LastResults().baseSlab.loadsAt[p].friction[0], friction[p]) << p;
   }
-  EXPECT_DOUBLE_EQ(LastResults().baseSlab.BackPres[1][1], -1.5);
-  EXPECT_DOUBLE_EQ(LastResults().baseSlab.Friction[1][1], 0.001);  // half of 0.001, to 0.001 (half up)
+  EXPECT_DOUBLE_EQ(LastResults().baseSlab.loadsAt[1].backPressure[1], -1.5);
+  EXPECT_DOUBLE_EQ(LastResults().baseSlab.loadsAt[1].friction[1], 0.001);  // half of 0.001, to 0.001 (half up)
 
   // Two sections: the heel is position 1; position 2 of the loads, design
   // loads and forces is left as it was.
   bi.Set検討底盤(0);
-  LastResults().baseSlab.load[2].ultimate[0] = LastResults().baseSlab.forces[2].ultimate[0][0].Md = LastResults().baseSlab.GroundReact[2][0] = kStale;
+  LastResults().baseSlab.load[2].ultimate[0] = LastResults().baseSlab.forces[2].ultimate[0][0].Md = LastResults().baseSlab.loadsAt[2].groundReaction[0] = kStale;
   LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());
-  EXPECT_DOUBLE_EQ(LastResults().baseSlab.BackPres[0][0], 0.0);
-  EXPECT_DOUBLE_EQ(LastResults().baseSlab.BackPres[1][0], -10.0);
-  EXPECT_DOUBLE_EQ(LastResults().baseSlab.Friction[0][0], 8.0);
-  EXPECT_DOUBLE_EQ(LastResults().baseSlab.Friction[1][0], 0.0);
-  EXPECT_DOUBLE_EQ(LastResults().baseSlab.PosX[1], 2.5);
+  EXPECT_DOUBLE_EQ(LastResults().baseSlab.loadsAt[0].backPressure[0], 0.0);
+  EXPECT_DOUBLE_EQ(LastResults().baseSlab.loadsAt[1].backPressure[0], -10.0);
+  EXPECT_DOUBLE_EQ(LastResults().baseSlab.loadsAt[0].friction[0], 8.0);
+  EXPECT_DOUBLE_EQ(LastResults().baseSlab.loadsAt[1].friction[0], 0.0);
+  EXPECT_DOUBLE_EQ(LastResults().baseSlab.loadsAt[1].x, 2.5);
   EXPECT_EQ(LastResults().baseSlab.load[2].ultimate[0], kStale);
   EXPECT_EQ(LastResults().baseSlab.forces[2].ultimate[0][0].Md, kStale);
-  EXPECT_EQ(LastResults().baseSlab.GroundReact[2][0], kStale);
+  EXPECT_EQ(LastResults().baseSlab.loadsAt[2].groundReaction[0], kStale);
 }
 
 TEST_F(GenBaseSlabForcesTest, EndOfTheGroundReaction) {
@@ -87,10 +87,10 @@ TEST_F(GenBaseSlabForcesTest, EndOfTheGroundReaction) {
     bi.Set荷重地盤反力(地盤反力項目::後端強度, 16, r.p2);
     bi.Set荷重地盤反力(地盤反力項目::接地長, 16, r.contact);
     LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());
-    EXPECT_DOUBLE_EQ(LastResults().baseSlab.PosX[3], r.x) << r.contact;
-    EXPECT_NEAR(LastResults().baseSlab.BackPres[3][0], r.back, 1e-12) << r.contact;
-    EXPECT_NEAR(LastResults().baseSlab.Friction[3][0], r.friction, 1e-12) << r.contact;
-    EXPECT_NEAR(LastResults().baseSlab.GroundReact[3][0], r.reaction, 1e-12) << r.contact;
+    EXPECT_DOUBLE_EQ(LastResults().baseSlab.loadsAt[3].x, r.x) << r.contact;
+    EXPECT_NEAR(LastResults().baseSlab.loadsAt[3].backPressure[0], r.back, 1e-12) << r.contact;
+    EXPECT_NEAR(LastResults().baseSlab.loadsAt[3].friction[0], r.friction, 1e-12) << r.contact;
+    EXPECT_NEAR(LastResults().baseSlab.loadsAt[3].groundReaction[0], r.reaction, 1e-12) << r.contact;
   }
 }
 
@@ -165,12 +165,11 @@ TEST_F(GenBaseSlabForcesTest, DesignLoadTerms) {
     LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());
     // Front section x = 0.5: uplift 4·2/2.5 = 3.2.
     const double slab = gnBaseSlab ? -0.5 * 24.0 : -0.5 * 13.9;
-    EXPECT_NEAR(LastResults().baseSlab.SlabWeight[0], slab, 1e-12);
+    EXPECT_NEAR(LastResults().baseSlab.loadsAt[0].slabWeight, slab, 1e-12);
     EXPECT_NEAR(LastResults().baseSlab.SlabLayers.DeadLoad[0][0], slab, 1e-12);
-    EXPECT_NEAR(LastResults().baseSlab.WaterPres[0][1], 3.0, 1e-12);
-    EXPECT_NEAR(LastResults().baseSlab.WaterPres[0][0], 30.3, 1e-12);
-    EXPECT_NEAR(LastResults().baseSlab.Uplift[0][0], -3.2, 1e-12);
-    EXPECT_EQ(LastResults().baseSlab.Uplift[0][1], 0.0);
+    EXPECT_NEAR(LastResults().baseSlab.loadsAt[0].waterHead, 3.0, 1e-12);
+    EXPECT_NEAR(LastResults().baseSlab.loadsAt[0].waterPressure, 30.3, 1e-12);
+    EXPECT_NEAR(LastResults().baseSlab.loadsAt[0].uplift, -3.2, 1e-12);
     const double water = gnBaseSlab ? 1.2 * 30.3 : 0;
     EXPECT_NEAR(LastResults().baseSlab.load[0].ultimate[0], 0.9 * slab - 8 + 55 + water + 10.4 - 4.8, 1e-9) << gnBaseSlab;
     EXPECT_NEAR(LastResults().baseSlab.load[0].ultimate[1], slab - 40 + 60 + (gnBaseSlab ? 30.3 : 0) + 6, 1e-9) << gnBaseSlab;
@@ -190,16 +189,16 @@ TEST_F(GenBaseSlabForcesTest, PullBackCaseReadsItsOwnReactionAndSurcharge) {
   bi.Set上載荷重(64, 5.0);
   bi.Set検討パターン(2);
   LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());
-  EXPECT_NEAR(LastResults().baseSlab.GroundReact[0][1], 40.0 * 1.5 / 2.0, 1e-12);
-  EXPECT_NEAR(LastResults().baseSlab.GroundReact[2][1], 0.0, 1e-12);
-  EXPECT_NEAR(LastResults().baseSlab.Surcharge[0][1], -5.0, 1e-12);
-  EXPECT_NEAR(LastResults().baseSlab.PosX[3], 2.5, 1e-12);  // the normal case's end
+  EXPECT_NEAR(LastResults().baseSlab.loadsAt[0].groundReaction[1], 40.0 * 1.5 / 2.0, 1e-12);
+  EXPECT_NEAR(LastResults().baseSlab.loadsAt[2].groundReaction[1], 0.0, 1e-12);
+  EXPECT_NEAR(LastResults().baseSlab.loadsAt[0].surcharge[1], -5.0, 1e-12);
+  EXPECT_NEAR(LastResults().baseSlab.loadsAt[3].x, 2.5, 1e-12);  // the normal case's end
   EXPECT_NEAR(LastResults().baseSlab.load[0].ultimate[1], 30.0 - 5.0, 1e-12);
 
   bi.Set検討パターン(1);
   LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());
-  EXPECT_NEAR(LastResults().baseSlab.GroundReact[0][1], 90.0, 1e-12);
-  EXPECT_NEAR(LastResults().baseSlab.Surcharge[0][1], -25.0, 1e-12);
+  EXPECT_NEAR(LastResults().baseSlab.loadsAt[0].groundReaction[1], 90.0, 1e-12);
+  EXPECT_NEAR(LastResults().baseSlab.loadsAt[0].surcharge[1], -25.0, 1e-12);
 }
 
 TEST_F(GenBaseSlabForcesTest, AnySectionCodeButZeroIsThreeSections) {
@@ -208,10 +207,10 @@ TEST_F(GenBaseSlabForcesTest, AnySectionCodeButZeroIsThreeSections) {
   bi.Set検討底盤(5);
   LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());
   const double x[4] = {0.5, 1.5, 2.5, 2.5};
-  for (int p = 0; p <= 3; ++p) EXPECT_DOUBLE_EQ(LastResults().baseSlab.PosX[p], x[p]) << p;
-  EXPECT_DOUBLE_EQ(LastResults().baseSlab.BackPres[1][0], -5.0);
-  EXPECT_DOUBLE_EQ(LastResults().baseSlab.BackPres[2][0], -10.0);
-  EXPECT_DOUBLE_EQ(LastResults().baseSlab.BackPres[3][0], -10.0);
+  for (int p = 0; p <= 3; ++p) EXPECT_DOUBLE_EQ(LastResults().baseSlab.loadsAt[p].x, x[p]) << p;
+  EXPECT_DOUBLE_EQ(LastResults().baseSlab.loadsAt[1].backPressure[0], -5.0);
+  EXPECT_DOUBLE_EQ(LastResults().baseSlab.loadsAt[2].backPressure[0], -10.0);
+  EXPECT_DOUBLE_EQ(LastResults().baseSlab.loadsAt[3].backPressure[0], -10.0);
 }
 
 TEST_F(GenBaseSlabForcesTest, InclinedWallHasNoSurchargeOverTheFrontSection) {
@@ -222,11 +221,11 @@ TEST_F(GenBaseSlabForcesTest, InclinedWallHasNoSurchargeOverTheFrontSection) {
   bi.Set上載荷重(16, 10.0);
   bi.Set上載荷重(32, 20.0);
   LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());
-  EXPECT_EQ(LastResults().baseSlab.Surcharge[0][0], 0.0);
-  EXPECT_EQ(LastResults().baseSlab.Surcharge[0][1], 0.0);
+  EXPECT_EQ(LastResults().baseSlab.loadsAt[0].surcharge[0], 0.0);
+  EXPECT_EQ(LastResults().baseSlab.loadsAt[0].surcharge[1], 0.0);
   for (int p = 1; p <= 3; ++p) {
-    EXPECT_EQ(LastResults().baseSlab.Surcharge[p][0], -10.0) << p;
-    EXPECT_EQ(LastResults().baseSlab.Surcharge[p][1], -20.0) << p;
+    EXPECT_EQ(LastResults().baseSlab.loadsAt[p].surcharge[0], -10.0) << p;
+    EXPECT_EQ(LastResults().baseSlab.loadsAt[p].surcharge[1], -20.0) << p;
   }
 }
 

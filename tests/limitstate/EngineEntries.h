@@ -131,8 +131,8 @@ inline Entries Selected() {
   const int layers = SlabSoilLayers::EarthLayerCount(bi);
   for (int s : {0, 1, 2, 3}) {
     if (s == 2 && !three) continue;
-    Put(e, Key("PosX", {s}), LastResults().baseSlab.PosX[s]);
-    Put(e, Key("SlabWeight", {s}), LastResults().baseSlab.SlabWeight[s]);
+    Put(e, Key("PosX", {s}), LastResults().baseSlab.loadsAt[s].x);
+    Put(e, Key("SlabWeight", {s}), LastResults().baseSlab.loadsAt[s].slabWeight);
     Put(e, Key("SoilLoad", {s}), LastResults().baseSlab.SlabLayers.SoilLoad[s]);
     for (int l = 0; l < layers; ++l) {
       Put(e, Key("LayerLoad", {s, l}), LastResults().baseSlab.SlabLayers.LayerLoad[s][l]);
@@ -141,14 +141,15 @@ inline Entries Selected() {
         Put(e, Key("LayerGamma", {s, l, part}), LastResults().baseSlab.SlabLayers.LayerGamma[s][l][part]);
       }
     }
-    for (int w = 0; w <= 1; ++w) Put(e, Key("WaterPres", {s, w}), LastResults().baseSlab.WaterPres[s][w]);
+    Put(e, Key("WaterPressure", {s}), LastResults().baseSlab.loadsAt[s].waterPressure);
+    Put(e, Key("WaterHead", {s}), LastResults().baseSlab.loadsAt[s].waterHead);
+    Put(e, Key("Uplift", {s}), LastResults().baseSlab.loadsAt[s].uplift);
     for (int c = 0; c <= 1; ++c) {
       Put(e, Key("DeadLoad", {s, c}), LastResults().baseSlab.SlabLayers.DeadLoad[s][c]);
-      Put(e, Key("Surcharge", {s, c}), LastResults().baseSlab.Surcharge[s][c]);
-      Put(e, Key("BackPres", {s, c}), LastResults().baseSlab.BackPres[s][c]);
-      Put(e, Key("Friction", {s, c}), LastResults().baseSlab.Friction[s][c]);
-      Put(e, Key("Uplift", {s, c}), LastResults().baseSlab.Uplift[s][c]);
-      Put(e, Key("GroundReact", {s, c}), LastResults().baseSlab.GroundReact[s][c]);
+      Put(e, Key("Surcharge", {s, c}), LastResults().baseSlab.loadsAt[s].surcharge[c]);
+      Put(e, Key("BackPres", {s, c}), LastResults().baseSlab.loadsAt[s].backPressure[c]);
+      Put(e, Key("Friction", {s, c}), LastResults().baseSlab.loadsAt[s].friction[c]);
+      Put(e, Key("GroundReact", {s, c}), LastResults().baseSlab.loadsAt[s].groundReaction[c]);
       Put(e, Key("PdUlt", {s, c}), LastResults().baseSlab.load[s].ultimate[c]);
     }
     Put(e, Key("PdSrv", {s}), LastResults().baseSlab.load[s].service);

@@ -239,10 +239,10 @@ TEST_P(WholeCaseTest, EveryArray) {
   for (int s = 0; s <= 3; ++s) {
     SCOPED_TRACE("base slab position " + std::to_string(s));
     const double xc[2] = {x[s], s == 3 ? x3Second : x[s]};
-    EXPECT_DOUBLE_EQ(LastResults().baseSlab.PosX[s], x[s]);
-    EXPECT_DOUBLE_EQ(LastResults().baseSlab.SlabWeight[s], -12.0);
-    EXPECT_NEAR(LastResults().baseSlab.WaterPres[s][1], 5.0, 1e-12);
-    EXPECT_NEAR(LastResults().baseSlab.WaterPres[s][0], water, 1e-9);
+    EXPECT_DOUBLE_EQ(LastResults().baseSlab.loadsAt[s].x, x[s]);
+    EXPECT_DOUBLE_EQ(LastResults().baseSlab.loadsAt[s].slabWeight, -12.0);
+    EXPECT_NEAR(LastResults().baseSlab.loadsAt[s].waterHead, 5.0, 1e-12);
+    EXPECT_NEAR(LastResults().baseSlab.loadsAt[s].waterPressure, water, 1e-9);
     EXPECT_NEAR(LastResults().baseSlab.SlabLayers.SoilLoad[s], -90.0, 1e-9);
     EXPECT_NEAR(LastResults().baseSlab.SlabLayers.LayerHeight[s][0][1], 0.0, 1e-12);
     EXPECT_NEAR(LastResults().baseSlab.SlabLayers.LayerHeight[s][0][0], 4.5, 1e-12);
@@ -251,8 +251,8 @@ TEST_P(WholeCaseTest, EveryArray) {
     double bp[2], fr[2], up[2];
     for (int c = 0; c <= 1; ++c) {
       EXPECT_NEAR(LastResults().baseSlab.SlabLayers.DeadLoad[s][c], dead, 1e-9);
-      EXPECT_EQ(LastResults().baseSlab.Surcharge[s][c], surcharge[c]);
-      EXPECT_NEAR(LastResults().baseSlab.GroundReact[s][c], reaction(c, xc[c]), 1e-9) << c;
+      EXPECT_EQ(LastResults().baseSlab.loadsAt[s].surcharge[c], surcharge[c]);
+      EXPECT_NEAR(LastResults().baseSlab.loadsAt[s].groundReaction[c], reaction(c, xc[c]), 1e-9) << c;
       if (s < 3) {
         bp[c] = back[s][c];
         fr[c] = friction[s][c];
@@ -264,9 +264,11 @@ TEST_P(WholeCaseTest, EveryArray) {
         fr[c] = Pf[c] * (1 - t);
         up[c] = 0;
       }
-      EXPECT_NEAR(LastResults().baseSlab.BackPres[s][c], bp[c], 1e-9) << c;
-      EXPECT_NEAR(LastResults().baseSlab.Friction[s][c], fr[c], 1e-9) << c;
-      EXPECT_NEAR(LastResults().baseSlab.Uplift[s][c], up[c], 1e-9) << c;
+      EXPECT_NEAR(LastResults().baseSlab.loadsAt[s].backPressure[c], bp[c], 1e-9) << c;
+      EXPECT_NEAR(LastResults().baseSlab.loadsAt[s].friction[c], fr[c], 1e-9) << c;
+      if (c == 0) {
+        EXPECT_NEAR(LastResults().baseSlab.loadsAt[s].uplift, up[0], 1e-9);  // the normal case's alone
+      }
     }
     // Factors: ultimate normal 0.9 D, 0.8 W, 1.1 H, 1.1 F, 1.1 Df, 0.9 Dv,
     // 1.0 U; second case 1.0 each, no uplift; serviceability 1.0, W 0.5.

@@ -572,7 +572,7 @@ TEST_F(SlabChaptersLimitState, BaseSlabOfTheInclinedWall) {
   Case({2, 0, 0});
   Block().Set検討底盤(1);
   RunEngine();
-  LastResults().baseSlab.Surcharge[0][0] = -10.0;
+  LastResults().baseSlab.loadsAt[0].surcharge[0] = -10.0;
   const std::vector<std::string> lines = BaseSlab();
   EXPECT_TRUE(Contains(lines, "05  D2 = (D1 + D3) / 2"));
   EXPECT_EQ(Between(lines, "05  D2 = (D1 + D3) / 2", "").at(1).substr(0, 7), "06     ");

@@ -221,7 +221,7 @@ void DrawDownwardLoad(const DesignCase& bi, const LimitStateResults& results, Re
   g.SetOutput(Out);
   const std::int16_t heel = HeelPosition(bi);
   double X[5] = {};
-  for (std::int16_t p = 0; p <= heel; ++p) X[p] = results.baseSlab.PosX[p];
+  for (std::int16_t p = 0; p <= heel; ++p) X[p] = results.baseSlab.loadsAt[p].x;
 
   double largest = 0;
   for (std::int16_t p = 0; p <= heel; ++p)
@@ -246,9 +246,9 @@ void DrawDownwardLoad(const DesignCase& bi, const LimitStateResults& results, Re
 // from the start of the check to the heel, its peak at the heel or at the
 // start, and an arrow 100 long onto the base line at each section, from
 // below or from above, labelled with the engine's value there.
+template <typename Value>
 void DrawCheckTriangle(FigureWriter& g, const DesignCase& bi, double intensity, bool peakAtHeel,
-                       bool fromBelow, const char* prefix, const double (*values)[3],
-                       std::int16_t CaseIndex) {
+                       bool fromBelow, const char* prefix, Value value) {
   const Sections s(bi);
   const double x4 = bi.BaseSlabSt() != 0 ? bi.寸法(寸法項目::フーチング長) : bi.寸法(寸法項目::前壁中心);
   const double peakX = peakAtHeel ? s.x[3] : x4;
@@ -258,7 +258,7 @@ void DrawCheckTriangle(FigureWriter& g, const DesignCase& bi, double intensity, 
     const PlanePoint P2 = Mapped(g, s.x[s.Index(i)], 0);
     const PlanePoint P3{P2.x, fromBelow ? P2.y + 100 : P2.y - 100};
     g.LineYaG(P3, P2, 0);
-    Label(g, prefix + Number(i) + "=" + Field(values[i - 1][CaseIndex], kLoadMask), P2,
+    Label(g, prefix + Number(i) + "=" + Field(value(static_cast<std::int16_t>(i - 1)), kLoadMask), P2,
           fromBelow ? 7 : 1, 60);
   }
 }
@@ -379,7 +379,8 @@ void DrawBaseSlabDesignLoadLimitState(const DesignCase& bi, const LimitStateResu
   auto q = [&](std::int16_t p) {
     return LimitState == 0 ? results.baseSlab.load[p].ultimate[CaseIndex] : results.baseSlab.load[p].service;
   };
-  const double* X = results.baseSlab.PosX;
+  double X[4];
+  for (std::int16_t p = 0; p <= 3; ++p) X[p] = results.baseSlab.loadsAt[p].x;
   const bool triangular = Triangular(bi, Key);
   // The end of the reaction: the acting width of a triangular reaction, the
   // heel for a trapezoidal one, with the design load the engine stored there.
@@ -418,7 +419,7 @@ void DrawBaseSlabLoadTableLimitState(const DesignCase& bi, const LimitStateResul
                             std::int16_t CaseIndex) {
   DrawDownwardLoad(
       bi, results, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect,
-      [&results, CaseIndex](std::int16_t p) { return results.baseSlab.Surcharge[p][CaseIndex]; }, false);
+      [&results, CaseIndex](std::int16_t p) { return results.baseSlab.loadsAt[p].surcharge[CaseIndex]; }, false);
 }
 
 void DrawBaseSlabLoadListLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
@@ -427,8 +428,9 @@ void DrawBaseSlabLoadListLimitState(const DesignCase& bi, const LimitStateResult
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const std::int16_t heel = HeelPosition(bi);
-  const double* X = results.baseSlab.PosX;
-  auto V = [&results](std::int16_t p) { return results.baseSlab.WaterPres[p][0]; };
+  double X[4];
+  for (std::int16_t p = 0; p <= 3; ++p) X[p] = results.baseSlab.loadsAt[p].x;
+  auto V = [&results](std::int16_t p) { return results.baseSlab.loadsAt[p].waterPressure; };
 
   const PlanePoint P[4] = {{X[0], 0}, {X[heel], 0}, {X[heel], V(heel)}, {X[0], V(0)}};
   g.PolylineD(P, 4, true, 0, 3);
@@ -446,7 +448,7 @@ void DrawBaseSlabFrictionLimitState(const DesignCase& bi, const LimitStateResult
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const double F = CaseIndex == 0 ? bi.底版前壁摩擦力常時() : bi.底版前壁摩擦力地震();
-  DrawCheckTriangle(g, bi, F, false, true, "Df", results.baseSlab.Friction, CaseIndex);
+  DrawCheckTriangle(g, bi, F, false, true, "Df", [&](std::int16_t p) { return results.baseSlab.loadsAt[p].friction[CaseIndex]; });
 }
 
 void DrawBaseSlabBackPressureLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
@@ -456,11 +458,11 @@ void DrawBaseSlabBackPressureLimitState(const DesignCase& bi, const LimitStateRe
   g.SetOutput(Out);
   double largest = 0;
   for (std::int16_t j = 0; j <= HeelPosition(bi); ++j)
-    if (-results.baseSlab.BackPres[j][CaseIndex] > largest) largest = -results.baseSlab.BackPres[j][CaseIndex];
+    if (-results.baseSlab.loadsAt[j].backPressure[CaseIndex] > largest) largest = -results.baseSlab.loadsAt[j].backPressure[CaseIndex];
   RaiseTop(DataRect, largest);
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const double B = CaseIndex == 0 ? bi.底版背面土圧常時() : bi.底版背面土圧地震();
-  DrawCheckTriangle(g, bi, B, true, false, "Dv", results.baseSlab.BackPres, CaseIndex);
+  DrawCheckTriangle(g, bi, B, true, false, "Dv", [&](std::int16_t p) { return results.baseSlab.loadsAt[p].backPressure[CaseIndex]; });
 }
 
 }  // namespace BaseSlabLoadDiagrams

@@ -243,8 +243,8 @@ TEST_F(BaseSlabLoadDiagramsTest, DesignLoadWorkedExample) {
   Block().Set寸法(寸法項目::フーチング長, 1.0);  // first section at 1.0
   Block().Set寸法(寸法項目::奥行長, 5.0);
   Reaction(16, 100, Numerics::NoValue, 4.0);
-  LastResults().baseSlab.PosX[0] = 1.0;
-  LastResults().baseSlab.PosX[1] = 6.0;
+  LastResults().baseSlab.loadsAt[0].x = 1.0;
+  LastResults().baseSlab.loadsAt[1].x = 6.0;
   LastResults().baseSlab.load[0].ultimate[0] = -40;
   LastResults().baseSlab.load[1].ultimate[0] = -10;
   LastResults().baseSlab.load[3].ultimate[0] = 20;
@@ -275,9 +275,9 @@ TEST_F(BaseSlabLoadDiagramsTest, DesignLoadOfATrapezoidalReactionEndsAtTheHeel) 
   Block().Set寸法(寸法項目::フーチング長, 1.0);
   Block().Set寸法(寸法項目::奥行長, 5.0);
   Reaction(16, 100, 50, Numerics::NoValue);
-  LastResults().baseSlab.PosX[0] = 1.0;
-  LastResults().baseSlab.PosX[1] = 6.0;
-  LastResults().baseSlab.PosX[3] = Numerics::NoValue;
+  LastResults().baseSlab.loadsAt[0].x = 1.0;
+  LastResults().baseSlab.loadsAt[1].x = 6.0;
+  LastResults().baseSlab.loadsAt[3].x = Numerics::NoValue;
   LastResults().baseSlab.load[0].service = 30;
   LastResults().baseSlab.load[1].service = -20;
   LastResults().baseSlab.load[3].service = 999;
@@ -310,8 +310,8 @@ TEST_F(BaseSlabLoadDiagramsTest, DesignLoadWithTheReactionEndingAtTheFirstSectio
   Block().Set寸法(寸法項目::フーチング長, 1.0);
   Block().Set寸法(寸法項目::奥行長, 5.0);
   Reaction(32, 100, Numerics::NoValue, 1.0);
-  LastResults().baseSlab.PosX[0] = 1.0;
-  LastResults().baseSlab.PosX[1] = 6.0;
+  LastResults().baseSlab.loadsAt[0].x = 1.0;
+  LastResults().baseSlab.loadsAt[1].x = 6.0;
   LastResults().baseSlab.load[0].ultimate[1] = -40;
   LastResults().baseSlab.load[1].ultimate[1] = -10;
   LastResults().baseSlab.load[3].ultimate[1] = 20;
@@ -349,8 +349,8 @@ TEST_F(BaseSlabLoadDiagramsTest, DeadLoadMovesTheRectangle) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.d0);
     SlabCase(2, 3.5, 5.5);
-    LastResults().baseSlab.PosX[0] = 2.0;
-    LastResults().baseSlab.PosX[1] = 6.0;
+    LastResults().baseSlab.loadsAt[0].x = 2.0;
+    LastResults().baseSlab.loadsAt[1].x = 6.0;
     LastResults().baseSlab.SlabLayers.DeadLoad[0][0] = c.d0;
     LastResults().baseSlab.SlabLayers.DeadLoad[1][0] = c.d1;
     PlaneRect rect(0, 100, kDepth, 0);
@@ -361,8 +361,8 @@ TEST_F(BaseSlabLoadDiagramsTest, DeadLoadMovesTheRectangle) {
 
     // The surcharge diagram is drawn the same way from its own loads, with
     // bare values.
-    LastResults().baseSlab.Surcharge[0][1] = c.d0;
-    LastResults().baseSlab.Surcharge[1][1] = c.d1;
+    LastResults().baseSlab.loadsAt[0].surcharge[1] = c.d0;
+    LastResults().baseSlab.loadsAt[1].surcharge[1] = c.d1;
     PlaneRect rect2(0, 100, kDepth, 0);
     const Lines surcharge =
         Draw([&](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabLoadTableLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 2000}, kW, 500, rect2, 1); });
@@ -384,8 +384,8 @@ TEST_F(BaseSlabLoadDiagramsTest, HydrostaticPressureHangsFromTheTopEdge) {
   SlabCase(3, 3.5, 5.5);
   const double x[3] = {2.0, 4.0, 6.0};
   for (int p = 0; p < 3; ++p) {
-    LastResults().baseSlab.PosX[p] = x[p];
-    LastResults().baseSlab.WaterPres[p][0] = 50;
+    LastResults().baseSlab.loadsAt[p].x = x[p];
+    LastResults().baseSlab.loadsAt[p].waterPressure = 50;
   }
   const PlaneRect rect(0, 0, kDepth, 100);
   const Lines records = Draw([&](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabLoadListLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 3600}, kW, 500, rect, 1); });
@@ -406,8 +406,8 @@ TEST_F(BaseSlabLoadDiagramsTest, BackPressureAndFriction) {
   Block().Set底版前壁摩擦力常時(40);
   const double back[3] = {0, -15, -30}, friction[3] = {40, 20, 0};
   for (int p = 0; p < 3; ++p) {
-    LastResults().baseSlab.BackPres[p][0] = back[p];
-    LastResults().baseSlab.Friction[p][0] = friction[p];
+    LastResults().baseSlab.loadsAt[p].backPressure[0] = back[p];
+    LastResults().baseSlab.loadsAt[p].friction[0] = friction[p];
   }
   PlaneRect rect(0, 100, kDepth, 0);
   const Lines backRecords =
@@ -429,8 +429,8 @@ TEST_F(BaseSlabLoadDiagramsTest, BackPressureAtTheTopEdge) {
   // 760, the peak on the top edge at 200.
   SlabCase(2, 3.5, 5.5);
   Block().Set底版背面土圧地震(80);
-  LastResults().baseSlab.BackPres[0][1] = 0;
-  LastResults().baseSlab.BackPres[1][1] = -80;
+  LastResults().baseSlab.loadsAt[0].backPressure[1] = 0;
+  LastResults().baseSlab.loadsAt[1].backPressure[1] = -80;
   PlaneRect rect(0, 100, kDepth, 0);
   const Lines records =
       Draw([&](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabBackPressureLimitState(Session::CurrentCase(), LastResults(), f, PlanePoint{600, 200}, kW, 700, rect, 32, 1); });
@@ -484,15 +484,15 @@ TEST_F(BaseSlabLoadDiagramsTest, LabelTexts) {
        {"Pu1=-120.000 ", "Pu2=-60.000 ", "Pu3=  0.000 "}, "070"},
       {"friction",
        [] {
-         for (int p = 0; p < 3; ++p) LastResults().baseSlab.Friction[p][1] = 40 - 20 * p;
+         for (int p = 0; p < 3; ++p) LastResults().baseSlab.loadsAt[p].friction[1] = 40 - 20 * p;
        },
        [=](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabFrictionLimitState(Session::CurrentCase(), LastResults(), f, o, kW, 700, down, 32, 1); },
        {"Df1= 40.000 ", "Df2= 20.000 ", "Df3=  0.000 "}, "060"},
       {"back pressure of 150 at two sections",
        [] {
          Block().Set検討底盤(0);
-         LastResults().baseSlab.BackPres[0][0] = 0;
-         LastResults().baseSlab.BackPres[1][0] = -150;
+         LastResults().baseSlab.loadsAt[0].backPressure[0] = 0;
+         LastResults().baseSlab.loadsAt[1].backPressure[0] = -150;
        },
        [=](ReportFiles::OutputFile& f) {
          PlaneRect up(0, 140, kDepth, 0);
@@ -502,7 +502,7 @@ TEST_F(BaseSlabLoadDiagramsTest, LabelTexts) {
       {"dead load",
        [] {
          for (int p = 0; p < 3; ++p) {
-           LastResults().baseSlab.PosX[p] = 2.0 * (p + 1);
+           LastResults().baseSlab.loadsAt[p].x = 2.0 * (p + 1);
            LastResults().baseSlab.SlabLayers.DeadLoad[p][0] = -45.6 - 1000 * (p == 2);
          }
        },

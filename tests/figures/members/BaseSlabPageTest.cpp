@@ -44,6 +44,11 @@ class BaseSlabPageTest : public MemberFigureFixture {
     int p = 0;
     for (double v : values) array[p++][0] = v;
   }
+  // The normal case's value of a load at the positions.
+  static void EngineColumn(double (BaseSlabPositionLoads::*load)[2], std::initializer_list<double> values) {
+    int p = 0;
+    for (double v : values) (LastResults().baseSlab.loadsAt[p++].*load)[0] = v;
+  }
   // The normal case's design loads of the positions, ultimate or serviceability.
   static void UltimateColumn(::DesignLoads* loads, std::initializer_list<double> values) {
     int p = 0;
@@ -121,10 +126,10 @@ TEST_F(BaseSlabPageTest, LimitStateFirstPageWithItsDesignLoads) {
   Block().SetGnBaseSlab(0);
   Reaction(16, 100, Numerics::NoValue, 4.0);
   EngineColumn(LastResults().baseSlab.SlabLayers.DeadLoad, {-30, -40});
-  EngineColumn(LastResults().baseSlab.GroundReact, {50, 0});
-  EngineColumn(LastResults().baseSlab.Surcharge, {-10, -10});
+  EngineColumn(&BaseSlabPositionLoads::groundReaction, {50, 0});
+  EngineColumn(&BaseSlabPositionLoads::surcharge, {-10, -10});
   const double x[4] = {2.0, 6.0, 0, 4.0};
-  for (int p = 0; p < 4; ++p) LastResults().baseSlab.PosX[p] = x[p];
+  for (int p = 0; p < 4; ++p) LastResults().baseSlab.loadsAt[p].x = x[p];
   UltimateColumn(LastResults().baseSlab.load, {-20, -40, 0, 10});
   ServiceColumn(LastResults().baseSlab.load, {-15, -25, 0, -5});
 
@@ -194,13 +199,13 @@ TEST_F(BaseSlabPageTest, LimitStateSecondPageWithUplift) {
   bi.Set底版背面土圧常時(30);
   bi.Set底版前壁摩擦力常時(40);
   Reaction(16, 100, Numerics::NoValue, 4.0);
-  EngineColumn(LastResults().baseSlab.BackPres, {0, -15, -30});
-  EngineColumn(LastResults().baseSlab.Friction, {40, 20, 0});
+  EngineColumn(&BaseSlabPositionLoads::backPressure, {0, -15, -30});
+  EngineColumn(&BaseSlabPositionLoads::friction, {40, 20, 0});
   EngineColumn(LastResults().baseSlab.SlabLayers.DeadLoad, {-30, -35, -40});
-  EngineColumn(LastResults().baseSlab.GroundReact, {50, 25, 0});
-  EngineColumn(LastResults().baseSlab.Surcharge, {-10, -10, -10});
+  EngineColumn(&BaseSlabPositionLoads::groundReaction, {50, 25, 0});
+  EngineColumn(&BaseSlabPositionLoads::surcharge, {-10, -10, -10});
   const double x[4] = {2.0, 4.0, 6.0, 4.0};
-  for (int p = 0; p < 4; ++p) LastResults().baseSlab.PosX[p] = x[p];
+  for (int p = 0; p < 4; ++p) LastResults().baseSlab.loadsAt[p].x = x[p];
   UltimateColumn(LastResults().baseSlab.load, {30, 10, -20, -10});
   ServiceColumn(LastResults().baseSlab.load, {20, 5, -10, 0});
 

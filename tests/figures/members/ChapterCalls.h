@@ -43,9 +43,9 @@ inline double DesignReach(std::int16_t i) {
   DesignCase& bi = Session::CurrentCase();
   double M = -99999;
   for (int p = 0; p <= bi.検討底盤() + 1; ++p)
-    for (double v : {LastResults().baseSlab.SlabLayers.DeadLoad[p][i], LastResults().baseSlab.GroundReact[p][i], LastResults().baseSlab.Surcharge[p][i]})
+    for (double v : {LastResults().baseSlab.SlabLayers.DeadLoad[p][i], LastResults().baseSlab.loadsAt[p].groundReaction[i], LastResults().baseSlab.loadsAt[p].surcharge[i]})
       M = std::max(M, std::fabs(v));
-  if (bi.GnBaseSlab() == 1) M = std::max(M, std::fabs(LastResults().baseSlab.WaterPres[0][0]));
+  if (bi.GnBaseSlab() == 1) M = std::max(M, std::fabs(LastResults().baseSlab.loadsAt[0].waterPressure));
   return M;
 }
 

@@ -359,16 +359,16 @@ class SlabAndWallPages : public MemberWholeFigureTest, public ::testing::WithPar
     b.Set底版背面土圧常時(c.backEntered);
     b.Set底版前壁摩擦力常時(c.frictionEntered);
     for (int p = 0; p < 4; ++p) {
-      LastResults().baseSlab.PosX[p] = c.posX[p];
+      LastResults().baseSlab.loadsAt[p].x = c.posX[p];
       LastResults().baseSlab.load[p].ultimate[0] = c.ult[p];
       LastResults().baseSlab.load[p].service = c.srv[p];
     }
     for (int p = 0; p < 3; ++p) {
       LastResults().baseSlab.SlabLayers.DeadLoad[p][0] = c.dead[p];
-      LastResults().baseSlab.GroundReact[p][0] = c.react[p];
-      LastResults().baseSlab.Surcharge[p][0] = c.load[p];
-      LastResults().baseSlab.BackPres[p][0] = c.back[p];
-      LastResults().baseSlab.Friction[p][0] = c.friction[p];
+      LastResults().baseSlab.loadsAt[p].groundReaction[0] = c.react[p];
+      LastResults().baseSlab.loadsAt[p].surcharge[0] = c.load[p];
+      LastResults().baseSlab.loadsAt[p].backPressure[0] = c.back[p];
+      LastResults().baseSlab.loadsAt[p].friction[0] = c.friction[p];
     }
   }
 
