@@ -36,7 +36,7 @@ void GenFootingBending(const DesignCase& designCase, LimitStateResults& results)
     // A positive moment puts the lower face in tension.
     SlabSectionChecks::BendingInput in;
     in.h = RootThickness(designCase);
-    in.cover = designCase.かぶり(ft.MdUlt[k] > 0 ? かぶり項目::フーチング下 : かぶり項目::フーチング上);
+    in.cover = designCase.かぶり(ft.forces.ultimate[k].Md > 0 ? かぶり項目::フーチング下 : かぶり項目::フーチング上);
     in.kind1 = designCase.FootingBarKind1;
     in.kind2 = designCase.FootingBarKind2;
     in.pitch = designCase.FootingBarPitch;
@@ -44,7 +44,7 @@ void GenFootingBending(const DesignCase& designCase, LimitStateResults& results)
     in.fcd = m.Fcd[k];
     in.gb = designCase.GbA(0, k);
     in.gi = designCase.GiA(0, k);
-    in.Md = ft.MdUlt[k];
+    in.Md = ft.forces.ultimate[k].Md;
     const SlabSectionChecks::Bending r = SlabSectionChecks::CheckBending(designCase, in, kStep, "フーチング 付け根");
     SlabSectionChecks::Bending& to = ft.rootBending[k];
     auto Put = [&](double& entry, double v) { entry = EngineStore::Finite(designCase, v, kStep, {k}); };
@@ -66,14 +66,14 @@ void GenFootingService(const DesignCase& designCase, LimitStateResults& results)
   FootingResults& ft = results.footing;
   constexpr EngineSteps::Step kStep = EngineSteps::Step::FootingService;
   // The face in tension under the serviceability moment.
-  const bool lower = ft.MdSrv[0] > 0;
+  const bool lower = ft.forces.service.Md > 0;
   SlabSectionChecks::ServiceInput in;
   in.b = ft.rootBending[0].b;
   in.d = ft.rootBending[0].d;
   in.As = ft.rootBending[0].As;
   in.p = ft.rootBending[0].p;
   in.n = m.ModRatio;
-  in.Md = ft.MdSrv[0];
+  in.Md = ft.forces.service.Md;
   in.cover = designCase.かぶり(lower ? かぶり項目::フーチング下 : かぶり項目::フーチング上);
   in.coef = designCase.Wlim(lower ? Wlim項目::下外筋 : Wlim項目::上内筋);
   in.C0 = designCase.C0(C0項目::フーチング);
@@ -149,7 +149,7 @@ void GenFootingShear(const DesignCase& designCase, LimitStateResults& results) {
       in.fcd = t == 0 ? m.Fcd[k] : m.FcdShear;
       in.gb = designCase.GbC(t, k);
       in.gi = designCase.GiA(t, k);
-      in.Vd = t == 0 ? ft.VdUlt[k] : ft.VdSrv[k];
+      in.Vd = t == 0 ? ft.forces.ultimate[k].Vd : ft.forces.service.Vd;
       in.serviceability = t == 1;
       const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in, designCase.丸めSw());
       Put(to.betaD, r.betaD);

@@ -42,8 +42,7 @@ void GenFootingForces(const DesignCase& designCase, LimitStateResults& results) 
 
   // The second case never carries uplift.
   for (int p = 0; p <= 1; ++p) {
-    ft.LoadUplift[p][0] = designCase.限界状態揚圧力考慮() ? Checked(designCase, -designCase.限界状態揚圧力(ft.PosX[p]), {p, 0}) : 0.0;
-    ft.LoadUplift[p][1] = 0;
+    ft.LoadUplift[p] = designCase.限界状態揚圧力考慮() ? Checked(designCase, -designCase.限界状態揚圧力(ft.PosX[p]), {p, 0}) : 0.0;
   }
 
   // Own weight, ground reaction and uplift with the factors of the limit
@@ -52,20 +51,22 @@ void GenFootingForces(const DesignCase& designCase, LimitStateResults& results) 
     const 限界状態項目 state = k限界状態[t];
     const 荷重ケース項目 kase = k荷重ケース[k];
     return RoundResult(designCase.GfJ(state, kase) * ft.LoadSelf[p] + designCase.GfH(state, kase) * ft.LoadReaction[p][k] +
-                           designCase.GfPu(state, kase) * ft.LoadUplift[p][k],
+                           designCase.GfPu(state, kase) * (k == 0 ? ft.LoadUplift[p] : 0.0),
                        0.001, designCase.丸めSw());
   };
   for (int p = 0; p <= 1; ++p) {
-    ft.LoadUlt[p][0] = Checked(designCase, Factored(0, 0, p), {p, 0});
-    ft.LoadUlt[p][1] = Checked(designCase, Factored(0, 1, p), {p, 1});
-    ft.LoadSrv[p][0] = Checked(designCase, Factored(1, 0, p), {p, 0});
+    ft.load[p].ultimate[0] = Checked(designCase, Factored(0, 0, p), {p, 0});
+    ft.load[p].ultimate[1] = Checked(designCase, Factored(0, 1, p), {p, 1});
+    ft.load[p].service = Checked(designCase, Factored(1, 0, p), {p, 0});
   }
 
   // A load varying linearly from q0 at the tip to q1 at the root.
   auto RootMoment = [&](double q0, double q1) { return RoundResult(1.0 / 6.0 * (2 * q0 + q1) * L * L, 0.001, designCase.丸めSw()); };
-  ft.MdUlt[0] = Checked(designCase, RootMoment(ft.LoadUlt[0][0], ft.LoadUlt[1][0]), {0});
-  ft.MdUlt[1] = Checked(designCase, RootMoment(ft.LoadUlt[0][1], ft.LoadUlt[1][1]), {1});
-  ft.MdSrv[0] = Checked(designCase, RootMoment(ft.LoadSrv[0][0], ft.LoadSrv[1][0]), {0});
+  const DesignLoads& tip = ft.load[0];
+  const DesignLoads& root = ft.load[1];
+  ft.forces.ultimate[0].Md = Checked(designCase, RootMoment(tip.ultimate[0], root.ultimate[0]), {0});
+  ft.forces.ultimate[1].Md = Checked(designCase, RootMoment(tip.ultimate[1], root.ultimate[1]), {1});
+  ft.forces.service.Md = Checked(designCase, RootMoment(tip.service, root.service), {0});
 
   // The shear check section at the root, or at half the root thickness
   // from it; the root is the section at the distance 0, whose load is the
@@ -77,13 +78,14 @@ void GenFootingForces(const DesignCase& designCase, LimitStateResults& results) 
   auto AtSection = [&](double q0, double q1) {
     return s == 0 ? q1 : RoundResult((q0 - q1) / L * s + q1, 0.001, designCase.丸めSw());
   };
-  ft.LoadUlt[2][0] = Checked(designCase, AtSection(ft.LoadUlt[0][0], ft.LoadUlt[1][0]), {2, 0});
-  ft.LoadUlt[2][1] = Checked(designCase, AtSection(ft.LoadUlt[0][1], ft.LoadUlt[1][1]), {2, 1});
-  ft.LoadSrv[2][0] = Checked(designCase, AtSection(ft.LoadSrv[0][0], ft.LoadSrv[1][0]), {2, 0});
+  DesignLoads& section = ft.load[2];
+  section.ultimate[0] = Checked(designCase, AtSection(tip.ultimate[0], root.ultimate[0]), {2, 0});
+  section.ultimate[1] = Checked(designCase, AtSection(tip.ultimate[1], root.ultimate[1]), {2, 1});
+  section.service = Checked(designCase, AtSection(tip.service, root.service), {2, 0});
   auto Shear = [&](double q0, double q2) { return RoundResult((q0 + q2) * 0.5 * ft.ShearSpan, 0.001, designCase.丸めSw()); };
-  ft.VdUlt[0] = Checked(designCase, Shear(ft.LoadUlt[0][0], ft.LoadUlt[2][0]), {0});
-  ft.VdUlt[1] = Checked(designCase, Shear(ft.LoadUlt[0][1], ft.LoadUlt[2][1]), {1});
-  ft.VdSrv[0] = Checked(designCase, Shear(ft.LoadSrv[0][0], ft.LoadSrv[2][0]), {0});
+  ft.forces.ultimate[0].Vd = Checked(designCase, Shear(tip.ultimate[0], section.ultimate[0]), {0});
+  ft.forces.ultimate[1].Vd = Checked(designCase, Shear(tip.ultimate[1], section.ultimate[1]), {1});
+  ft.forces.service.Vd = Checked(designCase, Shear(tip.service, section.service), {0});
   ft.PosX[2] = ft.ShearSpan;
 }
 

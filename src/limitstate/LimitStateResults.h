@@ -160,27 +160,31 @@ struct FootingShear : SlabSectionChecks::Shear {
   double h = 0, d = 0, p = 0;
 };
 
+// The footing's design forces: the moment at the root (positive: the lower
+// face in tension) and the shear at the shear check section, ultimate by
+// load case k (0 normal, 1 the second case) and serviceability in the
+// normal case; kN·m and kN per metre of wall.
+struct FootingForces {
+  SectionForces ultimate[2];
+  SectionForces service;
+};
+
 // The footing, a cantilever fixed at the face of the front wall (shape types
 // 0 and 1). Index p a position along the footing (0 its tip, 1 the root at
 // the front wall, 2 the shear check section), k the load case (0 normal, 1
-// the second case), t the limit state (0 ultimate, 1 serviceability).
-// Lengths in m, load intensities in kN/m2 (upward positive), moments in
-// kN·m and forces in kN per metre of wall; section values in cm and cm2.
+// the second case). Lengths in m, load intensities in kN/m2 (upward
+// positive); section values in cm and cm2.
 struct FootingResults {
   // Design loads and member forces (GenFootingForces).
-  double PosX[9] = {};                   // distance of position p from the tip
-  double LoadSelf[9] = {};               // own weight at p (negative)
-  double LoadReaction[9][5] = {};        // ground reaction [p][k]
-  double LoadUplift[9][5] = {};          // uplift term [p][k] (normal case only)
+  double PosX[3] = {};                   // distance of position p from the tip
+  double LoadSelf[2] = {};               // own weight at the tip and the root (negative)
+  double LoadReaction[2][2] = {};        // ground reaction at the tip and the root [p][k]
+  double LoadUplift[2] = {};             // uplift term at the tip and the root, normal case only
   double ShearSecDist = 0;               // shear check section from the root
   double FootLen = 0;                    // footing length L
   double ShearSpan = 0;                  // shear check section from the tip
-  double LoadUlt[9][5] = {};             // factored load, ultimate [p][k]
-  double LoadSrv[9][5] = {};             // factored load, serviceability [p][0]
-  double MdUlt[5] = {};                  // moment at the root [k]; positive: lower face in tension
-  double MdSrv[5] = {};
-  double VdUlt[5] = {};                  // shear at the shear check section [k]
-  double VdSrv[5] = {};
+  DesignLoads load[3];                   // factored load [p]
+  FootingForces forces;
 
   // The checks, by load case k (0 the normal case, 1 the second case).
   // Ultimate bending at the root (GenFootingBending): b = 100 cm, h the

@@ -97,14 +97,14 @@ void LoadCase(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResul
   PrintPlainLine(f, 20, "0.00", bi.GfJ(限界状態項目::終局, k荷重ケース[j]));
   PrintPlainLine(f, 21, "0.00", bi.GfH(限界状態項目::終局, k荷重ケース[j]));
   PrintPlainLine(f, 22, "###0.000", results.footing.LoadReaction[0][j]);
-  PrintPlainLine(f, 23, "###0.000", results.footing.LoadUlt[0][j]);
+  PrintPlainLine(f, 23, "###0.000", results.footing.load[0].ultimate[j]);
   PrintPlainLine(f, 24, "###0.000", results.footing.LoadReaction[1][j]);
-  PrintPlainLine(f, 25, "###0.000", results.footing.LoadUlt[1][j]);
+  PrintPlainLine(f, 25, "###0.000", results.footing.load[1].ultimate[j]);
   if (j == 0) {
     PrintPlainLine(f, 26, "0.00", bi.GfJ(限界状態項目::使用, 荷重ケース項目::常時));
     PrintPlainLine(f, 27, "0.00", bi.GfH(限界状態項目::使用, 荷重ケース項目::常時));
-    PrintPlainLine(f, 28, "###0.000", results.footing.LoadSrv[0][0]);
-    PrintPlainLine(f, 29, "###0.000", results.footing.LoadSrv[1][0]);
+    PrintPlainLine(f, 28, "###0.000", results.footing.load[0].service);
+    PrintPlainLine(f, 29, "###0.000", results.footing.load[1].service);
   }
   // The ground reaction of the column the engine computed the case from.
   PrintPlainLine(f, 40, "##0.000", bi.荷重地盤反力(地盤反力項目::後端強度, key));
@@ -115,19 +115,19 @@ void LoadCase(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResul
   if (uplift) {
     PrintPlainLine(f, 75, "0.00", bi.GfPu(限界状態項目::終局, 荷重ケース項目::常時));
     PrintPlainLine(f, 76, "0.00", bi.GfPu(限界状態項目::使用, 荷重ケース項目::常時));
-    PrintPlainLine(f, 70, "###0.000", results.footing.LoadUplift[0][0]);
-    PrintPlainLine(f, 71, "###0.000", results.footing.LoadUplift[1][0]);
+    PrintPlainLine(f, 70, "###0.000", results.footing.LoadUplift[0]);
+    PrintPlainLine(f, 71, "###0.000", results.footing.LoadUplift[1]);
   }
   if (bi.FcgSsw() == 1) {
     WriteLine(f,
-              "50  " + SectionFormula(results, f, "Pd3", results.footing.LoadUlt[0][j], results.footing.LoadUlt[1][j]));
+              "50  " + SectionFormula(results, f, "Pd3", results.footing.load[0].ultimate[j], results.footing.load[1].ultimate[j]));
     // The unit goes with the value: without the check at h/2 the line
     // stays empty, not a unit alone.
-    WriteLine(f, "51  = " + PlainText(f, results.footing.LoadUlt[2][j], "###0.000") + " kN/m$U2$Z");
+    WriteLine(f, "51  = " + PlainText(f, results.footing.load[2].ultimate[j], "###0.000") + " kN/m$U2$Z");
     if (j == 0) {
       WriteLine(
-          f, "52  " + SectionFormula(results, f, "Ps3", results.footing.LoadSrv[0][0], results.footing.LoadSrv[1][0]));
-      WriteLine(f, "53  = " + PlainText(f, results.footing.LoadSrv[2][0], "###0.000") + " kN/m$U2$Z");
+          f, "52  " + SectionFormula(results, f, "Ps3", results.footing.load[0].service, results.footing.load[1].service));
+      WriteLine(f, "53  = " + PlainText(f, results.footing.load[2].service, "###0.000") + " kN/m$U2$Z");
     }
   }
   LoadFigure(bi, results, fig, j, key);
@@ -158,14 +158,14 @@ void SectionForces(ReportFiles::Run& run, const DesignCase& bi, const LimitState
   }
   // p3 and L' only where the shear is checked at h/2: at the root they are
   // p2 and L again, and the root's pages have no place for them.
-  auto Values = [&](const double (&load)[9][5], std::int16_t i, double Md, double Vd, bool section) {
-    PrintPlainLine(f, 1, "###0.000", load[0][i]);
-    PrintPlainLine(f, 2, "###0.000", load[1][i]);
+  auto Values = [&](const double (&load)[3], const ::SectionForces& forces, bool section) {
+    PrintPlainLine(f, 1, "###0.000", load[0]);
+    PrintPlainLine(f, 2, "###0.000", load[1]);
     PrintPlainLine(f, 3, "###0.000", bi.寸法(寸法項目::フーチング長));
-    PrintPlainLine(f, 4, "#####0.000", Md);
-    PrintPlainLine(f, 5, "#####0.000", Vd);
+    PrintPlainLine(f, 4, "#####0.000", forces.Md);
+    PrintPlainLine(f, 5, "#####0.000", forces.Vd);
     if (section) {
-      PrintPlainLine(f, 6, "###0.000", load[2][i]);
+      PrintPlainLine(f, 6, "###0.000", load[2]);
       PrintPlainLine(f, 7, "#0.000", results.footing.ShearSpan);
     }
   };
@@ -175,14 +175,16 @@ void SectionForces(ReportFiles::Run& run, const DesignCase& bi, const LimitState
   for (std::int16_t i = 0; i <= 1; ++i) {
     WriteLine(f, root ? "$0  LG_421C.PFM" : "$0  LG_421F.PFM");
     WriteLine(f, i == 0 ? std::string("00  常  時") : std::string("00  ") + bi.第二ケース名());
-    Values(results.footing.LoadUlt, i, results.footing.MdUlt[i], results.footing.VdUlt[i], !root);
+    const DesignLoads* at = results.footing.load;
+    Values({at[0].ultimate[i], at[1].ultimate[i], at[2].ultimate[i]}, results.footing.forces.ultimate[i], !root);
   }
   WriteLine(f, "$0  LG_421A.PFM");
   WriteLine(f, "00  使用");
   WriteLine(f, root ? "$0  LG_421B.PFM" : "$0  LG_421E.PFM");
   WriteLine(f, root ? "$0  LG_421C.PFM" : "$0  LG_421F.PFM");
   WriteLine(f, "00        ");
-  Values(results.footing.LoadSrv, 0, results.footing.MdSrv[0], results.footing.VdSrv[0], !root);
+  const DesignLoads* at = results.footing.load;
+  Values({at[0].service, at[1].service, at[2].service}, results.footing.forces.service, !root);
 }
 
 // The chosen bars: the larger kind, then the smaller one when it differs,
@@ -209,7 +211,7 @@ void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, Repo
   WriteLine(f, secondCase);
   for (std::int16_t i = 0; i <= 1; ++i) {
     const int k = 20 * i;
-    PrintValueLine(f, k, "####0.000  ", results.footing.MdUlt[i]);
+    PrintValueLine(f, k, "####0.000  ", results.footing.forces.ultimate[i].Md);
     PrintValueLine(f, k + 1, "   ###0.0  ", results.footing.rootBending[i].b);
     PrintValueLine(f, k + 2, "   ###0.0  ", results.footing.rootBending[i].h);
     PrintValueLine(f, k + 3, "   ###0.0  ", results.footing.rootBending[i].dc);
@@ -228,7 +230,7 @@ void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, Repo
   WriteLine(f, secondCase);
   for (std::int16_t i = 0; i <= 1; ++i) {
     const int k = 20 * i;
-    PrintValueLine(f, k, "####0.000  ", results.footing.VdUlt[i]);
+    PrintValueLine(f, k, "####0.000  ", results.footing.forces.ultimate[i].Vd);
     PrintValueLine(f, k + 1, "####0.000  ", results.footing.shear[i][0].betaD);
     PrintValueLine(f, k + 2, "####0.000  ", results.footing.shear[i][0].betaP);
     PrintValueLine(f, k + 3, "####0.000  ", results.footing.shear[i][0].betaN);
@@ -247,7 +249,7 @@ void ServiceabilityChecks(const DesignCase& bi, const LimitStateResults& results
   WriteLine(f, FrontWallChapterLimitState::NewerCrackFormula(bi) ? "$1  LG_432A2.PFM" : "$1  LG_432A.PFM");
   FrontWallChapterLimitState::CrackLines(
       bi, results, f, 0,
-      {results.footing.MdSrv[0], results.footing.rootService.k1, results.footing.rootService.cover,
+      {results.footing.forces.service.Md, results.footing.rootService.k1, results.footing.rootService.cover,
        results.footing.rootService.pitch, results.footing.rootService.phi, results.footing.rootService.k, results.footing.rootService.j,
        results.footing.rootService.sse, results.footing.rootService.ecsd, results.footing.rootService.w,
        results.footing.rootService.coef, results.footing.rootService.wlim, results.footing.rootService.crackJudge,
@@ -257,7 +259,7 @@ void ServiceabilityChecks(const DesignCase& bi, const LimitStateResults& results
   const double Vcd = results.footing.shear[0][1].Vcd;
   FrontWallChapterLimitState::ServiceShearLines(
       bi, f, 0,
-      {results.footing.VdSrv[0], results.footing.shear[0][1].betaD, results.footing.shear[0][1].betaP, results.footing.shear[0][1].betaN,
+      {results.footing.forces.service.Vd, results.footing.shear[0][1].betaD, results.footing.shear[0][1].betaP, results.footing.shear[0][1].betaN,
        results.footing.shear[0][1].fvcd, Vcd, RoundResult(Vcd * 0.7, 0.001, bi.丸めSw()), results.footing.shear[0][1].judge},
       false);
   if (bi.FcgSsw() == 1) ShearSectionLines(bi, results, f, 10, 0, 1, "####0.000  ");
@@ -281,7 +283,7 @@ void ConcreteStress(const DesignCase& bi, const LimitStateResults& results, Repo
   WriteLine(f, "$0  LG_253I1.PFM");
   FrontWallChapterLimitState::ConcreteLines(
       bi, f, 0, "",
-      {results.footing.MdSrv[0], results.footing.rootService.k, results.footing.rootService.j, results.footing.rootBending[0].b,
+      {results.footing.forces.service.Md, results.footing.rootService.k, results.footing.rootService.j, results.footing.rootBending[0].b,
        results.footing.rootBending[0].d, results.footing.rootService.sc, results.footing.rootService.limit,
        results.footing.rootService.concreteJudge});
 }

@@ -20,24 +20,24 @@ inline Entries SecondHalf() {
     namespace C = LimitStateFooting;
     for (int p = 0; p <= 2; ++p) {
       Put(e, Key("C.PosX", {p}), LastResults().footing.PosX[p]);
-      Put(e, Key("C.LoadSrv", {p}), LastResults().footing.LoadSrv[p][0]);
-      for (int k = 0; k <= 1; ++k) Put(e, Key("C.LoadUlt", {p, k}), LastResults().footing.LoadUlt[p][k]);
+      Put(e, Key("C.LoadSrv", {p}), LastResults().footing.load[p].service);
+      for (int k = 0; k <= 1; ++k) Put(e, Key("C.LoadUlt", {p, k}), LastResults().footing.load[p].ultimate[k]);
     }
     for (int p = 0; p <= 1; ++p) {
       Put(e, Key("C.LoadSelf", {p}), LastResults().footing.LoadSelf[p]);
+      Put(e, Key("C.LoadUplift", {p}), LastResults().footing.LoadUplift[p]);
       for (int k = 0; k <= 1; ++k) {
         Put(e, Key("C.LoadReaction", {p, k}), LastResults().footing.LoadReaction[p][k]);
-        Put(e, Key("C.LoadUplift", {p, k}), LastResults().footing.LoadUplift[p][k]);
       }
     }
     Put(e, "C.ShearSecDist", LastResults().footing.ShearSecDist);
     Put(e, "C.FootLen", LastResults().footing.FootLen);
     Put(e, "C.ShearSpan", LastResults().footing.ShearSpan);
-    Put(e, "C.MdSrv", LastResults().footing.MdSrv[0]);
-    Put(e, "C.VdSrv", LastResults().footing.VdSrv[0]);
+    Put(e, "C.MdSrv", LastResults().footing.forces.service.Md);
+    Put(e, "C.VdSrv", LastResults().footing.forces.service.Vd);
     for (int k = 0; k <= 1; ++k) {
-      Put(e, Key("C.MdUlt", {k}), LastResults().footing.MdUlt[k]);
-      Put(e, Key("C.VdUlt", {k}), LastResults().footing.VdUlt[k]);
+      Put(e, Key("C.MdUlt", {k}), LastResults().footing.forces.ultimate[k].Md);
+      Put(e, Key("C.VdUlt", {k}), LastResults().footing.forces.ultimate[k].Vd);
       Put(e, Key("C.SecB", {k}), LastResults().footing.rootBending[k].b);
       Put(e, Key("C.SecH", {k}), LastResults().footing.rootBending[k].h);
       Put(e, Key("C.SecDc", {k}), LastResults().footing.rootBending[k].dc);

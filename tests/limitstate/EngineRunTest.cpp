@@ -88,12 +88,12 @@ TEST_F(EngineRunTest, BothOrdersGiveTheSameArrays) {
 TEST_F(EngineRunTest, FootingOnlyWithAFootingAndAFailureLeavesTheResultsInvalid) {
   WholeCaseFooting::Set(1);
   Block().Set形状種類(3);
-  LastResults().footing.MdUlt[0] = 999;
+  LastResults().footing.forces.ultimate[0].Md = 999;
   RunEngine();
-  EXPECT_EQ(LastResults().footing.MdUlt[0], 0.0);
-  LastResults().footing.MdUlt[0] = 999;
+  EXPECT_EQ(LastResults().footing.forces.ultimate[0].Md, 0.0);
+  LastResults().footing.forces.ultimate[0].Md = 999;
   RunEngineForceStage();
-  EXPECT_EQ(LastResults().footing.MdUlt[0], 0.0);
+  EXPECT_EQ(LastResults().footing.forces.ultimate[0].Md, 0.0);
 
   Block().Set形状種類(0);
   Block().Setかぶり(かぶり項目::フーチング下, 79.5);  // no effective depth left in the root's 80 cm

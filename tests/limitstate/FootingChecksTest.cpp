@@ -159,12 +159,12 @@ TEST_F(GenFootingChecksTest, Shear) {
 // against 202.874 gives 0.272, not a negative ratio judged "OK".
 TEST_F(GenFootingChecksTest, NegativeShearByItsMagnitude) {
   RunAll();
-  LastResults().footing.VdUlt[0] = -50;
+  LastResults().footing.forces.ultimate[0].Vd = -50;
   GenFootingShear(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().footing.shear[0][0].aux, 55.0);
   EXPECT_DOUBLE_EQ(LastResults().footing.shear[0][0].ratio, 0.272);
   LastResults().footing.rootBending[0].aux = 0;
-  LastResults().footing.MdUlt[0] = -40.43;
+  LastResults().footing.forces.ultimate[0].Md = -40.43;
   GenFootingBending(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().footing.rootBending[0].aux, 44.473);
 }

@@ -36,30 +36,27 @@ TEST_F(GenFootingForcesTest, LoadsAndForcesOfBothShearSections) {
     EXPECT_DOUBLE_EQ(LastResults().footing.LoadSelf[1], -9.8);
     EXPECT_DOUBLE_EQ(LastResults().footing.LoadReaction[1][0], 90.0);
     EXPECT_DOUBLE_EQ(LastResults().footing.LoadReaction[1][1], 70.0);
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUplift[0][0], -20.0);
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUplift[1][0], -15.0);
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUplift[0][1], 0.0);
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[0][0], 83.7);
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[1][0], 75.18);
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[0][1], 73.0);
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[1][1], 60.2);
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadSrv[0][0], 73.0);
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadSrv[1][0], 65.2);
-    EXPECT_DOUBLE_EQ(LastResults().footing.MdUlt[0], 40.43);
-    EXPECT_DOUBLE_EQ(LastResults().footing.MdUlt[1], 34.367);
-    EXPECT_DOUBLE_EQ(LastResults().footing.MdSrv[0], 35.2);
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUplift[0], -20.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUplift[1], -15.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.load[0].ultimate[0], 83.7);
+    EXPECT_DOUBLE_EQ(LastResults().footing.load[1].ultimate[0], 75.18);
+    EXPECT_DOUBLE_EQ(LastResults().footing.load[0].ultimate[1], 73.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.load[1].ultimate[1], 60.2);
+    EXPECT_DOUBLE_EQ(LastResults().footing.load[0].service, 73.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.load[1].service, 65.2);
+    EXPECT_DOUBLE_EQ(LastResults().footing.forces.ultimate[0].Md, 40.43);
+    EXPECT_DOUBLE_EQ(LastResults().footing.forces.ultimate[1].Md, 34.367);
+    EXPECT_DOUBLE_EQ(LastResults().footing.forces.service.Md, 35.2);
     EXPECT_DOUBLE_EQ(LastResults().footing.ShearSecDist, c.dist);
     EXPECT_DOUBLE_EQ(LastResults().footing.FootLen, 1.0);
     EXPECT_DOUBLE_EQ(LastResults().footing.ShearSpan, c.span);
     EXPECT_DOUBLE_EQ(LastResults().footing.PosX[2], c.span);
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[2][0], c.q2[0]);
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[2][1], c.q2[1]);
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadSrv[2][0], c.q2[2]);
-    EXPECT_DOUBLE_EQ(LastResults().footing.VdUlt[0], c.vd[0]);
-    EXPECT_DOUBLE_EQ(LastResults().footing.VdUlt[1], c.vd[1]);
-    EXPECT_DOUBLE_EQ(LastResults().footing.VdSrv[0], c.vd[2]);
-    EXPECT_DOUBLE_EQ(LastResults().footing.MdSrv[1], 0.0);
-    EXPECT_DOUBLE_EQ(LastResults().footing.VdSrv[1], 0.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.load[2].ultimate[0], c.q2[0]);
+    EXPECT_DOUBLE_EQ(LastResults().footing.load[2].ultimate[1], c.q2[1]);
+    EXPECT_DOUBLE_EQ(LastResults().footing.load[2].service, c.q2[2]);
+    EXPECT_DOUBLE_EQ(LastResults().footing.forces.ultimate[0].Vd, c.vd[0]);
+    EXPECT_DOUBLE_EQ(LastResults().footing.forces.ultimate[1].Vd, c.vd[1]);
+    EXPECT_DOUBLE_EQ(LastResults().footing.forces.service.Vd, c.vd[2]);
   }
 }
 
@@ -74,9 +71,9 @@ TEST_F(GenFootingForcesTest, RootSectionOverwritesAnEarlierHalfDepthRun) {
   EXPECT_EQ(LastResults().footing.FootLen, 1.0);
   EXPECT_EQ(LastResults().footing.ShearSpan, 1.0);
   EXPECT_EQ(LastResults().footing.PosX[2], 1.0);
-  EXPECT_EQ(LastResults().footing.LoadUlt[2][0], LastResults().footing.LoadUlt[1][0]);
-  EXPECT_EQ(LastResults().footing.LoadUlt[2][1], LastResults().footing.LoadUlt[1][1]);
-  EXPECT_EQ(LastResults().footing.LoadSrv[2][0], LastResults().footing.LoadSrv[1][0]);
+  EXPECT_EQ(LastResults().footing.load[2].ultimate[0], LastResults().footing.load[1].ultimate[0]);
+  EXPECT_EQ(LastResults().footing.load[2].ultimate[1], LastResults().footing.load[1].ultimate[1]);
+  EXPECT_EQ(LastResults().footing.load[2].service, LastResults().footing.load[1].service);
 }
 
 // The second case reads the reaction of its pattern: key 64 for the
@@ -108,7 +105,7 @@ TEST_F(GenFootingForcesTest, AFootingAboveRwlIsWeighedDry) {
     GenFootingForces(Session::CurrentCase(), LastResults());
     EXPECT_DOUBLE_EQ(LastResults().footing.LoadSelf[0], c.tip);
     EXPECT_DOUBLE_EQ(LastResults().footing.LoadSelf[1], c.root);
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[0][0], c.ult);
+    EXPECT_DOUBLE_EQ(LastResults().footing.load[0].ultimate[0], c.ult);
   }
 }
 
@@ -122,15 +119,15 @@ TEST_F(GenFootingForcesTest, UniformLoad) {
   bi.Set限界状態揚圧力考慮(false);
   Reaction(16, 50.0, 50.0);
   GenFootingForces(Session::CurrentCase(), LastResults());
-  EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[0][0], 48.7);
-  EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[1][0], 48.7);
-  EXPECT_DOUBLE_EQ(LastResults().footing.MdUlt[0], 97.4);
-  EXPECT_DOUBLE_EQ(LastResults().footing.VdUlt[0], 97.4);
+  EXPECT_DOUBLE_EQ(LastResults().footing.load[0].ultimate[0], 48.7);
+  EXPECT_DOUBLE_EQ(LastResults().footing.load[1].ultimate[0], 48.7);
+  EXPECT_DOUBLE_EQ(LastResults().footing.forces.ultimate[0].Md, 97.4);
+  EXPECT_DOUBLE_EQ(LastResults().footing.forces.ultimate[0].Vd, 97.4);
   bi.SetFcgSsw(1);
   GenFootingForces(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().footing.ShearSecDist, 0.25);
-  EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[2][0], 48.7);
-  EXPECT_DOUBLE_EQ(LastResults().footing.VdUlt[0], 85.225);
+  EXPECT_DOUBLE_EQ(LastResults().footing.load[2].ultimate[0], 48.7);
+  EXPECT_DOUBLE_EQ(LastResults().footing.forces.ultimate[0].Vd, 85.225);
 }
 
 // A load beyond the range of numbers stops the step with a calculation

@@ -89,8 +89,7 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
       EXPECT_DOUBLE_EQ(LastResults().footing.PosX[p], p == 0 ? 0.0 : 1.0);
       EXPECT_NEAR(LastResults().footing.LoadSelf[p], self[p], 1e-9);
       for (int k = 0; k <= 1; ++k) EXPECT_NEAR(LastResults().footing.LoadReaction[p][k], react[k][p], 1e-9);
-      EXPECT_NEAR(LastResults().footing.LoadUplift[p][0], up[p], 1e-9);
-      EXPECT_EQ(LastResults().footing.LoadUplift[p][1], 0.0);
+      EXPECT_NEAR(LastResults().footing.LoadUplift[p], up[p], 1e-9);
       ult[p][0] = R(0.9 * self[p] + 1.1 * react[0][p] + up[p], 0.001);
       ult[p][1] = R(self[p] + react[1][p], 0.001);
       srv[p] = R(self[p] + react[0][p] + up[p], 0.001);
@@ -103,20 +102,20 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     EXPECT_DOUBLE_EQ(LastResults().footing.ShearSpan, 0.6);
     EXPECT_DOUBLE_EQ(LastResults().footing.PosX[2], 0.6);
     for (int p = 0; p <= 2; ++p) {
-      for (int k = 0; k <= 1; ++k) EXPECT_NEAR(LastResults().footing.LoadUlt[p][k], ult[p][k], 1e-9) << p << k;
-      EXPECT_NEAR(LastResults().footing.LoadSrv[p][0], srv[p], 1e-9) << p;
+      for (int k = 0; k <= 1; ++k) EXPECT_NEAR(LastResults().footing.load[p].ultimate[k], ult[p][k], 1e-9) << p << k;
+      EXPECT_NEAR(LastResults().footing.load[p].service, srv[p], 1e-9) << p;
     }
     double md[3], vd[3];
     for (int k = 0; k <= 1; ++k) {
       md[k] = R((2 * ult[0][k] + ult[1][k]) / 6, 0.001);
       vd[k] = R((ult[0][k] + ult[2][k]) * 0.3, 0.001);
-      EXPECT_NEAR(LastResults().footing.MdUlt[k], md[k], 1e-9);
-      EXPECT_NEAR(LastResults().footing.VdUlt[k], vd[k], 1e-9);
+      EXPECT_NEAR(LastResults().footing.forces.ultimate[k].Md, md[k], 1e-9);
+      EXPECT_NEAR(LastResults().footing.forces.ultimate[k].Vd, vd[k], 1e-9);
     }
     md[2] = R((2 * srv[0] + srv[1]) / 6, 0.001);
     vd[2] = R((srv[0] + srv[2]) * 0.3, 0.001);
-    EXPECT_NEAR(LastResults().footing.MdSrv[0], md[2], 1e-9);
-    EXPECT_NEAR(LastResults().footing.VdSrv[0], vd[2], 1e-9);
+    EXPECT_NEAR(LastResults().footing.forces.service.Md, md[2], 1e-9);
+    EXPECT_NEAR(LastResults().footing.forces.service.Vd, vd[2], 1e-9);
 
     // Root 80 cm, lower face in tension: d' 8 + 1, d 71; D19 at 125.
     const double As = R(Area(8, 19.1), 0.01);

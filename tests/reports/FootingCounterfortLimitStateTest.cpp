@@ -77,14 +77,14 @@ TEST_F(FootingCounterfortLimitState, FootingDesignLoadsOfTheNormalCase) {
   LastResults().footing.LoadSelf[1] = -9.73;
   LastResults().footing.LoadReaction[0][0] = 120;
   LastResults().footing.LoadReaction[1][0] = 90;
-  LastResults().footing.LoadUlt[0][0] = 125.745;
-  LastResults().footing.LoadUlt[1][0] = 90.243;
-  LastResults().footing.LoadUlt[2][0] = 104.444;
-  LastResults().footing.LoadSrv[0][0] = 113.05;
-  LastResults().footing.LoadSrv[1][0] = 74.27;
-  LastResults().footing.LoadSrv[2][0] = 89.782;
-  LastResults().footing.LoadUplift[0][0] = 0;
-  LastResults().footing.LoadUplift[1][0] = -6.0;
+  LastResults().footing.load[0].ultimate[0] = 125.745;
+  LastResults().footing.load[1].ultimate[0] = 90.243;
+  LastResults().footing.load[2].ultimate[0] = 104.444;
+  LastResults().footing.load[0].service = 113.05;
+  LastResults().footing.load[1].service = 74.27;
+  LastResults().footing.load[2].service = 89.782;
+  LastResults().footing.LoadUplift[0] = 0;
+  LastResults().footing.LoadUplift[1] = -6.0;
   LastResults().footing.FootLen = 1.0;
   LastResults().footing.ShearSecDist = 0.35;
   const std::vector<std::string> lines = Footing();
@@ -168,16 +168,16 @@ TEST_F(FootingCounterfortLimitState, FootingSectionForces) {
   DesignCase& bi = Block();
   bi.SetFcgSsw(0);
   for (int i = 0; i <= 1; ++i) {
-    LastResults().footing.LoadUlt[0][i] = 125.745 + i;
-    LastResults().footing.LoadUlt[1][i] = 90.243 + i;
-    LastResults().footing.LoadUlt[2][i] = 90.243 + i;
-    LastResults().footing.MdUlt[i] = 56.0 + i;
-    LastResults().footing.VdUlt[i] = 107.994 + i;
+    LastResults().footing.load[0].ultimate[i] = 125.745 + i;
+    LastResults().footing.load[1].ultimate[i] = 90.243 + i;
+    LastResults().footing.load[2].ultimate[i] = 90.243 + i;
+    LastResults().footing.forces.ultimate[i].Md = 56.0 + i;
+    LastResults().footing.forces.ultimate[i].Vd = 107.994 + i;
   }
-  LastResults().footing.LoadSrv[0][0] = 113.05;
-  LastResults().footing.LoadSrv[1][0] = 74.27;
-  LastResults().footing.MdSrv[0] = 50.062;
-  LastResults().footing.VdSrv[0] = 93.66;
+  LastResults().footing.load[0].service = 113.05;
+  LastResults().footing.load[1].service = 74.27;
+  LastResults().footing.forces.service.Md = 50.062;
+  LastResults().footing.forces.service.Vd = 93.66;
   LastResults().footing.ShearSpan = 1.0;
   const std::vector<std::string> lines = Footing();
   ExpectLines(Between(lines, "$M1 設計断面力", "$M1 部材の検討"),
@@ -232,7 +232,7 @@ TEST_F(FootingCounterfortLimitState, FootingUltimateChecks) {
   const FootingBending b[2] = {{74.58, 80, 9, 71, 22.92, 0.003228, 492.276, "OK", 0.167},
                                {-2.5, 80, 8, 72, 22.92, 0.003183, 546.101, "   ", 0}};
   for (int i = 0; i <= 1; ++i) {
-    LastResults().footing.MdUlt[i] = b[i].Md;
+    LastResults().footing.forces.ultimate[i].Md = b[i].Md;
     LastResults().footing.rootBending[i].b = 100;
     LastResults().footing.rootBending[i].h = b[i].h;
     LastResults().footing.rootBending[i].dc = b[i].dc;
@@ -283,7 +283,7 @@ TEST_F(FootingCounterfortLimitState, FootingServiceabilityPages) {
   Session::CurrentCase().FootingBarKind1 = 5;
   Session::CurrentCase().FootingBarKind2 = 0;
   Session::CurrentCase().FootingBarPitch = 125;
-  LastResults().footing.MdSrv[0] = 66.867;
+  LastResults().footing.forces.service.Md = 66.867;
   LastResults().footing.rootService.k1 = 1.0;
   LastResults().footing.rootService.cover = 8;
   LastResults().footing.rootService.pitch = 125;
@@ -298,7 +298,7 @@ TEST_F(FootingCounterfortLimitState, FootingServiceabilityPages) {
   LastResults().footing.rootService.crackJudge = "OK";
   LastResults().footing.rootService.k2 = 1.041;
   LastResults().footing.rootService.k3 = 1.0;
-  LastResults().footing.VdSrv[0] = 80.716;
+  LastResults().footing.forces.service.Vd = 80.716;
   LastResults().footing.shear[0][1].betaD = 1.122;
   LastResults().footing.shear[0][1].betaP = 0.714;
   LastResults().footing.shear[0][1].betaN = 1.0;

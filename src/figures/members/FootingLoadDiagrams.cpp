@@ -220,7 +220,7 @@ void DrawFootingDesignLoadLimitState(const DesignCase& bi, const LimitStateResul
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const auto V = [&](int j) {
-    return Mode == 0 ? results.footing.LoadUlt[j][CaseIndex] : results.footing.LoadSrv[j][CaseIndex];
+    return Mode == 0 ? results.footing.load[j].ultimate[CaseIndex] : results.footing.load[j].service;
   };
   Trapezoid(g, results.footing.PosX[0], V(0), results.footing.PosX[1], V(1));
   // The shear check section h/2 short of the root gets its own arrow.

@@ -26,7 +26,7 @@ void ShowFooting(const DesignCase& designCase, const LimitStateResults& results,
     Fill f(view, Grid::GAM_footing);
     for (int k = 0; k <= 1; ++k) {
       UltimateColumn v;
-      v.Md = ft.MdUlt[k];
+      v.Md = ft.forces.ultimate[k].Md;
       v.d = ft.rootBending[k].d;
       v.As = ft.rootBending[k].As;
       v.Mud = ft.rootBending[k].Mud;
@@ -43,7 +43,7 @@ void ShowFooting(const DesignCase& designCase, const LimitStateResults& results,
     sw.shear = false;
     Fill f(view, Grid::GBM_footing);
     ServiceColumn v;
-    v.Md = ft.MdSrv[0];
+    v.Md = ft.forces.service.Md;
     v.sse = ft.rootService.sse;
     v.w = ft.rootService.w;
     v.coef = ft.rootService.coef;
@@ -68,13 +68,13 @@ void ShowFooting(const DesignCase& designCase, const LimitStateResults& results,
   {
     Fill f(view, Grid::GAS_footing);
     for (int k = 0; k <= 1; ++k) {
-      ShearRows(f, k + 1, k, 0, ft.VdUlt[k], designCase.GbC(0, k));
+      ShearRows(f, k + 1, k, 0, ft.forces.ultimate[k].Vd, designCase.GbC(0, k));
       f.Ratio(9, k + 1, ft.rootBending[k].As > 0, ft.shear[k][0].ratio, ft.shear[k][0].judge);
     }
   }
   {
     Fill f(view, Grid::GBS_footing);
-    ShearRows(f, 1, 0, 1, ft.VdSrv[0], designCase.GbC(1, 0));
+    ShearRows(f, 1, 0, 1, ft.forces.service.Vd, designCase.GbC(1, 0));
     // 0.7·Vcd from the stored capacity, formatted without rounding first.
     f.Number(9, 1, 0.7 * ft.shear[0][1].Vcd, "#0.000");
     if (ft.rootBending[0].As > 0)

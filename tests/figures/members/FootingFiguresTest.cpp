@@ -137,15 +137,15 @@ TEST_F(FootingFigures, ValueLabelsOfBothMethods) {
        {"Pu1=  0.000 ", "Pu2=  0.000 "}},
       {"design load, ultimate", [] {
          LastResults().footing.PosX[1] = 1;
-         LastResults().footing.LoadUlt[0][0] = 98.7;
-         LastResults().footing.LoadUlt[1][0] = 123.456;
+         LastResults().footing.load[0].ultimate[0] = 98.7;
+         LastResults().footing.load[1].ultimate[0] = 123.456;
        },
        [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, o, 1000, 700, r, 16, 0, 0); },
        {"Pd1  98.700 ", "Pd2 123.456 "}},
-      {"design load, serviceability of the second case", [] {
+      {"design load, serviceability", [] {
          LastResults().footing.PosX[1] = 1;
-         LastResults().footing.LoadSrv[0][1] = -1000;
-         LastResults().footing.LoadSrv[1][1] = 12345;
+         LastResults().footing.load[0].service = -1000;
+         LastResults().footing.load[1].service = 12345;
        },
        [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, o, 1000, 700, r, 32, 1, 1); },
        {"Ps1-1000.000 ", "Ps212345.000 "}},
@@ -214,7 +214,7 @@ TEST_F(FootingFigures, DesignLoadArrowsAndAnchors) {
     LastResults().footing.PosX[0] = 0;
     LastResults().footing.PosX[1] = 1;
     LastResults().footing.PosX[2] = 0.75;
-    for (int p = 0; p < 3; ++p) LastResults().footing.LoadUlt[p][0] = c.v[p];
+    for (int p = 0; p < 3; ++p) LastResults().footing.load[p].ultimate[0] = c.v[p];
     const Records r = Diagram([](ReportFiles::OutputFile& f, const PlanePoint& o, PlaneRect& rect) {
       FootingLoadDiagrams::DrawFootingDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, o, 1000, 700, rect, 16, 0, 0);
     });

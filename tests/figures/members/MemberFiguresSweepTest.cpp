@@ -98,8 +98,8 @@ class MemberFiguresSweep : public BlockFigureFixture {
     const double positions[] = {0.0, 0.75, 1.0};
     for (int j = 0; j < 3; ++j) {
       LastResults().footing.PosX[j] = j == 2 ? p.From(positions) : j;
-      for (int c = 0; c < 2; ++c) LastResults().footing.LoadUlt[j][c] = p.From(loads);
-      LastResults().footing.LoadSrv[j][0] = p.From(loads);
+      for (int c = 0; c < 2; ++c) LastResults().footing.load[j].ultimate[c] = p.From(loads);
+      LastResults().footing.load[j].service = p.From(loads);
     }
     LastResults().footing.LoadSelf[0] = -p.From(loads);
     LastResults().footing.LoadSelf[1] = -p.From(loads);

@@ -115,8 +115,8 @@ class MemberWholeFigureTest : public BlockFigureFixture {
     }
     for (int p = 0; p < 3; ++p) {
       LastResults().footing.PosX[p] = c.posX[p];
-      for (int k = 0; k < 2; ++k) LastResults().footing.LoadUlt[p][k] = c.loadUlt[p][k];
-      LastResults().footing.LoadSrv[p][0] = c.loadSrv[p];
+      for (int k = 0; k < 2; ++k) LastResults().footing.load[p].ultimate[k] = c.loadUlt[p][k];
+      LastResults().footing.load[p].service = c.loadSrv[p];
     }
     LastResults().footing.LoadSelf[0] = c.loadSelf[0];
     LastResults().footing.LoadSelf[1] = c.loadSelf[1];
