@@ -1002,7 +1002,12 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
   const PlanePoint further1{m.x + toA.x * out * TxtSize, m.y + toA.y * out * TxtSize};
   const PlanePoint further2{m.x + toA.x * out * 2 * TxtSize, m.y + toA.y * out * 2 * TxtSize};
   const std::int32_t centre = sideA ? 8 : 4, centreOther = sideA ? 4 : 8;
-  std::vector<TextPlace> places = {
+  // The nine places on and beside the line, then the twenty-two further out
+  // (below): room for all of them at once.
+  constexpr std::size_t kPlaces = 31;
+  std::vector<TextPlace> places;
+  places.reserve(kPlaces);
+  places = {
       asked,
       {m, centre},
       {m, centreOther},
@@ -1016,6 +1021,7 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
   // Whether the text at each place hangs on a leader from the middle of its
   // line.
   std::vector<bool> hangs(places.size(), false);
+  hangs.reserve(kPlaces);
   hangs[3] = hangs[4] = true;
   // A chain of short dimensions leaves no place free of lines at its
   // dimension line: the text then stands further out on a leader, beside
@@ -1026,6 +1032,7 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
   // wait, with rows further out still, for the figure's finish (below).
   const double q = TxtSize / 4.0;
   std::vector<TextPlace> further;
+  further.reserve(kPlaces - places.size());
   auto Out = [&](double by, double shift, std::int32_t posType) {
     further.push_back({PlanePoint{m.x + toA.x * by + along.x * shift, m.y + toA.y * by + along.y * shift}, posType});
   };
@@ -1070,6 +1077,7 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     const auto leaderClears = [&](std::size_t i) { return !hangs[i] || LeaderClears(m, places[i].at); };
     const TextCells cells = CellsOf(text);
     std::vector<std::size_t> order;
+    order.reserve(places.size());
     // On its own span (the place asked, the middle on either side of the
     // line) a text keeps clear of the lines of dimensions and the solid
     // lines (outlines); a dashed, dotted or dash-dot line there (a centre
@@ -1134,6 +1142,7 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     movable.turn = rotate;
     movable.size = TxtSize;
     movable.leaderFrom = m;
+    movable.places.reserve(places.size());
     for (std::size_t i = 0; i < places.size(); ++i)
       movable.places.push_back({places[i].at, places[i].posType, hangs[i], i < 3});
     if (hangs[taken] && kept.LineRecords().size() > leaderAt) movable.leader = leaderAt;
