@@ -492,6 +492,17 @@ bool Vanishes(const std::vector<std::pair<double, double>>& pieces, double lengt
   for (const auto& [t0, t1] : pieces) kept += t1 - t0;
   return kept < 1.0 / 3;
 }
+
+// Vanishes for the parts of a line outside a single gap (t0, t1), with
+// nothing allocated: Outside's pieces summed as Vanishes sums them.
+bool VanishesOutside(double t0, double t1, double length) {
+  if (length < kShortLine) return false;
+  double kept = 0;
+  if (t0 > 0 && t0 * length >= 1) kept += t0 - 0.0;
+  const double from = std::max(0.0, t1);
+  if (from < 1 && (1 - from) * length >= 1) kept += 1.0 - from;
+  return kept < 1.0 / 3;
+}
 }  // namespace
 
 std::optional<std::vector<FigureWriter::Piece>> FigureWriter::CutPlan(const FigurePlaces&, const PlanePoint& start,
@@ -722,9 +733,7 @@ bool FigureWriter::Clear(const Taken& b, std::string_view text, const Taken* let
         // (nearly) nothing of it.
         double t0 = 0, t1 = 1;
         if (!LetterGap(*letters, t.start, t.end, t0, t1)) return true;
-        std::vector<std::pair<double, double>> gap{{t0, t1}};
-        const auto kept = Outside(gap, Numerics::PointDistance(t.start, t.end));
-        return !Vanishes(kept, Numerics::PointDistance(t.start, t.end));
+        return !VanishesOutside(t0, t1, Numerics::PointDistance(t.start, t.end));
       }))
     return false;
   return places.PlacesIn(b.left, b.top, b.right, b.bottom, [&](const Taken& t) {
