@@ -379,18 +379,33 @@ bool FigureWriter::TextTaken(const TextCells& text, const PlanePoint& vPoint, st
   const double x1 = corner.x + lead * h / 2 - stretch, x2 = corner.x + (lead + cells) * h / 2 + stretch;
   const double y1 = corner.y - trim, y2 = corner.y - h + trim;
   const PlanePoint ink[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+  // Every corner turned by the one turn; the box set field by field once
+  // they all stand (no place made and moved for each text tried).
+  const Numerics::Turn turn = Numerics::TurnOf(vRotate);
+  double left = 0, top = 0, right = 0, bottom = 0;
   for (int i = 0; i < 4; ++i) {
     PlanePoint p;
-    Numerics::RotatePoint(p, ink[i], vPoint, vRotate);
+    Numerics::RotatePoint(p, ink[i], vPoint, turn);
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
-    if (i == 0) box = Taken{p.x, p.y, p.x, p.y, {}};
-    box.left = std::min(box.left, p.x);
-    box.right = std::max(box.right, p.x);
-    box.top = std::min(box.top, p.y);
-    box.bottom = std::max(box.bottom, p.y);
+    if (i == 0) {
+      left = right = p.x;
+      top = bottom = p.y;
+    }
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
   }
   PlanePoint turnedCorner;
-  Numerics::RotatePoint(turnedCorner, corner, vPoint, vRotate);
+  Numerics::RotatePoint(turnedCorner, corner, vPoint, turn);
+  box.left = left;
+  box.top = top;
+  box.right = right;
+  box.bottom = bottom;
+  box.text.clear();
+  box.index = 0;
+  box.cosTurn = 1;
+  box.sinTurn = 0;
   box.x = turnedCorner.x;
   box.y = turnedCorner.y;
   box.turn = vRotate;
@@ -399,9 +414,8 @@ bool FigureWriter::TextTaken(const TextCells& text, const PlanePoint& vPoint, st
   box.size = h;
   box.width = w;
   if (vRotate != 0) {
-    const double a = vRotate * Numerics::PI / 180;
-    box.cosTurn = std::cos(a);
-    box.sinTurn = std::sin(a);
+    box.cosTurn = turn.cosA;
+    box.sinTurn = turn.sinA;
   }
   return true;
 }
