@@ -1,6 +1,7 @@
 #include "printfile/FigureWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -1026,26 +1027,32 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
   const PlanePoint further2{m.x + toA.x * out * 2 * TxtSize, m.y + toA.y * out * 2 * TxtSize};
   const std::int32_t centre = sideA ? 8 : 4, centreOther = sideA ? 4 : 8;
   // The nine places on and beside the line, then the twenty-two further out
-  // (below): room for all of them at once.
+  // (below), kept on the stack; whether the text at each place hangs on a
+  // leader from the middle of its line.
   constexpr std::size_t kPlaces = 31;
-  std::vector<TextPlace> places;
-  places.reserve(kPlaces);
-  places = {
-      asked,
-      {m, centre},
-      {m, centreOther},
-      {further1, centre},
-      {further2, centre},
-      {beyond, sideA ? 1 : 3},
-      {before, sideA ? 7 : 5},
-      {beyond, sideA ? 3 : 1},
-      {before, sideA ? 5 : 7},
-  };
-  // Whether the text at each place hangs on a leader from the middle of its
-  // line.
-  std::vector<bool> hangs(places.size(), false);
-  hangs.reserve(kPlaces);
-  hangs[3] = hangs[4] = true;
+  struct Candidates {
+    std::array<TextPlace, kPlaces> at;
+    std::array<bool, kPlaces> hangs;
+    std::size_t count = 0;
+    void Add(const TextPlace& place, bool hang) {
+      at[count] = place;
+      hangs[count] = hang;
+      ++count;
+    }
+    std::size_t size() const { return count; }
+    const TextPlace& operator[](std::size_t i) const { return at[i]; }
+  } places;
+  places.Add(asked, false);
+  places.Add({m, centre}, false);
+  places.Add({m, centreOther}, false);
+  places.Add({further1, centre}, true);
+  places.Add({further2, centre}, true);
+  places.Add({beyond, sideA ? 1 : 3}, false);
+  places.Add({before, sideA ? 7 : 5}, false);
+  places.Add({beyond, sideA ? 3 : 1}, false);
+  places.Add({before, sideA ? 5 : 7}, false);
+  const auto& hangs = places.hangs;
+  const std::size_t onTheLine = places.size();
   // A chain of short dimensions leaves no place free of lines at its
   // dimension line: the text then stands further out on a leader, beside
   // the leader (starting or ending a quarter of its size from it) one and
@@ -1054,10 +1061,8 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
   // out of letters looks at them as it writes the text; for any other they
   // wait, with rows further out still, for the figure's finish (below).
   const double q = TxtSize / 4.0;
-  std::vector<TextPlace> further;
-  further.reserve(kPlaces - places.size());
   auto Out = [&](double by, double shift, std::int32_t posType) {
-    further.push_back({PlanePoint{m.x + toA.x * by + along.x * shift, m.y + toA.y * by + along.y * shift}, posType});
+    places.Add({PlanePoint{m.x + toA.x * by + along.x * shift, m.y + toA.y * by + along.y * shift}, posType}, true);
   };
   for (const double k : {1.0, 2.0}) {
     Out(out * k * TxtSize, q, sideA ? 1 : 3);
@@ -1071,7 +1076,7 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     Out(-out * k * TxtSize, q, sideA ? 3 : 1);
     Out(-out * k * TxtSize, -q, sideA ? 5 : 7);
   }
-  const std::size_t searched = keepLinesOut_ ? places.size() + further.size() : places.size();
+  const std::size_t searched = keepLinesOut_ ? places.size() : onTheLine;
   // Rows out of the chain, on a leader down to the middle of its line:
   // three lines out on the other side, four lines out on either side.
   Out(-out * 3 * TxtSize, 0, centreOther);
@@ -1083,10 +1088,6 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
   Out(-out * 4 * TxtSize, 0, centreOther);
   Out(-out * 4 * TxtSize, q, sideA ? 3 : 1);
   Out(-out * 4 * TxtSize, -q, sideA ? 5 : 7);
-  for (const TextPlace& p : further) {
-    places.push_back(p);
-    hangs.push_back(true);
-  }
   // Where the text's record lies, to note it as a label that may move when
   // the figure is finished.
   const std::size_t recordAt = Output().Writer().Unwritten().size();
