@@ -449,6 +449,15 @@ bool ClipSegment(const PlanePoint& p, const PlanePoint& q, double x1, double x2,
 }  // namespace
 
 namespace {
+// Whether the segment from a to b surely misses the box: the rectangle
+// round it lies more than a unit off the box's sides, which no rounding of
+// the exact tests below comes near. Asked first, as most of the lines a
+// question meets in the grid's cells lie well off the box.
+bool SurelyMisses(const PlanePoint& a, const PlanePoint& b, const FigurePlace& box) {
+  return std::max(a.x, b.x) < box.left - 1 || std::min(a.x, b.x) > box.right + 1 || std::max(a.y, b.y) < box.top - 1 ||
+         std::min(a.y, b.y) > box.bottom + 1;
+}
+
 // Whether the segment from (x1, y1) to (x2, y2) runs into the box by more
 // than kTouch.
 bool SegmentMeets(double x1, double y1, double x2, double y2, const ReportFiles::OutputFile::FigurePlace& b) {
@@ -578,6 +587,8 @@ void FigureWriter::CutAtLetters(ReportFiles::OutputFile& out) {
     for (const FigurePlace& t : places.All()) {
       if (t.size <= 0) continue;
       places.StrokesIn(t.left, t.top, t.right, t.bottom, [&](const FigureStroke& s) {
+        // A line off the text's box is off its letters, which lie within it.
+        if (SurelyMisses(s.start, s.end, t)) return true;
         double t0 = 0, t1 = 1;
         if (s.record != FigureStroke::kNoRecord && (s.record >= dropped.size() || !dropped[s.record]) &&
             LetterGap(t, s.start, s.end, t0, t1))
@@ -742,6 +753,7 @@ bool FigureWriter::Clear(const Taken& b, std::string_view text, const Taken* let
   const FigurePlaces& places = Places();
   if (letters != nullptr && letters->right > letters->left && letters->bottom > letters->top &&
       !places.StrokesIn(letters->left, letters->top, letters->right, letters->bottom, [&](const FigureStroke& t) {
+        if (SurelyMisses(t.start, t.end, *letters)) return true;
         if (!SegmentMeets(t.start.x, t.start.y, t.end.x, t.end.y, *letters)) return true;
         if (strokes == Strokes::All || (strokes == Strokes::Dimension && (t.dimension || !t.broken))) return false;
         // Any other line is cut at the letters, unless the cut leaves
@@ -764,7 +776,9 @@ bool FigureWriter::Clear(const Taken& b, std::string_view text, const Taken* let
 
 bool FigureWriter::LeaderClears(const PlanePoint& from, const PlanePoint& to) const {
   return Places().PlacesAlong(
-      from, to, [&](const Taken& t) { return t.text.empty() || !SegmentMeets(from.x, from.y, to.x, to.y, t); });
+      from, to, [&](const Taken& t) {
+        return t.text.empty() || SurelyMisses(from, to, t) || !SegmentMeets(from.x, from.y, to.x, to.y, t);
+      });
 }
 
 bool FigureWriter::TextClears(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
