@@ -6,10 +6,8 @@
 
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -82,11 +80,31 @@ inline int DecimalExponent(double x) {
 // zeros, nothing when least is 0), and returns the end: max(least, the
 // number of digits) characters, no more.
 inline char* PutDigits(char* at, std::uint64_t u, std::size_t least = 0) {
+  // Written from the end backwards, two digits a step from a table: the
+  // figure records call this for every coordinate, mostly of four digits,
+  // where a library conversion and a fill of zeros cost more than the digits.
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
   const std::size_t count = DigitCount(u);
-  const std::size_t zeros = least > count ? least - count : 0;
-  std::memset(at, '0', zeros);
-  if (count > 0) std::to_chars(at + zeros, at + zeros + count, u);
-  return at + zeros + count;
+  char* const end = at + (least > count ? least : count);
+  char* w = end;
+  while (u >= 100) {
+    const auto pair = static_cast<std::size_t>(u % 100) * 2;
+    u /= 100;
+    *--w = kPairs[pair + 1];
+    *--w = kPairs[pair];
+  }
+  if (u >= 10) {
+    const auto pair = static_cast<std::size_t>(u) * 2;
+    *--w = kPairs[pair + 1];
+    *--w = kPairs[pair];
+  } else if (u > 0) {
+    *--w = static_cast<char>('0' + u);
+  }
+  while (w > at) *--w = '0';
+  return end;
 }
 
 }  // namespace Digits

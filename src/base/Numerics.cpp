@@ -11,31 +11,27 @@ namespace Numerics {
 
 void MathInit() {}
 
-void RotatePoint(PlanePoint& result, const PlanePoint& point, const PlanePoint& centre, double angle) {
+Turn TurnOf(double angle) {
   const double a = PI * angle / 180;
-  const double dx = point.x - centre.x;
-  const double dyUp = -(point.y - centre.y);
   // No turn (most texts of a figure): the cosine and sine of +0 are 1 and
   // 0 exactly, and the same sums are formed with them.
-  const bool none = a == 0 && !std::signbit(a);
+  if (a == 0 && !std::signbit(a)) return Turn{1.0, 0.0};
   // The turned texts of a figure mostly share one angle (90 degrees for the
   // heights): the cosine and sine of the last one are kept, by the exact
   // bits of the angle.
   thread_local std::uint64_t lastBits = 0;
   thread_local double lastCos = 1.0, lastSin = 0.0;
   const auto bits = std::bit_cast<std::uint64_t>(a);
-  if (!none && bits != lastBits) {
+  if (bits != lastBits) {
     lastBits = bits;
     lastCos = std::cos(a);
     lastSin = std::sin(a);
   }
-  const double cosA = none ? 1.0 : lastCos, sinA = none ? 0.0 : lastSin;
-  const double rx = dx * cosA - dyUp * sinA;
-  const double ryUp = dx * sinA + dyUp * cosA;
-  // result may be centre: x is written first, and centre.y is read after
-  // it, which that write does not change.
-  result.x = rx + centre.x;
-  result.y = -ryUp + centre.y;
+  return Turn{lastCos, lastSin};
+}
+
+void RotatePoint(PlanePoint& result, const PlanePoint& point, const PlanePoint& centre, double angle) {
+  RotatePoint(result, point, centre, TurnOf(angle));
 }
 
 void CenterPoint(std::span<const PlanePoint> points, std::int16_t n, PlanePoint& result) {

@@ -24,6 +24,24 @@ void MathInit();
 // be the same object as point or centre.
 void RotatePoint(PlanePoint& result, const PlanePoint& point, const PlanePoint& centre, double angle);
 
+// The cosine and sine of a turn by angle degrees as RotatePoint takes them,
+// worked out once for turning several points by the same angle.
+struct Turn {
+  double cosA = 1, sinA = 0;
+};
+Turn TurnOf(double angle);
+// RotatePoint by a turn worked out before: the same point, bit for bit.
+inline void RotatePoint(PlanePoint& result, const PlanePoint& point, const PlanePoint& centre, const Turn& turn) {
+  const double dx = point.x - centre.x;
+  const double dyUp = -(point.y - centre.y);
+  const double rx = dx * turn.cosA - dyUp * turn.sinA;
+  const double ryUp = dx * turn.sinA + dyUp * turn.cosA;
+  // result may be centre: x is written first, and centre.y is read after
+  // it, which that write does not change.
+  result.x = rx + centre.x;
+  result.y = -ryUp + centre.y;
+}
+
 // Writes into result the mean of points[0] to points[n - 1]. n must lie
 // between 1 and the number of points (std::invalid_argument /
 // std::out_of_range otherwise).

@@ -1,9 +1,7 @@
 // The shape of the block: the stored lengths of 寸法 with the items computed
 // from them, and the outline of the inclined front wall (傾斜前壁外形).
-#include <algorithm>
 #include <cmath>
-#include <iterator>
-#include <type_traits>
+#include <cstdint>
 #include <utility>
 
 #include "design/DesignCase.h"
@@ -38,20 +36,12 @@ double DesignCase::寸法(寸法項目 item) { return std::as_const(*this).寸�
 double DesignCase::寸法(寸法項目 item) const {
   const std::int16_t t = 形状種類_;
   // Shapes without a footing never carry footing lengths: read as 0
-  // whatever is stored.
-  // The length is the stored array's type's: std::size of a member read
-  // through this is no constant to clang, which would make it a
-  // variable-length array that cannot be initialised. Zeroed first, so GCC's
-  // optimiser does not take an element for unset; the copy fills them all.
-  double d[std::extent_v<decltype(寸法_)>] = {};
-  std::copy(std::begin(寸法_), std::end(寸法_), d);
-  if (t >= 2) d[ItemIndex(フーチング長)] = d[ItemIndex(フーチング厚)] = d[ItemIndex(フーチングハンチ)] = 0;
-  auto stored = [&d](寸法項目 k) { return d[ItemIndex(k)]; };
-
-  // Inclination of the front face from the vertical (shape type 2 only).
-  double phi = 0;
-  if (t == 2 && stored(全高さ) - stored(前壁鉛直部高) > 0)
-    phi = std::atan(stored(前壁水平距離) / (stored(全高さ) - stored(前壁鉛直部高)));
+  // whatever is stored. Read in place: this is asked for thousands of times
+  // a report, so nothing is copied.
+  auto stored = [this, t](寸法項目 k) {
+    if (t >= 2 && (k == フーチング長 || k == フーチング厚 || k == フーチングハンチ)) return 0.0;
+    return 寸法_[ItemIndex(k)];
+  };
 
   Guard(ItemIndex(item) >= 0 && ItemIndex(item) <= ItemIndex(扶壁背面傾斜), kBadItem);
 
@@ -71,8 +61,13 @@ double DesignCase::寸法(寸法項目 item) const {
       if (BaseSlabSt_ != 0) return stored(奥行長) / 2;
       if (t != 2) return (stored(フーチング長) + stored(奥行長) - 寸法(前壁中心)) / 2;
       return (stored(奥行長) - 寸法(前壁中心)) / 2;
-    case 扶壁天端高:
+    case 扶壁天端高: {
+      // Inclination of the front face from the vertical (shape type 2 only).
+      double phi = 0;
+      if (t == 2 && stored(全高さ) - stored(前壁鉛直部高) > 0)
+        phi = std::atan(stored(前壁水平距離) / (stored(全高さ) - stored(前壁鉛直部高)));
       return stored(全高さ) - (寸法(前壁厚) + 寸法(ハンチ厚)) * std::sin(phi);
+    }
     case 扶壁背面傾斜: {
       double run = 寸法(全奥行) - (寸法(フーチング長) + 寸法(前壁厚) + 寸法(扶壁頂長さ));
       double rise = 寸法(全高さ) - (寸法(底版厚) + 寸法(扶壁背面高さ));

@@ -1,6 +1,7 @@
 #include "printfile/FigureWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -379,18 +380,33 @@ bool FigureWriter::TextTaken(const TextCells& text, const PlanePoint& vPoint, st
   const double x1 = corner.x + lead * h / 2 - stretch, x2 = corner.x + (lead + cells) * h / 2 + stretch;
   const double y1 = corner.y - trim, y2 = corner.y - h + trim;
   const PlanePoint ink[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+  // Every corner turned by the one turn; the box set field by field once
+  // they all stand (no place made and moved for each text tried).
+  const Numerics::Turn turn = Numerics::TurnOf(vRotate);
+  double left = 0, top = 0, right = 0, bottom = 0;
   for (int i = 0; i < 4; ++i) {
     PlanePoint p;
-    Numerics::RotatePoint(p, ink[i], vPoint, vRotate);
+    Numerics::RotatePoint(p, ink[i], vPoint, turn);
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
-    if (i == 0) box = Taken{p.x, p.y, p.x, p.y, {}};
-    box.left = std::min(box.left, p.x);
-    box.right = std::max(box.right, p.x);
-    box.top = std::min(box.top, p.y);
-    box.bottom = std::max(box.bottom, p.y);
+    if (i == 0) {
+      left = right = p.x;
+      top = bottom = p.y;
+    }
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
   }
   PlanePoint turnedCorner;
-  Numerics::RotatePoint(turnedCorner, corner, vPoint, vRotate);
+  Numerics::RotatePoint(turnedCorner, corner, vPoint, turn);
+  box.left = left;
+  box.top = top;
+  box.right = right;
+  box.bottom = bottom;
+  box.text.clear();
+  box.index = 0;
+  box.cosTurn = 1;
+  box.sinTurn = 0;
   box.x = turnedCorner.x;
   box.y = turnedCorner.y;
   box.turn = vRotate;
@@ -399,9 +415,8 @@ bool FigureWriter::TextTaken(const TextCells& text, const PlanePoint& vPoint, st
   box.size = h;
   box.width = w;
   if (vRotate != 0) {
-    const double a = vRotate * Numerics::PI / 180;
-    box.cosTurn = std::cos(a);
-    box.sinTurn = std::sin(a);
+    box.cosTurn = turn.cosA;
+    box.sinTurn = turn.sinA;
   }
   return true;
 }
@@ -434,6 +449,15 @@ bool ClipSegment(const PlanePoint& p, const PlanePoint& q, double x1, double x2,
 }  // namespace
 
 namespace {
+// Whether the segment from a to b surely misses the box: the rectangle
+// round it lies more than a unit off the box's sides, which no rounding of
+// the exact tests below comes near. Asked first, as most of the lines a
+// question meets in the grid's cells lie well off the box.
+bool SurelyMisses(const PlanePoint& a, const PlanePoint& b, const FigurePlace& box) {
+  return std::max(a.x, b.x) < box.left - 1 || std::min(a.x, b.x) > box.right + 1 || std::max(a.y, b.y) < box.top - 1 ||
+         std::min(a.y, b.y) > box.bottom + 1;
+}
+
 // Whether the segment from (x1, y1) to (x2, y2) runs into the box by more
 // than kTouch.
 bool SegmentMeets(double x1, double y1, double x2, double y2, const ReportFiles::OutputFile::FigurePlace& b) {
@@ -490,6 +514,17 @@ bool Vanishes(const std::vector<std::pair<double, double>>& pieces, double lengt
   if (length < kShortLine) return false;
   double kept = 0;
   for (const auto& [t0, t1] : pieces) kept += t1 - t0;
+  return kept < 1.0 / 3;
+}
+
+// Vanishes for the parts of a line outside a single gap (t0, t1), with
+// nothing allocated: Outside's pieces summed as Vanishes sums them.
+bool VanishesOutside(double t0, double t1, double length) {
+  if (length < kShortLine) return false;
+  double kept = 0;
+  if (t0 > 0 && t0 * length >= 1) kept += t0 - 0.0;
+  const double from = std::max(0.0, t1);
+  if (from < 1 && (1 - from) * length >= 1) kept += 1.0 - from;
   return kept < 1.0 / 3;
 }
 }  // namespace
@@ -552,6 +587,8 @@ void FigureWriter::CutAtLetters(ReportFiles::OutputFile& out) {
     for (const FigurePlace& t : places.All()) {
       if (t.size <= 0) continue;
       places.StrokesIn(t.left, t.top, t.right, t.bottom, [&](const FigureStroke& s) {
+        // A line off the text's box is off its letters, which lie within it.
+        if (SurelyMisses(s.start, s.end, t)) return true;
         double t0 = 0, t1 = 1;
         if (s.record != FigureStroke::kNoRecord && (s.record >= dropped.size() || !dropped[s.record]) &&
             LetterGap(t, s.start, s.end, t0, t1))
@@ -716,15 +753,14 @@ bool FigureWriter::Clear(const Taken& b, std::string_view text, const Taken* let
   const FigurePlaces& places = Places();
   if (letters != nullptr && letters->right > letters->left && letters->bottom > letters->top &&
       !places.StrokesIn(letters->left, letters->top, letters->right, letters->bottom, [&](const FigureStroke& t) {
+        if (SurelyMisses(t.start, t.end, *letters)) return true;
         if (!SegmentMeets(t.start.x, t.start.y, t.end.x, t.end.y, *letters)) return true;
         if (strokes == Strokes::All || (strokes == Strokes::Dimension && (t.dimension || !t.broken))) return false;
         // Any other line is cut at the letters, unless the cut leaves
         // (nearly) nothing of it.
         double t0 = 0, t1 = 1;
         if (!LetterGap(*letters, t.start, t.end, t0, t1)) return true;
-        std::vector<std::pair<double, double>> gap{{t0, t1}};
-        const auto kept = Outside(gap, Numerics::PointDistance(t.start, t.end));
-        return !Vanishes(kept, Numerics::PointDistance(t.start, t.end));
+        return !VanishesOutside(t0, t1, Numerics::PointDistance(t.start, t.end));
       }))
     return false;
   return places.PlacesIn(b.left, b.top, b.right, b.bottom, [&](const Taken& t) {
@@ -740,7 +776,9 @@ bool FigureWriter::Clear(const Taken& b, std::string_view text, const Taken* let
 
 bool FigureWriter::LeaderClears(const PlanePoint& from, const PlanePoint& to) const {
   return Places().PlacesAlong(
-      from, to, [&](const Taken& t) { return t.text.empty() || !SegmentMeets(from.x, from.y, to.x, to.y, t); });
+      from, to, [&](const Taken& t) {
+        return t.text.empty() || SurelyMisses(from, to, t) || !SegmentMeets(from.x, from.y, to.x, to.y, t);
+      });
 }
 
 bool FigureWriter::TextClears(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
@@ -1002,21 +1040,33 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
   const PlanePoint further1{m.x + toA.x * out * TxtSize, m.y + toA.y * out * TxtSize};
   const PlanePoint further2{m.x + toA.x * out * 2 * TxtSize, m.y + toA.y * out * 2 * TxtSize};
   const std::int32_t centre = sideA ? 8 : 4, centreOther = sideA ? 4 : 8;
-  std::vector<TextPlace> places = {
-      asked,
-      {m, centre},
-      {m, centreOther},
-      {further1, centre},
-      {further2, centre},
-      {beyond, sideA ? 1 : 3},
-      {before, sideA ? 7 : 5},
-      {beyond, sideA ? 3 : 1},
-      {before, sideA ? 5 : 7},
-  };
-  // Whether the text at each place hangs on a leader from the middle of its
-  // line.
-  std::vector<bool> hangs(places.size(), false);
-  hangs[3] = hangs[4] = true;
+  // The nine places on and beside the line, then the twenty-two further out
+  // (below), kept on the stack; whether the text at each place hangs on a
+  // leader from the middle of its line.
+  constexpr std::size_t kPlaces = 31;
+  struct Candidates {
+    std::array<TextPlace, kPlaces> at;
+    std::array<bool, kPlaces> hangs;
+    std::size_t count = 0;
+    void Add(const TextPlace& place, bool hang) {
+      at[count] = place;
+      hangs[count] = hang;
+      ++count;
+    }
+    std::size_t size() const { return count; }
+    const TextPlace& operator[](std::size_t i) const { return at[i]; }
+  } places;
+  places.Add(asked, false);
+  places.Add({m, centre}, false);
+  places.Add({m, centreOther}, false);
+  places.Add({further1, centre}, true);
+  places.Add({further2, centre}, true);
+  places.Add({beyond, sideA ? 1 : 3}, false);
+  places.Add({before, sideA ? 7 : 5}, false);
+  places.Add({beyond, sideA ? 3 : 1}, false);
+  places.Add({before, sideA ? 5 : 7}, false);
+  const auto& hangs = places.hangs;
+  const std::size_t onTheLine = places.size();
   // A chain of short dimensions leaves no place free of lines at its
   // dimension line: the text then stands further out on a leader, beside
   // the leader (starting or ending a quarter of its size from it) one and
@@ -1025,9 +1075,8 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
   // out of letters looks at them as it writes the text; for any other they
   // wait, with rows further out still, for the figure's finish (below).
   const double q = TxtSize / 4.0;
-  std::vector<TextPlace> further;
   auto Out = [&](double by, double shift, std::int32_t posType) {
-    further.push_back({PlanePoint{m.x + toA.x * by + along.x * shift, m.y + toA.y * by + along.y * shift}, posType});
+    places.Add({PlanePoint{m.x + toA.x * by + along.x * shift, m.y + toA.y * by + along.y * shift}, posType}, true);
   };
   for (const double k : {1.0, 2.0}) {
     Out(out * k * TxtSize, q, sideA ? 1 : 3);
@@ -1041,7 +1090,7 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     Out(-out * k * TxtSize, q, sideA ? 3 : 1);
     Out(-out * k * TxtSize, -q, sideA ? 5 : 7);
   }
-  const std::size_t searched = keepLinesOut_ ? places.size() + further.size() : places.size();
+  const std::size_t searched = keepLinesOut_ ? places.size() : onTheLine;
   // Rows out of the chain, on a leader down to the middle of its line:
   // three lines out on the other side, four lines out on either side.
   Out(-out * 3 * TxtSize, 0, centreOther);
@@ -1053,10 +1102,6 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
   Out(-out * 4 * TxtSize, 0, centreOther);
   Out(-out * 4 * TxtSize, q, sideA ? 3 : 1);
   Out(-out * 4 * TxtSize, -q, sideA ? 5 : 7);
-  for (const TextPlace& p : further) {
-    places.push_back(p);
-    hangs.push_back(true);
-  }
   // Where the text's record lies, to note it as a label that may move when
   // the figure is finished.
   const std::size_t recordAt = Output().Writer().Unwritten().size();
@@ -1070,6 +1115,7 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     const auto leaderClears = [&](std::size_t i) { return !hangs[i] || LeaderClears(m, places[i].at); };
     const TextCells cells = CellsOf(text);
     std::vector<std::size_t> order;
+    order.reserve(places.size());
     // On its own span (the place asked, the middle on either side of the
     // line) a text keeps clear of the lines of dimensions and the solid
     // lines (outlines); a dashed, dotted or dash-dot line there (a centre
@@ -1134,6 +1180,7 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     movable.turn = rotate;
     movable.size = TxtSize;
     movable.leaderFrom = m;
+    movable.places.reserve(places.size());
     for (std::size_t i = 0; i < places.size(); ++i)
       movable.places.push_back({places[i].at, places[i].posType, hangs[i], i < 3});
     if (hangs[taken] && kept.LineRecords().size() > leaderAt) movable.leader = leaderAt;
