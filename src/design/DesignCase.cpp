@@ -305,3 +305,9 @@ void DesignCase::ResetCase() {
   GnBaseSlab_ = 1;
   BaseSlabSt_ = 0;
 }
+
+void DesignCase::NoteDimensionTyped(std::int32_t item) {
+  using enum 寸法項目;
+  const 寸法項目 typed = static_cast<寸法項目>(item);
+  if (typed == 全幅 || typed == 扶壁厚 || typed == 扶壁間長 || typed == 張出長) widthInputTyped_ = item;
+}

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "design/DesignCase.h"
+#include "design/InputCheck.h"
 
 namespace InputFindings {
 
@@ -34,7 +34,7 @@ struct CheckVerdict {
 };
 
 // The check as the window and the calculate command make it: the check of
-// the case (DesignCase::Check), with its messages: the remarks first, the
+// the case (InputCheck::Check), with its messages: the remarks first, the
 // refusal as the window shows it (RefusalText) last. Changes nothing (the
 // stored footing lengths of a shape without a footing too, which no check
 // reads): the check positions stay where they are

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "design/DesignCase.h"
+#include "design/InputCheck.h"
 #include "ui/controls/StatusPanels.h"
 #include "ui/controls/Toolbar.h"
 
@@ -30,7 +31,7 @@ void PageHost::UpdateCommandState() {
   const bool valid = verdict.Passed();
   // A case refused for its bars alone keeps the reinforcement page open:
   // the bars are chosen there.
-  const bool rebar = valid || DesignCase::OnReinforcementPage(verdict.refusal.input);
+  const bool rebar = valid || InputCheck::OnReinforcementPage(verdict.refusal.input);
   // A grid cell the refusal names is named by its row and column.
   const QString cell = valid || !nameCell ? QString() : nameCell(verdict.refusal.input);
   const QString refusal =
