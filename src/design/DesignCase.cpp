@@ -50,7 +50,6 @@ void DesignCase::Guard(bool ok, const char* message) {
 }
 
 void DesignCase::ResetCase() {
-  widthInputTyped_ = -1;
   edited_ = false;
   NewRevision();
   const double nv = Numerics::NoValue;
@@ -304,10 +303,4 @@ void DesignCase::ResetCase() {
   // new case (a fresh object starts at 0).
   GnBaseSlab_ = 1;
   BaseSlabSt_ = 0;
-}
-
-void DesignCase::NoteDimensionTyped(std::int32_t item) {
-  using enum 寸法項目;
-  const 寸法項目 typed = static_cast<寸法項目>(item);
-  if (typed == 全幅 || typed == 扶壁厚 || typed == 扶壁間長 || typed == 張出長) widthInputTyped_ = item;
 }

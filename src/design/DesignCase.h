@@ -578,13 +578,6 @@ class DesignCase {
   std::int16_t JointBarKind[3] = {};
   double JointBarPitch[3] = {};
 
-  // The engineer typed into the box of 寸法 item (the window says so as it
-  // happens): of 全幅B, 扶壁厚Tf, 扶壁間長Bb and 張出長Ba, the one typed
-  // into last is the one a width of two counterforts that does not add up
-  // names (CounterfortWidthFault). Not part of the case: a new or opened
-  // case knows none.
-  void NoteDimensionTyped(std::int32_t item);
-  std::int32_t WidthInputTyped() const { return widthInputTyped_; }
   // The steepest of the slings the hanging-bar chapter draws from the hook
   // to the bars (degrees from the vertical, as the chapter works them out
   // about the block's centre of gravity) and the least ｈ１ that keeps them
@@ -950,9 +943,6 @@ class DesignCase {
   // The reset of a fresh case, family by family in the order below.
   void ResetCase();
 
-  // Of the width's inputs (全幅, 扶壁厚, 扶壁間長, 張出長), the key of the one
-  // the engineer typed into last; -1 for none since the case was made or opened.
-  std::int32_t widthInputTyped_ = -1;
   // A setter stored another value (Edited).
   bool edited_ = false;
   std::uint64_t revision_ = 0;

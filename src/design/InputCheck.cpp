@@ -136,7 +136,7 @@ CheckRefusal LimitStateInputFault(const DesignCase& bi) {
   return {};
 }
 
-CheckFindings Check(const DesignCase& bi) {
+CheckFindings Check(const DesignCase& bi, const CheckOptions& options) {
   CheckFindings findings;
   // The first refusal ends the check.
   auto refuse = [&](CheckRefusal r, std::int16_t result) -> CheckFindings {
@@ -225,7 +225,7 @@ CheckFindings Check(const DesignCase& bi) {
   // The counterfort's thickness against its own bound first: typed ten
   // times over it breaks the relations of the width too.
   if (CheckRefusal r = MemberBoundFault(bi); !r.message.empty()) return fail(std::move(r));
-  if (CheckRefusal r = DimensionFault(bi); !r.message.empty()) return fail(std::move(r));
+  if (CheckRefusal r = DimensionFault(bi, options); !r.message.empty()) return fail(std::move(r));
 
   // Covers (cm) against member thickness (m).
   if (CheckRefusal r = CoverFault(bi); !r.message.empty()) return fail(std::move(r));
@@ -288,10 +288,13 @@ HangingBarReads HangingBarsRead(const DesignCase& bi) {
   return r;
 }
 
-CheckRefusal DimensionFault(const DesignCase& bi) {
+CheckRefusal DimensionFault(const DesignCase& bi, const CheckOptions& options) {
   for (CheckRefusal (*fault)(const DesignCase&) :
-       {&EachLengthFault, &ProportionFault, &WallAndSlabFault, &FootingFault, &InclinedFaceFault,
-        &CounterfortSpacingFault, &FootingHaunchFault, &CounterfortOutlineFault, &HangingBarDimensionFault})
+       {&EachLengthFault, &ProportionFault, &WallAndSlabFault, &FootingFault, &InclinedFaceFault})
+    if (CheckRefusal r = fault(bi); !r.message.empty()) return r;
+  if (CheckRefusal r = CounterfortSpacingFault(bi, options); !r.message.empty()) return r;
+  for (CheckRefusal (*fault)(const DesignCase&) :
+       {&FootingHaunchFault, &CounterfortOutlineFault, &HangingBarDimensionFault})
     if (CheckRefusal r = fault(bi); !r.message.empty()) return r;
   return {};
 }
@@ -470,7 +473,7 @@ CheckRefusal InclinedFaceFault(const DesignCase& bi) {
   return {};
 }
 
-CheckRefusal CounterfortSpacingFault(const DesignCase& bi) {
+CheckRefusal CounterfortSpacingFault(const DesignCase& bi, const CheckOptions& options) {
   const bool two = bi.NCounterfort() != 0;
   const double B = bi.寸法(寸法項目::全幅), H = bi.寸法(寸法項目::全高さ);
   const double Tf = bi.寸法(寸法項目::扶壁厚), Sh = bi.寸法(寸法項目::ハンチ厚), Bb = bi.寸法(寸法項目::扶壁間長), Ba = bi.寸法(寸法項目::張出長);
@@ -482,7 +485,7 @@ CheckRefusal CounterfortSpacingFault(const DesignCase& bi) {
     if (!(Tf < B))
       return {WithinText("扶壁厚Tf", Tf, "全幅B", B, true), {"寸法", Tf < kMostWallPerHeight * H ? ItemIndex(寸法項目::全幅) : ItemIndex(寸法項目::扶壁厚)}};
   } else {
-    if (CheckRefusal r = CounterfortWidthFault(bi); !r.message.empty()) return r;
+    if (CheckRefusal r = CounterfortWidthFault(bi, options); !r.message.empty()) return r;
     if (!(Tf < Bb)) return {WithinText("扶壁厚Tf", Tf, "扶壁間長Bb", Bb, true), {"寸法", ItemIndex(寸法項目::扶壁厚)}};
     if (!(B + 0.001 - Tf > Bb))
       return {LessText("扶壁間長Bbが大きすぎます！", "扶壁間長Bb", Bb, "全幅B－扶壁厚Tf", B - Tf), {"寸法", ItemIndex(寸法項目::扶壁間長)}};
@@ -571,7 +574,13 @@ CheckRefusal HangingBarDimensionFault(const DesignCase& bi) {
   return {};
 }
 
-CheckRefusal CounterfortWidthFault(const DesignCase& bi) {
+void CheckOptions::NoteDimensionTyped(std::int32_t item) {
+  using enum 寸法項目;
+  const 寸法項目 typed = static_cast<寸法項目>(item);
+  if (typed == 全幅 || typed == 扶壁厚 || typed == 扶壁間長 || typed == 張出長) widthInputTyped = item;
+}
+
+CheckRefusal CounterfortWidthFault(const DesignCase& bi, const CheckOptions& options) {
   // Two counterforts Bb apart (centre to centre), each Tf thick, their
   // centres Ba from the block's ends: the width is Bb + 2 Ba. Every member
   // reads Ba so: the front wall and the slabs span Bb between the
@@ -602,7 +611,7 @@ CheckRefusal CounterfortWidthFault(const DesignCase& bi) {
       return false;
     };
     using enum 寸法項目;
-    寸法項目 named = static_cast<寸法項目>(bi.WidthInputTyped());
+    寸法項目 named = static_cast<寸法項目>(options.widthInputTyped);
     if (named != 全幅 && named != 扶壁間長 && named != 張出長 && !slip(B, Bb + 2 * Ba)) {
       if (!(Ba >= Tf / 2 - kInputTolerance))
         named = 張出長;

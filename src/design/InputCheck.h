@@ -52,6 +52,19 @@ struct CheckFindings {
 
 namespace InputCheck {
 
+// What the window knows of the engineer's typing that the case does not
+// hold, handed to the check: of the width's inputs (寸法 全幅B, 扶壁厚Tf,
+// 扶壁間長Bb, 張出長Ba), the one typed into last is the one a width of two
+// counterforts that does not add up names (CounterfortWidthFault). A new
+// or opened case knows none.
+struct CheckOptions {
+  // The item of 寸法 typed into last among the four; -1 for none.
+  std::int32_t widthInputTyped = -1;
+  // The engineer typed into the box of 寸法 item: kept where it is one of
+  // the four.
+  void NoteDimensionTyped(std::int32_t item);
+};
+
 // (InputCheck.cpp) The input check, a question: what the case bi as it
 // stands is refused for, changing nothing.
 // Refused: a switch, code or bar kind outside its table, a value the
@@ -64,7 +77,7 @@ namespace InputCheck {
 // the case reads are looked at. Each refusal names the input as its page
 // labels it, with the value and the limit it breaks, and its input is
 // the one most likely typed wrongly.
-CheckFindings Check(const DesignCase& bi);
+CheckFindings Check(const DesignCase& bi, const CheckOptions& options = {});
 // The first order or relation among inputs that the check refuses
 // (OrderFault: the levels against the block, the tides, the traction's
 // level between the block's base and 2 m above its crown...), as Check

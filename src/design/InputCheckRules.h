@@ -61,7 +61,7 @@ CheckRefusal CoverFault(const DesignCase& bi);
 // too large for what holds it, a block out of proportion, two
 // counterforts out of step with the width), or none; the hanging-bar
 // dimensions of the layout included. Each of the following in turn.
-CheckRefusal DimensionFault(const DesignCase& bi);
+CheckRefusal DimensionFault(const DesignCase& bi, const CheckOptions& options);
 // Each length by itself: entered, and positive or not negative.
 CheckRefusal EachLengthFault(const DesignCase& bi);
 // The block as a whole: its proportions and its size.
@@ -73,7 +73,7 @@ CheckRefusal WallAndSlabFault(const DesignCase& bi);
 CheckRefusal FootingFault(const DesignCase& bi);
 CheckRefusal InclinedFaceFault(const DesignCase& bi);
 // The counterforts within the width, and the haunches beside them.
-CheckRefusal CounterfortSpacingFault(const DesignCase& bi);
+CheckRefusal CounterfortSpacingFault(const DesignCase& bi, const CheckOptions& options);
 // The footing's haunch within the footing; the counterfort's top and
 // back height within the wall and the slab.
 CheckRefusal FootingHaunchFault(const DesignCase& bi);
@@ -184,8 +184,9 @@ CheckRefusal UnitWeightFault(const DesignCase& bi, const CaseReads& reads, bool 
 CheckRefusal BackfillLevelFault(const DesignCase& bi, const CaseReads& reads, bool enteredOnly = false);
 // With two counterforts, the width against the spacing and the two
 // overhangs, each to a counterfort's centre line; an overhang measured
-// to the counterfort's outer face is refused by that reading.
-CheckRefusal CounterfortWidthFault(const DesignCase& bi);
+// to the counterfort's outer face is refused by that reading. A width that
+// does not add up names the width's input typed into last (options).
+CheckRefusal CounterfortWidthFault(const DesignCase& bi, const CheckOptions& options);
 // The first load intensity outside its bounds (LoadRanges), or none.
 CheckRefusal LoadFault(const DesignCase& bi);
 // Whether R.W.L, with its sign back or its decimal point moved, would put

@@ -4,8 +4,8 @@
 
 namespace InputFindings {
 
-CheckVerdict Check(DesignCase& bi, const PlaceName& place) {
-  CheckFindings findings = InputCheck::Check(bi);
+CheckVerdict Check(DesignCase& bi, const PlaceName& place, const InputCheck::CheckOptions& options) {
+  CheckFindings findings = InputCheck::Check(bi, options);
   CheckVerdict verdict;
   verdict.messages = std::move(findings.remarks);
   verdict.refusal = std::move(findings.refusal);

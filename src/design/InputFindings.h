@@ -39,8 +39,9 @@ struct CheckVerdict {
 // stored footing lengths of a shape without a footing too, which no check
 // reads): the check positions stay where they are
 // (DesignCase::MoveUpFrontWallPositions), and so do the counterfort's
-// lengths (LengthenCounterfortToHaunch).
-CheckVerdict Check(DesignCase& bi, const PlaceName& place = {});
+// lengths (LengthenCounterfortToHaunch). options: what the window saw of
+// the typing (InputCheck::CheckOptions).
+CheckVerdict Check(DesignCase& bi, const PlaceName& place = {}, const InputCheck::CheckOptions& options = {});
 
 // Whether the case as it stands passes the check, changing nothing.
 bool Passes(const DesignCase& bi);

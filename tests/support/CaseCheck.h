@@ -16,4 +16,7 @@ inline std::int16_t DataCheck(DesignCase& bi) { return InputFindings::Check(bi).
 // Whether the case passes the check.
 inline bool CheckPasses(const DesignCase& bi) { return InputFindings::Passes(bi); }
 // The check's first refusal of the case (an empty message: none).
-inline CheckRefusal RefusalOf(const DesignCase& bi) { return InputCheck::Check(bi).refusal; }
+// options: what the window saw of the typing.
+inline CheckRefusal RefusalOf(const DesignCase& bi, const InputCheck::CheckOptions& options = {}) {
+  return InputCheck::Check(bi, options).refusal;
+}

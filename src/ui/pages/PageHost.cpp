@@ -27,7 +27,7 @@ void PageHost::SetStatusText(const QString& text) { stbMain->SetPanelText(1, tex
 
 void PageHost::UpdateCommandState() {
   DesignCase& c = case_;
-  const InputFindings::CheckVerdict verdict = InputFindings::Check(c);
+  const InputFindings::CheckVerdict verdict = InputFindings::Check(c, {}, checkOptions);
   const bool valid = verdict.Passed();
   // A case refused for its bars alone keeps the reinforcement page open:
   // the bars are chosen there.
