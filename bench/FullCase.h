@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "design/DesignCase.h"
+#include "design/InputCheck.h"
 #include "design/InputFindings.h"
 #include "design/Session.h"
 
@@ -201,7 +202,7 @@ inline std::string MakeLargestBlock(std::int16_t method) {
   b.Set吊筋(吊筋項目::吊点立上り高, 10.0);
   b.Set吊筋(吊筋項目::扶壁側設置高, 5.0);
   if (!InputFindings::Check(b).Passed()) {
-    const std::string why = b.Check().refusal.message;
+    const std::string why = InputCheck::Check(b).refusal.message;
     return why.empty() ? "the check refuses the largest block" : why;
   }
   return {};

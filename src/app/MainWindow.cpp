@@ -286,7 +286,7 @@ void MainWindow::mnuEnd_Click() {
   // missing). A case as it was made or opened ends without a word of it.
   if (caseChanges.Modified(c)) {
     ShowCheckMessages(InputFindings::LengthenCounterfortToHaunch(c));
-    const InputFindings::CheckVerdict verdict = InputFindings::Check(c, pages_->PlaceName());
+    const InputFindings::CheckVerdict verdict = InputFindings::Check(c, pages_->PlaceName(), pages_->checkOptions);
     DataToForm(*pages_);
     if (!verdict.Passed()) {
       const CheckRefusal& refusal = verdict.refusal;
@@ -455,7 +455,7 @@ void MainWindow::mnuCalRun_Click() {
   using Step = ::ReportRun::Outcome::Step;
   // The check's findings are shown before anything else happens; the
   // run's own notices once it has ended.
-  ::ReportRun::Outcome done = ::ReportRun::Check(case_, pages_->PlaceName());
+  ::ReportRun::Outcome done = ::ReportRun::Check(case_, pages_->PlaceName(), pages_->checkOptions);
   ShowCheckMessages(done.messages);
   if (done.step == Step::Checked) {
     // The window's own run asks what the run will need before it starts,

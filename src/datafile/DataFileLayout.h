@@ -181,7 +181,7 @@ struct DataFileLayout {
     std::string cause;
     std::string unwritable;
     // The values of the case read that the input check's ranges refuse
-    // (DesignCase::InputRanges), each as the check says it, after the
+    // (InputCheck::InputRanges), each as the check says it, after the
     // line of the file that holds it where that is found: "13 行目: 無筋
     // コンクリートの単位体積重量 92.60 kN/m3 は範囲外です（15～35）。". A
     // value not entered is none.

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "design/InputCheck.h"
 #include "datafile/DataFile.h"
 #include "datafile/DataFileLayout.h"
 #include "base/Rounding.h"
@@ -751,17 +752,17 @@ const double* InputField(const DesignCase::ConstFileFields& f, const CheckInput&
 // and counts.
 std::vector<std::string> OutOfRange(const DesignCase& c, const DesignCase& fresh, const std::vector<ReadNumber>& read) {
   struct Refused {
-    DesignCase::BoundedInput row;
+    InputCheck::BoundedInput row;
     std::string message;
     std::size_t line = 0;
   };
   std::vector<Refused> refused;
-  for (DesignCase::BoundedInput& r : c.InputRanges()) {
+  for (InputCheck::BoundedInput& r : InputCheck::InputRanges(c)) {
     // A pitch or count of 0 is a bar place not yet filled in (the check
     // names a section without its bars in its own words): the bars' rows
     // are left to the check.
     if (r.value == Numerics::NoValue || r.bar) continue;
-    CheckRefusal refusal = DesignCase::RangeRefusal(r);
+    CheckRefusal refusal = InputCheck::RangeRefusal(r);
     if (!refusal.message.empty()) refused.push_back({std::move(r), std::move(refusal.message)});
   }
   const auto* from = reinterpret_cast<const char*>(&fresh);
@@ -807,7 +808,7 @@ std::vector<std::string> OutOfRange(const DesignCase& c, const DesignCase& fresh
       }
     }
     if (candidates.empty()) continue;
-    for (const DesignCase::BoundedInput& p : probe.InputRanges()) {
+    for (const InputCheck::BoundedInput& p : InputCheck::InputRanges(probe)) {
       const double k = p.value - first;
       if (!(k >= 0 && k < static_cast<double>(candidates.size()) && k == std::floor(k))) continue;
       for (Refused& r : refused)
@@ -832,7 +833,7 @@ std::vector<std::string> OutOfRange(const DesignCase& c, const DesignCase& fresh
   // after the line of the input it names where that input is a number of
   // the file: the last line read that holds it.
   const DesignCase::ConstFileFields opened = c.StoredFields();
-  if (const CheckRefusal r = c.RelationRefusal(); !r.message.empty()) {
+  if (const CheckRefusal r = InputCheck::RelationRefusal(c); !r.message.empty()) {
     if (std::any_of(refused.begin(), refused.end(), [&](const Refused& x) {
           return x.row.input.member == r.input.member && x.row.input.index1 == r.input.index1 &&
                  x.row.input.index2 == r.input.index2;

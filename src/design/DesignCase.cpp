@@ -50,7 +50,6 @@ void DesignCase::Guard(bool ok, const char* message) {
 }
 
 void DesignCase::ResetCase() {
-  widthInputTyped_ = -1;
   edited_ = false;
   NewRevision();
   const double nv = Numerics::NoValue;

@@ -30,46 +30,6 @@
 #include "design/LoadCases.h"
 #include "design/SlabSoilLayers.h"
 
-// The input a refusal of the input check names: the case member the pages
-// transfer it to, by its declared name ("単位重量", "検討前壁", "寸法", …),
-// and up to two indices as its accessor takes them (-1 where unused).
-// An empty member: the refusal names no single input.
-//
-// The members named (indices as their accessors take them):
-//   寸法 (item), 吊筋 (item 0-3), かぶり (item), 単重 (item), 潮位 (item),
-//   許容応力度 (item), 形状標高 (item), 上載荷重 (key 16/32/64),
-//   荷重土圧 / 荷重残留水圧 / 荷重引波圧 / 荷重地盤反力 (point, key),
-//   荷重土圧数 (profile), 荷重揚圧力 / 限界状態荷重揚圧力 (item),
-//   けん引力, けん引位置, Fck, Ec, Fyk1, Es, Fyk2, Wlim (Sw), Clim, Gcl,
-//   T_, Dk, D0, C0 (item), DsLv, DsHH, DsKh, 吊筋k, 吊筋t, 吊筋Gb, 吊筋Alf,
-//   吊筋γi, 吊筋γf, the factor tables GmC … GiA (state, case) and GbB
-//   (state), 検討前壁 (no), 検討扶壁 (no), 検討底盤, the codes by their
-//   accessors (設計基準仕様, 検討パターン, DsSw, …), the bars of the
-//   allowable stress method by their accessors (前壁鉄筋種別 (no1, no2),
-//   前壁鉄筋ピッチ (no), 扶壁鉄筋本数 (no, no2), …) and those of the
-//   limit-state method by their tables (FrontWallBarKind1 (section,
-//   side), FrontWallBarPitch (section, side), CounterfortBarCount
-//   (layer, section), JointBarPitch (joint), …).
-struct CheckInput {
-  std::string member;
-  int index1 = -1;
-  int index2 = -1;
-};
-struct CheckRefusal {
-  std::string message;
-  CheckInput input;
-};
-// What the input check finds (DesignCase::Check): the remarks it makes on
-// its way, which refuse nothing, and its first refusal (an empty message:
-// the case passes). hard: a refusal the case cannot be calculated past (a
-// code, value, dimension or bar outside its bounds); otherwise the earth
-// pressure is incomplete.
-struct CheckFindings {
-  std::vector<std::string> remarks;
-  CheckRefusal refusal;
-  bool hard = false;
-};
-
 class DesignCase {
  public:
   // The earth-pressure table. The load page takes 2 to
@@ -551,6 +511,9 @@ class DesignCase {
   // bars at h2, below the counterfort's top the hook rises h1 above (θ1's
   // height). The hanging-bar chapter and the input check both take it.
   double FrontBarsSlingHeight() const;
+  // Whether the layout of a vertical wall places the counterfort-side
+  // hanging bar at the height h2 (rather than l from the back end).
+  bool HangingBarsByHeight() const;
   // 0 three bars, 1 four, 2 six.
   std::int16_t 吊筋数() const { return 吊筋数_; }
   void Set吊筋数(std::int16_t v) { AssignIfChanged(吊筋数_, v); }
@@ -615,96 +578,6 @@ class DesignCase {
   std::int16_t JointBarKind[3] = {};
   double JointBarPitch[3] = {};
 
-  // (InputCheck.cpp) The input check, a question: what the case as it
-  // stands is refused for, changing nothing.
-  // Refused: a switch, code or bar kind outside its table, a value the
-  // case reads left blank, a value without physical sense or outside its
-  // physical range (RangedInputs), a dimension that does not fit the
-  // block, a limit-state factor not usable, a broken order of the inputs,
-  // a check position outside its member: see CodeFault, EntryFault,
-  // MagnitudeFault, RangeFault, DimensionFault, LimitStateInputFault,
-  // OrderFault, CheckPositionFault and, last of all, BarFault. Only values
-  // the case reads are looked at. Each refusal names the input as its page
-  // labels it, with the value and the limit it breaks, and its input is
-  // the one most likely typed wrongly.
-  CheckFindings Check() const;
-  // The first order or relation among inputs that the check refuses
-  // (OrderFault: the levels against the block, the tides, the traction's
-  // level between the block's base and 2 m above its crown...), as Check
-  // words it; none where they hold. For a case read from a file, to name
-  // at once what the check would refuse: a relation one of whose values
-  // is not entered is left to the check, which names the blank value.
-  CheckRefusal RelationRefusal() const;
-  // The engineer typed into the box of 寸法 item (the window says so as it
-  // happens): of 全幅B, 扶壁厚Tf, 扶壁間長Bb and 張出長Ba, the one typed
-  // into last is the one a width of two counterforts that does not add up
-  // names (CounterfortWidthFault). Not part of the case: a new or opened
-  // case knows none.
-  void NoteDimensionTyped(std::int32_t item);
-  // Whether the input is a bar choice of the reinforcement page (a kind,
-  // pitch or count of either method). The check refuses the bars last, so
-  // a case whose first refusal names one is sound in every other input and
-  // the page where the bars are chosen may show it.
-  static bool OnReinforcementPage(const CheckInput& input);
-  // The places of bars of the method in use, named as the reinforcement
-  // page of that method shows them (its tab, the face where the tab shows
-  // two, the section's column and the layer: "前壁の設計 陸側 断面①",
-  // "扶壁 断面Ａ １段目"),
-  // with their kinds (each with its input) and their pitch (mm) or, for a
-  // counterfort layer, their number of bars; the footing's with a footing
-  // only.
-  // checked: a chapter of the report checks the place, so it needs its
-  // bars (see SectionBarsFault); kindNeeded false: a counterfort layer that
-  // takes the bar of the first layer without a kind of its own (the
-  // allowable stress method's second and third layers); firstKindOnly: only
-  // the first kind of the pair enters the check (the allowable stress
-  // method's joint bars).
-  struct BarPlace {
-    std::string name;
-    std::vector<std::pair<std::int16_t, CheckInput>> kinds;
-    double amount = 0;
-    CheckInput amountInput;
-    bool count = false;
-    bool checked = false;
-    bool kindNeeded = true;
-    bool firstKindOnly = false;
-  };
-  std::vector<BarPlace> BarPlaces() const;
-  // An input the check holds within bounds: named as its page names it,
-  // with its unit, its bounds low to high, the mask its value is shown in,
-  // its value and the input. lowText, highText: the bounds as a load's
-  // refusal words them (what the case works them out from; empty for a
-  // range of its own); bar: a pitch or count of the reinforcement page;
-  // mirror: the other side of a relation (R.W.L against the residual
-  // water's top), refused with the input it follows.
-  struct BoundedInput {
-    std::string name;
-    const char* unit;
-    double low, high;
-    std::string mask;
-    double value;
-    CheckInput input;
-    std::string lowText = {}, highText = {};
-    bool bar = false;
-    bool mirror = false;
-    // What the refusal adds after the limit (a ground reaction's resultant).
-    std::string note = {};
-  };
-  // The range table (InputRanges.cpp): every input with a physical
-  // range that the case reads (by its method, pattern, shape, switches and
-  // options); the check refuses a value outside it.
-  std::vector<BoundedInput> InputRanges() const;
-  // What the check says of the input r against its range, as RangeFault
-  // says it: an empty message when it is within it.
-  static CheckRefusal RangeRefusal(const BoundedInput& r) { return RangeFault({r}, r.bar); }
-  // The loads against the block's own physics (LoadBounds.cpp):
-  // each load intensity the case reads with the bounds the case itself
-  // gives it (an earth pressure against the vertical stress at its point,
-  // the residual water against the head below R.W.L, the pull-back and
-  // uplift against the water, the ground reaction against the weight, the
-  // dynamic water's level against the crown), and R.W.L against the
-  // residual water's top; the check refuses a value outside them.
-  std::vector<BoundedInput> LoadRanges() const;
   // The steepest of the slings the hanging-bar chapter draws from the hook
   // to the bars (degrees from the vertical, as the chapter works them out
   // about the block's centre of gravity) and the least ｈ１ that keeps them
@@ -714,20 +587,6 @@ class DesignCase {
     double leastH1 = 0;
   };
   SlingReach SlingAngles(double maxAngle = 60.0) const;
-  // The switches and codes the case reads, each with the values its table
-  // defines: what CodeFault holds them to.
-  std::vector<BoundedInput> CodeRanges() const;
-  // A cell of a factor table the page shows and the checks read: the
-  // table as the page names it, its member, the value, and the limit state
-  // and load case (-1 for GbB, which has no load case).
-  struct FactorCellRef {
-    const char* table;
-    const char* member;
-    double value;
-    int state;
-    int loadCase;
-  };
-  std::vector<FactorCellRef> FactorCells() const;
   // The second load case whose loads the pages show and the calculation
   // reads, by the check pattern (0 常時のみ, 1 常時＋地震時, 2 常時＋引き波時)
   // and the method: 2 the pull-back case; 1 the seismic case, also under
@@ -744,9 +603,6 @@ class DesignCase {
   // …): the top of a lower layer, whose level is the point's above. Its
   // stored level is read by nothing.
   static bool PrimedEarthPoint(int point) { return point >= 2 && point % 2 == 0; }
-  // The name of stored length item as the shape page and the messages
-  // name it ("全幅B", "ハンチ厚Sh", …); empty for an item without one.
-  static const char* DimensionName(std::int32_t item);
   // A level of the case (tide, fill, earth-pressure point, dynamic-water
   // level ...) lies at most this far (m) above or below the installation
   // level of the block: the deepest quay walls stand in some 20 m of water
@@ -1086,252 +942,7 @@ class DesignCase {
 
   // The reset of a fresh case, family by family in the order below.
   void ResetCase();
-  // The first limit-state input the engine cannot use (a factor not
-  // entered, 0 or less or out of range, named by its table and cell; γcl
-  // of 0 or less), or none (always none under the allowable stress method).
-  CheckRefusal LimitStateInputFault() const;
-  static CheckRefusal FactorFault(const FactorCellRef& cell);
-  // The text of a value refused against the range low to high, in mask,
-  // with as many more decimals as it takes to show it outside the range
-  // (0.2999 against 0.3 prints "0.2999", not "0.30"), and no more.
-  static std::string PastBoundText(double value, const std::string& mask, double low, double high);
-  // The first switch or code outside the values its table defines (only a
-  // data file brings one), or none. Codes the case reads only.
-  CheckRefusal CodeFault() const;
-  // The first value without physical sense for a block of a few metres
-  // that has no range of its own (a dimension, a level far from the
-  // block), or none. Only what the case reads.
-  CheckRefusal MagnitudeFault() const;
-  // The bar places are those of BarPlaces(), built once per check.
-  std::vector<BoundedInput> RangedInputs(const std::vector<BarPlace>& places) const;
-  // The first of the ranged inputs (RangedInputs, built once per check)
-  // outside its range, or none: the bars' pitches and counts (bars true) or
-  // every other input.
-  static CheckRefusal RangeFault(const std::vector<BoundedInput>& ranged, bool bars);
-  // The first bar kind outside the bar table, section a chapter checks
-  // without its bars (SectionBarsFault), or pitch or count of a place with
-  // a bar outside its range, or none.
-  CheckRefusal BarFault(const std::vector<BarPlace>& places, const std::vector<BoundedInput>& ranged) const;
-  // The first order or relation among inputs that is broken (σca below
-  // σck and τa at most σck / 10, the backfill's unit weights against each
-  // other and the sea water, tides, the dynamic-water level and depth, the
-  // crown against the block's top, the fill and the backfill boundaries,
-  // every level of the load profiles against the block, a triangular
-  // ground reaction's width against the depth, the uplift's start, the
-  // traction level, the counterfort's covers), named with the input and
-  // the limit it breaks, or none. Only relations whose every value the
-  // case reads. With enteredOnly, a relation any of whose values is not
-  // entered (a blank level or load, a length too small to show) is passed
-  // over: the entry checks name that value itself.
-  CheckRefusal OrderFault(const std::vector<BarPlace>& places, bool enteredOnly = false) const;
-  // The covers of each member against its thickness: both faces' clear
-  // covers and room for the bars within the front wall, the base slab
-  // and the footing, the counterfort's clear cover on both its faces
-  // within its thickness.
-  CheckRefusal CoverFault() const;
-  // The first dimension of the shape type that does not fit the block it
-  // belongs to (not entered, 0 or less where a length is needed, negative,
-  // too large for what holds it, a block out of proportion, two
-  // counterforts out of step with the width), or none; the hanging-bar
-  // dimensions of the layout included. Each of the following in turn.
-  CheckRefusal DimensionFault() const;
-  // Each length by itself: entered, and positive or not negative.
-  CheckRefusal EachLengthFault() const;
-  // The block as a whole: its proportions and its size.
-  CheckRefusal ProportionFault() const;
-  // The base slab, the front wall and the haunch within the block.
-  CheckRefusal WallAndSlabFault() const;
-  // The footing's length and thickness, the inclined face's run and
-  // height (shape types with them).
-  CheckRefusal FootingFault() const;
-  CheckRefusal InclinedFaceFault() const;
-  // The counterforts within the width, and the haunches beside them.
-  CheckRefusal CounterfortSpacingFault() const;
-  // The footing's haunch within the footing; the counterfort's top and
-  // back height within the wall and the slab.
-  CheckRefusal FootingHaunchFault() const;
-  CheckRefusal CounterfortOutlineFault() const;
-  // The hanging bars' dimensions, as far as their layout reads them.
-  CheckRefusal HangingBarDimensionFault() const;
-  // The refusal texts of a length against what holds it: strictly below
-  // the holder (below) or at most it; and of a message kept word for word
-  // as the program has always given it, with the values after it.
-  static std::string WithinText(const char* name, double v, const char* holderName, double holder, bool below);
-  static std::string LessText(const char* text, const char* name, double v, const char* boundName, double bound);
-  // The first check position outside its member (the front wall from the
-  // top of the base slab to its top, the counterfort up to its top), named
-  // by the box it was typed into, or counterfort sections out of order.
-  CheckRefusal CheckPositionFault() const;
-  // Whether the case's shape type and counterfort count read 寸法(item).
-  bool ReadsDimension(std::int32_t item) const;
-  // Which parts of the case its calculation reads: the method, the second
-  // case of the pattern, the second residual-water profile (the seismic
-  // case, and the pull-back case with residual water added), the dynamic
-  // water (the seismic case alone), the footing, the chloride check and
-  // the backfill layers in use.
-  // Under the limit-state method the second case's loads enter the
-  // printed ultimate seismic column in every pattern: with the normal case
-  // alone (normalOnlyLimitState) they are read where entered, and its
-  // earth-pressure and residual-water profiles count as read
-  // (secondEarth, secondResidual) once they carry a load.
-  // loadCases: the cases 常時, 地震時 and 引波時 whose surcharge and
-  // ground reaction are read (under the limit-state method the seismic
-  // column in every pattern), keyed as their inputs are (kLoadCaseKeys).
-  // saturated: the backfill below the water weighs its saturated weight
-  // (the limit-state method with 自重・静水圧に分けて計算); otherwise its
-  // submerged weight.
-  struct CaseReads {
-    bool allowable, second, seismic, pullBack, secondResidual, dynamicWater, footing, chloride;
-    int backfillLayers;
-    bool normalOnlyLimitState, secondEarth;
-    std::array<bool, 3> loadCases;
-    bool saturated;
-  };
-  CaseReads Reads() const;
-  static constexpr std::int32_t kLoadCaseKeys[3] = {LoadCase::kNormal, LoadCase::kSeismic, LoadCase::kPullBack};
-  // The cases as the ground-reaction grid heads its columns.
-  static const char* const kReactionCaseNames[3];
-  // A load case whose surcharge and ground reaction the case reads: its
-  // column (0 常時, 1 地震時, 2 引波時), its key (kLoadCaseKeys) and its name
-  // as the ground-reaction grid heads it. CasesRead lists them in that
-  // order, from reads.loadCases.
-  struct CaseRead {
-    int column;
-    std::int32_t key;
-    const char* name;
-  };
-  static std::vector<CaseRead> CasesRead(const CaseReads& reads);
-  // A load profile the case reads, as the load page shows it: its name
-  // ("土圧荷重（常時）", "残留水圧（地震時）", "引き波波圧"), its table and the
-  // keys of a point's level and intensity, its points, and whether they
-  // are labelled as earth-pressure points (①, ②, ②’ …) or plainly (①,
-  // ②, ③). ProfilesRead lists them in the order of the page: both
-  // earth-pressure profiles, both residual-water profiles, the pull-back
-  // pressure, each where the case reads it.
-  struct ProfileRead {
-    std::string name;
-    const char* member;
-    const double (*table)[8];
-    int levelColumn, intensityColumn;
-    std::int32_t levelKey, intensityKey;
-    int points;
-    bool earth;
-    // A primed earth-pressure point stands at the level above: the page
-    // has no cell for it and the calculation reads the point above. A level
-    // a data file stored for it that is not the level above is read by
-    // nothing and reads as blank, as the check takes a blank level there;
-    // one that is (as the page stores it) confirms the level above.
-    double Level(int i) const {
-      const double v = table[i][levelColumn];
-      return earth && PrimedEarthPoint(i) && v != table[i - 1][levelColumn] ? Numerics::NoValue : v;
-    }
-    double Intensity(int i) const { return table[i][intensityColumn]; }
-    std::string Label(int i) const { return earth ? EarthPointLabel(i) : PointLabel(i); }
-  };
-  std::vector<ProfileRead> ProfilesRead(const CaseReads& reads) const;
-  // Sums and differences of inputs typed to 0.1 cm, 0.01 or 0.001 m,
-  // compared with a bound: a value on the bound passes however its binary
-  // form rounds.
-  static constexpr double kInputTolerance = 1E-9;
-  // The first input the case reads that is not entered (a level of the
-  // block or of the backfill layers in use, R.W.L, the traction's level
-  // where a traction is entered, the dynamic water's level, depth and
-  // coefficient where it acts, a triangular ground reaction's width, the
-  // uplift's start, the levels of the residual water that carries a
-  // pressure and of the pull-back pressure), or one that must be above 0
-  // and is not.
-  CheckRefusal EntryFault(const CaseReads& reads) const;
-  // The first cell or box of a load the case reads that is left blank,
-  // where blank would be calculated as no load (the surcharge, the
-  // residual water and pull-back pressures, the ground reaction at the toe,
-  // the uplift, the base slab's friction and back pressure, the chloride
-  // concentrations C0 and D0): named as its page labels it. A blank with a
-  // meaning of its own is not one (the ground reaction's ②: a triangle; a
-  // traction not entered: none).
-  CheckRefusal BlankLoadFault(const CaseReads& reads) const;
-  // The backfill's unit weights of each layer in use against each other
-  // and the sea water's, by the weights the case reads.
-  CheckRefusal UnitWeightFault(const CaseReads& reads, bool enteredOnly = false) const;
-  // The levels of the fill and of the backfill layers' boundaries, each
-  // between the slab's top and the one above it.
-  CheckRefusal BackfillLevelFault(const CaseReads& reads, bool enteredOnly = false) const;
-  // With two counterforts, the width against the spacing and the two
-  // overhangs, each to a counterfort's centre line; an overhang measured
-  // to the counterfort's outer face is refused by that reading.
-  CheckRefusal CounterfortWidthFault() const;
-  // The first load intensity outside its bounds (LoadRanges), or none.
-  CheckRefusal LoadFault() const;
-  // Whether R.W.L, with its sign back or its decimal point moved, would put
-  // every load bound and the tides' order right (the residual water was
-  // drawn from the R.W.L typed wrongly).
-  bool RwlSlipped() const;
-  // Whether a residual-water profile's top lies at rwl: R.W.L as typed,
-  // where a tide set against it breaks an order.
-  bool ResidualTopAt(double rwl) const;
-  // Whether every load bound (LoadRanges) and the tides' order hold.
-  bool LoadBoundsHold() const;
-  // Whether the input that field picks out of a case, with its sign back
-  // or its decimal point moved (within low to high), would make every load
-  // bound hold: tried on a copy of the case.
-  bool SlipMends(const std::function<double&(DesignCase&)>& field, double low, double high) const;
-  // The counterfort's thickness and its effective width where entered
-  // against the block.
-  CheckRefusal MemberBoundFault() const;
-  // The vertical effective stress (kN/m2) at level z in the backfill under
-  // the surcharge: the layers in use from the fill's top down, wet above
-  // R.W.L and buoyant below it.
-  double FillStress(double z, double surcharge, const CaseReads& reads) const;
-  // Whether the crown stands on a block of height H set at base: at its top
-  // (to the centimetre) or on a cap of it (OrderFault).
-  static bool CrownOnBlock(double crown, double base, double H);
-  // Whether the installation level, rather than the crown, is the level
-  // typed wrongly when the crown does not stand on the block: the crown
-  // stands on it once the base has its sign back or its decimal point
-  // where it belongs, and not once the crown has; or either will do and
-  // the fill or the top of the earth pressure lies at the crown.
-  bool BaseSlipped() const;
-  // Whether the height is the value typed wrongly (its decimal point)
-  // rather than a length set against it: the crown stands on the block
-  // only with the height put right.
-  static bool HeightSlipped(double crown, double base, double H);
-  // The hanging bars' dimension l as the hanging-bar page labels its box:
-  // "b1" for two counterforts with six bars, else "l".
-  std::string HangingBarLName() const;
-  // The second case as the load page names its second earth-pressure and
-  // residual-water grids: "引き波時" under the pull-back pattern, else
-  // "地震時".
-  const char* SecondCaseName() const;
-  // The backfill layers' names, "Ａ層" to "Ｃ層".
-  static const char* const kBackfillLayerNames[3];
-  // The covers' names as the conditions page labels them, by item.
-  static const char* const kCoverNames[10];
-  // Which hanging-bar dimensions the hanging-bar design of the case reads:
-  // none unless the bars are designed (h1 reads above 0); then b, h2 in the
-  // layouts that place the counterfort-side bar by height, l where it is
-  // placed from the back end and as the spacing of the six-bar layout.
-  struct HangingBarReads {
-    bool designed = false;
-    bool h2 = false;
-    bool lFromBack = false;
-    bool lSpacing = false;
-  };
-  HangingBarReads HangingBarsRead() const;
-  // The first place that a chapter checks without the bars its check reads
-  // (InputCheckBars.cpp): a front-wall section at each check position
-  // entered (the sea side with two counterforts), the base slab's sections
-  // (the lower face with two counterforts), the footing of shape types 0
-  // and 1, the counterfort sections in each layer in use and both joints of
-  // the joint bars; the bars are those of the method in use. A face needs a
-  // bar kind and a pitch above 0, a layer a count above 0 and, where
-  // kindNeeded, a kind. Named by the place, with the input to enter.
-  CheckRefusal SectionBarsFault(const std::vector<BarPlace>& places) const;
-  // Which of the counterfort's three bar layers some checked section uses
-  // (the first always), among places.
-  static std::array<bool, 3> CounterfortLayersInUse(const std::vector<BarPlace>& places);
 
-  // Of the width's inputs (全幅, 扶壁厚, 扶壁間長, 張出長), the key of the one
-  // the engineer typed into last; -1 for none since the case was made or opened.
-  std::int32_t widthInputTyped_ = -1;
   // A setter stored another value (Edited).
   bool edited_ = false;
   std::uint64_t revision_ = 0;
@@ -1493,14 +1104,9 @@ class DesignCase {
   double 吊筋位置(吊筋項目 item) { return 吊筋位置(ItemIndex(item)); }
   double 吊筋位置(std::int32_t item) const;
   double 吊筋位置(吊筋項目 item) const { return 吊筋位置(ItemIndex(item)); }
-  // Whether the layout of a vertical wall places the counterfort-side
-  // hanging bar at the height h2 (rather than l from the back end).
-  bool HangingBarsByHeight() const;
 
 
 
-  // The test that holds the input check's page of docs/ to the range table.
-  friend struct CheckTableAccess;
   // Carried by the data file under the pull-back pattern only.
   std::string 引波予備文字_;
   double 引波予備数値_ = 0;

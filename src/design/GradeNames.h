@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "design/DesignCase.h"
+#include "design/InputCheck.h"
 
 namespace GradeNames {
 

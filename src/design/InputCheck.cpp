@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "design/DesignCase.h"
+#include "design/InputCheckRules.h"
 #include "design/InputFindings.h"
 #include "design/GradeNames.h"
 #include "base/Format.h"
@@ -123,18 +123,20 @@ std::string NeededLengthFault(const std::string& name, double v, const char* not
 
 }  // namespace
 
-CheckRefusal DesignCase::LimitStateInputFault() const {
-  if (設計手法_ == 0) return {};
+namespace InputCheck {
+
+CheckRefusal LimitStateInputFault(const DesignCase& bi) {
+  if (bi.設計手法() == 0) return {};
   // Every factor the page shows, and the structure factors γi the checks
   // apply, must be entered (an emptied box holds the no-value marker) and
   // within the range of a factor of the design; each is named by its table
   // and its cell.
-  for (const FactorCellRef& cell : FactorCells())
+  for (const FactorCellRef& cell : FactorCells(bi))
     if (CheckRefusal r = FactorFault(cell); !r.message.empty()) return r;
   return {};
 }
 
-CheckFindings DesignCase::Check() const {
+CheckFindings Check(const DesignCase& bi, const CheckOptions& options) {
   CheckFindings findings;
   // The first refusal ends the check.
   auto refuse = [&](CheckRefusal r, std::int16_t result) -> CheckFindings {
@@ -146,19 +148,19 @@ CheckFindings DesignCase::Check() const {
   // A point count the tables cannot hold (only a data file brings one) is
   // refused before any point is read.
   for (int profile = 0; profile <= 1; ++profile) {
-    const std::int16_t count = 荷重土圧数_[profile];
-    if (count >= 0 && count <= kMostEarthPressurePoints) continue;
+    const std::int16_t count = bi.StoredFields().荷重土圧数[profile];
+    if (count >= 0 && count <= DesignCase::kMostEarthPressurePoints) continue;
     const char* load = profile == 0           ? "土圧荷重（常時）"
-                       : 検討パターン_ == 1 ? "土圧荷重（地震時）"
-                       : 検討パターン_ == 2 ? "土圧荷重（引波時）"
+                       : bi.検討パターン() == 1 ? "土圧荷重（地震時）"
+                       : bi.検討パターン() == 2 ? "土圧荷重（引波時）"
                                              : "土圧荷重（地震時・引波時）";
     return refuse({std::string(load) + "の点数 " + std::to_string(count) + " が異常です。", {"荷重土圧数", profile}},
                   -1);
   }
   // The base slab is checked at two sections (0) or three (1); the slab
   // tables hold no other number of sections.
-  if (検討底盤_ != 0 && 検討底盤_ != 1)
-    return refuse({"底版検討位置の箇所数の指定 " + std::to_string(検討底盤_) + " が異常です。", {"検討底盤"}}, -1);
+  if (bi.検討底盤() != 0 && bi.検討底盤() != 1)
+    return refuse({"底版検討位置の箇所数の指定 " + std::to_string(bi.検討底盤()) + " が異常です。", {"検討底盤"}}, -1);
 
   // Earth pressure, each profile read (profile 1, and the second case's,
   // also under the limit-state method with the normal case alone once it
@@ -166,7 +168,7 @@ CheckFindings DesignCase::Check() const {
   // on (the top of a lower layer takes the level above); the page shows a
   // level never entered as an empty cell, which would otherwise be
   // calculated as a level of 0. Every intensity is entered.
-  for (const ProfileRead& p : ProfilesRead(Reads())) {
+  for (const ProfileRead& p : ProfilesRead(bi, Reads(bi))) {
     if (!p.earth) continue;
     const char* kase = p.intensityKey == LoadCase::kNormal ? "常時" : p.intensityKey == LoadCase::kSeismic ? "地震時" : "引波時";
     // A profile read holds one layer at least, a top and a bottom point
@@ -186,57 +188,57 @@ CheckFindings DesignCase::Check() const {
 
   // A blank or zero horizontal run of the inclined wall is worth a word; a
   // negative one is refused below.
-  if (形状種類_ == 2 && !(寸法(寸法項目::前壁水平距離) > kBlank) && 寸法(寸法項目::前壁水平距離) >= 0) findings.remarks.push_back("前壁水平距離が異常です。");
+  if (bi.形状種類() == 2 && !(bi.寸法(寸法項目::前壁水平距離) > kBlank) && bi.寸法(寸法項目::前壁水平距離) >= 0) findings.remarks.push_back("前壁水平距離が異常です。");
 
   // Hard checks: the first that fails ends the check.
   auto fail = [&](CheckRefusal r) { return refuse(std::move(r), -1); };
 
   // A code outside its table would give a report half of one case and
   // half of another: none is calculated.
-  if (CheckRefusal r = CodeFault(); !r.message.empty()) return fail(std::move(r));
+  if (CheckRefusal r = CodeFault(bi); !r.message.empty()) return fail(std::move(r));
   // A value without physical sense is named before the checks that compare
   // it with another value (a slab 1E300 m thick would otherwise be taken
   // for a haunch too thick); then each value against the range of its
   // physics.
   // The places of the bars, once for every check that reads them.
-  const std::vector<BarPlace> places = BarPlaces();
-  if (CheckRefusal r = MagnitudeFault(); !r.message.empty()) return fail(std::move(r));
-  const std::vector<BoundedInput> ranged = RangedInputs(places);
+  const std::vector<BarPlace> places = BarPlaces(bi);
+  if (CheckRefusal r = MagnitudeFault(bi); !r.message.empty()) return fail(std::move(r));
+  const std::vector<BoundedInput> ranged = RangedInputs(bi, places);
   if (CheckRefusal r = RangeFault(ranged, false); !r.message.empty()) return fail(std::move(r));
   // A grade name the report's field would not hold.
-  if (CheckRefusal r = GradeNames::Fault(*this); !r.message.empty()) return fail(std::move(r));
+  if (CheckRefusal r = GradeNames::Fault(bi); !r.message.empty()) return fail(std::move(r));
   // Every level and magnitude the case reads is entered.
-  if (CheckRefusal r = EntryFault(Reads()); !r.message.empty()) return fail(std::move(r));
+  if (CheckRefusal r = EntryFault(bi, Reads(bi)); !r.message.empty()) return fail(std::move(r));
   // So is every load: a blank one would be calculated as none.
-  if (CheckRefusal r = BlankLoadFault(Reads()); !r.message.empty()) return fail(std::move(r));
+  if (CheckRefusal r = BlankLoadFault(bi, Reads(bi)); !r.message.empty()) return fail(std::move(r));
 
-  if (!(形状標高(形状標高項目::天端高) - 形状標高(形状標高項目::ブロック据付高) >= 0.001)) {
+  if (!(bi.形状標高(形状標高項目::天端高) - bi.形状標高(形状標高項目::ブロック据付高) >= 0.001)) {
     // The crown, unless the installation level was typed wrongly (a base
     // below the datum typed without its minus sign).
-    const double crown = At(形状標高_, 形状標高項目::天端高), base = At(形状標高_, 形状標高項目::ブロック据付高);
+    const double crown = At(bi.StoredFields().形状標高, 形状標高項目::天端高), base = At(bi.StoredFields().形状標高, 形状標高項目::ブロック据付高);
     return fail({"天端高≦ﾌﾞﾛｯｸ据付高です！（天端高 " + Metres(crown) + " m ≦ ﾌﾞﾛｯｸ据付高 " + Metres(base) + " m）",
-                 {"形状標高", BaseSlipped() ? 3 : 0}});
+                 {"形状標高", BaseSlipped(bi) ? 3 : 0}});
   }
 
   // The dimensions, before the covers are set against the thicknesses: a
   // thickness typed wrongly is named itself, not as a cover too large.
   // The counterfort's thickness against its own bound first: typed ten
   // times over it breaks the relations of the width too.
-  if (CheckRefusal r = MemberBoundFault(); !r.message.empty()) return fail(std::move(r));
-  if (CheckRefusal r = DimensionFault(); !r.message.empty()) return fail(std::move(r));
+  if (CheckRefusal r = MemberBoundFault(bi); !r.message.empty()) return fail(std::move(r));
+  if (CheckRefusal r = DimensionFault(bi, options); !r.message.empty()) return fail(std::move(r));
 
   // Covers (cm) against member thickness (m).
-  if (CheckRefusal r = CoverFault(); !r.message.empty()) return fail(std::move(r));
+  if (CheckRefusal r = CoverFault(bi); !r.message.empty()) return fail(std::move(r));
 
-  if (CheckRefusal r = LimitStateInputFault(); !r.message.empty()) return fail(std::move(r));
+  if (CheckRefusal r = LimitStateInputFault(bi); !r.message.empty()) return fail(std::move(r));
   // Orders and relations of values that passed each by itself.
-  if (CheckRefusal r = OrderFault(places); !r.message.empty()) return fail(std::move(r));
+  if (CheckRefusal r = OrderFault(bi, places); !r.message.empty()) return fail(std::move(r));
   // The loads against the block's own physics.
-  if (CheckRefusal r = LoadFault(); !r.message.empty()) return fail(std::move(r));
+  if (CheckRefusal r = LoadFault(bi); !r.message.empty()) return fail(std::move(r));
 
   // The positions against the member they cut, once its height is known
   // sound, and their order.
-  if (CheckRefusal r = CheckPositionFault(); !r.message.empty()) return fail(std::move(r));
+  if (CheckRefusal r = CheckPositionFault(bi); !r.message.empty()) return fail(std::move(r));
   // The bars last: a case refused only for its bars is sound in every
   // other input, and the reinforcement page, where the bars are chosen,
   // can show it (OnReinforcementPage).
@@ -244,69 +246,71 @@ CheckFindings DesignCase::Check() const {
   return findings;
 }
 
-CheckRefusal DesignCase::RelationRefusal() const { return OrderFault(BarPlaces(), true); }
+CheckRefusal RelationRefusal(const DesignCase& bi) { return OrderFault(bi, BarPlaces(bi), true); }
 
-bool DesignCase::ReadsDimension(std::int32_t item) const {
+bool ReadsDimension(const DesignCase& bi, std::int32_t item) {
   switch (item) {
     // The footing: the shape types with one.
     case 7:
     case 8:
-    case 9: return 形状種類_ == 0 || 形状種類_ == 1;
+    case 9: return bi.形状種類() == 0 || bi.形状種類() == 1;
     // The inclined front wall's run and vertical part.
     case 10:
-    case 11: return 形状種類_ == 2;
+    case 11: return bi.形状種類() == 2;
     // The counterfort's top length and back height of the vertical walls.
     // The inclined wall's counterfort has neither, but the limit-state
     // counterfort chapter prints the lengths of the sloping back edge from
     // them and the layer span takes its slope from them, whatever the
     // shape.
     case 14:
-    case 15: return 形状種類_ != 2 || 設計手法_ != 0;
+    case 15: return bi.形状種類() != 2 || bi.設計手法() != 0;
     // The spacing and the overhang of two counterforts.
     case 16:
-    case 17: return NCounterfort_ != 0;
+    case 17: return bi.NCounterfort() != 0;
     default: return true;
   }
 }
 
-DesignCase::HangingBarReads DesignCase::HangingBarsRead() const {
+HangingBarReads HangingBarsRead(const DesignCase& bi) {
   HangingBarReads r;
   // A height h1 that reads as 0 leaves the hanging bars out of the report.
-  r.designed = 吊筋(吊筋項目::吊点立上り高) >= 0.001;
+  r.designed = bi.吊筋(吊筋項目::吊点立上り高) >= 0.001;
   if (!r.designed) return r;
-  const bool inclined = 形状種類_ == 2;
+  const bool inclined = bi.形状種類() == 2;
   // The layouts whose counterfort-side bar sits at the height h2.
-  const bool byHeight = HangingBarsByHeight();
+  const bool byHeight = bi.HangingBarsByHeight();
   r.h2 = inclined || byHeight;
   // Otherwise, or through holes in the counterfort, that bar stands l from
   // the back end; the six-bar layout spaces its inner front-wall bars l
   // apart.
-  r.lFromBack = inclined || !byHeight || 吊筋状態_ == 1;
-  r.lSpacing = !inclined && 吊筋数_ == 2;
+  r.lFromBack = inclined || !byHeight || bi.吊筋状態() == 1;
+  r.lSpacing = !inclined && bi.吊筋数() == 2;
   return r;
 }
 
-CheckRefusal DesignCase::DimensionFault() const {
-  for (CheckRefusal (DesignCase::*fault)() const :
-       {&DesignCase::EachLengthFault, &DesignCase::ProportionFault, &DesignCase::WallAndSlabFault,
-        &DesignCase::FootingFault, &DesignCase::InclinedFaceFault, &DesignCase::CounterfortSpacingFault,
-        &DesignCase::FootingHaunchFault, &DesignCase::CounterfortOutlineFault, &DesignCase::HangingBarDimensionFault})
-    if (CheckRefusal r = (this->*fault)(); !r.message.empty()) return r;
+CheckRefusal DimensionFault(const DesignCase& bi, const CheckOptions& options) {
+  for (CheckRefusal (*fault)(const DesignCase&) :
+       {&EachLengthFault, &ProportionFault, &WallAndSlabFault, &FootingFault, &InclinedFaceFault})
+    if (CheckRefusal r = fault(bi); !r.message.empty()) return r;
+  if (CheckRefusal r = CounterfortSpacingFault(bi, options); !r.message.empty()) return r;
+  for (CheckRefusal (*fault)(const DesignCase&) :
+       {&FootingHaunchFault, &CounterfortOutlineFault, &HangingBarDimensionFault})
+    if (CheckRefusal r = fault(bi); !r.message.empty()) return r;
   return {};
 }
 
-std::string DesignCase::WithinText(const char* name, double v, const char* holderName, double holder, bool below) {
+std::string WithinText(const char* name, double v, const char* holderName, double holder, bool below) {
   // Strictly below: the holder's own value is past the bound.
   const double high = below ? std::nextafter(holder, -HUGE_VAL) : holder;
   return std::string(name) + " " + PastBoundText(v, "#0.000", -1E300, high) + " m が" + holderName +
          "に対して大きすぎます！（" + holderName + " = " + Metres(holder) + (below ? " m 未満）" : " m 以下）");
 }
 
-std::string DesignCase::LessText(const char* text, const char* name, double v, const char* boundName, double bound) {
+std::string LessText(const char* text, const char* name, double v, const char* boundName, double bound) {
   return std::string(text) + "（" + name + " " + Metres(v) + " m ＜ " + boundName + " = " + Metres(bound) + " m）";
 }
 
-CheckRefusal DesignCase::EachLengthFault() const {
+CheckRefusal EachLengthFault(const DesignCase& bi) {
   // Each length by itself. The lengths the block needs are entered and
   // positive; those that may be 0 (no haunch, no back height, a
   // counterfort at the edge, a wall leaning from its foot) are entered and
@@ -326,8 +330,8 @@ CheckRefusal DesignCase::EachLengthFault() const {
       {15, false, nullptr}, {17, false, nullptr},
   };
   for (const Length& d : lengths) {
-    if (!ReadsDimension(d.item)) continue;
-    const double v = 寸法(d.item);
+    if (!ReadsDimension(bi, d.item)) continue;
+    const double v = bi.寸法(static_cast<寸法項目>(d.item));
     const std::string name = DimensionName(d.item);
     if (!d.needed) {
       // Blank is no length of 0 either; the inclined wall's run left blank
@@ -342,9 +346,9 @@ CheckRefusal DesignCase::EachLengthFault() const {
   return {};
 }
 
-CheckRefusal DesignCase::ProportionFault() const {
-  const bool two = NCounterfort_ != 0;
-  const double B = 寸法(寸法項目::全幅), H = 寸法(寸法項目::全高さ), D = 寸法(寸法項目::全奥行), L = 寸法(寸法項目::奥行長);
+CheckRefusal ProportionFault(const DesignCase& bi) {
+  const bool two = bi.NCounterfort() != 0;
+  const double B = bi.寸法(寸法項目::全幅), H = bi.寸法(寸法項目::全高さ), D = bi.寸法(寸法項目::全奥行), L = bi.寸法(寸法項目::奥行長);
   // The block as a whole: a compact body (kMostAspect), no deeper than
   // kMostDepthPerHeight times its height and, with one counterfort, no
   // wider than kMostWidthPerSize times its height or depth (two
@@ -359,7 +363,7 @@ CheckRefusal DesignCase::ProportionFault() const {
   if (!(L <= kMostAspect * std::max(H, B))) return {aspect("奥行長L", L, "全高さH・全幅B", std::max(H, B)), {"寸法", ItemIndex(寸法項目::奥行長)}};
   // The height, where the crown stands on the block only with it put
   // right, rather than the length set against it.
-  const bool heightWrong = HeightSlipped(At(形状標高_, 形状標高項目::天端高), At(形状標高_, 形状標高項目::ブロック据付高), H);
+  const bool heightWrong = HeightSlipped(At(bi.StoredFields().形状標高, 形状標高項目::天端高), At(bi.StoredFields().形状標高, 形状標高項目::ブロック据付高), H);
   if (!(L <= kMostDepthPerHeight * H + kInputTolerance))
     return {"奥行長L " + PastBoundText(L, "#0.000", 0, kMostDepthPerHeight * H) + " m が全高さHに対して大きすぎます！（" +
                 Text(kMostDepthPerHeight) + "×全高さH = " + Metres(kMostDepthPerHeight * H) + " m 以下）",
@@ -380,11 +384,11 @@ CheckRefusal DesignCase::ProportionFault() const {
   return {};
 }
 
-CheckRefusal DesignCase::WallAndSlabFault() const {
-  const bool two = NCounterfort_ != 0;
-  const double B = 寸法(寸法項目::全幅), H = 寸法(寸法項目::全高さ), Tt = 寸法(寸法項目::底版厚), L = 寸法(寸法項目::奥行長), Tz = 寸法(寸法項目::前壁厚);
-  const double Tf = 寸法(寸法項目::扶壁厚), Sh = 寸法(寸法項目::ハンチ厚), Bb = 寸法(寸法項目::扶壁間長);
-  const bool heightWrong = HeightSlipped(At(形状標高_, 形状標高項目::天端高), At(形状標高_, 形状標高項目::ブロック据付高), H);
+CheckRefusal WallAndSlabFault(const DesignCase& bi) {
+  const bool two = bi.NCounterfort() != 0;
+  const double B = bi.寸法(寸法項目::全幅), H = bi.寸法(寸法項目::全高さ), Tt = bi.寸法(寸法項目::底版厚), L = bi.寸法(寸法項目::奥行長), Tz = bi.寸法(寸法項目::前壁厚);
+  const double Tf = bi.寸法(寸法項目::扶壁厚), Sh = bi.寸法(寸法項目::ハンチ厚), Bb = bi.寸法(寸法項目::扶壁間長);
+  const bool heightWrong = HeightSlipped(At(bi.StoredFields().形状標高, 形状標高項目::天端高), At(bi.StoredFields().形状標高, 形状標高項目::ブロック据付高), H);
   // The members within the block. The base slab lies under the wall, which
   // rises above it; the front wall stands on the base slab and leaves the
   // slab behind it for the counterfort.
@@ -431,11 +435,11 @@ CheckRefusal DesignCase::WallAndSlabFault() const {
   return {};
 }
 
-CheckRefusal DesignCase::FootingFault() const {
-  const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
-  const double H = 寸法(寸法項目::全高さ), L = 寸法(寸法項目::奥行長);
-  const double La = 寸法(寸法項目::フーチング長), Ha = 寸法(寸法項目::フーチング厚);
-  const bool heightWrong = HeightSlipped(At(形状標高_, 形状標高項目::天端高), At(形状標高_, 形状標高項目::ブロック据付高), H);
+CheckRefusal FootingFault(const DesignCase& bi) {
+  const bool footing = bi.形状種類() == 0 || bi.形状種類() == 1;
+  const double H = bi.寸法(寸法項目::全高さ), L = bi.寸法(寸法項目::奥行長);
+  const double La = bi.寸法(寸法項目::フーチング長), Ha = bi.寸法(寸法項目::フーチング厚);
+  const bool heightWrong = HeightSlipped(At(bi.StoredFields().形状標高, 形状標高項目::天端高), At(bi.StoredFields().形状標高, 形状標高項目::ブロック据付高), H);
   if (footing) {
     // The footing reaches out in front of the wall no farther than the
     // base slab reaches behind it, and stays below the wall's top.
@@ -450,10 +454,10 @@ CheckRefusal DesignCase::FootingFault() const {
   return {};
 }
 
-CheckRefusal DesignCase::InclinedFaceFault() const {
-  const bool inclined = 形状種類_ == 2;
-  const double H = 寸法(寸法項目::全高さ), L = 寸法(寸法項目::奥行長);
-  const double Lz = 寸法(寸法項目::前壁水平距離), Hv = 寸法(寸法項目::前壁鉛直部高);
+CheckRefusal InclinedFaceFault(const DesignCase& bi) {
+  const bool inclined = bi.形状種類() == 2;
+  const double H = bi.寸法(寸法項目::全高さ), L = bi.寸法(寸法項目::奥行長);
+  const double Lz = bi.寸法(寸法項目::前壁水平距離), Hv = bi.寸法(寸法項目::前壁鉛直部高);
   if (inclined) {
     // The inclined face leans back over the base, from the top of its
     // vertical part to the top of the block.
@@ -469,10 +473,10 @@ CheckRefusal DesignCase::InclinedFaceFault() const {
   return {};
 }
 
-CheckRefusal DesignCase::CounterfortSpacingFault() const {
-  const bool two = NCounterfort_ != 0;
-  const double B = 寸法(寸法項目::全幅), H = 寸法(寸法項目::全高さ);
-  const double Tf = 寸法(寸法項目::扶壁厚), Sh = 寸法(寸法項目::ハンチ厚), Bb = 寸法(寸法項目::扶壁間長), Ba = 寸法(寸法項目::張出長);
+CheckRefusal CounterfortSpacingFault(const DesignCase& bi, const CheckOptions& options) {
+  const bool two = bi.NCounterfort() != 0;
+  const double B = bi.寸法(寸法項目::全幅), H = bi.寸法(寸法項目::全高さ);
+  const double Tf = bi.寸法(寸法項目::扶壁厚), Sh = bi.寸法(寸法項目::ハンチ厚), Bb = bi.寸法(寸法項目::扶壁間長), Ba = bi.寸法(寸法項目::張出長);
   // One counterfort stands within the block's width; two stand apart, their
   // spacing and overhangs within the width and in step with it.
   if (!two) {
@@ -481,7 +485,7 @@ CheckRefusal DesignCase::CounterfortSpacingFault() const {
     if (!(Tf < B))
       return {WithinText("扶壁厚Tf", Tf, "全幅B", B, true), {"寸法", Tf < kMostWallPerHeight * H ? ItemIndex(寸法項目::全幅) : ItemIndex(寸法項目::扶壁厚)}};
   } else {
-    if (CheckRefusal r = CounterfortWidthFault(); !r.message.empty()) return r;
+    if (CheckRefusal r = CounterfortWidthFault(bi, options); !r.message.empty()) return r;
     if (!(Tf < Bb)) return {WithinText("扶壁厚Tf", Tf, "扶壁間長Bb", Bb, true), {"寸法", ItemIndex(寸法項目::扶壁厚)}};
     if (!(B + 0.001 - Tf > Bb))
       return {LessText("扶壁間長Bbが大きすぎます！", "扶壁間長Bb", Bb, "全幅B－扶壁厚Tf", B - Tf), {"寸法", ItemIndex(寸法項目::扶壁間長)}};
@@ -497,9 +501,9 @@ CheckRefusal DesignCase::CounterfortSpacingFault() const {
   return {};
 }
 
-CheckRefusal DesignCase::FootingHaunchFault() const {
-  const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
-  const double La = 寸法(寸法項目::フーチング長), Ha = 寸法(寸法項目::フーチング厚), Sa = 寸法(寸法項目::フーチングハンチ);
+CheckRefusal FootingHaunchFault(const DesignCase& bi) {
+  const bool footing = bi.形状種類() == 0 || bi.形状種類() == 1;
+  const double La = bi.寸法(寸法項目::フーチング長), Ha = bi.寸法(寸法項目::フーチング厚), Sa = bi.寸法(寸法項目::フーチングハンチ);
   if (footing) {
     // The haunch that fits the thickness is no haunch typed too large: the
     // length is the one typed wrongly. A thickness that cannot hold its
@@ -507,17 +511,17 @@ CheckRefusal DesignCase::FootingHaunchFault() const {
     if (!(Sa < La))
       return {LessText("フーチングハンチが大きすぎます！", "フーチングハンチSa", Sa, "フーチング長La", La),
               {"寸法", Sa < Ha ? ItemIndex(寸法項目::フーチング長) : ItemIndex(寸法項目::フーチングハンチ)}};
-    const bool thin = Ha * 100 < At(かぶり_, かぶり項目::フーチング上) + At(かぶり_, かぶり項目::フーチング下) + kLeastBarRoom;
+    const bool thin = Ha * 100 < At(bi.StoredFields().かぶり, かぶり項目::フーチング上) + At(bi.StoredFields().かぶり, かぶり項目::フーチング下) + kLeastBarRoom;
     if (!(Sa < Ha))
       return {LessText("フーチング厚が大きすぎます！", "フーチングハンチSa", Sa, "フーチング厚Ha", Ha), {"寸法", thin ? ItemIndex(寸法項目::フーチング厚) : ItemIndex(寸法項目::フーチングハンチ)}};
   }
   return {};
 }
 
-CheckRefusal DesignCase::CounterfortOutlineFault() const {
-  const double H = 寸法(寸法項目::全高さ), Tt = 寸法(寸法項目::底版厚), L = 寸法(寸法項目::奥行長), Tz = 寸法(寸法項目::前壁厚);
-  const double Lf = 寸法(寸法項目::扶壁頂長さ), Hf = 寸法(寸法項目::扶壁背面高さ);
-  if (ReadsDimension(14)) {
+CheckRefusal CounterfortOutlineFault(const DesignCase& bi) {
+  const double H = bi.寸法(寸法項目::全高さ), Tt = bi.寸法(寸法項目::底版厚), L = bi.寸法(寸法項目::奥行長), Tz = bi.寸法(寸法項目::前壁厚);
+  const double Lf = bi.寸法(寸法項目::扶壁頂長さ), Hf = bi.寸法(寸法項目::扶壁背面高さ);
+  if (ReadsDimension(bi, 14)) {
     // The counterfort's top runs from the back of the wall to the end of
     // the base slab at most; its back edge ends on the slab at most as high
     // as the wall's top (a rectangular counterfort).
@@ -528,41 +532,41 @@ CheckRefusal DesignCase::CounterfortOutlineFault() const {
   return {};
 }
 
-CheckRefusal DesignCase::HangingBarDimensionFault() const {
-  const bool inclined = 形状種類_ == 2;
-  const double B = 寸法(寸法項目::全幅), H = 寸法(寸法項目::全高さ), L = 寸法(寸法項目::奥行長), Tz = 寸法(寸法項目::前壁厚);
+CheckRefusal HangingBarDimensionFault(const DesignCase& bi) {
+  const bool inclined = bi.形状種類() == 2;
+  const double B = bi.寸法(寸法項目::全幅), H = bi.寸法(寸法項目::全高さ), L = bi.寸法(寸法項目::奥行長), Tz = bi.寸法(寸法項目::前壁厚);
   // The hanging bars, when they are designed and as far as their layout
   // reads them. h1 of 0 leaves them out; a negative one is a slip.
-  if (At(吊筋_, 吊筋項目::吊点立上り高) < 0) return {"吊鉄筋の寸法ｈ１が0未満です！", {"吊筋", ItemIndex(吊筋項目::吊点立上り高)}};
-  const HangingBarReads hang = HangingBarsRead();
+  if (At(bi.StoredFields().吊筋, 吊筋項目::吊点立上り高) < 0) return {"吊鉄筋の寸法ｈ１が0未満です！", {"吊筋", ItemIndex(吊筋項目::吊点立上り高)}};
+  const HangingBarReads hang = HangingBarsRead(bi);
   if (!hang.designed) return {};
-  if (!(At(吊筋_, 吊筋項目::吊点立上り高) <= kMostLiftingHeight))
-    return {"吊鉄筋の寸法ｈ１ " + PastBoundText(At(吊筋_, 吊筋項目::吊点立上り高), "#0.000", 0, kMostLiftingHeight) + " m が大きすぎます！（" +
+  if (!(At(bi.StoredFields().吊筋, 吊筋項目::吊点立上り高) <= kMostLiftingHeight))
+    return {"吊鉄筋の寸法ｈ１ " + PastBoundText(At(bi.StoredFields().吊筋, 吊筋項目::吊点立上り高), "#0.000", 0, kMostLiftingHeight) + " m が大きすぎます！（" +
                 Text(kMostLiftingHeight) + " m 以下）",
             {"吊筋", ItemIndex(吊筋項目::吊点立上り高)}};
   // The front-wall bars stand b apart within the width.
-  if (std::string f = NeededLengthFault("吊鉄筋の寸法ｂ", At(吊筋_, 吊筋項目::吊筋間隔大)); !f.empty()) return {std::move(f), {"吊筋", ItemIndex(吊筋項目::吊筋間隔大)}};
-  if (!(At(吊筋_, 吊筋項目::吊筋間隔大) < B)) return {WithinText("吊鉄筋の寸法ｂ", At(吊筋_, 吊筋項目::吊筋間隔大), "全幅B", B, true), {"吊筋", ItemIndex(吊筋項目::吊筋間隔大)}};
-  const std::string l = HangingBarLName();
+  if (std::string f = NeededLengthFault("吊鉄筋の寸法ｂ", At(bi.StoredFields().吊筋, 吊筋項目::吊筋間隔大)); !f.empty()) return {std::move(f), {"吊筋", ItemIndex(吊筋項目::吊筋間隔大)}};
+  if (!(At(bi.StoredFields().吊筋, 吊筋項目::吊筋間隔大) < B)) return {WithinText("吊鉄筋の寸法ｂ", At(bi.StoredFields().吊筋, 吊筋項目::吊筋間隔大), "全幅B", B, true), {"吊筋", ItemIndex(吊筋項目::吊筋間隔大)}};
+  const std::string l = HangingBarLName(bi);
   if (hang.lFromBack || hang.lSpacing) {
-    if (std::string f = NeededLengthFault(l, At(吊筋_, 吊筋項目::扶壁側設置幅)); !f.empty()) return {std::move(f), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
+    if (std::string f = NeededLengthFault(l, At(bi.StoredFields().吊筋, 吊筋項目::扶壁側設置幅)); !f.empty()) return {std::move(f), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
   }
   // Measured from the back end, l places the bar behind the front wall.
-  if (hang.lFromBack && inclined && !(At(吊筋_, 吊筋項目::扶壁側設置幅) < L))
-    return {WithinText(l.c_str(), At(吊筋_, 吊筋項目::扶壁側設置幅), "奥行長L", L, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
-  if (hang.lFromBack && !inclined && !(At(吊筋_, 吊筋項目::扶壁側設置幅) < L - Tz))
-    return {WithinText(l.c_str(), At(吊筋_, 吊筋項目::扶壁側設置幅), "奥行長L－前壁厚Tz", L - Tz, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
-  if (hang.lSpacing && !(At(吊筋_, 吊筋項目::扶壁側設置幅) < B)) return {WithinText(l.c_str(), At(吊筋_, 吊筋項目::扶壁側設置幅), "全幅B", B, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
+  if (hang.lFromBack && inclined && !(At(bi.StoredFields().吊筋, 吊筋項目::扶壁側設置幅) < L))
+    return {WithinText(l.c_str(), At(bi.StoredFields().吊筋, 吊筋項目::扶壁側設置幅), "奥行長L", L, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
+  if (hang.lFromBack && !inclined && !(At(bi.StoredFields().吊筋, 吊筋項目::扶壁側設置幅) < L - Tz))
+    return {WithinText(l.c_str(), At(bi.StoredFields().吊筋, 吊筋項目::扶壁側設置幅), "奥行長L－前壁厚Tz", L - Tz, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
+  if (hang.lSpacing && !(At(bi.StoredFields().吊筋, 吊筋項目::扶壁側設置幅) < B)) return {WithinText(l.c_str(), At(bi.StoredFields().吊筋, 吊筋項目::扶壁側設置幅), "全幅B", B, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)}};
   // The counterfort-side bar sits in the block, below its top.
   if (hang.h2) {
-    if (std::string f = NeededLengthFault("吊鉄筋の寸法ｈ２", At(吊筋_, 吊筋項目::扶壁側設置高)); !f.empty()) return {std::move(f), {"吊筋", ItemIndex(吊筋項目::扶壁側設置高)}};
-    if (!(At(吊筋_, 吊筋項目::扶壁側設置高) < H)) return {WithinText("吊鉄筋の寸法ｈ２", At(吊筋_, 吊筋項目::扶壁側設置高), "全高さH", H, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置高)}};
+    if (std::string f = NeededLengthFault("吊鉄筋の寸法ｈ２", At(bi.StoredFields().吊筋, 吊筋項目::扶壁側設置高)); !f.empty()) return {std::move(f), {"吊筋", ItemIndex(吊筋項目::扶壁側設置高)}};
+    if (!(At(bi.StoredFields().吊筋, 吊筋項目::扶壁側設置高) < H)) return {WithinText("吊鉄筋の寸法ｈ２", At(bi.StoredFields().吊筋, 吊筋項目::扶壁側設置高), "全高さH", H, true), {"吊筋", ItemIndex(吊筋項目::扶壁側設置高)}};
   }
   // The slings hang within kMostSlingAngle of the vertical: the hook at
   // least as high as the steepest of them needs (said to the millimetre
   // above, so that the height said calculates).
-  if (const SlingReach reach = SlingAngles(kMostSlingAngle); reach.angle > kMostSlingAngle + 1E-6)
-    return {"吊鉄筋の寸法ｈ１ " + PastBoundText(At(吊筋_, 吊筋項目::吊点立上り高), "#0.000", reach.leastH1, 1E300) +
+  if (const DesignCase::SlingReach reach = bi.SlingAngles(kMostSlingAngle); reach.angle > kMostSlingAngle + 1E-6)
+    return {"吊鉄筋の寸法ｈ１ " + PastBoundText(At(bi.StoredFields().吊筋, 吊筋項目::吊点立上り高), "#0.000", reach.leastH1, 1E300) +
                 " m が小さすぎます！（吊りワイヤーの鉛直からの角度 " + MessageNumber(reach.angle, "#0.0") + "°：" +
                 Plain(kMostSlingAngle) + "°以下となるｈ１ = " + Metres(std::ceil(reach.leastH1 * 1000 - 1E-6) / 1000) +
                 " m 以上）",
@@ -570,20 +574,20 @@ CheckRefusal DesignCase::HangingBarDimensionFault() const {
   return {};
 }
 
-void DesignCase::NoteDimensionTyped(std::int32_t item) {
+void CheckOptions::NoteDimensionTyped(std::int32_t item) {
   using enum 寸法項目;
   const 寸法項目 typed = static_cast<寸法項目>(item);
-  if (typed == 全幅 || typed == 扶壁厚 || typed == 扶壁間長 || typed == 張出長) widthInputTyped_ = item;
+  if (typed == 全幅 || typed == 扶壁厚 || typed == 扶壁間長 || typed == 張出長) widthInputTyped = item;
 }
 
-CheckRefusal DesignCase::CounterfortWidthFault() const {
+CheckRefusal CounterfortWidthFault(const DesignCase& bi, const CheckOptions& options) {
   // Two counterforts Bb apart (centre to centre), each Tf thick, their
   // centres Ba from the block's ends: the width is Bb + 2 Ba. Every member
   // reads Ba so: the front wall and the slabs span Bb between the
   // counterforts' centres and overhang Ba beyond them, the counterfort's
   // effective width reaches Tf / 2 + Ba from its web to the block's end,
   // the figures put the centres at Ba and Ba + Bb.
-  const double B = 寸法(寸法項目::全幅), Tf = 寸法(寸法項目::扶壁厚), Bb = 寸法(寸法項目::扶壁間長), Ba = 寸法(寸法項目::張出長);
+  const double B = bi.寸法(寸法項目::全幅), Tf = bi.寸法(寸法項目::扶壁厚), Bb = bi.寸法(寸法項目::扶壁間長), Ba = bi.寸法(寸法項目::張出長);
   const double tolerance = kWidthTolerance + kInputTolerance;
   const std::string centreLine = "張出長Baはブロックの端から扶壁の中心線までの長さです";
   if (std::fabs(B - (Bb + 2 * Ba)) > tolerance) {
@@ -607,7 +611,7 @@ CheckRefusal DesignCase::CounterfortWidthFault() const {
       return false;
     };
     using enum 寸法項目;
-    寸法項目 named = static_cast<寸法項目>(widthInputTyped_);
+    寸法項目 named = static_cast<寸法項目>(options.widthInputTyped);
     if (named != 全幅 && named != 扶壁間長 && named != 張出長 && !slip(B, Bb + 2 * Ba)) {
       if (!(Ba >= Tf / 2 - kInputTolerance))
         named = 張出長;
@@ -641,27 +645,27 @@ CheckRefusal DesignCase::CounterfortWidthFault() const {
   return {};
 }
 
-std::string DesignCase::HangingBarLName() const {
+std::string HangingBarLName(const DesignCase& bi) {
   // The six-bar layout of two counterforts spaces its inner front-wall
   // bars by the box the page labels b1.
-  const bool b1 = 形状種類_ != 2 && NCounterfort_ != 0 && 吊筋数_ == 2;
+  const bool b1 = bi.形状種類() != 2 && bi.NCounterfort() != 0 && bi.吊筋数() == 2;
   return b1 ? "吊鉄筋の寸法b1" : "吊鉄筋の寸法l";
 }
 
-std::vector<DesignCase::BarPlace> DesignCase::BarPlaces() const {
+std::vector<BarPlace> BarPlaces(const DesignCase& bi) {
   std::vector<BarPlace> places;
-  const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
+  const bool footing = bi.形状種類() == 0 || bi.形状種類() == 1;
   // With one counterfort the front wall's sea side has no moment and the
   // base slab's one bar set serves whichever face is in tension: only two
   // counterforts check the sea side and the lower face.
-  const bool two = NCounterfort_ != 0;
+  const bool two = bi.NCounterfort() != 0;
   // The base slab's two (the front one and the heel) or three sections.
-  const int slabSections = 検討底盤_ == 1 ? 3 : 2;
+  const int slabSections = bi.検討底盤() == 1 ? 3 : 2;
   // A front-wall section is checked where its position is entered, a
   // counterfort section at the foot and where its height is entered, each
   // as typed (the positions move up with their bars only after the check).
-  auto frontWallChecked = [&](int i) { return 検討前壁_[i] != kBlank; };
-  auto counterfortChecked = [&](int i) { return CounterfortSectionChecked(static_cast<std::int16_t>(i)); };
+  auto frontWallChecked = [&](int i) { return bi.StoredFields().検討前壁[i] != kBlank; };
+  auto counterfortChecked = [&](int i) { return bi.CounterfortSectionChecked(static_cast<std::int16_t>(i)); };
   // A further counterfort layer is in use when it holds bars or names
   // their kind; the first always.
   auto layerInUse = [](int j, std::int16_t kind, double count) { return j == 0 || kind >= 1 || count != 0; };
@@ -682,7 +686,7 @@ std::vector<DesignCase::BarPlace> DesignCase::BarPlaces() const {
   const auto layer = [](int i, int j) {
     return std::string(" 断面") + letters[i] + " " + FullWidthDigit(j + 1) + "段目";
   };
-  if (設計手法_ == 0) {
+  if (bi.設計手法() == 0) {
     // The front wall and the base slab show their faces side by side with
     // two counterforts only.
     const auto face = [&](const char* tab, const char* name) {
@@ -690,35 +694,35 @@ std::vector<DesignCase::BarPlace> DesignCase::BarPlaces() const {
     };
     for (int i = 0; i <= 3; ++i) {
       pitch(face("前壁の設計", "陸側") + section(i),
-            {{前壁鉄筋種別_[i][0], {"前壁鉄筋種別", i, 0}}, {前壁鉄筋種別_[i][1], {"前壁鉄筋種別", i, 1}}},
-            前壁鉄筋ピッチ_[i], {"前壁鉄筋ピッチ", i}, frontWallChecked(i));
+            {{bi.StoredFields().前壁鉄筋種別[i][0], {"前壁鉄筋種別", i, 0}}, {bi.StoredFields().前壁鉄筋種別[i][1], {"前壁鉄筋種別", i, 1}}},
+            bi.StoredFields().前壁鉄筋ピッチ[i], {"前壁鉄筋ピッチ", i}, frontWallChecked(i));
       pitch("前壁の設計 海側" + section(i),
-            {{前壁鉄筋種別海側_[i][0], {"前壁鉄筋種別海側", i, 0}}, {前壁鉄筋種別海側_[i][1], {"前壁鉄筋種別海側", i, 1}}},
-            前壁鉄筋ピッチ海側_[i], {"前壁鉄筋ピッチ海側", i}, two && frontWallChecked(i));
+            {{bi.StoredFields().前壁鉄筋種別海側[i][0], {"前壁鉄筋種別海側", i, 0}}, {bi.StoredFields().前壁鉄筋種別海側[i][1], {"前壁鉄筋種別海側", i, 1}}},
+            bi.StoredFields().前壁鉄筋ピッチ海側[i], {"前壁鉄筋ピッチ海側", i}, two && frontWallChecked(i));
     }
     for (int i = 0; i <= 2; ++i) {
       pitch(face("底版の設計", "上側") + section(i),
-            {{底盤鉄筋種別_[i][0], {"底盤鉄筋種別", i, 0}}, {底盤鉄筋種別_[i][1], {"底盤鉄筋種別", i, 1}}},
-            底盤鉄筋ピッチ_[i], {"底盤鉄筋ピッチ", i}, i < slabSections);
+            {{bi.StoredFields().底盤鉄筋種別[i][0], {"底盤鉄筋種別", i, 0}}, {bi.StoredFields().底盤鉄筋種別[i][1], {"底盤鉄筋種別", i, 1}}},
+            bi.StoredFields().底盤鉄筋ピッチ[i], {"底盤鉄筋ピッチ", i}, i < slabSections);
       pitch("底版の設計 下側" + section(i),
-            {{底盤鉄筋種別下側_[i][0], {"底盤鉄筋種別下側", i, 0}}, {底盤鉄筋種別下側_[i][1], {"底盤鉄筋種別下側", i, 1}}},
-            底盤鉄筋ピッチ下側_[i], {"底盤鉄筋ピッチ下側", i}, two && i < slabSections);
+            {{bi.StoredFields().底盤鉄筋種別下側[i][0], {"底盤鉄筋種別下側", i, 0}}, {bi.StoredFields().底盤鉄筋種別下側[i][1], {"底盤鉄筋種別下側", i, 1}}},
+            bi.StoredFields().底盤鉄筋ピッチ下側[i], {"底盤鉄筋ピッチ下側", i}, two && i < slabSections);
     }
     if (footing)
       pitch("フーチングの設計",
-            {{フーチング鉄筋種別_[0], {"フーチング鉄筋種別", 0}}, {フーチング鉄筋種別_[1], {"フーチング鉄筋種別", 1}}},
-            フーチング鉄筋ピッチ_, {"フーチング鉄筋ピッチ"}, true);
+            {{bi.StoredFields().フーチング鉄筋種別[0], {"フーチング鉄筋種別", 0}}, {bi.StoredFields().フーチング鉄筋種別[1], {"フーチング鉄筋種別", 1}}},
+            bi.フーチング鉄筋ピッチAsStored(), {"フーチング鉄筋ピッチ"}, true);
     for (int i = 0; i <= 2; ++i)
       for (int j = 0; j <= 2; ++j)
-        count("扶壁の設計" + layer(i, j), {{扶壁鉄筋種別_[i][j], {"扶壁鉄筋種別", i, j}}}, 扶壁鉄筋本数_[i][j],
-              {"扶壁鉄筋本数", i, j}, counterfortChecked(i) && layerInUse(j, 扶壁鉄筋種別_[i][j], 扶壁鉄筋本数_[i][j]))
+        count("扶壁の設計" + layer(i, j), {{bi.StoredFields().扶壁鉄筋種別[i][j], {"扶壁鉄筋種別", i, j}}}, bi.StoredFields().扶壁鉄筋本数[i][j],
+              {"扶壁鉄筋本数", i, j}, counterfortChecked(i) && layerInUse(j, bi.StoredFields().扶壁鉄筋種別[i][j], bi.StoredFields().扶壁鉄筋本数[i][j]))
             // The second and third layers without a kind take the bar of
             // the first.
             .kindNeeded = j == 0;
     for (int i = 0; i <= 1; ++i)
       pitch(i == 0 ? "抜け出しの検討 前壁と扶壁" : "抜け出しの検討 底盤と扶壁",
-            {{抜出鉄筋種別_[i][0], {"抜出鉄筋種別", i, 0}}, {抜出鉄筋種別_[i][1], {"抜出鉄筋種別", i, 1}}},
-            抜出鉄筋ピッチ_[i], {"抜出鉄筋ピッチ", i}, true)
+            {{bi.StoredFields().抜出鉄筋種別[i][0], {"抜出鉄筋種別", i, 0}}, {bi.StoredFields().抜出鉄筋種別[i][1], {"抜出鉄筋種別", i, 1}}},
+            bi.StoredFields().抜出鉄筋ピッチ[i], {"抜出鉄筋ピッチ", i}, true)
           .firstKindOnly = true;
   } else {
     // The limit-state method's own bar choices, on the tabs of its page;
@@ -732,40 +736,40 @@ std::vector<DesignCase::BarPlace> DesignCase::BarPlaces() const {
     for (int i = 0; i <= 3; ++i)
       for (int side = 0; side <= 1; ++side)
         pitch(tab("前壁", side) + section(i),
-              {{FrontWallBarKind1[i][side], {"FrontWallBarKind1", i, side}},
-               {FrontWallBarKind2[i][side], {"FrontWallBarKind2", i, side}}},
-              FrontWallBarPitch[i][side], {"FrontWallBarPitch", i, side},
+              {{bi.FrontWallBarKind1[i][side], {"FrontWallBarKind1", i, side}},
+               {bi.FrontWallBarKind2[i][side], {"FrontWallBarKind2", i, side}}},
+              bi.FrontWallBarPitch[i][side], {"FrontWallBarPitch", i, side},
               (side == 0 || two) && frontWallChecked(i));
     for (int i = 0; i <= 2; ++i)
       for (int side = 0; side <= 1; ++side)
         pitch(tab("底版", side) + section(i),
-              {{BaseSlabBarKind1[i][side], {"BaseSlabBarKind1", i, side}},
-               {BaseSlabBarKind2[i][side], {"BaseSlabBarKind2", i, side}}},
-              BaseSlabBarPitch[i][side], {"BaseSlabBarPitch", i, side}, (side == 0 || two) && i < slabSections);
+              {{bi.BaseSlabBarKind1[i][side], {"BaseSlabBarKind1", i, side}},
+               {bi.BaseSlabBarKind2[i][side], {"BaseSlabBarKind2", i, side}}},
+              bi.BaseSlabBarPitch[i][side], {"BaseSlabBarPitch", i, side}, (side == 0 || two) && i < slabSections);
     if (footing)
       pitch("フーチング",
-            {{FootingBarKind1, {"FootingBarKind1"}}, {FootingBarKind2, {"FootingBarKind2"}}},
-            FootingBarPitch, {"FootingBarPitch"}, true);
+            {{bi.FootingBarKind1, {"FootingBarKind1"}}, {bi.FootingBarKind2, {"FootingBarKind2"}}},
+            bi.FootingBarPitch, {"FootingBarPitch"}, true);
     for (int i = 0; i <= 2; ++i)
       for (int j = 0; j <= 2; ++j)
         // Every layer in use counts the area of its own bar.
-        count("扶壁" + layer(i, j), {{CounterfortBarKind[j][i], {"CounterfortBarKind", j, i}}},
-              CounterfortBarCount[j][i], {"CounterfortBarCount", j, i},
-              counterfortChecked(i) && layerInUse(j, CounterfortBarKind[j][i], CounterfortBarCount[j][i]));
+        count("扶壁" + layer(i, j), {{bi.CounterfortBarKind[j][i], {"CounterfortBarKind", j, i}}},
+              bi.CounterfortBarCount[j][i], {"CounterfortBarCount", j, i},
+              counterfortChecked(i) && layerInUse(j, bi.CounterfortBarKind[j][i], bi.CounterfortBarCount[j][i]));
     for (int i = 0; i <= 1; ++i)
-      pitch(i == 0 ? "抜け出し 前壁/扶壁" : "抜け出し 底版/扶壁", {{JointBarKind[i], {"JointBarKind", i}}},
-            JointBarPitch[i], {"JointBarPitch", i}, true);
+      pitch(i == 0 ? "抜け出し 前壁/扶壁" : "抜け出し 底版/扶壁", {{bi.JointBarKind[i], {"JointBarKind", i}}},
+            bi.JointBarPitch[i], {"JointBarPitch", i}, true);
   }
   return places;
 }
 
-std::vector<DesignCase::BoundedInput> DesignCase::CodeRanges() const {
+std::vector<BoundedInput> CodeRanges(const DesignCase& bi) {
   // Switches and codes, in the order of the pages; the value range each
   // table defines. Only the codes the case reads (the dynamic water
   // pressure in the seismic pattern, the limit-state codes under that
   // method, among them the standard of 2007, and the yield strength of T1d
   // with its capacity check; the span's options with two counterforts).
-  const bool limitState = 設計手法_ != 0, two = NCounterfort_ != 0;
+  const bool limitState = bi.設計手法() != 0, two = bi.NCounterfort() != 0;
   struct Code {
     bool read;
     const char* name;
@@ -773,28 +777,28 @@ std::vector<DesignCase::BoundedInput> DesignCase::CodeRanges() const {
     const char* member;
   };
   const Code codes[] = {
-      {true, "設計基準", 設計基準仕様_, 0, 1, "設計基準仕様"},
-      {true, "検討パターン", 検討パターン_, 0, 2, "検討パターン"},
-      {検討パターン_ == 1, "地震時動水圧", DsSw_, 0, 1, "DsSw"},
-      {true, "設計法", 設計手法_, 0, 1, "設計手法"},
-      {limitState, "2007年基準の採用", K2007Sw_, 0, 1, "K2007Sw"},
-      {true, "丸めの方法", 丸めSw_, 0, 1, "丸めSw"},
-      {limitState && K2007Sw_ != 0, "T1dに使用する降伏強度", 吊筋降伏強度Sw_, 0, 1, "吊筋降伏強度Sw"},
-      {two, "扶壁二枚時の固定ばりの使用", 扶壁二枚単純ばりSw_, 0, 1, "扶壁二枚単純ばりSw"},
-      {limitState, "終局限界/地震時のγb", SwGb_, 0, 1, "SwGb"},
-      {limitState, "底版設計荷重", GnBaseSlab_, 0, 1, "GnTei"},
-      {limitState, "塩化物イオンの検討", 示方Sw_, 0, 1, "示方Sw"},
-      {true, "形状の種類", 形状種類_, 0, 3, "形状種類"},
-      {true, "扶壁数", NCounterfort_, 0, 1, "NFhk"},
-      {true, "底版検討開始位置", BaseSlabSt_, 0, 1, "TeiSt"},
-      {true, "ﾌｰﾁﾝｸﾞせん断力の照査位置", FcgSsw_, 0, 1, "FcgSsw"},
-      {true, "扶壁かぶり、二段配筋間隔の換算", CounterfortDsw_, 0, 1, "FhkDsw"},
-      {true, "扶壁検討時外力", FGaiSw_, 0, 1, "FGaiSw"},
-      {two, "扶壁有効幅(扶壁2枚時)", CounterfortBe_, 0, 1, "FhkBe"},
-      {true, "吊鉄筋数", 吊筋数_, 0, 2, "吊筋数"},
-      {true, "吊鉄筋の状態", 吊筋状態_, 0, 1, "吊筋状態"},
-      {true, "吊鉄筋の計算側", 吊筋Dptn_, 0, 1, "吊筋Dptn"},
-      {limitState, "埋込長計算のfbodのγc", 吊筋Gc_, 0, 2, "吊筋Gc"},
+      {true, "設計基準", bi.設計基準仕様(), 0, 1, "設計基準仕様"},
+      {true, "検討パターン", bi.検討パターン(), 0, 2, "検討パターン"},
+      {bi.検討パターン() == 1, "地震時動水圧", bi.DsSw(), 0, 1, "DsSw"},
+      {true, "設計法", bi.設計手法(), 0, 1, "設計手法"},
+      {limitState, "2007年基準の採用", bi.K2007Sw(), 0, 1, "K2007Sw"},
+      {true, "丸めの方法", bi.丸めSw(), 0, 1, "丸めSw"},
+      {limitState && bi.K2007Sw() != 0, "T1dに使用する降伏強度", bi.吊筋降伏強度Sw(), 0, 1, "吊筋降伏強度Sw"},
+      {two, "扶壁二枚時の固定ばりの使用", bi.扶壁二枚単純ばりSw(), 0, 1, "扶壁二枚単純ばりSw"},
+      {limitState, "終局限界/地震時のγb", bi.SwGb(), 0, 1, "SwGb"},
+      {limitState, "底版設計荷重", bi.GnBaseSlab(), 0, 1, "GnTei"},
+      {limitState, "塩化物イオンの検討", bi.示方Sw(), 0, 1, "示方Sw"},
+      {true, "形状の種類", bi.形状種類(), 0, 3, "形状種類"},
+      {true, "扶壁数", bi.NCounterfort(), 0, 1, "NFhk"},
+      {true, "底版検討開始位置", bi.BaseSlabSt(), 0, 1, "TeiSt"},
+      {true, "ﾌｰﾁﾝｸﾞせん断力の照査位置", bi.FcgSsw(), 0, 1, "FcgSsw"},
+      {true, "扶壁かぶり、二段配筋間隔の換算", bi.CounterfortDsw(), 0, 1, "FhkDsw"},
+      {true, "扶壁検討時外力", bi.FGaiSw(), 0, 1, "FGaiSw"},
+      {two, "扶壁有効幅(扶壁2枚時)", bi.CounterfortBe(), 0, 1, "FhkBe"},
+      {true, "吊鉄筋数", bi.吊筋数(), 0, 2, "吊筋数"},
+      {true, "吊鉄筋の状態", bi.吊筋状態(), 0, 1, "吊筋状態"},
+      {true, "吊鉄筋の計算側", bi.吊筋Dptn(), 0, 1, "吊筋Dptn"},
+      {limitState, "埋込長計算のfbodのγc", bi.吊筋Gc(), 0, 2, "吊筋Gc"},
   };
   std::vector<BoundedInput> rows;
   for (const Code& c : codes)
@@ -802,14 +806,14 @@ std::vector<DesignCase::BoundedInput> DesignCase::CodeRanges() const {
   return rows;
 }
 
-CheckRefusal DesignCase::CodeFault() const {
-  for (const BoundedInput& c : CodeRanges())
+CheckRefusal CodeFault(const DesignCase& bi) {
+  for (const BoundedInput& c : CodeRanges(bi))
     if (c.value < c.low || c.value > c.high)
       return {c.name + "の指定 " + std::to_string(static_cast<int>(c.value)) + " が異常です。", c.input};
   return {};
 }
 
-CheckRefusal DesignCase::BarFault(const std::vector<BarPlace>& places, const std::vector<BoundedInput>& ranged) const {
+CheckRefusal BarFault(const std::vector<BarPlace>& places, const std::vector<BoundedInput>& ranged) {
   // Bar kinds index the bar table (0 to 12); a negative kind is no bar.
   // Each method reads its own bar choices only, and only its own page
   // shows them: the other method's are not looked at.
@@ -823,7 +827,7 @@ CheckRefusal DesignCase::BarFault(const std::vector<BarPlace>& places, const std
   return RangeFault(ranged, true);
 }
 
-bool DesignCase::OnReinforcementPage(const CheckInput& input) {
+bool OnReinforcementPage(const CheckInput& input) {
   static const char* const members[] = {
       "前壁鉄筋種別",   "前壁鉄筋種別海側", "前壁鉄筋ピッチ",     "前壁鉄筋ピッチ海側", "底盤鉄筋種別",
       "底盤鉄筋種別下側", "底盤鉄筋ピッチ",   "底盤鉄筋ピッチ下側", "フーチング鉄筋種別", "フーチング鉄筋ピッチ",
@@ -838,7 +842,7 @@ bool DesignCase::OnReinforcementPage(const CheckInput& input) {
   return false;
 }
 
-CheckRefusal DesignCase::MagnitudeFault() const {
+CheckRefusal MagnitudeFault(const DesignCase& bi) {
   CheckRefusal fault;
   auto bound = [&](const std::string& name, double v, double limit, const char* unit, CheckInput input) {
     if (fault.message.empty() && !(std::fabs(v) <= limit))
@@ -849,22 +853,22 @@ CheckRefusal DesignCase::MagnitudeFault() const {
 
   // Which values the case reads. The values with a range of their own are
   // ranged by RangeFault.
-  const CaseReads reads = Reads();
-  const HangingBarReads hang = HangingBarsRead();
+  const CaseReads reads = Reads(bi);
+  const HangingBarReads hang = HangingBarsRead(bi);
 
   // Dimensions, m, those of the shape type.
   for (std::int32_t item : {0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17})
-    if (ReadsDimension(item)) bound(DimensionName(item), 寸法(item), kMaxLength, "m", {"寸法", item});
+    if (ReadsDimension(bi, item)) bound(DimensionName(item), bi.寸法(static_cast<寸法項目>(item)), kMaxLength, "m", {"寸法", item});
   // The hanging bars as far as their layout reads them.
-  bound("吊鉄筋の寸法ｈ１", At(吊筋_, 吊筋項目::吊点立上り高), kMaxLength, "m", {"吊筋", ItemIndex(吊筋項目::吊点立上り高)});
-  if (hang.designed) bound("吊鉄筋の寸法ｂ", At(吊筋_, 吊筋項目::吊筋間隔大), kMaxLength, "m", {"吊筋", ItemIndex(吊筋項目::吊筋間隔大)});
-  if (hang.lFromBack || hang.lSpacing) bound(HangingBarLName(), At(吊筋_, 吊筋項目::扶壁側設置幅), kMaxLength, "m", {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)});
-  if (hang.h2) bound("吊鉄筋の寸法ｈ２", At(吊筋_, 吊筋項目::扶壁側設置高), kMaxLength, "m", {"吊筋", ItemIndex(吊筋項目::扶壁側設置高)});
+  bound("吊鉄筋の寸法ｈ１", At(bi.StoredFields().吊筋, 吊筋項目::吊点立上り高), kMaxLength, "m", {"吊筋", ItemIndex(吊筋項目::吊点立上り高)});
+  if (hang.designed) bound("吊鉄筋の寸法ｂ", At(bi.StoredFields().吊筋, 吊筋項目::吊筋間隔大), kMaxLength, "m", {"吊筋", ItemIndex(吊筋項目::吊筋間隔大)});
+  if (hang.lFromBack || hang.lSpacing) bound(HangingBarLName(bi), At(bi.StoredFields().吊筋, 吊筋項目::扶壁側設置幅), kMaxLength, "m", {"吊筋", ItemIndex(吊筋項目::扶壁側設置幅)});
+  if (hang.h2) bound("吊鉄筋の寸法ｈ２", At(bi.StoredFields().吊筋, 吊筋項目::扶壁側設置高), kMaxLength, "m", {"吊筋", ItemIndex(吊筋項目::扶壁側設置高)});
   // The ground reaction's contact width where the far end is left blank (a
   // triangular reaction), in each case in use.
   for (const CaseRead& c : CasesRead(reads))
-    if (荷重地盤反力_[1][2 + c.column] <= kBlank)
-      bound(std::string("地盤反力（") + c.name + "）の作用幅（" + PointLabel(2) + "）", 荷重地盤反力_[2][2 + c.column],
+    if (bi.StoredFields().荷重地盤反力[1][2 + c.column] <= kBlank)
+      bound(std::string("地盤反力（") + c.name + "）の作用幅（" + bi.PointLabel(2) + "）", bi.StoredFields().荷重地盤反力[2][2 + c.column],
             kMaxLength, "m", {"荷重地盤反力", 2, c.key});
   if (!fault.message.empty()) return fault;
 
@@ -872,38 +876,38 @@ CheckRefusal DesignCase::MagnitudeFault() const {
   // block's installation level. A blank level is not entered; a level no
   // calculation of the case reads is not looked at, nor the fourth tide,
   // which no field shows.
-  const double base = At(形状標高_, 形状標高項目::ブロック据付高);
+  const double base = At(bi.StoredFields().形状標高, 形状標高項目::ブロック据付高);
   // The installation level itself far from the crown and the fill, which
   // lie together: the base was typed wrongly.
-  const double crown = At(形状標高_, 形状標高項目::天端高), fill = At(形状標高_, 形状標高項目::盛土高);
-  if (!(std::fabs(crown - base) <= kMaxLevelSpan) && std::fabs(crown - fill) <= kMaxLevelSpan)
-    return {"ﾌﾞﾛｯｸ据付高 " + Metres(base) + " m と天端高 " + Metres(crown) + " m の差が" + Text(kMaxLevelSpan) +
+  const double crown = At(bi.StoredFields().形状標高, 形状標高項目::天端高), fill = At(bi.StoredFields().形状標高, 形状標高項目::盛土高);
+  if (!(std::fabs(crown - base) <= DesignCase::kMaxLevelSpan) && std::fabs(crown - fill) <= DesignCase::kMaxLevelSpan)
+    return {"ﾌﾞﾛｯｸ据付高 " + Metres(base) + " m と天端高 " + Metres(crown) + " m の差が" + Text(DesignCase::kMaxLevelSpan) +
                 "mを超えています！",
             {"形状標高", ItemIndex(形状標高項目::ブロック据付高)}};
   auto level = [&](const std::string& name, double v, CheckInput input) {
-    if (fault.message.empty() && v != kBlank && !(std::fabs(v - base) <= kMaxLevelSpan))
-      fault = {name + " " + Metres(v) + " m とﾌﾞﾛｯｸ据付高 " + Metres(base) + " m の差が" + Text(kMaxLevelSpan) +
+    if (fault.message.empty() && v != kBlank && !(std::fabs(v - base) <= DesignCase::kMaxLevelSpan))
+      fault = {name + " " + Metres(v) + " m とﾌﾞﾛｯｸ据付高 " + Metres(base) + " m の差が" + Text(DesignCase::kMaxLevelSpan) +
                    "mを超えています！",
                std::move(input)};
   };
-  level("天端高", At(形状標高_, 形状標高項目::天端高), {"形状標高", ItemIndex(形状標高項目::天端高)});
-  level("盛土高", At(形状標高_, 形状標高項目::盛土高), {"形状標高", ItemIndex(形状標高項目::盛土高)});
-  if (reads.backfillLayers >= 2) level("裏込土境界線１", At(形状標高_, 形状標高項目::裏込土境界線1), {"形状標高", ItemIndex(形状標高項目::裏込土境界線1)});
-  if (reads.backfillLayers >= 3) level("裏込土境界線２", At(形状標高_, 形状標高項目::裏込土境界線2), {"形状標高", ItemIndex(形状標高項目::裏込土境界線2)});
+  level("天端高", At(bi.StoredFields().形状標高, 形状標高項目::天端高), {"形状標高", ItemIndex(形状標高項目::天端高)});
+  level("盛土高", At(bi.StoredFields().形状標高, 形状標高項目::盛土高), {"形状標高", ItemIndex(形状標高項目::盛土高)});
+  if (reads.backfillLayers >= 2) level("裏込土境界線１", At(bi.StoredFields().形状標高, 形状標高項目::裏込土境界線1), {"形状標高", ItemIndex(形状標高項目::裏込土境界線1)});
+  if (reads.backfillLayers >= 3) level("裏込土境界線２", At(bi.StoredFields().形状標高, 形状標高項目::裏込土境界線2), {"形状標高", ItemIndex(形状標高項目::裏込土境界線2)});
   const char* const tides[3] = {"H.W.L", "L.W.L", "R.W.L"};
-  for (int i = 0; i <= 2; ++i) level(tides[i], 潮位_[i], {"潮位", i});
+  for (int i = 0; i <= 2; ++i) level(tides[i], bi.StoredFields().潮位[i], {"潮位", i});
   // Every point of the profiles read, by its case and the row the load
   // page gives it.
-  for (const ProfileRead& p : ProfilesRead(reads))
+  for (const ProfileRead& p : ProfilesRead(bi, reads))
     for (int i = 0; i < p.points; ++i)
       level(p.name + "の標高（" + p.Label(i) + "）", p.Level(i), {p.member, i, p.levelKey});
   // The traction acts at its level only where it is entered.
-  if (けん引力_ > kBlank) level("けん引力の作用位置", けん引位置_, {"けん引位置"});
-  if (reads.dynamicWater) level("動水圧検討潮位", DsLv_, {"DsLv"});
+  if (bi.けん引力() > kBlank) level("けん引力の作用位置", bi.けん引位置(), {"けん引位置"});
+  if (reads.dynamicWater) level("動水圧検討潮位", bi.DsLv(), {"DsLv"});
   return fault;
 }
 
-CheckRefusal DesignCase::CheckPositionFault() const {
+CheckRefusal CheckPositionFault(const DesignCase& bi) {
   // Check positions are heights above the top of the base slab. The front
   // wall rises from there (0) to its top; a counterfort section lies from
   // there to at most the counterfort's top (0 is the foot, section Ａ,
@@ -912,45 +916,45 @@ CheckRefusal DesignCase::CheckPositionFault() const {
   // counterfort's top runs level from the haunch line's upper end, lower
   // than the crest. The positions are still where they were typed (blank
   // boxes between them), so each is named by its box.
-  const double top = 寸法(寸法項目::全高さ) - 寸法(寸法項目::底版厚);
+  const double top = bi.寸法(寸法項目::全高さ) - bi.寸法(寸法項目::底版厚);
   for (int i = 0; i <= 3; ++i)
-    if (検討前壁_[i] != kBlank && !(検討前壁_[i] >= 0 && 検討前壁_[i] <= top))
+    if (bi.StoredFields().検討前壁[i] != kBlank && !(bi.StoredFields().検討前壁[i] >= 0 && bi.StoredFields().検討前壁[i] <= top))
       return {"前壁検討位置" + MaruNum(static_cast<std::int16_t>(i + 1)) + "の高さｈ " +
-                  PastBoundText(検討前壁_[i], "#0.000", 0, top) +
+                  PastBoundText(bi.StoredFields().検討前壁[i], "#0.000", 0, top) +
                   " m が前壁の範囲（0～全高さH－底版厚Tt = 0.000～" + Metres(top) + " m）を外れています！",
               {"検討前壁", i}};
-  const bool inclined = 形状種類_ == 2;
-  const double counterfortTop = inclined ? 傾斜前壁外形(傾斜前壁外形項目::扶壁天端高) - 寸法(寸法項目::底版厚) : top;
+  const bool inclined = bi.形状種類() == 2;
+  const double counterfortTop = inclined ? bi.傾斜前壁外形(傾斜前壁外形項目::扶壁天端高) - bi.寸法(寸法項目::底版厚) : top;
   // A height below the slab's top is no height above it (an elevation
   // typed for the height, say).
   for (int i = 0; i <= 1; ++i)
-    if (検討扶壁_[i] != kBlank && 検討扶壁_[i] < 0)
-      return {"扶壁検討位置" + MaruNum(static_cast<std::int16_t>(5 + i)) + "の高さｈｆ " + Metres(検討扶壁_[i]) +
+    if (bi.StoredFields().検討扶壁[i] != kBlank && bi.StoredFields().検討扶壁[i] < 0)
+      return {"扶壁検討位置" + MaruNum(static_cast<std::int16_t>(5 + i)) + "の高さｈｆ " + Metres(bi.StoredFields().検討扶壁[i]) +
                   " m が0未満です！（ｈｆは底版上面からの高さ：0以上）",
               {"検討扶壁", i}};
   for (int i = 0; i <= 1; ++i)
-    if (検討扶壁_[i] > kBlank && !(検討扶壁_[i] <= counterfortTop))
+    if (bi.StoredFields().検討扶壁[i] > kBlank && !(bi.StoredFields().検討扶壁[i] <= counterfortTop))
       return {"扶壁検討位置" + MaruNum(static_cast<std::int16_t>(5 + i)) + "の高さｈｆ " +
-                  PastBoundText(検討扶壁_[i], "#0.000", 0, counterfortTop) + " m が扶壁の天端" +
+                  PastBoundText(bi.StoredFields().検討扶壁[i], "#0.000", 0, counterfortTop) + " m が扶壁の天端" +
                   (inclined ? "（底版上面から " + Metres(counterfortTop) + " m）"
                             : "（全高さH－底版厚Tt = " + Metres(counterfortTop) + " m）") +
                   "を超えています！",
               {"検討扶壁", i}};
   // The counterfort forces are summed from the top down, through section ⑥
   // before section ⑤; equal heights are one level.
-  if (検討扶壁_[0] > kBlank && 検討扶壁_[1] > kBlank && 検討扶壁_[1] < 検討扶壁_[0])
-    return {"扶壁検討位置⑥は⑤より高くしてください！（⑥の高さｈｆ " + PastBoundText(検討扶壁_[1], "#0.000", 検討扶壁_[0], 1E300) +
-                " m ＜ ⑤の高さｈｆ " + Metres(検討扶壁_[0]) + " m）",
+  if (bi.StoredFields().検討扶壁[0] > kBlank && bi.StoredFields().検討扶壁[1] > kBlank && bi.StoredFields().検討扶壁[1] < bi.StoredFields().検討扶壁[0])
+    return {"扶壁検討位置⑥は⑤より高くしてください！（⑥の高さｈｆ " + PastBoundText(bi.StoredFields().検討扶壁[1], "#0.000", bi.StoredFields().検討扶壁[0], 1E300) +
+                " m ＜ ⑤の高さｈｆ " + Metres(bi.StoredFields().検討扶壁[0]) + " m）",
             {"検討扶壁", 1}};
   return {};
 }
 
-CheckRefusal DesignCase::CoverFault() const {
+CheckRefusal CoverFault(const DesignCase& bi) {
   // Both faces' clear covers (cm) of a member and room for its bars lie
   // within its thickness (m): a cover typed too large, or in millimetres,
   // would put the bars of one face beyond those of the other. The larger
   // cover is named.
-  const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
+  const bool footing = bi.形状種類() == 0 || bi.形状種類() == 1;
   const struct {
     かぶり項目 first, second;
     寸法項目 thickness;
@@ -962,24 +966,26 @@ CheckRefusal DesignCase::CoverFault() const {
   };
   for (const auto& p : pairs) {
     if (p.first == かぶり項目::フーチング上 && !footing) continue;
-    const double a = At(かぶり_, p.first), b = At(かぶり_, p.second);
-    const double room = At(寸法_, p.thickness) * 100;
+    const double a = At(bi.StoredFields().かぶり, p.first), b = At(bi.StoredFields().かぶり, p.second);
+    const double room = At(bi.StoredFields().寸法, p.thickness) * 100;
     if (a + b + kLeastBarRoom <= room + kInputTolerance) continue;
     // A thickness no member has (a tenth of itself) is the one typed
     // wrongly; else the larger cover.
     const かぶり項目 named = b > a ? p.second : p.first;
-    const bool thin = At(寸法_, p.thickness) < kLeastMemberThickness;
+    const bool thin = At(bi.StoredFields().寸法, p.thickness) < kLeastMemberThickness;
     return {std::string(kCoverNames[ItemIndex(named)]) + "が" + p.member + "に対して大きすぎます！（" + kCoverNames[ItemIndex(p.first)] +
                 " " + Centimetres(a) + " cm＋" + kCoverNames[ItemIndex(p.second)] + " " + Centimetres(b) + " cm＋" + Text(kLeastBarRoom) +
                 "cm ≦ " + DimensionName(ItemIndex(p.thickness)) + " = " + Centimetres(room) + " cm）",
             thin ? CheckInput{"寸法", ItemIndex(p.thickness)} : CheckInput{"かぶり", ItemIndex(named)}};
   }
   // The counterfort's clear cover on both its faces.
-  const double clear = At(かぶり_, かぶり項目::扶壁純かぶり), room = At(寸法_, 寸法項目::扶壁厚) * 100;
+  const double clear = At(bi.StoredFields().かぶり, かぶり項目::扶壁純かぶり), room = At(bi.StoredFields().寸法, 寸法項目::扶壁厚) * 100;
   if (!(2 * clear + kLeastBarRoom <= room + kInputTolerance))
     return {std::string(kCoverNames[ItemIndex(かぶり項目::扶壁純かぶり)]) + "が扶壁厚に対して大きすぎます！（" + kCoverNames[ItemIndex(かぶり項目::扶壁純かぶり)] + " " +
                 Centimetres(clear) + " cm×2＋" +
                 Text(kLeastBarRoom) + "cm ≦ " + DimensionName(ItemIndex(寸法項目::扶壁厚)) + " = " + Centimetres(room) + " cm）",
-            At(寸法_, 寸法項目::扶壁厚) < kLeastMemberThickness ? CheckInput{"寸法", ItemIndex(寸法項目::扶壁厚)} : CheckInput{"かぶり", ItemIndex(かぶり項目::扶壁純かぶり)}};
+            At(bi.StoredFields().寸法, 寸法項目::扶壁厚) < kLeastMemberThickness ? CheckInput{"寸法", ItemIndex(寸法項目::扶壁厚)} : CheckInput{"かぶり", ItemIndex(かぶり項目::扶壁純かぶり)}};
   return {};
 }
+
+}  // namespace InputCheck

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "base/Numerics.h"
-#include "design/DesignCase.h"
+#include "design/InputCheckRules.h"
 
 namespace {
 
@@ -33,7 +33,9 @@ bool NotEntered(double v) { return v >= 0 && v <= Numerics::NoValue; }
 
 }  // namespace
 
-CheckRefusal DesignCase::SectionBarsFault(const std::vector<BarPlace>& places) const {
+namespace InputCheck {
+
+CheckRefusal SectionBarsFault(const std::vector<BarPlace>& places) {
   for (const BarPlace& p : places) {
     if (!p.checked) continue;
     const CheckInput& firstKind = p.kinds.front().second;
@@ -52,3 +54,5 @@ CheckRefusal DesignCase::SectionBarsFault(const std::vector<BarPlace>& places) c
   }
   return {};
 }
+
+}  // namespace InputCheck

@@ -4,8 +4,8 @@
 
 namespace InputFindings {
 
-CheckVerdict Check(DesignCase& bi, const PlaceName& place) {
-  CheckFindings findings = std::as_const(bi).Check();
+CheckVerdict Check(DesignCase& bi, const PlaceName& place, const InputCheck::CheckOptions& options) {
+  CheckFindings findings = InputCheck::Check(bi, options);
   CheckVerdict verdict;
   verdict.messages = std::move(findings.remarks);
   verdict.refusal = std::move(findings.refusal);
@@ -16,7 +16,7 @@ CheckVerdict Check(DesignCase& bi, const PlaceName& place) {
   return verdict;
 }
 
-bool Passes(const DesignCase& bi) { return bi.Check().refusal.message.empty(); }
+bool Passes(const DesignCase& bi) { return InputCheck::Check(bi).refusal.message.empty(); }
 
 std::string RefusalText(const CheckRefusal& refusal, const PlaceName& place) {
   if (refusal.message.empty()) return {};
@@ -29,7 +29,7 @@ std::vector<std::string> LengthenCounterfortToHaunch(DesignCase& bi) {
   // check, and so has each length. The shapes with a footing only.
   const bool footing = bi.形状種類() == 0 || bi.形状種類() == 1;
   if (!footing) return {};
-  if (!bi.Check().refusal.message.empty()) return {};
+  if (!InputCheck::Check(bi).refusal.message.empty()) return {};
   std::vector<std::string> told;
   if (bi.寸法(寸法項目::扶壁頂長さ) < bi.寸法(寸法項目::ハンチ厚)) {
     told.emplace_back("扶壁頂長さがハンチ厚より短い！\n長さをハンチ厚に調整します");

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "design/DesignCase.h"
+#include "design/InputCheck.h"
 
 namespace InputFindings {
 
@@ -34,13 +34,14 @@ struct CheckVerdict {
 };
 
 // The check as the window and the calculate command make it: the check of
-// the case (DesignCase::Check), with its messages: the remarks first, the
+// the case (InputCheck::Check), with its messages: the remarks first, the
 // refusal as the window shows it (RefusalText) last. Changes nothing (the
 // stored footing lengths of a shape without a footing too, which no check
 // reads): the check positions stay where they are
 // (DesignCase::MoveUpFrontWallPositions), and so do the counterfort's
-// lengths (LengthenCounterfortToHaunch).
-CheckVerdict Check(DesignCase& bi, const PlaceName& place = {});
+// lengths (LengthenCounterfortToHaunch). options: what the window saw of
+// the typing (InputCheck::CheckOptions).
+CheckVerdict Check(DesignCase& bi, const PlaceName& place = {}, const InputCheck::CheckOptions& options = {});
 
 // Whether the case as it stands passes the check, changing nothing.
 bool Passes(const DesignCase& bi);

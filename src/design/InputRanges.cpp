@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "design/DesignCase.h"
+#include "design/InputCheckRules.h"
 #include "design/BarAmounts.h"
 #include "base/Format.h"
 #include "base/Numerics.h"
@@ -111,7 +111,9 @@ constexpr double kMostStrengthWeeks = 13;
 
 }  // namespace
 
-const char* DesignCase::DimensionName(std::int32_t item) {
+namespace InputCheck {
+
+const char* DimensionName(std::int32_t item) {
   // The stored lengths as the shape page and the messages name them; items
   // 3 and 6 are computed.
   static const char* const names[18] = {
@@ -123,7 +125,7 @@ const char* DesignCase::DimensionName(std::int32_t item) {
   return item >= 0 && item < 18 ? names[item] : "";
 }
 
-std::vector<DesignCase::FactorCellRef> DesignCase::FactorCells() const {
+std::vector<FactorCellRef> FactorCells(const DesignCase& bi) {
   std::vector<FactorCellRef> cells;
   struct Table {
     const char* name;
@@ -133,35 +135,35 @@ std::vector<DesignCase::FactorCellRef> DesignCase::FactorCells() const {
   };
   constexpr FactorBoxes four = FactorBoxes::Four;
   const Table tables[] = {
-      {"材料係数γc（コンクリート）", "GmC", GmC_, four},
-      {"材料係数γs（鉄筋）", "GmS", GmS_, four},
-      {"荷重係数γf（土圧）", "GfD", GfD_, four},
-      {"荷重係数γf（残留水圧）", "GfS", GfS_, four},
-      {"荷重係数γf（自重）", "GfJ", GfJ_, four},
-      {"荷重係数γf（底版反力）", "GfH", GfH_, four},
-      {"荷重係数γf（上載荷重）", "GfW", GfW_, four},
-      {"荷重係数γf（けん引力）", "GfK", GfK_, FactorBoxes::Normal},
-      {"荷重係数γf（動水圧）", "GfDs", GfDs_, FactorBoxes::Dynamic},
-      {"荷重係数γf（静水圧）", "GfF", GfF_, four},
-      {"荷重係数γf（背面土圧）", "GfDv", GfDv_, four},
-      {"荷重係数γf（前壁摩擦力）", "GfDf", GfDf_, four},
-      {"負の揚圧力(限界)の荷重係数", "GfPu", GfPu_, FactorBoxes::Normal},
-      {"部材係数γb（曲げ･軸方向耐力）", "GbA", GbA_, four},
-      {"部材係数γb（せん断耐力）", "GbC", GbC_, four},
+      {"材料係数γc（コンクリート）", "GmC", bi.StoredFields().GmC, four},
+      {"材料係数γs（鉄筋）", "GmS", bi.StoredFields().GmS, four},
+      {"荷重係数γf（土圧）", "GfD", bi.StoredFields().GfD, four},
+      {"荷重係数γf（残留水圧）", "GfS", bi.StoredFields().GfS, four},
+      {"荷重係数γf（自重）", "GfJ", bi.StoredFields().GfJ, four},
+      {"荷重係数γf（底版反力）", "GfH", bi.StoredFields().GfH, four},
+      {"荷重係数γf（上載荷重）", "GfW", bi.StoredFields().GfW, four},
+      {"荷重係数γf（けん引力）", "GfK", bi.StoredFields().GfK, FactorBoxes::Normal},
+      {"荷重係数γf（動水圧）", "GfDs", bi.StoredFields().GfDs, FactorBoxes::Dynamic},
+      {"荷重係数γf（静水圧）", "GfF", bi.StoredFields().GfF, four},
+      {"荷重係数γf（背面土圧）", "GfDv", bi.StoredFields().GfDv, four},
+      {"荷重係数γf（前壁摩擦力）", "GfDf", bi.StoredFields().GfDf, four},
+      {"負の揚圧力(限界)の荷重係数", "GfPu", bi.StoredFields().GfPu, FactorBoxes::Normal},
+      {"部材係数γb（曲げ･軸方向耐力）", "GbA", bi.StoredFields().GbA, four},
+      {"部材係数γb（せん断耐力）", "GbC", bi.StoredFields().GbC, four},
   };
   for (const Table& t : tables)
     for (int i = 0; i <= 2; ++i)
       for (int j = 0; j <= 1; ++j)
         if (FactorCellShown(t.boxes, i, j)) cells.push_back({t.name, t.member, t.cells[i][j], i, j});
   // Axial compression: the ultimate and the serviceability box.
-  for (int i = 0; i <= 1; ++i) cells.push_back({"部材係数γb（軸方向圧縮力）", "GbB", GbB_[i], i, -1});
+  for (int i = 0; i <= 1; ++i) cells.push_back({"部材係数γb（軸方向圧縮力）", "GbB", bi.StoredFields().GbB[i], i, -1});
   // The structure factors the checks apply.
   for (const auto& [i, j] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}})
-    cells.push_back({"構造物係数γi", "GiA", GiA_[i][j], i, j});
+    cells.push_back({"構造物係数γi", "GiA", bi.StoredFields().GiA[i][j], i, j});
   return cells;
 }
 
-CheckRefusal DesignCase::FactorFault(const FactorCellRef& cell) {
+CheckRefusal FactorFault(const FactorCellRef& cell) {
   const std::string name = std::string(cell.table) + "（" + FactorCellName(cell.state, std::max(cell.loadCase, 0)) + "）";
   CheckInput input{cell.member, cell.state, cell.loadCase};
   // The engine multiplies and divides by every factor: a factor not
@@ -176,81 +178,69 @@ CheckRefusal DesignCase::FactorFault(const FactorCellRef& cell) {
   return {};
 }
 
-const char* const DesignCase::kBackfillLayerNames[3] = {"Ａ層", "Ｂ層", "Ｃ層"};
-const char* const DesignCase::kCoverNames[10] = {
+const char* const kBackfillLayerNames[3] = {"Ａ層", "Ｂ層", "Ｃ層"};
+const char* const kCoverNames[10] = {
     "前壁外かぶり",       "前壁内かぶり",       "底版上かぶり",           "底版下かぶり",
     "フーチング上かぶり", "フーチング下かぶり", "扶壁(有効かぶり)１段目", "扶壁(有効かぶり)２段目",
     "扶壁(純かぶり)",     "扶壁(有効かぶり)３段目",
 };
 
-DesignCase::CaseReads DesignCase::Reads() const {
-  const bool seismic = 検討パターン_ == 1;
-  const bool pullBack = 検討パターン_ == 2;
-  const bool allowable = 設計手法_ == 0;
+CaseReads Reads(const DesignCase& bi) {
+  const bool seismic = bi.検討パターン() == 1;
+  const bool pullBack = bi.検討パターン() == 2;
+  const bool allowable = bi.設計手法() == 0;
   // The limit-state engine works out and prints the ultimate seismic case
   // with the normal case alone too, from the second case's loads: a
   // profile that carries a load there is read as in the seismic pattern.
   const bool normalOnlyLimitState = !allowable && !seismic && !pullBack;
   auto carries = [](double q) { return !Blank(q) && q != 0; };
   bool earthLoad = false;
-  const int points = std::clamp<int>(荷重土圧数_[1], 0, kMostEarthPressurePoints);
-  for (int i = 0; i < points; ++i) earthLoad = earthLoad || carries(荷重土圧_[i][4]);
-  const bool residualLoad = carries(荷重残留水圧_[0][6]) || carries(荷重残留水圧_[1][6]);
+  const int points = std::clamp<int>(bi.StoredFields().荷重土圧数[1], 0, DesignCase::kMostEarthPressurePoints);
+  for (int i = 0; i < points; ++i) earthLoad = earthLoad || carries(bi.StoredFields().荷重土圧[i][4]);
+  const bool residualLoad = carries(bi.StoredFields().荷重残留水圧[0][6]) || carries(bi.StoredFields().荷重残留水圧[1][6]);
   return {allowable,
           seismic || pullBack,
           seismic,
           pullBack,
-          seismic || (pullBack && 残留水圧考慮_) || (normalOnlyLimitState && residualLoad),
-          DsSw_ == 1 && seismic,
-          形状種類_ == 0 || 形状種類_ == 1,
-          !allowable && 示方Sw_ == 1,
-          !土圧B層_ ? 1 : !土圧C層_ ? 2 : 3,
+          seismic || (pullBack && bi.残留水圧考慮()) || (normalOnlyLimitState && residualLoad),
+          bi.DsSw() == 1 && seismic,
+          bi.形状種類() == 0 || bi.形状種類() == 1,
+          !allowable && bi.示方Sw() == 1,
+          !bi.土圧B層() ? 1 : !bi.土圧C層() ? 2 : 3,
           normalOnlyLimitState,
           seismic || pullBack || (normalOnlyLimitState && earthLoad),
-          {true, SecondLoadCase(検討パターン_, !allowable) == 1, pullBack},
-          !allowable && GnBaseSlab_ != 0};
+          {true, bi.SecondLoadCase(bi.検討パターン(), !allowable) == 1, pullBack},
+          !allowable && bi.GnBaseSlab() != 0};
 }
 
-std::vector<DesignCase::CaseRead> DesignCase::CasesRead(const CaseReads& reads) {
+std::vector<CaseRead> CasesRead(const CaseReads& reads) {
   std::vector<CaseRead> cases;
   for (int k = 0; k <= 2; ++k)
     if (reads.loadCases[k]) cases.push_back({k, kLoadCaseKeys[k], kReactionCaseNames[k]});
   return cases;
 }
 
-std::vector<DesignCase::ProfileRead> DesignCase::ProfilesRead(const CaseReads& reads) const {
-  const std::string second = SecondCaseName();
+std::vector<ProfileRead> ProfilesRead(const DesignCase& bi, const CaseReads& reads) {
+  const std::string second = SecondCaseName(bi);
   // The counts are those the check has found the tables can hold.
-  auto count = [](std::int16_t n) { return std::clamp<int>(n, 0, kMostEarthPressurePoints); };
+  auto count = [](std::int16_t n) { return std::clamp<int>(n, 0, DesignCase::kMostEarthPressurePoints); };
   std::vector<ProfileRead> profiles;
-  profiles.push_back({"土圧荷重（常時）", "荷重土圧", 荷重土圧_, 0, 2, LoadCase::kLevel1, LoadCase::kNormal, count(荷重土圧数_[0]), true});
+  profiles.push_back({"土圧荷重（常時）", "荷重土圧", bi.StoredFields().荷重土圧, 0, 2, LoadCase::kLevel1, LoadCase::kNormal, count(bi.StoredFields().荷重土圧数[0]), true});
   if (reads.secondEarth)
-    profiles.push_back({"土圧荷重（" + second + "）", "荷重土圧", 荷重土圧_, 1, 4, LoadCase::kLevel2, reads.pullBack ? LoadCase::kPullBack : LoadCase::kSeismic,
-                        count(荷重土圧数_[1]), true});
-  profiles.push_back({"残留水圧（常時）", "荷重残留水圧", 荷重残留水圧_, 0, 5, LoadCase::kLevel1, LoadCase::kIntensity1, 2, false});
+    profiles.push_back({"土圧荷重（" + second + "）", "荷重土圧", bi.StoredFields().荷重土圧, 1, 4, LoadCase::kLevel2, reads.pullBack ? LoadCase::kPullBack : LoadCase::kSeismic,
+                        count(bi.StoredFields().荷重土圧数[1]), true});
+  profiles.push_back({"残留水圧（常時）", "荷重残留水圧", bi.StoredFields().荷重残留水圧, 0, 5, LoadCase::kLevel1, LoadCase::kIntensity1, 2, false});
   if (reads.secondResidual)
-    profiles.push_back({"残留水圧（" + second + "）", "荷重残留水圧", 荷重残留水圧_, 1, 6, LoadCase::kLevel2, LoadCase::kIntensity2, 2, false});
-  if (reads.pullBack) profiles.push_back({"引き波波圧", "荷重引波圧", 荷重引波圧_, 0, 5, LoadCase::kLevel1, LoadCase::kIntensity1, 3, false});
+    profiles.push_back({"残留水圧（" + second + "）", "荷重残留水圧", bi.StoredFields().荷重残留水圧, 1, 6, LoadCase::kLevel2, LoadCase::kIntensity2, 2, false});
+  if (reads.pullBack) profiles.push_back({"引き波波圧", "荷重引波圧", bi.StoredFields().荷重引波圧, 0, 5, LoadCase::kLevel1, LoadCase::kIntensity1, 3, false});
   return profiles;
 }
 
-int DesignCase::SecondLoadCase(int pattern, bool limitState) {
-  if (pattern == 2) return 2;
-  return pattern == 1 || limitState ? 1 : 0;
-}
+const char* const kReactionCaseNames[3] = {"常時", "地震時", "引波時"};
 
-const char* const DesignCase::kReactionCaseNames[3] = {"常時", "地震時", "引波時"};
+const char* SecondCaseName(const DesignCase& bi) { return bi.検討パターン() == 2 ? "引き波時" : "地震時"; }
 
-const char* DesignCase::SecondCaseName() const { return 検討パターン_ == 2 ? "引き波時" : "地震時"; }
-
-std::string DesignCase::EarthPointLabel(int point) {
-  const int row = point + 1;
-  return MaruNum(static_cast<std::int16_t>(row / 2 + 1)) + (row % 2 == 1 && row >= 3 ? "’" : "");
-}
-
-std::string DesignCase::PointLabel(int point) { return MaruNum(static_cast<std::int16_t>(point + 1)); }
-
-std::string DesignCase::PastBoundText(double value, const std::string& mask, double low, double high) {
+std::string PastBoundText(double value, const std::string& mask, double low, double high) {
   std::string m = mask;
   std::string text = FormatNumber(value, m);
   // One decimal more at a time, while the text reads as a value within
@@ -264,13 +254,13 @@ std::string DesignCase::PastBoundText(double value, const std::string& mask, dou
   return text;
 }
 
-std::vector<DesignCase::BoundedInput> DesignCase::InputRanges() const { return RangedInputs(BarPlaces()); }
+std::vector<BoundedInput> InputRanges(const DesignCase& bi) { return RangedInputs(bi, BarPlaces(bi)); }
 
-std::vector<DesignCase::BoundedInput> DesignCase::RangedInputs(const std::vector<BarPlace>& places) const {
+std::vector<BoundedInput> RangedInputs(const DesignCase& bi, const std::vector<BarPlace>& places) {
   // Which values the case reads, and the hanging bars' design.
-  const CaseReads reads = Reads();
+  const CaseReads reads = Reads(bi);
   const bool allowable = reads.allowable, footing = reads.footing, chloride = reads.chloride;
-  const bool hanging = HangingBarsRead().designed;
+  const bool hanging = HangingBarsRead(bi).designed;
 
   std::vector<BoundedInput> rows;
   auto row = [&](bool read, std::string name, const char* unit, double low, double high, std::string mask,
@@ -280,9 +270,9 @@ std::vector<DesignCase::BoundedInput> DesignCase::RangedInputs(const std::vector
 
   // Unit weights, kN/m3: concrete, sea water, each backfill layer in use
   // (the layer's weights against each other: see UnitWeightFault).
-  row(true, "無筋コンクリートの単位体積重量", "kN/m3", 15, 35, fmt単重_, At(単重_, 単重項目::無筋コンクリート), {"単重", ItemIndex(単重項目::無筋コンクリート)});
-  row(true, "鉄筋コンクリートの単位体積重量", "kN/m3", 15, 35, fmt単重_, At(単重_, 単重項目::鉄筋コンクリート), {"単重", ItemIndex(単重項目::鉄筋コンクリート)});
-  row(true, "海水の単位体積重量", "kN/m3", 9, 12, fmt単重_, At(単重_, 単重項目::海水), {"単重", ItemIndex(単重項目::海水)});
+  row(true, "無筋コンクリートの単位体積重量", "kN/m3", 15, 35, bi.fmt単重(), At(bi.StoredFields().単重, 単重項目::無筋コンクリート), {"単重", ItemIndex(単重項目::無筋コンクリート)});
+  row(true, "鉄筋コンクリートの単位体積重量", "kN/m3", 15, 35, bi.fmt単重(), At(bi.StoredFields().単重, 単重項目::鉄筋コンクリート), {"単重", ItemIndex(単重項目::鉄筋コンクリート)});
+  row(true, "海水の単位体積重量", "kN/m3", 9, 12, bi.fmt単重(), At(bi.StoredFields().単重, 単重項目::海水), {"単重", ItemIndex(単重項目::海水)});
   static const char* const states[3] = {"湿潤", "水中", "飽和"};
   for (int layer = 0; layer < reads.backfillLayers; ++layer)
     for (int state = 0; state <= 2; ++state) {
@@ -290,51 +280,51 @@ std::vector<DesignCase::BoundedInput> DesignCase::RangedInputs(const std::vector
       const std::string name = std::string("裏込土") + kBackfillLayerNames[layer] + "（" + states[state] + "）の単位体積重量";
       // Light-weight fills (treated or foamed soils) weigh from some 8
       // kN/m3 wet and 1.5 kN/m3 submerged.
-      if (state == 1) row(true, name, "kN/m3", 0.5, 20, fmt単重_, 単重_[item], {"単重", item});
-      else row(true, name, "kN/m3", 5, 30, fmt単重_, 単重_[item], {"単重", item});
+      if (state == 1) row(true, name, "kN/m3", 0.5, 20, bi.fmt単重(), bi.StoredFields().単重[item], {"単重", item});
+      else row(true, name, "kN/m3", 5, 30, bi.fmt単重(), bi.StoredFields().単重[item], {"単重", item});
     }
 
   // Materials: the allowable stresses of the one method, the material
   // values of the other (each method reads, prints and shows its own only).
-  row(allowable, "設計基準強度σck", "N/mm2", 10, 150, fmt許容_, At(許容応力度_, 許容応力度項目::設計基準強度), {"許容応力度", ItemIndex(許容応力度項目::設計基準強度)});
-  row(allowable, "許容圧縮応力度σca", "N/mm2", 1, 100, fmt許容_, At(許容応力度_, 許容応力度項目::許容圧縮応力度), {"許容応力度", ItemIndex(許容応力度項目::許容圧縮応力度)});
-  row(allowable, "コンクリートの許容せん断応力度τa", "N/mm2", 0.1, 4, fmt許容2_, At(許容応力度_, 許容応力度項目::許容せん断応力度), {"許容応力度", ItemIndex(許容応力度項目::許容せん断応力度)});
-  row(allowable, "許容付着応力度τoa", "N/mm2", 0.2, 8, fmt許容2_, At(許容応力度_, 許容応力度項目::許容付着応力度), {"許容応力度", ItemIndex(許容応力度項目::許容付着応力度)});
-  row(allowable, "主鉄筋の許容引張応力度σsa", "N/mm2", 50, 600, fmt許容_, At(許容応力度_, 許容応力度項目::鉄筋許容引張応力度), {"許容応力度", ItemIndex(許容応力度項目::鉄筋許容引張応力度)});
-  row(allowable, "吊鉄筋の許容引張応力度σsa", "N/mm2", 50, 600, fmt許容_, At(許容応力度_, 許容応力度項目::吊筋許容引張応力度), {"許容応力度", ItemIndex(許容応力度項目::吊筋許容引張応力度)});
-  row(allowable, "吊鉄筋の許容せん断応力度τa", "N/mm2", 10, 300, fmt許容_, At(許容応力度_, 許容応力度項目::吊筋許容せん断応力度), {"許容応力度", ItemIndex(許容応力度項目::吊筋許容せん断応力度)});
-  row(!allowable, "設計基準強度f'ck", "N/mm2", 10, 150, "#0.0", Fck_, {"Fck"});
-  row(!allowable, "ヤング係数Ec", "kN/mm2", 10, 60, "#0.0", Ec_, {"Ec"});
-  row(!allowable, "主鉄筋の引張降伏強度fyk", "N/mm2", 150, 1000, "#0.0", Fyk1_, {"Fyk1"});
-  row(!allowable, "ヤング係数Es", "kN/mm2", 180, 220, "#0.0", Es_, {"Es"});
-  row(!allowable, "吊鉄筋の引張降伏強度fyk", "N/mm2", 150, 1000, "#0.0", Fyk2_, {"Fyk2"});
+  row(allowable, "設計基準強度σck", "N/mm2", 10, 150, bi.fmt許容(), At(bi.StoredFields().許容応力度, 許容応力度項目::設計基準強度), {"許容応力度", ItemIndex(許容応力度項目::設計基準強度)});
+  row(allowable, "許容圧縮応力度σca", "N/mm2", 1, 100, bi.fmt許容(), At(bi.StoredFields().許容応力度, 許容応力度項目::許容圧縮応力度), {"許容応力度", ItemIndex(許容応力度項目::許容圧縮応力度)});
+  row(allowable, "コンクリートの許容せん断応力度τa", "N/mm2", 0.1, 4, bi.fmt許容2(), At(bi.StoredFields().許容応力度, 許容応力度項目::許容せん断応力度), {"許容応力度", ItemIndex(許容応力度項目::許容せん断応力度)});
+  row(allowable, "許容付着応力度τoa", "N/mm2", 0.2, 8, bi.fmt許容2(), At(bi.StoredFields().許容応力度, 許容応力度項目::許容付着応力度), {"許容応力度", ItemIndex(許容応力度項目::許容付着応力度)});
+  row(allowable, "主鉄筋の許容引張応力度σsa", "N/mm2", 50, 600, bi.fmt許容(), At(bi.StoredFields().許容応力度, 許容応力度項目::鉄筋許容引張応力度), {"許容応力度", ItemIndex(許容応力度項目::鉄筋許容引張応力度)});
+  row(allowable, "吊鉄筋の許容引張応力度σsa", "N/mm2", 50, 600, bi.fmt許容(), At(bi.StoredFields().許容応力度, 許容応力度項目::吊筋許容引張応力度), {"許容応力度", ItemIndex(許容応力度項目::吊筋許容引張応力度)});
+  row(allowable, "吊鉄筋の許容せん断応力度τa", "N/mm2", 10, 300, bi.fmt許容(), At(bi.StoredFields().許容応力度, 許容応力度項目::吊筋許容せん断応力度), {"許容応力度", ItemIndex(許容応力度項目::吊筋許容せん断応力度)});
+  row(!allowable, "設計基準強度f'ck", "N/mm2", 10, 150, "#0.0", bi.Fck(), {"Fck"});
+  row(!allowable, "ヤング係数Ec", "kN/mm2", 10, 60, "#0.0", bi.Ec(), {"Ec"});
+  row(!allowable, "主鉄筋の引張降伏強度fyk", "N/mm2", 150, 1000, "#0.0", bi.Fyk1(), {"Fyk1"});
+  row(!allowable, "ヤング係数Es", "kN/mm2", 180, 220, "#0.0", bi.Es(), {"Es"});
+  row(!allowable, "吊鉄筋の引張降伏強度fyk", "N/mm2", 150, 1000, "#0.0", bi.Fyk2(), {"Fyk2"});
   // The coefficient of the cover in the permitted crack width (0.005c for
   // a corrosive environment, 0.0035c for a severe one).
-  row(!allowable, "許容ひび割れ幅Wlimの係数（下(外)筋）", "", 0.001, 0.01, "#0.0000", Wlim_[0], {"Wlim", 0});
-  row(!allowable, "許容ひび割れ幅Wlimの係数（上(内)筋）", "", 0.001, 0.01, "#0.0000", Wlim_[1], {"Wlim", 1});
+  row(!allowable, "許容ひび割れ幅Wlimの係数（下(外)筋）", "", 0.001, 0.01, "#0.0000", bi.StoredFields().Wlim[0], {"Wlim", 0});
+  row(!allowable, "許容ひび割れ幅Wlimの係数（上(内)筋）", "", 0.001, 0.01, "#0.0000", bi.StoredFields().Wlim[1], {"Wlim", 1});
 
   // The hanging bars, where they are designed; their factors under the
   // limit-state method. The age is whole weeks (a number of days typed
   // into it would be taken for weeks).
-  row(hanging, "吊鉄筋の不均等係数k", "", 1, 5, fmt吊筋k_, 吊筋k_, {"吊筋k"});
-  row(hanging, "吊鉄筋のｺﾝｸﾘｰﾄ強度(週間強度)", "週", 1, kMostStrengthWeeks, fmt吊筋t_, 吊筋t_, {"吊筋t"});
-  row(hanging && !allowable, "吊鉄筋の鉄筋径計算γb", "", kLeastFactor, kMostFactor, kFactorMask, 吊筋Gb_, {"吊筋Gb"});
-  row(hanging && !allowable, "吊鉄筋の埋込長計算α", "", kLeastFactor, kMostFactor, kFactorMask, 吊筋Alf_, {"吊筋Alf"});
-  row(hanging && !allowable, "吊鉄筋の構造物係数γi", "", kLeastFactor, kMostFactor, kFactorMask, 吊筋γi_, {"吊筋γi"});
-  row(hanging && !allowable, "吊鉄筋のPdに使用する荷重係数", "", kLeastFactor, kMostFactor, kFactorMask, 吊筋γf_,
+  row(hanging, "吊鉄筋の不均等係数k", "", 1, 5, bi.fmt吊筋k(), bi.吊筋k(), {"吊筋k"});
+  row(hanging, "吊鉄筋のｺﾝｸﾘｰﾄ強度(週間強度)", "週", 1, kMostStrengthWeeks, bi.fmt吊筋t(), bi.吊筋t(), {"吊筋t"});
+  row(hanging && !allowable, "吊鉄筋の鉄筋径計算γb", "", kLeastFactor, kMostFactor, kFactorMask, bi.吊筋Gb(), {"吊筋Gb"});
+  row(hanging && !allowable, "吊鉄筋の埋込長計算α", "", kLeastFactor, kMostFactor, kFactorMask, bi.吊筋Alf(), {"吊筋Alf"});
+  row(hanging && !allowable, "吊鉄筋の構造物係数γi", "", kLeastFactor, kMostFactor, kFactorMask, bi.吊筋γi(), {"吊筋γi"});
+  row(hanging && !allowable, "吊鉄筋のPdに使用する荷重係数", "", kLeastFactor, kMostFactor, kFactorMask, bi.吊筋γf(),
       {"吊筋γf"});
 
   // The dynamic water pressure of the seismic case (above 0 and entered:
   // see EntryFault).
-  row(reads.dynamicWater, "動水圧の設計震度", "", 0, kMostSeismicCoefficient, "#0.00", DsKh_, {"DsKh"});
-  row(reads.dynamicWater, "動水圧の水深Ｈ", "m", 0, kMostWaterDepth, fmt寸法_, DsHH_, {"DsHH"});
+  row(reads.dynamicWater, "動水圧の設計震度", "", 0, kMostSeismicCoefficient, "#0.00", bi.DsKh(), {"DsKh"});
+  row(reads.dynamicWater, "動水圧の水深Ｈ", "m", 0, kMostWaterDepth, bi.fmt寸法(), bi.DsHH(), {"DsHH"});
 
   // Loads of the cases and options in use; 0 is no load.
   // The surcharges as the conditions page labels their boxes.
   static const char* const surcharges[3] = {"常時", "地震時", "引き波時"};
   for (const CaseRead& c : CasesRead(reads))
-    row(true, std::string("上載荷重（") + surcharges[c.column] + "）", "kN/m2", 0, kMostSurcharge[c.column], fmt荷重_,
-        上載荷重_[c.column],
+    row(true, std::string("上載荷重（") + surcharges[c.column] + "）", "kN/m2", 0, kMostSurcharge[c.column], bi.fmt荷重(),
+        bi.StoredFields().上載荷重[c.column],
         {"上載荷重", c.key});
   // An intensity by its profile and the row the load page gives its point.
   // Under the limit-state method with the normal case alone the second
@@ -343,28 +333,28 @@ std::vector<DesignCase::BoundedInput> DesignCase::RangedInputs(const std::vector
   CaseReads intensities = reads;
   intensities.secondEarth = reads.secondEarth || reads.normalOnlyLimitState;
   intensities.secondResidual = reads.secondResidual || reads.normalOnlyLimitState;
-  for (const ProfileRead& p : ProfilesRead(intensities)) {
+  for (const ProfileRead& p : ProfilesRead(bi, intensities)) {
     const double high = p.earth ? 1000 : 500;
     for (int i = 0; i < p.points; ++i)
-      row(true, p.name + "の強度（" + p.Label(i) + "）", "kN/m2", 0, high, fmt荷重_, p.Intensity(i),
+      row(true, p.name + "の強度（" + p.Label(i) + "）", "kN/m2", 0, high, bi.fmt荷重(), p.Intensity(i),
           {p.member, i, p.intensityKey});
   }
   // The ground reaction of each case by the row of its grid.
   for (const CaseRead& c : CasesRead(reads))
     for (int i = 0; i <= 1; ++i)
-      row(true, std::string("地盤反力（") + c.name + "）の反力（" + PointLabel(i) + "）", "kN/m2", 0, kMostReaction, fmt荷重_,
-          荷重地盤反力_[i][2 + c.column], {"荷重地盤反力", i, c.key});
-  row(allowable && reads.pullBack && 揚圧力考慮_, "負の揚圧力強度", "kN/m2", 0, 1000, fmt荷重_, At(荷重揚圧力_, 揚圧力項目::揚圧力強度),
+      row(true, std::string("地盤反力（") + c.name + "）の反力（" + bi.PointLabel(i) + "）", "kN/m2", 0, kMostReaction, bi.fmt荷重(),
+          bi.StoredFields().荷重地盤反力[i][2 + c.column], {"荷重地盤反力", i, c.key});
+  row(allowable && reads.pullBack && bi.揚圧力考慮(), "負の揚圧力強度", "kN/m2", 0, 1000, bi.fmt荷重(), At(bi.StoredFields().荷重揚圧力, 揚圧力項目::揚圧力強度),
       {"荷重揚圧力", ItemIndex(揚圧力項目::揚圧力強度)});
-  row(!allowable && 限界状態揚圧力考慮_, "負の揚圧力(限界)強度", "kN/m2", 0, 1000, fmt荷重_, At(限界状態荷重揚圧力_, 揚圧力項目::揚圧力強度),
+  row(!allowable && bi.限界状態揚圧力考慮(), "負の揚圧力(限界)強度", "kN/m2", 0, 1000, bi.fmt荷重(), At(bi.StoredFields().限界状態荷重揚圧力, 揚圧力項目::揚圧力強度),
       {"限界状態荷重揚圧力", ItemIndex(揚圧力項目::揚圧力強度)});
-  row(true, "けん引力", "kN/m", 0, 2000, fmt荷重_, けん引力_, {"けん引力"});
+  row(true, "けん引力", "kN/m", 0, 2000, bi.fmt荷重(), bi.けん引力(), {"けん引力"});
   // The loads on the base slab of the limit-state method, whose ultimate
   // seismic column is worked out in every pattern.
-  row(!allowable, "底版前壁摩擦力（常時）", "kN/m2", 0, 1000, fmt荷重_, 底版前壁摩擦力常時_, {"底版前壁摩擦力常時"});
-  row(!allowable, "底版背面土圧（常時）", "kN/m2", 0, 1000, fmt荷重_, 底版背面土圧常時_, {"底版背面土圧常時"});
-  row(!allowable, "底版前壁摩擦力（地震時）", "kN/m2", 0, 1000, fmt荷重_, 底版前壁摩擦力地震_, {"底版前壁摩擦力地震"});
-  row(!allowable, "底版背面土圧（地震時）", "kN/m2", 0, 1000, fmt荷重_, 底版背面土圧地震_, {"底版背面土圧地震"});
+  row(!allowable, "底版前壁摩擦力（常時）", "kN/m2", 0, 1000, bi.fmt荷重(), bi.底版前壁摩擦力常時(), {"底版前壁摩擦力常時"});
+  row(!allowable, "底版背面土圧（常時）", "kN/m2", 0, 1000, bi.fmt荷重(), bi.底版背面土圧常時(), {"底版背面土圧常時"});
+  row(!allowable, "底版前壁摩擦力（地震時）", "kN/m2", 0, 1000, bi.fmt荷重(), bi.底版前壁摩擦力地震(), {"底版前壁摩擦力地震"});
+  row(!allowable, "底版背面土圧（地震時）", "kN/m2", 0, 1000, bi.fmt荷重(), bi.底版背面土圧地震(), {"底版背面土圧地震"});
 
   // Covers, cm: the footing's with a footing (against the thicknesses: see
   // CoverFault); the counterfort's effective and clear covers; the bar
@@ -378,11 +368,11 @@ std::vector<DesignCase::BoundedInput> DesignCase::RangedInputs(const std::vector
     // covers reach the bars' centres.
     const bool clear = i < 6 || i == 8;
     row((i < 4 || i > 5 || footing) && (i != 7 || inUse[1]) && (i != 9 || inUse[2]), kCoverNames[i], "cm",
-        clear ? 2 : 1, i < 6 ? 30 : 60, "###0.0", かぶり_[i], {"かぶり", i});
+        clear ? 2 : 1, i < 6 ? 30 : 60, "###0.0", bi.StoredFields().かぶり[i], {"かぶり", i});
   }
   auto entered = [](double v) { return v != 0 && !Blank(v); };
-  row(!allowable && entered(At(かぶり_, かぶり項目::扶壁中心間隔)), "扶壁の中心間隔Cφ", "cm", 1, 200, fmt単重_, At(かぶり_, かぶり項目::扶壁中心間隔), {"かぶり", ItemIndex(かぶり項目::扶壁中心間隔)});
-  row(entered(At(かぶり_, かぶり項目::扶壁有効幅)), "扶壁の有効幅", "cm", 5, 10000, "#####0.0", At(かぶり_, かぶり項目::扶壁有効幅), {"かぶり", ItemIndex(かぶり項目::扶壁有効幅)});
+  row(!allowable && entered(At(bi.StoredFields().かぶり, かぶり項目::扶壁中心間隔)), "扶壁の中心間隔Cφ", "cm", 1, 200, bi.fmt単重(), At(bi.StoredFields().かぶり, かぶり項目::扶壁中心間隔), {"かぶり", ItemIndex(かぶり項目::扶壁中心間隔)});
+  row(entered(At(bi.StoredFields().かぶり, かぶり項目::扶壁有効幅)), "扶壁の有効幅", "cm", 5, 10000, "#####0.0", At(bi.StoredFields().かぶり, かぶり項目::扶壁有効幅), {"かぶり", ItemIndex(かぶり項目::扶壁有効幅)});
 
   // Bars of the method in use, at each place a chapter checks (a checked
   // place without its bars is refused before the ranges): its pitch, mm,
@@ -398,22 +388,24 @@ std::vector<DesignCase::BoundedInput> DesignCase::RangedInputs(const std::vector
 
   // The chloride check of the limit-state method; C0 of 0 leaves a face
   // out, the footing's is read with a footing.
-  row(chloride, "鋼材腐食発生限界濃度Clim", "kg/m3", 0.3, 10, "0.000", Clim_, {"Clim"});
+  row(chloride, "鋼材腐食発生限界濃度Clim", "kg/m3", 0.3, 10, "0.000", bi.Clim(), {"Clim"});
   // The safety factor on the design concentration, a factor as the others.
-  row(chloride, "ばらつきを考慮した安全係数γcl", "", kLeastFactor, kMostFactor, kFactorMask, Gcl_, {"Gcl"});
+  row(chloride, "ばらつきを考慮した安全係数γcl", "", kLeastFactor, kMostFactor, kFactorMask, bi.Gcl(), {"Gcl"});
   static const char* const faces[6] = {"前壁内", "前壁外", "底版上", "底版下", "フーチング", "扶壁"};
   for (int i = 0; i <= 5; ++i)
     row(chloride && (i != 4 || footing), std::string("塩化物イオン濃度C0（") + faces[i] + "）", "kg/m3", 0, 30,
-        "0.000", C0_[i], {"C0", i});
-  row(chloride, "拡散係数の特性値Dk", "cm2/年", 0.001, 20, "0.000", Dk_, {"Dk"});
+        "0.000", bi.StoredFields().C0[i], {"C0", i});
+  row(chloride, "拡散係数の特性値Dk", "cm2/年", 0.001, 20, "0.000", bi.Dk(), {"Dk"});
   // D0 adds to the diffusion coefficient whose root the check takes: never
   // negative; real values stay below a few hundred.
-  row(chloride, "ひび割れの影響を表す定数D0", "cm2/年", 0, 2000, "0.000", D0_, {"D0"});
-  row(chloride, "設計耐用年数t", "年", 1, 200, "0", T__, {"T_"});
+  row(chloride, "ひび割れの影響を表す定数D0", "cm2/年", 0, 2000, "0.000", bi.D0(), {"D0"});
+  row(chloride, "設計耐用年数t", "年", 1, 200, "0", bi.T_(), {"T_"});
   return rows;
 }
 
-CheckRefusal DesignCase::RangeFault(const std::vector<BoundedInput>& ranged, bool bars) {
+CheckRefusal RangeRefusal(const BoundedInput& r) { return RangeFault({r}, r.bar); }
+
+CheckRefusal RangeFault(const std::vector<BoundedInput>& ranged, bool bars) {
   for (const BoundedInput& r : ranged) {
     if (r.bar != bars) continue;
     if (r.value >= r.low && r.value <= r.high) {
@@ -435,12 +427,12 @@ CheckRefusal DesignCase::RangeFault(const std::vector<BoundedInput>& ranged, boo
   return {};
 }
 
-bool DesignCase::CrownOnBlock(double crown, double base, double H) {
+bool CrownOnBlock(double crown, double base, double H) {
   return crown >= base + H - kCrownTolerance - kInputTolerance && crown <= base + H + kMostCap + kInputTolerance;
 }
 
-bool DesignCase::BaseSlipped() const {
-  const double crown = At(形状標高_, 形状標高項目::天端高), base = At(形状標高_, 形状標高項目::ブロック据付高), H = At(寸法_, 寸法項目::全高さ);
+bool BaseSlipped(const DesignCase& bi) {
+  const double crown = At(bi.StoredFields().形状標高, 形状標高項目::天端高), base = At(bi.StoredFields().形状標高, 形状標高項目::ブロック据付高), H = At(bi.StoredFields().寸法, 寸法項目::全高さ);
   auto fits = [&](double c, double b) { return CrownOnBlock(c, b, H); };
   auto mended = [&](auto fitsWith) {
     for (double f : {-1.0, 10.0, 0.1})
@@ -453,20 +445,20 @@ bool DesignCase::BaseSlipped() const {
     // Typed in another datum: the crown is as typed where the fill and
     // the earth pressure's top both agree with it and the height is no
     // slip of its own; the installation level alone breaks the relation.
-    return at(At(形状標高_, 形状標高項目::盛土高)) && 荷重土圧数_[0] > 0 && at(荷重土圧_[0][0]) && !HeightSlipped(crown, base, H);
+    return at(At(bi.StoredFields().形状標高, 形状標高項目::盛土高)) && bi.StoredFields().荷重土圧数[0] > 0 && at(bi.StoredFields().荷重土圧[0][0]) && !HeightSlipped(crown, base, H);
   }
   if (!mended([&](double f) { return fits(crown * f, base); })) return true;
   // Either will do: the crown the fill or the earth pressure's top bears
   // out is as typed.
-  return at(At(形状標高_, 形状標高項目::盛土高)) || (荷重土圧数_[0] > 0 && at(荷重土圧_[0][0]));
+  return at(At(bi.StoredFields().形状標高, 形状標高項目::盛土高)) || (bi.StoredFields().荷重土圧数[0] > 0 && at(bi.StoredFields().荷重土圧[0][0]));
 }
 
-bool DesignCase::HeightSlipped(double crown, double base, double H) {
+bool HeightSlipped(double crown, double base, double H) {
   auto fits = [&](double h) { return CrownOnBlock(crown, base, h); };
   return !fits(H) && (fits(H * 10) || fits(H / 10));
 }
 
-CheckRefusal DesignCase::EntryFault(const CaseReads& reads) const {
+CheckRefusal EntryFault(const DesignCase& bi, const CaseReads& reads) {
   // Each of these the calculation reads as a level or a magnitude: left
   // blank it would be taken as 0.
   struct Entry {
@@ -477,19 +469,19 @@ CheckRefusal DesignCase::EntryFault(const CaseReads& reads) const {
     bool positive;  // 0 and below are no value either
   };
   const Entry entries[] = {
-      {true, "天端高", At(形状標高_, 形状標高項目::天端高), {"形状標高", ItemIndex(形状標高項目::天端高)}, false},
-      {true, "ﾌﾞﾛｯｸ据付高", At(形状標高_, 形状標高項目::ブロック据付高), {"形状標高", ItemIndex(形状標高項目::ブロック据付高)}, false},
-      {true, "盛土高", At(形状標高_, 形状標高項目::盛土高), {"形状標高", ItemIndex(形状標高項目::盛土高)}, false},
-      {reads.backfillLayers >= 2, "裏込土境界線１", At(形状標高_, 形状標高項目::裏込土境界線1), {"形状標高", ItemIndex(形状標高項目::裏込土境界線1)}, false},
-      {reads.backfillLayers >= 3, "裏込土境界線２", At(形状標高_, 形状標高項目::裏込土境界線2), {"形状標高", ItemIndex(形状標高項目::裏込土境界線2)}, false},
-      {true, "R.W.L", At(潮位_, 潮位項目::RWL), {"潮位", ItemIndex(潮位項目::RWL)}, false},
+      {true, "天端高", At(bi.StoredFields().形状標高, 形状標高項目::天端高), {"形状標高", ItemIndex(形状標高項目::天端高)}, false},
+      {true, "ﾌﾞﾛｯｸ据付高", At(bi.StoredFields().形状標高, 形状標高項目::ブロック据付高), {"形状標高", ItemIndex(形状標高項目::ブロック据付高)}, false},
+      {true, "盛土高", At(bi.StoredFields().形状標高, 形状標高項目::盛土高), {"形状標高", ItemIndex(形状標高項目::盛土高)}, false},
+      {reads.backfillLayers >= 2, "裏込土境界線１", At(bi.StoredFields().形状標高, 形状標高項目::裏込土境界線1), {"形状標高", ItemIndex(形状標高項目::裏込土境界線1)}, false},
+      {reads.backfillLayers >= 3, "裏込土境界線２", At(bi.StoredFields().形状標高, 形状標高項目::裏込土境界線2), {"形状標高", ItemIndex(形状標高項目::裏込土境界線2)}, false},
+      {true, "R.W.L", At(bi.StoredFields().潮位, 潮位項目::RWL), {"潮位", ItemIndex(潮位項目::RWL)}, false},
       // A traction acts at its level only where it is entered.
-      {けん引力_ > kBlank, "けん引力の作用位置", けん引位置_, {"けん引位置"}, false},
+      {bi.けん引力() > kBlank, "けん引力の作用位置", bi.けん引位置(), {"けん引位置"}, false},
       // The dynamic water pressure grows with the root of the depth and
       // with the coefficient: either at 0 leaves it out unseen.
-      {reads.dynamicWater, "動水圧検討潮位", DsLv_, {"DsLv"}, false},
-      {reads.dynamicWater, "動水圧の水深Ｈ", DsHH_, {"DsHH"}, true},
-      {reads.dynamicWater, "動水圧の設計震度", DsKh_, {"DsKh"}, true},
+      {reads.dynamicWater, "動水圧検討潮位", bi.DsLv(), {"DsLv"}, false},
+      {reads.dynamicWater, "動水圧の水深Ｈ", bi.DsHH(), {"DsHH"}, true},
+      {reads.dynamicWater, "動水圧の設計震度", bi.DsKh(), {"DsKh"}, true},
   };
   for (const Entry& e : entries) {
     if (!e.read) continue;
@@ -500,22 +492,22 @@ CheckRefusal DesignCase::EntryFault(const CaseReads& reads) const {
   // intensity at the toe entered) runs out over its width: entered and
   // above 0. The uplift starts where it is entered.
   for (const CaseRead& c : CasesRead(reads)) {
-    const double width = 荷重地盤反力_[2][2 + c.column];
-    const double toe = 荷重地盤反力_[0][2 + c.column];
-    if (!(荷重地盤反力_[1][2 + c.column] <= kBlank) || Blank(toe) || toe == 0) continue;
-    const std::string name = std::string("地盤反力（") + c.name + "）の作用幅（" + PointLabel(2) + "）";
+    const double width = bi.StoredFields().荷重地盤反力[2][2 + c.column];
+    const double toe = bi.StoredFields().荷重地盤反力[0][2 + c.column];
+    if (!(bi.StoredFields().荷重地盤反力[1][2 + c.column] <= kBlank) || Blank(toe) || toe == 0) continue;
+    const std::string name = std::string("地盤反力（") + c.name + "）の作用幅（" + bi.PointLabel(2) + "）";
     if (Blank(width)) return {name + "が未入力です！", {"荷重地盤反力", 2, c.key}};
     if (!(width > 0)) return {name + "が0以下です！", {"荷重地盤反力", 2, c.key}};
   }
-  if (reads.allowable && reads.pullBack && 揚圧力考慮_ && Blank(At(荷重揚圧力_, 揚圧力項目::フーチングからの距離)))
+  if (reads.allowable && reads.pullBack && bi.揚圧力考慮() && Blank(At(bi.StoredFields().荷重揚圧力, 揚圧力項目::フーチングからの距離)))
     return {"負の揚圧力のﾌｰﾁﾝｸﾞからの距離が未入力です！", {"荷重揚圧力", ItemIndex(揚圧力項目::フーチングからの距離)}};
-  if (!reads.allowable && 限界状態揚圧力考慮_ && Blank(At(限界状態荷重揚圧力_, 揚圧力項目::フーチングからの距離)))
+  if (!reads.allowable && bi.限界状態揚圧力考慮() && Blank(At(bi.StoredFields().限界状態荷重揚圧力, 揚圧力項目::フーチングからの距離)))
     return {"負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離が未入力です！", {"限界状態荷重揚圧力", ItemIndex(揚圧力項目::フーチングからの距離)}};
   // Every level of the residual water where it carries a pressure, and of
   // the pull-back pressure, whose levels cut the counterfort's load faces
   // whatever it carries (an earth-pressure level left blank at the top of
-  // a lower layer takes the level above: see DesignCase::Check).
-  for (const ProfileRead& p : ProfilesRead(reads)) {
+  // a lower layer takes the level above: see Check).
+  for (const ProfileRead& p : ProfilesRead(bi, reads)) {
     bool loaded = p.member == std::string("荷重引波圧");
     for (int i = 0; i < p.points; ++i) loaded = loaded || (!Blank(p.Intensity(i)) && p.Intensity(i) != 0);
     for (int i = 0; loaded && !p.earth && i < p.points; ++i)
@@ -524,20 +516,20 @@ CheckRefusal DesignCase::EntryFault(const CaseReads& reads) const {
   return {};
 }
 
-CheckRefusal DesignCase::UnitWeightFault(const CaseReads& reads, bool enteredOnly) const {
-  const double water = At(単重_, 単重項目::海水);
-  auto weight = [&](double v) { return MessageNumber(v, fmt単重_); };
+CheckRefusal UnitWeightFault(const DesignCase& bi, const CaseReads& reads, bool enteredOnly) {
+  const double water = At(bi.StoredFields().単重, 単重項目::海水);
+  auto weight = [&](double v) { return MessageNumber(v, bi.fmt単重()); };
   for (int layer = 0; layer < reads.backfillLayers; ++layer) {
     const std::string name = std::string("裏込土") + kBackfillLayerNames[layer];
     const std::string wetName = std::string(kBackfillLayerNames[layer]) + "（湿潤）";
-    const double wet = At(単重_, 土砂単重(layer, 土砂状態::湿潤)), submerged = At(単重_, 土砂単重(layer, 土砂状態::水中)), saturated = At(単重_, 土砂単重(layer, 土砂状態::飽和));
+    const double wet = At(bi.StoredFields().単重, 土砂単重(layer, 土砂状態::湿潤)), submerged = At(bi.StoredFields().単重, 土砂単重(layer, 土砂状態::水中)), saturated = At(bi.StoredFields().単重, 土砂単重(layer, 土砂状態::飽和));
     if (enteredOnly && (Blank(water) || Blank(wet) || Blank(reads.saturated ? saturated : submerged))) continue;
     if (reads.saturated) {
       // The fill weighs its saturated weight below the water and its wet
       // weight above it; its submerged weight is not read.
       const double low = wet, high = wet + kMostPorosity * water;
       if (!(saturated >= low - kInputTolerance && saturated <= high + kInputTolerance))
-        return {name + "（飽和）の単位体積重量 " + PastBoundText(saturated, fmt単重_, low, high) + " kN/m3 が" + wetName +
+        return {name + "（飽和）の単位体積重量 " + PastBoundText(saturated, bi.fmt単重(), low, high) + " kN/m3 が" + wetName +
                     "と合いません！（" + wetName + "～" + wetName + "＋海水×" + BoundText(kMostPorosity) + " = " +
                     weight(low) + "～" + weight(high) + " kN/m3）",
                 {"単重", ItemIndex(土砂単重(layer, 土砂状態::飽和))}};
@@ -547,7 +539,7 @@ CheckRefusal DesignCase::UnitWeightFault(const CaseReads& reads, bool enteredOnl
       const double low = (1 - kMostPorosity) * water, high = water + kMostBuoyancyGap;
       const double gap = wet - submerged;
       if (!(gap >= low - kInputTolerance && gap <= high + kInputTolerance))
-        return {name + "の湿潤－水中の単位体積重量 " + PastBoundText(gap, fmt単重_, low, high) +
+        return {name + "の湿潤－水中の単位体積重量 " + PastBoundText(gap, bi.fmt単重(), low, high) +
                     " kN/m3 が海水の単位体積重量と合いません！（海水×" + BoundText(1 - kMostPorosity) + "～海水＋" +
                     BoundText(kMostBuoyancyGap) + " = " + weight(low) + "～" + weight(high) + " kN/m3）",
                 {"単重", ItemIndex(土砂単重(layer, 土砂状態::水中))}};
@@ -556,27 +548,27 @@ CheckRefusal DesignCase::UnitWeightFault(const CaseReads& reads, bool enteredOnl
   return {};
 }
 
-bool DesignCase::ResidualTopAt(double rwl) const {
+bool ResidualTopAt(const DesignCase& bi, double rwl) {
   // Within the 5 cm the residual water's top is held to (LoadBounds).
   for (int profile = 0; profile <= 1; ++profile) {
-    const double top = 荷重残留水圧_[0][profile];
+    const double top = bi.StoredFields().荷重残留水圧[0][profile];
     if (!Blank(top) && std::fabs(top - rwl) <= 0.05) return true;
   }
   return false;
 }
 
-CheckRefusal DesignCase::BackfillLevelFault(const CaseReads& reads, bool enteredOnly) const {
+CheckRefusal BackfillLevelFault(const DesignCase& bi, const CaseReads& reads, bool enteredOnly) {
   auto m = [](double v) { return MessageNumber(v, kLevelMask); };
   auto past = [](double v, double low, double high) { return PastBoundText(v, kLevelMask, low, high); };
   // The fill behind the wall lies on the base slab, at most the block's
   // height above the crown; every boundary of the backfill layers in use
   // lies on the slab and below the level above it.
-  const double slabTop = At(形状標高_, 形状標高項目::ブロック据付高) + 寸法(寸法項目::底版厚);
-  const double highest = At(形状標高_, 形状標高項目::天端高) + 寸法(寸法項目::全高さ);
+  const double slabTop = At(bi.StoredFields().形状標高, 形状標高項目::ブロック据付高) + bi.寸法(寸法項目::底版厚);
+  const double highest = At(bi.StoredFields().形状標高, 形状標高項目::天端高) + bi.寸法(寸法項目::全高さ);
   const std::string onSlab = "が底版上面より低くなっています！（ﾌﾞﾛｯｸ据付高＋底版厚Tt = ";
-  const double fill = At(形状標高_, 形状標高項目::盛土高);
-  if (enteredOnly && (Blank(fill) || Blank(At(形状標高_, 形状標高項目::ブロック据付高)) || Blank(At(形状標高_, 形状標高項目::天端高)) ||
-                      !LengthEntered(寸法(寸法項目::底版厚)) || !LengthEntered(寸法(寸法項目::全高さ))))
+  const double fill = At(bi.StoredFields().形状標高, 形状標高項目::盛土高);
+  if (enteredOnly && (Blank(fill) || Blank(At(bi.StoredFields().形状標高, 形状標高項目::ブロック据付高)) || Blank(At(bi.StoredFields().形状標高, 形状標高項目::天端高)) ||
+                      !LengthEntered(bi.寸法(寸法項目::底版厚)) || !LengthEntered(bi.寸法(寸法項目::全高さ))))
     return {};
   if (!(fill >= slabTop - kInputTolerance))
     return {"盛土高 " + past(fill, slabTop, highest) + " m " + onSlab + m(slabTop) + " m 以上）", {"形状標高", ItemIndex(形状標高項目::盛土高)}};
@@ -588,7 +580,7 @@ CheckRefusal DesignCase::BackfillLevelFault(const CaseReads& reads, bool entered
   std::string aboveName = "盛土高";
   double above = fill;
   for (int b = 0; b + 1 < reads.backfillLayers; ++b) {
-    const double v = At(形状標高_, 裏込土境界線(b));
+    const double v = At(bi.StoredFields().形状標高, 裏込土境界線(b));
     const CheckInput input{"形状標高", ItemIndex(裏込土境界線(b))};
     // A boundary not entered bounds none below it.
     if (enteredOnly && Blank(v)) break;
@@ -604,8 +596,8 @@ CheckRefusal DesignCase::BackfillLevelFault(const CaseReads& reads, bool entered
   return {};
 }
 
-CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places, bool enteredOnly) const {
-  const CaseReads reads = Reads();
+CheckRefusal OrderFault(const DesignCase& bi, const std::vector<BarPlace>& places, bool enteredOnly) {
+  const CaseReads reads = Reads(bi);
   // Whether a relation is held: with enteredOnly, only where every value
   // it reads is entered (levels, loads and stresses not blank, lengths
   // large enough to show).
@@ -626,7 +618,7 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places, bool en
 
   // Materials: the allowable stresses below the strength.
   if (allowable) {
-    const double ck = At(許容応力度_, 許容応力度項目::設計基準強度), ca = At(許容応力度_, 許容応力度項目::許容圧縮応力度), ta = At(許容応力度_, 許容応力度項目::許容せん断応力度);
+    const double ck = At(bi.StoredFields().許容応力度, 許容応力度項目::設計基準強度), ca = At(bi.StoredFields().許容応力度, 許容応力度項目::許容圧縮応力度), ta = At(bi.StoredFields().許容応力度, 許容応力度項目::許容せん断応力度);
     auto stress = [](double v, const char* mask) { return MessageNumber(v, mask) + " N/mm2"; };
     if (held({ca, ck}) && !(ca < ck))
       return {"許容圧縮応力度σca " + stress(ca, "#0.0") + " が設計基準強度σck以上です！（σck = " + stress(ck, "#0.0") +
@@ -640,17 +632,17 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places, bool en
               {"許容応力度", ItemIndex(許容応力度項目::許容せん断応力度)}};
   }
   // The backfill's unit weights against each other and the sea water's.
-  if (CheckRefusal r = UnitWeightFault(reads, enteredOnly); !r.message.empty()) return r;
+  if (CheckRefusal r = UnitWeightFault(bi, reads, enteredOnly); !r.message.empty()) return r;
 
   // The crown: the wall's top stands on the block (a blank or a sign slip
   // in the installation level leaves the block above it), with at most a
   // cap of kMostCap on it.
-  const double base = At(形状標高_, 形状標高項目::ブロック据付高);
-  const double H = 寸法(寸法項目::全高さ);
-  const double crown = At(形状標高_, 形状標高項目::天端高), top = 形状標高(形状標高項目::ブロック天端高);
+  const double base = At(bi.StoredFields().形状標高, 形状標高項目::ブロック据付高);
+  const double H = bi.寸法(寸法項目::全高さ);
+  const double crown = At(bi.StoredFields().形状標高, 形状標高項目::天端高), top = bi.形状標高(形状標高項目::ブロック天端高);
   // The block's levels: its base, its crown and its height.
   const bool blockHeld = held({base, crown}, {H});
-  const bool baseWrong = blockHeld && BaseSlipped();
+  const bool baseWrong = blockHeld && BaseSlipped(bi);
   const CheckInput crownOrBase{"形状標高", ItemIndex(baseWrong ? 形状標高項目::ブロック据付高 : 形状標高項目::天端高)};
   // The installation level typed wrongly is named itself, with the range
   // the crown and the height give it.
@@ -674,7 +666,7 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places, bool en
   // below L.W.L and at most 1 m above H.W.L; the level of the dynamic water
   // pressure at the block or above, at most 1 m above H.W.L, and its water
   // deep enough to reach the block's base.
-  const double hwl = At(潮位_, 潮位項目::HWL), lwl = At(潮位_, 潮位項目::LWL), rwl = At(潮位_, 潮位項目::RWL);
+  const double hwl = At(bi.StoredFields().潮位, 潮位項目::HWL), lwl = At(bi.StoredFields().潮位, 潮位項目::LWL), rwl = At(bi.StoredFields().潮位, 潮位項目::RWL);
   if (!Blank(hwl) && !Blank(lwl)) {
     // The tide that breaks R.W.L's relations too is the one typed wrongly.
     if (!(lwl <= hwl))
@@ -689,18 +681,18 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places, bool en
   }
   if (!Blank(lwl) && held({rwl}) && !(rwl >= lwl))
     return {"R.W.L " + past(rwl, lwl, 1E300) + " m がL.W.Lより低くなっています！（L.W.L = " + m(lwl) + " m 以上）",
-            {"潮位", ResidualTopAt(rwl) ? 1 : 2}};
+            {"潮位", ResidualTopAt(bi, rwl) ? 1 : 2}};
   if (!Blank(hwl) && held({rwl}) && !(rwl <= hwl + 1 + kInputTolerance))
     return {"R.W.L " + past(rwl, -1E300, hwl + 1) + " m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = " +
                 m(hwl + 1) + " m 以下）",
             {"潮位", ItemIndex(潮位項目::RWL)}};
   if (reads.dynamicWater) {
-    if (held({DsLv_, base}) && !(DsLv_ >= base))
-      return {"動水圧検討潮位 " + past(DsLv_, base, 1E300) + " m がﾌﾞﾛｯｸ据付高より低くなっています！（ﾌﾞﾛｯｸ据付高 = " +
+    if (held({bi.DsLv(), base}) && !(bi.DsLv() >= base))
+      return {"動水圧検討潮位 " + past(bi.DsLv(), base, 1E300) + " m がﾌﾞﾛｯｸ据付高より低くなっています！（ﾌﾞﾛｯｸ据付高 = " +
                   m(base) + " m 以上）",
               {"DsLv"}};
-    if (!Blank(hwl) && held({DsLv_}) && !(DsLv_ <= hwl + 1 + kInputTolerance))
-      return {"動水圧検討潮位 " + past(DsLv_, base, hwl + 1) +
+    if (!Blank(hwl) && held({bi.DsLv()}) && !(bi.DsLv() <= hwl + 1 + kInputTolerance))
+      return {"動水圧検討潮位 " + past(bi.DsLv(), base, hwl + 1) +
                   " m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = " + m(hwl + 1) + " m 以下）",
               {"DsLv"}};
     // The pressure acts from the level of the check down to the base, in
@@ -710,16 +702,16 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places, bool en
     // does not).
     // A level of the check above the block's top is the level typed
     // wrongly rather than the depth.
-    const double least = kLeastWaterShare * (DsLv_ - base);
-    if (held({DsLv_, base}, {DsHH_}) && !(DsHH_ >= least - kInputTolerance))
-      return {"動水圧の水深Ｈ " + past(DsHH_, least, 1E300) +
+    const double least = kLeastWaterShare * (bi.DsLv() - base);
+    if (held({bi.DsLv(), base}, {bi.DsHH()}) && !(bi.DsHH() >= least - kInputTolerance))
+      return {"動水圧の水深Ｈ " + past(bi.DsHH(), least, 1E300) +
                   " m が動水圧検討潮位からﾌﾞﾛｯｸ据付高までの深さに対して浅すぎます！（(動水圧検討潮位－ﾌﾞﾛｯｸ据付高)×" +
                   BoundText(kLeastWaterShare) + " = " + m(least) + " m 以上）",
-              {DsLv_ > std::max(crown, top) ? "DsLv" : "DsHH"}};
+              {bi.DsLv() > std::max(crown, top) ? "DsLv" : "DsHH"}};
   }
 
   // The fill and the backfill layers' boundaries.
-  if (CheckRefusal r = BackfillLevelFault(reads, enteredOnly); !r.message.empty()) return r;
+  if (CheckRefusal r = BackfillLevelFault(bi, reads, enteredOnly); !r.message.empty()) return r;
 
   // Every level of a load profile lies within the block's height below
   // its base and above the crown: the loads act on the block, and a level
@@ -727,7 +719,7 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places, bool en
   // The levels of each profile fall with the point number (a blank level
   // takes the level above).
   const double lowest = base - H, highest = crown + H;
-  const std::vector<ProfileRead> profiles = ProfilesRead(reads);
+  const std::vector<ProfileRead> profiles = ProfilesRead(bi, reads);
   for (const ProfileRead& p : profiles)
     for (int i = 0; held({base, crown}, {H}) && i < p.points; ++i) {
       const double v = p.Level(i);
@@ -792,12 +784,12 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places, bool en
     }
   }
   // A pull-back profile reaches the block.
-  const double crownOrTop = std::max(crown, 形状標高(形状標高項目::ブロック天端高));
+  const double crownOrTop = std::max(crown, bi.形状標高(形状標高項目::ブロック天端高));
   if (pullBack) {
     double low = 0;
     bool any = false;
     for (int i = 0; i <= 2; ++i)
-      if (!Blank(荷重引波圧_[i][0])) low = any ? std::min(low, 荷重引波圧_[i][0]) : 荷重引波圧_[i][0], any = true;
+      if (!Blank(bi.StoredFields().荷重引波圧[i][0])) low = any ? std::min(low, bi.StoredFields().荷重引波圧[i][0]) : bi.StoredFields().荷重引波圧[i][0], any = true;
     if (any && blockHeld && low > crownOrTop)
       return {"引き波波圧の標高が全て天端高より上にあります！（最も低い標高 " + m(low) + " m ＞ 天端高 " + m(crownOrTop) +
                   " m）",
@@ -806,14 +798,14 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places, bool en
 
   // A triangular ground reaction (its far intensity left blank) runs out
   // within the block's depth, in each case read.
-  const double depth = 寸法(寸法項目::全奥行);
+  const double depth = bi.寸法(寸法項目::全奥行);
   // The depth is entered where its part without the footing is (the
   // footing may be none).
-  const bool depthHeld = held({}, {寸法(寸法項目::奥行長)});
+  const bool depthHeld = held({}, {bi.寸法(寸法項目::奥行長)});
   for (const CaseRead& c : CasesRead(reads)) {
-    const double width = 荷重地盤反力_[2][2 + c.column];
-    if (荷重地盤反力_[1][2 + c.column] <= kBlank && !Blank(width) && depthHeld && !(width <= depth + kInputTolerance))
-      return {std::string("地盤反力（") + c.name + "）の作用幅（" + PointLabel(2) + "） " + past(width, -1E300, depth) +
+    const double width = bi.StoredFields().荷重地盤反力[2][2 + c.column];
+    if (bi.StoredFields().荷重地盤反力[1][2 + c.column] <= kBlank && !Blank(width) && depthHeld && !(width <= depth + kInputTolerance))
+      return {std::string("地盤反力（") + c.name + "）の作用幅（" + bi.PointLabel(2) + "） " + past(width, -1E300, depth) +
                   " m が奥行より大きくなっています！（奥行 = " + m(depth) + " m 以下）",
               {"荷重地盤反力", 2, c.key}};
   }
@@ -827,17 +819,17 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places, bool en
               {member, 1}};
     return {};
   };
-  if (allowable && pullBack && 揚圧力考慮_)
-    if (CheckRefusal u = upliftStart(At(荷重揚圧力_, 揚圧力項目::フーチングからの距離), "負の揚圧力のﾌｰﾁﾝｸﾞからの距離", "荷重揚圧力"); !u.message.empty())
+  if (allowable && pullBack && bi.揚圧力考慮())
+    if (CheckRefusal u = upliftStart(At(bi.StoredFields().荷重揚圧力, 揚圧力項目::フーチングからの距離), "負の揚圧力のﾌｰﾁﾝｸﾞからの距離", "荷重揚圧力"); !u.message.empty())
       return u;
-  if (!allowable && 限界状態揚圧力考慮_)
-    if (CheckRefusal u = upliftStart(At(限界状態荷重揚圧力_, 揚圧力項目::フーチングからの距離), "負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離", "限界状態荷重揚圧力");
+  if (!allowable && bi.限界状態揚圧力考慮())
+    if (CheckRefusal u = upliftStart(At(bi.StoredFields().限界状態荷重揚圧力, 揚圧力項目::フーチングからの距離), "負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離", "限界状態荷重揚圧力");
         !u.message.empty())
       return u;
 
   // A traction acts between the block's base and 2 m above its crown.
-  if (けん引力_ > kBlank && held({けん引位置_}) && blockHeld && !(けん引位置_ >= base && けん引位置_ <= crownOrTop + 2 + kInputTolerance))
-    return {"けん引力の作用位置 " + past(けん引位置_, base, crownOrTop + 2) +
+  if (bi.けん引力() > kBlank && held({bi.けん引位置()}) && blockHeld && !(bi.けん引位置() >= base && bi.けん引位置() <= crownOrTop + 2 + kInputTolerance))
+    return {"けん引力の作用位置 " + past(bi.けん引位置(), base, crownOrTop + 2) +
                 " m がﾌﾞﾛｯｸ据付高から天端高＋2mの範囲を外れています！（" + m(base) + "～" + m(crownOrTop + 2) + " m）",
             {"けん引位置"}};
 
@@ -845,9 +837,9 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places, bool en
   const std::array<bool, 3> inUse = CounterfortLayersInUse(places);
   auto cm = [](double v) { return MessageNumber(v, "#0.0") + " cm"; };
   auto growing = [&](かぶり項目 item, かぶり項目 belowItem, const char* name, const char* belowName) -> CheckRefusal {
-    if (!held({At(かぶり_, belowItem), At(かぶり_, item)}) || At(かぶり_, belowItem) <= At(かぶり_, item)) return {};
+    if (!held({At(bi.StoredFields().かぶり, belowItem), At(bi.StoredFields().かぶり, item)}) || At(bi.StoredFields().かぶり, belowItem) <= At(bi.StoredFields().かぶり, item)) return {};
     return {std::string("扶壁(有効かぶり)") + name + "が" + belowName + "より小さくなっています！（" + name + " " +
-                cm(At(かぶり_, item)) + " ＜ " + belowName + " " + cm(At(かぶり_, belowItem)) + "）",
+                cm(At(bi.StoredFields().かぶり, item)) + " ＜ " + belowName + " " + cm(At(bi.StoredFields().かぶり, belowItem)) + "）",
             {"かぶり", ItemIndex(item)}};
   };
   if (inUse[1])
@@ -859,7 +851,7 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places, bool en
   return {};
 }
 
-std::array<bool, 3> DesignCase::CounterfortLayersInUse(const std::vector<BarPlace>& places) {
+std::array<bool, 3> CounterfortLayersInUse(const std::vector<BarPlace>& places) {
   std::array<bool, 3> used{true, false, false};
   for (const BarPlace& p : places) {
     if (!p.count || !p.checked) continue;
@@ -870,3 +862,5 @@ std::array<bool, 3> DesignCase::CounterfortLayersInUse(const std::vector<BarPlac
   }
   return used;
 }
+
+}  // namespace InputCheck

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "design/DesignCase.h"
+#include "design/InputCheckRules.h"
 #include "base/Format.h"
 #include "base/Numerics.h"
 
@@ -94,21 +94,23 @@ std::string M(double v) { return FormatNumber(v, "#0.000"); }
 
 }  // namespace
 
-double DesignCase::FillStress(double z, double surcharge, const CaseReads& reads) const {
+namespace InputCheck {
+
+double FillStress(const DesignCase& bi, double z, double surcharge, const CaseReads& reads) {
   // The vertical effective stress at level z in the backfill: the
   // surcharge, and each layer's weight from the fill's top down, wet above
   // R.W.L and buoyant below it (saturated less the water where the case
   // reads the saturated weight).
-  const double fill = At(形状標高_, 形状標高項目::盛土高), rwl = At(潮位_, 潮位項目::RWL), water = At(単重_, 単重項目::海水);
+  const double fill = At(bi.StoredFields().形状標高, 形状標高項目::盛土高), rwl = At(bi.StoredFields().潮位, 潮位項目::RWL), water = At(bi.StoredFields().単重, 単重項目::海水);
   double sigma = surcharge;
   if (!(z < fill)) return sigma;
   double top = fill;
   for (int layer = 0; layer < reads.backfillLayers && top > z; ++layer) {
     const bool last = layer + 1 == reads.backfillLayers;
-    const double bottom = last ? z : std::max(z, std::min(top, At(形状標高_, 裏込土境界線(layer))));
-    const double wet = At(単重_, 土砂単重(layer, 土砂状態::湿潤));
+    const double bottom = last ? z : std::max(z, std::min(top, At(bi.StoredFields().形状標高, 裏込土境界線(layer))));
+    const double wet = At(bi.StoredFields().単重, 土砂単重(layer, 土砂状態::湿潤));
     const double buoyant =
-        std::max(0.0, reads.saturated ? At(単重_, 土砂単重(layer, 土砂状態::飽和)) - water : At(単重_, 土砂単重(layer, 土砂状態::水中)));
+        std::max(0.0, reads.saturated ? At(bi.StoredFields().単重, 土砂単重(layer, 土砂状態::飽和)) - water : At(bi.StoredFields().単重, 土砂単重(layer, 土砂状態::水中)));
     const double dry = std::max(0.0, top - std::max(bottom, rwl));
     const double wetBelow = std::max(0.0, std::min(top, rwl) - bottom);
     sigma += wet * dry + buoyant * wetBelow;
@@ -117,13 +119,13 @@ double DesignCase::FillStress(double z, double surcharge, const CaseReads& reads
   return sigma;
 }
 
-std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
+std::vector<BoundedInput> LoadRanges(const DesignCase& bi) {
   std::vector<BoundedInput> rows;
-  const CaseReads reads = Reads();
-  const double water = At(単重_, 単重項目::海水);
-  const double rwl = At(潮位_, 潮位項目::RWL), lwl = At(潮位_, 潮位項目::LWL), hwl = At(潮位_, 潮位項目::HWL);
-  const double base = At(形状標高_, 形状標高項目::ブロック据付高), H = 寸法(寸法項目::全高さ);
-  const double crownOrTop = std::max(At(形状標高_, 形状標高項目::天端高), 形状標高(形状標高項目::ブロック天端高));
+  const CaseReads reads = Reads(bi);
+  const double water = At(bi.StoredFields().単重, 単重項目::海水);
+  const double rwl = At(bi.StoredFields().潮位, 潮位項目::RWL), lwl = At(bi.StoredFields().潮位, 潮位項目::LWL), hwl = At(bi.StoredFields().潮位, 潮位項目::HWL);
+  const double base = At(bi.StoredFields().形状標高, 形状標高項目::ブロック据付高), H = bi.寸法(寸法項目::全高さ);
+  const double crownOrTop = std::max(At(bi.StoredFields().形状標高, 形状標高項目::天端高), bi.形状標高(形状標高項目::ブロック天端高));
   auto add = [&](std::string name, double low, double high, double value, CheckInput input, std::string lowText,
                  std::string highText, const char* unit = "kN/m2", std::string mask = "#0.000") {
     rows.push_back({std::move(name), unit, low, high, std::move(mask), value, std::move(input), std::move(lowText),
@@ -135,11 +137,11 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
   // it acts on nothing, and a level typed ten times over lies there).
   if (!Blank(rwl) && H > 0)
     add("R.W.L", base - H, crownOrTop, rwl, {"潮位", ItemIndex(潮位項目::RWL)}, "ﾌﾞﾛｯｸ据付高－全高さH", "天端高", "m");
-  const double fillLevel = At(形状標高_, 形状標高項目::盛土高), crown = At(形状標高_, 形状標高項目::天端高);
-  for (const ProfileRead& p : ProfilesRead(reads)) {
+  const double fillLevel = At(bi.StoredFields().形状標高, 形状標高項目::盛土高), crown = At(bi.StoredFields().形状標高, 形状標高項目::天端高);
+  for (const ProfileRead& p : ProfilesRead(bi, reads)) {
     if (p.earth) {
       const int column = p.intensityKey == LoadCase::kNormal ? 0 : p.intensityKey == LoadCase::kSeismic ? 1 : 2;
-      const double q = 上載荷重_[column];
+      const double q = bi.StoredFields().上載荷重[column];
       // The profile's top at the fill's level: the earth pressure starts at
       // the ground behind the wall (a fill heaped above the crown may be
       // drawn from the crown up). The fill is the other side of the
@@ -168,7 +170,7 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
         if (!Blank(p.Level(i))) level = p.Level(i);
         if (Blank(level) || Blank(p.Intensity(i))) continue;
         if (column == 2 && i != p.points - 1) continue;
-        const double sigma = FillStress(level, q, reads);
+        const double sigma = FillStress(bi, level, q, reads);
         const std::string s = "鉛直応力σv " + Kn(sigma) + " kN/m2";
         const double most = column == 1 ? kMostSeismicEarthRatio : kMostEarthRatio;
         double low = 0;
@@ -224,36 +226,36 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
   // The seismic surcharge: half of the normal one or the whole of it,
   // never more (the seismic case takes the same apron with fewer loads on
   // it).
-  if (reads.loadCases[0] && reads.loadCases[1] && !Blank(上載荷重_[0]) && !Blank(上載荷重_[1]))
-    add("上載荷重（地震時）", 0, 上載荷重_[0], 上載荷重_[1], {"上載荷重", LoadCase::kSeismic}, "", "上載荷重（常時）");
+  if (reads.loadCases[0] && reads.loadCases[1] && !Blank(bi.StoredFields().上載荷重[0]) && !Blank(bi.StoredFields().上載荷重[1]))
+    add("上載荷重（地震時）", 0, bi.StoredFields().上載荷重[0], bi.StoredFields().上載荷重[1], {"上載荷重", LoadCase::kSeismic}, "", "上載荷重（常時）");
 
   // The negative uplift: at most the head of water over the base.
   const double surface = (Blank(hwl) ? crownOrTop : hwl) + kUpliftWave;
   const std::string surfaceText = std::string(Blank(hwl) ? "天端高" : "H.W.L") + "＋" + Bound(kUpliftWave) + "m";
   const double upliftHigh = water * std::max(0.0, surface - base);
-  if (reads.allowable && reads.pullBack && 揚圧力考慮_)
-    add("負の揚圧力強度", 0, upliftHigh, At(荷重揚圧力_, 揚圧力項目::揚圧力強度), {"荷重揚圧力", ItemIndex(揚圧力項目::揚圧力強度)}, "",
+  if (reads.allowable && reads.pullBack && bi.揚圧力考慮())
+    add("負の揚圧力強度", 0, upliftHigh, At(bi.StoredFields().荷重揚圧力, 揚圧力項目::揚圧力強度), {"荷重揚圧力", ItemIndex(揚圧力項目::揚圧力強度)}, "",
         "海水の単位体積重量×(" + surfaceText + "－ﾌﾞﾛｯｸ据付高)");
-  if (!reads.allowable && 限界状態揚圧力考慮_)
-    add("負の揚圧力(限界)強度", 0, upliftHigh, At(限界状態荷重揚圧力_, 揚圧力項目::揚圧力強度), {"限界状態荷重揚圧力", ItemIndex(揚圧力項目::揚圧力強度)}, "",
+  if (!reads.allowable && bi.限界状態揚圧力考慮())
+    add("負の揚圧力(限界)強度", 0, upliftHigh, At(bi.StoredFields().限界状態荷重揚圧力, 揚圧力項目::揚圧力強度), {"限界状態荷重揚圧力", ItemIndex(揚圧力項目::揚圧力強度)}, "",
         "海水の単位体積重量×(" + surfaceText + "－ﾌﾞﾛｯｸ据付高)");
 
   // The ground reaction's resultant against the vertical loads, per metre
   // of the block's width.
-  const double B = 寸法(寸法項目::全幅), depth = 寸法(寸法項目::全奥行), heel = 寸法(寸法項目::奥行長) - 寸法(寸法項目::前壁厚);
-  const double slabTop = base + 寸法(寸法項目::底版厚);
+  const double B = bi.寸法(寸法項目::全幅), depth = bi.寸法(寸法項目::全奥行), heel = bi.寸法(寸法項目::奥行長) - bi.寸法(寸法項目::前壁厚);
+  const double slabTop = base + bi.寸法(寸法項目::底版厚);
   if (B > 0 && depth > 0 && H > 0) {
-    const double volume = SumOfParts().volume;
+    const double volume = bi.SumOfParts().volume;
     const double submerged = std::clamp((rwl - base) / H, 0.0, 1.0);
     for (const CaseRead& c : CasesRead(reads)) {
-      const double p1 = 荷重地盤反力_[0][2 + c.column], p2 = 荷重地盤反力_[1][2 + c.column];
-      const double width = 荷重地盤反力_[2][2 + c.column];
+      const double p1 = bi.StoredFields().荷重地盤反力[0][2 + c.column], p2 = bi.StoredFields().荷重地盤反力[1][2 + c.column];
+      const double width = bi.StoredFields().荷重地盤反力[2][2 + c.column];
       if (Blank(p1)) continue;
       const bool triangle = p2 <= kBlank;
       const double run = triangle ? width : depth;
       if (Blank(run) || !(run > 0)) continue;
-      const double block = (At(単重_, 単重項目::鉄筋コンクリート) - water * submerged) * volume / B;
-      const double fill = std::max(0.0, FillStress(slabTop, 上載荷重_[c.column], reads)) * std::max(0.0, heel);
+      const double block = (At(bi.StoredFields().単重, 単重項目::鉄筋コンクリート) - water * submerged) * volume / B;
+      const double fill = std::max(0.0, FillStress(bi, slabTop, bi.StoredFields().上載荷重[c.column], reads)) * std::max(0.0, heel);
       const double weight = block + fill;
       const double rLow = kLeastReactionShare * weight, rHigh = kMostReactionFactor * weight;
       const std::string w = "鉛直荷重 " + FormatNumber(weight, "#0.0") + " kN/m";
@@ -265,14 +267,14 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
       // Each point's bounds with the other as it stands: the resultant is
       // (① + ②) / 2 × 奥行, or ① × 作用幅 / 2 for a triangle.
       const double other = triangle ? 0 : p2;
-      add(name + PointLabel(0) + "）", 2 * rLow / run - other, 2 * rHigh / run - other, p1, {"荷重地盤反力", 0, c.key},
+      add(name + bi.PointLabel(0) + "）", 2 * rLow / run - other, 2 * rHigh / run - other, p1, {"荷重地盤反力", 0, c.key},
           least, most);
       rows.back().note = note;
       if (!triangle)
-        add(name + PointLabel(1) + "）", 2 * rLow / run - p1, 2 * rHigh / run - p1, p2, {"荷重地盤反力", 1, c.key},
+        add(name + bi.PointLabel(1) + "）", 2 * rLow / run - p1, 2 * rHigh / run - p1, p2, {"荷重地盤反力", 1, c.key},
             least, most);
       else if (p1 > 0)
-        add(std::string("地盤反力（") + c.name + "）の作用幅（" + PointLabel(2) + "）", 2 * rLow / p1, 2 * rHigh / p1,
+        add(std::string("地盤反力（") + c.name + "）の作用幅（" + bi.PointLabel(2) + "）", 2 * rLow / p1, 2 * rHigh / p1,
             width, {"荷重地盤反力", 2, c.key}, least, most, "m");
       rows.back().note = note;
     }
@@ -281,12 +283,12 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
   // The dynamic water's level, where no H.W.L holds it, at most the crown
   // (or the block's top).
   if (reads.dynamicWater && Blank(hwl))
-    add("動水圧検討潮位", -1E300, crownOrTop, DsLv_, {"DsLv"}, "", "天端高", "m");
+    add("動水圧検討潮位", -1E300, crownOrTop, bi.DsLv(), {"DsLv"}, "", "天端高", "m");
   return rows;
 }
 
-CheckRefusal DesignCase::LoadFault() const {
-  const std::vector<BoundedInput> rows = LoadRanges();
+CheckRefusal LoadFault(const DesignCase& bi) {
+  const std::vector<BoundedInput> rows = LoadRanges(bi);
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const BoundedInput& b = rows[k];
     if (b.mirror) continue;
@@ -299,9 +301,9 @@ CheckRefusal DesignCase::LoadFault() const {
     // wrongly where the top agrees with the crown or with the other
     // profile's top (each drawn from the ground the fill once gave).
     if (k + 1 < rows.size() && rows[k + 1].mirror && rows[k + 1].input.member == "形状標高") {
-      const double top = b.value, fill = At(形状標高_, 形状標高項目::盛土高);
-      bool fillWrong = std::fabs(top - At(形状標高_, 形状標高項目::天端高)) <= kTopReach;
-      for (const ProfileRead& p : ProfilesRead(Reads()))
+      const double top = b.value, fill = At(bi.StoredFields().形状標高, 形状標高項目::盛土高);
+      bool fillWrong = std::fabs(top - At(bi.StoredFields().形状標高, 形状標高項目::天端高)) <= kTopReach;
+      for (const ProfileRead& p : ProfilesRead(bi, Reads(bi)))
         if (p.earth && p.levelKey != b.input.index2 && !Blank(p.Level(0)) && std::fabs(p.Level(0) - top) <= kTopReach)
           fillWrong = true;
       if (fillWrong)
@@ -309,7 +311,7 @@ CheckRefusal DesignCase::LoadFault() const {
                     Bound(kTopReach) + "m = " + M(top - kTopReach) + "～" + M(top + kTopReach) + " m）",
                 rows[k + 1].input};
       return {b.name + " " + PastBoundText(b.value, b.mask, b.low, b.high) + " m が盛土高と合いません！（" +
-                  (fill > At(形状標高_, 形状標高項目::天端高) ? "天端高 " + M(At(形状標高_, 形状標高項目::天端高)) + " m～盛土高 " + M(fill) + " m±" + Bound(kTopReach) + "m"
+                  (fill > At(bi.StoredFields().形状標高, 形状標高項目::天端高) ? "天端高 " + M(At(bi.StoredFields().形状標高, 形状標高項目::天端高)) + " m～盛土高 " + M(fill) + " m±" + Bound(kTopReach) + "m"
                                       : "盛土高 " + M(fill) + " m±" + Bound(kTopReach) + "m") +
                   " = " + M(b.low) + "～" + M(b.high) + " m）",
               input};
@@ -318,7 +320,7 @@ CheckRefusal DesignCase::LoadFault() const {
     // alone, put back from a slip, fits (a tenth of itself, in tf/m2) and
     // the seismic one does not.
     if (b.input.member == "上載荷重" && b.input.index1 == LoadCase::kSeismic && b.highText == "上載荷重（常時）") {
-      const double normal = 上載荷重_[0], seismic = 上載荷重_[1];
+      const double normal = bi.StoredFields().上載荷重[0], seismic = bi.StoredFields().上載荷重[1];
       auto fitsTimes = [](double v, double f, double low, double high) {
         return v * f >= low - kInputTolerance && v * f <= high + kInputTolerance;
       };
@@ -326,7 +328,7 @@ CheckRefusal DesignCase::LoadFault() const {
       const bool seismicMends = fitsTimes(seismic, 0.1, 0, normal);
       // Where either would do, the normal one unless the earth pressure at
       // the normal profile's top bears it out.
-      const double normalTop = 荷重土圧数_[0] > 0 ? 荷重土圧_[0][2] : kBlank;
+      const double normalTop = bi.StoredFields().荷重土圧数[0] > 0 ? bi.StoredFields().荷重土圧[0][2] : kBlank;
       const bool normalBorneOut = !Blank(normalTop) && normalTop > 0 && normal > 0 &&
                                   normalTop <= kMostEarthRatio * normal + kEarthSlack &&
                                   normalTop >= kLeastEarthRatio * normal;
@@ -341,16 +343,16 @@ CheckRefusal DesignCase::LoadFault() const {
     if (k + 1 < rows.size() && rows[k + 1].mirror) {
       const double top = b.value;
       for (int profile = 0; profile <= 1; ++profile) {
-        const double other = 荷重残留水圧_[0][profile];
+        const double other = bi.StoredFields().荷重残留水圧[0][profile];
         if (profile == b.input.index2 - 1 || Blank(other)) continue;
         if (std::fabs(other - top) <= kTopReach) input = rows[k + 1].input;
       }
       if (input.member == "潮位")
-        return {"R.W.L " + M(At(潮位_, 潮位項目::RWL)) + " m が残留水圧の上端の標高と合いません！（" + b.name + " " + M(top) +
+        return {"R.W.L " + M(At(bi.StoredFields().潮位, 潮位項目::RWL)) + " m が残留水圧の上端の標高と合いません！（" + b.name + " " + M(top) +
                     " m±" + Bound(kTopReach) + "m = " + M(top - kTopReach) + "～" + M(top + kTopReach) + " m）",
                 input};
       return {b.name + " " + PastBoundText(b.value, b.mask, b.low, b.high) + " m がR.W.Lと合いません！（R.W.L " +
-                  M(At(潮位_, 潮位項目::RWL)) + " m±" + Bound(kTopReach) + "m = " + M(b.low) + "～" + M(b.high) + " m）",
+                  M(At(bi.StoredFields().潮位, 潮位項目::RWL)) + " m±" + Bound(kTopReach) + "m = " + M(b.low) + "～" + M(b.high) + " m）",
               input};
     }
     // A ground reaction out of step with the weight: the far point where
@@ -362,7 +364,7 @@ CheckRefusal DesignCase::LoadFault() const {
         rows[k + 1].input.index2 == b.input.index2) {
       // A triangle: its width where it alone, put back from a slip, fits.
       const int column = b.input.index2 == LoadCase::kNormal ? 2 : b.input.index2 == LoadCase::kSeismic ? 3 : 4;
-      if (SlipMends([column](DesignCase& c) -> double& { return c.荷重地盤反力_[2][column]; }, 0, 寸法(寸法項目::全奥行)))
+      if (SlipMends(bi, [column](DesignCase& c) -> double& { return c.StoredFields().荷重地盤反力[2][column]; }, 0, bi.寸法(寸法項目::全奥行)))
         return {rows[k + 1].name + " " + M(rows[k + 1].value) + " m が小さすぎるか大きすぎます！（" +
                     (high ? b.highText : b.lowText) + "：作用幅 " + M(rows[k + 1].low) + "～" + M(rows[k + 1].high) +
                     " m）",
@@ -406,14 +408,14 @@ CheckRefusal DesignCase::LoadFault() const {
     if ((residual || earth) && b.input.index2 != LoadCase::kLevel1 && b.input.index2 != LoadCase::kLevel2) {
       const int point = b.input.index1;
       const int column = b.input.index2 == LoadCase::kNormal || b.input.index2 == LoadCase::kIntensity1 ? 0 : 1;
-      const double level = residual ? 荷重残留水圧_[point][column] : 荷重土圧_[point][column];
+      const double level = residual ? bi.StoredFields().荷重残留水圧[point][column] : bi.StoredFields().荷重土圧[point][column];
       auto levelOf = [&](DesignCase& c) -> double& {
-        return residual ? c.荷重残留水圧_[point][column] : c.荷重土圧_[point][column];
+        return residual ? c.StoredFields().荷重残留水圧[point][column] : c.StoredFields().荷重土圧[point][column];
       };
       // Whether v, once put back from a slip, lies at one of the levels it
       // is drawn from (and does not now): the other profile's level of the
       // point, the slab's top, the block's base, the earth pressure's top.
-      const double slabTop = At(形状標高_, 形状標高項目::ブロック据付高) + 寸法(寸法項目::底版厚);
+      const double slabTop = At(bi.StoredFields().形状標高, 形状標高項目::ブロック据付高) + bi.寸法(寸法項目::底版厚);
       auto putBackAt = [](double v, std::initializer_list<double> refs) {
         auto at = [&](double w) {
           for (double r : refs)
@@ -425,19 +427,19 @@ CheckRefusal DesignCase::LoadFault() const {
           if (at(v * f)) return true;
         return false;
       };
-      const double otherLevel = residual ? 荷重残留水圧_[point][1 - column] : 荷重土圧_[point][1 - column];
-      const double above = point > 0 ? (residual ? 荷重残留水圧_[point - 1][column] : 荷重土圧_[point - 1][column])
-                                     : At(形状標高_, 形状標高項目::天端高) + 寸法(寸法項目::全高さ);
-      if (putBackAt(level, {otherLevel, slabTop, At(形状標高_, 形状標高項目::ブロック据付高)}) &&
-          SlipMends(levelOf, At(形状標高_, 形状標高項目::ブロック据付高) - 寸法(寸法項目::全高さ), Blank(above) ? At(形状標高_, 形状標高項目::天端高) + 寸法(寸法項目::全高さ) : above))
+      const double otherLevel = residual ? bi.StoredFields().荷重残留水圧[point][1 - column] : bi.StoredFields().荷重土圧[point][1 - column];
+      const double above = point > 0 ? (residual ? bi.StoredFields().荷重残留水圧[point - 1][column] : bi.StoredFields().荷重土圧[point - 1][column])
+                                     : At(bi.StoredFields().形状標高, 形状標高項目::天端高) + bi.寸法(寸法項目::全高さ);
+      if (putBackAt(level, {otherLevel, slabTop, At(bi.StoredFields().形状標高, 形状標高項目::ブロック据付高)}) &&
+          SlipMends(bi, levelOf, At(bi.StoredFields().形状標高, 形状標高項目::ブロック据付高) - bi.寸法(寸法項目::全高さ), Blank(above) ? At(bi.StoredFields().形状標高, 形状標高項目::天端高) + bi.寸法(寸法項目::全高さ) : above))
         return otherNamed(LevelNameOf(b.name), level, {b.input.member, point, column + 1});
       // The surcharge over the profile, typed a tenth of itself or in
       // tf/m2, where it alone put back fits every bound.
       if (earth) {
         const int surchargeColumn = b.input.index2 == LoadCase::kNormal ? 0 : b.input.index2 == LoadCase::kSeismic ? 1 : 2;
-        const double q = 上載荷重_[surchargeColumn];
+        const double q = bi.StoredFields().上載荷重[surchargeColumn];
         if (!Blank(q) && q > 0 &&
-            SlipMends([surchargeColumn](DesignCase& c) -> double& { return c.上載荷重_[surchargeColumn]; }, 0,
+            SlipMends(bi, [surchargeColumn](DesignCase& c) -> double& { return c.StoredFields().上載荷重[surchargeColumn]; }, 0,
                       kMostSurchargeValue))
           return {std::string("上載荷重（") + (surchargeColumn == 0 ? "常時" : surchargeColumn == 1 ? "地震時" : "引き波時") +
                       "） " + FormatNumber(q, "#0.000") + " kN/m2 が" + b.name + "と合いません！（" + b.name + " " +
@@ -446,18 +448,18 @@ CheckRefusal DesignCase::LoadFault() const {
                   {"上載荷重", kLoadCaseKeys[surchargeColumn]}};
       }
       // The fill's level against the earth pressure's top.
-      if (earth && putBackAt(At(形状標高_, 形状標高項目::盛土高), {荷重土圧_[0][column], At(形状標高_, 形状標高項目::天端高)}) &&
-          SlipMends([](DesignCase& c) -> double& { return At(c.形状標高_, 形状標高項目::盛土高); }, slabTop, At(形状標高_, 形状標高項目::天端高) + 寸法(寸法項目::全高さ)))
-        return otherNamed("盛土高", At(形状標高_, 形状標高項目::盛土高), {"形状標高", ItemIndex(形状標高項目::盛土高)});
+      if (earth && putBackAt(At(bi.StoredFields().形状標高, 形状標高項目::盛土高), {bi.StoredFields().荷重土圧[0][column], At(bi.StoredFields().形状標高, 形状標高項目::天端高)}) &&
+          SlipMends(bi, [](DesignCase& c) -> double& { return At(c.StoredFields().形状標高, 形状標高項目::盛土高); }, slabTop, At(bi.StoredFields().形状標高, 形状標高項目::天端高) + bi.寸法(寸法項目::全高さ)))
+        return otherNamed("盛土高", At(bi.StoredFields().形状標高, 形状標高項目::盛土高), {"形状標高", ItemIndex(形状標高項目::盛土高)});
     }
-    if (residual && !Blank(At(潮位_, 潮位項目::LWL)) && !RwlSlipped() &&
-        SlipMends([](DesignCase& c) -> double& { return At(c.潮位_, 潮位項目::LWL); }, -1E300, 1E300))
-      return otherNamed("L.W.L", At(潮位_, 潮位項目::LWL), {"潮位", ItemIndex(潮位項目::LWL)});
+    if (residual && !Blank(At(bi.StoredFields().潮位, 潮位項目::LWL)) && !RwlSlipped(bi) &&
+        SlipMends(bi, [](DesignCase& c) -> double& { return At(c.StoredFields().潮位, 潮位項目::LWL); }, -1E300, 1E300))
+      return otherNamed("L.W.L", At(bi.StoredFields().潮位, 潮位項目::LWL), {"潮位", ItemIndex(潮位項目::LWL)});
     // A residual-water pressure out of step with R.W.L: R.W.L where it
     // alone, with its sign back or its decimal point moved, puts every
     // load bound right.
-    if (residual && RwlSlipped())
-      return {"R.W.L " + M(At(潮位_, 潮位項目::RWL)) + " m が残留水圧と合いません！（" + b.name + " " + FormatNumber(b.value, "#0.00") +
+    if (residual && RwlSlipped(bi))
+      return {"R.W.L " + M(At(bi.StoredFields().潮位, 潮位項目::RWL)) + " m が残留水圧と合いません！（" + b.name + " " + FormatNumber(b.value, "#0.00") +
                   " kN/m2：" + (high ? b.highText : b.lowText) + " = " + FormatNumber(high ? b.high : b.low, "#0.00") +
                   " kN/m2 " + (high ? "以下）" : "以上）"),
               {"潮位", ItemIndex(潮位項目::RWL)}};
@@ -471,42 +473,42 @@ CheckRefusal DesignCase::LoadFault() const {
   return {};
 }
 
-bool DesignCase::LoadBoundsHold() const {
-  for (const BoundedInput& b : LoadRanges())
+bool LoadBoundsHold(const DesignCase& bi) {
+  for (const BoundedInput& b : LoadRanges(bi))
     if (!b.mirror && (b.value > b.high + kInputTolerance || b.value < b.low - kInputTolerance)) return false;
   // The tides' own order holds too.
-  if (!Blank(At(潮位_, 潮位項目::LWL)) && !Blank(At(潮位_, 潮位項目::RWL)) && At(潮位_, 潮位項目::RWL) < At(潮位_, 潮位項目::LWL)) return false;
-  if (!Blank(At(潮位_, 潮位項目::HWL)) && !Blank(At(潮位_, 潮位項目::RWL)) && At(潮位_, 潮位項目::RWL) > At(潮位_, 潮位項目::HWL) + 1 + kInputTolerance) return false;
-  if (!Blank(At(潮位_, 潮位項目::HWL)) && !Blank(At(潮位_, 潮位項目::LWL)) && At(潮位_, 潮位項目::LWL) > At(潮位_, 潮位項目::HWL)) return false;
+  if (!Blank(At(bi.StoredFields().潮位, 潮位項目::LWL)) && !Blank(At(bi.StoredFields().潮位, 潮位項目::RWL)) && At(bi.StoredFields().潮位, 潮位項目::RWL) < At(bi.StoredFields().潮位, 潮位項目::LWL)) return false;
+  if (!Blank(At(bi.StoredFields().潮位, 潮位項目::HWL)) && !Blank(At(bi.StoredFields().潮位, 潮位項目::RWL)) && At(bi.StoredFields().潮位, 潮位項目::RWL) > At(bi.StoredFields().潮位, 潮位項目::HWL) + 1 + kInputTolerance) return false;
+  if (!Blank(At(bi.StoredFields().潮位, 潮位項目::HWL)) && !Blank(At(bi.StoredFields().潮位, 潮位項目::LWL)) && At(bi.StoredFields().潮位, 潮位項目::LWL) > At(bi.StoredFields().潮位, 潮位項目::HWL)) return false;
   return true;
 }
 
-bool DesignCase::SlipMends(const std::function<double&(DesignCase&)>& field, double low, double high) const {
+bool SlipMends(const DesignCase& bi, const std::function<double&(DesignCase&)>& field, double low, double high) {
   // A trial on a copy: its input takes each mended value in turn; this
   // case is not touched.
-  DesignCase trial = *this;
+  DesignCase trial = bi;
   double& input = field(trial);
   const double v = input;
   if (Blank(v)) return false;
   bool mended = false;
   for (double f : {-1.0, 10.0, 0.1}) {
     input = v * f;
-    if (input >= low - kInputTolerance && input <= high + kInputTolerance && trial.LoadBoundsHold()) mended = true;
+    if (input >= low - kInputTolerance && input <= high + kInputTolerance && LoadBoundsHold(trial)) mended = true;
   }
   return mended;
 }
 
-bool DesignCase::RwlSlipped() const {
-  const double rwl = At(潮位_, 潮位項目::RWL);
+bool RwlSlipped(const DesignCase& bi) {
+  const double rwl = At(bi.StoredFields().潮位, 潮位項目::RWL);
   if (Blank(rwl)) return false;
   // R.W.L where a residual water's top lies is as typed; and so is it
   // where a residual-water profile that carries a pressure keeps every
   // bound with it.
   for (int profile = 0; profile <= 1; ++profile) {
-    const double top = 荷重残留水圧_[0][profile];
+    const double top = bi.StoredFields().荷重残留水圧[0][profile];
     if (!Blank(top) && std::fabs(top - rwl) <= kTopReach) return false;
   }
-  const std::vector<BoundedInput> rows = LoadRanges();
+  const std::vector<BoundedInput> rows = LoadRanges(bi);
   for (int column = 0; column <= 1; ++column) {
     bool read = false, fits = true;
     for (const BoundedInput& b : rows) {
@@ -516,15 +518,15 @@ bool DesignCase::RwlSlipped() const {
     }
     if (read && fits) return false;
   }
-  const double H = 寸法(寸法項目::全高さ);
-  return SlipMends([](DesignCase& c) -> double& { return At(c.潮位_, 潮位項目::RWL); }, At(形状標高_, 形状標高項目::ブロック据付高) - H,
-                   std::max(At(形状標高_, 形状標高項目::天端高), 形状標高(形状標高項目::ブロック天端高)));
+  const double H = bi.寸法(寸法項目::全高さ);
+  return SlipMends(bi, [](DesignCase& c) -> double& { return At(c.StoredFields().潮位, 潮位項目::RWL); }, At(bi.StoredFields().形状標高, 形状標高項目::ブロック据付高) - H,
+                   std::max(At(bi.StoredFields().形状標高, 形状標高項目::天端高), bi.形状標高(形状標高項目::ブロック天端高)));
 }
 
-CheckRefusal DesignCase::MemberBoundFault() const {
+CheckRefusal MemberBoundFault(const DesignCase& bi) {
   // The counterfort's thickness, one or two of them: a thickness typed ten
   // times over may still lie within a wide block.
-  const double Tf = 寸法(寸法項目::扶壁厚);
+  const double Tf = bi.寸法(寸法項目::扶壁厚);
   if (Tf > kMostCounterfortThickness + kInputTolerance)
     return {"扶壁厚Tf " + PastBoundText(Tf, "#0.000", 0, kMostCounterfortThickness) + " m が大きすぎます！（" +
                 Bound(kMostCounterfortThickness) + " m 以下）",
@@ -534,11 +536,11 @@ CheckRefusal DesignCase::MemberBoundFault() const {
   // the slab acts on both sides, and within the overhang and half the
   // spacing (the flange from the block's end to mid-span) where it acts on
   // one side.
-  const double b = At(かぶり_, かぶり項目::扶壁有効幅);
+  const double b = At(bi.StoredFields().かぶり, かぶり項目::扶壁有効幅);
   if (b != 0 && !Blank(b)) {
-    const bool two = NCounterfort_ != 0;
-    const bool bothSides = CounterfortBe() == 1;
-    const double most = 100 * (!two ? 寸法(寸法項目::全幅) : bothSides ? 寸法(寸法項目::扶壁間長) : 寸法(寸法項目::張出長) + 寸法(寸法項目::扶壁間長) / 2);
+    const bool two = bi.NCounterfort() != 0;
+    const bool bothSides = bi.CounterfortBe() == 1;
+    const double most = 100 * (!two ? bi.寸法(寸法項目::全幅) : bothSides ? bi.寸法(寸法項目::扶壁間長) : bi.寸法(寸法項目::張出長) + bi.寸法(寸法項目::扶壁間長) / 2);
     const std::string what = !two ? "全幅B" : bothSides ? "扶壁間長Bb" : "張出長Ba＋扶壁間長Bb／2";
     if (b > most + kInputTolerance)
       return {"扶壁の有効幅 " + PastBoundText(b, "#####0.0", 0, most) + " cm が" + what + "に対して大きすぎます！（" +
@@ -547,3 +549,5 @@ CheckRefusal DesignCase::MemberBoundFault() const {
   }
   return {};
 }
+
+}  // namespace InputCheck

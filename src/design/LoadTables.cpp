@@ -3,6 +3,8 @@
 // sends its keys to its own columns.
 #include "design/DesignCase.h"
 
+#include "base/Format.h"
+
 namespace {
 
 constexpr const char* kBadPoint = "荷重番号が異常です";
@@ -141,3 +143,15 @@ void DesignCase::Set限界状態荷重揚圧力(std::int32_t item, double vData)
   Guard(item == 0 || item == 1, kBadKey);
   AssignIfChanged(限界状態荷重揚圧力_[item], vData);
 }
+
+int DesignCase::SecondLoadCase(int pattern, bool limitState) {
+  if (pattern == 2) return 2;
+  return pattern == 1 || limitState ? 1 : 0;
+}
+
+std::string DesignCase::EarthPointLabel(int point) {
+  const int row = point + 1;
+  return MaruNum(static_cast<std::int16_t>(row / 2 + 1)) + (row % 2 == 1 && row >= 3 ? "’" : "");
+}
+
+std::string DesignCase::PointLabel(int point) { return MaruNum(static_cast<std::int16_t>(point + 1)); }

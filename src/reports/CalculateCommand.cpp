@@ -7,10 +7,10 @@
 
 namespace ReportRun {
 
-Outcome Check(DesignCase& bi, const InputFindings::PlaceName& place) {
+Outcome Check(DesignCase& bi, const InputFindings::PlaceName& place, const InputCheck::CheckOptions& options) {
   Outcome o;
   o.messages = InputFindings::LengthenCounterfortToHaunch(bi);
-  InputFindings::CheckVerdict verdict = InputFindings::Check(bi, place);
+  InputFindings::CheckVerdict verdict = InputFindings::Check(bi, place, options);
   o.messages.insert(o.messages.end(), std::make_move_iterator(verdict.messages.begin()),
                     std::make_move_iterator(verdict.messages.end()));
   if (verdict.code < 0) {

@@ -248,8 +248,9 @@ using Writer = std::function<std::optional<Failure>(DesignCase&, LastRun&, Hangi
 // (InputFindings::LengthenCounterfortToHaunch), then the input check. Refused
 // or Invalid with the input the refusal names, else Checked; messages: what
 // the engineer is told of both, in order, the refusal's input named by place
-// where it names one (the window's pages). Shows nothing.
-Outcome Check(DesignCase& bi, const InputFindings::PlaceName& place = {});
+// where it names one (the window's pages), the check told what the window
+// knows of the engineer's typing (options). Shows nothing.
+Outcome Check(DesignCase& bi, const InputFindings::PlaceName& place = {}, const InputCheck::CheckOptions& options = {});
 
 // The rest of the calculate command after a check that passed (o as Check
 // gave it): the entered check positions moved up over the blank ones with

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "design/DesignCase.h"
+#include "design/InputCheckRules.h"
 #include "design/Session.h"
 #include "limitstate/Counterfort.h"
 #include "support/ProgramFixture.h"
@@ -26,7 +27,7 @@ struct CheckTableAccess {
   };
   static std::vector<Row> Ranges(DesignCase& b) {
     std::vector<Row> rows;
-    for (const DesignCase::BoundedInput& r : b.RangedInputs(b.BarPlaces()))
+    for (const InputCheck::BoundedInput& r : InputCheck::RangedInputs(b, InputCheck::BarPlaces(b)))
       rows.push_back({r.name, r.unit, r.low, r.high});
     return rows;
   }
@@ -34,9 +35,9 @@ struct CheckTableAccess {
   // table and cell and says the range.
   static std::vector<std::string> FactorRefusals(const DesignCase& b) {
     std::vector<std::string> texts;
-    for (DesignCase::FactorCellRef cell : b.FactorCells()) {
+    for (InputCheck::FactorCellRef cell : InputCheck::FactorCells(b)) {
       cell.value = 1000;
-      texts.push_back(DesignCase::FactorFault(cell).message);
+      texts.push_back(InputCheck::FactorFault(cell).message);
     }
     return texts;
   }

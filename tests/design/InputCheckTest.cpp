@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/DesignCase.h"
+#include "design/InputCheck.h"
 #include "design/Session.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/Counterfort.h"
@@ -474,7 +475,7 @@ TEST_F(DesignCaseCheck, ShortCounterfortLengthsAreLengthenedToTheHaunch) {
     // The check itself, a question, passes the case and changes nothing;
     // the window's and the calculate command's adjustment, with messages,
     // comes before their check.
-    EXPECT_TRUE(b.Check().refusal.message.empty());
+    EXPECT_TRUE(InputCheck::Check(b).refusal.message.empty());
     EXPECT_EQ(b.寸法(寸法項目::扶壁頂長さ), c.lf);
     if (c.disp) LengthenShown(b);
     EXPECT_EQ(DataCheckShown(b, c.disp), 0);
@@ -785,19 +786,19 @@ TEST_F(DesignCaseCheck, TheBarsAreRefusedLast) {
     b.Set許容応力度(許容応力度項目::設計基準強度, 0);
     EXPECT_EQ(DataCheckShown(b, disp), -1);
     EXPECT_EQ(RefusalOf(b).input.member, "許容応力度");
-    EXPECT_FALSE(DesignCase::OnReinforcementPage(RefusalOf(b).input));
+    EXPECT_FALSE(InputCheck::OnReinforcementPage(RefusalOf(b).input));
     b.Set許容応力度(許容応力度項目::設計基準強度, 24);
     EXPECT_EQ(DataCheckShown(b, disp), -1);
     EXPECT_EQ(RefusalOf(b).message, "抜け出しの検討 前壁と扶壁の鉄筋ピッチ -100 mm は範囲外です（50～300）。");
-    EXPECT_TRUE(DesignCase::OnReinforcementPage(RefusalOf(b).input));
+    EXPECT_TRUE(InputCheck::OnReinforcementPage(RefusalOf(b).input));
     b.Set抜出鉄筋種別(0, 0, 13);
     EXPECT_EQ(DataCheckShown(b, disp), -1);
     EXPECT_EQ(RefusalOf(b).message, "抜け出しの検討 前壁と扶壁の鉄筋種別 13 が異常です。");
-    EXPECT_TRUE(DesignCase::OnReinforcementPage(RefusalOf(b).input));
+    EXPECT_TRUE(InputCheck::OnReinforcementPage(RefusalOf(b).input));
   }
-  EXPECT_TRUE(DesignCase::OnReinforcementPage({"CounterfortBarCount", 0, 0}));
-  EXPECT_FALSE(DesignCase::OnReinforcementPage({"寸法", 1}));
-  EXPECT_FALSE(DesignCase::OnReinforcementPage({}));
+  EXPECT_TRUE(InputCheck::OnReinforcementPage({"CounterfortBarCount", 0, 0}));
+  EXPECT_FALSE(InputCheck::OnReinforcementPage({"寸法", 1}));
+  EXPECT_FALSE(InputCheck::OnReinforcementPage({}));
 }
 
 TEST_F(DesignCaseCheck, EveryRunStartsInvalid) {

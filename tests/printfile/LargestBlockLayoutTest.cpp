@@ -30,6 +30,7 @@
 
 #include "base/TextFile.h"
 #include "design/DesignCase.h"
+#include "design/InputCheck.h"
 #include "design/Session.h"
 #include "limitstate/DesignMaterial.h"
 #include "platform/Platform.h"
@@ -95,7 +96,7 @@ const std::map<std::string, int>& FieldWidths(const std::string& pageName) {
 
 class LargestBlockLayout : public ReportFixture {
  protected:
-  bool Passes() { return Block().Check().refusal.message.empty(); }
+  bool Passes() { return InputCheck::Check(Block()).refusal.message.empty(); }
 
   // Raises a value set by set from low (which passes) towards high, to the
   // largest the check accepts (within 1/16384 of the span); leaves it
@@ -220,7 +221,7 @@ class LargestBlockLayout : public ReportFixture {
     Raise([&](double v) { b.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, v); }, 0.0, 1000.0);
 
     platform->ui.messages.clear();
-    ASSERT_EQ(DataCheck(b), 0) << b.Check().refusal.message;
+    ASSERT_EQ(DataCheck(b), 0) << InputCheck::Check(b).refusal.message;
     ASSERT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
     changes.TakeReference(b);
     LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());

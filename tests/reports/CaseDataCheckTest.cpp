@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "design/InputCheck.h"
 #include "datafile/DataFile.h"
 #include "datafile/DataFileTestSupport.h"
 #include "design/Session.h"
@@ -162,7 +163,7 @@ TEST_F(CaseDataCheck, AGradeNameWiderThanItsFieldIsRefused) {
     } else {
       EXPECT_EQ(DataCheckShown(Block()), -1);
       EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
-      const CheckFindings f = Block().Check();
+      const CheckFindings f = InputCheck::Check(Block());
       EXPECT_EQ(f.refusal.input.member, r.method == 0 ? "鉄筋Type" : "STnm");
       EXPECT_EQ(f.refusal.input.index1, r.item);
     }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "design/InputCheck.h"
 #include "design/Session.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/BaseSlab.h"
@@ -405,7 +406,7 @@ TEST_F(CaseRange, APitchThatIsNotWholeIsRefusedNamingItsBox) {
     EXPECT_EQ(DataCheckShown(Block()), -1);
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
     ExpectInput(RefusalOf(Block()).input, r.input);
-    EXPECT_TRUE(DesignCase::OnReinforcementPage(RefusalOf(Block()).input));
+    EXPECT_TRUE(InputCheck::OnReinforcementPage(RefusalOf(Block()).input));
     // The silent check refuses it alike.
     EXPECT_EQ(DataCheck(Block()), -1);
     EXPECT_EQ(RefusalOf(Block()).message, r.message);

@@ -46,8 +46,8 @@ class CaseRule : public ReportFixture {
   // the report: either the report is written without a word (refusal
   // empty) or exactly the refusal is shown, naming input, and nothing is
   // written.
-  void Expect(const std::string& refusal, const CheckInput& input = {}) {
-    const bool valid = DataCheckShown(Block()) == 0 && CheckPasses(Block());
+  void Expect(const std::string& refusal, const CheckInput& input = {}, const InputCheck::CheckOptions& typed = {}) {
+    const bool valid = DataCheckShown(Block(), typed) == 0 && CheckPasses(Block());
     const std::vector<std::string> texts = platform->ui.Texts();
     if (refusal.empty()) {
       ASSERT_TRUE(valid) << (texts.empty() ? "" : texts.front());
@@ -59,9 +59,9 @@ class CaseRule : public ReportFixture {
     }
     EXPECT_FALSE(valid);
     EXPECT_EQ(texts, std::vector<std::string>{refusal});
-    EXPECT_EQ(RefusalOf(Block()).input.member, input.member);
-    EXPECT_EQ(RefusalOf(Block()).input.index1, input.index1);
-    EXPECT_EQ(RefusalOf(Block()).input.index2, input.index2);
+    EXPECT_EQ(RefusalOf(Block(), typed).input.member, input.member);
+    EXPECT_EQ(RefusalOf(Block(), typed).input.index1, input.index1);
+    EXPECT_EQ(RefusalOf(Block(), typed).input.index2, input.index2);
     EXPECT_TRUE(PdtFiles().empty());
   }
 };
@@ -72,6 +72,9 @@ struct Row {
   Edit edit;
   std::string refusal;  // empty: calculated
   CheckInput input;
+  // The items of 寸法 whose boxes the engineer typed into, in order (the
+  // window tells the check).
+  std::vector<std::int32_t> typed = {};
 };
 
 void RunRow(CaseRule& t, const Row& r, std::initializer_list<std::int16_t> methods) {
@@ -80,7 +83,9 @@ void RunRow(CaseRule& t, const Row& r, std::initializer_list<std::int16_t> metho
     CaseShape s = r.shape;
     s.method = method;
     t.Make(s, r.edit);
-    t.Expect(r.refusal, r.input);
+    InputCheck::CheckOptions typed;
+    for (std::int32_t item : r.typed) typed.NoteDimensionTyped(item);
+    t.Expect(r.refusal, r.input, typed);
   }
 }
 
@@ -293,9 +298,8 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
       {"two counterforts, the spacing ten times over", {0, 1, 1},
        [](DesignCase& b) {
          b.Set寸法(寸法項目::扶壁間長, 24.0);
-         b.NoteDimensionTyped(16);
        },
-       "扶壁間長Bb 24.000 m が全幅B・張出長Baと合いません！（全幅B－2×張出長Ba = 2.400 m）", {"寸法", 16}},
+       "扶壁間長Bb 24.000 m が全幅B・張出長Baと合いません！（全幅B－2×張出長Ba = 2.400 m）", {"寸法", 16}, {16}},
       // Nothing typed (a case opened): the spacing that is the others'
       // value typed ten times over.
       {"two counterforts, the spacing ten times over in a file", {0, 1, 1},
@@ -304,22 +308,18 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
       {"two counterforts, the overhang typed wrongly", {0, 1, 1},
        [](DesignCase& b) {
          b.Set寸法(寸法項目::張出長, 0.08);
-         b.NoteDimensionTyped(12);
-         b.NoteDimensionTyped(17);
        },
        "張出長Ba 0.080 m が全幅B・扶壁間長Bbと合いません！張出長Baはブロックの端から扶壁の中心線までの長さです（(全幅B－扶壁間長Bb)／2 = "
        "0.800 m）",
-       {"寸法", 17}},
+       {"寸法", 17}, {12, 17}},
       // The thickness takes no part in the width: typed last, it is not
       // the box named.
       {"two counterforts, the width wrong after the thickness was typed", {0, 1, 1},
        [](DesignCase& b) {
          b.Set寸法(寸法項目::全幅, 4.5);
-         b.NoteDimensionTyped(0);
-         b.NoteDimensionTyped(12);
        },
        "全幅B 4.500 m が扶壁間長Bb・張出長Baと合いません！（扶壁間長Bb 2.400 m＋2×張出長Ba 0.800 m = 4.000 m）",
-       {"寸法", 0}},
+       {"寸法", 0}, {0, 12}},
       // 4.0 = 2.4 + 0.4 + 2 x 0.6: the overhangs measured beyond the
       // counterforts' faces.
       {"two counterforts, the overhang to the counterfort's face", {0, 1, 1}, [](DesignCase& b) { b.Set寸法(寸法項目::張出長, 0.6); },
@@ -660,9 +660,8 @@ TEST_F(CaseRule, TwoCounterfortsMeasuredToTheirCentresAreCalculated) {
        [&](DesignCase& b) {
          centres(b);
          b.Set寸法(寸法項目::扶壁間長, 30.0);
-         b.NoteDimensionTyped(16);
        },
-       "扶壁間長Bb 30.000 m が全幅B・張出長Baと合いません！（全幅B－2×張出長Ba = 3.000 m）", {"寸法", 16}},
+       "扶壁間長Bb 30.000 m が全幅B・張出長Baと合いません！（全幅B－2×張出長Ba = 3.000 m）", {"寸法", 16}, {16}},
       {"the width changed alone", {0, 1, 1},
        [&](DesignCase& b) {
          centres(b);

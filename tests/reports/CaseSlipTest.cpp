@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "design/InputCheck.h"
 #include "allowable/WholeCaseFixture.h"
 #include "design/Session.h"
 #include "limitstate/WholeCase.h"
@@ -53,7 +54,7 @@ constexpr Input kInputs[] = {
 // the hanging-bar dimension by its.
 CheckInput InputOf(int item) { return item < 100 ? CheckInput{"寸法", item} : CheckInput{"吊筋", item - 100}; }
 std::string NameOf(int item) {
-  return item < 100 ? DesignCase::DimensionName(item) : "吊筋(" + std::to_string(item - 100) + ")";
+  return item < 100 ? InputCheck::DimensionName(item) : "吊筋(" + std::to_string(item - 100) + ")";
 }
 
 double Get(DesignCase& b, int item) { return item < 100 ? b.寸法(static_cast<寸法項目>(item)) : b.吊筋入力(static_cast<吊筋項目>(item - 100)); }

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "design/InputCheck.h"
 #include "base/Rounding.h"
 #include "base/Numerics.h"
 #include "base/BarTables.h"
@@ -182,7 +183,7 @@ bool WrittenAsHeld(DesignCase& b, const CheckInput& in) {
   static const std::set<std::string> factorTables = {"GmC", "GmS", "GfD", "GfS", "GfJ", "GfH", "GfW", "GfK",
                                                      "GfDs", "GfF", "GfDv", "GfDf", "GfPu", "GbA", "GbC", "GbB", "GiA"};
   if (factorTables.count(in.member) != 0) {
-    for (const auto& c : b.FactorCells())
+    for (const auto& c : InputCheck::FactorCells(b))
       if (c.member == in.member && c.state == in.index1 && c.loadCase == in.index2) return false;
     return true;
   }
@@ -314,25 +315,25 @@ class CaseSweep : public ReportFixture {
           o.named = isThis(RefusalOf(b).input);
           o.refusal = RefusalOf(b).message + " [" + KeyText(RefusalOf(b).input) + "]";
           // A switch or code within its table.
-          for (const auto& r : b.CodeRanges())
+          for (const auto& r : InputCheck::CodeRanges(b))
             if (isThis(r.input) && r.value >= r.low && r.value <= r.high) o.inRange = true;
         } else {
           // The row of the check's tables that holds the input; a load
           // intensity (and R.W.L against the residual water's top) also
           // within every bound the case gives it.
-          for (const auto& r : b.InputRanges())
+          for (const auto& r : InputCheck::InputRanges(b))
             if (isThis(r.input) && r.value >= r.low && r.value <= r.high) o.inRange = true;
           bool loadBound = false, withinLoad = true;
-          for (const auto& r : b.LoadRanges())
+          for (const auto& r : InputCheck::LoadRanges(b))
             if (isThis(r.input)) {
               loadBound = true;
               withinLoad = withinLoad && r.value >= r.low - 1E-9 && r.value <= r.high + 1E-9;
             }
           if (loadBound) o.inRange = withinLoad;
           o.loadBound = loadBound;
-          for (const auto& r : b.CodeRanges())
+          for (const auto& r : InputCheck::CodeRanges(b))
             if (isThis(r.input) && r.value >= r.low && r.value <= r.high) o.inRange = true;
-          for (const auto& p : b.BarPlaces())
+          for (const auto& p : InputCheck::BarPlaces(b))
             for (const auto& [kind, input] : p.kinds)
               if (isThis(input) && kind <= BarTables::kLastRebarKind) o.inRange = true;
         }

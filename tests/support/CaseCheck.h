@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "design/DesignCase.h"
+#include "design/InputCheck.h"
 #include "design/InputFindings.h"
 
 // The check's code as the window's silent check gives it (-1 after a hard
@@ -15,4 +16,7 @@ inline std::int16_t DataCheck(DesignCase& bi) { return InputFindings::Check(bi).
 // Whether the case passes the check.
 inline bool CheckPasses(const DesignCase& bi) { return InputFindings::Passes(bi); }
 // The check's first refusal of the case (an empty message: none).
-inline CheckRefusal RefusalOf(const DesignCase& bi) { return bi.Check().refusal; }
+// options: what the window saw of the typing.
+inline CheckRefusal RefusalOf(const DesignCase& bi, const InputCheck::CheckOptions& options = {}) {
+  return InputCheck::Check(bi, options).refusal;
+}

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "design/DesignCase.h"
+#include "design/InputCheck.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/BaseSlab.h"
 #include "limitstate/Footing.h"

@@ -37,8 +37,8 @@ ReportRun::Outcome CalculateAsTheWindow(DesignCase& bi, LastRun& lastRun, const 
   return o;
 }
 
-std::int16_t DataCheckShown(DesignCase& bi) {
-  const InputFindings::CheckVerdict verdict = InputFindings::Check(bi);
+std::int16_t DataCheckShown(DesignCase& bi, const InputCheck::CheckOptions& options) {
+  const InputFindings::CheckVerdict verdict = InputFindings::Check(bi, {}, options);
   Show(verdict.messages);
   return verdict.code;
 }

@@ -23,7 +23,7 @@ std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& las
 ReportRun::Outcome CalculateAsTheWindow(DesignCase& bi, LastRun& lastRun, const ReportRun::Writer& write = {});
 // The input check as the window makes it where it shows its findings
 // (InputFindings::Check, the messages shown): the check's code.
-std::int16_t DataCheckShown(DesignCase& bi);
+std::int16_t DataCheckShown(DesignCase& bi, const InputCheck::CheckOptions& options = {});
 // DataCheckShown where shown, else the silent check's code.
 std::int16_t DataCheckShown(DesignCase& bi, bool shown);
 // The counterfort lengthened to the haunch as the window does it before it

@@ -593,7 +593,7 @@ void InputPages::RefreshSchematic() {
   // into the pages: the copy renews the command state with the silent
   // check, the same whole input check without its messages.
   // The check's messages name a grid's cell as the status bar does.
-  const InputFindings::CheckVerdict verdict = InputFindings::Check(drawn, PlaceName());
+  const InputFindings::CheckVerdict verdict = InputFindings::Check(drawn, PlaceName(), checkOptions);
   ShowCheckMessages(verdict.messages);
   const bool valid = verdict.Passed();
   DataToForm(*this);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "design/DesignCase.h"
+#include "design/InputCheck.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/TabSet.h"
@@ -356,7 +357,7 @@ bool ShowInput(InputPages& f, const CheckInput& input) {
     // A bar without a box of its own: the reinforcement page, which a case
     // refused for its bars alone keeps open, its boxes named in the
     // message.
-    if (!DesignCase::OnReinforcementPage(input)) return false;
+    if (!InputCheck::OnReinforcementPage(input)) return false;
     PageState::CurrentPage = InputPage::None;
     f.ShowInputPage(InputPage::Reinforcement);
     return true;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "design/DesignCase.h"
+#include "design/InputCheck.h"
 
 class InputPages;
 

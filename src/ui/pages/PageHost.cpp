@@ -6,6 +6,7 @@
 #include <string>
 
 #include "design/DesignCase.h"
+#include "design/InputCheck.h"
 #include "ui/controls/StatusPanels.h"
 #include "ui/controls/Toolbar.h"
 
@@ -26,11 +27,11 @@ void PageHost::SetStatusText(const QString& text) { stbMain->SetPanelText(1, tex
 
 void PageHost::UpdateCommandState() {
   DesignCase& c = case_;
-  const InputFindings::CheckVerdict verdict = InputFindings::Check(c);
+  const InputFindings::CheckVerdict verdict = InputFindings::Check(c, {}, checkOptions);
   const bool valid = verdict.Passed();
   // A case refused for its bars alone keeps the reinforcement page open:
   // the bars are chosen there.
-  const bool rebar = valid || DesignCase::OnReinforcementPage(verdict.refusal.input);
+  const bool rebar = valid || InputCheck::OnReinforcementPage(verdict.refusal.input);
   // A grid cell the refusal names is named by its row and column.
   const QString cell = valid || !nameCell ? QString() : nameCell(verdict.refusal.input);
   const QString refusal =

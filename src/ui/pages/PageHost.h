@@ -157,6 +157,11 @@ class PageHost {
   // others'.
   std::function<void(QWidget* root)> controlsBuilt;
 
+  // What the pages saw of the engineer's typing that the case does not
+  // hold (the width's box typed into last), for the input check; a case
+  // just made, opened or imported starts with none (NewCaseToForm).
+  InputCheck::CheckOptions checkOptions;
+
   // The name of the grid cell an input of the case is (InputPlaces), or
   // nothing; the refusal shown names it.
   std::function<QString(const CheckInput&)> nameCell;

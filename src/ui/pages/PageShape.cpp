@@ -91,7 +91,7 @@ void PageShape::Build() {
     // The input check names the box of the width typed into last where
     // the width of two counterforts does not add up.
     const std::int32_t item = ItemIndex(d.item);
-    QObject::connect(box, &QLineEdit::textEdited, box, [&c = case_, item] { c.NoteDimensionTyped(item); });
+    QObject::connect(box, &QLineEdit::textEdited, box, [&o = f_.checkOptions, item] { o.NoteDimensionTyped(item); });
     this->*d.box = box;
   }
 

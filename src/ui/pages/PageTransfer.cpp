@@ -53,5 +53,6 @@ void NewCaseToForm(PageHost& pages) {
     explicit Showing(bool& f) : flag(f) { flag = true; }
     ~Showing() { flag = false; }
   } showing(pages.showingNewCase);
+  pages.checkOptions = {};
   DataToForm(pages);
 }

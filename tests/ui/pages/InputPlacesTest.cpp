@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "design/InputCheck.h"
 #include "design/Session.h"
 #include "support/ValidCase.h"
 #include "ui/pages/PageState.h"
@@ -37,7 +38,7 @@ int PageOf(const std::string& member) {
       {"吊筋数", 4},         {"吊筋状態", 4},       {"吊筋Dptn", 4},         {"吊筋Gc", 4},
   };
   if (const auto it = pages.find(member); it != pages.end()) return it->second;
-  if (DesignCase::OnReinforcementPage({member})) return 5;
+  if (InputCheck::OnReinforcementPage({member})) return 5;
   return 0;
 }
 
@@ -80,9 +81,9 @@ class InputPlacesTest : public PagesFixture {
   std::vector<CheckInput> Named() {
     DesignCase& b = B();
     std::vector<CheckInput> named;
-    for (const auto& r : b.InputRanges()) named.push_back(r.input);
-    for (const auto& r : b.CodeRanges()) named.push_back(r.input);
-    for (const auto& p : b.BarPlaces()) {
+    for (const auto& r : InputCheck::InputRanges(b)) named.push_back(r.input);
+    for (const auto& r : InputCheck::CodeRanges(b)) named.push_back(r.input);
+    for (const auto& p : InputCheck::BarPlaces(b)) {
       if (!p.checked) continue;
       for (const auto& [kind, input] : p.kinds) named.push_back(input);
       named.push_back(p.amountInput);
@@ -91,7 +92,7 @@ class InputPlacesTest : public PagesFixture {
     const bool allowable = b.設計手法() == 0, two = b.NCounterfort() != 0;
     // The factors of the limit-state method.
     if (!allowable)
-      for (const auto& c : b.FactorCells()) named.push_back({c.member, c.state, c.loadCase});
+      for (const auto& c : InputCheck::FactorCells(b)) named.push_back({c.member, c.state, c.loadCase});
     const std::int16_t pattern = b.検討パターン();
     const struct {
       bool read;
@@ -200,7 +201,7 @@ TEST_F(InputPlacesTest, ABarOfAHiddenPlaceOpensTheReinforcementPage) {
   for (std::int16_t method : {0, 1})
     for (std::int16_t nfhk : {0, 1}) {
       Set(method, nfhk, 1);
-      for (const auto& p : B().BarPlaces()) {
+      for (const auto& p : InputCheck::BarPlaces(B())) {
         if (p.checked) continue;
         for (const auto& [kind, in] : p.kinds) {
           SCOPED_TRACE(testing::Message() << "method " << method << ", counterforts " << nfhk + 1 << ": " << p.name);
