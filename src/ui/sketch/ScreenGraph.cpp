@@ -36,8 +36,8 @@ std::int32_t ScreenGraph::LineColour(std::int32_t vLineColor) {
 void ScreenGraph::Drawframe(SketchCanvas& rPic, bool flag) {
   if (!flag) return;
   const PlaneRect& r = GraphRect;
-  const PlanePoint upperLeft{r.left, r.top}, upperRight{r.rihght, r.top};
-  const PlanePoint lowerRight{r.rihght, r.bottom}, lowerLeft{r.left, r.bottom};
+  const PlanePoint upperLeft{r.left, r.top}, upperRight{r.right, r.top};
+  const PlanePoint lowerRight{r.right, r.bottom}, lowerLeft{r.left, r.bottom};
   LineG(rPic, upperLeft, upperRight, 1, 5);
   LineG(rPic, upperRight, lowerRight, 1, 5);
   LineG(rPic, lowerRight, lowerLeft, 1, 5);
