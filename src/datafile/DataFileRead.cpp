@@ -504,98 +504,97 @@ bool IsWholeNumber(std::string_view item) {
   return !item.empty() && item.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// Reads the head from in, item by item as the rest of the file is read, so
-// however a version broke these items into lines: the title (any item),
-// then the version code, 検討パターン and two Booleans, "#TRUE#",
-// "#FALSE#" or an integer (-1 and 0 in the oldest files). The version code
-// tells a data file: a text with no version code of this program's form
-// (an integer, neither quoted nor empty, since the item reader would take
-// an empty item as 0) or of a version it never had is no data file (an
-// empty file, a picture, a text of some other kind); one of a version
-// after this program's is a later version's file, whatever follows it.
-// After a known version code, a missing item or one of the wrong kind
-// means a damaged file, whose cause names it.
-DataFileLayout::LoadResult ReadHead(QuotedRecords::Reader& in, bool utf8, Head& head, std::string& cause) {
-  using Result = DataFileLayout::LoadResult;
-  Head h;
-  std::string title;
-  if (!in.ReadText(title)) return Result::NotDataFile;
-  const bool titleQuoted = in.LastQuoted();
-  // What is wrong with the title as a text item, said once the version
-  // code shows a data file.
-  const std::string titleFault = DataFileLayout::TextItemFault(in, title, utf8, "1 行目の業務名称の");
-  // A title in UTF-8 in a file read as code page 932: its bytes are kept
-  // for the engineer to choose its reading.
-  if (!utf8 && TextFile::CodingOf(title) != TextFile::FileCoding::Cp932) h.titleBytes = title;
-  // A quoted title that runs over the end of line 1: its closing quote
-  // left out (the rest of the file then reads as no data file), or a
-  // title a mail program broke over two lines.
-  const std::size_t titleEnds = in.LastQuoted() ? in.LastEndLine() : 1;
-  const bool titleRunsOn = in.LastQuoted() && in.LastPlace().line == 1 && titleEnds != 1;
-  const std::string openQuote = "1 行目の業務名称の「\"」が、その行のうちに閉じられていません。";
-  h.title = utf8 ? std::move(title) : TextFile::FromCp932(title);
-  std::string code;
+// The title item of a data file's head, and what its reading tells.
+struct TitleItem {
+  std::string text;  // as the file holds it
   bool quoted = false;
-  // A number where the version code stands (the first item of the line
-  // after the title's) that is no code of a version this program reads
-  // ("3112", "3111.0", "-3111") is named with its line.
-  auto codeInPlace = [&] { return in.LastPlace().line == titleEnds + 1 && in.LastPlace().item == 1; };
-  auto unknownCode = [&] {
-    return std::to_string(in.LastPlace().line) + " 行目の版番号「" + Shown(code, utf8) + "」は、このプログラムの知らない版です。";
-  };
-  if (!in.ReadItem(code, quoted) || quoted || !IsWholeNumber(code) || !QuotedRecords::Reader(code).ReadInt16(h.code)) {
-    // Items separated by tabs read as one item, which holds the tabs. A
-    // spreadsheet runs the title's line on with the empty cells of its
-    // widest row, or quotes the version code with every other number.
-    std::int16_t quotedCode = 0;
-    if (titleRunsOn)
-      cause = openQuote;
-    else if (!quoted && code.find('\t') != std::string::npos)
-      cause = std::to_string(in.LastPlace().line) + " 行目の項目が、「,」ではなくタブで区切られています。";
-    else if (!quoted && code.empty() && !in.RanOut() && in.LastPlace().line == titleEnds)
-      cause = std::to_string(titleEnds) + " 行目の業務名称の後に、余分な「,」があります。";
-    else if (quoted && IsWholeNumber(code) && QuotedRecords::Reader(code).ReadInt16(quotedCode) &&
-             DataFileLayout::IsKnownVersionCode(quotedCode))
-      cause = std::to_string(in.LastPlace().line) + " 行目の版番号「\"" + code + "\"」が、「\"」で囲まれています。";
-    else if (!quoted && code.starts_with(kUtf8Mark) && IsWholeNumber(code.substr(kUtf8Mark.size())) &&
-             QuotedRecords::Reader(code.substr(kUtf8Mark.size())).ReadInt16(quotedCode) &&
-             DataFileLayout::IsKnownVersionCode(quotedCode)) {
-      // The version line of a data file, a byte-order mark pasted before it.
-      cause = MarkFault(code, false, ItemWhere(in.LastPlace()));
-      return Result::Damaged;
-    } else if (titleQuoted && in.LastPlace().line == 2 && in.LastPlace().item == 1 && in.LineText(1) == in.LineText(2))
-      cause = "2 行目は、1 行目の業務名称の行と同じです（同じ行が 2 度あります）。";
-    else if (!titleQuoted && in.LastPlace().line == 1 && !code.empty())
-      cause = "1 行目の業務名称が「\"」で囲まれていないため、業務名称の中の「,」で項目が分かれています（「" +
-              ShownLine(in.LineText(1), utf8) + "」）。";
-    else if (double number = 0; titleQuoted && !quoted && in.LastPlace().line == 2 && in.LastPlace().item == 1 &&
-                                QuotedRecords::Reader(code).ReadDouble(number) && number != std::trunc(number) &&
-                                !(number >= 1 && number < 32768 &&
-                                  DataFileLayout::IsKnownVersionCode(static_cast<int>(std::lround(number)))))
-      cause = "2 行目に版番号がなく、「" + ShownLine(in.LineText(2), utf8) +
-              "」があります（版番号の行が消えているかもしれません）。";
-    else if (double number = 0; !quoted && QuotedRecords::Reader(code).ReadDouble(number) && !code.empty() &&
-                                codeInPlace())
-      cause = unknownCode();
-    return Result::NotDataFile;
-  }
-  if (DataFileLayout::VersionOfCode(h.code) > DataFileLayout::kVersion) return Result::LaterVersion;
-  if (!DataFileLayout::IsKnownVersionCode(h.code)) {
-    if (titleRunsOn)
-      cause = openQuote;
-    else if (codeInPlace())
-      cause = unknownCode();
-    return Result::NotDataFile;
-  }
-  if (titleRunsOn) {
-    cause = "1 行目の業務名称が行末を越えて " + std::to_string(titleEnds) +
-            " 行目に続いています（メールなどで折り返されたものと思われます）。業務名称を 1 行にしてから開いてください。";
+  // What is wrong with it as a text item, said once the version code
+  // shows a data file.
+  std::string fault;
+  // The line it ends on. A quoted title that runs over the end of line 1:
+  // its closing quote left out (the rest of the file then reads as no data
+  // file), or a title a mail program broke over two lines.
+  std::size_t endsOn = 1;
+  bool runsOn = false;
+};
+
+constexpr std::string_view kTitleOpenQuote = "1 行目の業務名称の「\"」が、その行のうちに閉じられていません。";
+
+// Reads the title, the first item of the file (any item); false when the
+// file holds none.
+bool ReadTitle(QuotedRecords::Reader& in, bool utf8, TitleItem& title) {
+  if (!in.ReadText(title.text)) return false;
+  title.quoted = in.LastQuoted();
+  title.fault = DataFileLayout::TextItemFault(in, title.text, utf8, "1 行目の業務名称の");
+  title.endsOn = in.LastQuoted() ? in.LastEndLine() : 1;
+  title.runsOn = in.LastQuoted() && in.LastPlace().line == 1 && title.endsOn != 1;
+  return true;
+}
+
+// Whether the item last read stands where the version code does: the first
+// item of the line after the title's.
+bool AtVersionPlace(const QuotedRecords::Reader& in, const TitleItem& title) {
+  return in.LastPlace().line == title.endsOn + 1 && in.LastPlace().item == 1;
+}
+
+// A number where the version code stands that is no code of a version this
+// program reads ("3112", "3111.0", "-3111"), named with its line.
+std::string UnknownVersion(const QuotedRecords::Reader& in, const std::string& code, bool utf8) {
+  return std::to_string(in.LastPlace().line) + " 行目の版番号「" + Shown(code, utf8) + "」は、このプログラムの知らない版です。";
+}
+
+// A whole number in item that is a known version code.
+bool IsKnownCodeText(std::string_view item) {
+  std::int16_t code = 0;
+  return IsWholeNumber(item) && QuotedRecords::Reader(std::string(item)).ReadInt16(code) &&
+         DataFileLayout::IsKnownVersionCode(code);
+}
+
+// Why the item code (quoted or not), read where the version code belongs,
+// is no integer: the cause where one can be told, and whether the file is
+// a damaged data file (a byte-order mark before its version line) rather
+// than no data file. Items separated by tabs read as one item, which holds
+// the tabs. A spreadsheet runs the title's line on with the empty cells of
+// its widest row, or quotes the version code with every other number.
+DataFileLayout::LoadResult NoVersionCode(const QuotedRecords::Reader& in, bool utf8, const TitleItem& title,
+                                         const std::string& code, bool quoted, std::string& cause) {
+  using Result = DataFileLayout::LoadResult;
+  const std::size_t line = in.LastPlace().line;
+  const bool firstOfLine2 = line == 2 && in.LastPlace().item == 1;
+  if (title.runsOn)
+    cause = kTitleOpenQuote;
+  else if (!quoted && code.find('\t') != std::string::npos)
+    cause = std::to_string(line) + " 行目の項目が、「,」ではなくタブで区切られています。";
+  else if (!quoted && code.empty() && !in.RanOut() && line == title.endsOn)
+    cause = std::to_string(title.endsOn) + " 行目の業務名称の後に、余分な「,」があります。";
+  else if (quoted && IsKnownCodeText(code))
+    cause = std::to_string(line) + " 行目の版番号「\"" + code + "\"」が、「\"」で囲まれています。";
+  else if (!quoted && code.starts_with(kUtf8Mark) && IsKnownCodeText(std::string_view(code).substr(kUtf8Mark.size()))) {
+    // The version line of a data file, a byte-order mark pasted before it.
+    cause = MarkFault(code, false, ItemWhere(in.LastPlace()));
     return Result::Damaged;
-  }
-  if (!titleFault.empty()) {
-    cause = titleFault;
-    return Result::Damaged;
-  }
+  } else if (title.quoted && firstOfLine2 && in.LineText(1) == in.LineText(2))
+    cause = "2 行目は、1 行目の業務名称の行と同じです（同じ行が 2 度あります）。";
+  else if (!title.quoted && line == 1 && !code.empty())
+    cause = "1 行目の業務名称が「\"」で囲まれていないため、業務名称の中の「,」で項目が分かれています（「" +
+            ShownLine(in.LineText(1), utf8) + "」）。";
+  else if (double number = 0; title.quoted && !quoted && firstOfLine2 && QuotedRecords::Reader(code).ReadDouble(number) &&
+                              number != std::trunc(number) &&
+                              !(number >= 1 && number < 32768 &&
+                                DataFileLayout::IsKnownVersionCode(static_cast<int>(std::lround(number)))))
+    cause = "2 行目に版番号がなく、「" + ShownLine(in.LineText(2), utf8) + "」があります（版番号の行が消えているかもしれません）。";
+  else if (double number = 0; !quoted && QuotedRecords::Reader(code).ReadDouble(number) && !code.empty() &&
+                              AtVersionPlace(in, title))
+    cause = UnknownVersion(in, code, utf8);
+  return Result::NotDataFile;
+}
+
+// Reads the head's last three items into head: 検討パターン, an integer,
+// and the two Booleans 残留水圧考慮 and 揚圧力考慮, "#TRUE#", "#FALSE#" or
+// an integer (-1 and 0 in the oldest files). A missing item or one of the
+// wrong kind is a damaged file, whose cause names it.
+DataFileLayout::LoadResult ReadHeadSwitches(QuotedRecords::Reader& in, bool utf8, Head& head, std::string& cause) {
+  using Result = DataFileLayout::LoadResult;
   auto isBool = [](const std::string& item) { return IsSwitchItem(item) && (item.starts_with('#') || IsWholeNumber(item)); };
   const struct {
     const char* name;
@@ -605,6 +604,7 @@ DataFileLayout::LoadResult ReadHead(QuotedRecords::Reader& in, bool utf8, Head& 
   bool flags[3] = {};
   for (int k = 0; k < 3; ++k) {
     std::string item;
+    bool quoted = false;
     if (!in.ReadItem(item, quoted)) {
       cause = EndsEarly(in);
       return Result::Damaged;
@@ -616,9 +616,53 @@ DataFileLayout::LoadResult ReadHead(QuotedRecords::Reader& in, bool utf8, Head& 
       return Result::Damaged;
     }
   }
-  h.pattern = pattern;
-  h.residualWater = flags[1];
-  h.uplift = flags[2];
+  head.pattern = pattern;
+  head.residualWater = flags[1];
+  head.uplift = flags[2];
+  return Result::Read;
+}
+
+// Reads the head from in, item by item as the rest of the file is read, so
+// however a version broke these items into lines: the title, the version
+// code, then 検討パターン and two Booleans. The version code tells a data
+// file: a text with no version code of this program's form (an integer,
+// neither quoted nor empty, since the item reader would take an empty item
+// as 0) or of a version it never had is no data file (an empty file, a
+// picture, a text of some other kind); one of a version after this
+// program's is a later version's file, whatever follows it. After a known
+// version code, a missing item or one of the wrong kind means a damaged
+// file, whose cause names it.
+DataFileLayout::LoadResult ReadHead(QuotedRecords::Reader& in, bool utf8, Head& head, std::string& cause) {
+  using Result = DataFileLayout::LoadResult;
+  TitleItem title;
+  if (!ReadTitle(in, utf8, title)) return Result::NotDataFile;
+  Head h;
+  // A title in UTF-8 in a file read as code page 932: its bytes are kept
+  // for the engineer to choose its reading.
+  if (!utf8 && TextFile::CodingOf(title.text) != TextFile::FileCoding::Cp932) h.titleBytes = title.text;
+  h.title = utf8 ? std::move(title.text) : TextFile::FromCp932(title.text);
+  std::string code;
+  bool quoted = false;
+  if (!in.ReadItem(code, quoted) || quoted || !IsWholeNumber(code) || !QuotedRecords::Reader(code).ReadInt16(h.code))
+    return NoVersionCode(in, utf8, title, code, quoted, cause);
+  if (DataFileLayout::VersionOfCode(h.code) > DataFileLayout::kVersion) return Result::LaterVersion;
+  if (!DataFileLayout::IsKnownVersionCode(h.code)) {
+    if (title.runsOn)
+      cause = kTitleOpenQuote;
+    else if (AtVersionPlace(in, title))
+      cause = UnknownVersion(in, code, utf8);
+    return Result::NotDataFile;
+  }
+  if (title.runsOn) {
+    cause = "1 行目の業務名称が行末を越えて " + std::to_string(title.endsOn) +
+            " 行目に続いています（メールなどで折り返されたものと思われます）。業務名称を 1 行にしてから開いてください。";
+    return Result::Damaged;
+  }
+  if (!title.fault.empty()) {
+    cause = title.fault;
+    return Result::Damaged;
+  }
+  if (const Result result = ReadHeadSwitches(in, utf8, h, cause); result != Result::Read) return result;
   head = std::move(h);
   return Result::Read;
 }
