@@ -784,115 +784,147 @@ const double* InputField(const DesignCase::ConstFileFields& f, const CheckInput&
   return nullptr;
 }
 
-// The values of the case read that the input check's ranges refuse, each
-// after the line of the file that holds it: the numbers read into the
-// fields of fresh, looked for at the same place in c (the case as opened,
-// in SI). Of the numbers that hold a refused value, the one a range row
-// holds is found on a copy of c, each such number set to a value of its
-// own: the row then holds that value (the numbers first, the integers in a
-// second round, so that a switch set aside leaves the rows of the numbers
-// as they are). A value not entered is none, and so are the bars' pitches
-// and counts.
-std::vector<std::string> OutOfRange(const DesignCase& c, const DesignCase& fresh, const std::vector<ReadNumber>& read) {
-  struct Refused {
-    DesignCase::BoundedInput row;
-    std::string message;
-    std::size_t line = 0;
-  };
-  std::vector<Refused> refused;
+// A value of the case opened that a range row of the input check refuses:
+// the row, its message, and the line of the file that holds the value (0
+// while none is found).
+struct RefusedValue {
+  DesignCase::BoundedInput row;
+  std::string message;
+  std::size_t line = 0;
+};
+
+// The values of c the ranges refuse. A value not entered is none. A pitch
+// or count of 0 is a bar place not yet filled in (the check names a section
+// without its bars in its own words): the bars' rows are left to the check.
+std::vector<RefusedValue> RefusedValues(const DesignCase& c) {
+  std::vector<RefusedValue> refused;
   for (DesignCase::BoundedInput& r : c.InputRanges()) {
-    // A pitch or count of 0 is a bar place not yet filled in (the check
-    // names a section without its bars in its own words): the bars' rows
-    // are left to the check.
     if (r.value == Numerics::NoValue || r.bar) continue;
     CheckRefusal refusal = DesignCase::RangeRefusal(r);
     if (!refusal.message.empty()) refused.push_back({std::move(r), std::move(refusal.message)});
   }
+  return refused;
+}
+
+// The number at `at` in a case's storage: a double, or an integer of the
+// case's switches.
+double FieldValue(const char* at, bool isDouble) {
+  if (isDouble) {
+    double value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+  }
+  std::int16_t whole = 0;
+  std::memcpy(&whole, at, sizeof whole);
+  return whole;
+}
+
+void SetFieldValue(char* at, bool isDouble, double value) {
+  if (isDouble) {
+    std::memcpy(at, &value, sizeof value);
+  } else {
+    const auto whole = static_cast<std::int16_t>(value);
+    std::memcpy(at, &whole, sizeof whole);
+  }
+}
+
+// One round of the search for the lines of the refused values not yet
+// placed, over the numbers (doubles) or the integers the file was read
+// into (the fields of fresh): each that holds such a value is set on probe
+// (a copy of the case opened) to a value of its own, counted from first; a
+// range row of probe that then holds one of those values holds the number
+// of that line. Probe is put back as it was.
+void PlaceRefusedValues(DesignCase& probe, const DesignCase& fresh, const std::vector<ReadNumber>& read, bool doubles,
+                        std::vector<RefusedValue>& refused) {
   const auto* from = reinterpret_cast<const char*>(&fresh);
-  DesignCase probe = c;
   auto* to = reinterpret_cast<char*>(&probe);
-  for (const bool doubles : {true, false}) {
-    if (refused.empty()) break;
-    // The numbers (or integers) of a refused value, each with the value it
-    // stood for and the line it stood on.
-    struct Candidate {
-      char* at;
-      double was;
-      std::size_t line;
-    };
-    std::vector<Candidate> candidates;
-    const double first = doubles ? 1e7 : 20000;
-    // The last read first: a field the layout writes twice (f'ck) holds
-    // what its later line says, and is named after that line.
-    for (auto back = read.rbegin(); back != read.rend(); ++back) {
-      const ReadNumber& n = *back;
-      // Only a field of the case itself has its place in the probe.
-      const auto* field = static_cast<const char*>(n.field);
-      if (n.isDouble != doubles || field < from || field >= from + sizeof fresh) continue;
-      char* at = to + (field - from);
-      double value;
-      std::int16_t whole = 0;
-      if (doubles) {
-        std::memcpy(&value, at, sizeof value);
-      } else {
-        std::memcpy(&whole, at, sizeof whole);
-        value = whole;
-      }
-      if (std::none_of(refused.begin(), refused.end(), [&](const Refused& r) { return r.line == 0 && r.row.value == value; }))
-        continue;
-      if (!doubles && candidates.size() >= 10000) break;
-      const double mark = first + static_cast<double>(candidates.size());
-      candidates.push_back({at, value, n.place.line});
-      if (doubles) {
-        std::memcpy(at, &mark, sizeof mark);
-      } else {
-        const auto m = static_cast<std::int16_t>(mark);
-        std::memcpy(at, &m, sizeof m);
-      }
-    }
-    if (candidates.empty()) continue;
-    for (const DesignCase::BoundedInput& p : probe.InputRanges()) {
-      const double k = p.value - first;
-      if (!(k >= 0 && k < static_cast<double>(candidates.size()) && k == std::floor(k))) continue;
-      for (Refused& r : refused)
-        if (r.line == 0 && p.name == r.row.name && p.input.member == r.row.input.member &&
-            p.input.index1 == r.row.input.index1 && p.input.index2 == r.row.input.index2)
-          r.line = candidates[static_cast<std::size_t>(k)].line;
-    }
-    for (const Candidate& k : candidates) {
-      if (doubles) {
-        std::memcpy(k.at, &k.was, sizeof k.was);
-      } else {
-        const auto was = static_cast<std::int16_t>(k.was);
-        std::memcpy(k.at, &was, sizeof was);
-      }
-    }
+  // The numbers (or integers) of a refused value, each with the value it
+  // stood for and the line it stood on.
+  struct Candidate {
+    char* at;
+    double was;
+    std::size_t line;
+  };
+  std::vector<Candidate> candidates;
+  const double first = doubles ? 1e7 : 20000;
+  // The last read first: a field the layout writes twice (f'ck) holds
+  // what its later line says, and is named after that line.
+  for (auto back = read.rbegin(); back != read.rend(); ++back) {
+    const ReadNumber& n = *back;
+    // Only a field of the case itself has its place in the probe.
+    const auto* field = static_cast<const char*>(n.field);
+    if (n.isDouble != doubles || field < from || field >= from + sizeof fresh) continue;
+    char* at = to + (field - from);
+    const double value = FieldValue(at, doubles);
+    if (std::none_of(refused.begin(), refused.end(), [&](const RefusedValue& r) { return r.line == 0 && r.row.value == value; }))
+      continue;
+    if (!doubles && candidates.size() >= 10000) break;
+    const double mark = first + static_cast<double>(candidates.size());
+    candidates.push_back({at, value, n.place.line});
+    SetFieldValue(at, doubles, mark);
+  }
+  if (candidates.empty()) return;
+  for (const DesignCase::BoundedInput& p : probe.InputRanges()) {
+    const double k = p.value - first;
+    if (!(k >= 0 && k < static_cast<double>(candidates.size()) && k == std::floor(k))) continue;
+    for (RefusedValue& r : refused)
+      if (r.line == 0 && p.name == r.row.name && p.input.member == r.row.input.member &&
+          p.input.index1 == r.row.input.index1 && p.input.index2 == r.row.input.index2)
+        r.line = candidates[static_cast<std::size_t>(k)].line;
+  }
+  for (const Candidate& k : candidates) SetFieldValue(k.at, doubles, k.was);
+}
+
+// A note of the values refused: the line that holds it first, where known.
+std::string NoteOnLine(std::size_t line, const std::string& message) {
+  return (line ? std::to_string(line) + " 行目: " : std::string()) + message;
+}
+
+// The relation the check holds values to (a level against the block, a
+// tide against another, a load against the block's physics) that c breaks,
+// named after the line of the input it names where that input is a number
+// of the file: the last line read that holds it. Nothing where c breaks
+// none, where the input is one a refused value already names, or where it
+// was not entered.
+std::optional<std::string> RelationNote(const DesignCase& c, const DesignCase& fresh, const std::vector<ReadNumber>& read,
+                                        const std::vector<RefusedValue>& refused) {
+  const DesignCase::ConstFileFields opened = c.StoredFields();
+  const CheckRefusal r = c.RelationRefusal();
+  if (r.message.empty()) return std::nullopt;
+  if (std::any_of(refused.begin(), refused.end(), [&](const RefusedValue& x) {
+        return x.row.input.member == r.input.member && x.row.input.index1 == r.input.index1 &&
+               x.row.input.index2 == r.input.index2;
+      }))
+    return std::nullopt;
+  const double* field = InputField(opened, r.input);
+  if (field && *field == Numerics::NoValue) return std::nullopt;
+  std::size_t line = 0;
+  if (field) {
+    const auto* at = reinterpret_cast<const char*>(&fresh) + (reinterpret_cast<const char*>(field) - reinterpret_cast<const char*>(&c));
+    for (auto back = read.rbegin(); back != read.rend() && line == 0; ++back)
+      if (back->field == at) line = back->place.line;
+  }
+  return NoteOnLine(line, r.message);
+}
+
+// The values of the case read that the input check refuses, each after the
+// line of the file that holds it: the numbers read into the fields of
+// fresh, looked for at the same place in c (the case as opened, in SI). Of
+// the numbers that hold a refused value, the one a range row holds is found
+// on a copy of c, each such number set to a value of its own: the row then
+// holds that value (the numbers first, the integers in a second round, so
+// that a switch set aside leaves the rows of the numbers as they are). The
+// bars' pitches and counts are left to the check. The relation the case
+// breaks, if any, comes last.
+std::vector<std::string> OutOfRange(const DesignCase& c, const DesignCase& fresh, const std::vector<ReadNumber>& read) {
+  std::vector<RefusedValue> refused = RefusedValues(c);
+  if (!refused.empty()) {
+    DesignCase probe = c;
+    for (const bool doubles : {true, false}) PlaceRefusedValues(probe, fresh, read, doubles, refused);
   }
   std::vector<std::string> notes;
-  for (const Refused& r : refused)
-    notes.push_back((r.line ? std::to_string(r.line) + " 行目: " : std::string()) + r.message);
-  // The relations the check holds values to (a level against the block, a
-  // tide against another, a load against the block's physics), each named
-  // after the line of the input it names where that input is a number of
-  // the file: the last line read that holds it.
-  const DesignCase::ConstFileFields opened = c.StoredFields();
-  if (const CheckRefusal r = c.RelationRefusal(); !r.message.empty()) {
-    if (std::any_of(refused.begin(), refused.end(), [&](const Refused& x) {
-          return x.row.input.member == r.input.member && x.row.input.index1 == r.input.index1 &&
-                 x.row.input.index2 == r.input.index2;
-        }))
-      return notes;
-    const double* field = InputField(opened, r.input);
-    // A value not entered is none.
-    if (field && *field == Numerics::NoValue) return notes;
-    std::size_t line = 0;
-    if (field) {
-      const auto* at = from + (reinterpret_cast<const char*>(field) - reinterpret_cast<const char*>(&c));
-      for (auto back = read.rbegin(); back != read.rend() && line == 0; ++back)
-        if (back->field == at) line = back->place.line;
-    }
-    notes.push_back((line ? std::to_string(line) + " 行目: " : std::string()) + r.message);
-  }
+  for (const RefusedValue& r : refused) notes.push_back(NoteOnLine(r.line, r.message));
+  if (std::optional<std::string> relation = RelationNote(c, fresh, read, refused)) notes.push_back(std::move(*relation));
   return notes;
 }
 
