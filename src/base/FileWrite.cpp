@@ -222,10 +222,10 @@ mode_t NewFileRights() {
 
 void SetSyncFunction(SyncFunction sync) { syncFunction = sync; }
 
-bool Writer::FolderSharedWithoutSticky() const {
+bool Writer::FolderSharedWithoutSticky(const GroupLookup& groups) const {
   const Folder& folder = Atomic() ? folder_ : nameFolder_;
   struct stat st {};
-  return folder.IsOpen() && ::fstat(folder.Fd(), &st) == 0 && OthersMayTakeNames(st);
+  return folder.IsOpen() && ::fstat(folder.Fd(), &st) == 0 && OthersMayTakeNames(st, groups);
 }
 
 bool IsTemporaryName(std::string_view name) {

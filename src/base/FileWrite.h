@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "base/FileWalk.h"
+#include "base/OwnersRights.h"
 
 namespace TextFile {
 
@@ -187,8 +188,9 @@ class Writer {
   // The folder the file took its name in (Atomic modes: the followed
   // link's folder) may have the name taken by someone other than the
   // user: it is one others may write (OthersMayWrite) without the sticky
-  // bit. Known once the writer is made.
-  bool FolderSharedWithoutSticky() const;
+  // bit, the folder's group read from groups. Known once the writer is
+  // made.
+  bool FolderSharedWithoutSticky(const GroupLookup& groups = SystemGroup) const;
 
  private:
   // Opens or makes the file name in the open folder dir.

@@ -10,14 +10,17 @@
 namespace TextFile {
 namespace {
 
-std::mutex lookupMutex;
-GroupLookup testLookup;
+// The databases' readers share the process's place for their answers and
+// the password database's walk: one reading at a time.
+std::mutex databaseMutex;
 
-// The group from the system's databases: the names the group lists, and
-// every user of the password database whose primary group it is (read
-// through, as the databases may be served from elsewhere). Nothing where
-// the group is unknown.
+}  // namespace
+
+// The names the group lists, and every user of the password database whose
+// primary group it is (read through, as the databases may be served from
+// elsewhere).
 std::optional<GroupMembers> SystemGroup(gid_t gid) {
+  std::lock_guard<std::mutex> lock(databaseMutex);
   const struct group* gr = ::getgrgid(gid);
   if (gr == nullptr) return std::nullopt;
   GroupMembers group{gr->gr_name != nullptr ? gr->gr_name : "", {}};
@@ -36,15 +39,8 @@ std::optional<GroupMembers> SystemGroup(gid_t gid) {
   return group;
 }
 
-std::optional<GroupMembers> LookUp(gid_t gid) {
-  std::lock_guard<std::mutex> lock(lookupMutex);
-  return testLookup ? testLookup(gid) : SystemGroup(gid);
-}
-
-}  // namespace
-
-bool GroupIsOwnersOwn(gid_t gid, uid_t owner) {
-  const std::optional<GroupMembers> group = LookUp(gid);
+bool GroupIsOwnersOwn(gid_t gid, uid_t owner, const GroupLookup& groups) {
+  const std::optional<GroupMembers> group = groups(gid);
   if (!group) return false;
   if (gid != 0) {
     const struct passwd* pw = ::getpwuid(owner);
@@ -54,16 +50,13 @@ bool GroupIsOwnersOwn(gid_t gid, uid_t owner) {
                      [owner](uid_t member) { return member == owner || member == 0; });
 }
 
-bool OthersMayWrite(const struct stat& st) {
+bool OthersMayWrite(const struct stat& st, const GroupLookup& groups) {
   if ((st.st_mode & S_IWOTH) != 0) return true;
-  return (st.st_mode & S_IWGRP) != 0 && !GroupIsOwnersOwn(st.st_gid, st.st_uid);
+  return (st.st_mode & S_IWGRP) != 0 && !GroupIsOwnersOwn(st.st_gid, st.st_uid, groups);
 }
 
-bool OthersMayTakeNames(const struct stat& st) { return (st.st_mode & S_ISVTX) == 0 && OthersMayWrite(st); }
-
-void SetGroupLookupForTests(GroupLookup lookup) {
-  std::lock_guard<std::mutex> lock(lookupMutex);
-  testLookup = std::move(lookup);
+bool OthersMayTakeNames(const struct stat& st, const GroupLookup& groups) {
+  return (st.st_mode & S_ISVTX) == 0 && OthersMayWrite(st, groups);
 }
 
 }  // namespace TextFile

@@ -12,8 +12,8 @@ void PlanePoint::xy(double atX, double atY) {
 
 PlaneRect::PlaneRect() = default;
 
-PlaneRect::PlaneRect(double L, double t, double r, double B) : left(L), top(t), rihght(r), bottom(B) {}
+PlaneRect::PlaneRect(double L, double t, double r, double B) : left(L), top(t), right(r), bottom(B) {}
 
-double PlaneRect::Width() const { return rihght - left; }
+double PlaneRect::Width() const { return right - left; }
 
 double PlaneRect::Height() const { return bottom - top; }

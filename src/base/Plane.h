@@ -12,14 +12,14 @@ struct PlanePoint {
 };
 
 // A rectangle as four edges. The edges are not normalised: nothing keeps
-// left below rihght or top below bottom.
+// left below right or top below bottom.
 struct PlaneRect {
-  double left = 0, top = 0, rihght = 0, bottom = 0;
+  double left = 0, top = 0, right = 0, bottom = 0;
 
   PlaneRect();
   PlaneRect(double L, double t, double r, double B);
 
-  // rihght - left; negative when the right edge lies left of the left one.
+  // right - left; negative when the right edge lies left of the left one.
   double Width() const;
   // bottom - top.
   double Height() const;

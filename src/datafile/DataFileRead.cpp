@@ -10,7 +10,6 @@
 #include <system_error>
 #include <vector>
 
-#include "design/InputCheck.h"
 #include "datafile/DataFile.h"
 #include "datafile/DataFileLayout.h"
 #include "base/Rounding.h"
@@ -18,6 +17,7 @@
 #include "base/TextChars.h"
 #include "base/TextFile.h"
 #include "design/GradeNames.h"
+#include "design/InputCheck.h"
 #include "design/Session.h"
 #include "platform/Platform.h"
 #include "base/GccFalseWarnings.h"
@@ -505,98 +505,97 @@ bool IsWholeNumber(std::string_view item) {
   return !item.empty() && item.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// Reads the head from in, item by item as the rest of the file is read, so
-// however a version broke these items into lines: the title (any item),
-// then the version code, 検討パターン and two Booleans, "#TRUE#",
-// "#FALSE#" or an integer (-1 and 0 in the oldest files). The version code
-// tells a data file: a text with no version code of this program's form
-// (an integer, neither quoted nor empty, since the item reader would take
-// an empty item as 0) or of a version it never had is no data file (an
-// empty file, a picture, a text of some other kind); one of a version
-// after this program's is a later version's file, whatever follows it.
-// After a known version code, a missing item or one of the wrong kind
-// means a damaged file, whose cause names it.
-DataFileLayout::LoadResult ReadHead(QuotedRecords::Reader& in, bool utf8, Head& head, std::string& cause) {
-  using Result = DataFileLayout::LoadResult;
-  Head h;
-  std::string title;
-  if (!in.ReadText(title)) return Result::NotDataFile;
-  const bool titleQuoted = in.LastQuoted();
-  // What is wrong with the title as a text item, said once the version
-  // code shows a data file.
-  const std::string titleFault = DataFileLayout::TextItemFault(in, title, utf8, "1 行目の業務名称の");
-  // A title in UTF-8 in a file read as code page 932: its bytes are kept
-  // for the engineer to choose its reading.
-  if (!utf8 && TextFile::CodingOf(title) != TextFile::FileCoding::Cp932) h.titleBytes = title;
-  // A quoted title that runs over the end of line 1: its closing quote
-  // left out (the rest of the file then reads as no data file), or a
-  // title a mail program broke over two lines.
-  const std::size_t titleEnds = in.LastQuoted() ? in.LastEndLine() : 1;
-  const bool titleRunsOn = in.LastQuoted() && in.LastPlace().line == 1 && titleEnds != 1;
-  const std::string openQuote = "1 行目の業務名称の「\"」が、その行のうちに閉じられていません。";
-  h.title = utf8 ? std::move(title) : TextFile::FromCp932(title);
-  std::string code;
+// The title item of a data file's head, and what its reading tells.
+struct TitleItem {
+  std::string text;  // as the file holds it
   bool quoted = false;
-  // A number where the version code stands (the first item of the line
-  // after the title's) that is no code of a version this program reads
-  // ("3112", "3111.0", "-3111") is named with its line.
-  auto codeInPlace = [&] { return in.LastPlace().line == titleEnds + 1 && in.LastPlace().item == 1; };
-  auto unknownCode = [&] {
-    return std::to_string(in.LastPlace().line) + " 行目の版番号「" + Shown(code, utf8) + "」は、このプログラムの知らない版です。";
-  };
-  if (!in.ReadItem(code, quoted) || quoted || !IsWholeNumber(code) || !QuotedRecords::Reader(code).ReadInt16(h.code)) {
-    // Items separated by tabs read as one item, which holds the tabs. A
-    // spreadsheet runs the title's line on with the empty cells of its
-    // widest row, or quotes the version code with every other number.
-    std::int16_t quotedCode = 0;
-    if (titleRunsOn)
-      cause = openQuote;
-    else if (!quoted && code.find('\t') != std::string::npos)
-      cause = std::to_string(in.LastPlace().line) + " 行目の項目が、「,」ではなくタブで区切られています。";
-    else if (!quoted && code.empty() && !in.RanOut() && in.LastPlace().line == titleEnds)
-      cause = std::to_string(titleEnds) + " 行目の業務名称の後に、余分な「,」があります。";
-    else if (quoted && IsWholeNumber(code) && QuotedRecords::Reader(code).ReadInt16(quotedCode) &&
-             DataFileLayout::IsKnownVersionCode(quotedCode))
-      cause = std::to_string(in.LastPlace().line) + " 行目の版番号「\"" + code + "\"」が、「\"」で囲まれています。";
-    else if (!quoted && code.starts_with(kUtf8Mark) && IsWholeNumber(code.substr(kUtf8Mark.size())) &&
-             QuotedRecords::Reader(code.substr(kUtf8Mark.size())).ReadInt16(quotedCode) &&
-             DataFileLayout::IsKnownVersionCode(quotedCode)) {
-      // The version line of a data file, a byte-order mark pasted before it.
-      cause = MarkFault(code, false, ItemWhere(in.LastPlace()));
-      return Result::Damaged;
-    } else if (titleQuoted && in.LastPlace().line == 2 && in.LastPlace().item == 1 && in.LineText(1) == in.LineText(2))
-      cause = "2 行目は、1 行目の業務名称の行と同じです（同じ行が 2 度あります）。";
-    else if (!titleQuoted && in.LastPlace().line == 1 && !code.empty())
-      cause = "1 行目の業務名称が「\"」で囲まれていないため、業務名称の中の「,」で項目が分かれています（「" +
-              ShownLine(in.LineText(1), utf8) + "」）。";
-    else if (double number = 0; titleQuoted && !quoted && in.LastPlace().line == 2 && in.LastPlace().item == 1 &&
-                                QuotedRecords::Reader(code).ReadDouble(number) && number != std::trunc(number) &&
-                                !(number >= 1 && number < 32768 &&
-                                  DataFileLayout::IsKnownVersionCode(static_cast<int>(std::lround(number)))))
-      cause = "2 行目に版番号がなく、「" + ShownLine(in.LineText(2), utf8) +
-              "」があります（版番号の行が消えているかもしれません）。";
-    else if (double number = 0; !quoted && QuotedRecords::Reader(code).ReadDouble(number) && !code.empty() &&
-                                codeInPlace())
-      cause = unknownCode();
-    return Result::NotDataFile;
-  }
-  if (DataFileLayout::VersionOfCode(h.code) > DataFileLayout::kVersion) return Result::LaterVersion;
-  if (!DataFileLayout::IsKnownVersionCode(h.code)) {
-    if (titleRunsOn)
-      cause = openQuote;
-    else if (codeInPlace())
-      cause = unknownCode();
-    return Result::NotDataFile;
-  }
-  if (titleRunsOn) {
-    cause = "1 行目の業務名称が行末を越えて " + std::to_string(titleEnds) +
-            " 行目に続いています（メールなどで折り返されたものと思われます）。業務名称を 1 行にしてから開いてください。";
+  // What is wrong with it as a text item, said once the version code
+  // shows a data file.
+  std::string fault;
+  // The line it ends on. A quoted title that runs over the end of line 1:
+  // its closing quote left out (the rest of the file then reads as no data
+  // file), or a title a mail program broke over two lines.
+  std::size_t endsOn = 1;
+  bool runsOn = false;
+};
+
+constexpr std::string_view kTitleOpenQuote = "1 行目の業務名称の「\"」が、その行のうちに閉じられていません。";
+
+// Reads the title, the first item of the file (any item); false when the
+// file holds none.
+bool ReadTitle(QuotedRecords::Reader& in, bool utf8, TitleItem& title) {
+  if (!in.ReadText(title.text)) return false;
+  title.quoted = in.LastQuoted();
+  title.fault = DataFileLayout::TextItemFault(in, title.text, utf8, "1 行目の業務名称の");
+  title.endsOn = in.LastQuoted() ? in.LastEndLine() : 1;
+  title.runsOn = in.LastQuoted() && in.LastPlace().line == 1 && title.endsOn != 1;
+  return true;
+}
+
+// Whether the item last read stands where the version code does: the first
+// item of the line after the title's.
+bool AtVersionPlace(const QuotedRecords::Reader& in, const TitleItem& title) {
+  return in.LastPlace().line == title.endsOn + 1 && in.LastPlace().item == 1;
+}
+
+// A number where the version code stands that is no code of a version this
+// program reads ("3112", "3111.0", "-3111"), named with its line.
+std::string UnknownVersion(const QuotedRecords::Reader& in, const std::string& code, bool utf8) {
+  return std::to_string(in.LastPlace().line) + " 行目の版番号「" + Shown(code, utf8) + "」は、このプログラムの知らない版です。";
+}
+
+// A whole number in item that is a known version code.
+bool IsKnownCodeText(std::string_view item) {
+  std::int16_t code = 0;
+  return IsWholeNumber(item) && QuotedRecords::Reader(std::string(item)).ReadInt16(code) &&
+         DataFileLayout::IsKnownVersionCode(code);
+}
+
+// Why the item code (quoted or not), read where the version code belongs,
+// is no integer: the cause where one can be told, and whether the file is
+// a damaged data file (a byte-order mark before its version line) rather
+// than no data file. Items separated by tabs read as one item, which holds
+// the tabs. A spreadsheet runs the title's line on with the empty cells of
+// its widest row, or quotes the version code with every other number.
+DataFileLayout::LoadResult NoVersionCode(const QuotedRecords::Reader& in, bool utf8, const TitleItem& title,
+                                         const std::string& code, bool quoted, std::string& cause) {
+  using Result = DataFileLayout::LoadResult;
+  const std::size_t line = in.LastPlace().line;
+  const bool firstOfLine2 = line == 2 && in.LastPlace().item == 1;
+  if (title.runsOn)
+    cause = kTitleOpenQuote;
+  else if (!quoted && code.find('\t') != std::string::npos)
+    cause = std::to_string(line) + " 行目の項目が、「,」ではなくタブで区切られています。";
+  else if (!quoted && code.empty() && !in.RanOut() && line == title.endsOn)
+    cause = std::to_string(title.endsOn) + " 行目の業務名称の後に、余分な「,」があります。";
+  else if (quoted && IsKnownCodeText(code))
+    cause = std::to_string(line) + " 行目の版番号「\"" + code + "\"」が、「\"」で囲まれています。";
+  else if (!quoted && code.starts_with(kUtf8Mark) && IsKnownCodeText(std::string_view(code).substr(kUtf8Mark.size()))) {
+    // The version line of a data file, a byte-order mark pasted before it.
+    cause = MarkFault(code, false, ItemWhere(in.LastPlace()));
     return Result::Damaged;
-  }
-  if (!titleFault.empty()) {
-    cause = titleFault;
-    return Result::Damaged;
-  }
+  } else if (title.quoted && firstOfLine2 && in.LineText(1) == in.LineText(2))
+    cause = "2 行目は、1 行目の業務名称の行と同じです（同じ行が 2 度あります）。";
+  else if (!title.quoted && line == 1 && !code.empty())
+    cause = "1 行目の業務名称が「\"」で囲まれていないため、業務名称の中の「,」で項目が分かれています（「" +
+            ShownLine(in.LineText(1), utf8) + "」）。";
+  else if (double number = 0; title.quoted && !quoted && firstOfLine2 && QuotedRecords::Reader(code).ReadDouble(number) &&
+                              number != std::trunc(number) &&
+                              !(number >= 1 && number < 32768 &&
+                                DataFileLayout::IsKnownVersionCode(static_cast<int>(std::lround(number)))))
+    cause = "2 行目に版番号がなく、「" + ShownLine(in.LineText(2), utf8) + "」があります（版番号の行が消えているかもしれません）。";
+  else if (double number = 0; !quoted && QuotedRecords::Reader(code).ReadDouble(number) && !code.empty() &&
+                              AtVersionPlace(in, title))
+    cause = UnknownVersion(in, code, utf8);
+  return Result::NotDataFile;
+}
+
+// Reads the head's last three items into head: 検討パターン, an integer,
+// and the two Booleans 残留水圧考慮 and 揚圧力考慮, "#TRUE#", "#FALSE#" or
+// an integer (-1 and 0 in the oldest files). A missing item or one of the
+// wrong kind is a damaged file, whose cause names it.
+DataFileLayout::LoadResult ReadHeadSwitches(QuotedRecords::Reader& in, bool utf8, Head& head, std::string& cause) {
+  using Result = DataFileLayout::LoadResult;
   auto isBool = [](const std::string& item) { return IsSwitchItem(item) && (item.starts_with('#') || IsWholeNumber(item)); };
   const struct {
     const char* name;
@@ -606,6 +605,7 @@ DataFileLayout::LoadResult ReadHead(QuotedRecords::Reader& in, bool utf8, Head& 
   bool flags[3] = {};
   for (int k = 0; k < 3; ++k) {
     std::string item;
+    bool quoted = false;
     if (!in.ReadItem(item, quoted)) {
       cause = EndsEarly(in);
       return Result::Damaged;
@@ -617,9 +617,53 @@ DataFileLayout::LoadResult ReadHead(QuotedRecords::Reader& in, bool utf8, Head& 
       return Result::Damaged;
     }
   }
-  h.pattern = pattern;
-  h.residualWater = flags[1];
-  h.uplift = flags[2];
+  head.pattern = pattern;
+  head.residualWater = flags[1];
+  head.uplift = flags[2];
+  return Result::Read;
+}
+
+// Reads the head from in, item by item as the rest of the file is read, so
+// however a version broke these items into lines: the title, the version
+// code, then 検討パターン and two Booleans. The version code tells a data
+// file: a text with no version code of this program's form (an integer,
+// neither quoted nor empty, since the item reader would take an empty item
+// as 0) or of a version it never had is no data file (an empty file, a
+// picture, a text of some other kind); one of a version after this
+// program's is a later version's file, whatever follows it. After a known
+// version code, a missing item or one of the wrong kind means a damaged
+// file, whose cause names it.
+DataFileLayout::LoadResult ReadHead(QuotedRecords::Reader& in, bool utf8, Head& head, std::string& cause) {
+  using Result = DataFileLayout::LoadResult;
+  TitleItem title;
+  if (!ReadTitle(in, utf8, title)) return Result::NotDataFile;
+  Head h;
+  // A title in UTF-8 in a file read as code page 932: its bytes are kept
+  // for the engineer to choose its reading.
+  if (!utf8 && TextFile::CodingOf(title.text) != TextFile::FileCoding::Cp932) h.titleBytes = title.text;
+  h.title = utf8 ? std::move(title.text) : TextFile::FromCp932(title.text);
+  std::string code;
+  bool quoted = false;
+  if (!in.ReadItem(code, quoted) || quoted || !IsWholeNumber(code) || !QuotedRecords::Reader(code).ReadInt16(h.code))
+    return NoVersionCode(in, utf8, title, code, quoted, cause);
+  if (DataFileLayout::VersionOfCode(h.code) > DataFileLayout::kVersion) return Result::LaterVersion;
+  if (!DataFileLayout::IsKnownVersionCode(h.code)) {
+    if (title.runsOn)
+      cause = kTitleOpenQuote;
+    else if (AtVersionPlace(in, title))
+      cause = UnknownVersion(in, code, utf8);
+    return Result::NotDataFile;
+  }
+  if (title.runsOn) {
+    cause = "1 行目の業務名称が行末を越えて " + std::to_string(title.endsOn) +
+            " 行目に続いています（メールなどで折り返されたものと思われます）。業務名称を 1 行にしてから開いてください。";
+    return Result::Damaged;
+  }
+  if (!title.fault.empty()) {
+    cause = title.fault;
+    return Result::Damaged;
+  }
+  if (const Result result = ReadHeadSwitches(in, utf8, h, cause); result != Result::Read) return result;
   head = std::move(h);
   return Result::Read;
 }
@@ -741,115 +785,147 @@ const double* InputField(const DesignCase::ConstFileFields& f, const CheckInput&
   return nullptr;
 }
 
-// The values of the case read that the input check's ranges refuse, each
-// after the line of the file that holds it: the numbers read into the
-// fields of fresh, looked for at the same place in c (the case as opened,
-// in SI). Of the numbers that hold a refused value, the one a range row
-// holds is found on a copy of c, each such number set to a value of its
-// own: the row then holds that value (the numbers first, the integers in a
-// second round, so that a switch set aside leaves the rows of the numbers
-// as they are). A value not entered is none, and so are the bars' pitches
-// and counts.
-std::vector<std::string> OutOfRange(const DesignCase& c, const DesignCase& fresh, const std::vector<ReadNumber>& read) {
-  struct Refused {
-    InputCheck::BoundedInput row;
-    std::string message;
-    std::size_t line = 0;
-  };
-  std::vector<Refused> refused;
+// A value of the case opened that a range row of the input check refuses:
+// the row, its message, and the line of the file that holds the value (0
+// while none is found).
+struct RefusedValue {
+  InputCheck::BoundedInput row;
+  std::string message;
+  std::size_t line = 0;
+};
+
+// The values of c the ranges refuse. A value not entered is none. A pitch
+// or count of 0 is a bar place not yet filled in (the check names a section
+// without its bars in its own words): the bars' rows are left to the check.
+std::vector<RefusedValue> RefusedValues(const DesignCase& c) {
+  std::vector<RefusedValue> refused;
   for (InputCheck::BoundedInput& r : InputCheck::InputRanges(c)) {
-    // A pitch or count of 0 is a bar place not yet filled in (the check
-    // names a section without its bars in its own words): the bars' rows
-    // are left to the check.
     if (r.value == Numerics::NoValue || r.bar) continue;
     CheckRefusal refusal = InputCheck::RangeRefusal(r);
     if (!refusal.message.empty()) refused.push_back({std::move(r), std::move(refusal.message)});
   }
+  return refused;
+}
+
+// The number at `at` in a case's storage: a double, or an integer of the
+// case's switches.
+double FieldValue(const char* at, bool isDouble) {
+  if (isDouble) {
+    double value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+  }
+  std::int16_t whole = 0;
+  std::memcpy(&whole, at, sizeof whole);
+  return whole;
+}
+
+void SetFieldValue(char* at, bool isDouble, double value) {
+  if (isDouble) {
+    std::memcpy(at, &value, sizeof value);
+  } else {
+    const auto whole = static_cast<std::int16_t>(value);
+    std::memcpy(at, &whole, sizeof whole);
+  }
+}
+
+// One round of the search for the lines of the refused values not yet
+// placed, over the numbers (doubles) or the integers the file was read
+// into (the fields of fresh): each that holds such a value is set on probe
+// (a copy of the case opened) to a value of its own, counted from first; a
+// range row of probe that then holds one of those values holds the number
+// of that line. Probe is put back as it was.
+void PlaceRefusedValues(DesignCase& probe, const DesignCase& fresh, const std::vector<ReadNumber>& read, bool doubles,
+                        std::vector<RefusedValue>& refused) {
   const auto* from = reinterpret_cast<const char*>(&fresh);
-  DesignCase probe = c;
   auto* to = reinterpret_cast<char*>(&probe);
-  for (const bool doubles : {true, false}) {
-    if (refused.empty()) break;
-    // The numbers (or integers) of a refused value, each with the value it
-    // stood for and the line it stood on.
-    struct Candidate {
-      char* at;
-      double was;
-      std::size_t line;
-    };
-    std::vector<Candidate> candidates;
-    const double first = doubles ? 1e7 : 20000;
-    // The last read first: a field the layout writes twice (f'ck) holds
-    // what its later line says, and is named after that line.
-    for (auto back = read.rbegin(); back != read.rend(); ++back) {
-      const ReadNumber& n = *back;
-      // Only a field of the case itself has its place in the probe.
-      const auto* field = static_cast<const char*>(n.field);
-      if (n.isDouble != doubles || field < from || field >= from + sizeof fresh) continue;
-      char* at = to + (field - from);
-      double value;
-      std::int16_t whole = 0;
-      if (doubles) {
-        std::memcpy(&value, at, sizeof value);
-      } else {
-        std::memcpy(&whole, at, sizeof whole);
-        value = whole;
-      }
-      if (std::none_of(refused.begin(), refused.end(), [&](const Refused& r) { return r.line == 0 && r.row.value == value; }))
-        continue;
-      if (!doubles && candidates.size() >= 10000) break;
-      const double mark = first + static_cast<double>(candidates.size());
-      candidates.push_back({at, value, n.place.line});
-      if (doubles) {
-        std::memcpy(at, &mark, sizeof mark);
-      } else {
-        const auto m = static_cast<std::int16_t>(mark);
-        std::memcpy(at, &m, sizeof m);
-      }
-    }
-    if (candidates.empty()) continue;
-    for (const InputCheck::BoundedInput& p : InputCheck::InputRanges(probe)) {
-      const double k = p.value - first;
-      if (!(k >= 0 && k < static_cast<double>(candidates.size()) && k == std::floor(k))) continue;
-      for (Refused& r : refused)
-        if (r.line == 0 && p.name == r.row.name && p.input.member == r.row.input.member &&
-            p.input.index1 == r.row.input.index1 && p.input.index2 == r.row.input.index2)
-          r.line = candidates[static_cast<std::size_t>(k)].line;
-    }
-    for (const Candidate& k : candidates) {
-      if (doubles) {
-        std::memcpy(k.at, &k.was, sizeof k.was);
-      } else {
-        const auto was = static_cast<std::int16_t>(k.was);
-        std::memcpy(k.at, &was, sizeof was);
-      }
-    }
+  // The numbers (or integers) of a refused value, each with the value it
+  // stood for and the line it stood on.
+  struct Candidate {
+    char* at;
+    double was;
+    std::size_t line;
+  };
+  std::vector<Candidate> candidates;
+  const double first = doubles ? 1e7 : 20000;
+  // The last read first: a field the layout writes twice (f'ck) holds
+  // what its later line says, and is named after that line.
+  for (auto back = read.rbegin(); back != read.rend(); ++back) {
+    const ReadNumber& n = *back;
+    // Only a field of the case itself has its place in the probe.
+    const auto* field = static_cast<const char*>(n.field);
+    if (n.isDouble != doubles || field < from || field >= from + sizeof fresh) continue;
+    char* at = to + (field - from);
+    const double value = FieldValue(at, doubles);
+    if (std::none_of(refused.begin(), refused.end(), [&](const RefusedValue& r) { return r.line == 0 && r.row.value == value; }))
+      continue;
+    if (!doubles && candidates.size() >= 10000) break;
+    const double mark = first + static_cast<double>(candidates.size());
+    candidates.push_back({at, value, n.place.line});
+    SetFieldValue(at, doubles, mark);
+  }
+  if (candidates.empty()) return;
+  for (const InputCheck::BoundedInput& p : InputCheck::InputRanges(probe)) {
+    const double k = p.value - first;
+    if (!(k >= 0 && k < static_cast<double>(candidates.size()) && k == std::floor(k))) continue;
+    for (RefusedValue& r : refused)
+      if (r.line == 0 && p.name == r.row.name && p.input.member == r.row.input.member &&
+          p.input.index1 == r.row.input.index1 && p.input.index2 == r.row.input.index2)
+        r.line = candidates[static_cast<std::size_t>(k)].line;
+  }
+  for (const Candidate& k : candidates) SetFieldValue(k.at, doubles, k.was);
+}
+
+// A note of the values refused: the line that holds it first, where known.
+std::string NoteOnLine(std::size_t line, const std::string& message) {
+  return (line ? std::to_string(line) + " 行目: " : std::string()) + message;
+}
+
+// The relation the check holds values to (a level against the block, a
+// tide against another, a load against the block's physics) that c breaks,
+// named after the line of the input it names where that input is a number
+// of the file: the last line read that holds it. Nothing where c breaks
+// none, where the input is one a refused value already names, or where it
+// was not entered.
+std::optional<std::string> RelationNote(const DesignCase& c, const DesignCase& fresh, const std::vector<ReadNumber>& read,
+                                        const std::vector<RefusedValue>& refused) {
+  const DesignCase::ConstFileFields opened = c.StoredFields();
+  const CheckRefusal r = InputCheck::RelationRefusal(c);
+  if (r.message.empty()) return std::nullopt;
+  if (std::any_of(refused.begin(), refused.end(), [&](const RefusedValue& x) {
+        return x.row.input.member == r.input.member && x.row.input.index1 == r.input.index1 &&
+               x.row.input.index2 == r.input.index2;
+      }))
+    return std::nullopt;
+  const double* field = InputField(opened, r.input);
+  if (field && *field == Numerics::NoValue) return std::nullopt;
+  std::size_t line = 0;
+  if (field) {
+    const auto* at = reinterpret_cast<const char*>(&fresh) + (reinterpret_cast<const char*>(field) - reinterpret_cast<const char*>(&c));
+    for (auto back = read.rbegin(); back != read.rend() && line == 0; ++back)
+      if (back->field == at) line = back->place.line;
+  }
+  return NoteOnLine(line, r.message);
+}
+
+// The values of the case read that the input check refuses, each after the
+// line of the file that holds it: the numbers read into the fields of
+// fresh, looked for at the same place in c (the case as opened, in SI). Of
+// the numbers that hold a refused value, the one a range row holds is found
+// on a copy of c, each such number set to a value of its own: the row then
+// holds that value (the numbers first, the integers in a second round, so
+// that a switch set aside leaves the rows of the numbers as they are). The
+// bars' pitches and counts are left to the check. The relation the case
+// breaks, if any, comes last.
+std::vector<std::string> OutOfRange(const DesignCase& c, const DesignCase& fresh, const std::vector<ReadNumber>& read) {
+  std::vector<RefusedValue> refused = RefusedValues(c);
+  if (!refused.empty()) {
+    DesignCase probe = c;
+    for (const bool doubles : {true, false}) PlaceRefusedValues(probe, fresh, read, doubles, refused);
   }
   std::vector<std::string> notes;
-  for (const Refused& r : refused)
-    notes.push_back((r.line ? std::to_string(r.line) + " 行目: " : std::string()) + r.message);
-  // The relations the check holds values to (a level against the block, a
-  // tide against another, a load against the block's physics), each named
-  // after the line of the input it names where that input is a number of
-  // the file: the last line read that holds it.
-  const DesignCase::ConstFileFields opened = c.StoredFields();
-  if (const CheckRefusal r = InputCheck::RelationRefusal(c); !r.message.empty()) {
-    if (std::any_of(refused.begin(), refused.end(), [&](const Refused& x) {
-          return x.row.input.member == r.input.member && x.row.input.index1 == r.input.index1 &&
-                 x.row.input.index2 == r.input.index2;
-        }))
-      return notes;
-    const double* field = InputField(opened, r.input);
-    // A value not entered is none.
-    if (field && *field == Numerics::NoValue) return notes;
-    std::size_t line = 0;
-    if (field) {
-      const auto* at = from + (reinterpret_cast<const char*>(field) - reinterpret_cast<const char*>(&c));
-      for (auto back = read.rbegin(); back != read.rend() && line == 0; ++back)
-        if (back->field == at) line = back->place.line;
-    }
-    notes.push_back((line ? std::to_string(line) + " 行目: " : std::string()) + r.message);
-  }
+  for (const RefusedValue& r : refused) notes.push_back(NoteOnLine(r.line, r.message));
+  if (std::optional<std::string> relation = RelationNote(c, fresh, read, refused)) notes.push_back(std::move(*relation));
   return notes;
 }
 

@@ -62,134 +62,159 @@ std::int16_t AddPair(LoadFaceList& list, FacePair pair, double top, double botto
   return 0;
 }
 
-}  // namespace
+// The profiles a case's faces follow besides the earth pressure: the
+// residual water pressure's (of the table's item and load key of the
+// case), unless the pull-back case leaves it out, and the wave pull-back
+// pressure's in the pull-back case.
+struct Profiles {
+  std::int32_t residualItem = 1;
+  std::int32_t residualKey = LoadCase::kNormal;
+  bool residualFaces = true;
+  bool pullBack = false;
+};
 
-CaseFaces BuildFaces(const DesignCase& designCase, LoadFaceList& list, std::int32_t loadNo) {
-  const DesignCase& bi = designCase;
-  CaseFaces c;
-  c.key = bi.Target荷重(loadNo);
-  c.sections = Sections(bi);
-  c.bb = bi.NCounterfort() == 0 ? bi.寸法(寸法項目::全幅) : bi.寸法(寸法項目::全幅) / 2;
+Profiles ProfilesOf(const DesignCase& bi, std::int32_t loadNo) {
   const std::int16_t pattern = bi.検討パターン();
-  const double base = bi.据付高();
-  const double Ha = c.sections.level[kSectionA];
-  const double Hb = c.sections.level[kSectionB];
-  const double Hc = c.sections.level[kSectionC];
-
-  // Which profiles the case uses.
   const bool secondResidual = loadNo == 1 && (pattern == 1 || (pattern == 2 && bi.残留水圧考慮()));
-  const std::int32_t residualItem = secondResidual ? 2 : 1;
-  const std::int32_t residualKey = secondResidual ? LoadCase::kPullBack : LoadCase::kNormal;
-  const bool residualFaces = !(pattern == 2 && !bi.残留水圧考慮() && loadNo != 0);
-  const bool pullBack = pattern == 2 && loadNo == 1;
-  c.layers = static_cast<std::int16_t>(bi.土圧荷重変化点数(loadNo == 1 ? 1 : 0) - 1);
+  Profiles p;
+  p.residualItem = secondResidual ? 2 : 1;
+  p.residualKey = secondResidual ? LoadCase::kPullBack : LoadCase::kNormal;
+  p.residualFaces = !(pattern == 2 && !bi.残留水圧考慮() && loadNo != 0);
+  p.pullBack = pattern == 2 && loadNo == 1;
+  return p;
+}
 
-  // The change levels of the profiles, from the highest down.
+// The change levels of the profiles of c's case, from the highest down:
+// the earth pressure's points, the block's base, where the residual water
+// pressure ends, the pull-back's first two points and the sections
+// entered. The other kinks of the profiles in use (where the residual
+// water pressure begins and the last pull-back point) each become a level
+// of their own when they lie inside the series, so that every face follows
+// its profile instead of spreading the kink over a whole interval.
+std::vector<double> ChangeLevels(const DesignCase& bi, const CaseFaces& c, const Profiles& use) {
   LevelSeries levels;
   levels.Clear();
   levels.DatAdd(bi.土圧標高(0, c.key));
   for (std::int16_t i = 0; i < c.layers; ++i) levels.DatAdd(bi.土圧標高(i + 1, c.key));
-  levels.DatAdd(base);
-  levels.DatAdd(bi.荷重残留水圧(1, residualItem));
-  if (pullBack) {
+  levels.DatAdd(bi.据付高());
+  levels.DatAdd(bi.荷重残留水圧(1, use.residualItem));
+  if (use.pullBack) {
     levels.DatAdd(bi.荷重引波圧(0, LoadCase::kLevel1));
     levels.DatAdd(bi.荷重引波圧(1, LoadCase::kLevel1));
   }
-  levels.DatAdd(Ha);
-  if (c.sections.entered[kSectionB]) levels.DatAdd(Hb);
-  if (c.sections.entered[kSectionC]) levels.DatAdd(Hc);
+  levels.DatAdd(c.sections.level[kSectionA]);
+  if (c.sections.entered[kSectionB]) levels.DatAdd(c.sections.level[kSectionB]);
+  if (c.sections.entered[kSectionC]) levels.DatAdd(c.sections.level[kSectionC]);
   levels.DatSort(true);
-  // The other kinks of the profiles in use: where the residual water
-  // pressure begins and the last pull-back point. Each becomes a level of
-  // its own when it lies inside the series, so that every face follows its
-  // profile instead of spreading the kink over a whole interval.
-  {
-    double kinks[2];
-    int kinkCount = 0;
-    if (residualFaces) kinks[kinkCount++] = bi.荷重残留水圧(0, residualItem);
-    if (pullBack) kinks[kinkCount++] = bi.荷重引波圧(2, LoadCase::kLevel1);
-    const auto n = static_cast<std::int16_t>(levels.Count());
-    if (n >= 2) {
-      const double highest = levels.Data(0);
-      const double lowest = levels.Data(static_cast<std::int16_t>(n - 1));
-      bool added = false;
-      for (int k = 0; k < kinkCount; ++k) {
-        if (kinks[k] < highest && kinks[k] > lowest) {
-          levels.DatAdd(kinks[k]);
-          added = true;
-        }
+
+  double kinks[2];
+  int kinkCount = 0;
+  if (use.residualFaces) kinks[kinkCount++] = bi.荷重残留水圧(0, use.residualItem);
+  if (use.pullBack) kinks[kinkCount++] = bi.荷重引波圧(2, LoadCase::kLevel1);
+  const auto n = static_cast<std::int16_t>(levels.Count());
+  if (n >= 2) {
+    const double highest = levels.Data(0);
+    const double lowest = levels.Data(static_cast<std::int16_t>(n - 1));
+    bool added = false;
+    for (int k = 0; k < kinkCount; ++k) {
+      if (kinks[k] < highest && kinks[k] > lowest) {
+        levels.DatAdd(kinks[k]);
+        added = true;
       }
-      if (added) levels.DatSort(true);
     }
+    if (added) levels.DatSort(true);
   }
   const auto levelCount = static_cast<std::int16_t>(levels.Count());
-  c.levels.reserve(static_cast<std::size_t>(levelCount));
-  for (std::int16_t i = 0; i < levelCount; ++i) c.levels.push_back(levels.Data(i));
+  std::vector<double> all;
+  all.reserve(static_cast<std::size_t>(levelCount));
+  for (std::int16_t i = 0; i < levelCount; ++i) all.push_back(levels.Data(i));
+  return all;
+}
 
-  // ---- the faces, interval by interval from the top
-  list.Clear(c.bb, Ha, Hb, Hc, bi.丸めSw());
+// The intensities of the interval v (its top and bottom set) and the faces
+// they give, added to list and counted in c. Each pressure's value at the
+// bottom is its profile's at B, or the value just above B where the
+// profile steps there (a jump of less than 0.001001 is none).
+void AddIntervalFaces(const DesignCase& bi, const Profiles& use, LoadFaceList& list, CaseFaces& c, Interval& v) {
+  const double T = v.top;
+  const double B = v.bottom;
+
+  // Earth pressure.
+  v.earthTop = bi.標高での荷重土圧(T, c.key);
+  v.earthAtBottom = bi.標高での荷重土圧(B, c.key);
+  v.earthBottom = bi.標高での荷重土圧(B + 0.00000001, c.key);
+  v.earthJump = !(std::fabs(v.earthBottom - v.earthAtBottom) <= 0.001001);
+  if (!v.earthJump) v.earthBottom = v.earthAtBottom;
+  if (v.loads) v.earthFaces = FacePair::kTwoTriangles;
+  c.areaFaces += AddPair(list, v.earthFaces, v.earthTop, v.earthBottom, T, B, kEarth);
+
+  // Residual water pressure.
+  if (use.residualFaces) {
+    v.residualTop = bi.標高での荷重残留水圧(T, use.residualKey);
+    v.residualBottom = bi.標高での荷重残留水圧(B, use.residualKey);
+    v.residual = v.residualBottom > 0.001;
+    if (v.residual && v.loads) v.residualFaces = PairOf(v.residualTop, v.residualBottom);
+    c.areaFaces += AddPair(list, v.residualFaces, v.residualTop, v.residualBottom, T, B, kResidual);
+  }
+
+  // Wave pull-back pressure.
+  if (use.pullBack && B < bi.荷重引波圧(0, LoadCase::kLevel1)) {
+    v.pullBack = true;
+    v.pullBackTop = bi.標高での荷重引波圧(T);
+    // Every point of the profile is a level of the series: the value at
+    // the bottom is the profile's at B, the same value the interval below
+    // starts with (taken 0.0001 m above B it would read 5.049 where the
+    // next interval reads 5.050, and 15.149 at the last point entered as
+    // 15.150). Where two points share the level B (a step, which the input
+    // allows) the profile at B is the value below the step: the interval
+    // ends with the value just above it, as the earth pressure does.
+    const double atBottom = bi.標高での荷重引波圧(B);
+    const double aboveBottom = bi.標高での荷重引波圧(B + 0.00000001);
+    v.pullBackBottom = std::fabs(aboveBottom - atBottom) <= 0.001001 ? atBottom : aboveBottom;
+    if (v.loads) v.pullBackFaces = PairOf(v.pullBackTop, v.pullBackBottom);
+    c.areaFaces += AddPair(list, v.pullBackFaces, v.pullBackTop, v.pullBackBottom, T, B, kPullBack);
+  }
+}
+
+// Whether the traction force acting at tractionLevel comes before the
+// faces of the interval whose top is T: the highest section at or under
+// its point of action lies at or above T.
+bool TractionBefore(const SectionLevels& sections, double T, double tractionLevel) {
+  for (Section s : {kSectionC, kSectionB, kSectionA})
+    if (T <= sections.level[s] + 0.00001 && tractionLevel >= sections.level[s]) return true;
+  return false;
+}
+
+}  // namespace
+
+CaseFaces BuildFaces(const DesignCase& bi, LoadFaceList& list, std::int32_t loadNo) {
+  CaseFaces c;
+  c.key = bi.Target荷重(loadNo);
+  c.sections = Sections(bi);
+  c.bb = bi.NCounterfort() == 0 ? bi.寸法(寸法項目::全幅) : bi.寸法(寸法項目::全幅) / 2;
+  const Profiles use = ProfilesOf(bi, loadNo);
+  c.layers = static_cast<std::int16_t>(bi.土圧荷重変化点数(loadNo == 1 ? 1 : 0) - 1);
+  c.levels = ChangeLevels(bi, c, use);
+
+  // The faces, interval by interval from the top. The traction force comes
+  // after every face above the highest section at or under its point of
+  // action.
+  const double Ha = c.sections.level[kSectionA];
+  list.Clear(c.bb, Ha, c.sections.level[kSectionB], c.sections.level[kSectionC], bi.丸めSw());
   const double tractionLevel = bi.けん引位置();
   bool tractionPending = loadNo == 0 && bi.けん引力() > Numerics::NoValue;
   auto AddTraction = [&]() {
     list.faceAdd(LoadFaceList::kConcentrated, bi.けん引力(), tractionLevel, tractionLevel - 1, kTraction);
     tractionPending = false;
   };
-
-  if (levelCount >= 2) c.intervals.reserve(static_cast<std::size_t>(levelCount - 1));
-  for (std::int16_t i = 0; i + 1 < levelCount; ++i) {
+  if (c.levels.size() >= 2) c.intervals.reserve(c.levels.size() - 1);
+  for (std::size_t i = 0; i + 1 < c.levels.size(); ++i) {
     Interval v;
-    const double T = c.levels[static_cast<std::size_t>(i)];
-    const double B = c.levels[static_cast<std::size_t>(i) + 1];
-    v.top = T;
-    v.bottom = B;
-    v.loads = T - 0.000001 > Ha;
-
-    // The traction force comes after every face above the highest section
-    // at or under its point of action.
-    if (tractionPending) {
-      for (Section s : {kSectionC, kSectionB, kSectionA}) {
-        if (T <= c.sections.level[s] + 0.00001 && tractionLevel >= c.sections.level[s]) {
-          AddTraction();
-          break;
-        }
-      }
-    }
-
-    // Earth pressure; a jump at the bottom of less than 0.001001 is none.
-    v.earthTop = bi.標高での荷重土圧(T, c.key);
-    v.earthAtBottom = bi.標高での荷重土圧(B, c.key);
-    v.earthBottom = bi.標高での荷重土圧(B + 0.00000001, c.key);
-    v.earthJump = !(std::fabs(v.earthBottom - v.earthAtBottom) <= 0.001001);
-    if (!v.earthJump) v.earthBottom = v.earthAtBottom;
-    if (v.loads) v.earthFaces = FacePair::kTwoTriangles;
-    c.areaFaces += AddPair(list, v.earthFaces, v.earthTop, v.earthBottom, T, B, kEarth);
-
-    // Residual water pressure.
-    if (residualFaces) {
-      v.residualTop = bi.標高での荷重残留水圧(T, residualKey);
-      v.residualBottom = bi.標高での荷重残留水圧(B, residualKey);
-      v.residual = v.residualBottom > 0.001;
-      if (v.residual && v.loads) v.residualFaces = PairOf(v.residualTop, v.residualBottom);
-      c.areaFaces += AddPair(list, v.residualFaces, v.residualTop, v.residualBottom, T, B, kResidual);
-    }
-
-    // Wave pull-back pressure.
-    if (pullBack && B < bi.荷重引波圧(0, LoadCase::kLevel1)) {
-      v.pullBack = true;
-      v.pullBackTop = bi.標高での荷重引波圧(T);
-      // Every point of the profile is a level of the series: the value at
-      // the bottom is the profile's at B, the same value the interval below
-      // starts with (taken 0.0001 m above B it would read 5.049 where the
-      // next interval reads 5.050, and 15.149 at the last point entered as
-      // 15.150). Where two points share the level B (a step, which the input
-      // allows) the profile at B is the value below the step: the interval
-      // ends with the value just above it, as the earth pressure does.
-      const double atBottom = bi.標高での荷重引波圧(B);
-      const double aboveBottom = bi.標高での荷重引波圧(B + 0.00000001);
-      v.pullBackBottom = std::fabs(aboveBottom - atBottom) <= 0.001001 ? atBottom : aboveBottom;
-      if (v.loads) v.pullBackFaces = PairOf(v.pullBackTop, v.pullBackBottom);
-      c.areaFaces += AddPair(list, v.pullBackFaces, v.pullBackTop, v.pullBackBottom, T, B, kPullBack);
-    }
+    v.top = c.levels[i];
+    v.bottom = c.levels[i + 1];
+    v.loads = v.top - 0.000001 > Ha;
+    if (tractionPending && TractionBefore(c.sections, v.top, tractionLevel)) AddTraction();
+    AddIntervalFaces(bi, use, list, c, v);
     c.intervals.push_back(v);
   }
   // A traction force whose nearest section below is the lowest level of

@@ -128,8 +128,8 @@ void FigureWriter::ThrowNoOutput() { throw TextFile::Error("図の出力ファ�
 void FigureWriter::Drawframe(bool flag) {
   if (!flag) return;
   const PlaneRect& r = GraphRect;
-  const PlanePoint upperLeft{r.left, r.top}, upperRight{r.rihght, r.top};
-  const PlanePoint lowerRight{r.rihght, r.bottom}, lowerLeft{r.left, r.bottom};
+  const PlanePoint upperLeft{r.left, r.top}, upperRight{r.right, r.top};
+  const PlanePoint lowerRight{r.right, r.bottom}, lowerLeft{r.left, r.bottom};
   LineG(upperLeft, upperRight, 1, 1);
   LineG(upperRight, lowerRight, 1, 1);
   LineG(lowerRight, lowerLeft, 1, 1);

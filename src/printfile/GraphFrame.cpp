@@ -43,24 +43,24 @@ double GraphFrame::ScaleAdjust(std::int32_t BasePos, double vScale) {
   PlaneRect& d = DataRect;
   switch (BasePos) {
     case 1:  // lower left
-      d.rihght = d.left + gw;
+      d.right = d.left + gw;
       d.top = d.bottom - gh;
       break;
     case 2:  // upper left
-      d.rihght = d.left + gw;
+      d.right = d.left + gw;
       d.bottom = d.top + gh;
       break;
     case 3:  // upper right
-      d.left = d.rihght - gw;
+      d.left = d.right - gw;
       d.bottom = d.top + gh;
       break;
     case 4:  // lower right
-      d.left = d.rihght - gw;
+      d.left = d.right - gw;
       d.top = d.bottom - gh;
       break;
     case 5:  // centred
       d.left = d.left + dW / 2;
-      d.rihght = d.rihght - dW / 2;
+      d.right = d.right - dW / 2;
       d.top = d.top + dH / 2;
       d.bottom = d.bottom - dH / 2;
       break;

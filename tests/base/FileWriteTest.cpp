@@ -1134,9 +1134,6 @@ TEST_F(TextFileTest, ASaveFailsWhenAnotherFileTookTheTemporarysPlace) {
 // the owner's own alone is his.
 TEST_F(TextFileTest, ASaveKnowsAFolderWhereOthersMayTakeItsName) {
   namespace fs = std::filesystem;
-  struct Restore {
-    ~Restore() { TextFile::SetGroupLookupForTests(nullptr); }
-  } restore;
   const fs::path dir = Folder() / "folder";
   fs::create_directory(dir);
   struct stat own {};
@@ -1153,22 +1150,18 @@ TEST_F(TextFileTest, ASaveKnowsAFolderWhereOthersMayTakeItsName) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.mode) + (c.onlyMine ? " private group" : " shared group"));
-    TextFile::SetGroupLookupForTests([&](gid_t gid) -> std::optional<TextFile::GroupMembers> {
+    const TextFile::GroupLookup groups = [&](gid_t gid) -> std::optional<TextFile::GroupMembers> {
       if (gid != own.st_gid) return std::nullopt;
       if (c.onlyMine) return TextFile::GroupMembers{me, {::geteuid()}};
       return TextFile::GroupMembers{me, {::geteuid(), 65534}};
-    });
+    };
     ASSERT_EQ(::chmod(dir.c_str(), c.mode), 0);
     TextFile::Writer w(dir / "case.VT2", TextFile::WriteMode::Atomic);
-    EXPECT_EQ(w.FolderSharedWithoutSticky(), c.shared);
+    EXPECT_EQ(w.FolderSharedWithoutSticky(groups), c.shared);
   }
 }
 
 namespace {
-
-struct RestoreGroups {
-  ~RestoreGroups() { TextFile::SetGroupLookupForTests(nullptr); }
-};
 
 // The group's write bit is the owner's alone only through a group with no
 // member but him: his own-named group with nobody else in it (listed, or
@@ -1176,7 +1169,6 @@ struct RestoreGroups {
 // the superuser. Any other member, a group of another name, or a group
 // the databases do not know lets others in.
 TEST(OwnersRights, AGroupCountsAsTheOwnersOnlyWithNoOtherMember) {
-  RestoreGroups restore;
   const uid_t owner = ::geteuid();
   const std::string name = TextFile::OwnerName(owner);
   constexpr uid_t colleague = 65534, unknown = static_cast<uid_t>(-1);
@@ -1201,19 +1193,19 @@ TEST(OwnersRights, AGroupCountsAsTheOwnersOnlyWithNoOtherMember) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TextFile::SetGroupLookupForTests([&](gid_t gid) -> std::optional<TextFile::GroupMembers> {
+    const TextFile::GroupLookup groups = [&](gid_t gid) -> std::optional<TextFile::GroupMembers> {
       return gid == c.gid ? c.group : std::nullopt;
-    });
-    EXPECT_EQ(TextFile::GroupIsOwnersOwn(c.gid, owner), c.own);
+    };
+    EXPECT_EQ(TextFile::GroupIsOwnersOwn(c.gid, owner, groups), c.own);
     struct stat st {};
     st.st_uid = owner;
     st.st_gid = c.gid;
     st.st_mode = S_IFDIR | 0775;
-    EXPECT_EQ(TextFile::OthersMayWrite(st), !c.own) << "the group's write bit";
+    EXPECT_EQ(TextFile::OthersMayWrite(st, groups), !c.own) << "the group's write bit";
     st.st_mode = S_IFDIR | 0755;
-    EXPECT_FALSE(TextFile::OthersMayWrite(st)) << "no write bit but the owner's";
+    EXPECT_FALSE(TextFile::OthersMayWrite(st, groups)) << "no write bit but the owner's";
     st.st_mode = S_IFDIR | 0757;
-    EXPECT_TRUE(TextFile::OthersMayWrite(st)) << "others' write bit, whatever the group";
+    EXPECT_TRUE(TextFile::OthersMayWrite(st, groups)) << "others' write bit, whatever the group";
   }
 }
 

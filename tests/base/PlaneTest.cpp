@@ -23,7 +23,7 @@ TEST(PlanePointRect, EdgesAreNotNormalised) {
   EXPECT_EQ(empty.Height(), 0);
   PlaneRect r(10, 0, 4, 5);
   EXPECT_EQ(r.left, 10);
-  EXPECT_EQ(r.rihght, 4);
+  EXPECT_EQ(r.right, 4);
   EXPECT_EQ(r.Width(), -6);
   EXPECT_EQ(r.Height(), 5);
 }

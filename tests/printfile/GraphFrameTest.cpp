@@ -20,7 +20,7 @@ GraphFrame BlockView() {
 void ExpectRect(const PlaneRect& r, double left, double top, double right, double bottom) {
   EXPECT_NEAR(r.left, left, 1e-4);
   EXPECT_NEAR(r.top, top, 1e-4);
-  EXPECT_NEAR(r.rihght, right, 1e-4);
+  EXPECT_NEAR(r.right, right, 1e-4);
   EXPECT_NEAR(r.bottom, bottom, 1e-4);
 }
 

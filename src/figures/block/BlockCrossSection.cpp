@@ -260,7 +260,7 @@ SectionDrawn DrawSectionViewVertical(const DesignCase& bi, ReportFiles::OutputFi
   g.SetOutput(Out);
   g.KeepLinesOutOfLetters(true);
   g.SetFrame(Origin, FrameWidth, FrameHeight);
-  g.SetDataRect(DataRect.left, DataRect.top, DataRect.rihght, DataRect.bottom);
+  g.SetDataRect(DataRect.left, DataRect.top, DataRect.right, DataRect.bottom);
   double scale = 0;
   g.GraphFrameAdjust(AdjustType, scale);
   g.Drawframe(false);

@@ -220,7 +220,7 @@ BlockViews::SectionDrawn DrawSectionViewInclined(const DesignCase& bi, ReportFil
                                                  std::int32_t DrawFlags, const SlabLayerLoads* slabLayers,
                                                  std::optional<double> centreOfGravity) {
   FigureWriter g;
-  const double scale = SetUp(g, Out, Origin, FrameWidth, FrameHeight, DataRect.left, DataRect.top, DataRect.rihght,
+  const double scale = SetUp(g, Out, Origin, FrameWidth, FrameHeight, DataRect.left, DataRect.top, DataRect.right,
                              DataRect.bottom, AdjustType, 0);
 
   const double H = bi.寸法(寸法項目::全高さ), Tt = bi.寸法(寸法項目::底版厚), L = bi.寸法(寸法項目::全奥行);

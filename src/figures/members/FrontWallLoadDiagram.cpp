@@ -57,7 +57,7 @@ class LoadDiagram {
     // The right edge reaches at least as far as every pressure the figures
     // of the case draw.
     rect_ = DataRect;
-    rect_.rihght = std::max(DataRect.rihght, FrontWallLoadDiagram::LoadReach(bi));
+    rect_.right = std::max(DataRect.right, FrontWallLoadDiagram::LoadReach(bi));
     MemberFrame::SetUp(g_, Out, OffsetPoint, FrameWidth, FrameHeight, rect_);
   }
 
@@ -92,7 +92,7 @@ class LoadDiagram {
   }
 
   void Titles() {
-    const double E = case_ == 0 ? bi_.荷重土圧Max(LoadCase::kNormal) + bi_.荷重残留水圧Max() : rect_.rihght;
+    const double E = case_ == 0 ? bi_.荷重土圧Max(LoadCase::kNormal) + bi_.荷重残留水圧Max() : rect_.right;
     const double XE = Mapped(PlanePoint{E, 0}).x;
     column_ = XE;
     const double y = origin_.y - 50;

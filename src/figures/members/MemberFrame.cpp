@@ -9,7 +9,7 @@ void SetUp(FigureWriter& g, ReportFiles::OutputFile& Out, const PlanePoint& Offs
   g.SetOutput(Out);
   g.CutLinesAtLetters(true);
   g.SetFrame(OffsetPoint, FrameWidth, FrameHeight);
-  g.SetDataRect(DataRect.left, DataRect.top, DataRect.rihght, DataRect.bottom);
+  g.SetDataRect(DataRect.left, DataRect.top, DataRect.right, DataRect.bottom);
   g.Drawframe(false);
 }
 

@@ -24,7 +24,7 @@ void DrawGeneralSketch(const DesignCase& bi, SketchCanvas& pic, std::int32_t tab
   ScreenGraph tide;
   tide.SetPicBox(pic);
   tide.SetFrame(PlanePoint{480, 100}, 500, 500);
-  tide.SetDataRect(section.left, section.top, section.rihght, section.bottom);
+  tide.SetDataRect(section.left, section.top, section.right, section.bottom);
   double tideScale = 0;
   tide.GraphFrameAdjust(1, tideScale);
   LoadSketchPanels::DrawSketchTideLevels(bi, pic, tide);

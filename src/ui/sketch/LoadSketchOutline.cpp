@@ -18,7 +18,7 @@ void SetUp(ScreenGraph& g, SketchCanvas& pic, const PlanePoint& origin, double w
            std::int32_t vAdjustType) {
   g.SetPicBox(pic);
   g.SetFrame(origin, width, height);
-  g.SetDataRect(rect.left, rect.top, rect.rihght, rect.bottom);
+  g.SetDataRect(rect.left, rect.top, rect.right, rect.bottom);
   double scale = 0;
   g.GraphFrameAdjust(vAdjustType, scale);
   g.Drawframe(pic, false);

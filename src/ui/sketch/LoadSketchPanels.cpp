@@ -23,7 +23,7 @@ constexpr const char* kLengthMask = "##0.00";
 ScreenGraph Panel(SketchCanvas& pic, const PlanePoint& origin, double width, double height, const PlaneRect& rect) {
   ScreenGraph g;
   g.SetFrame(origin, width, height);
-  g.SetDataRect(rect.left, rect.top, rect.rihght, rect.bottom);
+  g.SetDataRect(rect.left, rect.top, rect.right, rect.bottom);
   g.Drawframe(pic, false);
   return g;
 }
@@ -51,7 +51,7 @@ PlaneRect TextBox(SketchCanvas& pic, const std::string& text, const PlanePoint& 
 }
 
 bool Overlap(const PlaneRect& a, const PlaneRect& b) {
-  return a.left < b.rihght && b.left < a.rihght && a.top < b.bottom && b.top < a.bottom;
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 // The upright labels of one panel kept apart: a label that would cover one
@@ -68,9 +68,9 @@ class LabelsApart {
       moved = false;
       for (const PlaneRect& b : placed_) {
         if (!Overlap(box, b)) continue;
-        const double by = b.rihght + Gap() - box.left;
+        const double by = b.right + Gap() - box.left;
         box.left += by;
-        box.rihght += by;
+        box.right += by;
         at.x += by;
         moved = true;
       }
@@ -129,7 +129,7 @@ void DrawSketchTideLevels(const DesignCase& bi, SketchCanvas& pic, ScreenGraph& 
   }
   std::vector<PlaneRect> boxes;
   const auto crosses = [](const PlaneRect& line, const PlaneRect& box) {
-    return line.top > box.top && line.top < box.bottom && line.left < box.rihght && box.left < line.rihght;
+    return line.top > box.top && line.top < box.bottom && line.left < box.right && box.left < line.right;
   };
   for (std::size_t i = 0; i < marks.size(); ++i) {
     Level& m = marks[i];
@@ -149,7 +149,7 @@ void DrawSketchTideLevels(const DesignCase& bi, SketchCanvas& pic, ScreenGraph& 
       bool found = false;
       for (std::int32_t a : {7, 5}) {
         box = TextBox(pic, m.text, at, a, graph.FontSize());
-        const PlaneRect line(box.left, m.at.y, column == 0 ? m.at.x : box.rihght, m.at.y);
+        const PlaneRect line(box.left, m.at.y, column == 0 ? m.at.x : box.right, m.at.y);
         if (clear(box, line) || column == static_cast<int>(marks.size())) {
           anchor = a;
           m.line = line;
@@ -167,7 +167,7 @@ void DrawSketchTideLevels(const DesignCase& bi, SketchCanvas& pic, ScreenGraph& 
       continue;
     }
     graph.TextG(pic, m.text, at, anchor, 0, graph.FontSize(), false);
-    graph.LineG(pic, PlanePoint{m.line.left, m.at.y}, PlanePoint{m.line.rihght, m.at.y}, 0, 5);
+    graph.LineG(pic, PlanePoint{m.line.left, m.at.y}, PlanePoint{m.line.right, m.at.y}, 0, 5);
   }
 }
 

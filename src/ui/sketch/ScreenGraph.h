@@ -36,27 +36,27 @@ class ScreenGraph : public GraphFrame {
 
   // The dotted frame of GraphRect in grey 5, clockwise from the upper-left
   // corner, when flag is set.
-  void Drawframe(SketchCanvas& rPic, bool flag);
+  void Drawframe(SketchCanvas& pic, bool flag);
 
-  void LineG(SketchCanvas& rPic, const PlanePoint& StartPoint, const PlanePoint& EndPoint, std::int32_t vLineType,
-             std::int32_t vLineColor);
-  void LineG2(SketchCanvas& rPic, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
-              std::int32_t vLineType, std::int32_t vLineColor);
-  void LineD(SketchCanvas& rPic, const PlanePoint& StartPoint, const PlanePoint& EndPoint, std::int32_t vLineType,
-             std::int32_t vLineColor);
-  void LineD2(SketchCanvas& rPic, double x1, double y1, double x2, double y2, std::int32_t vLineType,
-              std::int32_t vLineColor);
+  void LineG(SketchCanvas& pic, const PlanePoint& StartPoint, const PlanePoint& EndPoint, std::int32_t lineType,
+             std::int32_t lineColour);
+  void LineG2(SketchCanvas& pic, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+              std::int32_t lineType, std::int32_t lineColour);
+  void LineD(SketchCanvas& pic, const PlanePoint& StartPoint, const PlanePoint& EndPoint, std::int32_t lineType,
+             std::int32_t lineColour);
+  void LineD2(SketchCanvas& pic, double x1, double y1, double x2, double y2, std::int32_t lineType,
+              std::int32_t lineColour);
 
-  // Lines between consecutive points; with fClose also back to the first
+  // Lines between consecutive points; with closed also back to the first
   // point, and then, with a paint colour other than -1, a flood fill in
   // that colour up to the outline, from the mean of the points. The fill is
   // left out (the outline stays) when that mean is not well inside the
   // polygon, since a flood from there would run over the sketch.
-  void PolylineG(SketchCanvas& rPic, const PlanePoint* rPoint, std::int16_t point_N, bool fClose,
-                 std::int32_t vLineType, std::int32_t vLineColor, std::int32_t vPaintColor);
+  void PolylineG(SketchCanvas& pic, const PlanePoint* corners, std::int16_t cornerCount, bool closed,
+                 std::int32_t lineType, std::int32_t lineColour, std::int32_t paintColour);
   // Converts every point first, as many as given, then PolylineG.
-  void PolylineD(SketchCanvas& rPic, const PlanePoint* rPoint, std::int16_t point_N, bool fClose,
-                 std::int32_t vLineType, std::int32_t vLineColor, std::int32_t vPaintColor);
+  void PolylineD(SketchCanvas& pic, const PlanePoint* corners, std::int16_t cornerCount, bool closed,
+                 std::int32_t lineType, std::int32_t lineColour, std::int32_t paintColour);
 
   // A text in white at size TxtSize (points). vPosType names the point of
   // the text box on vPoint: 0 centre, 1 lower left, 2 left middle, 3 upper
@@ -65,23 +65,23 @@ class ScreenGraph : public GraphFrame {
   // degrees counter-clockwise; a text with an angle other than 0 is drawn
   // turned by the angle rounded to whole degrees. The underline runs along
   // the bottom of the box in grey 5.
-  void TextG(SketchCanvas& rPic, std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
+  void TextG(SketchCanvas& pic, std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
              std::int16_t TxtSize, bool UnderLine);
   // TextG at the mapped point moved OffX scale units to the right.
-  void TextD(SketchCanvas& rPic, std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType,
+  void TextD(SketchCanvas& pic, std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType,
              double vRotate, std::int16_t TxtSize, bool UnderLine, double OffX);
 
   // The circle operations convert their arguments (the radius by the
   // geometric mean of the two scale magnitudes) and draw nothing.
-  void CircleD(SketchCanvas& rPic, const PlanePoint& CenterPoint, double Radius, std::int32_t vLineColor);
-  void CircleG(SketchCanvas& rPic, const PlanePoint& CenterPoint, double Radius, std::int32_t vLineColor);
-  void CircularD(SketchCanvas& rPic, const PlanePoint& StartPoint, const PlanePoint& CenterPoint, const PlanePoint& EndPoint,
-                 std::int32_t vLineColor);
-  void CircularG(SketchCanvas& rPic, const PlanePoint& StartPoint, const PlanePoint& CenterPoint, const PlanePoint& EndPoint,
-                 std::int32_t vLineColor);
+  void CircleD(SketchCanvas& pic, const PlanePoint& CenterPoint, double Radius, std::int32_t lineColour);
+  void CircleG(SketchCanvas& pic, const PlanePoint& CenterPoint, double Radius, std::int32_t lineColour);
+  void CircularD(SketchCanvas& pic, const PlanePoint& StartPoint, const PlanePoint& CenterPoint, const PlanePoint& EndPoint,
+                 std::int32_t lineColour);
+  void CircularG(SketchCanvas& pic, const PlanePoint& StartPoint, const PlanePoint& CenterPoint, const PlanePoint& EndPoint,
+                 std::int32_t lineColour);
 
   // The colour value a line colour stands for.
-  static std::int32_t LineColour(std::int32_t vLineColor);
+  static std::int32_t LineColour(std::int32_t lineColour);
 
  private:
   SketchCanvas* picBox_ = nullptr;

@@ -125,7 +125,7 @@ TEST_F(BaseSlabLoadDiagramsTest, SurchargeMovesTheRectangle) {
     EXPECT_EQ(rect.top, c.moved.top);
     EXPECT_EQ(rect.bottom, c.moved.bottom);
     EXPECT_EQ(rect.left, 0);
-    EXPECT_EQ(rect.rihght, kDepth);
+    EXPECT_EQ(rect.right, kDepth);
   }
 }
 

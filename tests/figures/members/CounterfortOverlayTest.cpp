@@ -275,7 +275,7 @@ TEST_F(CounterfortOverlay, LeaveTheGraphAsTheyFoundIt) {
       for (const auto& [now, was] : {std::pair{g.GraphRect, before.GraphRect}, std::pair{g.DataRect, before.DataRect}}) {
         EXPECT_EQ(now.left, was.left);
         EXPECT_EQ(now.top, was.top);
-        EXPECT_EQ(now.rihght, was.rihght);
+        EXPECT_EQ(now.right, was.right);
         EXPECT_EQ(now.bottom, was.bottom);
       }
     });

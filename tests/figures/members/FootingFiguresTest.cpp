@@ -272,7 +272,7 @@ TEST_F(FootingFigures, SelfWeightSlidesTheCallersWindow) {
     else FootingLoadDiagrams::DrawFootingSelfWeight(Session::CurrentCase(), FigureWriter::ComputeOnly(), PlanePoint{0, 0}, 1000, 700, rect, 16);
     EXPECT_DOUBLE_EQ(rect.left, c.slid.left) << c.name;
     EXPECT_NEAR(rect.top, c.slid.top, 1e-12) << c.name;
-    EXPECT_DOUBLE_EQ(rect.rihght, c.slid.rihght) << c.name;
+    EXPECT_DOUBLE_EQ(rect.right, c.slid.right) << c.name;
     EXPECT_NEAR(rect.bottom, c.slid.bottom, 1e-12) << c.name;
   }
 }

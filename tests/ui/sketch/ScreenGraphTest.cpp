@@ -65,7 +65,7 @@ TEST(ScreenGraphFrame, FramesAndScalesAsTheSketchesUseThem) {
     }
     EXPECT_NEAR(a.DataRect.left, c.left, 1e-12);
     EXPECT_NEAR(a.DataRect.top, c.top, 1e-12);
-    EXPECT_NEAR(a.DataRect.rihght, c.right, 1e-12);
+    EXPECT_NEAR(a.DataRect.right, c.right, 1e-12);
     EXPECT_NEAR(a.DataRect.bottom, c.bottom, 1e-12);
     PlanePoint p;
     a.GraphPoint(PlanePoint{0, 0}, p);
