@@ -62,42 +62,41 @@ std::int16_t AddPair(LoadFaceList& list, FacePair pair, double top, double botto
   return 0;
 }
 
-}  // namespace
+// Which profiles a load case uses.
+struct ProfilesInUse {
+  std::int32_t residualItem = 1;
+  std::int32_t residualKey = LoadCase::kNormal;
+  bool residualFaces = false;
+  bool pullBack = false;
+};
 
-CaseFaces BuildFaces(const DesignCase& designCase, LoadFaceList& list, std::int32_t loadNo) {
-  const DesignCase& bi = designCase;
-  CaseFaces c;
-  c.key = bi.Target荷重(loadNo);
-  c.sections = Sections(bi);
-  c.bb = bi.NCounterfort() == 0 ? bi.寸法(寸法項目::全幅) : bi.寸法(寸法項目::全幅) / 2;
+ProfilesInUse ProfilesOf(const DesignCase& bi, std::int32_t loadNo) {
   const std::int16_t pattern = bi.検討パターン();
-  const double base = bi.据付高();
-  const double Ha = c.sections.level[kSectionA];
-  const double Hb = c.sections.level[kSectionB];
-  const double Hc = c.sections.level[kSectionC];
-
-  // Which profiles the case uses.
   const bool secondResidual = loadNo == 1 && (pattern == 1 || (pattern == 2 && bi.残留水圧考慮()));
-  const std::int32_t residualItem = secondResidual ? 2 : 1;
-  const std::int32_t residualKey = secondResidual ? LoadCase::kPullBack : LoadCase::kNormal;
-  const bool residualFaces = !(pattern == 2 && !bi.残留水圧考慮() && loadNo != 0);
-  const bool pullBack = pattern == 2 && loadNo == 1;
-  c.layers = static_cast<std::int16_t>(bi.土圧荷重変化点数(loadNo == 1 ? 1 : 0) - 1);
+  ProfilesInUse p;
+  p.residualItem = secondResidual ? 2 : 1;
+  p.residualKey = secondResidual ? LoadCase::kPullBack : LoadCase::kNormal;
+  p.residualFaces = !(pattern == 2 && !bi.残留水圧考慮() && loadNo != 0);
+  p.pullBack = pattern == 2 && loadNo == 1;
+  return p;
+}
 
-  // The change levels of the profiles, from the highest down.
+// The change levels of the profiles in use, from the highest down, into
+// c.levels (c's key, sections and layers set).
+void ChangeLevels(const DesignCase& bi, const ProfilesInUse& p, CaseFaces& c) {
   LevelSeries levels;
   levels.Clear();
   levels.DatAdd(bi.土圧標高(0, c.key));
   for (std::int16_t i = 0; i < c.layers; ++i) levels.DatAdd(bi.土圧標高(i + 1, c.key));
-  levels.DatAdd(base);
-  levels.DatAdd(bi.荷重残留水圧(1, residualItem));
-  if (pullBack) {
+  levels.DatAdd(bi.据付高());
+  levels.DatAdd(bi.荷重残留水圧(1, p.residualItem));
+  if (p.pullBack) {
     levels.DatAdd(bi.荷重引波圧(0, LoadCase::kLevel1));
     levels.DatAdd(bi.荷重引波圧(1, LoadCase::kLevel1));
   }
-  levels.DatAdd(Ha);
-  if (c.sections.entered[kSectionB]) levels.DatAdd(Hb);
-  if (c.sections.entered[kSectionC]) levels.DatAdd(Hc);
+  levels.DatAdd(c.sections.level[kSectionA]);
+  if (c.sections.entered[kSectionB]) levels.DatAdd(c.sections.level[kSectionB]);
+  if (c.sections.entered[kSectionC]) levels.DatAdd(c.sections.level[kSectionC]);
   levels.DatSort(true);
   // The other kinks of the profiles in use: where the residual water
   // pressure begins and the last pull-back point. Each becomes a level of
@@ -106,8 +105,8 @@ CaseFaces BuildFaces(const DesignCase& designCase, LoadFaceList& list, std::int3
   {
     double kinks[2];
     int kinkCount = 0;
-    if (residualFaces) kinks[kinkCount++] = bi.荷重残留水圧(0, residualItem);
-    if (pullBack) kinks[kinkCount++] = bi.荷重引波圧(2, LoadCase::kLevel1);
+    if (p.residualFaces) kinks[kinkCount++] = bi.荷重残留水圧(0, p.residualItem);
+    if (p.pullBack) kinks[kinkCount++] = bi.荷重引波圧(2, LoadCase::kLevel1);
     const auto n = static_cast<std::int16_t>(levels.Count());
     if (n >= 2) {
       const double highest = levels.Data(0);
@@ -125,9 +124,70 @@ CaseFaces BuildFaces(const DesignCase& designCase, LoadFaceList& list, std::int3
   const auto levelCount = static_cast<std::int16_t>(levels.Count());
   c.levels.reserve(static_cast<std::size_t>(levelCount));
   for (std::int16_t i = 0; i < levelCount; ++i) c.levels.push_back(levels.Data(i));
+}
+
+// The interval from T down to B, its faces added to list (their count to
+// c.areaFaces).
+Interval IntervalFaces(const DesignCase& bi, const ProfilesInUse& p, double T, double B, LoadFaceList& list,
+                       CaseFaces& c) {
+  Interval v;
+  v.top = T;
+  v.bottom = B;
+  v.loads = T - 0.000001 > c.sections.level[kSectionA];
+
+  // Earth pressure; a jump at the bottom of less than 0.001001 is none.
+  v.earthTop = bi.標高での荷重土圧(T, c.key);
+  v.earthAtBottom = bi.標高での荷重土圧(B, c.key);
+  v.earthBottom = bi.標高での荷重土圧(B + 0.00000001, c.key);
+  v.earthJump = !(std::fabs(v.earthBottom - v.earthAtBottom) <= 0.001001);
+  if (!v.earthJump) v.earthBottom = v.earthAtBottom;
+  if (v.loads) v.earthFaces = FacePair::kTwoTriangles;
+  c.areaFaces += AddPair(list, v.earthFaces, v.earthTop, v.earthBottom, T, B, kEarth);
+
+  // Residual water pressure.
+  if (p.residualFaces) {
+    v.residualTop = bi.標高での荷重残留水圧(T, p.residualKey);
+    v.residualBottom = bi.標高での荷重残留水圧(B, p.residualKey);
+    v.residual = v.residualBottom > 0.001;
+    if (v.residual && v.loads) v.residualFaces = PairOf(v.residualTop, v.residualBottom);
+    c.areaFaces += AddPair(list, v.residualFaces, v.residualTop, v.residualBottom, T, B, kResidual);
+  }
+
+  // Wave pull-back pressure.
+  if (p.pullBack && B < bi.荷重引波圧(0, LoadCase::kLevel1)) {
+    v.pullBack = true;
+    v.pullBackTop = bi.標高での荷重引波圧(T);
+    // Every point of the profile is a level of the series: the value at
+    // the bottom is the profile's at B, the same value the interval below
+    // starts with (taken 0.0001 m above B it would read 5.049 where the
+    // next interval reads 5.050, and 15.149 at the last point entered as
+    // 15.150). Where two points share the level B (a step, which the input
+    // allows) the profile at B is the value below the step: the interval
+    // ends with the value just above it, as the earth pressure does.
+    const double atBottom = bi.標高での荷重引波圧(B);
+    const double aboveBottom = bi.標高での荷重引波圧(B + 0.00000001);
+    v.pullBackBottom = std::fabs(aboveBottom - atBottom) <= 0.001001 ? atBottom : aboveBottom;
+    if (v.loads) v.pullBackFaces = PairOf(v.pullBackTop, v.pullBackBottom);
+    c.areaFaces += AddPair(list, v.pullBackFaces, v.pullBackTop, v.pullBackBottom, T, B, kPullBack);
+  }
+  return v;
+}
+
+}  // namespace
+
+CaseFaces BuildFaces(const DesignCase& designCase, LoadFaceList& list, std::int32_t loadNo) {
+  const DesignCase& bi = designCase;
+  CaseFaces c;
+  c.key = bi.Target荷重(loadNo);
+  c.sections = Sections(bi);
+  c.bb = bi.NCounterfort() == 0 ? bi.寸法(寸法項目::全幅) : bi.寸法(寸法項目::全幅) / 2;
+  const ProfilesInUse profiles = ProfilesOf(bi, loadNo);
+  c.layers = static_cast<std::int16_t>(bi.土圧荷重変化点数(loadNo == 1 ? 1 : 0) - 1);
+  ChangeLevels(bi, profiles, c);
+  const auto levelCount = static_cast<std::int16_t>(c.levels.size());
 
   // ---- the faces, interval by interval from the top
-  list.Clear(c.bb, Ha, Hb, Hc, bi.丸めSw());
+  list.Clear(c.bb, c.sections.level[kSectionA], c.sections.level[kSectionB], c.sections.level[kSectionC], bi.丸めSw());
   const double tractionLevel = bi.けん引位置();
   bool tractionPending = loadNo == 0 && bi.けん引力() > Numerics::NoValue;
   auto AddTraction = [&]() {
@@ -137,13 +197,8 @@ CaseFaces BuildFaces(const DesignCase& designCase, LoadFaceList& list, std::int3
 
   if (levelCount >= 2) c.intervals.reserve(static_cast<std::size_t>(levelCount - 1));
   for (std::int16_t i = 0; i + 1 < levelCount; ++i) {
-    Interval v;
     const double T = c.levels[static_cast<std::size_t>(i)];
     const double B = c.levels[static_cast<std::size_t>(i) + 1];
-    v.top = T;
-    v.bottom = B;
-    v.loads = T - 0.000001 > Ha;
-
     // The traction force comes after every face above the highest section
     // at or under its point of action.
     if (tractionPending) {
@@ -154,43 +209,7 @@ CaseFaces BuildFaces(const DesignCase& designCase, LoadFaceList& list, std::int3
         }
       }
     }
-
-    // Earth pressure; a jump at the bottom of less than 0.001001 is none.
-    v.earthTop = bi.標高での荷重土圧(T, c.key);
-    v.earthAtBottom = bi.標高での荷重土圧(B, c.key);
-    v.earthBottom = bi.標高での荷重土圧(B + 0.00000001, c.key);
-    v.earthJump = !(std::fabs(v.earthBottom - v.earthAtBottom) <= 0.001001);
-    if (!v.earthJump) v.earthBottom = v.earthAtBottom;
-    if (v.loads) v.earthFaces = FacePair::kTwoTriangles;
-    c.areaFaces += AddPair(list, v.earthFaces, v.earthTop, v.earthBottom, T, B, kEarth);
-
-    // Residual water pressure.
-    if (residualFaces) {
-      v.residualTop = bi.標高での荷重残留水圧(T, residualKey);
-      v.residualBottom = bi.標高での荷重残留水圧(B, residualKey);
-      v.residual = v.residualBottom > 0.001;
-      if (v.residual && v.loads) v.residualFaces = PairOf(v.residualTop, v.residualBottom);
-      c.areaFaces += AddPair(list, v.residualFaces, v.residualTop, v.residualBottom, T, B, kResidual);
-    }
-
-    // Wave pull-back pressure.
-    if (pullBack && B < bi.荷重引波圧(0, LoadCase::kLevel1)) {
-      v.pullBack = true;
-      v.pullBackTop = bi.標高での荷重引波圧(T);
-      // Every point of the profile is a level of the series: the value at
-      // the bottom is the profile's at B, the same value the interval below
-      // starts with (taken 0.0001 m above B it would read 5.049 where the
-      // next interval reads 5.050, and 15.149 at the last point entered as
-      // 15.150). Where two points share the level B (a step, which the input
-      // allows) the profile at B is the value below the step: the interval
-      // ends with the value just above it, as the earth pressure does.
-      const double atBottom = bi.標高での荷重引波圧(B);
-      const double aboveBottom = bi.標高での荷重引波圧(B + 0.00000001);
-      v.pullBackBottom = std::fabs(aboveBottom - atBottom) <= 0.001001 ? atBottom : aboveBottom;
-      if (v.loads) v.pullBackFaces = PairOf(v.pullBackTop, v.pullBackBottom);
-      c.areaFaces += AddPair(list, v.pullBackFaces, v.pullBackTop, v.pullBackBottom, T, B, kPullBack);
-    }
-    c.intervals.push_back(v);
+    c.intervals.push_back(IntervalFaces(bi, profiles, T, B, list, c));
   }
   // A traction force whose nearest section below is the lowest level of
   // the series (loads taken down to the underside of the base slab) meets
