@@ -344,39 +344,41 @@ void UpliftRows(Page& p, const char* heading, double intensity, double distance)
   p.Line("   ◇ﾌｰﾁﾝｸﾞからの距離      (m)       " + F(distance, "###0.000"));
 }
 
-void WritePage903(ReportFiles::Run& run, const DesignCase& bi) {
-  const std::int16_t pattern = bi.検討パターン();
-  const char* secondCase = pattern == 1 ? "   ◇地震時" : "   ◇引き波時";
-  const char* tableHead = "          No        標  高        強  度";
-  Page p(run, "VT_903.PFM", "65");
-  p.Line("【荷  重】");
-  p.Line("");
+// The load page's sections, each the lines of one load; pattern: the
+// case's check pattern (0 normal only, 1 with seismic, 2 with pull-back).
+constexpr const char* kLoadTableHead = "          No        標  高        強  度";
+
+const char* SecondCaseLine(std::int16_t pattern) { return pattern == 1 ? "   ◇地震時" : "   ◇引き波時"; }
+
+void EarthPressureSection(Page& p, const DesignCase& bi, std::int16_t pattern) {
   p.Line("  ◎土  圧");
   p.Line("   ◇常  時");
   p.Line("       荷重数        " + N(bi.土圧荷重変化点数(0)));
-  p.Line(tableHead);
+  p.Line(kLoadTableHead);
   EarthPressureRows(p, bi, 0, LoadCase::kLevel1, LoadCase::kNormal);
   if (pattern > 0) {
     p.Line("");
-    p.Line(secondCase);
+    p.Line(SecondCaseLine(pattern));
     p.Line("       荷重数        " + N(bi.土圧荷重変化点数(1)));
-    p.Line(tableHead);
+    p.Line(kLoadTableHead);
     EarthPressureRows(p, bi, 1, LoadCase::kLevel2, LoadCase::kPullBack);
   }
-  p.Line("");
-  p.Line("");
+}
+
+void ResidualWaterSection(Page& p, const DesignCase& bi, std::int16_t pattern) {
   p.Line("  ◎残留水圧");
   p.Line("   ◇常  時");
-  p.Line(tableHead);
+  p.Line(kLoadTableHead);
   ResidualWaterRows(p, bi, LoadCase::kLevel1, LoadCase::kIntensity1);
   if (pattern > 0) {
     p.Line("");
-    p.Line(secondCase);
-    p.Line(tableHead);
+    p.Line(SecondCaseLine(pattern));
+    p.Line(kLoadTableHead);
     ResidualWaterRows(p, bi, LoadCase::kLevel2, LoadCase::kIntensity2);
   }
-  p.Line("");
-  p.Line("");
+}
+
+void ReactionSection(Page& p, const DesignCase& bi, std::int16_t pattern) {
   p.Line("  ◎地盤反力");
   if (pattern == 1) {
     p.Line("   ◇常時/地震時");
@@ -387,39 +389,61 @@ void WritePage903(ReportFiles::Run& run, const DesignCase& bi) {
     p.Line("                     常  時");
     ReactionRows(p, bi, LoadCase::kNormal, false);
   }
-  if (pattern == 2) {
-    p.Line("");
-    p.Line("   ◇引波時");
-    p.Line("                     引波時");
-    ReactionRows(p, bi, LoadCase::kPullBack, false);
-    p.Line("");
-    p.Line("");
-    p.Line("  ◎引き波波圧");
-    p.Line("           No        標  高      波圧強度");
-    for (std::int16_t i = 0; i < 3; ++i)
-      p.Line(Spc(12) + F(i + 1, "0") + Spc(6) + W8(bi.荷重引波圧(i, LoadCase::kLevel1)) + Spc(6) + W8(bi.荷重引波圧(i, LoadCase::kIntensity1)));
-    if (bi.設計手法() == 0) UpliftRows(p, "  ◎負の揚圧力", bi.荷重揚圧力(揚圧力項目::揚圧力強度), bi.荷重揚圧力(揚圧力項目::フーチングからの距離));
-  }
+}
+
+// The pull-back case's own loads: its ground reaction, the wave pressure
+// and, for the allowable stress method, the uplift.
+void PullBackSections(Page& p, const DesignCase& bi) {
+  p.Line("");
+  p.Line("   ◇引波時");
+  p.Line("                     引波時");
+  ReactionRows(p, bi, LoadCase::kPullBack, false);
+  p.Line("");
+  p.Line("");
+  p.Line("  ◎引き波波圧");
+  p.Line("           No        標  高      波圧強度");
+  for (std::int16_t i = 0; i < 3; ++i)
+    p.Line(Spc(12) + F(i + 1, "0") + Spc(6) + W8(bi.荷重引波圧(i, LoadCase::kLevel1)) + Spc(6) + W8(bi.荷重引波圧(i, LoadCase::kIntensity1)));
+  if (bi.設計手法() == 0) UpliftRows(p, "  ◎負の揚圧力", bi.荷重揚圧力(揚圧力項目::揚圧力強度), bi.荷重揚圧力(揚圧力項目::フーチングからの距離));
+}
+
+void DynamicWaterSection(Page& p, const DesignCase& bi) {
+  p.Line("");
+  p.Line("");
+  p.Line("  ◎動水圧");
+  p.Line("   ◇動水圧検討潮位              " + F(bi.DsLv(), "###0.000"));
+  p.Line("   ◇水深Ｈ                      " + F(bi.DsHH(), "###0.000"));
+  p.Line("   ◇設計震度                    " + F(bi.DsKh(), "###0.000"));
+}
+
+void FrontWallFrictionSection(Page& p, const DesignCase& bi) {
+  p.Line("");
+  p.Line("");
+  p.Line("  ◎前壁摩擦力他");
+  p.Line("   ◇底版前壁摩擦力  (常時)(kN/m$U2$Z)   " + F(bi.底版前壁摩擦力常時(), "###0.000"));
+  p.Line("   ◇底版前壁摩擦力(地震時)(kN/m$U2$Z)   " + F(bi.底版前壁摩擦力地震(), "###0.000"));
+  p.Line("   ◇底版背面土圧    (常時)(kN/m$U2$Z)   " + F(bi.底版背面土圧常時(), "###0.000"));
+  p.Line("   ◇底版背面土圧  (地震時)(kN/m$U2$Z)   " + F(bi.底版背面土圧地震(), "###0.000"));
+}
+
+void WritePage903(ReportFiles::Run& run, const DesignCase& bi) {
+  const std::int16_t pattern = bi.検討パターン();
+  Page p(run, "VT_903.PFM", "65");
+  p.Line("【荷  重】");
+  p.Line("");
+  EarthPressureSection(p, bi, pattern);
+  p.Line("");
+  p.Line("");
+  ResidualWaterSection(p, bi, pattern);
+  p.Line("");
+  p.Line("");
+  ReactionSection(p, bi, pattern);
+  if (pattern == 2) PullBackSections(p, bi);
   // The limit-state method's own uplift input, where it is applied.
   if (bi.設計手法() != 0 && bi.限界状態揚圧力考慮())
     UpliftRows(p, "  ◎負の揚圧力（常時）", bi.限界状態荷重揚圧力(揚圧力項目::揚圧力強度), bi.限界状態荷重揚圧力(揚圧力項目::フーチングからの距離));
-  if (pattern == 1 && bi.DsSw() == 1) {
-    p.Line("");
-    p.Line("");
-    p.Line("  ◎動水圧");
-    p.Line("   ◇動水圧検討潮位              " + F(bi.DsLv(), "###0.000"));
-    p.Line("   ◇水深Ｈ                      " + F(bi.DsHH(), "###0.000"));
-    p.Line("   ◇設計震度                    " + F(bi.DsKh(), "###0.000"));
-  }
-  if (bi.設計手法() == 1) {
-    p.Line("");
-    p.Line("");
-    p.Line("  ◎前壁摩擦力他");
-    p.Line("   ◇底版前壁摩擦力  (常時)(kN/m$U2$Z)   " + F(bi.底版前壁摩擦力常時(), "###0.000"));
-    p.Line("   ◇底版前壁摩擦力(地震時)(kN/m$U2$Z)   " + F(bi.底版前壁摩擦力地震(), "###0.000"));
-    p.Line("   ◇底版背面土圧    (常時)(kN/m$U2$Z)   " + F(bi.底版背面土圧常時(), "###0.000"));
-    p.Line("   ◇底版背面土圧  (地震時)(kN/m$U2$Z)   " + F(bi.底版背面土圧地震(), "###0.000"));
-  }
+  if (pattern == 1 && bi.DsSw() == 1) DynamicWaterSection(p, bi);
+  if (bi.設計手法() == 1) FrontWallFrictionSection(p, bi);
   p.Close();
 }
 
