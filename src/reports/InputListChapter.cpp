@@ -79,53 +79,59 @@ void WritePage901(ReportFiles::Run& run, const DesignCase& bi) {
   p.Close();
 }
 
-void WritePage901_2(ReportFiles::Run& run, const DesignCase& bi) {
-  Page p(run, "VT_901_2.PFM", "59");
-  p.Line("【設計条件２】");
-  if (bi.設計手法() == 0) {
-    p.Line("  ◎許容応力度 (N/mm$U2$Z)");
-    p.Line("   ◇コンクリート");
-    p.Line(L("     設計基準強度       σck") + F(bi.許容応力度(許容応力度項目::設計基準強度), "###0.00"));
-    p.Line(L("     許容圧縮応力度     σca") + F(bi.許容応力度(許容応力度項目::許容圧縮応力度), "###0.00"));
-    p.Line(L("     許容せん断応力度   τa") + F(bi.許容応力度(許容応力度項目::許容せん断応力度), "###0.00"));
-    p.Line(L("     許容付着応力度     τoa") + F(bi.許容応力度(許容応力度項目::許容付着応力度), "###0.00"));
-    p.Line("");
-    p.Line("   ◇主鉄筋");
-    p.Line(L("     名  称") + GradeNames::AsRead(bi.鉄筋Type(鉄筋種類項目::主鉄筋)));
-    p.Line(L("     許容引張応力度     σsa") + F(bi.許容応力度(許容応力度項目::鉄筋許容引張応力度), "###0.00"));
-    p.Line("");
-    p.Line("   ◇吊鉄筋");
-    p.Line(L("     名  称") + GradeNames::AsRead(bi.鉄筋Type(鉄筋種類項目::吊鉄筋)));
-    p.Line(L("     許容引張応力度     σsa") + F(bi.許容応力度(許容応力度項目::吊筋許容引張応力度), "###0.00"));
-    p.Line(L("     許容せん断応力度   τa") + F(bi.許容応力度(許容応力度項目::吊筋許容せん断応力度), "###0.00"));
-  } else {
-    p.Line("  ◎材料の特性値");
-    p.Line("   ◇コンクリート");
-    p.Line(L("     設計基準強度    f'ck  (N/mm$U2$Z)") + F(bi.Fck(), "###0.00"));
-    p.Line(L("     ヤング係数      Ec    (kN/mm$U2$Z)") + F(bi.Ec(), "###0.00"));
-    p.Line("");
-    p.Line("   ◇主鉄筋");
-    p.Line(L("     名  称") + GradeNames::AsRead(bi.STnm(鉄筋種類項目::主鉄筋)));
-    p.Line(L("     引張降伏強度    fyk   (N/mm$U2$Z)") + F(bi.Fyk1(), "###0.00"));
-    p.Line(L("     ヤング係数      Es    (kN/mm$U2$Z)") + F(bi.Es(), "###0.00"));
-    p.Line("");
-    p.Line("   ◇吊鉄筋");
-    p.Line(L("     名  称") + GradeNames::AsRead(bi.STnm(鉄筋種類項目::吊鉄筋)));
-    p.Line(L("     引張降伏強度    fyk   (N/mm$U2$Z)") + F(bi.Fyk2(), "###0.00"));
-    if (bi.K2007Sw() == 1)
-      p.Line(L("     T1dに使用する降伏強度") +
-             Choice(bi.吊筋降伏強度Sw() == 0, "fyvd:せん断降伏強度を使用(基準)", "fyd:引張降伏強度を使用(事例集)"));
-    p.Line("");
-    p.Line("  ◎ひび割れ幅Wlimに使用する係数");
-    p.Line(L("     下(外)筋") + F(bi.Wlim(Wlim項目::下外筋), "#0.0000"));
-    p.Line(L("     上(内)筋") + F(bi.Wlim(Wlim項目::上内筋), "#0.0000"));
-  }
+// The sections of the second conditions page, each the lines of one
+// group of inputs: the allowable stresses (allowable stress method) or
+// the material values (limit-state method), the surcharges, the covers,
+// the unit weights.
+void AllowableStressSection(Page& p, const DesignCase& bi) {
+  p.Line("  ◎許容応力度 (N/mm$U2$Z)");
+  p.Line("   ◇コンクリート");
+  p.Line(L("     設計基準強度       σck") + F(bi.許容応力度(許容応力度項目::設計基準強度), "###0.00"));
+  p.Line(L("     許容圧縮応力度     σca") + F(bi.許容応力度(許容応力度項目::許容圧縮応力度), "###0.00"));
+  p.Line(L("     許容せん断応力度   τa") + F(bi.許容応力度(許容応力度項目::許容せん断応力度), "###0.00"));
+  p.Line(L("     許容付着応力度     τoa") + F(bi.許容応力度(許容応力度項目::許容付着応力度), "###0.00"));
   p.Line("");
+  p.Line("   ◇主鉄筋");
+  p.Line(L("     名  称") + GradeNames::AsRead(bi.鉄筋Type(鉄筋種類項目::主鉄筋)));
+  p.Line(L("     許容引張応力度     σsa") + F(bi.許容応力度(許容応力度項目::鉄筋許容引張応力度), "###0.00"));
+  p.Line("");
+  p.Line("   ◇吊鉄筋");
+  p.Line(L("     名  称") + GradeNames::AsRead(bi.鉄筋Type(鉄筋種類項目::吊鉄筋)));
+  p.Line(L("     許容引張応力度     σsa") + F(bi.許容応力度(許容応力度項目::吊筋許容引張応力度), "###0.00"));
+  p.Line(L("     許容せん断応力度   τa") + F(bi.許容応力度(許容応力度項目::吊筋許容せん断応力度), "###0.00"));
+}
+
+void MaterialValueSection(Page& p, const DesignCase& bi) {
+  p.Line("  ◎材料の特性値");
+  p.Line("   ◇コンクリート");
+  p.Line(L("     設計基準強度    f'ck  (N/mm$U2$Z)") + F(bi.Fck(), "###0.00"));
+  p.Line(L("     ヤング係数      Ec    (kN/mm$U2$Z)") + F(bi.Ec(), "###0.00"));
+  p.Line("");
+  p.Line("   ◇主鉄筋");
+  p.Line(L("     名  称") + GradeNames::AsRead(bi.STnm(鉄筋種類項目::主鉄筋)));
+  p.Line(L("     引張降伏強度    fyk   (N/mm$U2$Z)") + F(bi.Fyk1(), "###0.00"));
+  p.Line(L("     ヤング係数      Es    (kN/mm$U2$Z)") + F(bi.Es(), "###0.00"));
+  p.Line("");
+  p.Line("   ◇吊鉄筋");
+  p.Line(L("     名  称") + GradeNames::AsRead(bi.STnm(鉄筋種類項目::吊鉄筋)));
+  p.Line(L("     引張降伏強度    fyk   (N/mm$U2$Z)") + F(bi.Fyk2(), "###0.00"));
+  if (bi.K2007Sw() == 1)
+    p.Line(L("     T1dに使用する降伏強度") +
+           Choice(bi.吊筋降伏強度Sw() == 0, "fyvd:せん断降伏強度を使用(基準)", "fyd:引張降伏強度を使用(事例集)"));
+  p.Line("");
+  p.Line("  ◎ひび割れ幅Wlimに使用する係数");
+  p.Line(L("     下(外)筋") + F(bi.Wlim(Wlim項目::下外筋), "#0.0000"));
+  p.Line(L("     上(内)筋") + F(bi.Wlim(Wlim項目::上内筋), "#0.0000"));
+}
+
+void SurchargeSection(Page& p, const DesignCase& bi) {
   p.Line("  ◎上載荷重 (kN/m$U2$Z)");
   p.Line(L("   ◇常  時") + F(bi.上載荷重(LoadCase::kNormal), "###0.000"));
   p.Line(L("   ◇地震時") + F(bi.上載荷重(LoadCase::kSeismic), "###0.000"));
   p.Line(L("   ◇引き波時") + F(bi.上載荷重(LoadCase::kPullBack), "###0.000"));
-  p.Line("");
+}
+
+void CoverSection(Page& p, const DesignCase& bi) {
   p.Line("  ◎主鉄筋のかぶり (cm)");
   p.Line(L("   ◇前  壁") + "外  " + N(bi.かぶり(かぶり項目::前壁外)) + "     内  " + N(bi.かぶり(かぶり項目::前壁内)));
   p.Line(L("   ◇底  版") + "上  " + N(bi.かぶり(かぶり項目::底版上)) + "     下  " + N(bi.かぶり(かぶり項目::底版下)));
@@ -134,7 +140,9 @@ void WritePage901_2(ReportFiles::Run& run, const DesignCase& bi) {
   p.Line(L("   ◇扶  壁(有効かぶり)") + "1段目" + F(bi.かぶり(かぶり項目::扶壁有効かぶり1段目), "#0"));
   p.Line(Spc(51) + "2段目" + F(bi.かぶり(かぶり項目::扶壁有効かぶり2段目), "#0"));
   p.Line(Spc(51) + "3段目" + F(bi.かぶり(かぶり項目::扶壁有効かぶり3段目), "#0"));
-  p.Line("");
+}
+
+void UnitWeightSection(Page& p, const DesignCase& bi) {
   p.Line("  ◎単位体積重量 (kN/m$U3$Z)");
   p.Line(L("   ◇鉄筋コンクリート") + F(bi.単重(単重項目::鉄筋コンクリート), "###0.00"));
   p.Line(L("   ◇無筋コンクリート") + F(bi.単重(単重項目::無筋コンクリート), "###0.00"));
@@ -146,6 +154,21 @@ void WritePage901_2(ReportFiles::Run& run, const DesignCase& bi) {
     p.Line(L("   ◇水中") + F(bi.単重(土砂単重(layer, 土砂状態::水中)), "###0.00"));
     p.Line(L("   ◇飽和") + F(bi.単重(土砂単重(layer, 土砂状態::飽和)), "###0.00"));
   }
+}
+
+void WritePage901_2(ReportFiles::Run& run, const DesignCase& bi) {
+  Page p(run, "VT_901_2.PFM", "59");
+  p.Line("【設計条件２】");
+  if (bi.設計手法() == 0)
+    AllowableStressSection(p, bi);
+  else
+    MaterialValueSection(p, bi);
+  p.Line("");
+  SurchargeSection(p, bi);
+  p.Line("");
+  CoverSection(p, bi);
+  p.Line("");
+  UnitWeightSection(p, bi);
   p.Line("");
   p.Line("  ◎けん引力");
   p.Line(L("   ◇作用力  (kN/m)") + F(bi.けん引力(), "###0.00"));
