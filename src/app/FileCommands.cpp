@@ -474,84 +474,106 @@ static std::optional<bool> AfterReplaceQuestion(MainWindow& w, const std::string
   return chosen && SaveUnder(w, *chosen);
 }
 
+// The questions asked before the open case is saved under its own name
+// (the file written, which may not be the one it was read from): nothing
+// to return when the save goes on, else whether the case was saved (under
+// a name chosen in the save dialog) or not.
+static std::optional<bool> AskBeforeSavingUnderItsName(MainWindow& w, const std::string& written) {
+  // A name that only another user may replace (said once, when the save
+  // was refused): the save dialog at once, not the same refusal again.
+  if (written == w.nameHeldByOther) {
+    auto chosen = AskSaveName(w, WithoutExtension(NameOf(written)), DialogFolder(written));
+    return chosen && SaveUnder(w, *chosen);
+  }
+  // The file the case was read from without every value: replaced only
+  // when the engineer says so, knowing what it loses (Enter keeps it).
+  if (w.caseReadIncomplete && written == DataFilePathForSave(w.caseFile) && NameTaken(written)) {
+    GCC_STRING_COPY_FALSE_WARNING_BEGIN
+    const Platform::Answer a = Platform::MsgBox(
+        "[" + TextFile::ShownName(WithoutExtension(NameOf(written))) +
+            "] は読めない項目があったまま開いたデータファイルです。\n"
+            "上書きすると、読めなかった項目は元に戻せません。上書きしますか？\n"
+            "（「いいえ」で名前を付けて保存します）",
+        Platform::Buttons::YesNoCancel, Platform::Icon::Exclamation, "CHECK", Platform::Answer::Cancel);
+    GCC_STRING_COPY_FALSE_WARNING_END
+    if (const std::optional<bool> done = AfterReplaceQuestion(w, written, a)) return done;
+  }
+  if (written != w.caseFile)
+    if (const std::optional<bool> done = AfterReplaceQuestion(w, written, AskBeforeSavingAnew(w, written)))
+      return done;
+  return std::nullopt;
+}
+
+// A save under the case's own name refused: said, and for another user's
+// file in a folder with the sticky bit, another name offered (true when
+// the case was saved under it).
+static bool AfterRefusedSave(MainWindow& w, const std::string& written, const SaveRefusal& refusal) {
+  if (refusal.code != TextFile::OthersNameInStickyFolder()) {
+    ShowCannotSave(Dialogue(), written, refusal.cause);
+    return false;
+  }
+  const std::string cannot = TextFile::ShownName(written) + " ﾌｧｲﾙに保存できません。\n原因: " + refusal.cause;
+  // Another user's file in a folder with the sticky bit: no save under
+  // this name will do, so another name is offered, now and at every
+  // later save of the case (never the same refusal again).
+  w.nameHeldByOther = written;
+  if (Platform::MsgBox(cannot + "\n名前を付けて保存しますか？", Platform::Buttons::YesNo, Platform::Icon::None,
+                       Session::AppTitle) != Platform::Answer::Yes)
+    return false;
+  auto chosen = AskSaveName(w, WithoutExtension(NameOf(written)), DialogFolder(written));
+  return chosen && SaveUnder(w, *chosen);
+}
+
+// Writes the open case under its own name (path, as the case held it
+// before the questions), once the questions before it let it go on.
+static bool SaveUnderItsName(MainWindow& w, std::string path, const std::string& written, bool reportWasTheCases) {
+  DesignCase& c = w.Case();
+  // Into the folder the case came from, or nowhere: a folder renamed, or
+  // another put in its place, since the case was opened or saved is no
+  // place for it.
+  const bool known = w.caseFolder.IsOpen() && w.caseFolder.Path() == std::filesystem::path(written).parent_path();
+  // The file last read or saved under that name, when it is the name
+  // saved now; the file the case was read from, when it is saved under
+  // another name (an import, a file of the previous edition, a name of
+  // the Windows era): the case never gets more rights than that file.
+  const std::optional<TextFile::FileLook> last =
+      written != w.caseFile || known ? w.caseLook : std::nullopt;
+  // Else the folder looked at now, the one written into and kept.
+  TextFile::Folder opened = known ? TextFile::Folder() : FolderOf(written);
+  TextFile::Folder* into = known ? &w.caseFolder : opened.IsOpen() ? &opened : nullptr;
+  TextFile::FileLook writtenLook;
+  SaveRefusal refusal;
+  if (!SaveDataFile(Dialogue(), c, w.caseChanges, path, TextExportValuesOf(c, w.lastRun.results.get(), w.hangingBars), into, last ? &*last : nullptr, &writtenLook, &refusal))
+    return AfterRefusedSave(w, written, refusal);
+  if (!known) w.caseFolder = opened.IsOpen() ? std::move(opened) : FolderOf(path);
+  w.SetCaseLook(writtenLook);
+  KeepReportOfSavedCase(w, reportWasTheCases, writtenLook);
+  KeepReadPlace(w, nullptr);
+  w.ShowCaseOwner({});
+  w.caseFile = path;
+  w.caseReadIncomplete = false;
+  RecentFiles::AddRecentFile(w, path);
+  WarnOfSharedFolder(w.caseFolder, written);
+  return true;
+}
+
 bool CmdFileSave(MainWindow& w) {
   FormToData(w.Pages());
   if (!TextsWritable(w)) return false;
   DesignCase& c = w.Case();
   const bool reportWasTheCases = ReportIsTheCases(w);
-  if (c.PathName() != kUntitled) {
-    std::string path = c.PathName();
-    // A case read from another file (a sibling program's, one of the
-    // previous edition) was never kept under the data file's name: a file
-    // of that name is another case, replaced only when the engineer says
-    // so, or the case goes under a name chosen in the save dialog.
-    const std::string written = DataFilePathForSave(path);
-    // A name that only another user may replace (said once, when the save
-    // was refused): the save dialog at once, not the same refusal again.
-    if (written == w.nameHeldByOther) {
-      auto chosen = AskSaveName(w, WithoutExtension(NameOf(written)), DialogFolder(written));
-      return chosen && SaveUnder(w, *chosen);
-    }
-    // The file the case was read from without every value: replaced only
-    // when the engineer says so, knowing what it loses (Enter keeps it).
-    if (w.caseReadIncomplete && written == DataFilePathForSave(w.caseFile) && NameTaken(written)) {
-      GCC_STRING_COPY_FALSE_WARNING_BEGIN
-      const Platform::Answer a = Platform::MsgBox(
-          "[" + TextFile::ShownName(WithoutExtension(NameOf(written))) +
-              "] は読めない項目があったまま開いたデータファイルです。\n"
-              "上書きすると、読めなかった項目は元に戻せません。上書きしますか？\n"
-              "（「いいえ」で名前を付けて保存します）",
-          Platform::Buttons::YesNoCancel, Platform::Icon::Exclamation, "CHECK", Platform::Answer::Cancel);
-      GCC_STRING_COPY_FALSE_WARNING_END
-      if (const std::optional<bool> done = AfterReplaceQuestion(w, written, a)) return *done;
-    }
-    if (written != w.caseFile)
-      if (const std::optional<bool> done = AfterReplaceQuestion(w, written, AskBeforeSavingAnew(w, written)))
-        return *done;
-    // Into the folder the case came from, or nowhere: a folder renamed, or
-    // another put in its place, since the case was opened or saved is no
-    // place for it.
-    const bool known = w.caseFolder.IsOpen() && w.caseFolder.Path() == std::filesystem::path(written).parent_path();
-    // The file last read or saved under that name, when it is the name
-    // saved now; the file the case was read from, when it is saved under
-    // another name (an import, a file of the previous edition, a name of
-    // the Windows era): the case never gets more rights than that file.
-    const std::optional<TextFile::FileLook> last =
-        written != w.caseFile || known ? w.caseLook : std::nullopt;
-    // Else the folder looked at now, the one written into and kept.
-    TextFile::Folder opened = known ? TextFile::Folder() : FolderOf(written);
-    TextFile::Folder* into = known ? &w.caseFolder : opened.IsOpen() ? &opened : nullptr;
-    TextFile::FileLook writtenLook;
-    SaveRefusal refusal;
-    if (!SaveDataFile(Dialogue(), c, w.caseChanges, path, TextExportValuesOf(c, w.lastRun.results.get(), w.hangingBars), into, last ? &*last : nullptr, &writtenLook, &refusal)) {
-      if (refusal.code != TextFile::OthersNameInStickyFolder()) {
-        ShowCannotSave(Dialogue(), written, refusal.cause);
-        return false;
-      }
-      const std::string cannot = TextFile::ShownName(written) + " ﾌｧｲﾙに保存できません。\n原因: " + refusal.cause;
-      // Another user's file in a folder with the sticky bit: no save under
-      // this name will do, so another name is offered, now and at every
-      // later save of the case (never the same refusal again).
-      w.nameHeldByOther = written;
-      if (Platform::MsgBox(cannot + "\n名前を付けて保存しますか？", Platform::Buttons::YesNo, Platform::Icon::None,
-                           Session::AppTitle) != Platform::Answer::Yes)
-        return false;
-      auto chosen = AskSaveName(w, WithoutExtension(NameOf(written)), DialogFolder(written));
-      return chosen && SaveUnder(w, *chosen);
-    }
-    if (!known) w.caseFolder = opened.IsOpen() ? std::move(opened) : FolderOf(path);
-    w.SetCaseLook(writtenLook);
-    KeepReportOfSavedCase(w, reportWasTheCases, writtenLook);
-    KeepReadPlace(w, nullptr);
-    w.ShowCaseOwner({});
-    w.caseFile = path;
-    w.caseReadIncomplete = false;
-    RecentFiles::AddRecentFile(w, path);
-    WarnOfSharedFolder(w.caseFolder, written);
-    return true;
+  if (c.PathName() == kUntitled) {
+    auto path = AskSaveName(w, kUntitled, DialogFolder(w.dlgFileName));
+    return path && SaveUnder(w, *path);
   }
-  auto path = AskSaveName(w, kUntitled, DialogFolder(w.dlgFileName));
-  return path && SaveUnder(w, *path);
+  // A case read from another file (a sibling program's, one of the
+  // previous edition) was never kept under the data file's name: a file
+  // of that name is another case, replaced only when the engineer says
+  // so, or the case goes under a name chosen in the save dialog.
+  std::string path = c.PathName();
+  const std::string written = DataFilePathForSave(path);
+  if (const std::optional<bool> done = AskBeforeSavingUnderItsName(w, written)) return *done;
+  return SaveUnderItsName(w, std::move(path), written, reportWasTheCases);
 }
 
 bool CmdFileSaveAs(MainWindow& w) {

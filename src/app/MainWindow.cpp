@@ -105,14 +105,14 @@ void MainWindow::BuildMenus() {
   for (int i = 1; i <= 5; ++i) {
     mnuRecentFile[i] = mnuFile->addAction(QString("RecentFile%1").arg(i));
     mnuRecentFile[i]->setVisible(false);
-    Guard::On(mnuRecentFile[i], &QAction::triggered, this, [this, i](bool) { mnuRecentFile_Click(i); });
+    Guard::On(mnuRecentFile[i], &QAction::triggered, this, [this, i](bool) { OpenRecentFile(i); });
   }
-  OnTriggered(mnuNew, &MainWindow::mnuNew_Click);
-  OnTriggered(mnuOpen, &MainWindow::mnuOpen_Click);
-  OnTriggered(mnuUpdate, &MainWindow::mnuUpdate_Click);
-  OnTriggered(mnuCreateNewFile, &MainWindow::mnuCreateNewFile_Click);
-  OnTriggered(mnuPrint, &MainWindow::mnuPrint_Click);
-  OnTriggered(mnuEnd, &MainWindow::mnuEnd_Click);
+  OnTriggered(mnuNew, &MainWindow::NewCase);
+  OnTriggered(mnuOpen, &MainWindow::OpenCase);
+  OnTriggered(mnuUpdate, &MainWindow::SaveCase);
+  OnTriggered(mnuCreateNewFile, &MainWindow::SaveCaseAs);
+  OnTriggered(mnuPrint, &MainWindow::PreviewReport);
+  OnTriggered(mnuEnd, &MainWindow::EndProgram);
 
   menuBar()->addMenu(pages_->mnuDataInput);
 
@@ -120,7 +120,7 @@ void MainWindow::BuildMenus() {
   mnuCalRun = mnuCal->addAction("計算/帳票作成(&R)");
   // F5, as in the design programs of the trade: anywhere in the window.
   mnuCalRun->setShortcut(QKeySequence(Qt::Key_F5));
-  OnTriggered(mnuCalRun, &MainWindow::mnuCalRun_Click);
+  OnTriggered(mnuCalRun, &MainWindow::Calculate);
 
   mnuHelp = menuBar()->addMenu("ﾍﾙﾌﾟ(&H)");
   mnuHelph = mnuHelp->addAction("ﾍﾙﾌﾟ(&H)");
@@ -131,11 +131,11 @@ void MainWindow::BuildMenus() {
   update = mnuHelp->addAction("最新バージョンの確認");
   newver = mnuHelp->addAction("起動時に最新バージョンをチェック");
   newver->setCheckable(true);
-  OnTriggered(mnuHelph, &MainWindow::mnuHelph_Click);
-  OnTriggered(mnuHelpV, &MainWindow::mnuHelpV_Click);
-  OnTriggered(revrec, &MainWindow::revrec_Click);
-  OnTriggered(update, &MainWindow::update_Click);
-  OnTriggered(newver, &MainWindow::newver_Click);
+  OnTriggered(mnuHelph, &MainWindow::OpenManual);
+  OnTriggered(mnuHelpV, &MainWindow::ShowAbout);
+  OnTriggered(revrec, &MainWindow::OpenRevisionRecord);
+  OnTriggered(update, &MainWindow::RunUpdater);
+  OnTriggered(newver, &MainWindow::ToggleVersionCheck);
 }
 
 void MainWindow::BuildMainToolbar() {
@@ -151,22 +151,22 @@ void MainWindow::BuildMainToolbar() {
   tlbMain->AddButton("Help", "", "ﾍﾙﾌﾟ", ToolbarIcon(s, QStyle::SP_MessageBoxQuestion));
   addToolBar(Qt::TopToolBarArea, tlbMain);
   Guard::On(tlbMain, &Toolbar::ButtonClick, this,
-            [this](int, const QString& key) { tlbMain_ButtonClick(key); });
+            [this](int, const QString& key) { RunToolbarCommand(key); });
 }
 
-void MainWindow::tlbMain_ButtonClick(const QString& key) {
+void MainWindow::RunToolbarCommand(const QString& key) {
   if (key == "New")
-    mnuNew_Click();
+    NewCase();
   else if (key == "Open")
-    mnuOpen_Click();
+    OpenCase();
   else if (key == "Save")
-    mnuUpdate_Click();
+    SaveCase();
   else if (key == "Print")
-    mnuPrint_Click();
+    PreviewReport();
   else if (key == "Help")
-    mnuHelph_Click();
+    OpenManual();
   else if (key == "Cal")
-    mnuCalRun_Click();
+    Calculate();
 }
 
 std::string MainWindow::RecentFilePath(int index) const {
@@ -235,31 +235,31 @@ void MainWindow::Load() {
 
 // ---------------------------------------------------------------- File menu
 
-void MainWindow::mnuNew_Click() {
+void MainWindow::NewCase() {
   if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   FileCommands::CmdFileNew(*this);
 }
 
-void MainWindow::mnuOpen_Click() {
+void MainWindow::OpenCase() {
   if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   FileCommands::CmdFileOpen(*this);
 }
 
-void MainWindow::mnuUpdate_Click() {
+void MainWindow::SaveCase() {
   if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   FileCommands::CmdFileSave(*this);
 }
 
-void MainWindow::mnuCreateNewFile_Click() {
+void MainWindow::SaveCaseAs() {
   if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   FileCommands::CmdFileSaveAs(*this);
 }
 
-void MainWindow::mnuRecentFile_Click(int index) {
+void MainWindow::OpenRecentFile(int index) {
   // The entry's path is taken before the save question: saving may move
   // the entries.
   const std::string path = RecentFilePath(index);
@@ -269,14 +269,14 @@ void MainWindow::mnuRecentFile_Click(int index) {
   FileCommands::OpenDataFile(*this, path);
 }
 
-void MainWindow::mnuPrint_Click() {
+void MainWindow::PreviewReport() {
   // What is being composed in a box is typed, not left for the input
   // method to commit into the preview.
   TextBox::CommitEditingComposition();
   PrintCommand::OpenReportPreview(*this);
 }
 
-void MainWindow::mnuEnd_Click() {
+void MainWindow::EndProgram() {
   if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   DesignCase& c = case_;
@@ -443,7 +443,7 @@ std::string MainWindow::PrintFolderNotice(Session::PrintFolderReason why) {
   return "プログラムのフォルダーに書き込めないため、帳票ファイルを次のフォルダーに作成しました。";
 }
 
-void MainWindow::mnuCalRun_Click() {
+void MainWindow::Calculate() {
   if (!TypedInput::FocusedInputAccepted()) return;
   BusyPointer busy;
   // However the command ends, the page shown then shows the case it left.
@@ -452,23 +452,31 @@ void MainWindow::mnuCalRun_Click() {
     ~ShowCalculated() { Guard::Run([this] { pages.ShowCalculatedCase(); }); }
   } showCalculated{*pages_};
   FormToData(*pages_);
-  using Step = ::ReportRun::Outcome::Step;
   // The check's findings are shown before anything else happens; the
   // run's own notices once it has ended.
   ::ReportRun::Outcome done = ::ReportRun::Check(case_, pages_->PlaceName(), pages_->checkOptions);
   ShowCheckMessages(done.messages);
-  if (done.step == Step::Checked) {
-    // The window's own run asks what the run will need before it starts,
-    // and writes into the print folder the session names as it starts.
-    std::vector<std::string> notices;
-    const ::ReportRun::Writer write =
-        ReportRun ? ReportRun : ::ReportRun::Writer([this, &notices](DesignCase& bi, LastRun& run, HangingBarResult& bars) {
-          return CalculateRun::AskAndWriteReport(Session::ChosenPrintFolder(), bi, run, report, bars, notices);
-        });
-    ::ReportRun::RunChecked(done, case_, lastRun, report, write);
-    done.notices.insert(done.notices.end(), notices.begin(), notices.end());
-  }
+  if (done.step == ::ReportRun::Outcome::Step::Checked) WriteCheckedReport(done);
   ShowCheckMessages(done.notices);
+  ShowCaseAfterRun(done);
+  if (EndOfRunSaid(done)) return;
+  EndWrittenRun();
+}
+
+void MainWindow::WriteCheckedReport(::ReportRun::Outcome& done) {
+  // The window's own run asks what the run will need before it starts,
+  // and writes into the print folder the session names as it starts.
+  std::vector<std::string> notices;
+  const ::ReportRun::Writer write =
+      ReportRun ? ReportRun : ::ReportRun::Writer([this, &notices](DesignCase& bi, LastRun& run, HangingBarResult& bars) {
+        return CalculateRun::AskAndWriteReport(Session::ChosenPrintFolder(), bi, run, report, bars, notices);
+      });
+  ::ReportRun::RunChecked(done, case_, lastRun, report, write);
+  done.notices.insert(done.notices.end(), notices.begin(), notices.end());
+}
+
+void MainWindow::ShowCaseAfterRun(const ::ReportRun::Outcome& done) {
+  using Step = ::ReportRun::Outcome::Step;
   // A run that went ahead designed the hanging bars anew, or none.
   if (done.step == Step::Written || done.step == Step::Failed || done.step == Step::Cancelled)
     hangingBars = done.hangingBars;
@@ -477,6 +485,10 @@ void MainWindow::mnuCalRun_Click() {
   // The reinforcement page in view shows its sections where they now stand.
   if (done.moved && PageState::CurrentPage == InputPage::Reinforcement)
     pages_->RefreshInputPage(InputPage::Reinforcement);
+}
+
+bool MainWindow::EndOfRunSaid(const ::ReportRun::Outcome& done) {
+  using Step = ::ReportRun::Outcome::Step;
   switch (done.step) {
     case Step::Refused:
     case Step::Invalid:
@@ -487,30 +499,44 @@ void MainWindow::mnuCalRun_Click() {
         PageState::CurrentPage = InputPage::None;
         pages_->ShowInputPage(InputPage::Conditions);
       }
-      return;
+      return true;
     case Step::Checked:
       // RunChecked always moves on from here.
-      return;
+      return true;
     case Step::Current:
       // Nothing to write again: the report in the print folder is this
       // case's; the command still says that it ended.
       Platform::MsgBox("計算終了", Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
-      return;
+      return true;
     case Step::Cancelled:
       // The engineer stopped the run in the hanging-bar dialog: back to the
       // input, the report not current.
-      return;
+      return true;
     case Step::Failed:
       // The chapter (or engine step), the file and the cause in one message.
       Platform::MsgBox(done.failure->Message(), Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
-      return;
+      return true;
     case Step::Written:
       break;
   }
+  return false;
+}
+
+void MainWindow::EndWrittenRun() {
   // A case calculated as it stands in its data file: a later open of that
   // file finds this report to be its own.
   if (caseLook && !caseReadIncomplete && caseFile == case_.PathName() && !caseChanges.Modified(case_))
     ::ReportRun::KeepCaseFile(report, *caseLook, case_.PathName());
+  TellUnprintableCaseName();
+  // The end of the run, whether the hanging bars were designed or not; a
+  // hanging bar judged NG (no bar fits, or a thinner one adopted) said with
+  // it.
+  Platform::MsgBox(hangingBars.ng ? "計算終了\n吊り鉄筋の判定はNGです（第7章 吊り鉄筋の設計）" : "計算終了",
+                   Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
+  if (Session::PrintFolder != Session::ProgramPrintFolder()) TellPrintFolder();
+}
+
+void MainWindow::TellUnprintableCaseName() {
   // A case name with characters the report cannot print is printed with
   // their codes: said once for each name.
   const std::string& pathName = case_.PathName();
@@ -522,12 +548,6 @@ void MainWindow::mnuCalRun_Click() {
                          "」と印字しました（「/」で囲んだ部分は文字のコードです）。",
                      Platform::Buttons::OK, Platform::Icon::Information, Session::AppTitle);
   }
-  // The end of the run, whether the hanging bars were designed or not; a
-  // hanging bar judged NG (no bar fits, or a thinner one adopted) said with
-  // it.
-  Platform::MsgBox(hangingBars.ng ? "計算終了\n吊り鉄筋の判定はNGです（第7章 吊り鉄筋の設計）" : "計算終了",
-                   Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
-  if (Session::PrintFolder != Session::ProgramPrintFolder()) TellPrintFolder();
 }
 
 void MainWindow::TellPrintFolder() {
@@ -549,7 +569,7 @@ void MainWindow::TellPrintFolder() {
 
 // ---------------------------------------------------------------- Help menu
 
-void MainWindow::mnuHelph_Click() {
+void MainWindow::OpenManual() {
   const auto manual = Session::ProgramFolder / "L型操作説明.pdf";
   std::error_code ec;
   // A desktop's opener may accept a missing file without an error: a
@@ -566,12 +586,12 @@ void MainWindow::mnuHelph_Click() {
                      Platform::Icon::Exclamation, Session::AppTitle);
 }
 
-void MainWindow::mnuHelpV_Click() {
+void MainWindow::ShowAbout() {
   AboutWindow about(this);
   about.exec();
 }
 
-void MainWindow::revrec_Click() {
+void MainWindow::OpenRevisionRecord() {
   const auto info = Session::ProgramFolder / "VoduZedUz.inf";
   std::error_code why;
   const auto lines = TextFile::ReadLines(info, &why);
@@ -582,12 +602,12 @@ void MainWindow::revrec_Click() {
   Platform::Current().documents->Open((*lines)[6]);
 }
 
-void MainWindow::update_Click() {
+void MainWindow::RunUpdater() {
   const auto code = Updater::Run({"/update"});
   if (code && *code == 3) close();
 }
 
-void MainWindow::newver_Click() {
+void MainWindow::ToggleVersionCheck() {
   AppMain::VerCheckFlag = !AppMain::VerCheckFlag;
   newver->setChecked(AppMain::VerCheckFlag);
 }

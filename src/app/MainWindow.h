@@ -155,19 +155,19 @@ class MainWindow : public QMainWindow {
   std::string RecentFilePath(int index) const;
 
   // Commands of the menus (and of the main toolbar's buttons).
-  void mnuNew_Click();
-  void mnuOpen_Click();
-  void mnuUpdate_Click();
-  void mnuCreateNewFile_Click();
-  void mnuRecentFile_Click(int index);
-  void mnuPrint_Click();
-  void mnuEnd_Click();
-  void mnuCalRun_Click();
-  void mnuHelph_Click();
-  void mnuHelpV_Click();
-  void revrec_Click();
-  void update_Click();
-  void newver_Click();
+  void NewCase();
+  void OpenCase();
+  void SaveCase();
+  void SaveCaseAs();
+  void OpenRecentFile(int index);
+  void PreviewReport();
+  void EndProgram();
+  void Calculate();
+  void OpenManual();
+  void ShowAbout();
+  void OpenRevisionRecord();
+  void RunUpdater();
+  void ToggleVersionCheck();
 
   Toolbar* tlbMain = nullptr;
   QMenu* mnuFile = nullptr;
@@ -206,7 +206,7 @@ class MainWindow : public QMainWindow {
   DesignCase& case_;
   void BuildMenus();
   void BuildMainToolbar();
-  void tlbMain_ButtonClick(const QString& key);
+  void RunToolbarCommand(const QString& key);
   // Connects a menu item to a command.
   void OnTriggered(QAction* a, void (MainWindow::*command)());
 
@@ -218,6 +218,15 @@ class MainWindow : public QMainWindow {
   // folder, in the status bar from then on.
   void TellPrintFolder();
   bool toldPrintFolder_ = false;
+  // The steps of the calculate command: the run of a case the check let
+  // through, the pages after any run, the message of a run that ended
+  // short of a new report (true when one was said), and the end of a run
+  // that wrote one.
+  void WriteCheckedReport(::ReportRun::Outcome& done);
+  void ShowCaseAfterRun(const ::ReportRun::Outcome& done);
+  bool EndOfRunSaid(const ::ReportRun::Outcome& done);
+  void EndWrittenRun();
+  void TellUnprintableCaseName();
   void KeepWindowState();
   // The case path whose name the report could not print as it is, once
   // said at the calculate command.

@@ -217,6 +217,20 @@ class Layout {
 
   // Pages
   Block PageBlock(const Page& page);
+  // A page whose template t is missing, named outside the templates'
+  // folder (t null) or holds nothing but faults: the faults, then the
+  // values as written.
+  void UnusableTemplatePage(const Page& page, const PageTemplate* t, Block& b);
+  // The page's values in the fields of its template; the keys placed go
+  // to placed.
+  void FilledTemplatePage(const Page& page, const PageTemplate& t, Block& b, std::set<std::string>& placed);
+  // One line of the template at line; a value that pushes what follows it
+  // out of its column is said in widened.
+  void FillTemplateLine(const Page& page, const std::vector<Segment>& segments, double line,
+                        const std::map<std::string, const std::string*>& values, Block& b,
+                        std::set<std::string>& placed, std::vector<std::string>& widened);
+  // Each value no field of the page took, said as a fault.
+  void ValuesWithoutField(const Page& page, const std::set<std::string>& placed, Block& b);
   static Block GeneratedPage(const std::string& text);
   void PlaceFigure(Block& b, double col, double line, const std::string& name, bool centre);
 
@@ -349,11 +363,8 @@ void ValuesAsWritten(const Page& page, Block& b) {
 
 Block Layout::PageBlock(const Page& page) {
   Block b;
-  const std::string where = TextFile::ShownName(chapterFile_);
   std::set<std::string> placed;
-  std::vector<std::string> widened;
   bool valuesShown = false;
-  std::string shownTemplate = TextFile::ShownName(page.templateName);
 
   if (page.templateName.empty() && page.figureName.empty()) {
     // No template, no figure: a damaged page command or value lines
@@ -373,107 +384,137 @@ Block Layout::PageBlock(const Page& page) {
         PlaceFigure(b, 0, top, page.figureName, true);
       }
     } else if (t == nullptr || OnlyFaults(*t)) {
-      const std::vector<std::string> texts =
-          t == nullptr && NameLeavesFolder(page.templateName)
-              ? std::vector<std::string>{"テンプレート「" + shownTemplate +
-                                         "」はテンプレートのフォルダーの外を指す名前のため、読みません（" + where + "）。"}
-          : t == nullptr ? std::vector<std::string>{"テンプレート「" + shownTemplate + "」がありません（" + where + "）。"}
-                         : t->faults;
-      if (t == nullptr && !NameLeavesFolder(page.templateName)) AddOnce(report_.missingTemplates, page.templateName);
-      for (const std::string& text : texts) {
-        Fault(text);
-        FaultLine(b, text);
-      }
-      // Nothing the chapter wrote is left off: the values as written.
-      ValuesAsWritten(page, b);
+      UnusableTemplatePage(page, t, b);
       valuesShown = true;
-      if (!page.figureName.empty()) PlaceFigure(b, 0, b.height, page.figureName, true);
     } else {
-      for (const std::string& fault : t->faults) {
-        Fault(fault);
-        FaultLine(b, fault);
-      }
-      const double top = b.height;
-      std::map<std::string, const std::string*> values;
-      for (const ValueLine& v : page.values) values[v.key] = &v.value;
-      // A "?|" line without a value for each of its fields is left out:
-      // the lines, rules and figures below it move up.
-      std::vector<double> leftOut;
-      for (std::size_t i = 0; i < t->lines.size(); ++i) {
-        if (!t->onlyWithValues[i]) continue;
-        for (const Segment& s : t->lines[i])
-          if (s.field && values.count(s.text) == 0) {
-            leftOut.push_back(static_cast<double>(i));
-            break;
-          }
-      }
-      const auto moved = [&leftOut](double line) {
-        return line - static_cast<double>(std::count_if(leftOut.begin(), leftOut.end(), [line](double l) { return l < line; }));
-      };
-      for (std::size_t i = 0; i < t->lines.size(); ++i) {
-        if (std::find(leftOut.begin(), leftOut.end(), static_cast<double>(i)) != leftOut.end()) continue;
-        const double line = top + moved(static_cast<double>(i));
-        double col = 0;
-        const std::vector<Segment>& segments = t->lines[i];
-        for (std::size_t n = 0; n < segments.size(); ++n) {
-          const Segment& s = segments[n];
-          if (!s.field) {
-            EmitRuns(s.text, col, line, Text::Style::Body, b.texts);
-            col += Columns(s.text);
-            continue;
-          }
-          const auto it = values.find(s.text);
-          if (it == values.end()) {
-            col += s.width;
-            continue;
-          }
-          placed.insert(s.text);
-          EmitRuns(*it->second, col, line, Text::Style::Body, b.texts);
-          // A value wider than its field is written whole; where it moves
-          // what follows it on the line out of its column, the page says so.
-          if (Columns(*it->second) > s.width && ShiftsWhatFollows(segments, n, values)) {
-            const std::string text = "テンプレート「" + shownTemplate + "」のキー「" + s.text + "」の値「" + *it->second +
-                                     "」が欄の幅を超え、同じ行の後の項目がずれています（" + where + "）。";
-            AddOnce(report_.widenedFields, page.templateName + " " + s.text);
-            Fault(text);
-            widened.push_back(text);
-          }
-          col += std::max(s.width, Columns(*it->second));
-        }
-      }
-      for (const Rule& r : t->rules) b.rules.push_back(Rule{r.col1, moved(r.line1) + top, r.col2, moved(r.line2) + top});
-      b.height = top + std::max<double>(static_cast<double>(t->lines.size() - leftOut.size()), t->lineCount);
-      for (const Rule& r : b.rules) b.height = std::max(b.height, std::ceil(std::max(r.line1, r.line2)));
-      bool pageFigurePlaced = false;
-      for (const TemplateFigure& f : t->figures) {
-        std::string name = f.name;
-        if (name.empty()) {
-          // One template serves pages with a figure and pages without
-          // ("VT_803B.PFM"): without one, the place stays empty.
-          if (page.figureName.empty()) continue;
-          name = page.figureName;
-          pageFigurePlaced = true;
-        }
-        PlaceFigure(b, f.col, top + moved(f.line), name, false);
-      }
-      // A page's figure that its template does not place stands below it.
-      if (!page.figureName.empty() && !pageFigurePlaced) PlaceFigure(b, 0, b.height, page.figureName, true);
-      for (const std::string& text : widened) FaultLine(b, text);
+      FilledTemplatePage(page, *t, b, placed);
     }
   }
-  if (!valuesShown) {
-    for (const ValueLine& v : page.values) {
-      if (placed.count(v.key) != 0) continue;
-      const std::string name = page.templateName.empty() ? page.figureName : page.templateName;
-      AddOnce(report_.keysWithoutField, name + " " + v.key);
-      const std::string text = "テンプレート「" + TextFile::ShownName(name) + "」にキー「" + v.key + "」の欄がありません（" +
-                               where + "）：" + v.value;
-      Fault("テンプレート「" + TextFile::ShownName(name) + "」にキー「" + v.key + "」の欄がありません（" + where + "）。");
-      FaultLine(b, text);
-    }
-  }
+  if (!valuesShown) ValuesWithoutField(page, placed, b);
   for (const std::string& f : page.faults) FaultLine(b, f);
   return b;
+}
+
+void Layout::UnusableTemplatePage(const Page& page, const PageTemplate* t, Block& b) {
+  const std::string where = TextFile::ShownName(chapterFile_);
+  const std::string shownTemplate = TextFile::ShownName(page.templateName);
+  const std::vector<std::string> texts =
+      t == nullptr && NameLeavesFolder(page.templateName)
+          ? std::vector<std::string>{"テンプレート「" + shownTemplate +
+                                     "」はテンプレートのフォルダーの外を指す名前のため、読みません（" + where + "）。"}
+      : t == nullptr ? std::vector<std::string>{"テンプレート「" + shownTemplate + "」がありません（" + where + "）。"}
+                     : t->faults;
+  if (t == nullptr && !NameLeavesFolder(page.templateName)) AddOnce(report_.missingTemplates, page.templateName);
+  for (const std::string& text : texts) {
+    Fault(text);
+    FaultLine(b, text);
+  }
+  // Nothing the chapter wrote is left off: the values as written.
+  ValuesAsWritten(page, b);
+  if (!page.figureName.empty()) PlaceFigure(b, 0, b.height, page.figureName, true);
+}
+
+namespace {
+
+// The lines of template t left out of a page: a "?|" line without a value
+// for each of its fields.
+std::vector<double> LeftOutLines(const PageTemplate& t, const std::map<std::string, const std::string*>& values) {
+  std::vector<double> leftOut;
+  for (std::size_t i = 0; i < t.lines.size(); ++i) {
+    if (!t.onlyWithValues[i]) continue;
+    for (const Segment& s : t.lines[i])
+      if (s.field && values.count(s.text) == 0) {
+        leftOut.push_back(static_cast<double>(i));
+        break;
+      }
+  }
+  return leftOut;
+}
+
+}  // namespace
+
+void Layout::FilledTemplatePage(const Page& page, const PageTemplate& t, Block& b, std::set<std::string>& placed) {
+  std::vector<std::string> widened;
+  for (const std::string& fault : t.faults) {
+    Fault(fault);
+    FaultLine(b, fault);
+  }
+  const double top = b.height;
+  std::map<std::string, const std::string*> values;
+  for (const ValueLine& v : page.values) values[v.key] = &v.value;
+  // A "?|" line without a value for each of its fields is left out: the
+  // lines, rules and figures below it move up.
+  const std::vector<double> leftOut = LeftOutLines(t, values);
+  const auto moved = [&leftOut](double line) {
+    return line - static_cast<double>(std::count_if(leftOut.begin(), leftOut.end(), [line](double l) { return l < line; }));
+  };
+  for (std::size_t i = 0; i < t.lines.size(); ++i) {
+    if (std::find(leftOut.begin(), leftOut.end(), static_cast<double>(i)) != leftOut.end()) continue;
+    FillTemplateLine(page, t.lines[i], top + moved(static_cast<double>(i)), values, b, placed, widened);
+  }
+  for (const Rule& r : t.rules) b.rules.push_back(Rule{r.col1, moved(r.line1) + top, r.col2, moved(r.line2) + top});
+  b.height = top + std::max<double>(static_cast<double>(t.lines.size() - leftOut.size()), t.lineCount);
+  for (const Rule& r : b.rules) b.height = std::max(b.height, std::ceil(std::max(r.line1, r.line2)));
+  bool pageFigurePlaced = false;
+  for (const TemplateFigure& f : t.figures) {
+    std::string name = f.name;
+    if (name.empty()) {
+      // One template serves pages with a figure and pages without
+      // ("VT_803B.PFM"): without one, the place stays empty.
+      if (page.figureName.empty()) continue;
+      name = page.figureName;
+      pageFigurePlaced = true;
+    }
+    PlaceFigure(b, f.col, top + moved(f.line), name, false);
+  }
+  // A page's figure that its template does not place stands below it.
+  if (!page.figureName.empty() && !pageFigurePlaced) PlaceFigure(b, 0, b.height, page.figureName, true);
+  for (const std::string& text : widened) FaultLine(b, text);
+}
+
+void Layout::FillTemplateLine(const Page& page, const std::vector<Segment>& segments, double line,
+                              const std::map<std::string, const std::string*>& values, Block& b,
+                              std::set<std::string>& placed, std::vector<std::string>& widened) {
+  double col = 0;
+  for (std::size_t n = 0; n < segments.size(); ++n) {
+    const Segment& s = segments[n];
+    if (!s.field) {
+      EmitRuns(s.text, col, line, Text::Style::Body, b.texts);
+      col += Columns(s.text);
+      continue;
+    }
+    const auto it = values.find(s.text);
+    if (it == values.end()) {
+      col += s.width;
+      continue;
+    }
+    placed.insert(s.text);
+    EmitRuns(*it->second, col, line, Text::Style::Body, b.texts);
+    // A value wider than its field is written whole; where it moves what
+    // follows it on the line out of its column, the page says so.
+    if (Columns(*it->second) > s.width && ShiftsWhatFollows(segments, n, values)) {
+      const std::string text = "テンプレート「" + TextFile::ShownName(page.templateName) + "」のキー「" + s.text +
+                               "」の値「" + *it->second + "」が欄の幅を超え、同じ行の後の項目がずれています（" +
+                               TextFile::ShownName(chapterFile_) + "）。";
+      AddOnce(report_.widenedFields, page.templateName + " " + s.text);
+      Fault(text);
+      widened.push_back(text);
+    }
+    col += std::max(s.width, Columns(*it->second));
+  }
+}
+
+void Layout::ValuesWithoutField(const Page& page, const std::set<std::string>& placed, Block& b) {
+  const std::string where = TextFile::ShownName(chapterFile_);
+  for (const ValueLine& v : page.values) {
+    if (placed.count(v.key) != 0) continue;
+    const std::string name = page.templateName.empty() ? page.figureName : page.templateName;
+    AddOnce(report_.keysWithoutField, name + " " + v.key);
+    const std::string text = "テンプレート「" + TextFile::ShownName(name) + "」にキー「" + v.key + "」の欄がありません（" +
+                             where + "）：" + v.value;
+    Fault("テンプレート「" + TextFile::ShownName(name) + "」にキー「" + v.key + "」の欄がありません（" + where + "）。");
+    FaultLine(b, text);
+  }
 }
 
 void Layout::NewSheet() {

@@ -79,53 +79,59 @@ void WritePage901(ReportFiles::Run& run, const DesignCase& bi) {
   p.Close();
 }
 
-void WritePage901_2(ReportFiles::Run& run, const DesignCase& bi) {
-  Page p(run, "VT_901_2.PFM", "59");
-  p.Line("【設計条件２】");
-  if (bi.設計手法() == 0) {
-    p.Line("  ◎許容応力度 (N/mm$U2$Z)");
-    p.Line("   ◇コンクリート");
-    p.Line(L("     設計基準強度       σck") + F(bi.許容応力度(許容応力度項目::設計基準強度), "###0.00"));
-    p.Line(L("     許容圧縮応力度     σca") + F(bi.許容応力度(許容応力度項目::許容圧縮応力度), "###0.00"));
-    p.Line(L("     許容せん断応力度   τa") + F(bi.許容応力度(許容応力度項目::許容せん断応力度), "###0.00"));
-    p.Line(L("     許容付着応力度     τoa") + F(bi.許容応力度(許容応力度項目::許容付着応力度), "###0.00"));
-    p.Line("");
-    p.Line("   ◇主鉄筋");
-    p.Line(L("     名  称") + GradeNames::AsRead(bi.鉄筋Type(鉄筋種類項目::主鉄筋)));
-    p.Line(L("     許容引張応力度     σsa") + F(bi.許容応力度(許容応力度項目::鉄筋許容引張応力度), "###0.00"));
-    p.Line("");
-    p.Line("   ◇吊鉄筋");
-    p.Line(L("     名  称") + GradeNames::AsRead(bi.鉄筋Type(鉄筋種類項目::吊鉄筋)));
-    p.Line(L("     許容引張応力度     σsa") + F(bi.許容応力度(許容応力度項目::吊筋許容引張応力度), "###0.00"));
-    p.Line(L("     許容せん断応力度   τa") + F(bi.許容応力度(許容応力度項目::吊筋許容せん断応力度), "###0.00"));
-  } else {
-    p.Line("  ◎材料の特性値");
-    p.Line("   ◇コンクリート");
-    p.Line(L("     設計基準強度    f'ck  (N/mm$U2$Z)") + F(bi.Fck(), "###0.00"));
-    p.Line(L("     ヤング係数      Ec    (kN/mm$U2$Z)") + F(bi.Ec(), "###0.00"));
-    p.Line("");
-    p.Line("   ◇主鉄筋");
-    p.Line(L("     名  称") + GradeNames::AsRead(bi.STnm(鉄筋種類項目::主鉄筋)));
-    p.Line(L("     引張降伏強度    fyk   (N/mm$U2$Z)") + F(bi.Fyk1(), "###0.00"));
-    p.Line(L("     ヤング係数      Es    (kN/mm$U2$Z)") + F(bi.Es(), "###0.00"));
-    p.Line("");
-    p.Line("   ◇吊鉄筋");
-    p.Line(L("     名  称") + GradeNames::AsRead(bi.STnm(鉄筋種類項目::吊鉄筋)));
-    p.Line(L("     引張降伏強度    fyk   (N/mm$U2$Z)") + F(bi.Fyk2(), "###0.00"));
-    if (bi.K2007Sw() == 1)
-      p.Line(L("     T1dに使用する降伏強度") +
-             Choice(bi.吊筋降伏強度Sw() == 0, "fyvd:せん断降伏強度を使用(基準)", "fyd:引張降伏強度を使用(事例集)"));
-    p.Line("");
-    p.Line("  ◎ひび割れ幅Wlimに使用する係数");
-    p.Line(L("     下(外)筋") + F(bi.Wlim(Wlim項目::下外筋), "#0.0000"));
-    p.Line(L("     上(内)筋") + F(bi.Wlim(Wlim項目::上内筋), "#0.0000"));
-  }
+// The sections of the second conditions page, each the lines of one
+// group of inputs: the allowable stresses (allowable stress method) or
+// the material values (limit-state method), the surcharges, the covers,
+// the unit weights.
+void AllowableStressSection(Page& p, const DesignCase& bi) {
+  p.Line("  ◎許容応力度 (N/mm$U2$Z)");
+  p.Line("   ◇コンクリート");
+  p.Line(L("     設計基準強度       σck") + F(bi.許容応力度(許容応力度項目::設計基準強度), "###0.00"));
+  p.Line(L("     許容圧縮応力度     σca") + F(bi.許容応力度(許容応力度項目::許容圧縮応力度), "###0.00"));
+  p.Line(L("     許容せん断応力度   τa") + F(bi.許容応力度(許容応力度項目::許容せん断応力度), "###0.00"));
+  p.Line(L("     許容付着応力度     τoa") + F(bi.許容応力度(許容応力度項目::許容付着応力度), "###0.00"));
   p.Line("");
+  p.Line("   ◇主鉄筋");
+  p.Line(L("     名  称") + GradeNames::AsRead(bi.鉄筋Type(鉄筋種類項目::主鉄筋)));
+  p.Line(L("     許容引張応力度     σsa") + F(bi.許容応力度(許容応力度項目::鉄筋許容引張応力度), "###0.00"));
+  p.Line("");
+  p.Line("   ◇吊鉄筋");
+  p.Line(L("     名  称") + GradeNames::AsRead(bi.鉄筋Type(鉄筋種類項目::吊鉄筋)));
+  p.Line(L("     許容引張応力度     σsa") + F(bi.許容応力度(許容応力度項目::吊筋許容引張応力度), "###0.00"));
+  p.Line(L("     許容せん断応力度   τa") + F(bi.許容応力度(許容応力度項目::吊筋許容せん断応力度), "###0.00"));
+}
+
+void MaterialValueSection(Page& p, const DesignCase& bi) {
+  p.Line("  ◎材料の特性値");
+  p.Line("   ◇コンクリート");
+  p.Line(L("     設計基準強度    f'ck  (N/mm$U2$Z)") + F(bi.Fck(), "###0.00"));
+  p.Line(L("     ヤング係数      Ec    (kN/mm$U2$Z)") + F(bi.Ec(), "###0.00"));
+  p.Line("");
+  p.Line("   ◇主鉄筋");
+  p.Line(L("     名  称") + GradeNames::AsRead(bi.STnm(鉄筋種類項目::主鉄筋)));
+  p.Line(L("     引張降伏強度    fyk   (N/mm$U2$Z)") + F(bi.Fyk1(), "###0.00"));
+  p.Line(L("     ヤング係数      Es    (kN/mm$U2$Z)") + F(bi.Es(), "###0.00"));
+  p.Line("");
+  p.Line("   ◇吊鉄筋");
+  p.Line(L("     名  称") + GradeNames::AsRead(bi.STnm(鉄筋種類項目::吊鉄筋)));
+  p.Line(L("     引張降伏強度    fyk   (N/mm$U2$Z)") + F(bi.Fyk2(), "###0.00"));
+  if (bi.K2007Sw() == 1)
+    p.Line(L("     T1dに使用する降伏強度") +
+           Choice(bi.吊筋降伏強度Sw() == 0, "fyvd:せん断降伏強度を使用(基準)", "fyd:引張降伏強度を使用(事例集)"));
+  p.Line("");
+  p.Line("  ◎ひび割れ幅Wlimに使用する係数");
+  p.Line(L("     下(外)筋") + F(bi.Wlim(Wlim項目::下外筋), "#0.0000"));
+  p.Line(L("     上(内)筋") + F(bi.Wlim(Wlim項目::上内筋), "#0.0000"));
+}
+
+void SurchargeSection(Page& p, const DesignCase& bi) {
   p.Line("  ◎上載荷重 (kN/m$U2$Z)");
   p.Line(L("   ◇常  時") + F(bi.上載荷重(LoadCase::kNormal), "###0.000"));
   p.Line(L("   ◇地震時") + F(bi.上載荷重(LoadCase::kSeismic), "###0.000"));
   p.Line(L("   ◇引き波時") + F(bi.上載荷重(LoadCase::kPullBack), "###0.000"));
-  p.Line("");
+}
+
+void CoverSection(Page& p, const DesignCase& bi) {
   p.Line("  ◎主鉄筋のかぶり (cm)");
   p.Line(L("   ◇前  壁") + "外  " + N(bi.かぶり(かぶり項目::前壁外)) + "     内  " + N(bi.かぶり(かぶり項目::前壁内)));
   p.Line(L("   ◇底  版") + "上  " + N(bi.かぶり(かぶり項目::底版上)) + "     下  " + N(bi.かぶり(かぶり項目::底版下)));
@@ -134,7 +140,9 @@ void WritePage901_2(ReportFiles::Run& run, const DesignCase& bi) {
   p.Line(L("   ◇扶  壁(有効かぶり)") + "1段目" + F(bi.かぶり(かぶり項目::扶壁有効かぶり1段目), "#0"));
   p.Line(Spc(51) + "2段目" + F(bi.かぶり(かぶり項目::扶壁有効かぶり2段目), "#0"));
   p.Line(Spc(51) + "3段目" + F(bi.かぶり(かぶり項目::扶壁有効かぶり3段目), "#0"));
-  p.Line("");
+}
+
+void UnitWeightSection(Page& p, const DesignCase& bi) {
   p.Line("  ◎単位体積重量 (kN/m$U3$Z)");
   p.Line(L("   ◇鉄筋コンクリート") + F(bi.単重(単重項目::鉄筋コンクリート), "###0.00"));
   p.Line(L("   ◇無筋コンクリート") + F(bi.単重(単重項目::無筋コンクリート), "###0.00"));
@@ -146,6 +154,21 @@ void WritePage901_2(ReportFiles::Run& run, const DesignCase& bi) {
     p.Line(L("   ◇水中") + F(bi.単重(土砂単重(layer, 土砂状態::水中)), "###0.00"));
     p.Line(L("   ◇飽和") + F(bi.単重(土砂単重(layer, 土砂状態::飽和)), "###0.00"));
   }
+}
+
+void WritePage901_2(ReportFiles::Run& run, const DesignCase& bi) {
+  Page p(run, "VT_901_2.PFM", "59");
+  p.Line("【設計条件２】");
+  if (bi.設計手法() == 0)
+    AllowableStressSection(p, bi);
+  else
+    MaterialValueSection(p, bi);
+  p.Line("");
+  SurchargeSection(p, bi);
+  p.Line("");
+  CoverSection(p, bi);
+  p.Line("");
+  UnitWeightSection(p, bi);
   p.Line("");
   p.Line("  ◎けん引力");
   p.Line(L("   ◇作用力  (kN/m)") + F(bi.けん引力(), "###0.00"));
@@ -344,39 +367,41 @@ void UpliftRows(Page& p, const char* heading, double intensity, double distance)
   p.Line("   ◇ﾌｰﾁﾝｸﾞからの距離      (m)       " + F(distance, "###0.000"));
 }
 
-void WritePage903(ReportFiles::Run& run, const DesignCase& bi) {
-  const std::int16_t pattern = bi.検討パターン();
-  const char* secondCase = pattern == 1 ? "   ◇地震時" : "   ◇引き波時";
-  const char* tableHead = "          No        標  高        強  度";
-  Page p(run, "VT_903.PFM", "65");
-  p.Line("【荷  重】");
-  p.Line("");
+// The load page's sections, each the lines of one load; pattern: the
+// case's check pattern (0 normal only, 1 with seismic, 2 with pull-back).
+constexpr const char* kLoadTableHead = "          No        標  高        強  度";
+
+const char* SecondCaseLine(std::int16_t pattern) { return pattern == 1 ? "   ◇地震時" : "   ◇引き波時"; }
+
+void EarthPressureSection(Page& p, const DesignCase& bi, std::int16_t pattern) {
   p.Line("  ◎土  圧");
   p.Line("   ◇常  時");
   p.Line("       荷重数        " + N(bi.土圧荷重変化点数(0)));
-  p.Line(tableHead);
+  p.Line(kLoadTableHead);
   EarthPressureRows(p, bi, 0, LoadCase::kLevel1, LoadCase::kNormal);
   if (pattern > 0) {
     p.Line("");
-    p.Line(secondCase);
+    p.Line(SecondCaseLine(pattern));
     p.Line("       荷重数        " + N(bi.土圧荷重変化点数(1)));
-    p.Line(tableHead);
+    p.Line(kLoadTableHead);
     EarthPressureRows(p, bi, 1, LoadCase::kLevel2, LoadCase::kPullBack);
   }
-  p.Line("");
-  p.Line("");
+}
+
+void ResidualWaterSection(Page& p, const DesignCase& bi, std::int16_t pattern) {
   p.Line("  ◎残留水圧");
   p.Line("   ◇常  時");
-  p.Line(tableHead);
+  p.Line(kLoadTableHead);
   ResidualWaterRows(p, bi, LoadCase::kLevel1, LoadCase::kIntensity1);
   if (pattern > 0) {
     p.Line("");
-    p.Line(secondCase);
-    p.Line(tableHead);
+    p.Line(SecondCaseLine(pattern));
+    p.Line(kLoadTableHead);
     ResidualWaterRows(p, bi, LoadCase::kLevel2, LoadCase::kIntensity2);
   }
-  p.Line("");
-  p.Line("");
+}
+
+void ReactionSection(Page& p, const DesignCase& bi, std::int16_t pattern) {
   p.Line("  ◎地盤反力");
   if (pattern == 1) {
     p.Line("   ◇常時/地震時");
@@ -387,39 +412,61 @@ void WritePage903(ReportFiles::Run& run, const DesignCase& bi) {
     p.Line("                     常  時");
     ReactionRows(p, bi, LoadCase::kNormal, false);
   }
-  if (pattern == 2) {
-    p.Line("");
-    p.Line("   ◇引波時");
-    p.Line("                     引波時");
-    ReactionRows(p, bi, LoadCase::kPullBack, false);
-    p.Line("");
-    p.Line("");
-    p.Line("  ◎引き波波圧");
-    p.Line("           No        標  高      波圧強度");
-    for (std::int16_t i = 0; i < 3; ++i)
-      p.Line(Spc(12) + F(i + 1, "0") + Spc(6) + W8(bi.荷重引波圧(i, LoadCase::kLevel1)) + Spc(6) + W8(bi.荷重引波圧(i, LoadCase::kIntensity1)));
-    if (bi.設計手法() == 0) UpliftRows(p, "  ◎負の揚圧力", bi.荷重揚圧力(揚圧力項目::揚圧力強度), bi.荷重揚圧力(揚圧力項目::フーチングからの距離));
-  }
+}
+
+// The pull-back case's own loads: its ground reaction, the wave pressure
+// and, for the allowable stress method, the uplift.
+void PullBackSections(Page& p, const DesignCase& bi) {
+  p.Line("");
+  p.Line("   ◇引波時");
+  p.Line("                     引波時");
+  ReactionRows(p, bi, LoadCase::kPullBack, false);
+  p.Line("");
+  p.Line("");
+  p.Line("  ◎引き波波圧");
+  p.Line("           No        標  高      波圧強度");
+  for (std::int16_t i = 0; i < 3; ++i)
+    p.Line(Spc(12) + F(i + 1, "0") + Spc(6) + W8(bi.荷重引波圧(i, LoadCase::kLevel1)) + Spc(6) + W8(bi.荷重引波圧(i, LoadCase::kIntensity1)));
+  if (bi.設計手法() == 0) UpliftRows(p, "  ◎負の揚圧力", bi.荷重揚圧力(揚圧力項目::揚圧力強度), bi.荷重揚圧力(揚圧力項目::フーチングからの距離));
+}
+
+void DynamicWaterSection(Page& p, const DesignCase& bi) {
+  p.Line("");
+  p.Line("");
+  p.Line("  ◎動水圧");
+  p.Line("   ◇動水圧検討潮位              " + F(bi.DsLv(), "###0.000"));
+  p.Line("   ◇水深Ｈ                      " + F(bi.DsHH(), "###0.000"));
+  p.Line("   ◇設計震度                    " + F(bi.DsKh(), "###0.000"));
+}
+
+void FrontWallFrictionSection(Page& p, const DesignCase& bi) {
+  p.Line("");
+  p.Line("");
+  p.Line("  ◎前壁摩擦力他");
+  p.Line("   ◇底版前壁摩擦力  (常時)(kN/m$U2$Z)   " + F(bi.底版前壁摩擦力常時(), "###0.000"));
+  p.Line("   ◇底版前壁摩擦力(地震時)(kN/m$U2$Z)   " + F(bi.底版前壁摩擦力地震(), "###0.000"));
+  p.Line("   ◇底版背面土圧    (常時)(kN/m$U2$Z)   " + F(bi.底版背面土圧常時(), "###0.000"));
+  p.Line("   ◇底版背面土圧  (地震時)(kN/m$U2$Z)   " + F(bi.底版背面土圧地震(), "###0.000"));
+}
+
+void WritePage903(ReportFiles::Run& run, const DesignCase& bi) {
+  const std::int16_t pattern = bi.検討パターン();
+  Page p(run, "VT_903.PFM", "65");
+  p.Line("【荷  重】");
+  p.Line("");
+  EarthPressureSection(p, bi, pattern);
+  p.Line("");
+  p.Line("");
+  ResidualWaterSection(p, bi, pattern);
+  p.Line("");
+  p.Line("");
+  ReactionSection(p, bi, pattern);
+  if (pattern == 2) PullBackSections(p, bi);
   // The limit-state method's own uplift input, where it is applied.
   if (bi.設計手法() != 0 && bi.限界状態揚圧力考慮())
     UpliftRows(p, "  ◎負の揚圧力（常時）", bi.限界状態荷重揚圧力(揚圧力項目::揚圧力強度), bi.限界状態荷重揚圧力(揚圧力項目::フーチングからの距離));
-  if (pattern == 1 && bi.DsSw() == 1) {
-    p.Line("");
-    p.Line("");
-    p.Line("  ◎動水圧");
-    p.Line("   ◇動水圧検討潮位              " + F(bi.DsLv(), "###0.000"));
-    p.Line("   ◇水深Ｈ                      " + F(bi.DsHH(), "###0.000"));
-    p.Line("   ◇設計震度                    " + F(bi.DsKh(), "###0.000"));
-  }
-  if (bi.設計手法() == 1) {
-    p.Line("");
-    p.Line("");
-    p.Line("  ◎前壁摩擦力他");
-    p.Line("   ◇底版前壁摩擦力  (常時)(kN/m$U2$Z)   " + F(bi.底版前壁摩擦力常時(), "###0.000"));
-    p.Line("   ◇底版前壁摩擦力(地震時)(kN/m$U2$Z)   " + F(bi.底版前壁摩擦力地震(), "###0.000"));
-    p.Line("   ◇底版背面土圧    (常時)(kN/m$U2$Z)   " + F(bi.底版背面土圧常時(), "###0.000"));
-    p.Line("   ◇底版背面土圧  (地震時)(kN/m$U2$Z)   " + F(bi.底版背面土圧地震(), "###0.000"));
-  }
+  if (pattern == 1 && bi.DsSw() == 1) DynamicWaterSection(p, bi);
+  if (bi.設計手法() == 1) FrontWallFrictionSection(p, bi);
   p.Close();
 }
 

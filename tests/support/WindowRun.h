@@ -16,7 +16,7 @@
 // tests' report state (TestReportState), the run's notices shown at its
 // end.
 std::optional<ReportRun::Failure> AskAndWriteReport(DesignCase& bi, LastRun& lastRun, HangingBarResult& bars);
-// The window's calculate command (MainWindow::mnuCalRun_Click) below the
+// The window's calculate command (MainWindow::Calculate) below the
 // pages: Check, its messages shown, RunChecked with AskAndWriteReport, the
 // notices shown; the tests' report state (TestReportState) throughout.
 // write: a report run in its place.

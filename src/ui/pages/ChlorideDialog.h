@@ -20,13 +20,23 @@ class ChlorideDialog : public QDialog {
   // screen.
   static void Show(QWidget* owner, DesignCase& designCase);
 
-  // txt_I: 0 Clim, 1 γcl, 3 t, 4 Dk, 5 D0 (there is no box 2).
-  std::array<TextBox*, 6> txt_I{};
-  std::array<TextBox*, 6> txtC0{};
-  QPushButton* cmdOK = nullptr;
-  QPushButton* cmdCancel = nullptr;
+  // The check's values: 0 Clim, 1 γcl, 3 t, 4 Dk, 5 D0 (there is no box
+  // 2).
+  std::array<TextBox*, 6> valueBoxes{};
+  // The surface concentrations C0 of the members' faces.
+  std::array<TextBox*, 6> surfaceBoxes{};
+  QPushButton* okButton = nullptr;
+  QPushButton* cancelButton = nullptr;
 
  private:
+  // The dialog is built a group of rows after another, in the order of
+  // its fields.
+  TextBox* ValueBox(QWidget* parent, int left, int top, const QString& name, const char* mask);
+  void BuildLimitRows(QWidget* fr);
+  void BuildSurfaceBox(QWidget* fr);
+  void SurfaceReferenceTable(QWidget* c0);
+  void BuildLifeRows(QWidget* fr);
+  void BuildButtons();
   void Load();
   void Store();
   DesignCase& case_;

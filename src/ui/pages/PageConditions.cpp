@@ -161,11 +161,28 @@ void PageConditions::BuildTabOnFirstUse(int t) {
 }
 
 void PageConditions::BuildTab1(QWidget* tab) {
+  // The group boxes in the order of their fields.
+  BuildJobNameBox(tab);
+  BuildLevelBox(tab);
+  BuildTideBox(tab);
+  BuildStandardBox(tab);
+  BuildPatternBox(tab);
+  BuildBackwashBox(tab);
+  BuildSeismicWaterBox(tab);
+  BuildMethodBox(tab);
+  BuildRoundingBox(tab);
+  pic形状寸法 = Picture(tab, 7300, 760, 4450, 5260, "pic形状寸法");
+  WireTab1(tab);
+}
+
+void PageConditions::BuildJobNameBox(QWidget* tab) {
   QGroupBox* fr = Frame(tab, "業務名称", 120, 60, 11600, 620, "fra1101(5)");
   txt業務名称 = TextField(fr, 120, 250, 11300, "txt業務名称");
+}
 
+void PageConditions::BuildLevelBox(QWidget* tab) {
   // Elevations and tide levels come first in the order of the fields.
-  fr = Frame(tab, "形状寸法(標高m)", 3250, 760, 3900, 1950, "fra1101(1)");
+  QGroupBox* fr = Frame(tab, "形状寸法(標高m)", 3250, 760, 3900, 1950, "fra1101(1)");
   static const char* const levelLabels[5] = {"①：天端高", "②：ﾌﾞﾛｯｸ据付高", "③：盛土高",
                                              "④：裏込土境界線１", "⑤：裏込土境界線２"};
   for (int i = 0; i < 5; ++i) {
@@ -183,8 +200,10 @@ void PageConditions::BuildTab1(QWidget* tab) {
   }
   txt形状標高[3]->setToolTip("裏込土が２層以上ある場合に境界位置を指定します");
   txt形状標高[4]->setToolTip("裏込土が３層以上ある場合に境界位置を指定します");
+}
 
-  fr = Frame(tab, "潮位(標高m)", 3250, 2780, 3900, 1250, "fra1101(2)");
+void PageConditions::BuildTideBox(QWidget* tab) {
+  QGroupBox* fr = Frame(tab, "潮位(標高m)", 3250, 2780, 3900, 1250, "fra1101(2)");
   static const char* const tideLabels[3] = {"Ｈ.Ｗ.Ｌ", "Ｌ.Ｗ.Ｌ", "Ｒ.Ｗ.Ｌ"};
   TextBox** tides[3] = {&txt潮位HWL, &txt潮位LWL, &txt潮位RWL};
   static const char* const tideNames[3] = {"txt潮位HWL", "txt潮位LWL", "txt潮位RWL"};
@@ -192,44 +211,56 @@ void PageConditions::BuildTab1(QWidget* tab) {
     Label(fr, tideLabels[i], 360, 280 + 320 * i, 2000);
     *tides[i] = FixedField(case_, fr, 2450, 260 + 320 * i, 1300, tideNames[i], Mask潮位);
   }
+}
 
-  fr = Frame(tab, "設計基準", 120, 760, 3000, 620, "fra1101(0)");
+void PageConditions::BuildStandardBox(QWidget* tab) {
+  QGroupBox* fr = Frame(tab, "設計基準", 120, 760, 3000, 620, "fra1101(0)");
   opt設計基準 = Group(tab, "opt設計基準");
   Option(opt設計基準, fr, "港湾基準", 120, 280, 1350);
   Option(opt設計基準, fr, "漁港基準", 1550, 280, 1350);
   EnterMovesOn(opt設計基準);
+}
 
+void PageConditions::BuildPatternBox(QWidget* tab) {
   fra1101_6 = Frame(tab, "検討パターン", 120, 1450, 3000, 1130, "fra1101(6)");
   opt検討パターン = Group(tab, "opt検討パターン");
   Option(opt検討パターン, fra1101_6, "常時のみ", 120, 260, 2700);
   Option(opt検討パターン, fra1101_6, "常時＋地震時", 120, 540, 2700);
   Option(opt検討パターン, fra1101_6, "常時＋引き波時", 120, 820, 2700);
   EnterMovesOn(opt検討パターン);
+}
 
+void PageConditions::BuildBackwashBox(QWidget* tab) {
   fra引波考慮0 = Frame(tab, "引き波時", 120, 2650, 3000, 880, "fra引波考慮(0)");
   chk残留水圧考慮 = Check(fra引波考慮0, "残留水圧考慮", 120, 260, 2700, "chk残留水圧考慮");
   chk負の揚圧考慮 = Check(fra引波考慮0, "負の揚圧力考慮", 120, 560, 2700, "chk負の揚圧考慮");
   EnterMovesOn(chk残留水圧考慮);
   EnterMovesOn(chk負の揚圧考慮);
+}
 
+void PageConditions::BuildSeismicWaterBox(QWidget* tab) {
   fra1101_4 = Frame(tab, "地震時動水圧", 120, 3600, 3000, 620, "fra1101(4)");
   opt_dsu = Group(tab, "opt_dsu");
   Option(opt_dsu, fra1101_4, "考慮しない", 120, 280, 1350);
   Option(opt_dsu, fra1101_4, "考慮する", 1550, 280, 1350);
+}
 
-  fr = Frame(tab, "設計法", 3250, 4100, 3900, 1200, "fra1101(3)");
+void PageConditions::BuildMethodBox(QWidget* tab) {
+  QGroupBox* fr = Frame(tab, "設計法", 3250, 4100, 3900, 1200, "fra1101(3)");
   opt設計手法 = Group(tab, "opt設計手法");
   Option(opt設計手法, fr, "許容応力度法", 120, 280, 1650);
   Option(opt設計手法, fr, "限界状態設計法", 1850, 280, 1950);
   ChkK2007 = Check(fr, "2007年基準を採用", 120, 640, 3000, "ChkK2007");
+}
 
-  fr = Frame(tab, "丸めの方法", 120, 5400, 7030, 620, "fra1101(7)");
+void PageConditions::BuildRoundingBox(QWidget* tab) {
+  QGroupBox* fr = Frame(tab, "丸めの方法", 120, 5400, 7030, 620, "fra1101(7)");
   Opt丸め = Group(tab, "Opt丸め");
   Option(Opt丸め, fr, "四捨五入(JISの丸め規則Ｂ)", 120, 280, 3300);
   Option(Opt丸め, fr, "五捨五入(JISの丸め規則Ａ)", 3550, 280, 3350);
+}
 
-  pic形状寸法 = Picture(tab, 7300, 760, 4450, 5260, "pic形状寸法");
-
+void PageConditions::WireTab1(QWidget* tab) {
   Guard::On(opt設計手法, &OptionGroup::Click, tab, [this](int) { DesignMethodClick(); });
   Guard::On(opt設計基準, &OptionGroup::Click, tab, [this](int) {
     const bool port = opt設計基準->Value(0);
@@ -262,6 +293,18 @@ void PageConditions::EnableBackfillLevels() {
 }
 
 void PageConditions::BuildTab2(QWidget* tab) {
+  BuildAllowableStressBox(tab);
+  BuildMaterialValueBox(tab);
+  BuildSurchargeBox(tab);
+  BuildCoverBox(tab);
+  BuildUnitWeightBox(tab);
+  BuildTractionBox(tab);
+  BuildCounterfortBox(tab);
+  BuildCrackWidthBox(tab);
+  HintCounterfortBoxes();
+}
+
+void PageConditions::BuildAllowableStressBox(QWidget* tab) {
   // Allowable stresses (allowable stress method) and material values
   // (limit-state method) share one place.
   tab2_.fra1201_0 = Frame(tab, "許容応力度 (N/mm2)", 120, 60, 3900, 3900, "fra1201(0)");
@@ -294,9 +337,11 @@ void PageConditions::BuildTab2(QWidget* tab) {
   tab2_.txt許容鉄筋2引張 = FixedField(case_, fr, 2600, 3060, 1050, "txt許容鉄筋2引張", Mask許容);
   Label(fr, "許容せん断応力度     τa", 240, 3400, 2300);
   tab2_.txt許容鉄筋2せん断 = FixedField(case_, fr, 2600, 3380, 1050, "txt許容鉄筋2せん断", Mask許容);
+}
 
+void PageConditions::BuildMaterialValueBox(QWidget* tab) {
   tab2_.fra1201_1 = Frame(tab, "材料の特性値", 120, 60, 3900, 3900, "fra1201(1)");
-  fr = tab2_.fra1201_1;
+  QGroupBox* fr = tab2_.fra1201_1;
   Label(fr, "○ コンクリート", 120, 260, 2000);
   struct Material {
     int y;
@@ -326,15 +371,19 @@ void PageConditions::BuildTab2(QWidget* tab) {
   tab2_.Opt_吊筋降伏強度 = Group(tab, "Opt_吊筋降伏強度");
   Option(tab2_.Opt_吊筋降伏強度, tab2_.FFF, "fvyd：せん断降伏強度を使用(基準)", 120, 260, 3350);
   Option(tab2_.Opt_吊筋降伏強度, tab2_.FFF, "fyd：引張降伏強度を使用(事例集)", 120, 580, 3350);
+}
 
-  fr = Frame(tab, "上載荷重 (kN/m2)", 120, 4050, 3900, 1300, "fra1202(3)");
+void PageConditions::BuildSurchargeBox(QWidget* tab) {
+  QGroupBox* fr = Frame(tab, "上載荷重 (kN/m2)", 120, 4050, 3900, 1300, "fra1202(3)");
   static const char* const surchargeLabels[3] = {"常   時", "地震時", "引き波時"};
   for (int i = 0; i < 3; ++i) {
     tab2_.lb上載荷重[i] = Label(fr, surchargeLabels[i], 240, 280 + 320 * i, 1200, 240, Indexed("lb上載荷重", i));
     tab2_.txt上載荷重[i] = FixedField(case_, fr, 1500, 260 + 320 * i, 1100, Indexed("txt上載荷重", i), Mask荷重);
   }
+}
 
-  fr = Frame(tab, "主鉄筋のかぶり（純かぶり） (cm)", 4050, 60, 4200, 3700, "fra1202(0)");
+void PageConditions::BuildCoverBox(QWidget* tab) {
+  QGroupBox* fr = Frame(tab, "主鉄筋のかぶり（純かぶり） (cm)", 4050, 60, 4200, 3700, "fra1202(0)");
   struct CoverRow {
     const char* label;
     const char* second;
@@ -372,8 +421,10 @@ void PageConditions::BuildTab2(QWidget* tab) {
                                        "となります"};
   Label(fr, notes[0], 120, 2200, 3950, 480);
   for (int k = 1; k < 5; ++k) Label(fr, notes[k], 360, 2440 + 240 * k, 3700);
+}
 
-  fr = Frame(tab, "単位体積重量 (kN/m3)", 8400, 60, 3450, 2650, "fra1202(1)");
+void PageConditions::BuildUnitWeightBox(QWidget* tab) {
+  QGroupBox* fr = Frame(tab, "単位体積重量 (kN/m3)", 8400, 60, 3450, 2650, "fra1202(1)");
   Label(fr, "鉄筋ｺﾝｸﾘｰﾄ", 120, 240, 1050);
   tab2_.txt単重鉄筋コンクリ = FixedField(case_, fr, 120, 480, 1000, "txt単重鉄筋コンクリ", Mask単重);
   Label(fr, "無筋ｺﾝｸﾘｰﾄ", 1220, 240, 1050);
@@ -387,19 +438,25 @@ void PageConditions::BuildTab2(QWidget* tab) {
   for (int i = 0; i < 9; ++i)
     tab2_.txt単重土砂[i] = FixedField(case_, fr, 1250 + 700 * (i / 3), 1140 + 320 * (i % 3), 680,
                                  Indexed("txt単重土砂", i), Mask単重);
+}
 
-  fr = Frame(tab, "けん引力", 8400, 2800, 3450, 950, "fra1202(2)");
+void PageConditions::BuildTractionBox(QWidget* tab) {
+  QGroupBox* fr = Frame(tab, "けん引力", 8400, 2800, 3450, 950, "fra1202(2)");
   Label(fr, "作用力  (kN/m)", 120, 280, 1700);
   tab2_.txtけん引力 = FixedField(case_, fr, 1900, 260, 1200, "txtけん引力", Mask荷重);
   Label(fr, "作用位置(標高)", 120, 600, 1700);
   tab2_.txtけん引位置 = FixedField(case_, fr, 1900, 580, 1200, "txtけん引位置", Mask標高);
+}
 
-  fr = Frame(tab, "扶壁", 4050, 3850, 4200, 950, "fra1202(4)");
+void PageConditions::BuildCounterfortBox(QWidget* tab) {
+  QGroupBox* fr = Frame(tab, "扶壁", 4050, 3850, 4200, 950, "fra1202(4)");
   Label(fr, "中心間隔 Cφ(cm)", 120, 280, 1900);
   tab2_.Txt扶壁[0] = FixedField(case_, fr, 2100, 260, 1200, "Txt扶壁(0)", Mask単重);
   Label(fr, "有効幅  (cm)", 120, 600, 1900);
   tab2_.Txt扶壁[1] = FixedField(case_, fr, 2100, 580, 1200, "Txt扶壁(1)", Mask有効幅);
+}
 
+void PageConditions::BuildCrackWidthBox(QWidget* tab) {
   tab2_.fra1202_5 = Frame(tab, "許容ひび割れ幅Wlimの係数", 4050, 4900, 4200, 950, "fra1202(5)");
   static const char* const wlimLabels[2] = {"下(外)筋", "上(内)筋"};
   for (int i = 0; i < 2; ++i) {
@@ -407,7 +464,9 @@ void PageConditions::BuildTab2(QWidget* tab) {
     tab2_.txtWlim[i] = Field(tab2_.fra1202_5, 1400, 260 + 320 * i, 1000, Indexed("txtWlim", i));
     FixedOnLeave(tab2_.txtWlim[i], [] { return std::string("#0.0000"); });
   }
+}
 
+void PageConditions::HintCounterfortBoxes() {
   // The status-bar hints of the counterfort boxes.
   const std::pair<TextBox*, const char*> hints[6] = {
       {tab2_.txtかぶり扶壁[0], "1段目鉄筋中心のかぶり入力して下さい。"},
@@ -449,6 +508,10 @@ void FactorRow(QWidget* fr, const char* label, std::array<TextBox*, 4>& row, con
   }
 }
 
+// The columns of the factor boxes of the material, load and structure
+// factors.
+constexpr int kFactorLeft = 1700, kFactorStep = 1100, kFactorWidth = 1000;
+
 void FactorHeadings(QWidget* fr, int y, int column0, int columnStep, int width) {
   static const char* const headings[4] = {"終局常時", "終局地震時", "使用限界", "疲労限界"};
   for (int c = 0; c < 4; ++c) {
@@ -461,14 +524,24 @@ void FactorHeadings(QWidget* fr, int y, int column0, int columnStep, int width) 
 }  // namespace
 
 void PageConditions::BuildTab3(QWidget* tab) {
-  const int c0 = 1700, step = 1100, w = 1000;
-  QGroupBox* fr = Frame(tab, "材料係数 γm", 120, 60, 6000, 1150, "fra13(0)");
-  FactorHeadings(fr, 230, c0, step, w);
-  FactorRow(fr, "γc ｺﾝｸﾘｰﾄ", tab3_.txtGmC, "txtGmC", 480, 4, 1500, c0, step, w);
-  FactorRow(fr, "γs 鉄筋", tab3_.txtGmS, "txtGmS", 790, 4, 1500, c0, step, w);
+  BuildMaterialFactorBox(tab);
+  BuildLoadFactorBox(tab);
+  BuildStructureFactorBox(tab);
+  BuildMemberFactorBox(tab);
+  BuildBaseSlabLoadBox(tab);
+  BuildChlorideBox(tab);
+}
 
-  fr = Frame(tab, "荷重係数 γf", 120, 1280, 6000, 3650, "fra13(1)");
-  FactorHeadings(fr, 230, c0, step, w);
+void PageConditions::BuildMaterialFactorBox(QWidget* tab) {
+  QGroupBox* fr = Frame(tab, "材料係数 γm", 120, 60, 6000, 1150, "fra13(0)");
+  FactorHeadings(fr, 230, kFactorLeft, kFactorStep, kFactorWidth);
+  FactorRow(fr, "γc ｺﾝｸﾘｰﾄ", tab3_.txtGmC, "txtGmC", 480, 4, 1500, kFactorLeft, kFactorStep, kFactorWidth);
+  FactorRow(fr, "γs 鉄筋", tab3_.txtGmS, "txtGmS", 790, 4, 1500, kFactorLeft, kFactorStep, kFactorWidth);
+}
+
+void PageConditions::BuildLoadFactorBox(QWidget* tab) {
+  QGroupBox* fr = Frame(tab, "荷重係数 γf", 120, 1280, 6000, 3650, "fra13(1)");
+  FactorHeadings(fr, 230, kFactorLeft, kFactorStep, kFactorWidth);
   struct Row {
     const char* label;
     std::array<TextBox*, 4>* row;
@@ -490,23 +563,27 @@ void PageConditions::BuildTab3(QWidget* tab) {
       Label(fr, row.label, 120, 500 + 310 * r, 1500);
       static const int order[3] = {0, 1, 2};
       for (int i : order) {
-        TextBox* box = Field(fr, c0 + step * FactorColumn(i), 480 + 310 * r, w, Indexed(row.name, i));
+        TextBox* box = Field(fr, kFactorLeft + kFactorStep * FactorColumn(i), 480 + 310 * r, kFactorWidth, Indexed(row.name, i));
         PatternOnLeave(box, kFactorMask);
         if (i == 2) box->hide();
         (*row.row)[i] = box;
       }
     } else {
-      FactorRow(fr, row.label, *row.row, row.name, 480 + 310 * r, row.boxes, 1500, c0, step, w, row.ds);
+      FactorRow(fr, row.label, *row.row, row.name, 480 + 310 * r, row.boxes, 1500, kFactorLeft, kFactorStep, kFactorWidth, row.ds);
     }
   }
+}
 
-  fr = Frame(tab, "構造物係数 γi", 120, 5000, 6000, 880, "fra13(3)");
-  FactorHeadings(fr, 230, c0, step, w);
-  FactorRow(fr, nullptr, tab3_.txtGiA, "txtGiA", 480, 4, 1500, c0, step, w);
+void PageConditions::BuildStructureFactorBox(QWidget* tab) {
+  QGroupBox* fr = Frame(tab, "構造物係数 γi", 120, 5000, 6000, 880, "fra13(3)");
+  FactorHeadings(fr, 230, kFactorLeft, kFactorStep, kFactorWidth);
+  FactorRow(fr, nullptr, tab3_.txtGiA, "txtGiA", 480, 4, 1500, kFactorLeft, kFactorStep, kFactorWidth);
+}
 
+void PageConditions::BuildMemberFactorBox(QWidget* tab) {
   // Member factors: 終局限界 over 常  時 and 地震時, then 使用限界.
   const int b0 = 1700, bstep = 900, bw = 820;
-  fr = Frame(tab, "部材係数 γb", 6250, 60, 5600, 3000, "fra13(2)");
+  QGroupBox* fr = Frame(tab, "部材係数 γb", 6250, 60, 5600, 3000, "fra13(2)");
   QLabel* l = Label(fr, "終局限界", b0, 200, bstep + bw);
   l->setAlignment(Qt::AlignCenter);
   static const char* const heads[4] = {"常  時", "地震時", "使用限界", "疲労限界"};
@@ -543,13 +620,17 @@ void PageConditions::BuildTab3(QWidget* tab) {
   Twips::Move(tab3_.LblGb, 2700, 1650, 2850, 1320);
   tab3_.LblGb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   tab3_.LblGb->setFont(AllowableGrids::ResultGridFont());
+}
 
-  fr = Frame(tab, "底版設計荷重", 6250, 3100, 5600, 950, "fra13(5)");
+void PageConditions::BuildBaseSlabLoadBox(QWidget* tab) {
+  QGroupBox* fr = Frame(tab, "底版設計荷重", 6250, 3100, 5600, 950, "fra13(5)");
   tab3_.opt_GnBaseSlab = Group(tab, "opt_GnTei");
   Option(tab3_.opt_GnBaseSlab, fr, "浮力を考慮した自重を用いて計算", 120, 260, 5300);
   Option(tab3_.opt_GnBaseSlab, fr, "自重、静水圧に分けて計算", 120, 580, 5300);
+}
 
-  fr = Frame(tab, "塩化物イオンの検討", 6250, 4150, 5600, 1250, "fra13(6)");
+void PageConditions::BuildChlorideBox(QWidget* tab) {
+  QGroupBox* fr = Frame(tab, "塩化物イオンの検討", 6250, 4150, 5600, 1250, "fra13(6)");
   tab3_.O2002 = Group(tab, "O2002");
   Option(tab3_.O2002, fr, "しない", 120, 300, 1000);
   Option(tab3_.O2002, fr, "する", 1200, 300, 1000);

@@ -139,9 +139,37 @@ class PageConditions {
   CheckBox* chk扶壁二枚単純ばりSw = nullptr;
 
  private:
+  // Each tab is built a group box after another, in the order of their
+  // fields; its wiring once all stand.
   void BuildTab1(QWidget* tab);
+  void BuildJobNameBox(QWidget* tab);
+  void BuildLevelBox(QWidget* tab);
+  void BuildTideBox(QWidget* tab);
+  void BuildStandardBox(QWidget* tab);
+  void BuildPatternBox(QWidget* tab);
+  void BuildBackwashBox(QWidget* tab);
+  void BuildSeismicWaterBox(QWidget* tab);
+  void BuildMethodBox(QWidget* tab);
+  void BuildRoundingBox(QWidget* tab);
+  void WireTab1(QWidget* tab);
   void BuildTab2(QWidget* tab);
+  void BuildAllowableStressBox(QWidget* tab);
+  void BuildMaterialValueBox(QWidget* tab);
+  void BuildSurchargeBox(QWidget* tab);
+  void BuildCoverBox(QWidget* tab);
+  void BuildUnitWeightBox(QWidget* tab);
+  void BuildTractionBox(QWidget* tab);
+  void BuildCounterfortBox(QWidget* tab);
+  void BuildCrackWidthBox(QWidget* tab);
+  // The status-bar hints of the counterfort's boxes.
+  void HintCounterfortBoxes();
   void BuildTab3(QWidget* tab);
+  void BuildMaterialFactorBox(QWidget* tab);
+  void BuildLoadFactorBox(QWidget* tab);
+  void BuildStructureFactorBox(QWidget* tab);
+  void BuildMemberFactorBox(QWidget* tab);
+  void BuildBaseSlabLoadBox(QWidget* tab);
+  void BuildChlorideBox(QWidget* tab);
   // Builds tab t (1 or 2) on its panel, fills it from the case and gives
   // it the state tab 1's switches decide.
   void BuildTabOnFirstUse(int t);

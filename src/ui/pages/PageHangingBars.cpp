@@ -36,25 +36,41 @@ PageHangingBars::PageHangingBars(PageHost& form, DesignCase& designCase) : f_(fo
 
 void PageHangingBars::Build() {
   QWidget* tab = Panel(f_.sstRoot[4]->Page(0), 0, 0, 12000, 7000, "fra5000");
+  // The group boxes in the order of their fields.
+  BuildCountBox(tab);
+  BuildStateBox(tab);
+  BuildSideBox(tab);
+  BuildDimensionBox(tab);
+  BuildFactorBox(tab);
+  pic吊筋 = Picture(tab, 8000, 120, 3800, 5600, "pic吊筋");
+  WireChoices(tab);
+}
 
+void PageHangingBars::BuildCountBox(QWidget* tab) {
   fra吊筋数 = Frame(tab, "吊鉄筋数", 120, 120, 3400, 650, "fra吊筋数");
   opt吊筋数 = Group(tab, "opt吊筋数");
   static const char* const counts[3] = {"３本", "４本", "６本"};
   for (int i = 0; i < 3; ++i) Option(opt吊筋数, fra吊筋数, counts[i], 120 + 1080 * i, 280, 1000);
   EnterMovesOn(opt吊筋数);
+}
 
+void PageHangingBars::BuildStateBox(QWidget* tab) {
   fra吊筋状態0 = Frame(tab, "吊鉄筋の状態", 120, 850, 3400, 900, "fra吊筋状態(0)");
   Opt吊筋状態 = Group(tab, "Opt吊筋状態");
   Option(Opt吊筋状態, fra吊筋状態0, "扶壁に吊筋配置", 120, 260, 3100);
   Option(Opt吊筋状態, fra吊筋状態0, "扶壁に孔を配置", 120, 560, 3100);
   EnterMovesOn(Opt吊筋状態);
+}
 
+void PageHangingBars::BuildSideBox(QWidget* tab) {
   fra5101_2 = Frame(tab, "吊鉄筋", 120, 1830, 3400, 900, "fra5101(2)");
   opt吊筋Dptn = Group(tab, "opt吊筋Dptn");
   Option(opt吊筋Dptn, fra5101_2, "前壁側のみ計算", 120, 260, 3100);
   Option(opt吊筋Dptn, fra5101_2, "前壁/扶壁側それぞれ計算", 120, 560, 3100);
   EnterMovesOn(opt吊筋Dptn);
+}
 
+void PageHangingBars::BuildDimensionBox(QWidget* tab) {
   QGroupBox* fr = Frame(tab, "寸法(m)", 120, 2810, 3400, 1950, "fra5101(1)");
   Label(fr, "ｈ１", 120, 280, 500, 240, "lbl6101(0)");
   txt吊筋h1 = DimensionField(case_, fr, 700, 260, "txt吊筋h1");
@@ -68,8 +84,10 @@ void PageHangingBars::Build() {
   txt吊筋l = DimensionField(case_, fra吊筋状態1, 700, 0, "txt吊筋l");
   QLabel* note = Label(fr, "※ｈ１=0なら吊筋の検討を省略します", 120, 1600, 3200);
   note->setStyleSheet("color: blue");
+}
 
-  fr = Frame(tab, "", 3650, 120, 4200, 2950, "fra5101(0)");
+void PageHangingBars::BuildFactorBox(QWidget* tab) {
+  QGroupBox* fr = Frame(tab, "", 3650, 120, 4200, 2950, "fra5101(0)");
   struct Row {
     int label;
     const char* caption;
@@ -101,9 +119,9 @@ void PageHangingBars::Build() {
   Option(OTuri, fr, "終局常時", 240, 2440, 1400);
   Option(OTuri, fr, "使用時", 1750, 2440, 1100);
   Option(OTuri, fr, "終局地震時", 2900, 2440, 1250)->hide();
+}
 
-  pic吊筋 = Picture(tab, 8000, 120, 3800, 5600, "pic吊筋");
-
+void PageHangingBars::WireChoices(QWidget* tab) {
   Guard::On(opt吊筋数, &OptionGroup::Click, tab, [this](int i) {
     if (CountFree()) chosenCount_ = i;
     UpdateControls();

@@ -10,6 +10,7 @@ class PictureBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QWidget;
 class TextBox;
 class DesignCase;
 class PageHost;
@@ -72,6 +73,14 @@ class PageHangingBars {
   PictureBox* pic吊筋 = nullptr;
 
  private:
+  // The page's group boxes, each built on its own, and the choices wired
+  // once all stand.
+  void BuildCountBox(QWidget* tab);
+  void BuildStateBox(QWidget* tab);
+  void BuildSideBox(QWidget* tab);
+  void BuildDimensionBox(QWidget* tab);
+  void BuildFactorBox(QWidget* tab);
+  void WireChoices(QWidget* tab);
   // The member the engineer chose in each group while it was free; -1 for
   // none.
   int chosenCount_ = -1;

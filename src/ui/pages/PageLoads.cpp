@@ -399,6 +399,20 @@ void PageLoads::RestoreGainedRows(int p, int rowsBefore) {
 // ---------------------------------------------------------------- cell editors
 
 void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index) {
+  EditorWritesCell(editor, grid, kind);
+  if (kind == kEarth)
+    Guard::On(editor, &TextBox::GotFocus, editor, [this, index] { Check荷重土圧Layout(index); });
+  editor->onKeyPress = [this, kind, index](int& key) { EditorKey(kind, index, key); };
+  // Tab reads the editor where its grid stands; the arrows and Shift+Tab
+  // go from cell to cell.
+  FocusOrder::StandsAt(editor, grid);
+  editor->setFrame(editor->hasFocus());
+  editor->installEventFilter(new EventHook(
+      editor, [this, editor, kind, index](QEvent* e) { return EditorEvent(editor, kind, index, e); }));
+  GridMovesEditor(editor, grid, kind, index);
+}
+
+void PageLoads::EditorWritesCell(TextBox* editor, FlexGrid* grid, int kind) {
   // A cell takes a number or nothing, as a number box does.
   TypedInput::NumberRule(editor);
   // ... with no more decimals than the cell shows.
@@ -418,48 +432,45 @@ void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index)
   QObject::connect(editor, &TextBox::LostFocus, editor, [editor, grid] {
     if (editor->text() != grid->Text()) editor->setText(grid->Text());
   });
-  if (kind == kEarth)
-    Guard::On(editor, &TextBox::GotFocus, editor, [this, index] { Check荷重土圧Layout(index); });
-  editor->onKeyPress = [this, kind, index](int& key) { EditorKey(kind, index, key); };
-  // Tab reads the editor where its grid stands; the arrows and Shift+Tab
-  // go from cell to cell.
-  FocusOrder::StandsAt(editor, grid);
-  editor->setFrame(editor->hasFocus());
-  editor->installEventFilter(new EventHook(editor, [this, editor, kind, index](QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-      auto* k = static_cast<QKeyEvent*>(e);
-      const auto mods = k->modifiers() & ~Qt::KeypadModifier;
-      if (k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && mods == Qt::ShiftModifier)) {
-        bool handled = false;
-        Guard::Run([&] { handled = EditorBackTab(kind, index); });
-        return handled;
-      }
-      if (mods != Qt::NoModifier) return false;
+}
+
+bool PageLoads::EditorEvent(TextBox* editor, int kind, int index, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    const auto mods = k->modifiers() & ~Qt::KeypadModifier;
+    if (k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && mods == Qt::ShiftModifier)) {
       bool handled = false;
-      Guard::Run([&] { handled = EditorArrow(kind, index, k->key()); });
+      Guard::Run([&] { handled = EditorBackTab(kind, index); });
       return handled;
     }
-    // The editor shows its frame only while it has the cursor: a grid
-    // left shows its cells alone, not a second cursor on its first cell.
-    // (A message box or the menu bar takes the focus away and gives it
-    // back.)
-    if (e->type() == QEvent::FocusIn) editor->setFrame(true);
-    if (e->type() == QEvent::FocusOut) {
-      const auto reason = static_cast<QFocusEvent*>(e)->reason();
-      if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && reason != Qt::MenuBarFocusReason)
-        editor->setFrame(false);
-    }
-    if (e->type() == QEvent::FocusIn && (kind == kResidual || kind == kReaction)) {
-      // Entered with Tab on the first cell, with Shift+Tab on the last.
-      const auto reason = static_cast<QFocusEvent*>(e)->reason();
-      const FlexGrid* g = GridOf(kind, index);
-      if (reason == Qt::TabFocusReason)
-        PlaceEditor(kind, index, 1, g->FixedCols());
-      else if (reason == Qt::BacktabFocusReason)
-        PlaceEditor(kind, index, g->Rows() - 1, g->Cols() - 1);
-    }
-    return false;
-  }));
+    if (mods != Qt::NoModifier) return false;
+    bool handled = false;
+    Guard::Run([&] { handled = EditorArrow(kind, index, k->key()); });
+    return handled;
+  }
+  // The editor shows its frame only while it has the cursor: a grid
+  // left shows its cells alone, not a second cursor on its first cell.
+  // (A message box or the menu bar takes the focus away and gives it
+  // back.)
+  if (e->type() == QEvent::FocusIn) editor->setFrame(true);
+  if (e->type() == QEvent::FocusOut) {
+    const auto reason = static_cast<QFocusEvent*>(e)->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && reason != Qt::MenuBarFocusReason)
+      editor->setFrame(false);
+  }
+  if (e->type() == QEvent::FocusIn && (kind == kResidual || kind == kReaction)) {
+    // Entered with Tab on the first cell, with Shift+Tab on the last.
+    const auto reason = static_cast<QFocusEvent*>(e)->reason();
+    const FlexGrid* g = GridOf(kind, index);
+    if (reason == Qt::TabFocusReason)
+      PlaceEditor(kind, index, 1, g->FixedCols());
+    else if (reason == Qt::BacktabFocusReason)
+      PlaceEditor(kind, index, g->Rows() - 1, g->Cols() - 1);
+  }
+  return false;
+}
+
+void PageLoads::GridMovesEditor(TextBox* editor, FlexGrid* grid, int kind, int index) {
   // A press on the grid moves its current cell: what is being composed in
   // the editor goes into the cell it was typed for first.
   grid->viewport()->installEventFilter(new EventHook(grid->viewport(), [editor](QEvent* e) {

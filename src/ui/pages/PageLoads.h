@@ -9,6 +9,7 @@
 #include <array>
 #include <map>
 
+class QEvent;
 class FlexGrid;
 class PictureBox;
 class QFrame;
@@ -73,6 +74,12 @@ class PageLoads {
   void BuildResidualWater(QWidget* tab);
   void WireCountField(int i);
   void WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index);
+  // The steps of an editor's wiring: its text written into the current
+  // cell, its keys and frame (true when the event is used up), and the
+  // grid's clicks moving it.
+  void EditorWritesCell(TextBox* editor, FlexGrid* grid, int kind);
+  bool EditorEvent(TextBox* editor, int kind, int index, QEvent* e);
+  void GridMovesEditor(TextBox* editor, FlexGrid* grid, int kind, int index);
   // The earth-pressure grids laid out again when grid i no longer has the
   // rows of the count its field took (not one being typed); false while
   // that field holds no count.

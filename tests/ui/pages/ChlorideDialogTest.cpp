@@ -50,10 +50,10 @@ TEST_F(Frm2002, CaptionsAndTheValuesItOpensWith) {
   for (QPushButton* b : d->findChildren<QPushButton*>()) texts.insert(b->text());
   for (const std::string& t : PageTexts::kChlorideTexts)
     EXPECT_TRUE(texts.contains(QString::fromStdString(t))) << t;
-  EXPECT_TRUE(d->cmdOK->isDefault());
-  const std::vector<QString> shown = {d->txt_I[0]->text(), d->txt_I[1]->text(), d->txtC0[0]->text(),
-                                      d->txtC0[5]->text(), d->txt_I[3]->text(), d->txt_I[4]->text(),
-                                      d->txt_I[5]->text()};
+  EXPECT_TRUE(d->okButton->isDefault());
+  const std::vector<QString> shown = {d->valueBoxes[0]->text(), d->valueBoxes[1]->text(), d->surfaceBoxes[0]->text(),
+                                      d->surfaceBoxes[5]->text(), d->valueBoxes[3]->text(), d->valueBoxes[4]->text(),
+                                      d->valueBoxes[5]->text()};
   EXPECT_EQ(shown, (std::vector<QString>{"1.200", "1.30", "9.000", "4.000", "100", "0.500", "200.000"}));
 }
 
@@ -65,14 +65,14 @@ TEST_F(Frm2002, LeavingABoxShowsANumberInItsMask) {
     const char* shown;
   };
   const Case cases[] = {
-      {d->txt_I[0], "", "0.000"}, {d->txt_I[1], "1.2300", "1.23"}, {d->txt_I[3], "100.0", "100"},
-      {d->txtC0[2], "２．５", "2.500"}, {d->txt_I[4], "abc", "0.500"},
+      {d->valueBoxes[0], "", "0.000"}, {d->valueBoxes[1], "1.2300", "1.23"}, {d->valueBoxes[3], "100.0", "100"},
+      {d->surfaceBoxes[2], "２．５", "2.500"}, {d->valueBoxes[4], "abc", "0.500"},
   };
   for (const Case& c : cases) {
     Enter(c.box, c.typed);
     EXPECT_EQ(c.box->text(), c.shown) << c.typed;
   }
-  Click(d->cmdOK);
+  Click(d->okButton);
   EXPECT_EQ(B().Clim(), 0.0);
   EXPECT_EQ(B().Gcl(), 1.23);
   EXPECT_EQ(B().T_(), 100.0);
@@ -84,8 +84,8 @@ TEST_F(Frm2002, LeavingABoxShowsANumberInItsMask) {
 
 TEST_F(Frm2002, EnterStoresWhatStandsAndCloses) {
   auto d = Open();
-  TypeInto(d->txtC0[4], "1.5");
-  PressEnter(d->txtC0[4]);
+  TypeInto(d->surfaceBoxes[4], "1.5");
+  PressEnter(d->surfaceBoxes[4]);
   EXPECT_EQ(B().C0(C0項目::フーチング), 1.5);
   EXPECT_FALSE(d->isVisible());
   EXPECT_EQ(d->result(), QDialog::Accepted);
@@ -93,7 +93,7 @@ TEST_F(Frm2002, EnterStoresWhatStandsAndCloses) {
 
 TEST_F(Frm2002, OkWithoutEditsChangesNothing) {
   auto d = Open();
-  Click(d->cmdOK);
+  Click(d->okButton);
   EXPECT_FALSE(W().caseChanges.Modified(B()));
 }
 
@@ -112,8 +112,8 @@ TEST_F(Frm2002, EscapeFromTheButtonOfPageZeroChangesNothing) {
     // Centred on the main window's screen.
     const QPoint off = d->frameGeometry().center() - W().screen()->availableGeometry().center();
     EXPECT_LE(off.manhattanLength(), 6);
-    d->txt_I[0]->setText("7");
-    GuiSupport::Key(d->txt_I[0], Qt::Key_Escape);
+    d->valueBoxes[0]->setText("7");
+    GuiSupport::Key(d->valueBoxes[0], Qt::Key_Escape);
   });
   Click(Find<QPushButton>("cmd2002"));
   EXPECT_TRUE(seen);

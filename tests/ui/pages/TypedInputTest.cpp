@@ -255,7 +255,7 @@ TEST_F(TypedInput_, ATextTheDataFileCannotHold) {
   GuiSupport::ProcessEvents();
   Box("txt業務名称")->setText(QString::fromUtf8("𠮷野"));
   platform->ui.messages.clear();
-  W().mnuCreateNewFile_Click();
+  W().SaveCaseAs();
   ASSERT_EQ(platform->ui.messages.size(), 1u);
   EXPECT_EQ(platform->ui.messages[0].text,
             "「業務名称」の「𠮷」はデータファイルに保存できません。\n別の文字で入力してください。");
