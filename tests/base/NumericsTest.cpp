@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
-
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -56,6 +59,24 @@ TEST(NumericsRotatePoint, EachAngleInTurnGivesItsOwnTurn) {
     const double dx = 2, dyUp = -5;
     EXPECT_EQ(r.x, dx * std::cos(a) - dyUp * std::sin(a) + 1) << angle;
     EXPECT_EQ(r.y, -(dx * std::sin(a) + dyUp * std::cos(a)) + 2) << angle;
+  }
+}
+
+// A turn worked out once turns every point as RotatePoint by its angle
+// does, bit for bit, whatever angles were worked out between (the turns are
+// all taken first, then used), into the point itself too.
+TEST(NumericsRotatePoint, ATurnWorkedOutOnceTurnsAsItsAngle) {
+  const double angles[] = {90, 45, 90, 0, -0.0, 30, -90, 180, 1e-320};
+  std::vector<Numerics::Turn> turns;
+  for (const double angle : angles) turns.push_back(Numerics::TurnOf(angle));
+  for (std::size_t i = 0; i < std::size(angles); ++i) {
+    for (const PlanePoint& point : {P(3, 7), P(-2.5, 0), P(1, 2)}) {
+      PlanePoint byAngle, byTurn = point;
+      Numerics::RotatePoint(byAngle, point, P(1, 2), angles[i]);
+      Numerics::RotatePoint(byTurn, byTurn, P(1, 2), turns[i]);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(byTurn.x), std::bit_cast<std::uint64_t>(byAngle.x)) << angles[i];
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(byTurn.y), std::bit_cast<std::uint64_t>(byAngle.y)) << angles[i];
+    }
   }
 }
 
