@@ -596,52 +596,81 @@ CheckRefusal BackfillLevelFault(const DesignCase& bi, const CaseReads& reads, bo
   return {};
 }
 
-CheckRefusal OrderFault(const DesignCase& bi, const std::vector<BarPlace>& places, bool enteredOnly) {
-  const CaseReads reads = Reads(bi);
+namespace {
+
+// What every relation of OrderFault reads: the case, what its calculation
+// reads, the bar places, whether only relations whose every value is
+// entered count, and the block's levels, read once.
+struct Relations {
+  Relations(const DesignCase& c, const std::vector<BarPlace>& barPlaces, bool onlyEntered)
+      : bi(c), reads(Reads(c)), places(barPlaces), enteredOnly(onlyEntered) {
+    base = At(bi.StoredFields().形状標高, 形状標高項目::ブロック据付高);
+    H = bi.寸法(寸法項目::全高さ);
+    crown = At(bi.StoredFields().形状標高, 形状標高項目::天端高);
+    top = bi.形状標高(形状標高項目::ブロック天端高);
+    blockHeld = Held({base, crown}, {H});
+  }
   // Whether a relation is held: with enteredOnly, only where every value
   // it reads is entered (levels, loads and stresses not blank, lengths
   // large enough to show).
-  auto held = [enteredOnly](std::initializer_list<double> values, std::initializer_list<double> lengths = {}) {
+  bool Held(std::initializer_list<double> values, std::initializer_list<double> lengths = {}) const {
     if (!enteredOnly) return true;
     for (double v : values)
       if (Blank(v)) return false;
     for (double v : lengths)
       if (!LengthEntered(v)) return false;
     return true;
-  };
-  const bool allowable = reads.allowable, pullBack = reads.pullBack;
-  // A level or length as the messages show it, m.
-  auto m = [](double v) { return MessageNumber(v, kLevelMask); };
-  // The value refused against the limits low to high, with the digits that
-  // show it past them.
-  auto past = [](double v, double low, double high) { return PastBoundText(v, kLevelMask, low, high); };
+  }
+  const DesignCase& bi;
+  const CaseReads reads;
+  const std::vector<BarPlace>& places;
+  const bool enteredOnly;
+  // The block's base, its height, the crown and the block's top (m), and
+  // whether all three are entered.
+  double base = 0, H = 0, crown = 0, top = 0;
+  bool blockHeld = false;
+  // The depth of the block (m), and whether it is entered (where its part
+  // without the footing is: the footing may be none).
+  double Depth() const { return bi.寸法(寸法項目::全奥行); }
+  bool DepthHeld() const { return Held({}, {bi.寸法(寸法項目::奥行長)}); }
+};
 
+// A level or length as the messages show it, m.
+std::string LevelText(double v) { return MessageNumber(v, kLevelMask); }
+// The value refused against the limits low to high, with the digits that
+// show it past them.
+std::string Past(double v, double low, double high) { return PastBoundText(v, kLevelMask, low, high); }
+
+CheckRefusal StressOrder(const Relations& rel) {
+  const DesignCase& bi = rel.bi;
+  const bool allowable = rel.reads.allowable;
   // Materials: the allowable stresses below the strength.
   if (allowable) {
     const double ck = At(bi.StoredFields().許容応力度, 許容応力度項目::設計基準強度), ca = At(bi.StoredFields().許容応力度, 許容応力度項目::許容圧縮応力度), ta = At(bi.StoredFields().許容応力度, 許容応力度項目::許容せん断応力度);
     auto stress = [](double v, const char* mask) { return MessageNumber(v, mask) + " N/mm2"; };
-    if (held({ca, ck}) && !(ca < ck))
+    if (rel.Held({ca, ck}) && !(ca < ck))
       return {"許容圧縮応力度σca " + stress(ca, "#0.0") + " が設計基準強度σck以上です！（σck = " + stress(ck, "#0.0") +
                   " 未満）",
               {"許容応力度", ItemIndex(許容応力度項目::許容圧縮応力度)}};
     const double mostShear = kMostShearShare * ck;
-    if (held({ta, ck}) && !(ta <= mostShear + kInputTolerance))
+    if (rel.Held({ta, ck}) && !(ta <= mostShear + kInputTolerance))
       return {"コンクリートの許容せん断応力度τa " + PastBoundText(ta, "#0.00", 0, mostShear) +
                   " N/mm2 が設計基準強度σckに対して大きすぎます！（σck／" + BoundText(1 / kMostShearShare) + " = " +
                   stress(mostShear, "#0.00") + " 以下）",
               {"許容応力度", ItemIndex(許容応力度項目::許容せん断応力度)}};
   }
-  // The backfill's unit weights against each other and the sea water's.
-  if (CheckRefusal r = UnitWeightFault(bi, reads, enteredOnly); !r.message.empty()) return r;
+  return {};
+}
 
+CheckRefusal UnitWeights(const Relations& rel) { return UnitWeightFault(rel.bi, rel.reads, rel.enteredOnly); }
+
+CheckRefusal CrownOnTheBlock(const Relations& rel) {
+  const DesignCase& bi = rel.bi;
+  const double base = rel.base, H = rel.H, crown = rel.crown, top = rel.top;
+  const bool blockHeld = rel.blockHeld;
   // The crown: the wall's top stands on the block (a blank or a sign slip
   // in the installation level leaves the block above it), with at most a
   // cap of kMostCap on it.
-  const double base = At(bi.StoredFields().形状標高, 形状標高項目::ブロック据付高);
-  const double H = bi.寸法(寸法項目::全高さ);
-  const double crown = At(bi.StoredFields().形状標高, 形状標高項目::天端高), top = bi.形状標高(形状標高項目::ブロック天端高);
-  // The block's levels: its base, its crown and its height.
-  const bool blockHeld = held({base, crown}, {H});
   const bool baseWrong = blockHeld && BaseSlipped(bi);
   const CheckInput crownOrBase{"形状標高", ItemIndex(baseWrong ? 形状標高項目::ブロック据付高 : 形状標高項目::天端高)};
   // The installation level typed wrongly is named itself, with the range
@@ -649,19 +678,24 @@ CheckRefusal OrderFault(const DesignCase& bi, const std::vector<BarPlace>& place
   const double baseLow = crown - H - kMostCap, baseHigh = crown - H + kCrownTolerance;
   const bool blockAbove = blockHeld && !(top <= crown + kCrownTolerance + kInputTolerance);
   if (baseWrong && (blockAbove || !(crown <= top + kMostCap + kInputTolerance)))
-    return {"ﾌﾞﾛｯｸ据付高 " + past(base, baseLow, baseHigh) + " m が天端高・全高さHと合いません！（" +
-                (blockAbove ? "天端高－全高さH = " + m(crown - H) + " m 以下）"
-                            : "天端高－全高さH－" + BoundText(kMostCap) + "m = " + m(baseLow) + " m 以上）"),
+    return {"ﾌﾞﾛｯｸ据付高 " + Past(base, baseLow, baseHigh) + " m が天端高・全高さHと合いません！（" +
+                (blockAbove ? "天端高－全高さH = " + LevelText(crown - H) + " m 以下）"
+                            : "天端高－全高さH－" + BoundText(kMostCap) + "m = " + LevelText(baseLow) + " m 以上）"),
             crownOrBase};
   if (blockAbove)
-    return {"天端高 " + past(crown, top - kCrownTolerance, top + kMostCap) +
-                " m がブロックの天端より低くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH = " + m(top) + " m 以上）",
+    return {"天端高 " + Past(crown, top - kCrownTolerance, top + kMostCap) +
+                " m がブロックの天端より低くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH = " + LevelText(top) + " m 以上）",
             crownOrBase};
   if (blockHeld && !(crown <= top + kMostCap + kInputTolerance))
-    return {"天端高 " + past(crown, top - kCrownTolerance, top + kMostCap) + " m がブロックの天端より" +
+    return {"天端高 " + Past(crown, top - kCrownTolerance, top + kMostCap) + " m がブロックの天端より" +
                 BoundText(kMostCap) + "mを超えて高くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH＋" + BoundText(kMostCap) +
-                "m = " + m(top + kMostCap) + " m 以下）",
+                "m = " + LevelText(top + kMostCap) + " m 以下）",
             crownOrBase};
+  return {};
+}
+
+CheckRefusal TideOrder(const Relations& rel) {
+  const DesignCase& bi = rel.bi;
   // Tides: L.W.L not above H.W.L, within a tidal range of 10 m; R.W.L not
   // below L.W.L and at most 1 m above H.W.L; the level of the dynamic water
   // pressure at the block or above, at most 1 m above H.W.L, and its water
@@ -670,30 +704,38 @@ CheckRefusal OrderFault(const DesignCase& bi, const std::vector<BarPlace>& place
   if (!Blank(hwl) && !Blank(lwl)) {
     // The tide that breaks R.W.L's relations too is the one typed wrongly.
     if (!(lwl <= hwl))
-      return {"L.W.L " + past(lwl, -1E300, hwl) + " m がH.W.Lより高くなっています！（H.W.L = " + m(hwl) + " m 以下）",
+      return {"L.W.L " + Past(lwl, -1E300, hwl) + " m がH.W.Lより高くなっています！（H.W.L = " + LevelText(hwl) + " m 以下）",
               {"潮位", ItemIndex(rwl > hwl + 1 + kInputTolerance && !(rwl < lwl) ? 潮位項目::HWL : 潮位項目::LWL)}};
     if (!(hwl - lwl <= 10 + kInputTolerance))
       // A tide typed ten times over stands farther from the datum than the
       // other.
-      return {"H.W.LとL.W.Lの差（潮差）が10mを超えています！（H.W.L " + m(hwl) + " m－L.W.L " + m(lwl) + " m = " +
-                  past(hwl - lwl, -1E300, 10) + " m）",
+      return {"H.W.LとL.W.Lの差（潮差）が10mを超えています！（H.W.L " + LevelText(hwl) + " m－L.W.L " + LevelText(lwl) + " m = " +
+                  Past(hwl - lwl, -1E300, 10) + " m）",
               {"潮位", ItemIndex(std::fabs(hwl) > std::fabs(lwl) ? 潮位項目::HWL : 潮位項目::LWL)}};
   }
-  if (!Blank(lwl) && held({rwl}) && !(rwl >= lwl))
-    return {"R.W.L " + past(rwl, lwl, 1E300) + " m がL.W.Lより低くなっています！（L.W.L = " + m(lwl) + " m 以上）",
+  if (!Blank(lwl) && rel.Held({rwl}) && !(rwl >= lwl))
+    return {"R.W.L " + Past(rwl, lwl, 1E300) + " m がL.W.Lより低くなっています！（L.W.L = " + LevelText(lwl) + " m 以上）",
             {"潮位", ResidualTopAt(bi, rwl) ? 1 : 2}};
-  if (!Blank(hwl) && held({rwl}) && !(rwl <= hwl + 1 + kInputTolerance))
-    return {"R.W.L " + past(rwl, -1E300, hwl + 1) + " m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = " +
-                m(hwl + 1) + " m 以下）",
+  if (!Blank(hwl) && rel.Held({rwl}) && !(rwl <= hwl + 1 + kInputTolerance))
+    return {"R.W.L " + Past(rwl, -1E300, hwl + 1) + " m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = " +
+                LevelText(hwl + 1) + " m 以下）",
             {"潮位", ItemIndex(潮位項目::RWL)}};
+  return {};
+}
+
+CheckRefusal DynamicWaterLevel(const Relations& rel) {
+  const DesignCase& bi = rel.bi;
+  const CaseReads& reads = rel.reads;
+  const double base = rel.base, crown = rel.crown, top = rel.top;
+  const double hwl = At(bi.StoredFields().潮位, 潮位項目::HWL);
   if (reads.dynamicWater) {
-    if (held({bi.DsLv(), base}) && !(bi.DsLv() >= base))
-      return {"動水圧検討潮位 " + past(bi.DsLv(), base, 1E300) + " m がﾌﾞﾛｯｸ据付高より低くなっています！（ﾌﾞﾛｯｸ据付高 = " +
-                  m(base) + " m 以上）",
+    if (rel.Held({bi.DsLv(), base}) && !(bi.DsLv() >= base))
+      return {"動水圧検討潮位 " + Past(bi.DsLv(), base, 1E300) + " m がﾌﾞﾛｯｸ据付高より低くなっています！（ﾌﾞﾛｯｸ据付高 = " +
+                  LevelText(base) + " m 以上）",
               {"DsLv"}};
-    if (!Blank(hwl) && held({bi.DsLv()}) && !(bi.DsLv() <= hwl + 1 + kInputTolerance))
-      return {"動水圧検討潮位 " + past(bi.DsLv(), base, hwl + 1) +
-                  " m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = " + m(hwl + 1) + " m 以下）",
+    if (!Blank(hwl) && rel.Held({bi.DsLv()}) && !(bi.DsLv() <= hwl + 1 + kInputTolerance))
+      return {"動水圧検討潮位 " + Past(bi.DsLv(), base, hwl + 1) +
+                  " m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = " + LevelText(hwl + 1) + " m 以下）",
               {"DsLv"}};
     // The pressure acts from the level of the check down to the base, in
     // water as deep as the sea in front of the wall: a block may stand
@@ -703,16 +745,21 @@ CheckRefusal OrderFault(const DesignCase& bi, const std::vector<BarPlace>& place
     // A level of the check above the block's top is the level typed
     // wrongly rather than the depth.
     const double least = kLeastWaterShare * (bi.DsLv() - base);
-    if (held({bi.DsLv(), base}, {bi.DsHH()}) && !(bi.DsHH() >= least - kInputTolerance))
-      return {"動水圧の水深Ｈ " + past(bi.DsHH(), least, 1E300) +
+    if (rel.Held({bi.DsLv(), base}, {bi.DsHH()}) && !(bi.DsHH() >= least - kInputTolerance))
+      return {"動水圧の水深Ｈ " + Past(bi.DsHH(), least, 1E300) +
                   " m が動水圧検討潮位からﾌﾞﾛｯｸ据付高までの深さに対して浅すぎます！（(動水圧検討潮位－ﾌﾞﾛｯｸ据付高)×" +
-                  BoundText(kLeastWaterShare) + " = " + m(least) + " m 以上）",
+                  BoundText(kLeastWaterShare) + " = " + LevelText(least) + " m 以上）",
               {bi.DsLv() > std::max(crown, top) ? "DsLv" : "DsHH"}};
   }
+  return {};
+}
 
-  // The fill and the backfill layers' boundaries.
-  if (CheckRefusal r = BackfillLevelFault(bi, reads, enteredOnly); !r.message.empty()) return r;
+CheckRefusal BackfillLevels(const Relations& rel) { return BackfillLevelFault(rel.bi, rel.reads, rel.enteredOnly); }
 
+CheckRefusal ProfileLevelsOnTheBlock(const Relations& rel) {
+  const DesignCase& bi = rel.bi;
+  const CaseReads& reads = rel.reads;
+  const double base = rel.base, H = rel.H, crown = rel.crown;
   // Every level of a load profile lies within the block's height below
   // its base and above the crown: the loads act on the block, and a level
   // typed ten times over or with its sign dropped moves a load off it.
@@ -721,19 +768,24 @@ CheckRefusal OrderFault(const DesignCase& bi, const std::vector<BarPlace>& place
   const double lowest = base - H, highest = crown + H;
   const std::vector<ProfileRead> profiles = ProfilesRead(bi, reads);
   for (const ProfileRead& p : profiles)
-    for (int i = 0; held({base, crown}, {H}) && i < p.points; ++i) {
+    for (int i = 0; rel.Held({base, crown}, {H}) && i < p.points; ++i) {
       const double v = p.Level(i);
       const CheckInput input{p.member, i, p.levelKey};
       const std::string name = p.name + "の標高（" + p.Label(i) + "）";
       if (Blank(v) || (v >= lowest - kInputTolerance && v <= highest + kInputTolerance)) continue;
       if (v < lowest)
-        return {name + " " + past(v, lowest, highest) + " m がブロックの下に離れすぎています！（ﾌﾞﾛｯｸ据付高－全高さH = " +
-                    m(lowest) + " m 以上）",
+        return {name + " " + Past(v, lowest, highest) + " m がブロックの下に離れすぎています！（ﾌﾞﾛｯｸ据付高－全高さH = " +
+                    LevelText(lowest) + " m 以上）",
                 input};
-      return {name + " " + past(v, lowest, highest) + " m がブロックの上に離れすぎています！（天端高＋全高さH = " +
-                  m(highest) + " m 以下）",
+      return {name + " " + Past(v, lowest, highest) + " m がブロックの上に離れすぎています！（天端高＋全高さH = " +
+                  LevelText(highest) + " m 以下）",
               input};
     }
+  return {};
+}
+
+CheckRefusal ProfileLevelsFall(const Relations& rel) {
+  const std::vector<ProfileRead> profiles = ProfilesRead(rel.bi, rel.reads);
   for (const ProfileRead& p : profiles) {
     // The entered levels, from the top.
     std::vector<int> entered;
@@ -779,42 +831,57 @@ CheckRefusal OrderFault(const DesignCase& bi, const std::vector<BarPlace>& place
       else if (partsFromPair(k - 1) != partsFromPair(k)) upperWrong = partsFromPair(k - 1);
       else upperWrong = slipped(k - 1) > slipped(k);
       return {p.name + "の標高が" + p.Label(i) + "で" + p.Label(above) + "より高くなっています！（" + p.Label(i) + " " +
-                  m(p.Level(i)) + " m ＞ " + p.Label(above) + " " + m(p.Level(above)) + " m：上から順に入力してください）",
+                  LevelText(p.Level(i)) + " m ＞ " + p.Label(above) + " " + LevelText(p.Level(above)) + " m：上から順に入力してください）",
               {p.member, upperWrong ? above : i, p.levelKey}};
     }
   }
+  return {};
+}
+
+CheckRefusal PullBackReachesTheBlock(const Relations& rel) {
+  const DesignCase& bi = rel.bi;
+  const bool pullBack = rel.reads.pullBack, blockHeld = rel.blockHeld;
+  const double crownOrTop = std::max(rel.crown, rel.top);
   // A pull-back profile reaches the block.
-  const double crownOrTop = std::max(crown, bi.形状標高(形状標高項目::ブロック天端高));
   if (pullBack) {
     double low = 0;
     bool any = false;
     for (int i = 0; i <= 2; ++i)
       if (!Blank(bi.StoredFields().荷重引波圧[i][0])) low = any ? std::min(low, bi.StoredFields().荷重引波圧[i][0]) : bi.StoredFields().荷重引波圧[i][0], any = true;
     if (any && blockHeld && low > crownOrTop)
-      return {"引き波波圧の標高が全て天端高より上にあります！（最も低い標高 " + m(low) + " m ＞ 天端高 " + m(crownOrTop) +
+      return {"引き波波圧の標高が全て天端高より上にあります！（最も低い標高 " + LevelText(low) + " m ＞ 天端高 " + LevelText(crownOrTop) +
                   " m）",
               {"荷重引波圧", 0, 1}};
   }
+  return {};
+}
 
+CheckRefusal GroundReactionWidth(const Relations& rel) {
+  const DesignCase& bi = rel.bi;
+  const double depth = rel.Depth();
+  const bool depthHeld = rel.DepthHeld();
   // A triangular ground reaction (its far intensity left blank) runs out
   // within the block's depth, in each case read.
-  const double depth = bi.寸法(寸法項目::全奥行);
-  // The depth is entered where its part without the footing is (the
-  // footing may be none).
-  const bool depthHeld = held({}, {bi.寸法(寸法項目::奥行長)});
-  for (const CaseRead& c : CasesRead(reads)) {
+  for (const CaseRead& c : CasesRead(rel.reads)) {
     const double width = bi.StoredFields().荷重地盤反力[2][2 + c.column];
     if (bi.StoredFields().荷重地盤反力[1][2 + c.column] <= kBlank && !Blank(width) && depthHeld && !(width <= depth + kInputTolerance))
-      return {std::string("地盤反力（") + c.name + "）の作用幅（" + bi.PointLabel(2) + "） " + past(width, -1E300, depth) +
-                  " m が奥行より大きくなっています！（奥行 = " + m(depth) + " m 以下）",
+      return {std::string("地盤反力（") + c.name + "）の作用幅（" + bi.PointLabel(2) + "） " + Past(width, -1E300, depth) +
+                  " m が奥行より大きくなっています！（奥行 = " + LevelText(depth) + " m 以下）",
               {"荷重地盤反力", 2, c.key}};
   }
+  return {};
+}
 
+CheckRefusal UpliftStart(const Relations& rel) {
+  const DesignCase& bi = rel.bi;
+  const bool allowable = rel.reads.allowable, pullBack = rel.reads.pullBack;
+  const double depth = rel.Depth();
+  const bool depthHeld = rel.DepthHeld();
   // The uplift starts between the toe and the heel.
   auto upliftStart = [&](double x, const char* name, const char* member) -> CheckRefusal {
-    if (!held({x}) || !depthHeld) return {};
+    if (!rel.Held({x}) || !depthHeld) return {};
     if (!(x >= 0 && x <= depth))
-      return {std::string(name) + " " + past(x, 0, depth) + " m がブロックの範囲を外れています！（0～奥行 " + m(depth) +
+      return {std::string(name) + " " + Past(x, 0, depth) + " m がブロックの範囲を外れています！（0～奥行 " + LevelText(depth) +
                   " m）",
               {member, 1}};
     return {};
@@ -826,18 +893,29 @@ CheckRefusal OrderFault(const DesignCase& bi, const std::vector<BarPlace>& place
     if (CheckRefusal u = upliftStart(At(bi.StoredFields().限界状態荷重揚圧力, 揚圧力項目::フーチングからの距離), "負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離", "限界状態荷重揚圧力");
         !u.message.empty())
       return u;
+  return {};
+}
 
+CheckRefusal TractionLevel(const Relations& rel) {
+  const DesignCase& bi = rel.bi;
+  const double base = rel.base;
+  const bool blockHeld = rel.blockHeld;
+  const double crownOrTop = std::max(rel.crown, rel.top);
   // A traction acts between the block's base and 2 m above its crown.
-  if (bi.けん引力() > kBlank && held({bi.けん引位置()}) && blockHeld && !(bi.けん引位置() >= base && bi.けん引位置() <= crownOrTop + 2 + kInputTolerance))
-    return {"けん引力の作用位置 " + past(bi.けん引位置(), base, crownOrTop + 2) +
-                " m がﾌﾞﾛｯｸ据付高から天端高＋2mの範囲を外れています！（" + m(base) + "～" + m(crownOrTop + 2) + " m）",
+  if (bi.けん引力() > kBlank && rel.Held({bi.けん引位置()}) && blockHeld && !(bi.けん引位置() >= base && bi.けん引位置() <= crownOrTop + 2 + kInputTolerance))
+    return {"けん引力の作用位置 " + Past(bi.けん引位置(), base, crownOrTop + 2) +
+                " m がﾌﾞﾛｯｸ据付高から天端高＋2mの範囲を外れています！（" + LevelText(base) + "～" + LevelText(crownOrTop + 2) + " m）",
             {"けん引位置"}};
+  return {};
+}
 
+CheckRefusal CounterfortCoversGrow(const Relations& rel) {
+  const DesignCase& bi = rel.bi;
   // The counterfort's effective covers grow with the layers in use.
-  const std::array<bool, 3> inUse = CounterfortLayersInUse(places);
+  const std::array<bool, 3> inUse = CounterfortLayersInUse(rel.places);
   auto cm = [](double v) { return MessageNumber(v, "#0.0") + " cm"; };
   auto growing = [&](かぶり項目 item, かぶり項目 belowItem, const char* name, const char* belowName) -> CheckRefusal {
-    if (!held({At(bi.StoredFields().かぶり, belowItem), At(bi.StoredFields().かぶり, item)}) || At(bi.StoredFields().かぶり, belowItem) <= At(bi.StoredFields().かぶり, item)) return {};
+    if (!rel.Held({At(bi.StoredFields().かぶり, belowItem), At(bi.StoredFields().かぶり, item)}) || At(bi.StoredFields().かぶり, belowItem) <= At(bi.StoredFields().かぶり, item)) return {};
     return {std::string("扶壁(有効かぶり)") + name + "が" + belowName + "より小さくなっています！（" + name + " " +
                 cm(At(bi.StoredFields().かぶり, item)) + " ＜ " + belowName + " " + cm(At(bi.StoredFields().かぶり, belowItem)) + "）",
             {"かぶり", ItemIndex(item)}};
@@ -848,6 +926,36 @@ CheckRefusal OrderFault(const DesignCase& bi, const std::vector<BarPlace>& place
     if (CheckRefusal r = inUse[1] ? growing(かぶり項目::扶壁有効かぶり3段目, かぶり項目::扶壁有効かぶり2段目, "３段目", "２段目") : growing(かぶり項目::扶壁有効かぶり3段目, かぶり項目::扶壁有効かぶり1段目, "３段目", "１段目");
         !r.message.empty())
       return r;
+  return {};
+}
+
+}  // namespace
+
+CheckRefusal OrderFault(const DesignCase& bi, const std::vector<BarPlace>& places, bool enteredOnly) {
+  // The relations in the order the check asks them: the materials, the
+  // backfill's weights, the block's levels, the tides and the dynamic
+  // water, the backfill's levels, the load profiles' levels, the loads'
+  // reach, the traction and the counterfort's covers. The first broken
+  // one is the refusal.
+  using Relation = CheckRefusal (*)(const Relations&);
+  static constexpr Relation kRelations[] = {
+      &StressOrder,             // σca below σck, τa at most σck / 10
+      &UnitWeights,             // the backfill's weights against each other and the sea water
+      &CrownOnTheBlock,         // the crown against the block's base, height and top
+      &TideOrder,               // L.W.L, H.W.L and R.W.L
+      &DynamicWaterLevel,       // the dynamic water's level and depth
+      &BackfillLevels,          // the fill and the backfill layers' boundaries
+      &ProfileLevelsOnTheBlock, // each load profile's levels near the block
+      &ProfileLevelsFall,       // each load profile's levels from the top down
+      &PullBackReachesTheBlock, // the pull-back pressure reaches the block
+      &GroundReactionWidth,     // a triangular ground reaction within the depth
+      &UpliftStart,             // the uplift starts within the depth
+      &TractionLevel,           // the traction acts on the block
+      &CounterfortCoversGrow,   // the counterfort's covers grow layer by layer
+  };
+  const Relations rel(bi, places, enteredOnly);
+  for (Relation relation : kRelations)
+    if (CheckRefusal r = relation(rel); !r.message.empty()) return r;
   return {};
 }
 
