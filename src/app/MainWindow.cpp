@@ -563,8 +563,8 @@ void MainWindow::TellPrintFolder() {
     Platform::Current().settings->Save(Session::AppName, "Settings", "PrintFolderTold", "1");
   }
   toldPrintFolder_ = true;
-  if (!lblPrintFolder) lblPrintFolder = pages_->stbMain->AddNote("lblPrintFolder");
-  lblPrintFolder->setText(QString::fromStdString("帳票ファイルの作成先: " + shown));
+  if (!printFolderNote) printFolderNote = pages_->stbMain->AddNote("lblPrintFolder");
+  printFolderNote->setText(QString::fromStdString("帳票ファイルの作成先: " + shown));
 }
 
 // ---------------------------------------------------------------- Help menu

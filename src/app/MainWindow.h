@@ -62,7 +62,7 @@ class MainWindow : public QMainWindow {
   // The status bar's word on where the report files go, once a report has
   // gone to the user's print folder (the message says it once for the
   // user); null before.
-  QLabel* lblPrintFolder = nullptr;
+  QLabel* printFolderNote = nullptr;
 
   // The window's first size and place on a screen whose available area is
   // avail: the size it had when it was last closed (800 x 600 the first

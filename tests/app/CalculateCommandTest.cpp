@@ -418,8 +418,8 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsToldOnceAndView
   EXPECT_TRUE(W().report.IsWrittenFor(Session::CurrentCase()));
 
   const std::string panel = "帳票ファイルの作成先: " + users.string();
-  ASSERT_TRUE(W().lblPrintFolder);
-  EXPECT_EQ(W().lblPrintFolder->text().toStdString(), panel);
+  ASSERT_TRUE(W().printFolderNote);
+  EXPECT_EQ(W().printFolderNote->text().toStdString(), panel);
 
   ChangeCase();
   W().mnuCalRun->trigger();
@@ -437,15 +437,15 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsToldOnceAndView
     ASSERT_EQ(Session::PrintFolder, folder);
     window.reset();
     StartWindow();
-    EXPECT_FALSE(W().lblPrintFolder) << "said once a report went there";
+    EXPECT_FALSE(W().printFolderNote) << "said once a report went there";
     platform->ui.messages.clear();
     ValidCase(Session::CurrentCase());
     W().report.writtenRevision = 0;
     DataToForm(Pages());
     W().mnuCalRun->trigger();
     EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
-    ASSERT_TRUE(W().lblPrintFolder);
-    EXPECT_EQ(W().lblPrintFolder->text().toStdString(), "帳票ファイルの作成先: " + folder.string());
+    ASSERT_TRUE(W().printFolderNote);
+    EXPECT_EQ(W().printFolderNote->text().toStdString(), "帳票ファイルの作成先: " + folder.string());
     platform->machine.name = before;
   }
   Session::SetProgramFolder(tempDir);

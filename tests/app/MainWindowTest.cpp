@@ -31,7 +31,7 @@ TEST_F(MainWindowTest, OpensOnPageZeroWithAFreshUnchangedCase) {
   EXPECT_FALSE(W().caseChanges.Modified(Session::CurrentCase()));
   EXPECT_EQ(W().windowTitle().toStdString(), Session::AppTitle + " - 無題");
   EXPECT_EQ(W().size(), QSize(800, 600));
-  EXPECT_EQ(Pages().conditions->tab3->LblGb->text().split('\n'),
+  EXPECT_EQ(Pages().conditions->tab3->memberFactorNote->text().split('\n'),
             (QStringList{"※H11基準とH19基準との変更点", "部材係数(γb)", "　常時曲げ        　1.15→1.10",
                          "　地震時曲げ      　1.00→1.10", "　地震時せん断耐力　1.15→1.30", ""}));
 }
@@ -39,7 +39,7 @@ TEST_F(MainWindowTest, OpensOnPageZeroWithAFreshUnchangedCase) {
 // The member-factor note is laid out in character columns: in its font
 // the three factors, their arrows and the new factors each start at one x.
 TEST_F(MainWindowTest, TheMemberFactorNoteStandsInColumns) {
-  const QLabel* note = Pages().conditions->tab3->LblGb;
+  const QLabel* note = Pages().conditions->tab3->memberFactorNote;
   const QFontMetrics fm(note->font());
   // Character columns: a full-width space is two half-width ones.
   EXPECT_EQ(fm.horizontalAdvance("　"), 2 * fm.horizontalAdvance(" ")) << QFontInfo(note->font()).family().toStdString();

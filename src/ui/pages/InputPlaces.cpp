@@ -262,7 +262,7 @@ const Places& Table() {
     option("GnTei", 0, 2, [](InputPages& f) { return f.conditions->tab3->opt_GnBaseSlab; });
     option("示方Sw", 0, 2, [](InputPages& f) { return f.conditions->tab3->O2002; });
     for (const char* member : {"Clim", "Gcl", "C0", "T_", "Dk", "D0"})
-      t[member] = box(0, 2, [](InputPages& f, int, int) -> QWidget* { return f.conditions->tab3->cmd2002; });
+      t[member] = box(0, 2, [](InputPages& f, int, int) -> QWidget* { return f.conditions->tab3->chlorideDetailButton; });
     // Page 1.
     t["寸法"] = box(1, 0, [](InputPages& f, int item, int) -> QWidget* {
       PageShape& s = *f.shape;

@@ -222,11 +222,11 @@ void PageConditions::BuildStandardBox(QWidget* tab) {
 }
 
 void PageConditions::BuildPatternBox(QWidget* tab) {
-  fra1101_6 = Frame(tab, "検討パターン", 120, 1450, 3000, 1130, "fra1101(6)");
+  patternFrame = Frame(tab, "検討パターン", 120, 1450, 3000, 1130, "fra1101(6)");
   opt検討パターン = Group(tab, "opt検討パターン");
-  Option(opt検討パターン, fra1101_6, "常時のみ", 120, 260, 2700);
-  Option(opt検討パターン, fra1101_6, "常時＋地震時", 120, 540, 2700);
-  Option(opt検討パターン, fra1101_6, "常時＋引き波時", 120, 820, 2700);
+  Option(opt検討パターン, patternFrame, "常時のみ", 120, 260, 2700);
+  Option(opt検討パターン, patternFrame, "常時＋地震時", 120, 540, 2700);
+  Option(opt検討パターン, patternFrame, "常時＋引き波時", 120, 820, 2700);
   EnterMovesOn(opt検討パターン);
 }
 
@@ -239,10 +239,10 @@ void PageConditions::BuildBackwashBox(QWidget* tab) {
 }
 
 void PageConditions::BuildSeismicWaterBox(QWidget* tab) {
-  fra1101_4 = Frame(tab, "地震時動水圧", 120, 3600, 3000, 620, "fra1101(4)");
+  seismicWaterFrame = Frame(tab, "地震時動水圧", 120, 3600, 3000, 620, "fra1101(4)");
   opt_dsu = Group(tab, "opt_dsu");
-  Option(opt_dsu, fra1101_4, "考慮しない", 120, 280, 1350);
-  Option(opt_dsu, fra1101_4, "考慮する", 1550, 280, 1350);
+  Option(opt_dsu, seismicWaterFrame, "考慮しない", 120, 280, 1350);
+  Option(opt_dsu, seismicWaterFrame, "考慮する", 1550, 280, 1350);
 }
 
 void PageConditions::BuildMethodBox(QWidget* tab) {
@@ -609,17 +609,17 @@ void PageConditions::BuildMemberFactorBox(QWidget* tab) {
   // columns are laid out with spaces, counted in characters: it takes the
   // fixed-pitch face of the result grids, where a full-width character is
   // exactly two half-width columns, so that its numbers stand in line.
-  tab3_.LblGb = new QLabel(
+  tab3_.memberFactorNote = new QLabel(
       "※H11基準とH19基準との変更点\n"
       "部材係数(γb)\n"
       "\u3000常時曲げ        \u30001.15→1.10\n"
       "\u3000地震時曲げ      \u30001.00→1.10\n"
       "\u3000地震時せん断耐力\u30001.15→1.30\n",
       fr);
-  tab3_.LblGb->setObjectName("LblGb");
-  Twips::Move(tab3_.LblGb, 2700, 1650, 2850, 1320);
-  tab3_.LblGb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  tab3_.LblGb->setFont(AllowableGrids::ResultGridFont());
+  tab3_.memberFactorNote->setObjectName("LblGb");
+  Twips::Move(tab3_.memberFactorNote, 2700, 1650, 2850, 1320);
+  tab3_.memberFactorNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  tab3_.memberFactorNote->setFont(AllowableGrids::ResultGridFont());
 }
 
 void PageConditions::BuildBaseSlabLoadBox(QWidget* tab) {
@@ -634,18 +634,18 @@ void PageConditions::BuildChlorideBox(QWidget* tab) {
   tab3_.O2002 = Group(tab, "O2002");
   Option(tab3_.O2002, fr, "しない", 120, 300, 1000);
   Option(tab3_.O2002, fr, "する", 1200, 300, 1000);
-  tab3_.cmd2002 = new QPushButton("2002年制定詳細設定", fr);
-  tab3_.cmd2002->setObjectName("cmd2002");
-  Twips::Move(tab3_.cmd2002, 2400, 240, 2900, 400);
+  tab3_.chlorideDetailButton = new QPushButton("2002年制定詳細設定", fr);
+  tab3_.chlorideDetailButton->setObjectName("cmd2002");
+  Twips::Move(tab3_.chlorideDetailButton, 2400, 240, 2900, 400);
   Label(fr, "※基準ではL型での検討の記述はありません", 120, 760, 5300, 240, "LblChu");
 
   Guard::On(tab3_.O2002, &OptionGroup::Click, tab, [this](int i) {
     // The tab taking the case's choice changes no grid: the grids read
     // the choice through the tab, which is built before they are laid out.
     if (!fillingTab_) f_.layOutResultGrids();
-    tab3_.cmd2002->setEnabled(i != 0);
+    tab3_.chlorideDetailButton->setEnabled(i != 0);
   });
-  Guard::On(tab3_.cmd2002, &QPushButton::clicked, tab, [this] {
+  Guard::On(tab3_.chlorideDetailButton, &QPushButton::clicked, tab, [this] {
     ChlorideDialog::Show(f_.dialogParent, case_);
     f_.valueChanged();
   });
@@ -695,7 +695,7 @@ void PageConditions::DesignMethodClick() {
     SetOptIndex(opt検討パターン, 1);
   else
     RestoreOptIndex(opt検討パターン, chosenPattern_);
-  fra1101_6->setEnabled(as);
+  patternFrame->setEnabled(as);
   for (int i = 0; i < 3; ++i) opt検討パターン->Button(i)->setEnabled(as);
   f_.hanging->EnableLimitStateInputs(ls);
   // The method decides with the pattern which second-case loads are read

@@ -49,11 +49,11 @@ class PageConditions {
   TextBox* txt業務名称 = nullptr;
   OptionGroup* opt設計基準 = nullptr;
   OptionGroup* opt検討パターン = nullptr;
-  QGroupBox* fra1101_6 = nullptr;  // 検討パターン
+  QGroupBox* patternFrame = nullptr;  // 検討パターン
   QGroupBox* fra引波考慮0 = nullptr;
   CheckBox* chk残留水圧考慮 = nullptr;
   CheckBox* chk負の揚圧考慮 = nullptr;
-  QGroupBox* fra1101_4 = nullptr;  // 地震時動水圧
+  QGroupBox* seismicWaterFrame = nullptr;  // 地震時動水圧
   OptionGroup* opt_dsu = nullptr;
   std::array<TextBox*, 5> txt形状標高{};
   CheckBox* ChkDB = nullptr;
@@ -111,10 +111,10 @@ class PageConditions {
     OptionGroup* opt_Gb = nullptr;
     OptionGroup* opt_GnBaseSlab = nullptr;
     OptionGroup* O2002 = nullptr;
-    QPushButton* cmd2002 = nullptr;
+    QPushButton* chlorideDetailButton = nullptr;
     // The note on the member factors: what the 2007 rules changed. Its
     // columns are laid out with spaces, counted in characters.
-    QLabel* LblGb = nullptr;
+    QLabel* memberFactorNote = nullptr;
   };
 
   // Tabs 2 and 3 are built the first time anything reaches them: their

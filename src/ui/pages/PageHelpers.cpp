@@ -64,7 +64,7 @@ void EnablePatternControls(PageHost& f) {
   // A loads page not built yet takes them when it is built.
   if (f.loads.Built()) EnableSecondCaseLoads(f);
   const bool seismic = p->Value(1);
-  c.fra1101_4->setEnabled(seismic);
+  c.seismicWaterFrame->setEnabled(seismic);
   c.opt_dsu->Button(0)->setEnabled(seismic);
   c.opt_dsu->Button(1)->setEnabled(seismic);
 }
