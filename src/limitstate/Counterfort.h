@@ -24,7 +24,7 @@ enum CounterfortCoefColumn : int {
   kCoefM = 6,    // factored moment, kN·m
 };
 // The mark of a section Ｂ or Ｃ the last run did not record
-// (CounterfortResults::CounterfortSecRow).
+// (CounterfortSectionForces::afterRow).
 constexpr std::int16_t kSecNotReached = -2;
 
 // The counterfort section forces of the three combinations, from the load

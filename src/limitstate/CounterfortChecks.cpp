@@ -91,7 +91,7 @@ void GenCounterfortBending(const DesignCase& designCase, LimitStateResults& resu
         Mud = SectionFormulas::CalcMud(to.As, fyd, fcd, to.p, d, gb[c]);
       }
       Put(designCase, kStep, to.Mud, k, c, RoundResult(Mud, 0.001, designCase.丸めSw()));
-      Put(designCase, kStep, to.giMd, k, c, designCase.GiA(0, c) * std::fabs(cf.CounterfortM[0][c][k]));
+      Put(designCase, kStep, to.giMd, k, c, designCase.GiA(0, c) * std::fabs(cf.forces[0][c][k].M));
       Put(designCase, kStep, to.ratio, k, c, SlabSectionChecks::CheckRatio(to.giMd, to.Mud));
       to.judge = SlabSectionChecks::RatioJudge(to.ratio);
     }
@@ -123,7 +123,7 @@ void GenCounterfortService(const DesignCase& designCase, LimitStateResults& resu
     const double m1 = designCase.CounterfortBarCount[0][k];
     const double m2 = designCase.CounterfortBarCount[1][k];
     const double m3 = designCase.CounterfortBarCount[2][k];
-    const double M = std::fabs(cf.CounterfortM[1][0][k]);
+    const double M = std::fabs(cf.forces[1][0][k].M);
 
     // Crack geometry: the cover itself and the spacing of the layer-1 bars
     // across the web, unless the spacing is entered.
@@ -247,7 +247,7 @@ void GenCounterfortShear(const DesignCase& designCase, LimitStateResults& result
         in.fcd = s == 0 ? m.Fcd[c] : m.FcdShear;
         in.gb = gb[s][c];
         in.gi = designCase.GiA(s, c);
-        in.Vd = cf.CounterfortS[s][c][k];
+        in.Vd = cf.forces[s][c][k].S;
         in.serviceability = s == 1;
         const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in, designCase.丸めSw());
         P(to.betaD, r.betaD);

@@ -43,13 +43,13 @@ std::vector<std::string> TraceLines(const CounterfortResults& cf, const std::str
     return record;
   };
   auto SectionLines = [&](std::int16_t s, std::int16_t c, std::int16_t k, const char* label) {
-    Line(Fresh().Text(label).Float(cf.CounterfortS[s][c][k]).Float(cf.CounterfortArm[s][c][k]).Float(cf.CounterfortM[s][c][k]));
-    Line(Fresh().Float(cf.CounterfortSDown[s][c][k]).Float(cf.CounterfortArmDown[s][c][k]).Float(cf.CounterfortMDown[s][c][k]));
+    Line(Fresh().Text(label).Float(cf.forces[s][c][k].S).Float(cf.forces[s][c][k].arm).Float(cf.forces[s][c][k].M));
+    Line(Fresh().Float(cf.forces[s][c][k].SDown).Float(cf.forces[s][c][k].armDown).Float(cf.forces[s][c][k].MDown));
   };
   // Section lines follow the last row summed into the section.
   auto SectionsAfter = [&](std::int16_t s, std::int16_t c, std::int16_t row) {
-    if (cf.CounterfortSecRow[s][c][2] == row) SectionLines(s, c, 2, "C断面");
-    if (cf.CounterfortSecRow[s][c][1] == row) SectionLines(s, c, 1, "B断面");
+    if (cf.forces[s][c][2].afterRow == row) SectionLines(s, c, 2, "C断面");
+    if (cf.forces[s][c][1].afterRow == row) SectionLines(s, c, 1, "B断面");
   };
   // The second block is titled by the second case of the pattern.
   const std::string titles[] = {"終局限界状態／常  時", "終局限界状態／" + secondCase, "使用限界状態／常  時"};
@@ -71,7 +71,7 @@ std::vector<std::string> TraceLines(const CounterfortResults& cf, const std::str
                .Float(Col(kCoefM)));
       SectionsAfter(s, c, r);
     }
-    Line(Fresh().Text("A断面").Float(cf.CounterfortS[s][c][0]).Float(cf.CounterfortM[s][c][0]));
+    Line(Fresh().Text("A断面").Float(cf.forces[s][c][0].S).Float(cf.forces[s][c][0].M));
     Line(Fresh());
   }
   return lines;
@@ -94,31 +94,31 @@ void GenCounterfortForces(const DesignCase& designCase, LimitStateResults& resul
     cf.CounterfortRowCount[s][c] = n;
     for (auto& column : cf.CounterfortCoef) column[s][c].assign(static_cast<std::size_t>(n), 0.0);
     cf.CounterfortTp[s][c].assign(static_cast<std::size_t>(n), 0);
-    cf.CounterfortSecRow[s][c][1] = kSecNotReached;
-    cf.CounterfortSecRow[s][c][2] = kSecNotReached;
+    cf.forces[s][c][1].afterRow = kSecNotReached;
+    cf.forces[s][c][2].afterRow = kSecNotReached;
 
     // A section gets the dynamic water pressure above its own level; the
     // running sums never carry it. The ultimate state (s 0) takes it with
     // its load factor GfDs of the ultimate second case, the others
     // unfactored as the allowable-stress walks do.
     auto StoreSection = [&](std::int16_t k, double S, double M) {
-      auto Put = [&](double* array, double v) {
-        array[k] = Checked(designCase, v, {s, c, k});
-      };
-      Put(cf.CounterfortS[s][c], S);
-      Put(cf.CounterfortM[s][c], M);
+      CounterfortSectionForces& at = cf.forces[s][c][k];
+      auto Put = [&](double& field, double v) { field = Checked(designCase, v, {s, c, k}); };
+      Put(at.S, S);
+      Put(at.M, M);
       if (!(dynamicWater && c == 1)) return;
       double Pdw = 0, Hdw = 0, bb = 0, Gy = 0, Mdw = 0;
       designCase.動水圧合力(sections.level[k], Pdw, Hdw, bb, Gy, Mdw, dwFactor);
-      cf.CounterfortPdw[k] = Checked(designCase, Pdw, {k});
-      cf.CounterfortDwBb[k] = Checked(designCase, bb, {k});
-      cf.CounterfortDwGf[k] = Checked(designCase, dwFactor, {k});
-      cf.CounterfortHdw[k] = Checked(designCase, Hdw, {k});
-      cf.CounterfortDwGy[k] = Checked(designCase, Gy, {k});
-      cf.CounterfortMdw[k] = Checked(designCase, Mdw, {k});
+      CounterfortDynamicWater& water = cf.dynamicWater[k];
+      water.Pdw = Checked(designCase, Pdw, {k});
+      water.width = Checked(designCase, bb, {k});
+      water.factor = Checked(designCase, dwFactor, {k});
+      water.Hdw = Checked(designCase, Hdw, {k});
+      water.height = Checked(designCase, Gy, {k});
+      water.Mdw = Checked(designCase, Mdw, {k});
       if (Pdw > 0.001) {
-        Put(cf.CounterfortS[s][c], S + Hdw);
-        Put(cf.CounterfortM[s][c], M + Mdw);
+        Put(at.S, S + Hdw);
+        Put(at.M, M + Mdw);
       }
     };
 
@@ -140,12 +140,11 @@ void GenCounterfortForces(const DesignCase& designCase, LimitStateResults& resul
         [&](CounterfortLoads::Section k, std::int16_t r) {
           StoreSection(k, S, M);
           if (k == CounterfortLoads::kSectionA) return;
-          cf.CounterfortSecRow[s][c][k] = r;
-          auto Put = [&](double* array, double v) {
-            array[k] = Checked(designCase, v, {s, c, k});
-          };
-          Put(cf.CounterfortS0[s][c], S);
-          Put(cf.CounterfortM0[s][c], M);
+          CounterfortSectionForces& at = cf.forces[s][c][k];
+          at.afterRow = r;
+          auto Put = [&](double& field, double v) { field = Checked(designCase, v, {s, c, k}); };
+          Put(at.S0, S);
+          Put(at.M0, M);
           // The arm and the carried moment are rounded to 0.001 as the
           // trace and the report print them, and the walk goes on with the
           // printed moment, as the allowable-stress chapter's walk does
@@ -154,16 +153,15 @@ void GenCounterfortForces(const DesignCase& designCase, LimitStateResults& resul
           // both, a shear of 0.0001 or less (or a negative one) gives no
           // arm: the walk sums factored faces, and a shear that small is
           // taken as none rather than dividing the moment by it.
-          Put(cf.CounterfortArm[s][c], RoundResult(S > 0.0001 ? M / S : 0.0, 0.001,
-                                                                   designCase.丸めSw()));
+          Put(at.arm, RoundResult(S > 0.0001 ? M / S : 0.0, 0.001, designCase.丸めSw()));
           // The resultant's height above the next lower section (Ａ below
           // Ｃ where Ｂ is not entered).
-          Put(cf.CounterfortArmDown[s][c], sections.CarriedArm(k, cf.CounterfortArm[s][c][k]));
-          Put(cf.CounterfortSDown[s][c], S);
-          Put(cf.CounterfortMDown[s][c], RoundResult(cf.CounterfortArmDown[s][c][k] * S, 0.001, designCase.丸めSw()));
+          Put(at.armDown, sections.CarriedArm(k, at.arm));
+          Put(at.SDown, S);
+          Put(at.MDown, RoundResult(at.armDown * S, 0.001, designCase.丸めSw()));
           // From here the running moment is taken about the next lower
           // section, from which the arms of the faces below are measured.
-          M = cf.CounterfortMDown[s][c][k];
+          M = at.MDown;
         });
   }
 

@@ -299,6 +299,40 @@ struct CounterfortSection {
   CounterfortShear shear[2][2];
 };
 
+// The forces of a counterfort section for one limit state and case.
+struct CounterfortSectionForces {
+  // Design shear (kN) and moment (kN·m), the dynamic water pressure
+  // included.
+  double S = 0;
+  double M = 0;
+  // Sections Ｂ and Ｃ only: shear and moment without dynamic water, the
+  // height of their resultant above the section (m) and above the next
+  // lower section, and the shear and its moment carried to the next lower
+  // section.
+  double S0 = 0;
+  double M0 = 0;
+  double arm = 0;
+  double armDown = 0;
+  double SDown = 0;
+  double MDown = 0;
+  // Sections Ｂ and Ｃ only: the row of the load table after which the last
+  // run recorded the section, -1 when it was recorded before the first row,
+  // LimitStateCounterfort::kSecNotReached when the last run did not record
+  // it (the section is not entered).
+  std::int16_t afterRow = 0;
+};
+
+// The dynamic water pressure on a counterfort section in the ultimate
+// seismic combination.
+struct CounterfortDynamicWater {
+  double Pdw = 0;     // resultant per metre, kN/m
+  double width = 0;   // width of one counterfort, m
+  double factor = 0;  // load factor
+  double Hdw = 0;     // force on the counterfort, kN
+  double height = 0;  // height of Hdw above the section, m
+  double Mdw = 0;     // its moment, kN·m
+};
+
 // Counterfort section forces (LimitStateCounterfort::GenCounterfortForces): index s the limit
 // state (0 ultimate, 1 serviceability), c the case (0 normal, 1 the second
 // case), k the section (0 Ａ, 1 Ｂ, 2 Ｃ), r the row of a load face. Computed
@@ -314,36 +348,12 @@ struct CounterfortResults {
   std::vector<std::int16_t> CounterfortTp[3][3];
   std::int16_t CounterfortRowCount[3][3] = {};
 
-  // [s][c][k]: design shear (kN) and moment (kN·m) of a section, the dynamic
-  // water pressure included.
-  double CounterfortS[3][3][4] = {};
-  double CounterfortM[3][3][4] = {};
+  // The forces of each section, [s][c][k]; (1, 1) is never computed.
+  CounterfortSectionForces forces[2][2][3];
 
-  // Sections Ｂ and Ｃ: shear and moment without dynamic water, the height of
-  // their resultant above the section (m) and above the next lower section,
-  // and the shear and its moment carried to the next lower section.
-  double CounterfortS0[3][3][4] = {};
-  double CounterfortM0[3][3][4] = {};
-  double CounterfortArm[3][3][4] = {};
-  double CounterfortArmDown[3][3][4] = {};
-  double CounterfortSDown[3][3][4] = {};
-  double CounterfortMDown[3][3][4] = {};
-
-  // Sections Ｂ and Ｃ: the row after which the last run recorded the
-  // section, -1 when it was recorded before the first row,
-  // LimitStateCounterfort::kSecNotReached when the last run did not record it (the
-  // section is not entered).
-  std::int16_t CounterfortSecRow[3][3][4] = {};
-
-  // [k]: the dynamic water pressure of the ultimate seismic combination:
-  // resultant per metre Pdw (kN/m), width of one counterfort (m), load
-  // factor, force Hdw (kN), its height above the section (m), moment Mdw.
-  double CounterfortPdw[4] = {};
-  double CounterfortDwBb[4] = {};
-  double CounterfortDwGf[4] = {};
-  double CounterfortHdw[4] = {};
-  double CounterfortDwGy[4] = {};
-  double CounterfortMdw[4] = {};
+  // The dynamic water pressure of the seismic case, [k] (written only where
+  // the case takes it).
+  CounterfortDynamicWater dynamicWater[3];
 
   // The lines of the coefficient trace of the last GenCounterfortForces, the file
   // "FUHEKI_K.CSV" that the report run and the force stage of the

@@ -52,7 +52,7 @@ void PlainWith(ReportFiles::OutputFile& f, int key, const char* mask, double val
 
 // The dynamic water pressure applies to section s in the seismic case.
 bool DynamicWater(const DesignCase& bi, const LimitStateResults& results, std::int16_t i, std::int16_t s) {
-  return i == 1 && bi.検討パターン() == 1 && bi.DsSw() == 1 && results.counterforts.CounterfortPdw[s] > 0.001;
+  return i == 1 && bi.検討パターン() == 1 && bi.DsSw() == 1 && results.counterforts.dynamicWater[s].Pdw > 0.001;
 }
 
 void DynamicWaterRow(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
@@ -60,13 +60,13 @@ void DynamicWaterRow(const DesignCase& bi, const LimitStateResults& results, Rep
   WriteLine(f, "$0  LG_510B.PFM");
   WriteLine(f, "01  Ｐdw");
   WriteLine(f, "02      ");
-  PlainWith(f, 3, "##0.000", results.counterforts.CounterfortPdw[s], " x ");
-  PlainWith(f, 4, "0.00", results.counterforts.CounterfortDwGf[s], " x");
-  PrintPlainLine(f, 5, "##0.000", results.counterforts.CounterfortDwBb[s]);
+  PlainWith(f, 3, "##0.000", results.counterforts.dynamicWater[s].Pdw, " x ");
+  PlainWith(f, 4, "0.00", results.counterforts.dynamicWater[s].factor, " x");
+  PrintPlainLine(f, 5, "##0.000", results.counterforts.dynamicWater[s].width);
   WriteLine(f, "06  ");
-  PrintPlainLine(f, 7, "###0.000", results.counterforts.CounterfortHdw[s]);
-  PrintPlainLine(f, 8, "###0.000", results.counterforts.CounterfortDwGy[s]);
-  PrintPlainLine(f, 9, "#####0.000", results.counterforts.CounterfortMdw[s]);
+  PrintPlainLine(f, 7, "###0.000", results.counterforts.dynamicWater[s].Hdw);
+  PrintPlainLine(f, 8, "###0.000", results.counterforts.dynamicWater[s].height);
+  PrintPlainLine(f, 9, "#####0.000", results.counterforts.dynamicWater[s].Mdw);
   // Pdw worked out under its row: the depth of section s below the check
   // water level.
   WriteLine(f, "$0  LG_510H.PFM");
@@ -74,7 +74,7 @@ void DynamicWaterRow(const DesignCase& bi, const LimitStateResults& results, Rep
   PrintPlainLine(f, 2, "#0.00", bi.単重(単重項目::海水));
   PrintPlainLine(f, 3, "##0.000", bi.DsHH());
   PrintPlainLine(f, 4, "##0.000", bi.DsLv() - CounterfortLoads::Sections(bi).level[s]);
-  PrintPlainLine(f, 5, "##0.000", results.counterforts.CounterfortPdw[s]);
+  PrintPlainLine(f, 5, "##0.000", results.counterforts.dynamicWater[s].Pdw);
 }
 
 // The block of section Ｃ (s 2) or Ｂ (s 1): the sums of the faces above it
@@ -84,17 +84,17 @@ void SectionBlock(const DesignCase& bi, const LimitStateResults& results, Report
   if (DynamicWater(bi, results, i, s)) {
     DynamicWaterRow(bi, results, f, s);
     WriteLine(f, "$0  LG_510G.PFM");
-    PrintPlainLine(f, 7, "###0.000", results.counterforts.CounterfortS[a][i][s]);
-    PrintPlainLine(f, 8, "#####0.000", results.counterforts.CounterfortM[a][i][s]);
+    PrintPlainLine(f, 7, "###0.000", results.counterforts.forces[a][i][s].S);
+    PrintPlainLine(f, 8, "#####0.000", results.counterforts.forces[a][i][s].M);
   } else {
     WriteLine(f, "$0  LG_510C.PFM");
   }
   WriteLine(f, s == 2 ? "00  Ｃ " : "00  Ｂ ");
-  PrintPlainLine(f, 1, "###0.000", results.counterforts.CounterfortS0[a][i][s]);
-  PrintPlainLine(f, 2, "###0.000", results.counterforts.CounterfortArm[a][i][s]);
-  PrintPlainLine(f, 3, "#####0.000", results.counterforts.CounterfortM0[a][i][s]);
-  PrintPlainLine(f, 5, "###0.000", results.counterforts.CounterfortArmDown[a][i][s]);
-  PrintPlainLine(f, 6, "#####0.000", results.counterforts.CounterfortMDown[a][i][s]);
+  PrintPlainLine(f, 1, "###0.000", results.counterforts.forces[a][i][s].S0);
+  PrintPlainLine(f, 2, "###0.000", results.counterforts.forces[a][i][s].arm);
+  PrintPlainLine(f, 3, "#####0.000", results.counterforts.forces[a][i][s].M0);
+  PrintPlainLine(f, 5, "###0.000", results.counterforts.forces[a][i][s].armDown);
+  PrintPlainLine(f, 6, "#####0.000", results.counterforts.forces[a][i][s].MDown);
 }
 
 // The sections Ｃ and Ｂ that the walk recorded after row (−1: before the
@@ -102,7 +102,7 @@ void SectionBlock(const DesignCase& bi, const LimitStateResults& results, Report
 void SectionsAfter(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t a,
                    std::int16_t i, int row) {
   for (std::int16_t s : {2, 1})
-    if (results.counterforts.CounterfortSecRow[a][i][s] == row) SectionBlock(bi, results, f, a, i, s);
+    if (results.counterforts.forces[a][i][s].afterRow == row) SectionBlock(bi, results, f, a, i, s);
 }
 
 // The load table of limit state a, case i.
@@ -136,8 +136,8 @@ void LoadTable(const DesignCase& bi, const LimitStateResults& results, ReportFil
   }
   if (DynamicWater(bi, results, i, 0)) DynamicWaterRow(bi, results, f, 0);
   WriteLine(f, "$0  LG_510D.PFM");
-  PrintPlainLine(f, 1, "###0.000", results.counterforts.CounterfortS[a][i][0]);
-  PrintPlainLine(f, 2, "#####0.000", results.counterforts.CounterfortM[a][i][0]);
+  PrintPlainLine(f, 1, "###0.000", results.counterforts.forces[a][i][0].S);
+  PrintPlainLine(f, 2, "#####0.000", results.counterforts.forces[a][i][0].M);
 }
 
 void LoadCase(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
@@ -257,7 +257,7 @@ void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, Repo
     WriteLine(f, CaseLine(bi, j));
     for (std::int16_t i = 0; i < n; ++i) {
       const int k = 20 * i;
-      PrintValueLine(f, k, "####0.000  ", results.counterforts.CounterfortM[0][j][i]);
+      PrintValueLine(f, k, "####0.000  ", results.counterforts.forces[0][j][i].M);
       PrintValueLine(f, k + 1, "   ###0.0  ", Width(results, i, j));
       PrintValueLine(f, k + 2, "   ###0.0  ", results.counterforts.sections[i].bending[j].h);
       PrintValueLine(f, k + 3, "   ###0.0  ", results.counterforts.sections[i].bending[j].dc);
@@ -282,7 +282,7 @@ void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, Repo
     for (std::int16_t i = 0; i < n; ++i) {
       const int k = 20 * i;
       WriteLine(f, Key2(95 + i) + SectionLetter(i));
-      PrintValueLine(f, k, "####0.000  ", results.counterforts.CounterfortS[0][j][i]);
+      PrintValueLine(f, k, "####0.000  ", results.counterforts.forces[0][j][i].S);
       PrintValueLine(f, k + 1, "####0.000  ", results.counterforts.sections[i].shear[j][0].betaD);
       PrintValueLine(f, k + 2, "####0.000  ", results.counterforts.sections[i].shear[j][0].betaP);
       PrintValueLine(f, k + 3, "####0.000  ", results.counterforts.sections[i].shear[j][0].betaN);
@@ -303,7 +303,7 @@ void ServiceabilityChecks(const DesignCase& bi, const LimitStateResults& results
                    : BySections(bi, {"$0  LG_560A.PFM", "$0  LG_560B.PFM", "$0  LG_560C.PFM"}));
   for (std::int16_t i = 0; i < n; ++i) {
     const int k = 20 * i;
-    PrintValueLine(f, k, "####0.000  ", results.counterforts.CounterfortM[1][0][i]);
+    PrintValueLine(f, k, "####0.000  ", results.counterforts.forces[1][0][i].M);
     PrintValueLine(f, k + 1, "    #0.00  ", results.counterforts.sections[i].service.k1);
     PrintValueLine(f, k + 2, "     #0.0  ", results.counterforts.sections[i].service.cover);
     PrintValueLine(f, k + 3, "   ###0.0  ", results.counterforts.sections[i].service.spacing);
@@ -334,7 +334,7 @@ void ServiceabilityChecks(const DesignCase& bi, const LimitStateResults& results
       const double Vcd = results.counterforts.sections[i].shear[0][1].Vcd;
       FrontWallChapterLimitState::ServiceShearLines(
           bi, f, 20 * i,
-          {results.counterforts.CounterfortS[1][0][i], results.counterforts.sections[i].shear[0][1].betaD,
+          {results.counterforts.forces[1][0][i].S, results.counterforts.sections[i].shear[0][1].betaD,
            results.counterforts.sections[i].shear[0][1].betaP, results.counterforts.sections[i].shear[0][1].betaN,
            results.counterforts.sections[i].shear[0][1].fvcd, Vcd, Vcd * 0.7,
            results.counterforts.sections[i].shear[0][1].judge},
@@ -363,7 +363,7 @@ void ConcreteStress(const DesignCase& bi, const LimitStateResults& results, Repo
   for (std::int16_t s = 0; s < n; ++s)
     FrontWallChapterLimitState::ConcreteLines(
         bi, f, 20 * s, "断 面 " + SectionLetter(s),
-        {results.counterforts.CounterfortM[1][0][s], results.counterforts.sections[s].service.k,
+        {results.counterforts.forces[1][0][s].M, results.counterforts.sections[s].service.k,
          results.counterforts.sections[s].service.j, Width(results, s, 0), results.counterforts.sections[s].bending[0].d,
          results.counterforts.sections[s].service.sc, results.counterforts.sections[s].service.limit,
          results.counterforts.sections[s].service.concreteJudge});

@@ -181,8 +181,8 @@ TEST_F(GenCounterfortChecksTest, BendingOfARectangle) {
   Session::CurrentCase().Installation().counterfortOption = 1;
   Bars(0, 7, 4, 0, 0);
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
-  LastResults().counterforts.CounterfortM[0][0][0] = 500;
-  LastResults().counterforts.CounterfortM[0][1][0] = -600;
+  LastResults().counterforts.forces[0][0][0].M = 500;
+  LastResults().counterforts.forces[0][1][0].M = -600;
   GenCounterfortBending(Session::CurrentCase(), LastResults());
   for (int c = 0; c <= 1; ++c) {
     SCOPED_TRACE(c);
@@ -258,7 +258,7 @@ TEST_F(GenCounterfortChecksTest, SecondCaseMemberFactor) {
   DesignCase& bi = Block();
   bi.SetGbA(0, 1, 1.0);
   bi.SetGiA(0, 1, 1.2);
-  LastResults().counterforts.CounterfortM[0][1][0] = 100;
+  LastResults().counterforts.forces[0][1][0].M = 100;
   GenCounterfortBending(Session::CurrentCase(), LastResults());
   const double withNormal = LastResults().counterforts.sections[0].bending[1].Mud;
   bi.SetSwGb(1);
@@ -289,7 +289,7 @@ TEST_F(GenCounterfortChecksTest, Serviceability) {
   Session::CurrentCase().Installation().counterfortOption = 1;
   Bars(0, 7, 4, 0, 0);
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
-  LastResults().counterforts.CounterfortM[1][0][0] = 300;
+  LastResults().counterforts.forces[1][0][0].M = 300;
   GenCounterfortBending(Session::CurrentCase(), LastResults());
   GenCounterfortService(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.cover, 7.0);
@@ -373,7 +373,7 @@ TEST_F(GenCounterfortChecksTest, ShearOfTheWeb) {
   LastResults().counterforts.sections[0].bending[0].As = 20.27;
   LastResults().counterforts.sections[0].bending[0].b = 140;
   LastResults().counterforts.sections[0].bending[0].p = 0.001434;
-  LastResults().counterforts.CounterfortS[0][0][0] = -50;
+  LastResults().counterforts.forces[0][0][0].S = -50;
   GenCounterfortShear(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].shear[0][0].p, 0.005017);
   EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].shear[0][0].betaD, 0.998);
@@ -387,7 +387,7 @@ TEST_F(GenCounterfortChecksTest, ShearOfTheWeb) {
 
   // Serviceability: f'cd 24, γb 1.0: fvcd 0.577, Vcd 0.998 x 0.795 x 0.577
   // x 404 = 184.950; Vd 130 against 0.7 Vcd = 129.465.
-  LastResults().counterforts.CounterfortS[1][0][0] = 130;
+  LastResults().counterforts.forces[1][0][0].S = 130;
   GenCounterfortShear(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].shear[0][1].Vcd, 184.95);
   EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].shear[0][1].ratio, 1.005);
@@ -395,7 +395,7 @@ TEST_F(GenCounterfortChecksTest, ShearOfTheWeb) {
   EXPECT_EQ(LastResults().counterforts.sections[0].shear[1][1].judge, "");
 
   // No shear force, no judgement.
-  LastResults().counterforts.CounterfortS[0][0][0] = 0;
+  LastResults().counterforts.forces[0][0][0].S = 0;
   GenCounterfortShear(Session::CurrentCase(), LastResults());
   EXPECT_EQ(LastResults().counterforts.sections[0].shear[0][0].ratio, 0.0);
   EXPECT_EQ(LastResults().counterforts.sections[0].shear[0][0].judge, "   ");

@@ -103,10 +103,10 @@ TEST_F(GenCounterfortForcesTest, TraceOfASmallCase) {
   };
   EXPECT_EQ(TraceLines(Session::PrintFolder), expected);
   EXPECT_EQ(LastResults().counterforts.CounterfortRowCount[0][1], 4);
-  EXPECT_EQ(LastResults().counterforts.CounterfortSecRow[0][0][1], 1);
-  EXPECT_EQ(LastResults().counterforts.CounterfortSecRow[0][0][2], kSecNotReached);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortS0[1][0][1], 56.25);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortM0[1][0][1], 28.125);
+  EXPECT_EQ(LastResults().counterforts.forces[0][0][1].afterRow, 1);
+  EXPECT_EQ(LastResults().counterforts.forces[0][0][2].afterRow, kSecNotReached);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.forces[1][0][1].S0, 56.25);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.forces[1][0][1].M0, 28.125);
   EXPECT_EQ(LastResults().counterforts.CounterfortTp[0][0][3], 0);
 
   // The pull-back case titles the second block by its own name.
@@ -128,13 +128,13 @@ TEST_F(GenCounterfortForcesTest, SectionsTracedAfterTheirLastRow) {
   bi.Set検討扶壁(1, 3.5);
   Traction(20.0, 1.0);
   GenCounterfortForces(Session::CurrentCase(), LastResults());
-  EXPECT_EQ(LastResults().counterforts.CounterfortSecRow[0][0][2], 0);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortS[0][0][2], 120.0);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortM[0][0][2], 60.0);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortArmDown[0][0][2], 2.0 + 0.5);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortMDown[0][0][2], 300.0);
-  EXPECT_EQ(LastResults().counterforts.CounterfortSecRow[0][1][2], -1);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortS[0][1][2], 0.0);
+  EXPECT_EQ(LastResults().counterforts.forces[0][0][2].afterRow, 0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.forces[0][0][2].S, 120.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.forces[0][0][2].M, 60.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.forces[0][0][2].armDown, 2.0 + 0.5);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.forces[0][0][2].MDown, 300.0);
+  EXPECT_EQ(LastResults().counterforts.forces[0][1][2].afterRow, -1);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.forces[0][1][2].S, 0.0);
   const auto lines = TraceLines(Session::PrintFolder);
   ASSERT_GT(lines.size(), 20u);
   EXPECT_EQ(lines[2], "1,20,1.2,1,120,0.5,60");
@@ -157,13 +157,13 @@ TEST_F(GenCounterfortForcesTest, SectionAtTheTopOfTheLoadsCarriesNothing) {
   bi.Set検討扶壁(0, 1.2);
   bi.Set検討扶壁(1, 3.0);
   GenCounterfortForces(Session::CurrentCase(), LastResults());
-  EXPECT_EQ(LastResults().counterforts.CounterfortSecRow[0][0][2], -1);
-  EXPECT_EQ(LastResults().counterforts.CounterfortS[0][0][2], 0.0);
-  EXPECT_EQ(LastResults().counterforts.CounterfortM[0][0][2], 0.0);
-  EXPECT_NEAR(LastResults().counterforts.CounterfortS[0][0][1], 1.1 * 150.75, 0.01);
-  EXPECT_NEAR(LastResults().counterforts.CounterfortM[0][0][1], 1.1 * 116.325, 0.01);
-  EXPECT_NEAR(LastResults().counterforts.CounterfortS[0][0][0], 1.1 * 359.75, 0.01);
-  EXPECT_NEAR(LastResults().counterforts.CounterfortM[0][0][0], 1.1 * 413.825, 0.083);
+  EXPECT_EQ(LastResults().counterforts.forces[0][0][2].afterRow, -1);
+  EXPECT_EQ(LastResults().counterforts.forces[0][0][2].S, 0.0);
+  EXPECT_EQ(LastResults().counterforts.forces[0][0][2].M, 0.0);
+  EXPECT_NEAR(LastResults().counterforts.forces[0][0][1].S, 1.1 * 150.75, 0.01);
+  EXPECT_NEAR(LastResults().counterforts.forces[0][0][1].M, 1.1 * 116.325, 0.01);
+  EXPECT_NEAR(LastResults().counterforts.forces[0][0][0].S, 1.1 * 359.75, 0.01);
+  EXPECT_NEAR(LastResults().counterforts.forces[0][0][0].M, 1.1 * 413.825, 0.083);
 }
 
 // Each run marks the sections afresh: a section no longer entered is "not
@@ -172,14 +172,14 @@ TEST_F(GenCounterfortForcesTest, SectionMarksBelongToTheRun) {
   DesignCase& bi = Block();
   SectionsBC();
   GenCounterfortForces(Session::CurrentCase(), LastResults());
-  EXPECT_GT(LastResults().counterforts.CounterfortSecRow[0][0][1], 0);
-  EXPECT_GT(LastResults().counterforts.CounterfortSecRow[1][0][2], 0);
+  EXPECT_GT(LastResults().counterforts.forces[0][0][1].afterRow, 0);
+  EXPECT_GT(LastResults().counterforts.forces[1][0][2].afterRow, 0);
   bi.Set検討扶壁(0, kNone);
   bi.Set検討扶壁(1, kNone);
   GenCounterfortForces(Session::CurrentCase(), LastResults());
   for (int i = 0; i < 3; ++i)
     for (std::int16_t k = 1; k <= 2; ++k)
-      EXPECT_EQ(LastResults().counterforts.CounterfortSecRow[i == 2 ? 1 : 0][i == 1 ? 1 : 0][k], kSecNotReached);
+      EXPECT_EQ(LastResults().counterforts.forces[i == 2 ? 1 : 0][i == 1 ? 1 : 0][k].afterRow, kSecNotReached);
   for (const std::string& line : TraceLines(Session::PrintFolder)) {
     EXPECT_EQ(line.find("B断面"), std::string::npos);
     EXPECT_EQ(line.find("C断面"), std::string::npos);
@@ -231,25 +231,25 @@ TEST_F(GenCounterfortForcesTest, UnitFactorsGiveTheAllowableStressForces) {
         if (k == 2 && !(c.o.hf1 > kNone)) continue;
         SCOPED_TRACE(testing::Message() << "case " << lc << " section " << k);
         const double S = forces.shear[lc][static_cast<std::int16_t>(2 - k)];
-        EXPECT_NEAR(LastResults().counterforts.CounterfortS[0][lc][k], S, 0.002);
-        EXPECT_NEAR(LastResults().counterforts.CounterfortM[0][lc][k], forces.moment[lc][static_cast<std::int16_t>(2 - k)],
+        EXPECT_NEAR(LastResults().counterforts.forces[0][lc][k].S, S, 0.002);
+        EXPECT_NEAR(LastResults().counterforts.forces[0][lc][k].M, forces.moment[lc][static_cast<std::int16_t>(2 - k)],
                     0.002 + 0.001 * S);
         const bool dw = lc == 1 && c.o.pattern == 1 && c.o.dsSw == 1;
         if (k > 0) {
-          EXPECT_NEAR(LastResults().counterforts.CounterfortS[0][lc][k] - LastResults().counterforts.CounterfortS0[0][lc][k], dw ? LastResults().counterforts.CounterfortHdw[k] : 0.0, 1e-9);
-          EXPECT_NEAR(LastResults().counterforts.CounterfortM[0][lc][k] - LastResults().counterforts.CounterfortM0[0][lc][k], dw ? LastResults().counterforts.CounterfortMdw[k] : 0.0, 1e-9);
+          EXPECT_NEAR(LastResults().counterforts.forces[0][lc][k].S - LastResults().counterforts.forces[0][lc][k].S0, dw ? LastResults().counterforts.dynamicWater[k].Hdw : 0.0, 1e-9);
+          EXPECT_NEAR(LastResults().counterforts.forces[0][lc][k].M - LastResults().counterforts.forces[0][lc][k].M0, dw ? LastResults().counterforts.dynamicWater[k].Mdw : 0.0, 1e-9);
           if (dw) {
-            EXPECT_GT(LastResults().counterforts.CounterfortHdw[k], 0.0);
+            EXPECT_GT(LastResults().counterforts.dynamicWater[k].Hdw, 0.0);
           }
         }
       }
     }
     if (c.o.pattern == 0) {
       // The second case is computed all the same, from profile 2.
-      EXPECT_GT(LastResults().counterforts.CounterfortS[0][1][0], 0.0);
+      EXPECT_GT(LastResults().counterforts.forces[0][1][0].S, 0.0);
     }
     // The serviceability sums equal the normal case with unit factors.
-    for (std::int16_t k = 0; k <= 2; ++k) EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortS[1][0][k], LastResults().counterforts.CounterfortS[0][0][k]);
+    for (std::int16_t k = 0; k <= 2; ++k) EXPECT_DOUBLE_EQ(LastResults().counterforts.forces[1][0][k].S, LastResults().counterforts.forces[0][0][k].S);
   }
 }
 
@@ -261,19 +261,19 @@ TEST_F(GenCounterfortForcesTest, DynamicWaterWithItsLoadFactor) {
   DesignCase& bi = Block();
   bi.Set検討パターン(1);
   GenCounterfortForces(Session::CurrentCase(), LastResults());
-  const double S = LastResults().counterforts.CounterfortS[0][1][0];
-  const double M = LastResults().counterforts.CounterfortM[0][1][0];
+  const double S = LastResults().counterforts.forces[0][1][0].S;
+  const double M = LastResults().counterforts.forces[0][1][0].M;
   bi.SetDsSw(1);
   bi.SetGfDs(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.2);
   GenCounterfortForces(Session::CurrentCase(), LastResults());
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortPdw[0], 9.681);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortDwGf[0], 1.2);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortDwBb[0], 5.0);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortHdw[0], 58.086);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortDwGy[0], 1.2);
-  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortMdw[0], 69.703);
-  EXPECT_NEAR(LastResults().counterforts.CounterfortS[0][1][0], S + 58.086, 1e-9);
-  EXPECT_NEAR(LastResults().counterforts.CounterfortM[0][1][0], M + 69.703, 1e-9);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.dynamicWater[0].Pdw, 9.681);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.dynamicWater[0].factor, 1.2);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.dynamicWater[0].width, 5.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.dynamicWater[0].Hdw, 58.086);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.dynamicWater[0].height, 1.2);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.dynamicWater[0].Mdw, 69.703);
+  EXPECT_NEAR(LastResults().counterforts.forces[0][1][0].S, S + 58.086, 1e-9);
+  EXPECT_NEAR(LastResults().counterforts.forces[0][1][0].M, M + 69.703, 1e-9);
 }
 
 // The engine asks nothing: a trace that cannot be written (its name taken
@@ -290,7 +290,7 @@ TEST_F(GenCounterfortForcesTest, LockedTraceIsReportedOnce) {
   EXPECT_TRUE(platform->ui.messages.empty());
   EXPECT_EQ(told, blocked.string() + " ﾌｧｲﾙに書き込めません。\n原因: " + blocked.string() +
                       " と同じ名前のフォルダーがあるため、ファイルを書き込めません。");
-  EXPECT_GT(LastResults().counterforts.CounterfortS[0][0][0], 0.0);
+  EXPECT_GT(LastResults().counterforts.forces[0][0][0].S, 0.0);
   EXPECT_GT(LastResults().counterforts.CounterfortRowCount[1][0], 0);
   EXPECT_TRUE(std::filesystem::is_directory(blocked));
 }
@@ -414,16 +414,16 @@ TEST_F(CounterfortHandCase, LimitStateSectionForces) {
   for (const auto& r : rows)
     for (int k = 0; k <= 2; ++k) {
       SCOPED_TRACE(testing::Message() << "state " << r.s << " case " << r.c << " section " << k);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortS[r.s][r.c][k], r.S[k], 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortM[r.s][r.c][k], r.M[k], 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.forces[r.s][r.c][k].S, r.S[k], 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.forces[r.s][r.c][k].M, r.M[k], 1e-9);
       if (k == 0) continue;
-      EXPECT_NEAR(LastResults().counterforts.CounterfortArmDown[r.s][r.c][k], r.armDown[k], 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortMDown[r.s][r.c][k], r.mDown[k], 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.forces[r.s][r.c][k].armDown, r.armDown[k], 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.forces[r.s][r.c][k].MDown, r.mDown[k], 1e-9);
     }
   EXPECT_EQ(LastResults().counterforts.CounterfortRowCount[0][0], 12);  // the traction among them
   EXPECT_EQ(LastResults().counterforts.CounterfortRowCount[0][1], 11);
-  EXPECT_NEAR(LastResults().counterforts.CounterfortHdw[1], 2.71, 1e-9);
-  EXPECT_NEAR(LastResults().counterforts.CounterfortMdw[0], 11.333, 1e-9);
+  EXPECT_NEAR(LastResults().counterforts.dynamicWater[1].Hdw, 2.71, 1e-9);
+  EXPECT_NEAR(LastResults().counterforts.dynamicWater[0].Mdw, 11.333, 1e-9);
 
   // The trace: each section with its arm (9.834 / 22.78 = 0.432; 67.078 /
   // 56.77 = 1.182; in the seismic case 59.965 / 59.7 = 1.004 without the
@@ -478,13 +478,13 @@ TEST_F(CounterfortHandCase, PullBackSectionForcesUnderBothMethods) {
   const double S[3] = {149.345, 65.293, 14.7}, M[3] = {218.504, 62.673, 6.865};
   for (int k = 0; k <= 2; ++k) {
     SCOPED_TRACE(testing::Message() << "limit state section " << k);
-    EXPECT_NEAR(LastResults().counterforts.CounterfortS[0][1][k], S[k], 1e-9);
-    EXPECT_NEAR(LastResults().counterforts.CounterfortM[0][1][k], M[k], 1e-9);
+    EXPECT_NEAR(LastResults().counterforts.forces[0][1][k].S, S[k], 1e-9);
+    EXPECT_NEAR(LastResults().counterforts.forces[0][1][k].M, M[k], 1e-9);
   }
-  EXPECT_NEAR(LastResults().counterforts.CounterfortArmDown[0][1][1], 2.46, 1e-9);
-  EXPECT_NEAR(LastResults().counterforts.CounterfortMDown[0][1][1], 160.621, 1e-9);
-  EXPECT_NEAR(LastResults().counterforts.CounterfortS[0][0][0], 128.088, 1e-9);
-  EXPECT_NEAR(LastResults().counterforts.CounterfortM[1][0][0], 177.288, 1e-9);
+  EXPECT_NEAR(LastResults().counterforts.forces[0][1][1].armDown, 2.46, 1e-9);
+  EXPECT_NEAR(LastResults().counterforts.forces[0][1][1].MDown, 160.621, 1e-9);
+  EXPECT_NEAR(LastResults().counterforts.forces[0][0][0].S, 128.088, 1e-9);
+  EXPECT_NEAR(LastResults().counterforts.forces[1][0][0].M, 177.288, 1e-9);
 }
 
 }  // namespace

@@ -109,27 +109,27 @@ inline Entries SecondHalf() {
     }
     for (int k = 0; k <= 2; ++k) {
       if ((k == 1 && !hasB) || (k == 2 && !hasC)) continue;
-      Put(e, Key("D.FhkS", {s, c, k}), LastResults().counterforts.CounterfortS[s][c][k]);
-      Put(e, Key("D.FhkM", {s, c, k}), LastResults().counterforts.CounterfortM[s][c][k]);
+      Put(e, Key("D.FhkS", {s, c, k}), LastResults().counterforts.forces[s][c][k].S);
+      Put(e, Key("D.FhkM", {s, c, k}), LastResults().counterforts.forces[s][c][k].M);
       if (k == 0) continue;
-      Put(e, Key("D.FhkS0", {s, c, k}), LastResults().counterforts.CounterfortS0[s][c][k]);
-      Put(e, Key("D.FhkM0", {s, c, k}), LastResults().counterforts.CounterfortM0[s][c][k]);
-      Put(e, Key("D.FhkArm", {s, c, k}), LastResults().counterforts.CounterfortArm[s][c][k]);
-      Put(e, Key("D.FhkArmDown", {s, c, k}), LastResults().counterforts.CounterfortArmDown[s][c][k]);
-      Put(e, Key("D.FhkSDown", {s, c, k}), LastResults().counterforts.CounterfortSDown[s][c][k]);
-      Put(e, Key("D.FhkMDown", {s, c, k}), LastResults().counterforts.CounterfortMDown[s][c][k]);
+      Put(e, Key("D.FhkS0", {s, c, k}), LastResults().counterforts.forces[s][c][k].S0);
+      Put(e, Key("D.FhkM0", {s, c, k}), LastResults().counterforts.forces[s][c][k].M0);
+      Put(e, Key("D.FhkArm", {s, c, k}), LastResults().counterforts.forces[s][c][k].arm);
+      Put(e, Key("D.FhkArmDown", {s, c, k}), LastResults().counterforts.forces[s][c][k].armDown);
+      Put(e, Key("D.FhkSDown", {s, c, k}), LastResults().counterforts.forces[s][c][k].SDown);
+      Put(e, Key("D.FhkMDown", {s, c, k}), LastResults().counterforts.forces[s][c][k].MDown);
     }
-    for (int k = 1; k <= 2; ++k) Put(e, Key("D.FhkSecRow", {s, c, k}), LastResults().counterforts.CounterfortSecRow[s][c][k]);
+    for (int k = 1; k <= 2; ++k) Put(e, Key("D.FhkSecRow", {s, c, k}), LastResults().counterforts.forces[s][c][k].afterRow);
   }
   if (dynamicWater) {
     for (int k = 0; k <= 2; ++k) {
       if ((k == 1 && !hasB) || (k == 2 && !hasC)) continue;
-      Put(e, Key("D.FhkPdw", {k}), LastResults().counterforts.CounterfortPdw[k]);
-      Put(e, Key("D.FhkDwBb", {k}), LastResults().counterforts.CounterfortDwBb[k]);
-      Put(e, Key("D.FhkDwGf", {k}), LastResults().counterforts.CounterfortDwGf[k]);
-      Put(e, Key("D.FhkHdw", {k}), LastResults().counterforts.CounterfortHdw[k]);
-      Put(e, Key("D.FhkDwGy", {k}), LastResults().counterforts.CounterfortDwGy[k]);
-      Put(e, Key("D.FhkMdw", {k}), LastResults().counterforts.CounterfortMdw[k]);
+      Put(e, Key("D.FhkPdw", {k}), LastResults().counterforts.dynamicWater[k].Pdw);
+      Put(e, Key("D.FhkDwBb", {k}), LastResults().counterforts.dynamicWater[k].width);
+      Put(e, Key("D.FhkDwGf", {k}), LastResults().counterforts.dynamicWater[k].factor);
+      Put(e, Key("D.FhkHdw", {k}), LastResults().counterforts.dynamicWater[k].Hdw);
+      Put(e, Key("D.FhkDwGy", {k}), LastResults().counterforts.dynamicWater[k].height);
+      Put(e, Key("D.FhkMdw", {k}), LastResults().counterforts.dynamicWater[k].Mdw);
     }
   }
 

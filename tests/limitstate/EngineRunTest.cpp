@@ -134,7 +134,7 @@ TEST_F(EngineRunTest, AFailedRunReturnsItsErrorAndTheResultsBeforeIt) {
     EXPECT_NE(run.results->frontWall.sections[0][0].bending[0].Mud, 0.0);
     EXPECT_NE(run.results->baseSlab.forces[0].ultimate[0][0].Md, 0.0);
     EXPECT_TRUE(run.results->counterforts.CounterfortTrace.empty());
-    EXPECT_EQ(run.results->counterforts.CounterfortS[0][0][0], 0.0);
+    EXPECT_EQ(run.results->counterforts.forces[0][0][0].S, 0.0);
   }
 }
 

@@ -235,28 +235,28 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
         Hdw = R(Pdw * 2.0, 0.001);
         const double Gy = R(0.4 * D0, 0.001);
         Mdw = R(Hdw * Gy, 0.001);
-        EXPECT_NEAR(LastResults().counterforts.CounterfortPdw[k], Pdw, 1e-9);
-        EXPECT_EQ(LastResults().counterforts.CounterfortDwBb[k], 2.0);
-        EXPECT_EQ(LastResults().counterforts.CounterfortDwGf[k], 1.0);
-        EXPECT_NEAR(LastResults().counterforts.CounterfortHdw[k], Hdw, 1e-9);
-        EXPECT_NEAR(LastResults().counterforts.CounterfortDwGy[k], Gy, 1e-9);
-        EXPECT_NEAR(LastResults().counterforts.CounterfortMdw[k], Mdw, 1e-9);
+        EXPECT_NEAR(LastResults().counterforts.dynamicWater[k].Pdw, Pdw, 1e-9);
+        EXPECT_EQ(LastResults().counterforts.dynamicWater[k].width, 2.0);
+        EXPECT_EQ(LastResults().counterforts.dynamicWater[k].factor, 1.0);
+        EXPECT_NEAR(LastResults().counterforts.dynamicWater[k].Hdw, Hdw, 1e-9);
+        EXPECT_NEAR(LastResults().counterforts.dynamicWater[k].height, Gy, 1e-9);
+        EXPECT_NEAR(LastResults().counterforts.dynamicWater[k].Mdw, Mdw, 1e-9);
       }
-      EXPECT_NEAR(LastResults().counterforts.CounterfortS[cb.s][cb.c][k], S + Hdw, 0.002);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortM[cb.s][cb.c][k], M + Mdw, 0.004);
+      EXPECT_NEAR(LastResults().counterforts.forces[cb.s][cb.c][k].S, S + Hdw, 0.002);
+      EXPECT_NEAR(LastResults().counterforts.forces[cb.s][cb.c][k].M, M + Mdw, 0.004);
       if (k == 0) continue;
-      EXPECT_NEAR(LastResults().counterforts.CounterfortS0[cb.s][cb.c][k], S, 0.002);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortM0[cb.s][cb.c][k], M, 0.004);
+      EXPECT_NEAR(LastResults().counterforts.forces[cb.s][cb.c][k].S0, S, 0.002);
+      EXPECT_NEAR(LastResults().counterforts.forces[cb.s][cb.c][k].M0, M, 0.004);
       // The resultant of a triangle at a third of its depth, carried down
       // 1.5 m to the next section.
-      EXPECT_NEAR(LastResults().counterforts.CounterfortArm[cb.s][cb.c][k], D0 / 3, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortArmDown[cb.s][cb.c][k], D0 / 3 + 1.5, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortSDown[cb.s][cb.c][k], S, 0.002);
-      EXPECT_NEAR(LastResults().counterforts.CounterfortMDown[cb.s][cb.c][k], R((D0 / 3 + 1.5) * LastResults().counterforts.CounterfortSDown[cb.s][cb.c][k], 0.001), 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.forces[cb.s][cb.c][k].arm, D0 / 3, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.forces[cb.s][cb.c][k].armDown, D0 / 3 + 1.5, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.forces[cb.s][cb.c][k].SDown, S, 0.002);
+      EXPECT_NEAR(LastResults().counterforts.forces[cb.s][cb.c][k].MDown, R((D0 / 3 + 1.5) * LastResults().counterforts.forces[cb.s][cb.c][k].SDown, 0.001), 1e-9);
     }
     // Ｃ after the last face above -0.5, Ｂ after the last above -2.0.
-    EXPECT_EQ(LastResults().counterforts.CounterfortSecRow[cb.s][cb.c][2], cb.r > 0 ? 2 : 4);
-    EXPECT_EQ(LastResults().counterforts.CounterfortSecRow[cb.s][cb.c][1], cb.r > 0 ? 6 : 7);
+    EXPECT_EQ(LastResults().counterforts.forces[cb.s][cb.c][2].afterRow, cb.r > 0 ? 2 : 4);
+    EXPECT_EQ(LastResults().counterforts.forces[cb.s][cb.c][1].afterRow, cb.r > 0 ? 6 : 7);
   }
 
   // ------------------------------------------------------------ counterfort checks
@@ -293,7 +293,7 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
       const double Mud = R(As * 345 / 10 * d / 100 * (1 - p * 345 / (1.7 * fcd[c])) / 1.1, 0.001);
       EXPECT_NEAR(LastResults().counterforts.sections[k].bending[c].Mud, Mud, 1e-9);
       const double gi = c == 0 ? 1.1 : 1.0;
-      const double Md = std::fabs(LastResults().counterforts.CounterfortM[0][c][k]);  // checked above
+      const double Md = std::fabs(LastResults().counterforts.forces[0][c][k].M);  // checked above
       EXPECT_NEAR(LastResults().counterforts.sections[k].bending[c].giMd, gi * Md, 1e-9);
       EXPECT_NEAR(LastResults().counterforts.sections[k].bending[c].ratio, Up(gi * Md / Mud), 1e-9);
       EXPECT_EQ(LastResults().counterforts.sections[k].bending[c].judge, Judge(LastResults().counterforts.sections[k].bending[c].ratio));
@@ -310,7 +310,7 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     const double kr = R(std::sqrt(np * np + 2 * np) - np, 0.000001);
     const double jr = R(1 - kr / 3, 0.000001);
     const double xr = R(kr * d, 0.001);
-    const double Ms = std::fabs(LastResults().counterforts.CounterfortM[1][0][k]);
+    const double Ms = std::fabs(LastResults().counterforts.forces[1][0][k].M);
     const double ss = R(Ms * 1e6 / (As * 100) / jr / (d * 10), 0.001);
     const double sse = R(((d - xr) + 4) * ss / (d - xr), 0.001);
     const double w = R(1.1 * 1.041 * 0.909 * (28 + 0.7 * (8 - 2.54)) * sse / 200000, 0.000001);
@@ -349,9 +349,9 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
 
     // Shear of the 40 cm web; SwGb 0: γb 1.3 in both ultimate cases.
     const double pw = R(As / (40 * d), 0.000001);
-    const ShearExpect sh[3] = {Shear(40, d, pw, fcd[0], 1.3, 1.1, LastResults().counterforts.CounterfortS[0][0][k], 1.0),
-                               Shear(40, d, pw, 24.0, 1.0, 1.0, LastResults().counterforts.CounterfortS[1][0][k], 0.7),
-                               Shear(40, d, pw, fcd[1], 1.3, 1.0, LastResults().counterforts.CounterfortS[0][1][k], 1.0)};
+    const ShearExpect sh[3] = {Shear(40, d, pw, fcd[0], 1.3, 1.1, LastResults().counterforts.forces[0][0][k].S, 1.0),
+                               Shear(40, d, pw, 24.0, 1.0, 1.0, LastResults().counterforts.forces[1][0][k].S, 0.7),
+                               Shear(40, d, pw, fcd[1], 1.3, 1.0, LastResults().counterforts.forces[0][1][k].S, 1.0)};
     const int cs[3][2] = {{0, 0}, {0, 1}, {1, 0}};
     for (int i = 0; i < 3; ++i) {
       const int c = cs[i][0], s = cs[i][1];

@@ -579,7 +579,7 @@ TEST_F(FootingCounterfortLimitState, CounterfortUltimateChecks) {
     Session::CurrentCase().CounterfortBarKind[2][k] = 0;
     Session::CurrentCase().CounterfortBarCount[2][k] = k == 2 ? 1 : 0;
   }
-  LastResults().counterforts.CounterfortM[0][0][1] = 148.5;
+  LastResults().counterforts.forces[0][0][1].M = 148.5;
   LastResults().counterforts.sections[1].bending[0].b = 230;
   LastResults().counterforts.sections[1].bending[0].h = 233.3;
   LastResults().counterforts.sections[1].bending[0].dc = 12;
@@ -634,7 +634,7 @@ TEST_F(FootingCounterfortLimitState, CounterfortServiceabilityPages) {
   bi.SetC0(C0項目::扶壁, 9.0);
   ServiceInputs(30);
   LastResults().materials.ModRatio = 8;
-  LastResults().counterforts.CounterfortM[1][0][0] = 180.25;
+  LastResults().counterforts.forces[1][0][0].M = 180.25;
   LastResults().counterforts.sections[0].service.k1 = 1.0;
   LastResults().counterforts.sections[0].service.cover = 7;
   LastResults().counterforts.sections[0].service.spacing = 80;
@@ -653,7 +653,7 @@ TEST_F(FootingCounterfortLimitState, CounterfortServiceabilityPages) {
   LastResults().counterforts.sections[0].service.crackJudge = "OK";
   LastResults().counterforts.sections[0].service.k2 = 1.041;
   LastResults().counterforts.sections[0].service.k3 = 0.909;
-  LastResults().counterforts.CounterfortS[1][0][0] = 120.0;
+  LastResults().counterforts.forces[1][0][0].S = 120.0;
   LastResults().counterforts.sections[0].shear[0][1].betaD = 0.769;
   LastResults().counterforts.sections[0].shear[0][1].betaP = 0.65;
   LastResults().counterforts.sections[0].shear[0][1].betaN = 1.0;

@@ -38,10 +38,10 @@ void ShowCounterfort(const DesignCase& designCase, const LimitStateResults& resu
       for (int c = 0; c <= 1; ++c) {
         UltimateColumn v;
         if (checked) {
-          v = {cf.CounterfortM[0][c][k],           cf.sections[k].bending[c].d,
+          v = {cf.forces[0][c][k].M,           cf.sections[k].bending[c].d,
                cf.sections[k].bending[c].As,             cf.sections[k].bending[c].Mud,
                cf.sections[k].bending[c].ratio,      cf.sections[k].bending[c].judge,
-               cf.CounterfortS[0][c][k],           cf.sections[k].shear[c][0].Vcd,
+               cf.forces[0][c][k].S,           cf.sections[k].shear[c][0].Vcd,
                cf.sections[k].shear[c][0].ratio,  cf.sections[k].shear[c][0].judge};
         }
         // The bar boxes take rows 7 and 8 of the layout with shear rows.
@@ -59,9 +59,9 @@ void ShowCounterfort(const DesignCase& designCase, const LimitStateResults& resu
       const bool checked = designCase.CounterfortSectionChecked(static_cast<std::int16_t>(k));
       ServiceColumn v;
       if (checked) {
-        v = {cf.CounterfortM[1][0][k],          cf.sections[k].service.sse,      cf.sections[k].service.w,
+        v = {cf.forces[1][0][k].M,          cf.sections[k].service.sse,      cf.sections[k].service.w,
              cf.sections[k].service.coef,     cf.sections[k].service.wlim,    cf.sections[k].service.crackJudge,
-             cf.CounterfortS[1][0][k],          cf.sections[k].shear[0][1].Vcd,       cf.sections[k].shear[0][1].judge,
+             cf.forces[1][0][k].S,          cf.sections[k].shear[0][1].Vcd,       cf.sections[k].shear[0][1].judge,
              designCase.C0(C0項目::扶壁),               cf.sections[k].service.chlorideJudge,     cf.sections[k].service.concreteJudge,
              cf.sections[k].service.flag};
         v.bars = cf.sections[k].bending[0].As > 0;

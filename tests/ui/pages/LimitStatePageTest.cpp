@@ -619,7 +619,7 @@ TEST_F(LimitStatePage, ACheckFailingOnEntryNamesItsMemberAndTheOthersGoOn) {
   OpenWholeCase();
   ShowPage(5);
   ShowPage(0);
-  W().lastRun.results->counterforts.CounterfortM[0][0][0] = std::numeric_limits<double>::infinity();
+  W().lastRun.results->counterforts.forces[0][0][0].M = std::numeric_limits<double>::infinity();
   W().lastRun.results->counterforts.pullOut[1].cases[1].p = 50;
   ShowPage(5);
   ASSERT_EQ(Messages().size(), 1u);

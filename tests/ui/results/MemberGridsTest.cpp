@@ -167,14 +167,14 @@ TEST_F(GridSteps, CounterfortSectionsBoxesAndShearRows) {
   };
   const Case cases[] = {{0, Numerics::NoValue, Numerics::NoValue, 1}, {1, 1.0, Numerics::NoValue, 2}, {2, 1.0, 2.0, 3}};
   for (int k = 0; k < 3; ++k) {
-    LastResults().counterforts.CounterfortM[0][1][k] = 100.0 + k;
-    LastResults().counterforts.CounterfortS[0][1][k] = 10.0 + k;
+    LastResults().counterforts.forces[0][1][k].M = 100.0 + k;
+    LastResults().counterforts.forces[0][1][k].S = 10.0 + k;
     LastResults().counterforts.sections[k].shear[1][0].Vcd = 50;
     LastResults().counterforts.sections[k].shear[1][0].ratio = 0.5;
     LastResults().counterforts.sections[k].shear[1][0].judge = "OK";
     LastResults().counterforts.sections[k].bending[1].judge = "OUT";
-    LastResults().counterforts.CounterfortM[1][0][k] = 20.0 + k;
-    LastResults().counterforts.CounterfortS[1][0][k] = 5;
+    LastResults().counterforts.forces[1][0][k].M = 20.0 + k;
+    LastResults().counterforts.forces[1][0][k].S = 5;
     LastResults().counterforts.sections[k].shear[0][1].judge = "OUT";
     for (int L = 0; L < 3; ++L) {
       Session::CurrentCase().CounterfortBarKind[L][k] = static_cast<std::int16_t>(4 + L + 3 * k);
