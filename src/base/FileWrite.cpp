@@ -434,17 +434,39 @@ void Writer::EndLine(std::size_t start) {
   pending_.append("\r\n", 2);
 }
 
+// The reason is errno, or EIO where the system gave none.
+bool Writer::Noted(bool ok, std::error_code& failure) {
+  if (!ok && !failure) failure = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+  return ok;
+}
+
 void Writer::CloseAtomic() {
   // The reason of the first step that fails.
   std::error_code failure;
-  auto step = [&failure](bool ok) {
-    if (!ok && !failure) failure = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
-    return ok;
-  };
-  bool ok = step(WriteAll(fd_, pending_));
+  bool ok = WriteTemporary(failure);
+  ok = ok && GiveTemporaryRights(failure);
+  ok = ok && MayStillReplace(failure);
+  // An unnamed temporary takes its name only now, whole and with its
+  // rights.
+  if (ok && tempName_.empty()) ok = Noted(NameUnnamed(fd_, folder_.Fd(), tempName_), failure);
+  // Which file was written, to be found under the name after the rename.
+  struct stat mine {};
+  ok = CloseTemporary(ok, mine, failure);
+  ok = ok && RenameOverName(failure);
+  if (!ok) DropTemporaryAndFail(mine, failure);
+  tempName_.clear();
+  CheckNameHoldsWritten(mine);
+  FlushFolder();
+}
+
+bool Writer::WriteTemporary(std::error_code& failure) {
+  const bool ok = Noted(WriteAll(fd_, pending_), failure);
   // On disk before it takes the old file's place; the text is flushed
   // while the temporary still has its rights of birth.
-  ok = ok && step(Sync(fd_) == 0);
+  return ok && Noted(Sync(fd_) == 0, failure);
+}
+
+bool Writer::GiveTemporaryRights(std::error_code& failure) {
   // The replaced file's group and permission bits, or those of a new
   // file, no more than the limit. The group is given where the system lets
   // this user give it (a group the user belongs to), before the bits,
@@ -452,63 +474,68 @@ void Writer::CloseAtomic() {
   // are taken: a saved case is no program to run with its owner's or its
   // group's rights (setuid, setgid), and sticky means nothing on a file.
   // These reach the disk with the folder's flush after the rename.
-  if (ok) {
-    struct stat old {};
-    const bool replacing =
-        ::fstatat(folder_.Fd(), name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
-    // The file last read or written is not the one under the name (none
-    // is, or another was put there): the group is that file's, whose
-    // rights limit the file's, never the folder's or the newcomer's; where
-    // it cannot be given, the file has no rights of a group.
-    const bool lastElsewhere = lastKnown_ && last_.group != static_cast<gid_t>(-1) &&
-                               !(replacing && old.st_dev == last_.dev && old.st_ino == last_.ino);
-    const gid_t group = lastElsewhere ? last_.group : replacing ? old.st_gid : static_cast<gid_t>(-1);
-    struct stat now {};
-    if (group != static_cast<gid_t>(-1) && ::fstat(fd_, &now) == 0 && now.st_gid != group)
-      (void)::fchown(fd_, static_cast<uid_t>(-1), group);
-    rights_ = (replacing ? old.st_mode & 0777 : NewFileRights()) & Limit(replacing ? &old : nullptr);
-    if (lastElsewhere && (::fstat(fd_, &now) != 0 || now.st_gid != last_.group)) rights_ &= ~mode_t{070};
-    ok = step(::fchmod(fd_, rights_) == 0);
-    if (ok && ::fstat(fd_, &now) == 0) written_ = {now.st_dev, now.st_ino, rights_, now.st_gid, now.st_size, now.st_mtim};
-  }
+  struct stat old {};
+  const bool replacing =
+      ::fstatat(folder_.Fd(), name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
+  // The file last read or written is not the one under the name (none
+  // is, or another was put there): the group is that file's, whose
+  // rights limit the file's, never the folder's or the newcomer's; where
+  // it cannot be given, the file has no rights of a group.
+  const bool lastElsewhere = lastKnown_ && last_.group != static_cast<gid_t>(-1) &&
+                             !(replacing && old.st_dev == last_.dev && old.st_ino == last_.ino);
+  const gid_t group = lastElsewhere ? last_.group : replacing ? old.st_gid : static_cast<gid_t>(-1);
+  struct stat now {};
+  if (group != static_cast<gid_t>(-1) && ::fstat(fd_, &now) == 0 && now.st_gid != group)
+    (void)::fchown(fd_, static_cast<uid_t>(-1), group);
+  rights_ = (replacing ? old.st_mode & 0777 : NewFileRights()) & Limit(replacing ? &old : nullptr);
+  if (lastElsewhere && (::fstat(fd_, &now) != 0 || now.st_gid != last_.group)) rights_ &= ~mode_t{070};
+  const bool ok = Noted(::fchmod(fd_, rights_) == 0, failure);
+  if (ok && ::fstat(fd_, &now) == 0) written_ = {now.st_dev, now.st_ino, rights_, now.st_gid, now.st_size, now.st_mtim};
+  return ok;
+}
+
+bool Writer::MayStillReplace(std::error_code& failure) const {
   // The old file may have been protected (or taken from this user, or a
   // link of another user put in its place) while the text was written:
   // asked again just before it is replaced.
-  if (ok) {
-    const std::error_code refused =
-        RefusalToReplace(folder_.Fd(), name_, mode_ == WriteMode::AtomicReplacingOthersLinks);
-    if (refused) {
-      failure = refused;
-      ok = false;
-    }
-  }
-  // An unnamed temporary takes its name only now, whole and with its
-  // rights.
-  if (ok && tempName_.empty()) ok = step(NameUnnamed(fd_, folder_.Fd(), tempName_));
-  // Which file was written, to be found under the name after the rename.
-  struct stat mine {};
-  ok = ok && step(::fstat(fd_, &mine) == 0);
-  ok = step(::close(fd_) == 0) && ok;
+  const std::error_code refused =
+      RefusalToReplace(folder_.Fd(), name_, mode_ == WriteMode::AtomicReplacingOthersLinks);
+  if (!refused) return true;
+  failure = refused;
+  return false;
+}
+
+bool Writer::CloseTemporary(bool ok, struct stat& mine, std::error_code& failure) {
+  // The handle is closed whatever came before; what it is is asked only
+  // of a write that went well so far.
+  ok = ok && Noted(::fstat(fd_, &mine) == 0, failure);
+  ok = Noted(::close(fd_) == 0, failure) && ok;
   fd_ = -1;
-  if (ok && beforeRename_) beforeRename_(folder_.Fd(), tempName_.c_str());
+  return ok;
+}
+
+bool Writer::RenameOverName(std::error_code& failure) {
+  if (beforeRename_) beforeRename_(folder_.Fd(), tempName_.c_str());
   // The rename within the folder replaces whatever has the name then, and
   // follows nothing.
-  if (ok && ::renameat(folder_.Fd(), tempName_.c_str(), folder_.Fd(), name_.c_str()) != 0) {
-    // The temporary's name gone from the open folder: someone took the
-    // file written away from under it.
-    failure = errno == ENOENT ? ReplacedMeanwhile() : std::error_code(errno, std::generic_category());
-    ok = false;
-  }
-  if (!ok) {
-    // Only a temporary that is still the file written goes: one put in
-    // its place is whoever's put it there.
-    struct stat temp {};
-    if (!tempName_.empty() && ::fstatat(folder_.Fd(), tempName_.c_str(), &temp, AT_SYMLINK_NOFOLLOW) == 0 &&
-        (mine.st_ino == 0 || (temp.st_dev == mine.st_dev && temp.st_ino == mine.st_ino)))
-      ::unlinkat(folder_.Fd(), tempName_.c_str(), 0);
-    Fail(failure, failure == OthersLink() ? shownFolder_ / name_ : std::filesystem::path());
-  }
-  tempName_.clear();
+  if (::renameat(folder_.Fd(), tempName_.c_str(), folder_.Fd(), name_.c_str()) == 0) return true;
+  // The temporary's name gone from the open folder: someone took the file
+  // written away from under it.
+  failure = errno == ENOENT ? ReplacedMeanwhile() : std::error_code(errno, std::generic_category());
+  return false;
+}
+
+void Writer::DropTemporaryAndFail(const struct stat& mine, const std::error_code& failure) const {
+  // Only a temporary that is still the file written goes: one put in its
+  // place is whoever's put it there.
+  struct stat temp {};
+  if (!tempName_.empty() && ::fstatat(folder_.Fd(), tempName_.c_str(), &temp, AT_SYMLINK_NOFOLLOW) == 0 &&
+      (mine.st_ino == 0 || (temp.st_dev == mine.st_dev && temp.st_ino == mine.st_ino)))
+    ::unlinkat(folder_.Fd(), tempName_.c_str(), 0);
+  Fail(failure, failure == OthersLink() ? shownFolder_ / name_ : std::filesystem::path());
+}
+
+void Writer::CheckNameHoldsWritten(const struct stat& mine) const {
   // The name holds what the rename moved: the file written, unless
   // another was put under the temporary's name before the rename (or
   // under the name right after it). Then the save is lost and said so,
@@ -518,6 +545,9 @@ void Writer::CloseAtomic() {
   if (!found || now.st_dev != mine.st_dev || now.st_ino != mine.st_ino)
     throw Error("cannot write " + path_.string(), path_, ReplacedMeanwhile(), shownFolder_ / name_,
                 found ? now.st_uid : static_cast<uid_t>(-1));
+}
+
+void Writer::FlushFolder() const {
   // The rename reaches the disk with the folder. The file is in place
   // either way, so a folder that cannot be flushed (or opened to be) does
   // not fail the write.

@@ -197,6 +197,29 @@ class Writer {
   void Open(int dir, const std::string& name);
   void OpenAtomic(int dir, const std::string& name);
   void CloseAtomic();
+  // CloseAtomic's steps, in their order. A step that can fail answers
+  // false and leaves the reason in failure unless one is there already.
+  static bool Noted(bool ok, std::error_code& failure);
+  // Writes the text to the temporary and flushes it to disk.
+  bool WriteTemporary(std::error_code& failure);
+  // Gives the temporary its group and permission bits (rights_), and
+  // notes it as written_.
+  bool GiveTemporaryRights(std::error_code& failure);
+  // Asks again whether the file under the name may be replaced.
+  bool MayStillReplace(std::error_code& failure) const;
+  // Closes the temporary's handle, after reading into mine which file it
+  // is when ok.
+  bool CloseTemporary(bool ok, struct stat& mine, std::error_code& failure);
+  // Hands the temporary to beforeRename_, then renames it over the name.
+  bool RenameOverName(std::error_code& failure);
+  // Removes the temporary where it is still the file written, and throws
+  // the failure.
+  [[noreturn]] void DropTemporaryAndFail(const struct stat& mine, const std::error_code& failure) const;
+  // Throws unless the name holds the file written (mine) after the rename.
+  void CheckNameHoldsWritten(const struct stat& mine) const;
+  // Flushes the folder, so that the rename reaches the disk; a folder that
+  // cannot be flushed does not fail the write.
+  void FlushFolder() const;
   // Makes the new file under a temporary name and renames it over the
   // name.
   void MakeOverName(int dir, const std::string& name);

@@ -52,9 +52,24 @@ void DesignCase::Guard(bool ok, const char* message) {
 void DesignCase::ResetCase() {
   edited_ = false;
   NewRevision();
-  const double nv = Numerics::NoValue;
+  ResetTitleAndFormats();
+  ResetDesignConditions();
+  ResetLevelsAndTides();
+  ResetUnitWeights();
+  ResetAllowableStresses();
+  ResetCovers();
+  ResetShapeAndDimensions();
+  ResetLoads();
+  ResetCheckPositions();
+  ResetHangingBars();
+  ResetAllowableStressBars();
+  ResetLimitStateParameters();
+  ResetSafetyFactors();
+  ResetLimitStateBars();
+  ResetDynamicWaterAndSectionSwitches();
+}
 
-  CounterfortBe_ = 1;
+void DesignCase::ResetTitleAndFormats() {
   PathName_ = "無題";
   fmt標高_ = "+##0.000";
   fmt荷重_ = "###0.000";
@@ -68,23 +83,33 @@ void DesignCase::ResetCase() {
   fmt吊筋k_ = "#0.00";
   fmt吊筋t_ = "#0";
   業務名称_ = "無題業務名称";
+}
 
+void DesignCase::ResetDesignConditions() {
   設計基準仕様_ = 0;
   検討パターン_ = 1;
   残留水圧考慮_ = false;
   土圧B層_ = false;
   土圧C層_ = false;
+}
 
+void DesignCase::ResetLevelsAndTides() {
+  const double nv = Numerics::NoValue;
   for (double& v : 潮位_) v = nv;
-  {
-    using enum 単重項目;
-    At(単重_, 無筋コンクリート) = 22.6;
-    At(単重_, 鉄筋コンクリート) = 24.0;
-    At(単重_, 海水) = 10.1;
-    for (単重項目 wet : {A層湿潤, B層湿潤, C層湿潤}) At(単重_, wet) = 18.0;
-    for (単重項目 submerged : {A層水中, B層水中, C層水中}) At(単重_, submerged) = 10.0;
-    for (単重項目 saturated : {A層飽和, B層飽和, C層飽和}) At(単重_, saturated) = 20.0;
-  }
+  for (double& v : 形状標高_) v = nv;
+}
+
+void DesignCase::ResetUnitWeights() {
+  using enum 単重項目;
+  At(単重_, 無筋コンクリート) = 22.6;
+  At(単重_, 鉄筋コンクリート) = 24.0;
+  At(単重_, 海水) = 10.1;
+  for (単重項目 wet : {A層湿潤, B層湿潤, C層湿潤}) At(単重_, wet) = 18.0;
+  for (単重項目 submerged : {A層水中, B層水中, C層水中}) At(単重_, submerged) = 10.0;
+  for (単重項目 saturated : {A層飽和, B層飽和, C層飽和}) At(単重_, saturated) = 20.0;
+}
+
+void DesignCase::ResetAllowableStresses() {
   {
     using enum 許容応力度項目;
     At(許容応力度_, 設計基準強度) = 24.0;
@@ -97,23 +122,28 @@ void DesignCase::ResetCase() {
   }
   鉄筋Type_[0] = "SD345";
   鉄筋Type_[1] = "SS400";
-  {
-    using enum かぶり項目;
-    At(かぶり_, 前壁外) = 7.0;
-    At(かぶり_, 前壁内) = 5.0;
-    At(かぶり_, 底版上) = 5.0;
-    At(かぶり_, 底版下) = 7.0;
-    At(かぶり_, フーチング上) = 8.0;
-    At(かぶり_, フーチング下) = 8.0;
-    At(かぶり_, 扶壁有効かぶり1段目) = 8.0;
-    At(かぶり_, 扶壁有効かぶり2段目) = 12.0;
-    At(かぶり_, 扶壁純かぶり) = 7.0;
-    At(かぶり_, 扶壁有効かぶり3段目) = 16.0;
-    At(かぶり_, 扶壁中心間隔) = 0.0;
-    At(かぶり_, 扶壁有効幅) = 0.0;
-  }
+}
 
-  // Shape: no footing until one is entered.
+void DesignCase::ResetCovers() {
+  using enum かぶり項目;
+  At(かぶり_, 前壁外) = 7.0;
+  At(かぶり_, 前壁内) = 5.0;
+  At(かぶり_, 底版上) = 5.0;
+  At(かぶり_, 底版下) = 7.0;
+  At(かぶり_, フーチング上) = 8.0;
+  At(かぶり_, フーチング下) = 8.0;
+  At(かぶり_, 扶壁有効かぶり1段目) = 8.0;
+  At(かぶり_, 扶壁有効かぶり2段目) = 12.0;
+  At(かぶり_, 扶壁純かぶり) = 7.0;
+  At(かぶり_, 扶壁有効かぶり3段目) = 16.0;
+  At(かぶり_, 扶壁中心間隔) = 0.0;
+  At(かぶり_, 扶壁有効幅) = 0.0;
+}
+
+void DesignCase::ResetShapeAndDimensions() {
+  const double nv = Numerics::NoValue;
+  CounterfortBe_ = 1;
+  // No footing until one is entered.
   形状種類_ = 3;
   {
     using enum 寸法項目;
@@ -126,7 +156,10 @@ void DesignCase::ResetCase() {
     At(寸法_, 扶壁間長) = nv;
     At(寸法_, 張出長) = nv;
   }
+}
 
+void DesignCase::ResetLoads() {
+  const double nv = Numerics::NoValue;
   // Load tables; the columns not named here and the pull-back table keep
   // their values.
   荷重土圧数_[0] = 4;
@@ -152,18 +185,23 @@ void DesignCase::ResetCase() {
   底版前壁摩擦力地震_ = 0;
   底版背面土圧常時_ = 0;
   底版背面土圧地震_ = 0;
+  上載荷重_[0] = 10.0;  // key 16
+  上載荷重_[1] = 5.0;   // key 32
+  上載荷重_[2] = 0.0;   // key 64
+}
 
+void DesignCase::ResetCheckPositions() {
+  const double nv = Numerics::NoValue;
   for (int i = 0; i <= 3; ++i) 検討前壁_[i] = nv;
   検討底盤_ = 1;
   検討扶壁_[0] = nv;
   検討扶壁_[1] = nv;
-  for (double& v : 形状標高_) v = nv;
   FGaiSw_ = 0;
   FcgSsw_ = 0;
-  上載荷重_[0] = 10.0;  // key 16
-  上載荷重_[1] = 5.0;   // key 32
-  上載荷重_[2] = 0.0;   // key 64
+}
 
+void DesignCase::ResetHangingBars() {
+  const double nv = Numerics::NoValue;
   けん引力_ = nv;
   けん引位置_ = nv;
   吊筋数_ = 0;
@@ -180,7 +218,9 @@ void DesignCase::ResetCase() {
   吊筋Gc_ = 1;
   吊筋γi_ = 1.0;
   吊筋γf_ = 1.0;
+}
 
+void DesignCase::ResetAllowableStressBars() {
   // Allowable-stress reinforcement; the third counterfort layer stays.
   for (int i = 0; i <= 3; ++i) {
     for (int j = 0; j <= 1; ++j) {
@@ -208,7 +248,9 @@ void DesignCase::ResetCase() {
     抜出鉄筋種別_[i][1] = 0;
     抜出鉄筋ピッチ_[i] = 0;
   }
+}
 
+void DesignCase::ResetLimitStateParameters() {
   // Limit-state parameters (K2007Sw, 扶壁二枚単純ばりSw and 丸めSw stay).
   示方Sw_ = 0;
   Gcl_ = 1.3;
@@ -234,7 +276,9 @@ void DesignCase::ResetCase() {
   STnm_[0] = "SD345";
   STnm_[1] = "SS400";
   吊筋降伏強度Sw_ = 0;
+}
 
+void DesignCase::ResetSafetyFactors() {
   // Partial safety factors: ultimate, serviceability, fatigue of the normal
   // case, then the ultimate seismic value; the seismic serviceability and
   // fatigue cells are 1.0.
@@ -266,7 +310,9 @@ void DesignCase::ResetCase() {
   Wlim_[0] = 0.0035;
   Wlim_[1] = 0.004;
   SwGb_ = 0;
+}
 
+void DesignCase::ResetLimitStateBars() {
   // The limit-state bar choices of the cells the data file holds; the
   // third counterfort layer and the other cells stay.
   for (int i = 0; i <= 3; ++i)
@@ -293,7 +339,9 @@ void DesignCase::ResetCase() {
     JointBarKind[joint] = 0;
     JointBarPitch[joint] = 0.0;
   }
+}
 
+void DesignCase::ResetDynamicWaterAndSectionSwitches() {
   DsLv_ = 0.0;
   DsHH_ = 0.0;
   DsKh_ = 0.1;

@@ -942,6 +942,23 @@ class DesignCase {
 
   // The reset of a fresh case, family by family in the order below.
   void ResetCase();
+  // Its steps, one input group each; the members a step does not name keep
+  // their values.
+  void ResetTitleAndFormats();
+  void ResetDesignConditions();
+  void ResetLevelsAndTides();
+  void ResetUnitWeights();
+  void ResetAllowableStresses();
+  void ResetCovers();
+  void ResetShapeAndDimensions();
+  void ResetLoads();
+  void ResetCheckPositions();
+  void ResetHangingBars();
+  void ResetAllowableStressBars();
+  void ResetLimitStateParameters();
+  void ResetSafetyFactors();
+  void ResetLimitStateBars();
+  void ResetDynamicWaterAndSectionSwitches();
 
   // A setter stored another value (Edited).
   bool edited_ = false;
