@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -75,6 +76,56 @@ inline int DecimalExponent(double x) {
   return e;
 }
 
+// Short runs set without a call of the library: the formatters fill and
+// copy a few characters at a time (a field's blanks, a mask's literals),
+// where the call and its dispatch cost more than the bytes. Up to 16
+// characters go as two stores that may overlap, each within [at, at + n);
+// longer runs go to the library.
+inline void Fill(char* at, char c, std::size_t n) {
+  if (n >= 8) {
+    if (n > 16) {
+      std::memset(at, c, n);
+      return;
+    }
+    const std::uint64_t word = 0x0101010101010101ull * static_cast<unsigned char>(c);
+    std::memcpy(at, &word, 8);
+    std::memcpy(at + n - 8, &word, 8);
+  } else if (n >= 4) {
+    const std::uint32_t word = 0x01010101u * static_cast<unsigned char>(c);
+    std::memcpy(at, &word, 4);
+    std::memcpy(at + n - 4, &word, 4);
+  } else if (n > 0) {
+    at[0] = c;
+    at[n / 2] = c;
+    at[n - 1] = c;
+  }
+}
+
+inline void Copy(char* at, const char* from, std::size_t n) {
+  if (n >= 8) {
+    if (n > 16) {
+      std::memcpy(at, from, n);
+      return;
+    }
+    std::uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 8, 8);
+    std::memcpy(at, &head, 8);
+    std::memcpy(at + n - 8, &tail, 8);
+  } else if (n >= 4) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + n - 4, 4);
+    std::memcpy(at, &head, 4);
+    std::memcpy(at + n - 4, &tail, 4);
+  } else if (n > 0) {
+    const char first = from[0], middle = from[n / 2], last = from[n - 1];
+    at[0] = first;
+    at[n / 2] = middle;
+    at[n - 1] = last;
+  }
+}
+
 // Writes the decimal digits of u at `at`, zeros before them where u has
 // fewer than `least` (0 has no digits of its own: it is written as `least`
 // zeros, nothing when least is 0), and returns the end: max(least, the
@@ -103,7 +154,7 @@ inline char* PutDigits(char* at, std::uint64_t u, std::size_t least = 0) {
   } else if (u > 0) {
     *--w = static_cast<char>('0' + u);
   }
-  while (w > at) *--w = '0';
+  Fill(at, '0', static_cast<std::size_t>(w - at));
   return end;
 }
 

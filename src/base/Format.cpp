@@ -43,7 +43,7 @@ std::size_t DecimalDigits(double v, int decimals, char* buf) {
   if (m < 1e15 && m == static_cast<double>(static_cast<std::int64_t>(m))) {
     const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(m));
     const auto len = static_cast<std::size_t>(Digits::PutDigits(buf, whole) - buf);
-    std::memset(buf + len, '0', dec);
+    Digits::Fill(buf + len, '0', dec);
     return len;
   }
 
@@ -328,11 +328,11 @@ void AppendPlain(std::string& out, double value, std::string_view mask, bool fix
   }
   char* w = text;
   const auto put = [&w](const char* bytes, std::size_t n) {
-    if (n != 0) std::memcpy(w, bytes, n);
+    Digits::Copy(w, bytes, n);
     w += n;
   };
   const auto run = [&w](char c, std::size_t n) {
-    std::memset(w, c, n);
+    Digits::Fill(w, c, n);
     w += n;
   };
   put(mask.data(), prefix);
@@ -437,7 +437,7 @@ void AppendMasked(std::string& out, double value, std::string_view mask, bool fi
   char* w = text;
 
   // The literals before the number.
-  mask.copy(w, first);
+  Digits::Copy(w, mask.data(), first);
   w += first;
   if (innerLiterals) {
     const std::size_t intEnd = point == std::string_view::npos ? last + 1 : point;
@@ -453,16 +453,16 @@ void AppendMasked(std::string& out, double value, std::string_view mask, bool fi
       ++field;
     }
     if (numberChars < field) {
-      std::memset(w, ' ', field - numberChars);
+      Digits::Fill(w, ' ', field - numberChars);
       w += field - numberChars;
     }
   }
 
   // The number, then the literals after it.
   if (sign) *w++ = sign;
-  std::memset(w, '0', zeros);
+  Digits::Fill(w, '0', zeros);
   w += zeros;
-  std::memcpy(w, digits, wholeLen);
+  Digits::Copy(w, digits, wholeLen);
   w += wholeLen;
   if (point != std::string_view::npos) {
     *w++ = '.';
@@ -477,7 +477,8 @@ void AppendMasked(std::string& out, double value, std::string_view mask, bool fi
       }
     }
   }
-  w += mask.copy(w, std::string_view::npos, last + 1);
+  Digits::Copy(w, mask.data() + last + 1, mask.size() - last - 1);
+  w += mask.size() - last - 1;
   out.append(text, static_cast<std::size_t>(w - text));
 }
 

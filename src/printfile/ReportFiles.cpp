@@ -340,9 +340,30 @@ void AppendKey(std::string& out, int key, std::string_view mask) {
   // appended at once.
   char text[32];
   char* w = Digits::PutDigits(text, static_cast<std::uint64_t>(key), places);
-  std::memset(w, ' ', mask.size() - places);
+  Digits::Fill(w, ' ', mask.size() - places);
   w += mask.size() - places;
   out.append(text, static_cast<std::size_t>(w - text));
+}
+
+// The keys of the value lines, "00  " and "000 ": a key of as many digits
+// as the places or fewer is set here at once, any other goes to AppendKey.
+void AppendKey2(std::string& out, int key) {
+  if (key < 0 || key > 99) {
+    AppendKey(out, key, "00  ");
+    return;
+  }
+  const char text[4] = {static_cast<char>('0' + key / 10), static_cast<char>('0' + key % 10), ' ', ' '};
+  out.append(text, sizeof text);
+}
+
+void AppendKey3(std::string& out, int key) {
+  if (key < 0 || key > 999) {
+    AppendKey(out, key, "000 ");
+    return;
+  }
+  const char text[4] = {static_cast<char>('0' + key / 100), static_cast<char>('0' + key / 10 % 10),
+                        static_cast<char>('0' + key % 10), ' '};
+  out.append(text, sizeof text);
 }
 
 }  // namespace
@@ -354,9 +375,17 @@ std::string KeyText(int key, std::string_view mask) {
   return text;
 }
 
-std::string Key3(int Key) { return KeyText(Key, "000 "); }
+std::string Key3(int Key) {
+  std::string text;
+  AppendKey3(text, Key);
+  return text;
+}
 
-std::string Key2(int Key) { return KeyText(Key, "00  "); }
+std::string Key2(int Key) {
+  std::string text;
+  AppendKey2(text, Key);
+  return text;
+}
 
 namespace {
 std::string StampLineAt(const Platform::LocalTime& time, const DesignCase& bi) {
@@ -429,14 +458,14 @@ std::string GetDataTitle(const DesignCase& bi) { return ReportTitleOf(bi.PathNam
 void PrintValueLine(OutputFile& Out, std::int16_t Key, std::string_view Mask, double Value) {
   RequireFinite(Out, {Value});
   WriteLineFrom(Out, [&](std::string& line) {
-    AppendKey(line, Key, "00  ");
+    AppendKey2(line, Key);
     AppendFixed(line, Value, Mask);
   });
 }
 
 void PrintTextLine(OutputFile& Out, std::int16_t Key, std::string_view Text) {
   WriteLineFrom(Out, [&](std::string& line) {
-    AppendKey(line, Key, "000 ");
+    AppendKey3(line, Key);
     line += Text;
   });
 }
@@ -454,14 +483,14 @@ OutputFile OpenChapter(Run& run, const DesignCase& bi, std::string_view FileName
 void PrintPlainLine(OutputFile& Out, int Key, std::string_view Mask, double Value) {
   RequireFinite(Out, {Value});
   WriteLineFrom(Out, [&](std::string& line) {
-    AppendKey(line, Key, "00  ");
+    AppendKey2(line, Key);
     AppendNumber(line, Value, Mask);
   });
 }
 
 void PrintJudgeLine(OutputFile& Out, int Key, std::string_view Judge) {
   WriteLineFrom(Out, [&](std::string& line) {
-    AppendKey(line, Key, "00  ");
+    AppendKey2(line, Key);
     line += "    ";
     line += Judge;
   });

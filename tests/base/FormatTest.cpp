@@ -61,6 +61,29 @@ TEST(DigitsPutDigits, TheStandardConversionsDigitsWithLeadingZeros) {
   }
 }
 
+// The short fills and copies: every length from none to beyond the
+// stores of sixteen, each in a buffer between guards, written just in its
+// place and nothing beside it.
+TEST(DigitsFillAndCopy, EveryLengthJustInItsPlace) {
+  const std::string source = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN";
+  for (std::size_t n = 0; n <= 40; ++n) {
+    for (std::size_t offset : {0, 1, 3}) {
+      char filled[64];
+      std::memset(filled, '.', sizeof filled);
+      Digits::Fill(filled + offset, ' ', n);
+      EXPECT_EQ(std::string(filled, sizeof filled),
+                std::string(offset, '.') + std::string(n, ' ') + std::string(sizeof filled - offset - n, '.'))
+          << n << " " << offset;
+      char copied[64];
+      std::memset(copied, '.', sizeof copied);
+      Digits::Copy(copied + offset, source.data() + offset, n);
+      EXPECT_EQ(std::string(copied, sizeof copied),
+                std::string(offset, '.') + source.substr(offset, n) + std::string(sizeof copied - offset - n, '.'))
+          << n << " " << offset;
+    }
+  }
+}
+
 // The quotients kept for the negative powers of ten are those the division
 // gives when the program runs.
 TEST(DigitsTenTo, NegativePowersAreTheQuotientsOfTheDivision) {
@@ -146,6 +169,20 @@ TEST(FormatNumber, MaskRules) {
       {2, "###0.000 ", "2.000 "},
       {1.5, "   #0.00  ", "   1.50  "},
       {-1.5, "   #0.00  ", "   -1.50  "},
+      // Literals, zeros and digits in runs of every length the formatter
+      // sets differently (up to 3, 4 to 7, 8 to 16, beyond 16 characters).
+      {7, "kN  0", "kN  7"},
+      {7, "kN/m 0.0", "kN/m 7.0"},
+      {-7, "total length 0", "total length -7"},
+      {7, "the total length of it 0 m in all", "the total length of it 7 m in all"},
+      {3, "0000000", "0000003"},
+      {3, "0000000000000", "0000000000003"},
+      {-3, "0000000000000000000000", "-0000000000000000000003"},
+      {12345678.5, "0.0", "12345678.5"},
+      {-1234567890123.25, "0.00", "-1234567890123.25"},
+      {0.125, "0.0000000000000000000", "0.1250000000000000000"},
+      {-0.000000049, "0.0000000", "-0.0000000"},
+      {999999.9996, "0.000", "1000000.000"},
       // No mask: the general form.
       {1.5, "", "1.5"},
       {-2, "", "-2"},
@@ -330,6 +367,15 @@ TEST(FormatFixed, WidthOfTheMask) {
       {-15, "##0.000 ", "-15.000 "},
       {0.0, "##0.000 ", "  0.000 "},
       {"①", "###", "  ①"},              // widths in characters
+      // Blanks that fill the field in runs of every length (1 to 3, 4 to 7,
+      // 8 to 16, beyond 16), literals on both sides of the number.
+      {7, "#####0", "     7"},
+      {7, "#########0", "         7"},
+      {7, "#################0", "                 7"},
+      {-7, "######################0.00", "                     -7.00"},
+      {7, "kN  ######0.0 m/s/s/s", "kN        7.0 m/s/s/s"},
+      {-0.04, "the load #####0.0 kN per metre run", "the load     -0.0 kN per metre run"},
+      {9.96, "   ##0.0  ", "    10.0  "},  // a carry into a new digit
   };
   for (const Case& c : cases) {
     const std::string got = FormatFixed(c.value, c.mask);
