@@ -272,21 +272,54 @@ MaskLayout ReadMask(std::string_view mask, bool fixed) {
   return m;
 }
 
+// Whether the n bytes at a and at b are the same, compared a word at a
+// time without a call of the library (the words of the end may overlap
+// those before them).
+bool SameBytes(const char* a, const char* b, std::size_t n) {
+  std::uint64_t x, y;
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 <= n; i += 8) {
+      std::memcpy(&x, a + i, 8);
+      std::memcpy(&y, b + i, 8);
+      if (x != y) return false;
+    }
+    std::memcpy(&x, a + n - 8, 8);
+    std::memcpy(&y, b + n - 8, 8);
+    return x == y;
+  }
+  if (n >= 4) {
+    std::uint32_t p, q, r, t;
+    std::memcpy(&p, a, 4);
+    std::memcpy(&q, b, 4);
+    std::memcpy(&r, a + n - 4, 4);
+    std::memcpy(&t, b + n - 4, 4);
+    return p == q && r == t;
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 // The layout of a mask, kept for the masks met lately: most are literals
 // of the report code, met again and again. A slot is chosen by where the
-// mask lies and taken only when it holds the same text.
-MaskLayout LayoutOf(std::string_view mask, bool fixed) {
+// mask lies and taken only when it holds the same text. The layout is
+// read in place, valid until the next call on the same thread.
+const MaskLayout& LayoutOf(std::string_view mask, bool fixed) {
   struct Slot {
     std::size_t size = 0;
     bool fixed = false;
     char text[32];
     MaskLayout layout;
   };
-  if (mask.size() > sizeof Slot::text) return ReadMask(mask, fixed);
+  if (mask.size() > sizeof Slot::text) {
+    thread_local MaskLayout longMask;
+    longMask = ReadMask(mask, fixed);
+    return longMask;
+  }
   thread_local std::array<Slot, 256> slots;
   const auto where = reinterpret_cast<std::uintptr_t>(mask.data());
   Slot& slot = slots[((where >> 3) ^ (where >> 9) ^ mask.size() ^ (fixed ? 32u : 0u)) & 255u];
-  if (slot.fixed != fixed || std::string_view(slot.text, slot.size) != mask) {
+  if (slot.fixed != fixed || slot.size != mask.size() || !SameBytes(slot.text, mask.data(), mask.size())) {
     slot.layout = ReadMask(mask, fixed);
     slot.size = mask.size();
     slot.fixed = fixed;
@@ -362,7 +395,7 @@ void AppendPlain(std::string& out, double value, std::string_view mask, bool fix
 void AppendMasked(std::string& out, double value, std::string_view mask, bool fixed) {
   const bool plusMask = mask[0] == '+';
   const bool plus = plusMask && value > 0;
-  const MaskLayout layout = LayoutOf(mask, fixed);
+  const MaskLayout& layout = LayoutOf(mask, fixed);
   const std::size_t first = layout.first, last = layout.last, point = layout.point;
   if (first == std::string_view::npos) {
     out.append(mask);  // no place at all: the mask's literals only

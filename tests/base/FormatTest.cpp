@@ -435,6 +435,24 @@ TEST(FormatFixed, AMaskChangedInPlaceIsReadAgain) {
     EXPECT_EQ(FormatNumber(1.5, mask), "001.500");
     EXPECT_EQ(FormatFixed(1.5, mask), " 01.500");
   }
+  // Masks of every width the formatter keeps, each changed in place at
+  // every character: a literal "x" there takes the place of a "0" place.
+  for (std::size_t width = 1; width <= 34; ++width) {
+    std::string zeros(width, '0');
+    ASSERT_EQ(FormatNumber(0, zeros), std::string(width, '0')) << width;
+    for (std::size_t at = 0; at < width; ++at) {
+      zeros[at] = 'x';
+      std::string expected(width, '0');
+      expected[at] = 'x';
+      // A literal after the last place follows the number; one among the
+      // places goes before it.
+      if (at != 0 && at + 1 == width) expected = std::string(width - 1, '0') + "x";
+      else if (at != 0) expected = "x" + std::string(width - 1, '0');
+      ASSERT_EQ(FormatNumber(0, zeros), expected) << width << " " << at;
+      zeros[at] = '0';
+      ASSERT_EQ(FormatNumber(0, zeros), std::string(width, '0')) << width << " " << at;
+    }
+  }
 }
 
 // Every mask of the program with values from 0.0004 to 1e9 of both signs.
