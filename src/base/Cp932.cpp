@@ -77,7 +77,8 @@ size_t Cp932SequenceLength(std::string_view s) {
 
 // Where the run of bytes below 0x80 that starts at i ends. Eight bytes are
 // read at a time, and the first of them with its top bit set ends the run;
-// the bytes after the last whole eight are looked at one by one.
+// of the bytes after the last whole eight, four are read at once where
+// there are as many, and the rest are looked at one by one.
 size_t AsciiRunEnd(std::string_view in, size_t i) {
   for (std::uint64_t word; i + 8 <= in.size(); i += 8) {
     std::memcpy(&word, in.data() + i, 8);
@@ -89,6 +90,11 @@ size_t AsciiRunEnd(std::string_view in, size_t i) {
       else
         return i + static_cast<size_t>(std::countl_zero(high)) / 8;
     }
+  }
+  if (i + 4 <= in.size()) {
+    std::uint32_t word;
+    std::memcpy(&word, in.data() + i, 4);
+    if ((word & 0x80808080u) == 0) i += 4;
   }
   while (i < in.size() && static_cast<unsigned char>(in[i]) < 0x80) ++i;
   return i;

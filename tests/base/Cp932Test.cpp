@@ -91,6 +91,24 @@ TEST(TextFileCodePage, AsciiIsTheSameBytes) {
   EXPECT_EQ(TextFile::Cp932Length("(Ａ)"), 4);
 }
 
+// A text of ASCII of every length up to three words and more, with one
+// character beyond ASCII at each place or none: the scan that reads the
+// bytes eight and four at a time finds it wherever it stands, also in the
+// last bytes that fill no whole word.
+TEST(TextFileCodePage, ACharacterBeyondAsciiIsFoundAtEveryPlace) {
+  for (std::size_t length = 0; length <= 27; ++length) {
+    const std::string ascii(length, 'a');
+    EXPECT_TRUE(TextFile::IsAscii(ascii)) << length;
+    EXPECT_EQ(TextFile::Cp932Length(ascii), static_cast<int>(length));
+    for (std::size_t at = 0; at <= length; ++at) {
+      const std::string text = ascii.substr(0, at) + "地" + ascii.substr(at);
+      EXPECT_FALSE(TextFile::IsAscii(text)) << length << " " << at;
+      EXPECT_EQ(TextFile::ToCp932(text), ascii.substr(0, at) + "\x92\x6e" + ascii.substr(at)) << length << " " << at;
+      EXPECT_EQ(TextFile::Cp932Length(text), static_cast<int>(length + 2)) << length << " " << at;
+    }
+  }
+}
+
 // One character converted on its own by iconv; "?" when the code page has
 // no such character.
 std::string CharacterByIconv(const std::string& utf8) {
