@@ -37,17 +37,24 @@ void FigurePlaces::Grid::Keep(std::uint32_t id, std::int32_t cell) {
 // A place reaching beyond the cells is kept in the list every question
 // looks at, as well as in the cells it reaches.
 void FigurePlaces::Grid::AddAlong(std::uint32_t id, const PlanePoint& a, const PlanePoint& b) {
-  if (head_.empty()) head_.assign(static_cast<std::size_t>(kCells) * kCells, 0);
+  if (head_.empty()) Start();
   if (Far(a.x, a.y, b.x, b.y) || !CellsAlong(a, b, [&](std::int32_t cell) { Keep(id, cell); }))
     everywhere_.push_back(id);
   seen_.push_back(0);
 }
 
 void FigurePlaces::Grid::AddIn(std::uint32_t id, double left, double top, double right, double bottom) {
-  if (head_.empty()) head_.assign(static_cast<std::size_t>(kCells) * kCells, 0);
+  if (head_.empty()) Start();
   if (Far(left, top, right, bottom) || !CellsIn(left, top, right, bottom, [&](std::int32_t cell) { Keep(id, cell); }))
     everywhere_.push_back(id);
   seen_.push_back(0);
+}
+
+// The cells, and room for the entries of a figure's strokes at once (a
+// figure of the report files some hundreds of entries).
+void FigurePlaces::Grid::Start() {
+  head_.assign(static_cast<std::size_t>(kCells) * kCells, 0);
+  entries_.reserve(1024);
 }
 
 void FigurePlaces::Grid::NewRound() const {

@@ -199,6 +199,7 @@ class FigurePlaces {
       return true;
     }
     void Keep(std::uint32_t id, std::int32_t cell);
+    void Start();
     // A new round of visits: each place is visited once in a round.
     void NewRound() const;
     bool FirstVisit(std::uint32_t id) const {
@@ -235,8 +236,16 @@ bool FigurePlaces::Grid::CellsAlong(const PlanePoint& a, const PlanePoint& b, Ce
   const double c0 = CellAt(x0 - kMargin), c1 = CellAt(x1 + kMargin), r0 = CellAt(y0 - kMargin), r1 = CellAt(y1 + kMargin);
   const bool within = c0 >= 0 && r0 >= 0 && c1 < kCells && r1 < kCells;
   if (c1 < 0 || r1 < 0 || c0 >= kCells || r0 >= kCells) return within;
+  const std::int32_t cFirst = Index(c0), cLast = Index(c1), rFirst = Index(r0), rLast = Index(r1);
+  if (cFirst == cLast || rFirst == rLast) {
+    // Within one column or one row of cells (a level or upright line, a
+    // step of a curve): every cell its surrounding rectangle reaches.
+    for (std::int32_t cx = cFirst; cx <= cLast; ++cx)
+      for (std::int32_t cy = rFirst; cy <= rLast; ++cy) cell(cx * kCells + cy);
+    return within;
+  }
   const double dx = b.x - a.x, dy = b.y - a.y;
-  for (std::int32_t cx = Index(c0), last = Index(c1); cx <= last; ++cx) {
+  for (std::int32_t cx = cFirst, last = cLast; cx <= last; ++cx) {
     // The part of the segment over this column (and the margin beside it):
     // its heights lie between those at the ends of that part.
     double ya = y0, yb = y1;
