@@ -1067,6 +1067,18 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
   places.Add({before, sideA ? 5 : 7}, false);
   const auto& hangs = places.hangs;
   const std::size_t onTheLine = places.size();
+  // The places in the order they are tried, and those places themselves
+  // for TextClearG (on the stack as well).
+  struct Order {
+    std::array<std::size_t, kPlaces> at;
+    std::array<TextPlace, kPlaces> ordered;
+    std::size_t count = 0;
+    void Add(std::size_t i) { at[count++] = i; }
+    std::span<const TextPlace> Places(const std::array<TextPlace, kPlaces>& all) {
+      for (std::size_t k = 0; k < count; ++k) ordered[k] = all[at[k]];
+      return {ordered.data(), count};
+    }
+  };
   // A chain of short dimensions leaves no place free of lines at its
   // dimension line: the text then stands further out on a leader, beside
   // the leader (starting or ending a quarter of its size from it) one and
@@ -1111,11 +1123,14 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     // A leader may cross lines, but no text: a place whose leader runs
     // through a text is only taken where no place keeps clear of the texts
     // otherwise.
-    // A leader is looked at only when its place is tried.
-    const auto leaderClears = [&](std::size_t i) { return !hangs[i] || LeaderClears(m, places[i].at); };
+    // A leader is looked at only when its place is tried, and once.
+    std::array<bool, kPlaces> clears{};
+    const auto leaderClears = [&](std::size_t i) {
+      clears[i] = !hangs[i] || LeaderClears(m, places[i].at);
+      return clears[i];
+    };
     const TextCells cells = CellsOf(text);
-    std::vector<std::size_t> order;
-    order.reserve(places.size());
+    Order order;
     // On its own span (the place asked, the middle on either side of the
     // line) a text keeps clear of the lines of dimensions and the solid
     // lines (outlines); a dashed, dotted or dash-dot line there (a centre
@@ -1123,7 +1138,7 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     // its span.
     for (std::size_t i = 0; i < searched; ++i) {
       if (!leaderClears(i)) continue;
-      order.push_back(i);
+      order.Add(i);
       if (TextClearsFor(text, cells, places[i].at, places[i].posType, rotate, TxtSize,
                         i < 3 ? Strokes::Dimension : Strokes::All)) {
         taken = i;
@@ -1135,12 +1150,10 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     } else {
       // Every place is crossed by a line: the first clear of the texts.
       for (std::size_t i = 0; i < searched; ++i)
-        if (hangs[i] && !LeaderClears(m, places[i].at)) order.push_back(i);
-      std::vector<TextPlace> ordered;
-      for (const std::size_t i : order) ordered.push_back(places[i]);
+        if (!clears[i]) order.Add(i);
       keepLinesOut_ = false;
       noteLabels_ = false;
-      taken = order[TextClearG(text, ordered, rotate, TxtSize, false)];
+      taken = order.at[TextClearG(text, order.Places(places.at), rotate, TxtSize, false)];
       noteLabels_ = true;
       keepLinesOut_ = true;
     }
@@ -1148,15 +1161,16 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     // A text set further out hangs on a leader from the middle of its line:
     // a place whose leader runs through a text is taken only where no other
     // keeps clear.
-    std::vector<std::size_t> order;
+    std::array<bool, kPlaces> clears{};
+    Order order;
+    for (std::size_t i = 0; i < searched; ++i) {
+      clears[i] = !hangs[i] || LeaderClears(m, places[i].at);
+      if (clears[i]) order.Add(i);
+    }
     for (std::size_t i = 0; i < searched; ++i)
-      if (!hangs[i] || LeaderClears(m, places[i].at)) order.push_back(i);
-    for (std::size_t i = 0; i < searched; ++i)
-      if (hangs[i] && !LeaderClears(m, places[i].at)) order.push_back(i);
-    std::vector<TextPlace> ordered;
-    for (const std::size_t i : order) ordered.push_back(places[i]);
+      if (!clears[i]) order.Add(i);
     noteLabels_ = false;
-    taken = order[TextClearG(text, ordered, rotate, TxtSize, false)];
+    taken = order.at[TextClearG(text, order.Places(places.at), rotate, TxtSize, false)];
     noteLabels_ = true;
   }
   const std::size_t recordEnd = Output().Writer().Unwritten().size();
