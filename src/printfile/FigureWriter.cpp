@@ -878,8 +878,9 @@ std::size_t FigureWriter::TextClearG(std::string_view vStr, std::span<const Text
     movable.size = TxtSize;
     movable.nearest = true;
     if (leaderFrom != nullptr) movable.leaderFrom = *leaderFrom;
+    movable.places.resize(places.size());
     for (std::size_t i = 0; i < places.size(); ++i)
-      movable.places.push_back({places[i].at, places[i].posType, leaderFrom != nullptr && i != 0, false});
+      movable.places[i] = {places[i].at, places[i].posType, leaderFrom != nullptr && i != 0, false};
     if (kept.LineRecords().size() > leaderAt) movable.leader = leaderAt;
     kept.AddMovableText(std::move(movable));
   }
@@ -1194,9 +1195,9 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     movable.turn = rotate;
     movable.size = TxtSize;
     movable.leaderFrom = m;
-    movable.places.reserve(places.size());
+    movable.places.resize(places.size());
     for (std::size_t i = 0; i < places.size(); ++i)
-      movable.places.push_back({places[i].at, places[i].posType, hangs[i], i < 3});
+      movable.places[i] = {places[i].at, places[i].posType, hangs[i], i < 3};
     if (hangs[taken] && kept.LineRecords().size() > leaderAt) movable.leader = leaderAt;
     kept.AddMovableText(std::move(movable));
   }
