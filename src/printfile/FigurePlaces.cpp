@@ -18,6 +18,11 @@ void FigurePlaces::Add(FigurePlace place) {
 }
 
 void FigurePlaces::AddStroke(const PlanePoint& start, const PlanePoint& end, bool dimension, bool broken) {
+  if (strokeList_.empty()) {
+    // Room for the strokes and line records of most figures at once.
+    strokeList_.reserve(256);
+    lineRecords_.reserve(256);
+  }
   strokes_.AddAlong(static_cast<std::uint32_t>(strokeList_.size()), start, end);
   strokeList_.push_back({start, end, dimension, broken, FigureStroke::kNoRecord});
 }
@@ -55,6 +60,7 @@ void FigurePlaces::Grid::AddIn(std::uint32_t id, double left, double top, double
 void FigurePlaces::Grid::Start() {
   head_.assign(static_cast<std::size_t>(kCells) * kCells, 0);
   entries_.reserve(1024);
+  seen_.reserve(256);
 }
 
 void FigurePlaces::Grid::NewRound() const {

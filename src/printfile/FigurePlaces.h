@@ -111,7 +111,10 @@ class FigurePlaces {
   // The place kept with the number index.
   const FigurePlace& Place(std::uint32_t index) const { return all_[index]; }
   // The labels that may move when the figure is finished.
-  void AddMovableText(FigureMovableText text) { movable_.push_back(std::move(text)); }
+  void AddMovableText(FigureMovableText text) {
+    if (movable_.empty()) movable_.reserve(32);
+    movable_.push_back(std::move(text));
+  }
   const std::vector<FigureMovableText>& MovableTexts() const { return movable_; }
   // The place of a text that has moved: it takes no room any more (its
   // cells still name it; every question finds it empty).
