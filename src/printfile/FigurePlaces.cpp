@@ -11,6 +11,7 @@ void FigurePlaces::Add(FigurePlace place) {
     place.cosTurn = std::cos(a);
     place.sinTurn = std::sin(a);
   }
+  if (all_.empty()) all_.reserve(64);
   place.index = static_cast<std::uint32_t>(all_.size());
   if (place.size > 0) hasLetters_ = true;
   places_.AddIn(place.index, place.left, place.top, place.right, place.bottom);
