@@ -288,10 +288,16 @@ void FigureWriter::TextD(std::string_view vStr, const PlanePoint& vPoint, std::i
 void FigureWriter::TextG(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
                       std::int16_t TxtSize, bool UnderLine) {
   if (!Writes()) return;
+  TextG(vStr, CellsOf(vStr), vPoint, vPosType, vRotate, TxtSize, UnderLine);
+}
+
+void FigureWriter::TextG(std::string_view vStr, const TextCells& cells, const PlanePoint& vPoint,
+                         std::int32_t vPosType, double vRotate, std::int16_t TxtSize, bool UnderLine) {
+  if (!Writes()) return;
   // Box size; the byte count times the size is formed in 32 bits, so a
   // long text cannot overflow.
   const double h = TxtSize;
-  const double w = static_cast<std::int32_t>(LenAnsi(vStr)) * static_cast<std::int32_t>(TxtSize) / 2.0;
+  const double w = cells.bytes * static_cast<std::int32_t>(TxtSize) / 2.0;
   const double x = vPoint.x, y = vPoint.y;
   const PlanePoint corner = BoxCorner(x, y, w, h, vPosType);  // lower left corner of the unturned box
   PlanePoint turned;
@@ -307,7 +313,10 @@ void FigureWriter::TextG(std::string_view vStr, const PlanePoint& vPoint, std::i
       .WriteTo(Output());
   ReportFiles::WriteLine(Output(), vStr);
   Taken box;
-  if (TextTaken(vStr, vPoint, vPosType, vRotate, TxtSize, box)) Places().Add(std::move(box));
+  if (TextTaken(cells, vPoint, vPosType, vRotate, TxtSize, box)) {
+    box.text = vStr;
+    Places().Add(std::move(box));
+  }
   if (UnderLine) {
     PlanePoint end, lineStart, lineEnd;
     end.xy(corner.x + w, corner.y);
@@ -847,7 +856,7 @@ std::size_t FigureWriter::TextClearG(std::string_view vStr, std::span<const Text
   const bool notes = noteLabels_ && Writes() && !UnderLine && (keepLinesOut_ || cutLines_);
   const std::size_t recordAt = notes ? Output().Writer().Unwritten().size() : 0;
   const std::uint32_t placeAt = notes ? Places().PlaceCount() : 0;
-  TextG(vStr, places[chosen].at, places[chosen].posType, vRotate, TxtSize, UnderLine);
+  TextG(vStr, cells, places[chosen].at, places[chosen].posType, vRotate, TxtSize, UnderLine);
   const std::size_t recordEnd = notes ? Output().Writer().Unwritten().size() : 0;
   const std::size_t leaderAt = notes ? Places().LineRecords().size() : 0;
   Taken box;
@@ -1147,7 +1156,7 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
       }
     }
     if (taken < searched) {
-      TextG(text, places[taken].at, places[taken].posType, rotate, TxtSize, false);
+      TextG(text, cells, places[taken].at, places[taken].posType, rotate, TxtSize, false);
     } else {
       // Every place is crossed by a line: the first clear of the texts.
       for (std::size_t i = 0; i < searched; ++i)
