@@ -187,14 +187,12 @@ class FigurePlaces {
     // number, and its index held within the grid.
     // (The floor by a whole number's cut, as the coordinates are within
     // kFar: std::floor is a call of the library on this target.)
-    static double CellAt(double v) {
+    static std::int32_t CellAt(double v) {
       const double q = (v - kOrigin) / kCell;
-      const double cut = static_cast<double>(static_cast<std::int64_t>(q));
-      return cut > q ? cut - 1 : cut;
+      const auto cut = static_cast<std::int32_t>(q);
+      return static_cast<double>(cut) > q ? cut - 1 : cut;
     }
-    static std::int32_t Index(double cell) {
-      return cell > 0 ? (cell < kCells - 1 ? static_cast<std::int32_t>(cell) : kCells - 1) : 0;
-    }
+    static std::int32_t Index(std::int32_t cell) { return cell > 0 ? (cell < kCells - 1 ? cell : kCells - 1) : 0; }
     template <typename Visit>
     bool Every(Visit& visit) const {
       for (const Entry& e : entries_)
@@ -236,7 +234,7 @@ template <typename Cell>
 bool FigurePlaces::Grid::CellsAlong(const PlanePoint& a, const PlanePoint& b, Cell&& cell) {
   const double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
   const double y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
-  const double c0 = CellAt(x0 - kMargin), c1 = CellAt(x1 + kMargin), r0 = CellAt(y0 - kMargin), r1 = CellAt(y1 + kMargin);
+  const std::int32_t c0 = CellAt(x0 - kMargin), c1 = CellAt(x1 + kMargin), r0 = CellAt(y0 - kMargin), r1 = CellAt(y1 + kMargin);
   const bool within = c0 >= 0 && r0 >= 0 && c1 < kCells && r1 < kCells;
   if (c1 < 0 || r1 < 0 || c0 >= kCells || r0 >= kCells) return within;
   const std::int32_t cFirst = Index(c0), cLast = Index(c1), rFirst = Index(r0), rLast = Index(r1);
@@ -267,7 +265,7 @@ bool FigurePlaces::Grid::CellsAlong(const PlanePoint& a, const PlanePoint& b, Ce
 
 template <typename Cell>
 bool FigurePlaces::Grid::CellsIn(double left, double top, double right, double bottom, Cell&& cell) {
-  const double c0 = CellAt(left - kMargin), c1 = CellAt(right + kMargin), r0 = CellAt(top - kMargin), r1 = CellAt(bottom + kMargin);
+  const std::int32_t c0 = CellAt(left - kMargin), c1 = CellAt(right + kMargin), r0 = CellAt(top - kMargin), r1 = CellAt(bottom + kMargin);
   const bool within = c0 >= 0 && r0 >= 0 && c1 < kCells && r1 < kCells;
   if (c1 < 0 || r1 < 0 || c0 >= kCells || r0 >= kCells) return within;
   for (std::int32_t cx = Index(c0), cLast = Index(c1); cx <= cLast; ++cx)
