@@ -773,13 +773,13 @@ bool FigureWriter::Clear(const Taken& b, std::string_view text, const Taken* let
       }))
     return false;
   return places.PlacesIn(b.left, b.top, b.right, b.bottom, [&](const Taken& t) {
+    if (!(b.left < t.right - kTouch && t.left < b.right - kTouch && b.top < t.bottom - kTouch &&
+          t.top < b.bottom - kTouch))
+      return true;
     // The same text again in the same place (written twice where it
     // stands, two check levels at one height) reads as one.
-    if (text == t.text && std::fabs(b.left - t.left) < kTouch && std::fabs(b.right - t.right) < kTouch &&
-        std::fabs(b.top - t.top) < kTouch && std::fabs(b.bottom - t.bottom) < kTouch)
-      return true;
-    return !(b.left < t.right - kTouch && t.left < b.right - kTouch && b.top < t.bottom - kTouch &&
-             t.top < b.bottom - kTouch);
+    return std::fabs(b.left - t.left) < kTouch && std::fabs(b.right - t.right) < kTouch &&
+           std::fabs(b.top - t.top) < kTouch && std::fabs(b.bottom - t.bottom) < kTouch && text == t.text;
   });
 }
 
