@@ -111,7 +111,10 @@ class FigurePlaces {
   // The place kept with the number index.
   const FigurePlace& Place(std::uint32_t index) const { return all_[index]; }
   // The labels that may move when the figure is finished.
-  void AddMovableText(FigureMovableText text) { movable_.push_back(std::move(text)); }
+  void AddMovableText(FigureMovableText text) {
+    if (movable_.empty()) movable_.reserve(32);
+    movable_.push_back(std::move(text));
+  }
   const std::vector<FigureMovableText>& MovableTexts() const { return movable_; }
   // The place of a text that has moved: it takes no room any more (its
   // cells still name it; every question finds it empty).
@@ -184,14 +187,12 @@ class FigurePlaces {
     // number, and its index held within the grid.
     // (The floor by a whole number's cut, as the coordinates are within
     // kFar: std::floor is a call of the library on this target.)
-    static double CellAt(double v) {
+    static std::int32_t CellAt(double v) {
       const double q = (v - kOrigin) / kCell;
-      const double cut = static_cast<double>(static_cast<std::int64_t>(q));
-      return cut > q ? cut - 1 : cut;
+      const auto cut = static_cast<std::int32_t>(q);
+      return static_cast<double>(cut) > q ? cut - 1 : cut;
     }
-    static std::int32_t Index(double cell) {
-      return cell > 0 ? (cell < kCells - 1 ? static_cast<std::int32_t>(cell) : kCells - 1) : 0;
-    }
+    static std::int32_t Index(std::int32_t cell) { return cell > 0 ? (cell < kCells - 1 ? cell : kCells - 1) : 0; }
     template <typename Visit>
     bool Every(Visit& visit) const {
       for (const Entry& e : entries_)
@@ -199,6 +200,7 @@ class FigurePlaces {
       return true;
     }
     void Keep(std::uint32_t id, std::int32_t cell);
+    void Start();
     // A new round of visits: each place is visited once in a round.
     void NewRound() const;
     bool FirstVisit(std::uint32_t id) const {
@@ -232,11 +234,19 @@ template <typename Cell>
 bool FigurePlaces::Grid::CellsAlong(const PlanePoint& a, const PlanePoint& b, Cell&& cell) {
   const double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
   const double y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
-  const double c0 = CellAt(x0 - kMargin), c1 = CellAt(x1 + kMargin), r0 = CellAt(y0 - kMargin), r1 = CellAt(y1 + kMargin);
+  const std::int32_t c0 = CellAt(x0 - kMargin), c1 = CellAt(x1 + kMargin), r0 = CellAt(y0 - kMargin), r1 = CellAt(y1 + kMargin);
   const bool within = c0 >= 0 && r0 >= 0 && c1 < kCells && r1 < kCells;
   if (c1 < 0 || r1 < 0 || c0 >= kCells || r0 >= kCells) return within;
+  const std::int32_t cFirst = Index(c0), cLast = Index(c1), rFirst = Index(r0), rLast = Index(r1);
+  if (cFirst == cLast || rFirst == rLast) {
+    // Within one column or one row of cells (a level or upright line, a
+    // step of a curve): every cell its surrounding rectangle reaches.
+    for (std::int32_t cx = cFirst; cx <= cLast; ++cx)
+      for (std::int32_t cy = rFirst; cy <= rLast; ++cy) cell(cx * kCells + cy);
+    return within;
+  }
   const double dx = b.x - a.x, dy = b.y - a.y;
-  for (std::int32_t cx = Index(c0), last = Index(c1); cx <= last; ++cx) {
+  for (std::int32_t cx = cFirst, last = cLast; cx <= last; ++cx) {
     // The part of the segment over this column (and the margin beside it):
     // its heights lie between those at the ends of that part.
     double ya = y0, yb = y1;
@@ -255,7 +265,7 @@ bool FigurePlaces::Grid::CellsAlong(const PlanePoint& a, const PlanePoint& b, Ce
 
 template <typename Cell>
 bool FigurePlaces::Grid::CellsIn(double left, double top, double right, double bottom, Cell&& cell) {
-  const double c0 = CellAt(left - kMargin), c1 = CellAt(right + kMargin), r0 = CellAt(top - kMargin), r1 = CellAt(bottom + kMargin);
+  const std::int32_t c0 = CellAt(left - kMargin), c1 = CellAt(right + kMargin), r0 = CellAt(top - kMargin), r1 = CellAt(bottom + kMargin);
   const bool within = c0 >= 0 && r0 >= 0 && c1 < kCells && r1 < kCells;
   if (c1 < 0 || r1 < 0 || c0 >= kCells || r0 >= kCells) return within;
   for (std::int32_t cx = Index(c0), cLast = Index(c1); cx <= cLast; ++cx)

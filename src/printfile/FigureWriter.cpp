@@ -288,10 +288,16 @@ void FigureWriter::TextD(std::string_view vStr, const PlanePoint& vPoint, std::i
 void FigureWriter::TextG(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
                       std::int16_t TxtSize, bool UnderLine) {
   if (!Writes()) return;
+  TextG(vStr, CellsOf(vStr), vPoint, vPosType, vRotate, TxtSize, UnderLine);
+}
+
+void FigureWriter::TextG(std::string_view vStr, const TextCells& cells, const PlanePoint& vPoint,
+                         std::int32_t vPosType, double vRotate, std::int16_t TxtSize, bool UnderLine) {
+  if (!Writes()) return;
   // Box size; the byte count times the size is formed in 32 bits, so a
   // long text cannot overflow.
   const double h = TxtSize;
-  const double w = static_cast<std::int32_t>(LenAnsi(vStr)) * static_cast<std::int32_t>(TxtSize) / 2.0;
+  const double w = cells.bytes * static_cast<std::int32_t>(TxtSize) / 2.0;
   const double x = vPoint.x, y = vPoint.y;
   const PlanePoint corner = BoxCorner(x, y, w, h, vPosType);  // lower left corner of the unturned box
   PlanePoint turned;
@@ -307,7 +313,10 @@ void FigureWriter::TextG(std::string_view vStr, const PlanePoint& vPoint, std::i
       .WriteTo(Output());
   ReportFiles::WriteLine(Output(), vStr);
   Taken box;
-  if (TextTaken(vStr, vPoint, vPosType, vRotate, TxtSize, box)) Places().Add(std::move(box));
+  if (TextTaken(cells, vPoint, vPosType, vRotate, TxtSize, box)) {
+    box.text = vStr;
+    Places().Add(std::move(box));
+  }
   if (UnderLine) {
     PlanePoint end, lineStart, lineEnd;
     end.xy(corner.x + w, corner.y);
@@ -764,13 +773,13 @@ bool FigureWriter::Clear(const Taken& b, std::string_view text, const Taken* let
       }))
     return false;
   return places.PlacesIn(b.left, b.top, b.right, b.bottom, [&](const Taken& t) {
+    if (!(b.left < t.right - kTouch && t.left < b.right - kTouch && b.top < t.bottom - kTouch &&
+          t.top < b.bottom - kTouch))
+      return true;
     // The same text again in the same place (written twice where it
     // stands, two check levels at one height) reads as one.
-    if (text == t.text && std::fabs(b.left - t.left) < kTouch && std::fabs(b.right - t.right) < kTouch &&
-        std::fabs(b.top - t.top) < kTouch && std::fabs(b.bottom - t.bottom) < kTouch)
-      return true;
-    return !(b.left < t.right - kTouch && t.left < b.right - kTouch && b.top < t.bottom - kTouch &&
-             t.top < b.bottom - kTouch);
+    return std::fabs(b.left - t.left) < kTouch && std::fabs(b.right - t.right) < kTouch &&
+           std::fabs(b.top - t.top) < kTouch && std::fabs(b.bottom - t.bottom) < kTouch && text == t.text;
   });
 }
 
@@ -847,7 +856,7 @@ std::size_t FigureWriter::TextClearG(std::string_view vStr, std::span<const Text
   const bool notes = noteLabels_ && Writes() && !UnderLine && (keepLinesOut_ || cutLines_);
   const std::size_t recordAt = notes ? Output().Writer().Unwritten().size() : 0;
   const std::uint32_t placeAt = notes ? Places().PlaceCount() : 0;
-  TextG(vStr, places[chosen].at, places[chosen].posType, vRotate, TxtSize, UnderLine);
+  TextG(vStr, cells, places[chosen].at, places[chosen].posType, vRotate, TxtSize, UnderLine);
   const std::size_t recordEnd = notes ? Output().Writer().Unwritten().size() : 0;
   const std::size_t leaderAt = notes ? Places().LineRecords().size() : 0;
   Taken box;
@@ -878,8 +887,9 @@ std::size_t FigureWriter::TextClearG(std::string_view vStr, std::span<const Text
     movable.size = TxtSize;
     movable.nearest = true;
     if (leaderFrom != nullptr) movable.leaderFrom = *leaderFrom;
+    movable.places.resize(places.size());
     for (std::size_t i = 0; i < places.size(); ++i)
-      movable.places.push_back({places[i].at, places[i].posType, leaderFrom != nullptr && i != 0, false});
+      movable.places[i] = {places[i].at, places[i].posType, leaderFrom != nullptr && i != 0, false};
     if (kept.LineRecords().size() > leaderAt) movable.leader = leaderAt;
     kept.AddMovableText(std::move(movable));
   }
@@ -1067,6 +1077,18 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
   places.Add({before, sideA ? 5 : 7}, false);
   const auto& hangs = places.hangs;
   const std::size_t onTheLine = places.size();
+  // The places in the order they are tried, and those places themselves
+  // for TextClearG (on the stack as well).
+  struct Order {
+    std::array<std::size_t, kPlaces> at;
+    std::array<TextPlace, kPlaces> ordered;
+    std::size_t count = 0;
+    void Add(std::size_t i) { at[count++] = i; }
+    std::span<const TextPlace> Places(const std::array<TextPlace, kPlaces>& all) {
+      for (std::size_t k = 0; k < count; ++k) ordered[k] = all[at[k]];
+      return {ordered.data(), count};
+    }
+  };
   // A chain of short dimensions leaves no place free of lines at its
   // dimension line: the text then stands further out on a leader, beside
   // the leader (starting or ending a quarter of its size from it) one and
@@ -1111,11 +1133,14 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     // A leader may cross lines, but no text: a place whose leader runs
     // through a text is only taken where no place keeps clear of the texts
     // otherwise.
-    // A leader is looked at only when its place is tried.
-    const auto leaderClears = [&](std::size_t i) { return !hangs[i] || LeaderClears(m, places[i].at); };
+    // A leader is looked at only when its place is tried, and once.
+    std::array<bool, kPlaces> clears{};
+    const auto leaderClears = [&](std::size_t i) {
+      clears[i] = !hangs[i] || LeaderClears(m, places[i].at);
+      return clears[i];
+    };
     const TextCells cells = CellsOf(text);
-    std::vector<std::size_t> order;
-    order.reserve(places.size());
+    Order order;
     // On its own span (the place asked, the middle on either side of the
     // line) a text keeps clear of the lines of dimensions and the solid
     // lines (outlines); a dashed, dotted or dash-dot line there (a centre
@@ -1123,7 +1148,7 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     // its span.
     for (std::size_t i = 0; i < searched; ++i) {
       if (!leaderClears(i)) continue;
-      order.push_back(i);
+      order.Add(i);
       if (TextClearsFor(text, cells, places[i].at, places[i].posType, rotate, TxtSize,
                         i < 3 ? Strokes::Dimension : Strokes::All)) {
         taken = i;
@@ -1131,16 +1156,14 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
       }
     }
     if (taken < searched) {
-      TextG(text, places[taken].at, places[taken].posType, rotate, TxtSize, false);
+      TextG(text, cells, places[taken].at, places[taken].posType, rotate, TxtSize, false);
     } else {
       // Every place is crossed by a line: the first clear of the texts.
       for (std::size_t i = 0; i < searched; ++i)
-        if (hangs[i] && !LeaderClears(m, places[i].at)) order.push_back(i);
-      std::vector<TextPlace> ordered;
-      for (const std::size_t i : order) ordered.push_back(places[i]);
+        if (!clears[i]) order.Add(i);
       keepLinesOut_ = false;
       noteLabels_ = false;
-      taken = order[TextClearG(text, ordered, rotate, TxtSize, false)];
+      taken = order.at[TextClearG(text, order.Places(places.at), rotate, TxtSize, false)];
       noteLabels_ = true;
       keepLinesOut_ = true;
     }
@@ -1148,15 +1171,16 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     // A text set further out hangs on a leader from the middle of its line:
     // a place whose leader runs through a text is taken only where no other
     // keeps clear.
-    std::vector<std::size_t> order;
+    std::array<bool, kPlaces> clears{};
+    Order order;
+    for (std::size_t i = 0; i < searched; ++i) {
+      clears[i] = !hangs[i] || LeaderClears(m, places[i].at);
+      if (clears[i]) order.Add(i);
+    }
     for (std::size_t i = 0; i < searched; ++i)
-      if (!hangs[i] || LeaderClears(m, places[i].at)) order.push_back(i);
-    for (std::size_t i = 0; i < searched; ++i)
-      if (hangs[i] && !LeaderClears(m, places[i].at)) order.push_back(i);
-    std::vector<TextPlace> ordered;
-    for (const std::size_t i : order) ordered.push_back(places[i]);
+      if (!clears[i]) order.Add(i);
     noteLabels_ = false;
-    taken = order[TextClearG(text, ordered, rotate, TxtSize, false)];
+    taken = order.at[TextClearG(text, order.Places(places.at), rotate, TxtSize, false)];
     noteLabels_ = true;
   }
   const std::size_t recordEnd = Output().Writer().Unwritten().size();
@@ -1180,9 +1204,9 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     movable.turn = rotate;
     movable.size = TxtSize;
     movable.leaderFrom = m;
-    movable.places.reserve(places.size());
+    movable.places.resize(places.size());
     for (std::size_t i = 0; i < places.size(); ++i)
-      movable.places.push_back({places[i].at, places[i].posType, hangs[i], i < 3});
+      movable.places[i] = {places[i].at, places[i].posType, hangs[i], i < 3};
     if (hangs[taken] && kept.LineRecords().size() > leaderAt) movable.leader = leaderAt;
     kept.AddMovableText(std::move(movable));
   }

@@ -229,6 +229,9 @@ class FigureWriter : public GraphFrame {
     double lead = 0, cells = 0;
   };
   static TextCells CellsOf(std::string_view vStr);
+  // TextG of a text measured so.
+  void TextG(std::string_view vStr, const TextCells& cells, const PlanePoint& vPoint, std::int32_t vPosType,
+             double vRotate, std::int16_t TxtSize, bool UnderLine);
   // TextTaken of a text measured so; the box's text is left empty.
   static bool TextTaken(const TextCells& text, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
                         std::int16_t TxtSize, Taken& box, double stretch = 0.15, double trim = 0.1);

@@ -370,7 +370,10 @@ void FaceNumberTexts(const Figure& f, const FaceNumbers& numbers) {
       g.MaruNumD(face.number, centre, fs);
       continue;
     }
-    std::vector<FigureWriter::TextPlace> places{{c, 0}};
+    // Room for every place at once: beside the corners, then the rows out.
+    std::vector<FigureWriter::TextPlace> places;
+    places.reserve(1 + 2 * face.corners.size() + 5 + 5 + 4 * 6);
+    places.push_back({c, 0});
     for (const double share : {0.35, 0.6})
       for (const PlanePoint& corner : face.corners) {
         PlanePoint k;
