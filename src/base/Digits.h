@@ -130,7 +130,7 @@ inline void Copy(char* at, const char* from, std::size_t n) {
 // fewer than `least` (0 has no digits of its own: it is written as `least`
 // zeros, nothing when least is 0), and returns the end: max(least, the
 // number of digits) characters, no more.
-inline char* PutDigits(char* at, std::uint64_t u, std::size_t least = 0) {
+[[gnu::always_inline]] inline char* PutDigits(char* at, std::uint64_t u, std::size_t least = 0) {
   // Written from the end backwards, two digits a step from a table: the
   // figure records call this for every coordinate, mostly of four digits,
   // where a library conversion and a fill of zeros cost more than the digits.
