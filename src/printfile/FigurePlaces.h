@@ -185,12 +185,15 @@ class FigurePlaces {
     }
     // The cell of a coordinate along an axis (from kOrigin), a whole
     // number, and its index held within the grid.
-    // (The floor by a whole number's cut, as the coordinates are within
-    // kFar: std::floor is a call of the library on this target.)
+    // (The floor by a whole number's cut of the cell moved up by kShift, so
+    // that every coordinate within kFar cuts as a positive number:
+    // std::floor is a call of the library on this target. The sum may round
+    // a coordinate within a billionth of a unit below a cell's edge into
+    // the next cell, which kMargin covers.)
+    static constexpr double kShift = 65536;
+    static_assert(kFar / kCell + kCells < kShift);
     static std::int32_t CellAt(double v) {
-      const double q = (v - kOrigin) / kCell;
-      const auto cut = static_cast<std::int32_t>(q);
-      return static_cast<double>(cut) > q ? cut - 1 : cut;
+      return static_cast<std::int32_t>((v - kOrigin) / kCell + kShift) - static_cast<std::int32_t>(kShift);
     }
     static std::int32_t Index(std::int32_t cell) { return cell > 0 ? (cell < kCells - 1 ? cell : kCells - 1) : 0; }
     template <typename Visit>

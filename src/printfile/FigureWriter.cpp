@@ -1051,20 +1051,19 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
   const PlanePoint further2{m.x + toA.x * out * 2 * TxtSize, m.y + toA.y * out * 2 * TxtSize};
   const std::int32_t centre = sideA ? 8 : 4, centreOther = sideA ? 4 : 8;
   // The nine places on and beside the line, then the twenty-two further out
-  // (below), kept on the stack; whether the text at each place hangs on a
-  // leader from the middle of its line.
+  // (below), kept on the stack as a movable label keeps them (copied there
+  // at once): whether the text at each place hangs on a leader from the
+  // middle of its line; the first three on its own span.
   constexpr std::size_t kPlaces = 31;
   struct Candidates {
-    std::array<TextPlace, kPlaces> at;
-    std::array<bool, kPlaces> hangs;
+    std::array<FigureMovableText::Place, kPlaces> at;
     std::size_t count = 0;
     void Add(const TextPlace& place, bool hang) {
-      at[count] = place;
-      hangs[count] = hang;
+      at[count] = {place.at, place.posType, hang, count < 3};
       ++count;
     }
     std::size_t size() const { return count; }
-    const TextPlace& operator[](std::size_t i) const { return at[i]; }
+    const FigureMovableText::Place& operator[](std::size_t i) const { return at[i]; }
   } places;
   places.Add(asked, false);
   places.Add({m, centre}, false);
@@ -1075,7 +1074,6 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
   places.Add({before, sideA ? 7 : 5}, false);
   places.Add({beyond, sideA ? 3 : 1}, false);
   places.Add({before, sideA ? 5 : 7}, false);
-  const auto& hangs = places.hangs;
   const std::size_t onTheLine = places.size();
   // The places in the order they are tried, and those places themselves
   // for TextClearG (on the stack as well).
@@ -1084,8 +1082,8 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     std::array<TextPlace, kPlaces> ordered;
     std::size_t count = 0;
     void Add(std::size_t i) { at[count++] = i; }
-    std::span<const TextPlace> Places(const std::array<TextPlace, kPlaces>& all) {
-      for (std::size_t k = 0; k < count; ++k) ordered[k] = all[at[k]];
+    std::span<const TextPlace> Places(const std::array<FigureMovableText::Place, kPlaces>& all) {
+      for (std::size_t k = 0; k < count; ++k) ordered[k] = {all[at[k]].at, all[at[k]].posType};
       return {ordered.data(), count};
     }
   };
@@ -1136,7 +1134,7 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     // A leader is looked at only when its place is tried, and once.
     std::array<bool, kPlaces> clears{};
     const auto leaderClears = [&](std::size_t i) {
-      clears[i] = !hangs[i] || LeaderClears(m, places[i].at);
+      clears[i] = !places[i].hangs || LeaderClears(m, places[i].at);
       return clears[i];
     };
     const TextCells cells = CellsOf(text);
@@ -1174,7 +1172,7 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     std::array<bool, kPlaces> clears{};
     Order order;
     for (std::size_t i = 0; i < searched; ++i) {
-      clears[i] = !hangs[i] || LeaderClears(m, places[i].at);
+      clears[i] = !places[i].hangs || LeaderClears(m, places[i].at);
       if (clears[i]) order.Add(i);
     }
     for (std::size_t i = 0; i < searched; ++i)
@@ -1187,7 +1185,7 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
   const bool placed = Places().PlaceCount() > placeAt;
   const std::size_t leaderAt = Places().LineRecords().size();
   dimension_ = true;
-  if (hangs[taken]) LineG(m, places[taken].at, 0, 1);
+  if (places[taken].hangs) LineG(m, places[taken].at, 0, 1);
   dimension_ = false;
   // A line written after the text that the text would hide (the next span
   // of a chain, whose extension line runs through a text set beyond this
@@ -1204,10 +1202,8 @@ void FigureWriter::MeasureText(std::string_view text, const TextPlace& asked, co
     movable.turn = rotate;
     movable.size = TxtSize;
     movable.leaderFrom = m;
-    movable.places.resize(places.size());
-    for (std::size_t i = 0; i < places.size(); ++i)
-      movable.places[i] = {places[i].at, places[i].posType, hangs[i], i < 3};
-    if (hangs[taken] && kept.LineRecords().size() > leaderAt) movable.leader = leaderAt;
+    movable.places.assign(places.at.begin(), places.at.begin() + static_cast<std::ptrdiff_t>(places.size()));
+    if (places[taken].hangs && kept.LineRecords().size() > leaderAt) movable.leader = leaderAt;
     kept.AddMovableText(std::move(movable));
   }
 }
