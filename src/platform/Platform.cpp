@@ -185,7 +185,24 @@ Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::st
 
 LocalTime Now() { return Current().clock->Now(); }
 
+namespace {
+thread_local CarriedStop* carried = nullptr;
+}  // namespace
+
+CarriedStop::CarriedStop() : outer_(carried) { carried = this; }
+
+CarriedStop::~CarriedStop() { carried = outer_; }
+
+void StopIfMet(const std::optional<std::string>& text) {
+  if (text) Stop(*text);
+}
+
 void Stop(const std::string& text) {
+  if (CarriedStop* scope = carried) {
+    // The first stop of the scope is the one the program ends with.
+    if (!scope->text_) scope->text_ = text;
+    throw CarriedStop::Thrown{};
+  }
   Current().fatal->ShowFatal(text, AppTitle);
   std::cerr.flush();
   std::_Exit(1);

@@ -255,4 +255,27 @@ LocalTime Now();
 // question, no further event, no clean-up.
 [[noreturn]] void Stop(const std::string& text);
 
+// A guard's stop met on a thread that works for another (a report chapter
+// written beside the others) cannot show its message there: within a
+// CarriedStop on that thread, Stop keeps its text and throws
+// CarriedStop::Thrown instead, and the thread that waits for the work
+// stops with the text (StopIfMet) once it comes to that piece.
+class CarriedStop {
+ public:
+  struct Thrown {};
+  CarriedStop();
+  ~CarriedStop();
+  CarriedStop(const CarriedStop&) = delete;
+  CarriedStop& operator=(const CarriedStop&) = delete;
+  // The text of the stop met within the scope; none when none was met.
+  const std::optional<std::string>& Text() const { return text_; }
+
+ private:
+  friend void Stop(const std::string& text);
+  CarriedStop* outer_;
+  std::optional<std::string> text_;
+};
+// Stops the program with the stop's text (Stop), where one was met.
+void StopIfMet(const std::optional<std::string>& text);
+
 }  // namespace Platform

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "base/BarTables.h"
 #include "design/Session.h"
@@ -66,6 +68,38 @@ TEST_F(PlatformTest, FixedClockAndScriptedProcesses) {
 TEST_F(PlatformTest, StopShowsTheMessageAndEndsTheProgram) {
   UseThreadsafeDeathTests();
   EXPECT_DEATH(Platform::Stop("項目が異常です"), "項目が異常です");
+}
+
+// A guard met on a thread that works for another (a report chapter written
+// beside the others) is carried: inside the scope Stop keeps the first
+// text and unwinds the piece, the program goes on, and the waiting thread
+// stops with that text when it comes to the piece.
+TEST_F(PlatformTest, AStopMetOnAWorkingThreadIsCarriedToTheThreadThatWaits) {
+  std::optional<std::string> carried;
+  bool unwound = false;
+  std::thread worker([&] {
+    Platform::CarriedStop stop;
+    try {
+      // A base guard goes through the same stop.
+      BarTables::RebarItem(5, 2);
+    } catch (const Platform::CarriedStop::Thrown&) {
+      unwound = true;
+    }
+    try {
+      Platform::Stop("二つ目");
+    } catch (const Platform::CarriedStop::Thrown&) {
+    }
+    carried = stop.Text();
+  });
+  worker.join();
+  EXPECT_TRUE(unwound);
+  ASSERT_TRUE(carried.has_value());
+  // The first stop's text; the program went on (this test still runs).
+  EXPECT_NE(carried->find("項目名が異常"), std::string::npos) << *carried;
+  // Nothing met: nothing to stop for.
+  Platform::StopIfMet(std::nullopt);
+  UseThreadsafeDeathTests();
+  EXPECT_DEATH(Platform::StopIfMet(carried), "項目名が異常");
 }
 
 // A guard of the base library (a key outside the bar table's items) ends
