@@ -16,6 +16,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -149,18 +150,65 @@ OutputFile OpenOutput(std::string_view fileName, const FileRights& rights) {
   return file;
 }
 
+namespace {
+// The run and piece whose files this thread makes (Run::Piece).
+thread_local const Run* pieceRun = nullptr;
+thread_local std::size_t pieceNumber = 0;
+}  // namespace
+
+Run::Piece::Piece(const Run& run, std::size_t piece) : outerRun_(pieceRun), outerPiece_(pieceNumber) {
+  pieceRun = &run;
+  pieceNumber = piece;
+}
+
+Run::Piece::~Piece() {
+  pieceRun = outerRun_;
+  pieceNumber = outerPiece_;
+}
+
+void Run::RemoveMadeBy(const std::function<bool(std::size_t)>& gone) {
+  std::lock_guard lock(mutex_);
+  for (auto by = madeBy_.begin(); by != madeBy_.end();) {
+    if (!gone(by->second)) {
+      ++by;
+      continue;
+    }
+    const auto made = made_.find(by->first);
+    if (made != made_.end()) {
+      if (folder_.IsOpen()) ::unlinkat(folder_.Fd(), made->second.c_str(), 0);
+      if (names_) names_->erase(made->second);
+      made_.erase(made);
+    }
+    by = madeBy_.erase(by);
+  }
+}
+
 OutputFile OpenOutput(Run& run, std::string_view fileName) {
   std::string name(fileName);
-  // A name the run's clearing did not find in the folder, nor the run
-  // made since, is made at once (TextFile::WriteMode::NewFileInFreeName):
-  // a first report asks the system nothing for the names it finds free.
-  const bool free = run.names_ && !run.names_->contains(name);
+  bool free;
+  const TextFile::Folder* folder;
+  {
+    std::lock_guard lock(run.mutex_);
+    // A name the run's clearing did not find in the folder, nor the run
+    // made since, is made at once (TextFile::WriteMode::NewFileInFreeName):
+    // a first report asks the system nothing for the names it finds free.
+    free = run.names_ && !run.names_->contains(name);
+    folder = &run.OpenedFolder();
+  }
   OutputFile file;
   file.writer_ = std::make_unique<TextFile::Writer>(
-      run.OpenedFolder(), name, free ? TextFile::WriteMode::NewFileInFreeName : TextFile::WriteMode::NewFile,
+      *folder, name, free ? TextFile::WriteMode::NewFileInFreeName : TextFile::WriteMode::NewFile,
       run.rights_.bits, run.rights_.group);
-  run.made_[TextFile::UpperAscii(name)] = name;
-  if (run.names_) run.names_->insert(name);
+  {
+    std::lock_guard lock(run.mutex_);
+    std::string upper = TextFile::UpperAscii(name);
+    if (pieceRun == &run)
+      run.madeBy_[upper] = pieceNumber;
+    else
+      run.madeBy_.erase(upper);
+    run.made_[std::move(upper)] = name;
+    if (run.names_) run.names_->insert(name);
+  }
   file.name_ = std::move(name);
   return file;
 }
@@ -398,8 +446,13 @@ std::string StampLineAt(const Platform::LocalTime& time, const DesignCase& bi) {
 }  // namespace
 
 std::string GetStampLine(Run& run, const DesignCase& bi) {
-  if (!run.stamped_) run.stamped_ = Platform::Now();
-  return StampLineAt(*run.stamped_, bi);
+  Platform::LocalTime time;
+  {
+    std::lock_guard lock(run.mutex_);
+    if (!run.stamped_) run.stamped_ = Platform::Now();
+    time = *run.stamped_;
+  }
+  return StampLineAt(time, bi);
 }
 
 std::string GetStampLine(const DesignCase& bi) { return StampLineAt(Platform::Now(), bi); }

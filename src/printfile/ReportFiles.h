@@ -17,9 +17,11 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -197,6 +199,26 @@ class Run {
   // its trace.
   std::vector<std::string> Made() const;
 
+  // The chapters of a run are written side by side, each as one piece of
+  // the run: while a Piece lives on a thread, the files that thread makes
+  // in the run count as that piece's.
+  class Piece {
+   public:
+    Piece(const Run& run, std::size_t piece);
+    ~Piece();
+    Piece(const Piece&) = delete;
+    Piece& operator=(const Piece&) = delete;
+
+   private:
+    const Run* outerRun_;
+    std::size_t outerPiece_;
+  };
+  // Removes the files that the pieces for which gone(piece) is true made,
+  // as if they had never been written (a run that stops at a chapter
+  // leaves nothing of the chapters after it); quietly, a file that cannot
+  // be removed stays. They are no longer among Made().
+  void RemoveMadeBy(const std::function<bool(std::size_t)>& gone);
+
  private:
   friend OutputFile OpenOutput(Run& run, std::string_view fileName);
   friend void ClearPrintFiles(Run& run);
@@ -221,6 +243,12 @@ class Run {
   // hanging-bar dialog does, would otherwise give its chapters two times).
   std::optional<Platform::LocalTime> stamped_;
   FileRights rights_;
+  // The piece that made each name of made_, under its upper-cased form
+  // (none for a file made outside a piece).
+  std::map<std::string, std::size_t> madeBy_;
+  // Chapters of a run are written side by side: the names made and the
+  // stamp time are taken under this lock.
+  std::mutex mutex_;
 };
 
 // Opens the file fileName of the run's print folder as OpenOutput above

@@ -14,6 +14,7 @@
 
 #include "base/Format.h"
 #include "base/TextFile.h"
+#include "base/WorkCrew.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
 #include "limitstate/EngineError.h"
@@ -64,6 +65,8 @@ void OfResults(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResu
 }
 
 struct Chapter {
+  // The chapter's number in the report's chapter list.
+  int number;
   const char* step;
   // The chapter's print description file: named in a failure that names
   // no file of its own.
@@ -141,8 +144,25 @@ std::vector<Chapter> ChapterOrder(const DesignCase& bi, HangingBarResult* hangin
   for (const ReportChapters::Chapter& c : ReportChapters::kChapters) {
     if (c.footingOnly && !withFooting) continue;
     const Writers& w = writers[static_cast<std::size_t>(c.number - 1)];
-    order.push_back({c.title, ReportChapters::FileOf(c, limitState), limitState ? w.limitState : w.allowable});
+    order.push_back({c.number, c.title, ReportChapters::FileOf(c, limitState), limitState ? w.limitState : w.allowable});
   }
+  return order;
+}
+
+// The chapters' places in order, those with the most figures first, so
+// that the longest is begun at once and the short ones fill in beside it.
+std::vector<std::size_t> LongestFirst(const std::vector<Chapter>& chapters) {
+  // Chapter numbers from the most work to the least: counterforts, front
+  // wall, base slab, hanging bars, design conditions, footing, pull-out,
+  // quantities, input check.
+  static constexpr int kRank[] = {5, 2, 3, 7, 1, 4, 6, 8, 9};
+  std::vector<std::size_t> order(chapters.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto rank = [](int number) {
+    return std::find(std::begin(kRank), std::end(kRank), number) - std::begin(kRank);
+  };
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return rank(chapters[a].number) < rank(chapters[b].number); });
   return order;
 }
 
@@ -336,15 +356,40 @@ std::optional<Failure> WriteReport(const Session::PrintFolderChoice& printFolder
   // The chapters of the limit-state method read the results of the run
   // above or of the reinforcement page's, which count as the case's.
   const LimitStateResults* results = bi.設計手法() != 0 ? lastRun.Of(bi) : nullptr;
-  for (const Chapter& chapter : ChapterOrder(bi, &hangingBars, &prepared)) {
+  // The chapters are written side by side, each into files of its own;
+  // a run that stops names the first chapter, in the report's order, that
+  // failed.
+  const std::vector<Chapter> chapters = ChapterOrder(bi, &hangingBars, &prepared);
+  std::vector<std::exception_ptr> failed(chapters.size());
+  // A guard's stop met in a chapter: the program ends with it when the
+  // report comes to that chapter, as a run one chapter after the other
+  // would.
+  std::vector<std::optional<std::string>> stopped(chapters.size());
+  const std::vector<std::size_t> order = LongestFirst(chapters);
+  WorkCrew::RunAll(chapters.size(), [&](std::size_t k) {
+    const std::size_t i = order[k];
+    Platform::CarriedStop stop;
+    const ReportFiles::Run::Piece piece(output, i);
     try {
-      chapter.write(output, bi, results);
+      chapters[i].write(output, bi, results);
+    } catch (...) {
+      failed[i] = std::current_exception();
+    }
+    stopped[i] = stop.Text();
+  });
+  for (std::size_t i = 0; i < chapters.size(); ++i) {
+    Platform::StopIfMet(stopped[i]);
+    if (!failed[i]) continue;
+    // What the chapters after it wrote goes: a run that stops ends there.
+    output.RemoveMadeBy([i](std::size_t piece) { return piece > i; });
+    try {
+      std::rethrow_exception(failed[i]);
     } catch (const RunCancelled&) {
-      Failure cancelled{chapter.step, chapter.file, ""};
+      Failure cancelled{chapters[i].step, chapters[i].file, ""};
       cancelled.cancelled = true;
       return cancelled;
     } catch (...) {
-      return Describe(chapter.step, chapter.file);
+      return Describe(chapters[i].step, chapters[i].file);
     }
   }
   // The report went whole into the folder the run opened; one that is no

@@ -374,6 +374,40 @@ TEST_F(ReportRunTest, AFailingChapterNamesItselfItsFileAndTheCause) {
   EXPECT_TRUE(TestReportState().IsWrittenFor(Block()));
 }
 
+// Chapters are written side by side: where two fail, the run stops at the
+// first of them in the report's order, whichever failed first, and the
+// folder holds what a run one chapter after the other leaves (nothing of
+// the chapters after it). A folder stands where each file would go.
+TEST_F(ReportRunTest, OfTwoFailingChaptersTheFirstInOrderStopsTheRun) {
+  struct Row {
+    std::vector<std::string> inTheWay;
+    const char* step;
+    const char* file;
+    std::set<std::string> pdt;  // the chapter files left
+  };
+  const Row rows[] = {
+      {{"VT_108.PZK", "PRINT05.PDT"}, "第1章 設計条件", "VT_108.PZK", {"PRINT01.PDT"}},
+      {{"PRINT09.PDT", "PRINT05.PDT"}, "第5章 扶壁の設計", "PRINT05.PDT",
+       {"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT04.PDT"}},
+      {{"PRINT08.PDT", "PRINT03.PDT"}, "第3章 底版の設計", "PRINT03.PDT", {"PRINT01.PDT", "PRINT02.PDT"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.step);
+    std::filesystem::remove_all(Session::PrintFolder);
+    MakeValidCase();
+    for (const std::string& name : r.inTheWay) std::filesystem::create_directories(PrintPath(name));
+    const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->step, r.step);
+    EXPECT_EQ(failure->file, r.file);
+    EXPECT_EQ(PdtFiles(), r.pdt);
+    EXPECT_FALSE(TestReportState().IsWrittenFor(Block()));
+  }
+  std::filesystem::remove_all(Session::PrintFolder);
+  RunOk();
+  EXPECT_TRUE(TestReportState().IsWrittenFor(Block()));
+}
+
 TEST_F(ReportRunTest, ANumberThatCannotBeWrittenEndsTheRunInItsChapter) {
   MakeValidCase();
   // A width no moment or volume can be computed with: the front-wall
