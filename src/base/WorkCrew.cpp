@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <mutex>
 #include <pthread.h>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
@@ -13,12 +14,21 @@ namespace WorkCrew {
 
 namespace {
 
+// The processors this process may run on (those it is bound to, where the
+// system says), at least one.
+unsigned Processors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 class Crew {
  public:
   Crew() {
     // Up to three threads beside the caller: the report's longest chapter
     // is about a third of its work, so more would wait.
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = Processors();
     const unsigned helpers = std::min(3u, cores - 1);
     for (unsigned i = 0; i < helpers; ++i) threads_.emplace_back([this] { Serve(); });
     // A forked child has none of these threads: it does the work alone.
