@@ -213,8 +213,15 @@ mode_t NewFileRights() {
       }
   }
   if (!known) {
-    mask = ::umask(022);
-    ::umask(mask);
+    // Asked once for the process (the program never sets its mask):
+    // files made meanwhile on other threads would otherwise be made with
+    // the mask of the moment.
+    static const mode_t asked = [] {
+      const mode_t m = ::umask(022);
+      ::umask(m);
+      return m;
+    }();
+    mask = asked;
   }
   return 0666 & ~mask;
 }

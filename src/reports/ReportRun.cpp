@@ -64,6 +64,10 @@ void OfResults(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResu
   Print(run, bi, *results);
 }
 
+// The number of the hanging-bar chapter, which hands the bars it designed
+// to the caller.
+constexpr int kHangingBarChapter = 7;
+
 struct Chapter {
   // The chapter's number in the report's chapter list.
   int number;
@@ -378,10 +382,13 @@ std::optional<Failure> WriteReport(const Session::PrintFolderChoice& printFolder
     stopped[i] = stop.Text();
   });
   for (std::size_t i = 0; i < chapters.size(); ++i) {
-    Platform::StopIfMet(stopped[i]);
-    if (!failed[i]) continue;
-    // What the chapters after it wrote goes: a run that stops ends there.
+    if (!failed[i] && !stopped[i]) continue;
+    // What the chapters after it wrote goes, and the hanging bars they
+    // designed with it: a run that stops ends there.
     output.RemoveMadeBy([i](std::size_t piece) { return piece > i; });
+    for (std::size_t later = i + 1; later < chapters.size(); ++later)
+      if (chapters[later].number == kHangingBarChapter) hangingBars = {};
+    Platform::StopIfMet(stopped[i]);
     try {
       std::rethrow_exception(failed[i]);
     } catch (const RunCancelled&) {

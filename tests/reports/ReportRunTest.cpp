@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -402,9 +403,13 @@ TEST_F(ReportRunTest, OfTwoFailingChaptersTheFirstInOrderStopsTheRun) {
     EXPECT_EQ(failure->file, r.file);
     EXPECT_EQ(PdtFiles(), r.pdt);
     EXPECT_FALSE(TestReportState().IsWrittenFor(Block()));
+    // Chapter 7 came after the failure: no bars designed for the case (they
+    // would go into the text export at the next save).
+    EXPECT_EQ(TestHangingBars().diameter, (std::array<double, 2>{0, 0}));
   }
   std::filesystem::remove_all(Session::PrintFolder);
   RunOk();
+  EXPECT_NE(TestHangingBars().diameter, (std::array<double, 2>{0, 0}));
   EXPECT_TRUE(TestReportState().IsWrittenFor(Block()));
 }
 
