@@ -7,6 +7,7 @@
 #include <mutex>
 #include <pthread.h>
 #include <sched.h>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -30,7 +31,12 @@ class Crew {
     // is about a third of its work, so more would wait.
     const unsigned cores = Processors();
     const unsigned helpers = std::min(3u, cores - 1);
-    for (unsigned i = 0; i < helpers; ++i) threads_.emplace_back([this] { Serve(); });
+    try {
+      for (unsigned i = 0; i < helpers; ++i) threads_.emplace_back([this] { Serve(); });
+    } catch (const std::system_error&) {
+      // No more threads to be had (the process's limit): the crew works
+      // with those it has, or the caller alone.
+    }
     // A forked child has none of these threads: it does the work alone.
     ::pthread_atfork(nullptr, nullptr, [] { forked = true; });
   }
