@@ -166,10 +166,10 @@ Run::Piece::~Piece() {
   pieceNumber = outerPiece_;
 }
 
-void Run::RemoveMadeBy(const std::function<bool(std::size_t)>& gone) {
+void Run::RemoveMadeAfter(std::size_t piece) {
   std::lock_guard lock(mutex_);
   for (auto by = madeBy_.begin(); by != madeBy_.end();) {
-    if (!gone(by->second)) {
+    if (by->second <= piece) {
       ++by;
       continue;
     }

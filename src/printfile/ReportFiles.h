@@ -17,7 +17,6 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -213,11 +212,11 @@ class Run {
     const Run* outerRun_;
     std::size_t outerPiece_;
   };
-  // Removes the files that the pieces for which gone(piece) is true made,
-  // as if they had never been written (a run that stops at a chapter
-  // leaves nothing of the chapters after it); quietly, a file that cannot
-  // be removed stays. They are no longer among Made().
-  void RemoveMadeBy(const std::function<bool(std::size_t)>& gone);
+  // Removes the files that the pieces after piece made, as if they had
+  // never been written (a run that stops at a chapter leaves nothing of the
+  // chapters after it); quietly, a file that cannot be removed stays. They
+  // are no longer among Made().
+  void RemoveMadeAfter(std::size_t piece);
 
  private:
   friend OutputFile OpenOutput(Run& run, std::string_view fileName);

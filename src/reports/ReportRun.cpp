@@ -385,9 +385,8 @@ std::optional<Failure> WriteReport(const Session::PrintFolderChoice& printFolder
     if (!failed[i] && !stopped[i]) continue;
     // What the chapters after it wrote goes, and the hanging bars they
     // designed with it: a run that stops ends there.
-    output.RemoveMadeBy([i](std::size_t piece) { return piece > i; });
-    for (std::size_t later = i + 1; later < chapters.size(); ++later)
-      if (chapters[later].number == kHangingBarChapter) hangingBars = {};
+    output.RemoveMadeAfter(i);
+    if (chapters[i].number < kHangingBarChapter) hangingBars = {};
     Platform::StopIfMet(stopped[i]);
     try {
       std::rethrow_exception(failed[i]);
