@@ -1,5 +1,6 @@
 #include "ui/controls/PictureBox.h"
 
+#include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -11,13 +12,21 @@ bool PictureBox::LoadPicture(const QString& path) {
   // start-up's dozen take about a millisecond).
   picture_ = path.isEmpty() ? QImage() : QImage(path);
   picture2x_ = QImage();
-  if (!picture_.isNull()) {
-    picture2x_ = QImage(TwinPath(path));
-    // A twin that is not twice the picture belongs to another drawing.
-    if (picture2x_.size() != picture_.size() * 2) picture2x_ = QImage();
-  }
+  twinPath_ = picture_.isNull() ? QString() : TwinPath(path);
+  // The twin, four times the bitmap's pixels, only where a screen has more
+  // than one pixel to one of the page; otherwise when first painted on such
+  // a device (a window moved to another screen).
+  if (qApp->devicePixelRatio() > 1) LoadTwin();
   update();
   return HasPicture();
+}
+
+void PictureBox::LoadTwin() {
+  if (twinPath_.isEmpty()) return;
+  picture2x_ = QImage(twinPath_);
+  twinPath_.clear();
+  // A twin that is not twice the picture belongs to another drawing.
+  if (picture2x_.size() != picture_.size() * 2) picture2x_ = QImage();
 }
 
 QString PictureBox::TwinPath(const QString& path) {
@@ -29,6 +38,7 @@ QString PictureBox::TwinPath(const QString& path) {
 void PictureBox::ClearPicture() {
   picture_ = QImage();
   picture2x_ = QImage();
+  twinPath_.clear();
   update();
 }
 
@@ -38,7 +48,9 @@ void PictureBox::paintEvent(QPaintEvent*) {
   if (!HasPicture()) return;
   // The device painted on (the screen, or an image a test renders into)
   // says how many of its pixels make one of the page.
-  if (p.paintEngine()->paintDevice()->devicePixelRatioF() > 1 && !picture2x_.isNull()) {
+  const bool finer = p.paintEngine()->paintDevice()->devicePixelRatioF() > 1;
+  if (finer) LoadTwin();
+  if (finer && !picture2x_.isNull()) {
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_.size())), picture2x_);
   } else {

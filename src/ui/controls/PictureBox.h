@@ -20,7 +20,9 @@ class PictureBox : public QWidget {
   void ClearPicture();
   bool HasPicture() const { return !picture_.isNull(); }
   const QImage& Picture() const { return picture_; }
-  // The twin at twice the size; null when the file has none.
+  // The twin at twice the size; null when the file has none, or until it
+  // is read: at the load where a screen has more than one pixel to one,
+  // else when the box is first painted on such a device.
   const QImage& DevicePicture() const { return picture2x_; }
   // The name of the twin of a file drawn at twice its size.
   static QString TwinPath(const QString& path);
@@ -29,6 +31,10 @@ class PictureBox : public QWidget {
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  void LoadTwin();
+
   QImage picture_;
   QImage picture2x_;
+  // The twin's file while it is still to be read.
+  QString twinPath_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <fstream>
 
@@ -89,8 +90,14 @@ TEST_F(PictureBoxTest, ADeviceOfTwoPixelsToOneShowsTheTwinDrawnAtTwiceTheSize) {
   PictureBox box;
   ASSERT_TRUE(box.LoadPicture(QString::fromStdString(bmp.string())));
   EXPECT_EQ(box.Picture().size(), QSize(6, 4));
-  EXPECT_EQ(box.DevicePicture().size(), QSize(12, 8));
+  // The twin's four times the pixels are read at the load only where a
+  // screen has two pixels to one, else when first painted on such a device.
+  const bool fineScreen = qApp->devicePixelRatio() > 1;
+  EXPECT_EQ(box.DevicePicture().isNull(), !fineScreen);
+  paint(box, 1);
+  EXPECT_EQ(box.DevicePicture().isNull(), !fineScreen) << "a device of one pixel to one reads no twin";
   const QImage sharp = paint(box, 2);
+  EXPECT_EQ(box.DevicePicture().size(), QSize(12, 8));
   int differing = 0;
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 12; ++x) differing += sharp.pixelColor(x, y) != two.pixelColor(x, y);
@@ -115,6 +122,31 @@ TEST_F(PictureBoxTest, ADeviceOfTwoPixelsToOneShowsTheTwinDrawnAtTwiceTheSize) {
   // A twin of another size belongs to another drawing and is not shown.
   ASSERT_TRUE(two.scaled(10, 8).save(QString::fromStdString((tempDir / "kentou_1@2x.bmp").string()), "BMP"));
   ASSERT_TRUE(box.LoadPicture(QString::fromStdString(bmp.string())));
-  EXPECT_TRUE(box.DevicePicture().isNull());
   EXPECT_EQ(paint(box, 2).pixelColor(3, 3), QColor(Qt::red));
+  EXPECT_TRUE(box.DevicePicture().isNull());
+}
+
+// The twin not yet read when its file goes: the box shows the bitmap it
+// loaded, drawn at its size, on every device.
+TEST_F(PictureBoxTest, ATwinGoneBeforeItIsReadLeavesTheBitmap) {
+  if (qApp->devicePixelRatio() > 1) GTEST_SKIP() << "a screen of two pixels to one reads the twin at the load";
+  QImage one(6, 4, QImage::Format_RGB32), two(12, 8, QImage::Format_RGB32);
+  one.fill(Qt::red);
+  two.fill(Qt::blue);
+  const auto bmp = tempDir / "keijyo_2.bmp";
+  const auto twin = tempDir / "keijyo_2@2x.bmp";
+  ASSERT_TRUE(one.save(QString::fromStdString(bmp.string()), "BMP"));
+  ASSERT_TRUE(two.save(QString::fromStdString(twin.string()), "BMP"));
+  PictureBox box;
+  box.resize(8, 6);
+  ASSERT_TRUE(box.LoadPicture(QString::fromStdString(bmp.string())));
+  std::filesystem::remove(twin);
+  QImage device(QSize(16, 12), QImage::Format_RGB32);
+  device.setDevicePixelRatio(2);
+  device.fill(Qt::green);
+  box.render(&device);
+  EXPECT_TRUE(box.DevicePicture().isNull());
+  EXPECT_EQ(device.pixelColor(3, 3), QColor(Qt::red));
+  EXPECT_EQ(device.pixelColor(11, 7), QColor(Qt::red)) << "the picture's size on the page";
+  EXPECT_NE(device.pixelColor(13, 9), QColor(Qt::red)) << "beyond it";
 }
