@@ -72,6 +72,11 @@ std::unique_ptr<MainWindow> Main() {
   w->Load();
   if (Platform::Current().instance->WithoutLock()) w->ShowWithoutLock();
   w->show();
+  // The layouts that showing the window asked for (the pages' scroll area
+  // and its scroll bar, the status bar) are done now, before the window's
+  // first paint: left to the event loop they came after it, and the same
+  // parts were painted a second time at once.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   return w;
 }
 
