@@ -9,6 +9,17 @@
 
 class PictureBoxTest : public ProgramFixture {};
 
+// The box, 8 x 6 on the page, rendered on a green device of `ratio` pixels
+// to one of the page.
+static QImage Painted(PictureBox& box, double ratio) {
+  QImage device(QSize(8, 6) * ratio, QImage::Format_RGB32);
+  device.setDevicePixelRatio(ratio);
+  device.fill(Qt::green);
+  box.resize(8, 6);
+  box.render(&device);
+  return device;
+}
+
 TEST_F(PictureBoxTest, ShowsABitmapFileOrNothing) {
   QImage img(12, 7, QImage::Format_RGB32);
   img.fill(Qt::red);
@@ -72,19 +83,11 @@ TEST_F(PictureBoxTest, ADeviceOfTwoPixelsToOneShowsTheTwinDrawnAtTwiceTheSize) {
   ASSERT_TRUE(one.save(QString::fromStdString(bmp.string()), "BMP"));
   EXPECT_EQ(PictureBox::TwinPath(QString::fromStdString(bmp.string())).toStdString(),
             (tempDir / "kentou_1@2x.bmp").string());
-  const auto paint = [](PictureBox& box, double ratio) {
-    QImage device(QSize(8, 6) * ratio, QImage::Format_RGB32);
-    device.setDevicePixelRatio(ratio);
-    device.fill(Qt::green);
-    box.resize(8, 6);
-    box.render(&device);
-    return device;
-  };
   {
     PictureBox box;
     ASSERT_TRUE(box.LoadPicture(QString::fromStdString(bmp.string())));
     EXPECT_TRUE(box.DevicePicture().isNull());
-    EXPECT_EQ(paint(box, 2).pixelColor(3, 3), QColor(Qt::red)) << "no twin: the bitmap itself";
+    EXPECT_EQ(Painted(box, 2).pixelColor(3, 3), QColor(Qt::red)) << "no twin: the bitmap itself";
   }
   ASSERT_TRUE(two.save(QString::fromStdString((tempDir / "kentou_1@2x.bmp").string()), "BMP"));
   PictureBox box;
@@ -94,9 +97,9 @@ TEST_F(PictureBoxTest, ADeviceOfTwoPixelsToOneShowsTheTwinDrawnAtTwiceTheSize) {
   // screen has two pixels to one, else when first painted on such a device.
   const bool fineScreen = qApp->devicePixelRatio() > 1;
   EXPECT_EQ(box.DevicePicture().isNull(), !fineScreen);
-  paint(box, 1);
+  Painted(box, 1);
   EXPECT_EQ(box.DevicePicture().isNull(), !fineScreen) << "a device of one pixel to one reads no twin";
-  const QImage sharp = paint(box, 2);
+  const QImage sharp = Painted(box, 2);
   EXPECT_EQ(box.DevicePicture().size(), QSize(12, 8));
   int differing = 0;
   for (int y = 0; y < 8; ++y)
@@ -104,7 +107,7 @@ TEST_F(PictureBoxTest, ADeviceOfTwoPixelsToOneShowsTheTwinDrawnAtTwiceTheSize) {
   EXPECT_EQ(differing, 0);
   EXPECT_NE(sharp.pixelColor(13, 9), QColor(Qt::black)) << "beyond the picture's size on the page";
   EXPECT_NE(sharp.pixelColor(13, 9), QColor(Qt::white));
-  const QImage plain = paint(box, 1);
+  const QImage plain = Painted(box, 1);
   EXPECT_EQ(plain.pixelColor(2, 2), QColor(Qt::red));
   // Shown on the screen: the twin where the screen has two pixels to one
   // (QT_SCALE_FACTOR=2, as scripts/dev.sh runs these tests too).
@@ -122,7 +125,7 @@ TEST_F(PictureBoxTest, ADeviceOfTwoPixelsToOneShowsTheTwinDrawnAtTwiceTheSize) {
   // A twin of another size belongs to another drawing and is not shown.
   ASSERT_TRUE(two.scaled(10, 8).save(QString::fromStdString((tempDir / "kentou_1@2x.bmp").string()), "BMP"));
   ASSERT_TRUE(box.LoadPicture(QString::fromStdString(bmp.string())));
-  EXPECT_EQ(paint(box, 2).pixelColor(3, 3), QColor(Qt::red));
+  EXPECT_EQ(Painted(box, 2).pixelColor(3, 3), QColor(Qt::red));
   EXPECT_TRUE(box.DevicePicture().isNull());
 }
 
@@ -138,13 +141,9 @@ TEST_F(PictureBoxTest, ATwinGoneBeforeItIsReadLeavesTheBitmap) {
   ASSERT_TRUE(one.save(QString::fromStdString(bmp.string()), "BMP"));
   ASSERT_TRUE(two.save(QString::fromStdString(twin.string()), "BMP"));
   PictureBox box;
-  box.resize(8, 6);
   ASSERT_TRUE(box.LoadPicture(QString::fromStdString(bmp.string())));
   std::filesystem::remove(twin);
-  QImage device(QSize(16, 12), QImage::Format_RGB32);
-  device.setDevicePixelRatio(2);
-  device.fill(Qt::green);
-  box.render(&device);
+  const QImage device = Painted(box, 2);
   EXPECT_TRUE(box.DevicePicture().isNull());
   EXPECT_EQ(device.pixelColor(3, 3), QColor(Qt::red));
   EXPECT_EQ(device.pixelColor(11, 7), QColor(Qt::red)) << "the picture's size on the page";
