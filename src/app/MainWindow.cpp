@@ -204,7 +204,7 @@ void MainWindow::Load() {
   FormToData(p);
   // Page 0 is shown without its refresh; its picture is shown with it, for
   // the shape type the transfer selected.
-  PageBitmaps::Show形状寸法Picture(p.conditions->pic形状寸法, p.shape->opt形状種類);
+  PageBitmaps::Show形状寸法Picture(p.conditions->pic形状寸法, p.shape.WithoutBuilding().ShapeShown());
   DesignCase& c = case_;
   p.SetMainCaption(c.PathName());
   caseChanges.TakeReference(c);

@@ -154,11 +154,12 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
     FollowScrollPanels(root);
   };
   // Every page exists before any handler runs: the handlers of one page
-  // reach the controls of others. Pages 0, 1, 3 and 4 reach one another's
+  // reach the controls of others. Pages 0, 3 and 4 reach one another's
   // controls from the first transfer on and are built now (page 0 builds
   // its second and third tabs when they are first reached); the others
   // when anything first reaches them (PageOnFirstUse), each then showing
-  // what the case holds for it (the loads page also what page 0 chose).
+  // what the case holds for it (the loads page also what page 0 chose;
+  // the shape page what its transfers kept meanwhile).
   PageHost& form = *this;
   conditions_ = std::make_unique<PageConditions>(form, designCase);
   shape_ = std::make_unique<PageShape>(form, designCase);
@@ -169,7 +170,11 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
   rebarLimitState_ = std::make_unique<PageReinforcementLimitState>(form, designCase, lastRun, report);
   schematic_ = std::make_unique<PageSchematic>(form);
   conditions = conditions_.get();
-  shape = shape_.get();
+  shape.Set(shape_.get(), [this] {
+    shape_->Build();
+    PageBuilt(sstRoot[InputPage::Shape]);
+    shape_->ShowKept();
+  });
   loads.Set(loads_.get(), [this] {
     loads_->Build();
     PageBuilt(sstRoot[InputPage::Loads]);
@@ -193,7 +198,6 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
     PageBuilt(sstRoot[InputPage::Schematic]);
   });
   conditions->Build();
-  shape->Build();
   positions->Build();
   hanging->Build();
   // The panel's room below the tab sets.
@@ -484,6 +488,7 @@ void InputPages::BuildPage(int page) {
       else
         rebarLimitState.BuildNow();
       break;
+    case InputPage::Shape: shape.BuildNow(); break;
     case InputPage::Loads: loads.BuildNow(); break;
     case InputPage::Schematic: schematic.BuildNow(); break;
     default: break;

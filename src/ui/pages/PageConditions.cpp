@@ -1028,5 +1028,5 @@ void PageConditions::Refresh() {
   fra1000[1]->setEnabled(tab == 1);
   EnablePatternControls(f_);
   EnableSurchargeFields(f_);
-  PageBitmaps::Show形状寸法Picture(pic形状寸法, f_.shape->opt形状種類);
+  PageBitmaps::Show形状寸法Picture(pic形状寸法, f_.shape.WithoutBuilding().ShapeShown());
 }

@@ -135,7 +135,7 @@ void PageHangingBars::WireChoices(QWidget* tab) {
   });
 }
 
-bool PageHangingBars::CountFree() const { return !f_.shape->opt形状種類->Value(2); }
+bool PageHangingBars::CountFree() const { return f_.shape.WithoutBuilding().ShapeShown() != 2; }
 
 bool PageHangingBars::StateFree() const {
   const bool two = case_.NCounterfort() != 0;
@@ -165,7 +165,7 @@ void SetHangingBarControls(PageHost& f, const DesignCase& bi) {
     h.opt吊筋Dptn->Button(0)->setEnabled(on);
     h.opt吊筋Dptn->Button(1)->setEnabled(on);
   };
-  if (f.shape->opt形状種類->Value(2)) {
+  if (f.shape.WithoutBuilding().ShapeShown() == 2) {
     // Inclined front wall: three bars, front-wall side only.
     SetOptIndex(h.opt吊筋数, 0);
     enableCount(false);

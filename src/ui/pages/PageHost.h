@@ -70,6 +70,8 @@ class PageOnFirstUse {
   P& operator*() const { return Get(); }
   bool Built() const { return built_; }
   void BuildNow() const { Get(); }
+  // The page's object, built or not, for what it keeps while it is not.
+  P& WithoutBuilding() const { return *page_; }
   // The page, and what builds it (once).
   void Set(P* page, std::function<void()> build) {
     page_ = page;
@@ -113,10 +115,12 @@ class PageHost {
   QWidget* client = nullptr;
   QWidget* dialogParent = nullptr;
 
-  // The pages, owned by the window. Pages 0, 1, 3 and 4 are built with the
+  // The pages, owned by the window. Pages 0, 3 and 4 are built with the
   // window (page 0 shown, its boxes and handlers reaching the others'; its
   // second and third tabs on first use, PageConditions::tab2 and tab3); the
-  // loads page on first use (page 0's switches reach it only once it is
+  // shape page on first use (until then it keeps what its controls would
+  // show, PageShape.h, and the pages that read its choices read them
+  // there); the loads page on first use (page 0's switches reach it only once it is
   // built, and it takes the case's values and page 0's choices then; the
   // status bar names a blank load cell without it, nameCell, from the table
   // its grids are laid out from, LoadGrids.h); the reinforcement pages of
@@ -124,7 +128,7 @@ class PageHost {
   // passes the check (or, page 5, is refused for its bars alone), on first
   // use.
   PageConditions* conditions = nullptr;
-  PageShape* shape = nullptr;
+  PageOnFirstUse<PageShape> shape;
   PageOnFirstUse<PageLoads> loads;
   PagePositions* positions = nullptr;
   PageHangingBars* hanging = nullptr;

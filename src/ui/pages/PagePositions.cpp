@@ -132,4 +132,4 @@ void PagePositions::ShowCounterfortNote() {
   lbl扶壁検討位置注記->setVisible(!note.isEmpty());
 }
 
-void PagePositions::Refresh() { PageBitmaps::Show検討位置Picture(Pic検討位置, f_.shape->opt形状種類); }
+void PagePositions::Refresh() { PageBitmaps::Show検討位置Picture(Pic検討位置, f_.shape.WithoutBuilding().ShapeShown()); }

@@ -128,11 +128,13 @@ bool IsFootingItem(寸法項目 item) {
 
 void PageShape::ShapeToData() {
   DesignCase& b = case_;
-  b.Set形状種類(GetOptIndex(opt形状種類, b.形状種類()));
-  b.SetNCounterfort(GetOptIndex(opt扶壁数, b.NCounterfort()));
+  const bool built = opt形状種類 != nullptr;
+  const int shape = ShapeShown(), counterforts = CounterfortsShown();
+  b.Set形状種類(shape >= 0 ? static_cast<std::int16_t>(shape) : b.形状種類());
+  b.SetNCounterfort(counterforts >= 0 ? static_cast<std::int16_t>(counterforts) : b.NCounterfort());
   for (int k : kTransferOrder) {
     const DimensionField& d = kFields[k];
-    b.Set寸法(d.item, PageValues::ValueIn(Str((this->*d.box)->text())));
+    b.Set寸法(d.item, PageValues::ValueIn(Str(built ? (this->*d.box)->text() : kept_.texts[k])));
   }
   // The shape type is the one chosen, also a footing shape whose footing
   // is not entered yet: the input check names what it still lacks. The
@@ -146,9 +148,14 @@ void PageShape::ShapeToData() {
 
 void PageShape::ShapeToForm() {
   DesignCase& b = case_;
+  const bool built = opt形状種類 != nullptr;
   if (f_.showingNewCase) chosenCount_ = -1;
-  SetOptIndex(opt形状種類, b.形状種類());
-  SetOptIndex(opt扶壁数, b.NCounterfort());
+  if (built) {
+    SetOptIndex(opt形状種類, b.形状種類());
+    SetOptIndex(opt扶壁数, b.NCounterfort());
+  } else {
+    KeepOptions(b.形状種類(), b.NCounterfort());
+  }
   // The count a shape with the choice stores is the one chosen.
   if (b.形状種類() != 2) chosenCount_ = b.NCounterfort();
   const bool footing = HasFooting(b.形状種類());
@@ -157,6 +164,41 @@ void PageShape::ShapeToForm() {
     // A shape without a footing stores none; its fields keep the footing
     // typed for the shapes with one.
     if (IsFootingItem(d.item) && !footing && !f_.showingNewCase) continue;
-    (this->*d.box)->setText(Q(FormatFixed(NumberOrText(b.寸法(d.item)), b.fmt寸法())));
+    const QString text = Q(FormatFixed(NumberOrText(b.寸法(d.item)), b.fmt寸法()));
+    if (built)
+      (this->*d.box)->setText(text);
+    else
+      kept_.texts[k] = text;
   }
+}
+
+void PageShape::KeepOptions(int shape, int counterforts) {
+  // An index outside an option group selects none of its options.
+  const int shapeShown = shape >= 0 && shape < 4 ? shape : -1;
+  int countShown = counterforts >= 0 && counterforts < 2 ? counterforts : -1;
+  // The inclined front wall has one counterfort (the options' handler
+  // selects it whenever either choice is made).
+  if (shapeShown == 2 && countShown >= 0) countShown = 0;
+  const bool clicked = (shapeShown >= 0 && shapeShown != kept_.shape) || (countShown >= 0 && countShown != kept_.counterforts);
+  kept_.shape = shapeShown;
+  kept_.counterforts = countShown;
+  // A choice made sets the other pages' controls that follow the count,
+  // as the options' handler does.
+  if (clicked) PageState::EnableByCounterforts(f_, countShown == 1);
+}
+
+void PageShape::ShowKept() {
+  SetOptIndex(opt形状種類, kept_.shape);
+  SetOptIndex(opt扶壁数, kept_.counterforts);
+  for (int k = 0; k < 16; ++k) (this->*kFields[k].box)->setText(kept_.texts[k]);
+}
+
+int PageShape::ShapeShown() const {
+  if (!opt形状種類) return kept_.shape;
+  return opt形状種類->HasSelection() ? opt形状種類->Index() : -1;
+}
+
+int PageShape::CounterfortsShown() const {
+  if (!opt扶壁数) return kept_.counterforts;
+  return opt扶壁数->HasSelection() ? opt扶壁数->Index() : -1;
 }

@@ -2,6 +2,9 @@
 // dimensions of the block, with the picture of the chosen block.
 #pragma once
 
+#include <QString>
+#include <array>
+
 class OptionGroup;
 class PictureBox;
 class QGroupBox;
@@ -20,8 +23,23 @@ class PageShape {
   // fields of a shape without one as the engineer left them (the case has
   // 0 for them), so that the footing comes back with its shape
   // (PageHost::showingNewCase).
+  //
+  // Until the page is built (PageHost::shape), both transfers work on what
+  // its controls would hold: the options selected, each box's text, the
+  // counterfort count the engineer chose, as the copy into the pages and
+  // its option handlers would have left them (the inclined front wall
+  // with one counterfort). The case so takes the dimensions as their
+  // boxes show them whether the page was built or not, and the build
+  // shows what was kept (ShowKept).
   void ShapeToData();
   void ShapeToForm();
+  // The build's last step: the options and boxes as the transfers left
+  // them while the page was not built.
+  void ShowKept();
+  // The shape type and the counterfort count selected (-1 for none), on
+  // the page or, not built, as it would show them.
+  int ShapeShown() const;
+  int CounterfortsShown() const;
   // The counterfort count the engineer chose, selected again once the
   // shape lets it be chosen (the inclined front wall has one counterfort).
   void RestoreChosenCount();
@@ -50,8 +68,17 @@ class PageShape {
   TextBox* txtCounterfortA = nullptr;
 
  private:
+  // The options' selection kept while the page is not built.
+  void KeepOptions(int shape, int counterforts);
   // The count chosen for a shape that has the choice; -1 for none.
   int chosenCount_ = -1;
+  // What the controls would hold while the page is not built.
+  struct Kept {
+    int shape = -1;
+    int counterforts = -1;
+    std::array<QString, 16> texts;
+  };
+  Kept kept_;
   PageHost& f_;
   DesignCase& case_;
 };

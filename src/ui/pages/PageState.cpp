@@ -49,12 +49,16 @@ void UpdateShapeControls(PageHost& f) {
   s.fra扶壁数->setEnabled(!inclined);
   s.opt扶壁数->Button(0)->setEnabled(!inclined);
   s.opt扶壁数->Button(1)->setEnabled(!inclined);
+  EnableByCounterforts(f, two);
+  PageBitmaps::ShowBlockShapePicture(s.pic一般形状, s.opt扶壁数, s.opt形状種類);
+}
+
+void EnableByCounterforts(PageHost& f, bool two) {
   PagePositions& p = *f.positions;
   p.fra4101[4]->setEnabled(two);
   p.optCounterfortBeSW->Button(0)->setEnabled(two);
   p.optCounterfortBeSW->Button(1)->setEnabled(two);
   f.hanging->opt吊筋数->Button(2)->setEnabled(two);
-  PageBitmaps::ShowBlockShapePicture(s.pic一般形状, s.opt扶壁数, s.opt形状種類);
 }
 
 void Setup荷重土圧Grids(PageHost& f, int first, int second) {

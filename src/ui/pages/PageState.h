@@ -26,6 +26,8 @@ void EnterToTab(int& keyAscii);
 // counterfort), the two-counterfort controls of pages 3 and 4, and the
 // block picture.
 void UpdateShapeControls(PageHost& f);
+// The controls of pages 3 and 4 that only two counterforts have.
+void EnableByCounterforts(PageHost& f, bool two);
 
 // The earth-pressure grids for their layer counts, each editor on row 1,
 // column 1, and the layer sketch of the first count. A count below 2 lays

@@ -13,7 +13,7 @@
 void FormValuesToData(PageHost& pages) {
   pages.conditions->SwitchesToData();   // groups 1 to 4
   pages.conditions->LevelsToData();     // 5
-  pages.shape->ShapeToData();           // 6
+  pages.shape.WithoutBuilding().ShapeToData();  // 6, built or not
   // 7: the loads page, or, while it is not built, the case's loads as it
   // would show them.
   if (pages.loads.Built())
@@ -37,7 +37,7 @@ void FormToData(PageHost& pages) {
 void DataToForm(PageHost& pages) {
   pages.conditions->SwitchesToForm();
   pages.conditions->LevelsToForm();
-  pages.shape->ShapeToForm();
+  pages.shape.WithoutBuilding().ShapeToForm();
   if (pages.loads.Built()) pages.loads->LoadsToForm();
   pages.positions->PositionsToForm();
   pages.conditions->SurchargeToForm();

@@ -58,13 +58,9 @@ std::string 吊筋FileName(std::int16_t nfhk, int barCountSelected, int stateSel
 
 std::string 荷重FileName(int n) { return "kajyu_" + std::to_string(n) + ".bmp"; }
 
-void Show形状寸法Picture(PictureBox* box, const OptionGroup* shape) {
-  Load(box, 形状寸法FileName(Selected(shape)));
-}
+void Show形状寸法Picture(PictureBox* box, int shapeSelected) { Load(box, 形状寸法FileName(shapeSelected)); }
 
-void Show検討位置Picture(PictureBox* box, const OptionGroup* shape) {
-  Load(box, 検討位置FileName(Selected(shape)));
-}
+void Show検討位置Picture(PictureBox* box, int shapeSelected) { Load(box, 検討位置FileName(shapeSelected)); }
 
 void Show荷重土圧Picture(PictureBox* box, std::int16_t count) { Load(box, 荷重土圧FileName(count)); }
 

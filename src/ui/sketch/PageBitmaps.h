@@ -33,8 +33,8 @@ std::string 荷重FileName(int n);
 
 // Each loads its bitmap from the image folder into the picture box; a file
 // that is not installed, or cannot be read, leaves the box empty.
-void Show形状寸法Picture(PictureBox* box, const OptionGroup* shape);
-void Show検討位置Picture(PictureBox* box, const OptionGroup* shape);
+void Show形状寸法Picture(PictureBox* box, int shapeSelected);
+void Show検討位置Picture(PictureBox* box, int shapeSelected);
 void Show荷重土圧Picture(PictureBox* box, std::int16_t count);
 void ShowBlockShapePicture(PictureBox* box, const OptionGroup* counterforts, const OptionGroup* shape);
 void Show吊筋Picture(PictureBox* box, std::int16_t nfhk, const OptionGroup* barCount,

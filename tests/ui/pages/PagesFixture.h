@@ -30,8 +30,9 @@ class PagesFixture : public MainWindowFixture {
   }
 
   // A control by its name. One of a page or tab built on first use (the
-  // loads page, the reinforcement pages, the schematic page, tabs 2 and 3
-  // of the design-conditions page) that was not reached yet is reached so:
+  // shape page, the loads page, the reinforcement pages, the schematic
+  // page, tabs 2 and 3 of the design-conditions page) that was not reached
+  // yet is reached so:
   // its page or tab is built, as code reaching it builds it. No
   // such control stops the test there, failed with its name (an exception
   // the test runner reports), before anything uses the control.
@@ -41,6 +42,7 @@ class PagesFixture : public MainWindowFixture {
     if (!w) {
       Pages().conditions->tab2.BuildNow();
       Pages().conditions->tab3.BuildNow();
+      Pages().shape.BuildNow();
       Pages().loads.BuildNow();
       Pages().rebar.BuildNow();
       Pages().rebarLimitState.BuildNow();

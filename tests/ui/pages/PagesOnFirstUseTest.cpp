@@ -1,6 +1,6 @@
-// The loads page, the reinforcement pages of both methods and the
-// schematic page are built when they are first reached, not with the
-// window: a case opened and saved without them shown keeps what its file
+// The shape page, the loads page, the reinforcement pages of both methods
+// and the schematic page are built when they are first reached, not with
+// the window: a case opened and saved without them shown keeps what its file
 // holds for them, a page shown later shows what the file holds and what
 // page 0 chose meanwhile, the input check's cursor reaches a box or cell of
 // a page never shown, and an untouched case stays unchanged whichever
@@ -8,15 +8,25 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "base/Numerics.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/StatusPanels.h"
 #include "ui/controls/TabSet.h"
 #include "ui/pages/LimitStatePageFixture.h"
+#include "ui/controls/OptionGroup.h"
+#include "ui/controls/TextBox.h"
+#include "ui/pages/PageHangingBars.h"
 #include "ui/pages/PageLoads.h"
+#include "ui/pages/PagePositions.h"
+#include "ui/pages/PageShape.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/pages/PageState.h"
 #include "ui/pages/TypedInput.h"
 #include "ui/pages/ReinforcementPageFixture.h"
@@ -37,12 +47,108 @@ using LimitStatePagesOnFirstUse = PagesOnFirstUse<LimitStatePageFixture>;
 
 TEST_F(AllowablePagesOnFirstUse, TheWindowStartsWithoutThem) {
   EXPECT_TRUE(NoPageBuiltLater());
+  EXPECT_FALSE(P().shape.Built());
   // Their controls do not exist yet; the tab sets that will hold them do.
+  EXPECT_EQ(W().findChild<QWidget*>("txt寸法全高さ"), nullptr);
   EXPECT_EQ(W().findChild<QWidget*>("txt前壁鉄筋ピッチ(0)"), nullptr);
   EXPECT_EQ(W().findChild<QWidget*>("txt_dsu(1)"), nullptr);
   EXPECT_EQ(W().findChild<QWidget*>("grd荷重土圧(0)"), nullptr);
   EXPECT_NE(P().sstRoot[5], nullptr);
   EXPECT_NE(P().sstRoot[2], nullptr);
+}
+
+// What the shape page gives the case and the other pages, and what they
+// read of it, for a case copied into the pages.
+struct ShapeSeen {
+  std::int16_t type = 0, counterforts = 0;
+  std::vector<double> dimensions;
+  bool counterfortWidthOpen = false, sixBarsOpen = false, barCountOpen = false;
+  bool operator==(const ShapeSeen&) const = default;
+};
+
+// The shape page is built when it is first shown too. Until then the copy
+// into the pages keeps what its options and boxes would show, and the
+// copy back gives the case what the page built from the start gives it:
+// the dimensions as their boxes round them, one counterfort for the
+// inclined front wall, no footing for the shapes without one. The
+// controls of pages 3 and 4 that follow the counterfort count and the
+// shape are set alike.
+TEST_F(AllowablePagesOnFirstUse, ShapeOfAPageNeverShownGoesToTheCaseAsItsBoxesShowIt) {
+  struct Shape {
+    std::int16_t type, counterforts;
+  };
+  // Each shape type; the inclined front wall with two counterforts as a
+  // file may hold it.
+  const Shape shapes[] = {{0, 0}, {1, 1}, {2, 1}, {3, 0}, {3, 1}, {0, 1}, {2, 0}};
+  const 寸法項目 items[] = {寸法項目::全幅,         寸法項目::全高さ,       寸法項目::底版厚,     寸法項目::奥行長,
+                            寸法項目::前壁厚,       寸法項目::フーチング長, 寸法項目::フーチング厚, 寸法項目::フーチングハンチ,
+                            寸法項目::前壁水平距離, 寸法項目::前壁鉛直部高, 寸法項目::扶壁厚,     寸法項目::ハンチ厚,
+                            寸法項目::扶壁頂長さ,   寸法項目::扶壁背面高さ, 寸法項目::扶壁間長,   寸法項目::張出長};
+  // The case of a file of another origin: every dimension off the three
+  // places its box shows (a footing too where the shape has none).
+  auto copied = [&](const Shape& s) {
+    DesignCase& b = P().Case();
+    b.Set形状種類(s.type);
+    b.SetNCounterfort(s.counterforts);
+    for (std::size_t i = 0; i < std::size(items); ++i) b.Set寸法(items[i], 0.5 + 0.25 * static_cast<double>(i) + 0.00049);
+    NewCaseToForm(P());
+    FormToData(P());
+    // Enabled as the pages set them, whichever page is shown.
+    QWidget* positions = P().sstRoot[InputPage::Positions];
+    QWidget* hanging = P().sstRoot[InputPage::HangingBars];
+    ShapeSeen seen{b.形状種類(),
+                   b.NCounterfort(),
+                   {},
+                   P().positions->fra4101[4]->isEnabledTo(positions),
+                   P().hanging->opt吊筋数->Button(2)->isEnabledTo(hanging),
+                   P().hanging->fra吊筋数->isEnabledTo(hanging)};
+    for (寸法項目 item : items) seen.dimensions.push_back(b.寸法(item));
+    return seen;
+  };
+  std::vector<ShapeSeen> notBuilt;
+  for (const Shape& s : shapes) notBuilt.push_back(copied(s));
+  ASSERT_FALSE(P().shape.Built());
+  // What the boxes show: three places, and no footing without one.
+  EXPECT_EQ(notBuilt[0].dimensions[1], 0.75);
+  EXPECT_EQ(notBuilt[3].dimensions[5], 0.0);
+  EXPECT_EQ(notBuilt[2].counterforts, 0);
+  EXPECT_FALSE(notBuilt[0].counterfortWidthOpen);
+  EXPECT_TRUE(notBuilt[1].counterfortWidthOpen);
+  EXPECT_FALSE(notBuilt[2].sixBarsOpen);
+  // The same copies with the page built.
+  P().shape.BuildNow();
+  for (std::size_t i = 0; i < std::size(shapes); ++i) {
+    SCOPED_TRACE(testing::Message() << "shape " << shapes[i].type << ", count " << shapes[i].counterforts);
+    EXPECT_EQ(copied(shapes[i]), notBuilt[i]);
+  }
+}
+
+// Shown for the first time, the shape page shows what the copy into the
+// pages kept for it: the options selected (the inclined front wall with
+// one counterfort) and every dimension in its box's three places.
+TEST_F(AllowablePagesOnFirstUse, TheShapePageShowsWhatItsCopyKeptWhenFirstShown) {
+  DesignCase& b = P().Case();
+  b.Set形状種類(2);
+  b.SetNCounterfort(1);
+  b.Set寸法(寸法項目::全高さ, 3.21049);
+  NewCaseToForm(P());
+  FormToData(P());
+  ASSERT_FALSE(P().shape.Built());
+  EXPECT_EQ(b.NCounterfort(), 0);
+  EXPECT_EQ(b.寸法(寸法項目::全高さ), 3.21);
+  ShowPage(1);
+  ASSERT_TRUE(P().shape.Built());
+  EXPECT_TRUE(P().shape->opt形状種類->Value(2));
+  EXPECT_TRUE(P().shape->opt扶壁数->Value(0));
+  EXPECT_EQ(Box("txt寸法全高さ")->text().trimmed(), "3.210");
+  EXPECT_FALSE(P().shape->fra扶壁数->isEnabled());
+  // Chosen by the engineer, a shape with a footing and two counterforts.
+  P().shape->opt形状種類->Button(0)->click();
+  P().shape->opt扶壁数->Button(1)->click();
+  GuiSupport::ProcessEvents();
+  EXPECT_EQ(b.形状種類(), 0);
+  EXPECT_EQ(b.NCounterfort(), 1);
+  EXPECT_TRUE(P().positions->fra4101[4]->isEnabledTo(P().sstRoot[InputPage::Positions]));
 }
 
 // A new case is refused for its first blank load: the status bar names
@@ -201,7 +307,7 @@ TEST_F(LimitStatePagesOnFirstUse, BarsOfAPageNeverShownAreSavedAsRead) {
 TEST_F(AllowablePagesOnFirstUse, AnUntouchedCaseStaysUnchangedWhenItsPagesAreFirstShown) {
   OpenWholeCase();
   EXPECT_FALSE(OpenAsksToSave(false));
-  for (int page : {5, 6, 2, 3, 5, 2, 0}) {
+  for (int page : {5, 6, 2, 1, 3, 5, 2, 1, 0}) {
     SCOPED_TRACE(page);
     ShowPage(page);
     EXPECT_EQ(PageState::CurrentPage, page);
