@@ -154,12 +154,13 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
     FollowScrollPanels(root);
   };
   // Every page exists before any handler runs: the handlers of one page
-  // reach the controls of others. Pages 0, 3 and 4 reach one another's
+  // reach the controls of others. Pages 0 and 4 reach each other's
   // controls from the first transfer on and are built now (page 0 builds
   // its second and third tabs when they are first reached); the others
   // when anything first reaches them (PageOnFirstUse), each then showing
   // what the case holds for it (the loads page also what page 0 chose;
-  // the shape page what its transfers kept meanwhile).
+  // the shape and check-position pages what their transfers kept
+  // meanwhile).
   PageHost& form = *this;
   conditions_ = std::make_unique<PageConditions>(form, designCase);
   shape_ = std::make_unique<PageShape>(form, designCase);
@@ -181,7 +182,11 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
     loads_->LoadsToForm();
     EnableSecondCaseLoads(*this);
   });
-  positions = positions_.get();
+  positions.Set(positions_.get(), [this] {
+    positions_->Build();
+    PageBuilt(sstRoot[InputPage::Positions]);
+    positions_->ShowKept();
+  });
   hanging = hanging_.get();
   rebar.Set(rebar_.get(), [this] {
     rebar_->Build();
@@ -198,7 +203,6 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
     PageBuilt(sstRoot[InputPage::Schematic]);
   });
   conditions->Build();
-  positions->Build();
   hanging->Build();
   // The panel's room below the tab sets.
   checkLeft_ = conditions->chk扶壁二枚単純ばりSw->x();
@@ -489,6 +493,7 @@ void InputPages::BuildPage(int page) {
         rebarLimitState.BuildNow();
       break;
     case InputPage::Shape: shape.BuildNow(); break;
+    case InputPage::Positions: positions.BuildNow(); break;
     case InputPage::Loads: loads.BuildNow(); break;
     case InputPage::Schematic: schematic.BuildNow(); break;
     default: break;

@@ -10,9 +10,9 @@
 //
 // This widget builds the controls the pages share (PageHost.h) and the
 // pages, which build theirs on the tabs' pages (sstRoot[p]->Page(t)): pages
-// 0, 3 and 4 with the window (page 0's second and third tabs when they
-// are first reached), the shape, loads, reinforcement and schematic pages
-// when they are first reached (PageHost::PageOnFirstUse); it
+// 0 and 4 with the window (page 0's second and third tabs when they
+// are first reached), the shape, check-position, loads, reinforcement and
+// schematic pages when they are first reached (PageHost::PageOnFirstUse); it
 // switches and refreshes the pages and answers what a page asks of the
 // window. The pages and the transfers (PageTransfer.h) stand below it and never
 // call it.

@@ -263,10 +263,7 @@ void PageConditions::BuildRoundingBox(QWidget* tab) {
 void PageConditions::WireTab1(QWidget* tab) {
   Guard::On(opt設計手法, &OptionGroup::Click, tab, [this](int) { DesignMethodClick(); });
   Guard::On(opt設計基準, &OptionGroup::Click, tab, [this](int) {
-    const bool port = opt設計基準->Value(0);
-    PagePositions& p = *f_.positions;
-    p.fra4101[6]->setEnabled(port);
-    for (int i = 0; i < 2; ++i) p.optCounterfortDsw->Button(i)->setEnabled(port);
+    f_.positions.WithoutBuilding().EnableForPortStandard(opt設計基準->Value(0));
   });
   Guard::On(opt検討パターン, &OptionGroup::Click, tab, [this](int i) {
     // A pattern chosen where the method leaves the choice is the
@@ -757,7 +754,7 @@ void PageConditions::SwitchesToData() {
     const FactorBox& box = kFactorBoxes[i];
     b.SetGfPu(box.state, box.kase, NumberIn(txtGfPu[i]));
   }
-  b.SetFGaiSw(GetOptIndex(f_.positions->opt_FGaiSw, b.FGaiSw()));
+  b.SetFGaiSw(f_.positions.WithoutBuilding().FGaiSwIn(b.FGaiSw()));
   b.SetDsSw(GetOptIndex(opt_dsu, b.DsSw()));
   b.Set丸めSw(GetOptIndex(Opt丸め, b.丸めSw()));
 }
@@ -849,7 +846,7 @@ void PageConditions::SwitchesToForm() {
     const FactorBox& box = kFactorBoxes[i];
     ShowPattern(txtGfPu[i], b.GfPu(box.state, box.kase), kFactorMask);
   }
-  SetOptIndex(f_.positions->opt_FGaiSw, b.FGaiSw());
+  f_.positions.WithoutBuilding().ShowFGaiSw(b.FGaiSw());
   SetOptIndex(opt_dsu, b.DsSw());
   SetOptIndex(Opt丸め, b.丸めSw());
 }

@@ -115,12 +115,12 @@ class PageHost {
   QWidget* client = nullptr;
   QWidget* dialogParent = nullptr;
 
-  // The pages, owned by the window. Pages 0, 3 and 4 are built with the
+  // The pages, owned by the window. Pages 0 and 4 are built with the
   // window (page 0 shown, its boxes and handlers reaching the others'; its
   // second and third tabs on first use, PageConditions::tab2 and tab3); the
-  // shape page on first use (until then it keeps what its controls would
-  // show, PageShape.h, and the pages that read its choices read them
-  // there); the loads page on first use (page 0's switches reach it only once it is
+  // shape and check-position pages on first use (until then each keeps
+  // what its controls would show, PageShape.h and PagePositions.h, and the
+  // pages that read or set them reach what is kept); the loads page on first use (page 0's switches reach it only once it is
   // built, and it takes the case's values and page 0's choices then; the
   // status bar names a blank load cell without it, nameCell, from the table
   // its grids are laid out from, LoadGrids.h); the reinforcement pages of
@@ -130,7 +130,7 @@ class PageHost {
   PageConditions* conditions = nullptr;
   PageOnFirstUse<PageShape> shape;
   PageOnFirstUse<PageLoads> loads;
-  PagePositions* positions = nullptr;
+  PageOnFirstUse<PagePositions> positions;
   PageHangingBars* hanging = nullptr;
   PageOnFirstUse<PageReinforcement> rebar;
   PageOnFirstUse<PageReinforcementLimitState> rebarLimitState;

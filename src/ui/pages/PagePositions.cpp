@@ -92,8 +92,26 @@ void PagePositions::Build() {
   Guard::On(optFcgSsw, &OptionGroup::Click, tab, [this](int) { f_.layOutResultGrids(); });
 }
 
+namespace {
+
+// An option group's selection for an index: none for one outside it.
+int OptionShown(int index) { return index >= 0 && index < 2 ? index : -1; }
+std::int16_t OptionIn(int shown, std::int16_t stored) { return shown >= 0 ? static_cast<std::int16_t>(shown) : stored; }
+
+}  // namespace
+
 void PagePositions::PositionsToData() {
   DesignCase& b = case_;
+  if (!Built()) {
+    for (int i = 0; i < 4; ++i) b.Set検討前壁(i, PageValues::ValueIn(Str(kept_.frontWall[i])));
+    b.Set検討底盤(OptionIn(kept_.baseSlab, b.検討底盤()));
+    for (int i = 0; i < 2; ++i) b.Set検討扶壁(i, PageValues::ValueIn(Str(kept_.counterfort[i])));
+    b.SetCounterfortBe(OptionIn(kept_.counterfortWidth, b.CounterfortBe()));
+    b.SetFcgSsw(OptionIn(kept_.footingShear, b.FcgSsw()));
+    b.SetCounterfortDsw(OptionIn(kept_.counterfortCover, b.CounterfortDsw()));
+    b.SetBaseSlabSt(OptionIn(kept_.baseSlabStart, b.BaseSlabSt()));
+    return;
+  }
   for (int i = 0; i < 4; ++i) b.Set検討前壁(i, PageValues::ValueIn(Str(txt検討前壁[i]->text())));
   b.Set検討底盤(GetOptIndex(opt検討底盤, b.検討底盤()));
   for (int i = 0; i < 2; ++i) b.Set検討扶壁(i, PageValues::ValueIn(Str(txt検討扶壁[i]->text())));
@@ -105,6 +123,16 @@ void PagePositions::PositionsToData() {
 
 void PagePositions::PositionsToForm() {
   DesignCase& b = case_;
+  if (!Built()) {
+    for (int i = 0; i < 4; ++i) kept_.frontWall[i] = Q(FormatFixed(NumberOrText(b.検討前壁(i)), b.fmt寸法()));
+    kept_.baseSlab = OptionShown(b.検討底盤());
+    for (int i = 0; i < 2; ++i) kept_.counterfort[i] = Q(FormatFixed(NumberOrText(b.検討扶壁(i)), b.fmt寸法()));
+    kept_.counterfortWidth = OptionShown(b.CounterfortBe());
+    kept_.footingShear = OptionShown(b.FcgSsw());
+    kept_.counterfortCover = OptionShown(b.CounterfortDsw());
+    kept_.baseSlabStart = OptionShown(b.BaseSlabSt());
+    return;
+  }
   for (int i = 0; i < 4; ++i) txt検討前壁[i]->setText(Q(FormatFixed(NumberOrText(b.検討前壁(i)), b.fmt寸法())));
   SetOptIndex(opt検討底盤, b.検討底盤());
   for (int i = 0; i < 2; ++i) txt検討扶壁[i]->setText(Q(FormatFixed(NumberOrText(b.検討扶壁(i)), b.fmt寸法())));
@@ -130,6 +158,55 @@ void PagePositions::ShowCounterfortNote() {
   }
   lbl扶壁検討位置注記->setText(note);
   lbl扶壁検討位置注記->setVisible(!note.isEmpty());
+}
+
+void PagePositions::ShowKept() {
+  for (int i = 0; i < 4; ++i) txt検討前壁[i]->setText(kept_.frontWall[i]);
+  SetOptIndex(opt検討底盤, kept_.baseSlab);
+  for (int i = 0; i < 2; ++i) txt検討扶壁[i]->setText(kept_.counterfort[i]);
+  SetOptIndex(optCounterfortBeSW, kept_.counterfortWidth);
+  SetOptIndex(optFcgSsw, kept_.footingShear);
+  SetOptIndex(optCounterfortDsw, kept_.counterfortCover);
+  SetOptIndex(optBaseSlabSt, kept_.baseSlabStart);
+  SetOptIndex(opt_FGaiSw, kept_.counterfortLoad);
+  if (kept_.port) EnableForPortStandard(*kept_.port);
+  if (kept_.two) EnableForTwoCounterforts(*kept_.two);
+  ShowCounterfortNote();
+}
+
+std::int16_t PagePositions::FGaiSwIn(std::int16_t stored) const {
+  return Built() ? GetOptIndex(opt_FGaiSw, stored) : OptionIn(kept_.counterfortLoad, stored);
+}
+
+void PagePositions::ShowFGaiSw(int index) {
+  if (Built())
+    SetOptIndex(opt_FGaiSw, index);
+  else
+    kept_.counterfortLoad = OptionShown(index);
+}
+
+int PagePositions::FcgSswShown() const {
+  if (!Built()) return kept_.footingShear;
+  return optFcgSsw->HasSelection() ? optFcgSsw->Index() : -1;
+}
+
+void PagePositions::EnableForPortStandard(bool port) {
+  if (!Built()) {
+    kept_.port = port;
+    return;
+  }
+  fra4101[6]->setEnabled(port);
+  for (int i = 0; i < 2; ++i) optCounterfortDsw->Button(i)->setEnabled(port);
+}
+
+void PagePositions::EnableForTwoCounterforts(bool two) {
+  if (!Built()) {
+    kept_.two = two;
+    return;
+  }
+  fra4101[4]->setEnabled(two);
+  optCounterfortBeSW->Button(0)->setEnabled(two);
+  optCounterfortBeSW->Button(1)->setEnabled(two);
 }
 
 void PagePositions::Refresh() { PageBitmaps::Show検討位置Picture(Pic検討位置, f_.shape.WithoutBuilding().ShapeShown()); }

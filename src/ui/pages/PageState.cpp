@@ -54,10 +54,7 @@ void UpdateShapeControls(PageHost& f) {
 }
 
 void EnableByCounterforts(PageHost& f, bool two) {
-  PagePositions& p = *f.positions;
-  p.fra4101[4]->setEnabled(two);
-  p.optCounterfortBeSW->Button(0)->setEnabled(two);
-  p.optCounterfortBeSW->Button(1)->setEnabled(two);
+  f.positions.WithoutBuilding().EnableForTwoCounterforts(two);
   f.hanging->opt吊筋数->Button(2)->setEnabled(two);
 }
 

@@ -20,7 +20,7 @@ void FormValuesToData(PageHost& pages) {
     pages.loads->LoadsToData();
   else
     PageLoads::LoadsAsShown(pages.Case(), SecondLoadCase(pages));
-  pages.positions->PositionsToData();   // 8
+  pages.positions.WithoutBuilding().PositionsToData();  // 8, built or not
   pages.conditions->SurchargeToData();  // 9
   pages.hanging->HangingBarsToData();   // 10
   // A page not built yet holds nothing of its own: the case holds its
@@ -39,7 +39,7 @@ void DataToForm(PageHost& pages) {
   pages.conditions->LevelsToForm();
   pages.shape.WithoutBuilding().ShapeToForm();
   if (pages.loads.Built()) pages.loads->LoadsToForm();
-  pages.positions->PositionsToForm();
+  pages.positions.WithoutBuilding().PositionsToForm();
   pages.conditions->SurchargeToForm();
   pages.hanging->HangingBarsToForm();
   if (pages.rebar.Built()) pages.rebar->RebarToForm();

@@ -51,7 +51,7 @@ void LayOutAllowableGrids(PageHost& f) {
   PageReinforcement& p = *f.rebar;
   p.BuildGrids();
   std::array<FlexGrid*, 5>& g = p.grd鉄筋計算;
-  const bool bracket = f.shape->opt形状種類->Value(0) && f.positions->optFcgSsw->Value(1);
+  const bool bracket = f.shape->opt形状種類->Value(0) && f.positions.WithoutBuilding().FcgSswShown() == 1;
   if (f.shape->opt扶壁数->Value(0)) {
     SetGridAllow(*g[0], 4, false, *p.lblFchS);
     PlaceGridAllow(*g[0], p.txt前壁鉄筋種別, p.txt前壁鉄筋ピッチ, 4, 1);

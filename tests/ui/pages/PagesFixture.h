@@ -30,10 +30,10 @@ class PagesFixture : public MainWindowFixture {
   }
 
   // A control by its name. One of a page or tab built on first use (the
-  // shape page, the loads page, the reinforcement pages, the schematic
-  // page, tabs 2 and 3 of the design-conditions page) that was not reached
-  // yet is reached so:
-  // its page or tab is built, as code reaching it builds it. No
+  // shape and check-position pages, the loads page, the reinforcement
+  // pages, the schematic page, tabs 2 and 3 of the design-conditions page)
+  // that was not reached yet is reached so: its page or tab is built, as
+  // code reaching it builds it. No
   // such control stops the test there, failed with its name (an exception
   // the test runner reports), before anything uses the control.
   template <class T = QWidget>
@@ -43,6 +43,7 @@ class PagesFixture : public MainWindowFixture {
       Pages().conditions->tab2.BuildNow();
       Pages().conditions->tab3.BuildNow();
       Pages().shape.BuildNow();
+      Pages().positions.BuildNow();
       Pages().loads.BuildNow();
       Pages().rebar.BuildNow();
       Pages().rebarLimitState.BuildNow();

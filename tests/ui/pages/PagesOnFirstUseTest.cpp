@@ -1,10 +1,10 @@
-// The shape page, the loads page, the reinforcement pages of both methods
-// and the schematic page are built when they are first reached, not with
-// the window: a case opened and saved without them shown keeps what its file
-// holds for them, a page shown later shows what the file holds and what
-// page 0 chose meanwhile, the input check's cursor reaches a box or cell of
-// a page never shown, and an untouched case stays unchanged whichever
-// pages were shown.
+// The shape and check-position pages, the loads page, the reinforcement
+// pages of both methods and the schematic page are built when they are
+// first reached, not with the window: a case opened and saved without them
+// shown keeps what its file holds for them, a page shown later shows what
+// the file holds and what page 0 chose meanwhile, the input check's cursor
+// reaches a box or cell of a page never shown, and an untouched case stays
+// unchanged whichever pages were shown.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -48,8 +48,10 @@ using LimitStatePagesOnFirstUse = PagesOnFirstUse<LimitStatePageFixture>;
 TEST_F(AllowablePagesOnFirstUse, TheWindowStartsWithoutThem) {
   EXPECT_TRUE(NoPageBuiltLater());
   EXPECT_FALSE(P().shape.Built());
+  EXPECT_FALSE(P().positions.Built());
   // Their controls do not exist yet; the tab sets that will hold them do.
   EXPECT_EQ(W().findChild<QWidget*>("txt寸法全高さ"), nullptr);
+  EXPECT_EQ(W().findChild<QWidget*>("txt検討前壁(0)"), nullptr);
   EXPECT_EQ(W().findChild<QWidget*>("txt前壁鉄筋ピッチ(0)"), nullptr);
   EXPECT_EQ(W().findChild<QWidget*>("txt_dsu(1)"), nullptr);
   EXPECT_EQ(W().findChild<QWidget*>("grd荷重土圧(0)"), nullptr);
@@ -149,6 +151,69 @@ TEST_F(AllowablePagesOnFirstUse, TheShapePageShowsWhatItsCopyKeptWhenFirstShown)
   EXPECT_EQ(b.形状種類(), 0);
   EXPECT_EQ(b.NCounterfort(), 1);
   EXPECT_TRUE(P().positions->fra4101[4]->isEnabledTo(P().sstRoot[InputPage::Positions]));
+}
+
+// The check-position page is built when it is first shown too, and the
+// same holds: its boxes' heights go to the case as they show them, its
+// options (the counterfort load among them, which page 0's switches copy)
+// as selected, and once built it shows what its copy kept, its controls
+// opened and closed by the design standard and the counterfort count as
+// page 0 and the shape left them.
+TEST_F(AllowablePagesOnFirstUse, CheckPositionsOfAPageNeverShownGoToTheCaseAsItsBoxesShowThem) {
+  struct Positions {
+    std::int16_t standard, counterforts, option;
+  };
+  // Every option at 0, at 1 and outside the options (as a file may hold).
+  const Positions cases[] = {{0, 1, 1}, {1, 0, 0}, {0, 0, 5}, {1, 1, 1}};
+  struct Seen {
+    std::vector<double> values;
+    std::vector<QString> texts;
+    bool coverOpen = false, widthOpen = false;
+    bool operator==(const Seen&) const = default;
+  };
+  auto copied = [&](const Positions& c) {
+    DesignCase& b = P().Case();
+    b.Set設計基準仕様(c.standard);
+    b.SetNCounterfort(c.counterforts);
+    b.SetFGaiSw(c.option);
+    b.Set検討底盤(c.option);
+    b.SetCounterfortBe(c.option);
+    b.SetFcgSsw(c.option);
+    b.SetCounterfortDsw(c.option);
+    b.SetBaseSlabSt(c.option);
+    for (std::int16_t i = 0; i < 4; ++i) b.Set検討前壁(i, 0.5 * (i + 1) + 0.00049);
+    for (std::int16_t i = 0; i < 2; ++i) b.Set検討扶壁(i, 0.75 * (i + 1) - 0.00049);
+    NewCaseToForm(P());
+    FormToData(P());
+    Seen seen;
+    seen.values = {double(b.FGaiSw()),       double(b.検討底盤()),   double(b.CounterfortBe()), double(b.FcgSsw()),
+                   double(b.CounterfortDsw()), double(b.BaseSlabSt()), b.検討前壁(0),             b.検討前壁(3),
+                   b.検討扶壁(0),               b.検討扶壁(1)};
+    return seen;
+  };
+  // The page's boxes and the controls the standard and the count open.
+  auto shown = [&](Seen& seen) {
+    QWidget* page = P().sstRoot[InputPage::Positions];
+    for (TextBox* box : P().positions->txt検討前壁) seen.texts.push_back(box->text());
+    for (TextBox* box : P().positions->txt検討扶壁) seen.texts.push_back(box->text());
+    seen.coverOpen = P().positions->fra4101[6]->isEnabledTo(page);
+    seen.widthOpen = P().positions->fra4101[4]->isEnabledTo(page);
+  };
+  std::vector<Seen> notBuilt;
+  for (const Positions& c : cases) notBuilt.push_back(copied(c));
+  ASSERT_FALSE(P().positions.Built());
+  EXPECT_EQ(notBuilt[0].values[6], 0.5);
+  EXPECT_EQ(notBuilt[0].values[0], 1);
+  EXPECT_EQ(notBuilt[2].values[0], 5);
+  P().positions.BuildNow();
+  shown(notBuilt.back());
+  EXPECT_EQ(notBuilt.back().texts[0].trimmed(), "0.500");
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    Seen seen = copied(cases[i]);
+    if (i + 1 == std::size(cases)) shown(seen);
+    EXPECT_EQ(seen, notBuilt[i]);
+  }
 }
 
 // A new case is refused for its first blank load: the status bar names
