@@ -128,7 +128,12 @@ void PagePositions::PositionsToForm() {
     kept_.baseSlab = OptionShown(b.検討底盤());
     for (int i = 0; i < 2; ++i) kept_.counterfort[i] = Q(FormatFixed(NumberOrText(b.検討扶壁(i)), b.fmt寸法()));
     kept_.counterfortWidth = OptionShown(b.CounterfortBe());
-    kept_.footingShear = OptionShown(b.FcgSsw());
+    // The footing's shear section lays the result grids out again, as the
+    // option's handler does when the selection changes.
+    const int footingShear = OptionShown(b.FcgSsw());
+    const bool changed = footingShear >= 0 && footingShear != kept_.footingShear;
+    kept_.footingShear = footingShear;
+    if (changed) f_.layOutResultGrids();
     kept_.counterfortCover = OptionShown(b.CounterfortDsw());
     kept_.baseSlabStart = OptionShown(b.BaseSlabSt());
     return;

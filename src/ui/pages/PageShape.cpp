@@ -173,18 +173,28 @@ void PageShape::ShapeToForm() {
 }
 
 void PageShape::KeepOptions(int shape, int counterforts) {
-  // An index outside an option group selects none of its options.
-  const int shapeShown = shape >= 0 && shape < 4 ? shape : -1;
-  int countShown = counterforts >= 0 && counterforts < 2 ? counterforts : -1;
-  // The inclined front wall has one counterfort (the options' handler
-  // selects it whenever either choice is made).
-  if (shapeShown == 2 && countShown >= 0) countShown = 0;
-  const bool clicked = (shapeShown >= 0 && shapeShown != kept_.shape) || (countShown >= 0 && countShown != kept_.counterforts);
-  kept_.shape = shapeShown;
-  kept_.counterforts = countShown;
-  // A choice made sets the other pages' controls that follow the count,
-  // as the options' handler does.
-  if (clicked) PageState::EnableByCounterforts(f_, countShown == 1);
+  // As the option groups and their handlers would go: an index outside a
+  // group selects none of its options, and a changed selection runs the
+  // handler, which takes back the count chosen for a shape with the
+  // choice, selects one counterfort for the inclined front wall and sets
+  // the other pages' controls that follow the count.
+  auto select = [](int& kept, int index, int options) {
+    const int shown = index >= 0 && index < options ? index : -1;
+    const bool clicked = shown >= 0 && shown != kept;
+    kept = shown;
+    return clicked;
+  };
+  auto handler = [&] {
+    if (kept_.shape != 2 && chosenCount_ >= 0 && kept_.counterforts != chosenCount_)
+      select(kept_.counterforts, chosenCount_, 2);
+    if (kept_.shape == 2) kept_.counterforts = 0;
+    PageState::EnableByCounterforts(f_, kept_.counterforts == 1);
+  };
+  if (select(kept_.shape, shape, 4)) handler();
+  if (select(kept_.counterforts, counterforts, 2)) {
+    if (kept_.shape != 2) chosenCount_ = kept_.counterforts;
+    handler();
+  }
 }
 
 void PageShape::ShowKept() {

@@ -79,9 +79,10 @@ TEST_F(AllowablePagesOnFirstUse, ShapeOfAPageNeverShownGoesToTheCaseAsItsBoxesSh
   struct Shape {
     std::int16_t type, counterforts;
   };
-  // Each shape type; the inclined front wall with two counterforts as a
-  // file may hold it.
-  const Shape shapes[] = {{0, 0}, {1, 1}, {2, 1}, {3, 0}, {3, 1}, {0, 1}, {2, 0}};
+  // Each shape type; the inclined front wall with two counterforts, and a
+  // count outside the options after two counterforts, as a file may hold
+  // them.
+  const Shape shapes[] = {{0, 0}, {1, 1}, {2, 1}, {3, 0}, {3, 1}, {0, 1}, {1, 7}, {2, 0}};
   const 寸法項目 items[] = {寸法項目::全幅,         寸法項目::全高さ,       寸法項目::底版厚,     寸法項目::奥行長,
                             寸法項目::前壁厚,       寸法項目::フーチング長, 寸法項目::フーチング厚, 寸法項目::フーチングハンチ,
                             寸法項目::前壁水平距離, 寸法項目::前壁鉛直部高, 寸法項目::扶壁厚,     寸法項目::ハンチ厚,
@@ -213,6 +214,26 @@ TEST_F(AllowablePagesOnFirstUse, CheckPositionsOfAPageNeverShownGoToTheCaseAsIts
     Seen seen = copied(cases[i]);
     if (i + 1 == std::size(cases)) shown(seen);
     EXPECT_EQ(seen, notBuilt[i]);
+  }
+}
+
+// The footing's shear section, chosen on the check-position page, decides
+// the allowable-stress footing grid: a case copied in with another choice
+// lays the grids out again while that page was never shown.
+TEST_F(AllowablePagesOnFirstUse, AFootingShearSectionOfAPageNeverShownLaysTheResultGridsOut) {
+  OpenWholeCase();
+  ASSERT_EQ(B().形状種類(), 0);
+  // One counterfort.
+  B().SetNCounterfort(0);
+  for (const std::int16_t section : {0, 1, 0}) {
+    SCOPED_TRACE(section);
+    B().SetFcgSsw(section);
+    P().ShowNewCase();
+    ShowPage(5);
+    ASSERT_EQ(PageState::CurrentPage, 5);
+    EXPECT_FALSE(P().positions.Built());
+    // The footing grid's item column is wider for the section off the root.
+    EXPECT_EQ(P().rebar->grd鉄筋計算[2]->ColWidth(1), section == 1 ? 2300 : 1500);
   }
 }
 
