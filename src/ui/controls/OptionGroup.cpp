@@ -77,7 +77,7 @@ OptionButton* OptionGroup::Button(int index) const {
 int OptionGroup::Index() const { return selected_ < 0 ? 0 : selected_; }
 
 void OptionGroup::SetIndex(int index) {
-  const int target = index >= 0 && index < Count() ? index : -1;
+  const int target = SelectionFor(index, Count());
   const bool changed = target != selected_;
   selected_ = target;
   // The check marks show the selection, also when it stays as it was.

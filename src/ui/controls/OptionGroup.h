@@ -53,6 +53,11 @@ class OptionGroup : public QObject {
   int Index() const;
   // Whether a member is selected at all.
   bool HasSelection() const { return selected_ >= 0; }
+  // The selected member, -1 for none.
+  int Selection() const { return selected_; }
+  // The member SetIndex(index) selects in a group of members: none (-1)
+  // for an index outside it.
+  static int SelectionFor(int index, int members) { return index >= 0 && index < members ? index : -1; }
   bool Value(int index) const { return selected_ == index; }
   // Selects the member; an index outside the group clears the selection.
   void SetIndex(int index);

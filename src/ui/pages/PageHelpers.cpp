@@ -15,8 +15,10 @@
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PageShape.h"
 
-std::int16_t GetOptIndex(const OptionGroup* group, std::int16_t stored) {
-  return group->HasSelection() ? static_cast<std::int16_t>(group->Index()) : stored;
+std::int16_t GetOptIndex(const OptionGroup* group, std::int16_t stored) { return SelectionOr(group->Selection(), stored); }
+
+std::int16_t SelectionOr(int selection, std::int16_t stored) {
+  return selection >= 0 ? static_cast<std::int16_t>(selection) : stored;
 }
 
 void SetOptIndex(OptionGroup* group, int index) { group->SetIndex(index); }
@@ -34,7 +36,7 @@ void RestoreOptIndex(OptionGroup* group, int chosen) {
 int SecondLoadCase(const PageHost& f) {
   const PageConditions& c = *f.conditions;
   const OptionGroup* p = c.opt検討パターン;
-  return DesignCase::SecondLoadCase(p->HasSelection() ? p->Index() : -1, c.opt設計手法->Value(1));
+  return DesignCase::SecondLoadCase(p->Selection(), c.opt設計手法->Value(1));
 }
 
 void EnableSecondCaseLoads(PageHost& f) {

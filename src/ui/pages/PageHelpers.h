@@ -14,6 +14,8 @@ class TextBox;
 // a data file brings one), the stored code, which stays for the input check
 // to refuse until the engineer chooses a member.
 std::int16_t GetOptIndex(const OptionGroup* group, std::int16_t stored);
+// The same for a selection kept outside its group (-1 for none).
+std::int16_t SelectionOr(int selection, std::int16_t stored);
 // Selects the member (raising its Click when the selection changes); an
 // index outside the group leaves none selected.
 void SetOptIndex(OptionGroup* group, int index);

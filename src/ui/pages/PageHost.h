@@ -120,8 +120,9 @@ class PageHost {
   // second and third tabs on first use, PageConditions::tab2 and tab3); the
   // shape and check-position pages on first use (until then each keeps
   // what its controls would show, PageShape.h and PagePositions.h, and the
-  // pages that read or set them reach what is kept); the loads page on first use (page 0's switches reach it only once it is
-  // built, and it takes the case's values and page 0's choices then; the
+  // pages that read or set them reach what is kept); the loads page on
+  // first use (page 0's switches reach it only once it is built, and it
+  // takes the case's values and page 0's choices then; the
   // status bar names a blank load cell without it, nameCell, from the table
   // its grids are laid out from, LoadGrids.h); the reinforcement pages of
   // both methods and the schematic page, which open only for a case that

@@ -94,9 +94,8 @@ void PagePositions::Build() {
 
 namespace {
 
-// An option group's selection for an index: none for one outside it.
-int OptionShown(int index) { return index >= 0 && index < 2 ? index : -1; }
-std::int16_t OptionIn(int shown, std::int16_t stored) { return shown >= 0 ? static_cast<std::int16_t>(shown) : stored; }
+// The selection SetOptIndex leaves in one of the page's two-member groups.
+int OptionShown(int index) { return OptionGroup::SelectionFor(index, 2); }
 
 }  // namespace
 
@@ -104,12 +103,12 @@ void PagePositions::PositionsToData() {
   DesignCase& b = case_;
   if (!Built()) {
     for (int i = 0; i < 4; ++i) b.Set検討前壁(i, PageValues::ValueIn(Str(kept_.frontWall[i])));
-    b.Set検討底盤(OptionIn(kept_.baseSlab, b.検討底盤()));
+    b.Set検討底盤(SelectionOr(kept_.baseSlab, b.検討底盤()));
     for (int i = 0; i < 2; ++i) b.Set検討扶壁(i, PageValues::ValueIn(Str(kept_.counterfort[i])));
-    b.SetCounterfortBe(OptionIn(kept_.counterfortWidth, b.CounterfortBe()));
-    b.SetFcgSsw(OptionIn(kept_.footingShear, b.FcgSsw()));
-    b.SetCounterfortDsw(OptionIn(kept_.counterfortCover, b.CounterfortDsw()));
-    b.SetBaseSlabSt(OptionIn(kept_.baseSlabStart, b.BaseSlabSt()));
+    b.SetCounterfortBe(SelectionOr(kept_.counterfortWidth, b.CounterfortBe()));
+    b.SetFcgSsw(SelectionOr(kept_.footingShear, b.FcgSsw()));
+    b.SetCounterfortDsw(SelectionOr(kept_.counterfortCover, b.CounterfortDsw()));
+    b.SetBaseSlabSt(SelectionOr(kept_.baseSlabStart, b.BaseSlabSt()));
     return;
   }
   for (int i = 0; i < 4; ++i) b.Set検討前壁(i, PageValues::ValueIn(Str(txt検討前壁[i]->text())));
@@ -180,7 +179,7 @@ void PagePositions::ShowKept() {
 }
 
 std::int16_t PagePositions::FGaiSwIn(std::int16_t stored) const {
-  return Built() ? GetOptIndex(opt_FGaiSw, stored) : OptionIn(kept_.counterfortLoad, stored);
+  return Built() ? GetOptIndex(opt_FGaiSw, stored) : SelectionOr(kept_.counterfortLoad, stored);
 }
 
 void PagePositions::ShowFGaiSw(int index) {
@@ -191,8 +190,7 @@ void PagePositions::ShowFGaiSw(int index) {
 }
 
 int PagePositions::FcgSswShown() const {
-  if (!Built()) return kept_.footingShear;
-  return optFcgSsw->HasSelection() ? optFcgSsw->Index() : -1;
+  return Built() ? optFcgSsw->Selection() : kept_.footingShear;
 }
 
 void PagePositions::EnableForPortStandard(bool port) {

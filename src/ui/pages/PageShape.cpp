@@ -128,13 +128,11 @@ bool IsFootingItem(寸法項目 item) {
 
 void PageShape::ShapeToData() {
   DesignCase& b = case_;
-  const bool built = opt形状種類 != nullptr;
-  const int shape = ShapeShown(), counterforts = CounterfortsShown();
-  b.Set形状種類(shape >= 0 ? static_cast<std::int16_t>(shape) : b.形状種類());
-  b.SetNCounterfort(counterforts >= 0 ? static_cast<std::int16_t>(counterforts) : b.NCounterfort());
+  b.Set形状種類(SelectionOr(ShapeShown(), b.形状種類()));
+  b.SetNCounterfort(SelectionOr(CounterfortsShown(), b.NCounterfort()));
   for (int k : kTransferOrder) {
     const DimensionField& d = kFields[k];
-    b.Set寸法(d.item, PageValues::ValueIn(Str(built ? (this->*d.box)->text() : kept_.texts[k])));
+    b.Set寸法(d.item, PageValues::ValueIn(Str(Built() ? (this->*d.box)->text() : kept_.texts[k])));
   }
   // The shape type is the one chosen, also a footing shape whose footing
   // is not entered yet: the input check names what it still lacks. The
@@ -148,9 +146,8 @@ void PageShape::ShapeToData() {
 
 void PageShape::ShapeToForm() {
   DesignCase& b = case_;
-  const bool built = opt形状種類 != nullptr;
   if (f_.showingNewCase) chosenCount_ = -1;
-  if (built) {
+  if (Built()) {
     SetOptIndex(opt形状種類, b.形状種類());
     SetOptIndex(opt扶壁数, b.NCounterfort());
   } else {
@@ -165,7 +162,7 @@ void PageShape::ShapeToForm() {
     // typed for the shapes with one.
     if (IsFootingItem(d.item) && !footing && !f_.showingNewCase) continue;
     const QString text = Q(FormatFixed(NumberOrText(b.寸法(d.item)), b.fmt寸法()));
-    if (built)
+    if (Built())
       (this->*d.box)->setText(text);
     else
       kept_.texts[k] = text;
@@ -179,7 +176,7 @@ void PageShape::KeepOptions(int shape, int counterforts) {
   // choice, selects one counterfort for the inclined front wall and sets
   // the other pages' controls that follow the count.
   auto select = [](int& kept, int index, int options) {
-    const int shown = index >= 0 && index < options ? index : -1;
+    const int shown = OptionGroup::SelectionFor(index, options);
     const bool clicked = shown >= 0 && shown != kept;
     kept = shown;
     return clicked;
@@ -204,11 +201,9 @@ void PageShape::ShowKept() {
 }
 
 int PageShape::ShapeShown() const {
-  if (!opt形状種類) return kept_.shape;
-  return opt形状種類->HasSelection() ? opt形状種類->Index() : -1;
+  return Built() ? opt形状種類->Selection() : kept_.shape;
 }
 
 int PageShape::CounterfortsShown() const {
-  if (!opt扶壁数) return kept_.counterforts;
-  return opt扶壁数->HasSelection() ? opt扶壁数->Index() : -1;
+  return Built() ? opt扶壁数->Selection() : kept_.counterforts;
 }

@@ -68,6 +68,7 @@ class PageShape {
   TextBox* txtCounterfortA = nullptr;
 
  private:
+  bool Built() const { return opt形状種類 != nullptr; }
   // The options' selection kept while the page is not built.
   void KeepOptions(int shape, int counterforts);
   // The count chosen for a shape that has the choice; -1 for none.

@@ -12,7 +12,7 @@ namespace {
 
 // The number of a shape family's bitmap: 2 for the level footing, 3 for the
 // inclined front wall, 1 otherwise.
-int Selected(const OptionGroup* g) { return g->HasSelection() ? g->Index() : -1; }
+int Selected(const OptionGroup* g) { return g->Selection(); }
 
 void Load(PictureBox* box, const std::string& name) {
   box->LoadPicture(QString::fromStdString((Session::ImageFolder / name).string()));
