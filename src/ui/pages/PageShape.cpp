@@ -170,28 +170,46 @@ void PageShape::ShapeToForm() {
 }
 
 void PageShape::KeepOptions(int shape, int counterforts) {
-  // As the option groups and their handlers would go: an index outside a
-  // group selects none of its options, and a changed selection runs the
-  // handler, which takes back the count chosen for a shape with the
-  // choice, selects one counterfort for the inclined front wall and sets
-  // the other pages' controls that follow the count.
-  auto select = [](int& kept, int index, int options) {
-    const int shown = OptionGroup::SelectionFor(index, options);
-    const bool clicked = shown >= 0 && shown != kept;
-    kept = shown;
-    return clicked;
-  };
-  auto handler = [&] {
-    if (kept_.shape != 2 && chosenCount_ >= 0 && kept_.counterforts != chosenCount_)
-      select(kept_.counterforts, chosenCount_, 2);
-    if (kept_.shape == 2) kept_.counterforts = 0;
-    PageState::EnableByCounterforts(f_, kept_.counterforts == 1);
-  };
-  if (select(kept_.shape, shape, 4)) handler();
-  if (select(kept_.counterforts, counterforts, 2)) {
-    if (kept_.shape != 2) chosenCount_ = kept_.counterforts;
-    handler();
+  KeepShape(shape);
+  KeepCounterforts(counterforts);
+}
+
+namespace {
+
+// What the group's SetIndex does to its selection: an index outside the
+// group selects none. Whether it raises a click.
+bool KeepSelection(int& kept, int index, int members) {
+  const int shown = OptionGroup::SelectionFor(index, members);
+  const bool clicked = shown >= 0 && shown != kept;
+  kept = shown;
+  return clicked;
+}
+
+}  // namespace
+
+void PageShape::KeepShape(int index) {
+  if (KeepSelection(kept_.shape, index, 4)) KeptChanged();
+}
+
+void PageShape::KeepCounterforts(int index) {
+  if (!KeepSelection(kept_.counterforts, index, 2)) return;
+  // The count's two handlers, in the order they were connected.
+  if (kept_.shape != 2) chosenCount_ = kept_.counterforts;
+  KeptChanged();
+}
+
+void PageShape::KeptChanged() {
+  // The options' handler step by step: the shapes with the choice take
+  // back the counterfort count and the hanging-bar choices made for them,
+  // the inclined front wall has one counterfort, the other pages'
+  // controls follow the count and the result grids are laid out again.
+  if (kept_.shape != 2) {
+    if (chosenCount_ >= 0 && kept_.counterforts != chosenCount_) KeepCounterforts(chosenCount_);
+    f_.hanging->RestoreChosen();
   }
+  if (kept_.shape == 2) KeepCounterforts(0);
+  PageState::EnableByCounterforts(f_, kept_.counterforts == 1);
+  f_.layOutResultGrids();
 }
 
 void PageShape::ShowKept() {

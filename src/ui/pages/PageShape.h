@@ -69,8 +69,12 @@ class PageShape {
 
  private:
   bool Built() const { return opt形状種類 != nullptr; }
-  // The options' selection kept while the page is not built.
+  // The options' selection kept while the page is not built, and what
+  // their handlers do for a selection that changes (KeptChanged).
   void KeepOptions(int shape, int counterforts);
+  void KeepShape(int index);
+  void KeepCounterforts(int index);
+  void KeptChanged();
   // The count chosen for a shape that has the choice; -1 for none.
   int chosenCount_ = -1;
   // What the controls would hold while the page is not built.

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -214,6 +215,89 @@ TEST_F(AllowablePagesOnFirstUse, CheckPositionsOfAPageNeverShownGoToTheCaseAsIts
     Seen seen = copied(cases[i]);
     if (i + 1 == std::size(cases)) shown(seen);
     EXPECT_EQ(seen, notBuilt[i]);
+  }
+}
+
+// The shape's options decide the hanging-bar page's rules, and a shape
+// chosen back takes back the hanging-bar choices made for it. A run of
+// copies of cases into the pages (new cases, and copies that keep what
+// the pages held, the shape or the count changed) leaves the case and the
+// hanging-bar page the same whether the shape page was built or not: the
+// copies run twice with it not built, then once more with it built, each
+// copy starting from what the one before left.
+TEST_F(AllowablePagesOnFirstUse, HangingBarChoicesFollowTheShapeOfAPageNeverShown) {
+  struct Copy {
+    bool newCase;
+    std::int16_t method, shape, counterforts, count, state, side, gc;
+    double length;
+  };
+  // A new case of each layout; the inclined front wall forcing three bars
+  // and the shape chosen back, two counterforts with six bars naming the
+  // length b1, one with six bars, the limit-state method; options outside
+  // the groups, as a file may hold them.
+  const Copy copies[] = {
+      {true, 0, 0, 0, 0, 1, 1, 1, 0.4},   {false, 0, 2, 0, 1, 0, 1, 0, 0.5},  {false, 0, 0, 1, 2, 1, 1, 0, 0.6},
+      {false, 1, 0, 1, 1, 1, 0, 1, 0.7},  {true, 1, 3, 7, 5, 3, 2, 4, 0.8},   {false, 0, 1, 0, 1, 1, 0, 0, 0.9},
+      {false, 0, 2, 1, 2, 1, 1, 2, 1.0},  {true, 0, 0, 1, 2, 0, 1, 0, 1.1},   {false, 0, 0, 0, 2, 1, 1, 1, 1.2},
+      {false, 0, 0, 1, 1, 1, 1, 1, 1.3},  {false, 1, 2, 0, 0, 1, 1, 0, 1.4},  {false, 0, 0, 0, 0, 1, 0, 1, 1.5},
+      {false, 0, 0, 0, 1, 1, 0, 1, 1.6},
+  };
+  // The case, and the hanging-bar page as the engineer sees it: the
+  // options selected and open, the boxes shown, the length box's name and
+  // text.
+  struct Seen {
+    std::vector<double> values;
+    std::vector<int> selected;
+    std::vector<bool> open;
+    QString lengthName, length;
+    bool operator==(const Seen&) const = default;
+  };
+  auto copied = [&](const Copy& c) {
+    DesignCase& b = P().Case();
+    b.Set設計手法(c.method);
+    b.Set形状種類(c.shape);
+    b.SetNCounterfort(c.counterforts);
+    b.Set吊筋数(c.count);
+    b.Set吊筋状態(c.state);
+    b.Set吊筋Dptn(c.side);
+    b.Set吊筋Gc(c.gc);
+    b.Set吊筋(吊筋項目::扶壁側設置幅, c.length + 0.00049);
+    if (c.newCase)
+      NewCaseToForm(P());
+    else
+      DataToForm(P());
+    FormToData(P());
+    const PageHangingBars& h = *P().hanging;
+    QWidget* page = P().sstRoot[InputPage::HangingBars];
+    Seen seen{{double(b.形状種類()), double(b.NCounterfort()), double(b.吊筋数()), double(b.吊筋状態()),
+               double(b.吊筋Dptn()), b.吊筋入力(吊筋項目::扶壁側設置幅)},
+              {h.opt吊筋数->Selection(), h.Opt吊筋状態->Selection(), h.opt吊筋Dptn->Selection()},
+              {},
+              h.lbl6101_3->text(),
+              h.txt吊筋l->text()};
+    for (const QWidget* w : {static_cast<const QWidget*>(h.fra吊筋数), static_cast<const QWidget*>(h.opt吊筋数->Button(1)),
+                             static_cast<const QWidget*>(h.opt吊筋数->Button(2)), static_cast<const QWidget*>(h.fra吊筋状態0),
+                             static_cast<const QWidget*>(h.Opt吊筋状態->Button(1)), static_cast<const QWidget*>(h.fra5101_2),
+                             static_cast<const QWidget*>(h.opt吊筋Dptn->Button(1))})
+      seen.open.push_back(w->isEnabledTo(page));
+    seen.open.push_back(!h.fra吊筋状態1->isHidden());
+    seen.open.push_back(!h.fra吊筋状態2->isHidden());
+    return seen;
+  };
+  std::vector<Seen> notBuilt;
+  for (const Copy& c : copies) copied(c);
+  for (const Copy& c : copies) notBuilt.push_back(copied(c));
+  ASSERT_FALSE(P().shape.Built());
+  // What the rules left: the inclined front wall's three bars on the
+  // front-wall side, six bars along two counterforts spaced by b1.
+  EXPECT_EQ(notBuilt[1].values[2], 0);
+  EXPECT_FALSE(notBuilt[1].open[0]);
+  EXPECT_EQ(notBuilt[2].lengthName, "b1");
+  EXPECT_EQ(notBuilt[3].lengthName, "l");
+  P().shape.BuildNow();
+  for (std::size_t i = 0; i < std::size(copies); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(copied(copies[i]), notBuilt[i]);
   }
 }
 
