@@ -154,13 +154,12 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
     FollowScrollPanels(root);
   };
   // Every page exists before any handler runs: the handlers of one page
-  // reach the controls of others. Pages 0 and 4 reach each other's
-  // controls from the first transfer on and are built now (page 0 builds
-  // its second and third tabs when they are first reached); the others
-  // when anything first reaches them (PageOnFirstUse), each then showing
-  // what the case holds for it (the loads page also what page 0 chose;
-  // the shape and check-position pages what their transfers kept
-  // meanwhile).
+  // reach the controls of others. Page 0 is built now (its second and
+  // third tabs when they are first reached); the others when anything
+  // first reaches them (PageOnFirstUse), each then showing what the case
+  // holds for it (the loads page also what page 0 chose; the shape,
+  // check-position and hanging-bar pages what their transfers and the
+  // other pages kept meanwhile).
   PageHost& form = *this;
   conditions_ = std::make_unique<PageConditions>(form, designCase);
   shape_ = std::make_unique<PageShape>(form, designCase);
@@ -187,7 +186,11 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
     PageBuilt(sstRoot[InputPage::Positions]);
     positions_->ShowKept();
   });
-  hanging = hanging_.get();
+  hanging.Set(hanging_.get(), [this] {
+    hanging_->Build();
+    PageBuilt(sstRoot[InputPage::HangingBars]);
+    hanging_->ShowKept();
+  });
   rebar.Set(rebar_.get(), [this] {
     rebar_->Build();
     PageBuilt(sstRoot[InputPage::Reinforcement]);
@@ -203,7 +206,6 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
     PageBuilt(sstRoot[InputPage::Schematic]);
   });
   conditions->Build();
-  hanging->Build();
   // The panel's room below the tab sets.
   checkLeft_ = conditions->chk扶壁二枚単純ばりSw->x();
   panelRoom_ = new QSpacerItem(0, PanelHeight(), QSizePolicy::Minimum, QSizePolicy::Fixed);
@@ -494,6 +496,7 @@ void InputPages::BuildPage(int page) {
       break;
     case InputPage::Shape: shape.BuildNow(); break;
     case InputPage::Positions: positions.BuildNow(); break;
+    case InputPage::HangingBars: hanging.BuildNow(); break;
     case InputPage::Loads: loads.BuildNow(); break;
     case InputPage::Schematic: schematic.BuildNow(); break;
     default: break;

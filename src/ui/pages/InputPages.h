@@ -9,10 +9,11 @@
 // visible and enabled at a time.
 //
 // This widget builds the controls the pages share (PageHost.h) and the
-// pages, which build theirs on the tabs' pages (sstRoot[p]->Page(t)): pages
-// 0 and 4 with the window (page 0's second and third tabs when they
-// are first reached), the shape, check-position, loads, reinforcement and
-// schematic pages when they are first reached (PageHost::PageOnFirstUse); it
+// pages, which build theirs on the tabs' pages (sstRoot[p]->Page(t)): page
+// 0 with the window (its second and third tabs when they are first
+// reached), the shape, loads, check-position, hanging-bar, reinforcement
+// and schematic pages when they are first reached (PageHost::
+// PageOnFirstUse); it
 // switches and refreshes the pages and answers what a page asks of the
 // window. The pages and the transfers (PageTransfer.h) stand below it and never
 // call it.

@@ -694,7 +694,7 @@ void PageConditions::DesignMethodClick() {
     RestoreOptIndex(opt検討パターン, chosenPattern_);
   patternFrame->setEnabled(as);
   for (int i = 0; i < 3; ++i) opt検討パターン->Button(i)->setEnabled(as);
-  f_.hanging->EnableLimitStateInputs(ls);
+  f_.hanging.WithoutBuilding().EnableLimitStateInputs(ls);
   // The method decides with the pattern which second-case loads are read
   // (the limit-state method reads the seismic ones under 常時のみ too).
   EnablePatternControls(f_);

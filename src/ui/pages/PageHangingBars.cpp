@@ -2,6 +2,9 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <initializer_list>
 
 #include "base/Format.h"
 #include "design/DesignCase.h"
@@ -21,8 +24,18 @@ using namespace PageBuild;
 
 namespace {
 
-double In(const TextBox* box) { return PageValues::ValueIn(Str(box->text())); }
-void Out(TextBox* box, double v, const std::string& mask) { box->setText(Q(FormatFixed(NumberOrText(v), mask))); }
+// The boxes in the order of PageHangingBars::Shown::texts.
+enum Box { kH1, kH2, kB, kL, kK, kT, kGb, kAlf, kGammaI, kGammaF, kBoxes };
+TextBox* PageHangingBars::* const kBoxMembers[kBoxes] = {
+    &PageHangingBars::txt吊筋h1, &PageHangingBars::txt吊筋h2,  &PageHangingBars::txt吊筋b,   &PageHangingBars::txt吊筋l,
+    &PageHangingBars::txt吊筋k,  &PageHangingBars::txt吊筋t,   &PageHangingBars::txt吊筋Gb,  &PageHangingBars::txt吊筋Alf,
+    &PageHangingBars::txt吊筋γi, &PageHangingBars::txt吊筋γf};
+// The members of each choice's group.
+constexpr int kMembers[PageHangingBars::kChoices] = {3, 2, 2, 3};
+
+QString Fixed(double v, const std::string& mask) { return Q(FormatFixed(NumberOrText(v), mask)); }
+
+bool ExplicitlyEnabled(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
 
 TextBox* DimensionField(const DesignCase& c, QWidget* parent, int left, int top, const QString& name) {
   TextBox* box = Field(parent, left, top, 1100, name);
@@ -44,6 +57,7 @@ void PageHangingBars::Build() {
   BuildFactorBox(tab);
   pic吊筋 = Picture(tab, 8000, 120, 3800, 5600, "pic吊筋");
   WireChoices(tab);
+  built_ = true;
 }
 
 void PageHangingBars::BuildCountBox(QWidget* tab) {
@@ -122,134 +136,284 @@ void PageHangingBars::BuildFactorBox(QWidget* tab) {
 }
 
 void PageHangingBars::WireChoices(QWidget* tab) {
-  Guard::On(opt吊筋数, &OptionGroup::Click, tab, [this](int i) {
-    if (CountFree()) chosenCount_ = i;
-    UpdateControls();
-  });
-  Guard::On(Opt吊筋状態, &OptionGroup::Click, tab, [this](int i) {
-    if (StateFree()) chosenState_ = i;
-    UpdateControls();
-  });
-  Guard::On(opt吊筋Dptn, &OptionGroup::Click, tab, [this](int i) {
-    if (SideFree()) chosenSide_ = i;
-  });
+  Guard::On(opt吊筋数, &OptionGroup::Click, tab, [this](int i) { Clicked(kCount, i); });
+  Guard::On(Opt吊筋状態, &OptionGroup::Click, tab, [this](int i) { Clicked(kState, i); });
+  Guard::On(opt吊筋Dptn, &OptionGroup::Click, tab, [this](int i) { Clicked(kSide, i); });
 }
 
-bool PageHangingBars::CountFree() const { return f_.shape.WithoutBuilding().ShapeShown() != 2; }
-
-bool PageHangingBars::StateFree() const {
-  const bool two = case_.NCounterfort() != 0;
-  return CountFree() && ((!two && opt吊筋数->Value(0)) || (two && opt吊筋数->Value(1)));
-}
-
-bool PageHangingBars::SideFree() const {
-  const bool two = case_.NCounterfort() != 0;
-  return CountFree() && !(two && opt吊筋数->Value(2));
-}
-
-void SetHangingBarControls(PageHost& f, const DesignCase& bi) {
-  PageHangingBars& h = *f.hanging;
-  const bool two = bi.NCounterfort() != 0;
-  auto enableCount = [&](bool on) {
-    h.fra吊筋数->setEnabled(on);
-    h.opt吊筋数->Button(0)->setEnabled(on);
-    h.opt吊筋数->Button(1)->setEnabled(on);
-  };
-  auto enableState = [&](bool on) {
-    h.fra吊筋状態0->setEnabled(on);
-    h.Opt吊筋状態->Button(0)->setEnabled(on);
-    h.Opt吊筋状態->Button(1)->setEnabled(on);
-  };
-  auto enableSide = [&](bool on) {
-    h.fra5101_2->setEnabled(on);
-    h.opt吊筋Dptn->Button(0)->setEnabled(on);
-    h.opt吊筋Dptn->Button(1)->setEnabled(on);
-  };
-  if (f.shape.WithoutBuilding().ShapeShown() == 2) {
-    // Inclined front wall: three bars, front-wall side only.
-    SetOptIndex(h.opt吊筋数, 0);
-    enableCount(false);
-    enableState(false);
-    enableSide(false);
-    SetOptIndex(h.opt吊筋Dptn, 0);
-    h.fra吊筋状態1->show();
-    h.fra吊筋状態2->show();
-    h.NameLengthBox("l");
-  } else {
-    enableCount(true);
-    enableSide(true);
-    if (two && h.opt吊筋数->Value(2)) {
-      enableState(false);
-      SetOptIndex(h.Opt吊筋状態, 0);
-      enableSide(false);
-      SetOptIndex(h.opt吊筋Dptn, 0);
-      h.fra吊筋状態1->show();
-      h.fra吊筋状態2->show();
-      h.NameLengthBox("b1");
-    } else if ((!two && h.opt吊筋数->Value(0)) || (two && h.opt吊筋数->Value(1))) {
-      enableState(true);
-      h.fra吊筋状態1->setVisible(h.Opt吊筋状態->Value(1));
-      h.fra吊筋状態2->show();
-      h.NameLengthBox("l");
-    } else {
-      h.fra吊筋状態0->setEnabled(false);
-      h.fra吊筋状態1->show();
-      h.fra吊筋状態2->hide();
-      SetOptIndex(h.Opt吊筋状態, 0);
-      h.Opt吊筋状態->Button(0)->setEnabled(false);
-      h.Opt吊筋状態->Button(1)->setEnabled(false);
-      h.NameLengthBox("l");
-    }
+void PageHangingBars::Clicked(Choice choice, int index) {
+  switch (choice) {
+    case kCount:
+      if (CountFree()) chosenCount_ = index;
+      UpdateControls();
+      break;
+    case kState:
+      if (StateFree()) chosenState_ = index;
+      UpdateControls();
+      break;
+    case kSide:
+      if (SideFree()) chosenSide_ = index;
+      break;
+    default: break;
   }
-  PageBitmaps::Show吊筋Picture(h.pic吊筋, bi.NCounterfort(), h.opt吊筋数, h.Opt吊筋状態, bi.形状種類());
 }
 
-void PageHangingBars::UpdateControls() {
-  RestoreChosen();
-  SetHangingBarControls(f_, case_);
+// ---------------------------------------------------------------- the controls, built or kept
+
+OptionGroup* PageHangingBars::GroupOf(Choice choice) const {
+  switch (choice) {
+    case kCount: return opt吊筋数;
+    case kState: return Opt吊筋状態;
+    case kSide: return opt吊筋Dptn;
+    default: return OTuri;
+  }
 }
 
-void PageHangingBars::RestoreChosen() {
-  if (!CountFree()) return;
-  // The count first: its choice decides whether the others are free.
-  RestoreOptIndex(opt吊筋数, chosenCount_);
-  if (StateFree()) RestoreOptIndex(Opt吊筋状態, chosenState_);
-  if (SideFree()) RestoreOptIndex(opt吊筋Dptn, chosenSide_);
+int PageHangingBars::Selected(Choice choice) const {
+  return built_ ? GroupOf(choice)->Selection() : kept_.selection[choice];
 }
 
-void PageHangingBars::NameLengthBox(const char* name) {
-  const QString shown = lbl6101_3->text(), next = QString::fromUtf8(name);
-  if (shown == next) return;
-  const int from = shown == QStringLiteral("b1") ? 1 : 0, to = next == QStringLiteral("b1") ? 1 : 0;
-  keptLength_[from] = txt吊筋l->text();
-  lbl6101_3->setText(next);
-  txt吊筋l->setText(keptLength_[to]);
+void PageHangingBars::Select(Choice choice, int index) {
+  if (built_) {
+    SetOptIndex(GroupOf(choice), index);
+    return;
+  }
+  int& kept = kept_.selection[choice];
+  const int target = OptionGroup::SelectionFor(index, kMembers[choice]);
+  const bool changed = target != kept;
+  kept = target;
+  if (changed && target >= 0) Guard::Run([&] { Clicked(choice, target); });
+}
+
+void PageHangingBars::Restore(Choice choice, int chosen) {
+  if (chosen >= 0 && !Is(choice, chosen)) Select(choice, chosen);
+}
+
+void PageHangingBars::OpenCount(bool on) {
+  kept_.countOpen = on;
+  if (!built_) return;
+  fra吊筋数->setEnabled(on);
+  opt吊筋数->Button(0)->setEnabled(on);
+  opt吊筋数->Button(1)->setEnabled(on);
+}
+
+void PageHangingBars::OpenState(bool on) {
+  OpenStateFrame(on);
+  OpenStateMembers(on);
+}
+
+void PageHangingBars::OpenStateFrame(bool on) {
+  kept_.stateFrameOpen = on;
+  if (built_) fra吊筋状態0->setEnabled(on);
+}
+
+void PageHangingBars::OpenStateMembers(bool on) {
+  kept_.stateOpen = on;
+  if (!built_) return;
+  Opt吊筋状態->Button(0)->setEnabled(on);
+  Opt吊筋状態->Button(1)->setEnabled(on);
+}
+
+void PageHangingBars::OpenSide(bool on) {
+  kept_.sideOpen = on;
+  if (!built_) return;
+  fra5101_2->setEnabled(on);
+  opt吊筋Dptn->Button(0)->setEnabled(on);
+  opt吊筋Dptn->Button(1)->setEnabled(on);
+}
+
+void PageHangingBars::EnableSixBars(bool on) {
+  kept_.sixBarsOpen = on;
+  if (built_) opt吊筋数->Button(2)->setEnabled(on);
 }
 
 void PageHangingBars::EnableLimitStateInputs(bool on) {
+  kept_.limitStateOpen = on;
+  if (!built_) return;
   QWidget* const controls[] = {lbl_tk[3], lbl_tk[4], txt吊筋Gb,  txt吊筋Alf, lbl_tk[5], OTuri->Button(0),
                                OTuri->Button(1), lbl_tk[6], txt吊筋γi, lbl_tk[7], txt吊筋γf};
   for (QWidget* w : controls) w->setEnabled(on);
 }
 
+void PageHangingBars::ShowLength(bool on) {
+  kept_.lengthShown = on;
+  if (built_) fra吊筋状態1->setVisible(on);
+}
+
+void PageHangingBars::ShowH2(bool on) {
+  kept_.h2Shown = on;
+  if (built_) fra吊筋状態2->setVisible(on);
+}
+
+QString PageHangingBars::LengthName() const { return built_ ? lbl6101_3->text() : kept_.lengthName; }
+
+void PageHangingBars::SetLengthName(const QString& name) {
+  if (built_)
+    lbl6101_3->setText(name);
+  else
+    kept_.lengthName = name;
+}
+
+QString PageHangingBars::Text(int box) const { return built_ ? (this->*kBoxMembers[box])->text() : kept_.texts[box]; }
+
+void PageHangingBars::SetText(int box, const QString& text) {
+  if (built_)
+    (this->*kBoxMembers[box])->setText(text);
+  else
+    kept_.texts[box] = text;
+}
+
+void PageHangingBars::ShowPicture(const DesignCase& bi) {
+  const std::int16_t counterforts = bi.NCounterfort(), shape = bi.形状種類();
+  const int count = Selected(kCount), state = Selected(kState);
+  kept_.picture = PageBitmaps::吊筋FileName(counterforts, count, state, shape);
+  if (built_) PageBitmaps::ShowFile(pic吊筋, kept_.picture);
+}
+
+PageHangingBars::Shown PageHangingBars::ShownNow() const {
+  if (!built_) return kept_;
+  Shown s;
+  for (int c = 0; c < kChoices; ++c) s.selection[c] = GroupOf(static_cast<Choice>(c))->Selection();
+  // A set of controls reads open when each of them is.
+  auto open = [](std::initializer_list<const QWidget*> ws) { return std::all_of(ws.begin(), ws.end(), ExplicitlyEnabled); };
+  s.countOpen = open({fra吊筋数, opt吊筋数->Button(0), opt吊筋数->Button(1)});
+  s.sixBarsOpen = open({opt吊筋数->Button(2)});
+  s.stateFrameOpen = open({fra吊筋状態0});
+  s.stateOpen = open({Opt吊筋状態->Button(0), Opt吊筋状態->Button(1)});
+  s.sideOpen = open({fra5101_2, opt吊筋Dptn->Button(0), opt吊筋Dptn->Button(1)});
+  s.limitStateOpen = open({lbl_tk[3], lbl_tk[4], txt吊筋Gb, txt吊筋Alf, lbl_tk[5], OTuri->Button(0), OTuri->Button(1),
+                           lbl_tk[6], txt吊筋γi, lbl_tk[7], txt吊筋γf});
+  s.lengthShown = !fra吊筋状態1->isHidden();
+  s.h2Shown = !fra吊筋状態2->isHidden();
+  s.lengthName = lbl6101_3->text();
+  for (int k = 0; k < kBoxes; ++k) s.texts[k] = (this->*kBoxMembers[k])->text();
+  s.picture = kept_.picture;
+  return s;
+}
+
+void PageHangingBars::ShowKept() {
+  // Selected without their handlers: what was kept is already the rules'
+  // outcome.
+  for (int c = 0; c < kChoices; ++c) {
+    OptionGroup* g = GroupOf(static_cast<Choice>(c));
+    const QSignalBlocker quiet(g);
+    g->SetIndex(kept_.selection[c]);
+  }
+  OpenCount(kept_.countOpen);
+  OpenStateFrame(kept_.stateFrameOpen);
+  OpenStateMembers(kept_.stateOpen);
+  OpenSide(kept_.sideOpen);
+  EnableSixBars(kept_.sixBarsOpen);
+  EnableLimitStateInputs(kept_.limitStateOpen);
+  ShowLength(kept_.lengthShown);
+  ShowH2(kept_.h2Shown);
+  lbl6101_3->setText(kept_.lengthName);
+  for (int k = 0; k < kBoxes; ++k) (this->*kBoxMembers[k])->setText(kept_.texts[k]);
+  if (!kept_.picture.empty()) PageBitmaps::ShowFile(pic吊筋, kept_.picture);
+}
+
+// ---------------------------------------------------------------- the rules
+
+bool PageHangingBars::CountFree() const { return f_.shape.WithoutBuilding().ShapeShown() != 2; }
+
+bool PageHangingBars::StateFree() const {
+  const bool two = case_.NCounterfort() != 0;
+  return CountFree() && ((!two && Is(kCount, 0)) || (two && Is(kCount, 1)));
+}
+
+bool PageHangingBars::SideFree() const {
+  const bool two = case_.NCounterfort() != 0;
+  return CountFree() && !(two && Is(kCount, 2));
+}
+
+void PageHangingBars::SetControls(const DesignCase& bi) {
+  const bool two = bi.NCounterfort() != 0;
+  if (f_.shape.WithoutBuilding().ShapeShown() == 2) {
+    // Inclined front wall: three bars, front-wall side only.
+    Select(kCount, 0);
+    OpenCount(false);
+    OpenState(false);
+    OpenSide(false);
+    Select(kSide, 0);
+    ShowLength(true);
+    ShowH2(true);
+    NameLengthBox("l");
+  } else {
+    OpenCount(true);
+    OpenSide(true);
+    if (two && Is(kCount, 2)) {
+      OpenState(false);
+      Select(kState, 0);
+      OpenSide(false);
+      Select(kSide, 0);
+      ShowLength(true);
+      ShowH2(true);
+      NameLengthBox("b1");
+    } else if ((!two && Is(kCount, 0)) || (two && Is(kCount, 1))) {
+      OpenState(true);
+      ShowLength(Is(kState, 1));
+      ShowH2(true);
+      NameLengthBox("l");
+    } else {
+      // The frame shut first, then the arrangement selected (its handler
+      // may set the page again), then its members shut.
+      OpenStateFrame(false);
+      ShowLength(true);
+      ShowH2(false);
+      Select(kState, 0);
+      OpenStateMembers(false);
+      NameLengthBox("l");
+    }
+  }
+  ShowPicture(bi);
+}
+
+void SetHangingBarControls(PageHost& f, const DesignCase& bi) { f.hanging->SetControls(bi); }
+
+void PageHangingBars::UpdateControls() {
+  RestoreChosen();
+  SetControls(case_);
+}
+
+void PageHangingBars::RestoreChosen() {
+  if (!CountFree()) return;
+  // The count first: its choice decides whether the others are free.
+  Restore(kCount, chosenCount_);
+  if (StateFree()) Restore(kState, chosenState_);
+  if (SideFree()) Restore(kSide, chosenSide_);
+}
+
+void PageHangingBars::NameLengthBox(const char* name) {
+  const QString shown = LengthName(), next = QString::fromUtf8(name);
+  if (shown == next) return;
+  const int from = shown == QStringLiteral("b1") ? 1 : 0, to = next == QStringLiteral("b1") ? 1 : 0;
+  keptLength_[from] = Text(kL);
+  SetLengthName(next);
+  SetText(kL, keptLength_[to]);
+}
+
+// ---------------------------------------------------------------- the transfers
+
 void PageHangingBars::HangingBarsToData() {
   DesignCase& b = case_;
+  auto in = [this](int box) { return PageValues::ValueIn(Str(Text(box))); };
+  auto chosen = [this](Choice c, std::int16_t stored) { return SelectionOr(Selected(c), stored); };
   // The inclined front wall has no choice of count or arrangement.
   const bool inclined = b.形状種類() == 2;
-  b.Set吊筋数(inclined ? 0 : GetOptIndex(opt吊筋数, b.吊筋数()));
-  b.Set吊筋状態(inclined ? 0 : GetOptIndex(Opt吊筋状態, b.吊筋状態()));
-  b.Set吊筋(吊筋項目::吊点立上り高, In(txt吊筋h1));
-  b.Set吊筋(吊筋項目::扶壁側設置高, In(txt吊筋h2));
-  b.Set吊筋(吊筋項目::吊筋間隔大, In(txt吊筋b));
-  b.Set吊筋(吊筋項目::扶壁側設置幅, In(txt吊筋l));
-  b.Set吊筋Dptn(GetOptIndex(opt吊筋Dptn, b.吊筋Dptn()));
-  b.Set吊筋k(In(txt吊筋k));
-  if (const auto t = PageValues::WholeNumberIn(Str(txt吊筋t->text()))) b.Set吊筋t(*t);
-  b.Set吊筋Gb(In(txt吊筋Gb));
-  b.Set吊筋Alf(In(txt吊筋Alf));
-  b.Set吊筋Gc(GetOptIndex(OTuri, b.吊筋Gc()));
-  b.Set吊筋γi(In(txt吊筋γi));
-  b.Set吊筋γf(In(txt吊筋γf));
+  b.Set吊筋数(inclined ? 0 : chosen(kCount, b.吊筋数()));
+  b.Set吊筋状態(inclined ? 0 : chosen(kState, b.吊筋状態()));
+  b.Set吊筋(吊筋項目::吊点立上り高, in(kH1));
+  b.Set吊筋(吊筋項目::扶壁側設置高, in(kH2));
+  b.Set吊筋(吊筋項目::吊筋間隔大, in(kB));
+  b.Set吊筋(吊筋項目::扶壁側設置幅, in(kL));
+  b.Set吊筋Dptn(chosen(kSide, b.吊筋Dptn()));
+  b.Set吊筋k(in(kK));
+  if (const auto t = PageValues::WholeNumberIn(Str(Text(kT)))) b.Set吊筋t(*t);
+  b.Set吊筋Gb(in(kGb));
+  b.Set吊筋Alf(in(kAlf));
+  b.Set吊筋Gc(chosen(kGc, b.吊筋Gc()));
+  b.Set吊筋γi(in(kGammaI));
+  b.Set吊筋γf(in(kGammaF));
 }
 
 void PageHangingBars::HangingBarsToForm() {
@@ -262,21 +426,21 @@ void PageHangingBars::HangingBarsToForm() {
   // The length box holds the case's item under the name the case's
   // options read it by.
   const bool six = b.形状種類() != 2 && b.NCounterfort() != 0 && b.吊筋数() == 2;
-  lbl6101_3->setText(six ? QStringLiteral("b1") : QStringLiteral("l"));
-  SetOptIndex(opt吊筋数, b.吊筋数());
-  SetOptIndex(Opt吊筋状態, b.吊筋状態());
-  Out(txt吊筋h1, b.吊筋入力(吊筋項目::吊点立上り高), b.fmt寸法());
-  Out(txt吊筋h2, b.吊筋入力(吊筋項目::扶壁側設置高), b.fmt寸法());
-  Out(txt吊筋b, b.吊筋入力(吊筋項目::吊筋間隔大), b.fmt寸法());
-  Out(txt吊筋l, b.吊筋入力(吊筋項目::扶壁側設置幅), b.fmt寸法());
-  SetOptIndex(opt吊筋Dptn, b.吊筋Dptn());
-  Out(txt吊筋k, b.吊筋k(), b.fmt吊筋k());
-  Out(txt吊筋t, b.吊筋t(), b.fmt吊筋t());
-  Out(txt吊筋Gb, b.吊筋Gb(), b.fmt吊筋k());
-  Out(txt吊筋Alf, b.吊筋Alf(), b.fmt吊筋k());
-  SetOptIndex(OTuri, b.吊筋Gc());
-  Out(txt吊筋γi, b.吊筋γi(), b.fmt吊筋k());
-  Out(txt吊筋γf, b.吊筋γf(), b.fmt吊筋k());
+  SetLengthName(six ? QStringLiteral("b1") : QStringLiteral("l"));
+  Select(kCount, b.吊筋数());
+  Select(kState, b.吊筋状態());
+  SetText(kH1, Fixed(b.吊筋入力(吊筋項目::吊点立上り高), b.fmt寸法()));
+  SetText(kH2, Fixed(b.吊筋入力(吊筋項目::扶壁側設置高), b.fmt寸法()));
+  SetText(kB, Fixed(b.吊筋入力(吊筋項目::吊筋間隔大), b.fmt寸法()));
+  SetText(kL, Fixed(b.吊筋入力(吊筋項目::扶壁側設置幅), b.fmt寸法()));
+  Select(kSide, b.吊筋Dptn());
+  SetText(kK, Fixed(b.吊筋k(), b.fmt吊筋k()));
+  SetText(kT, Fixed(b.吊筋t(), b.fmt吊筋t()));
+  SetText(kGb, Fixed(b.吊筋Gb(), b.fmt吊筋k()));
+  SetText(kAlf, Fixed(b.吊筋Alf(), b.fmt吊筋k()));
+  Select(kGc, b.吊筋Gc());
+  SetText(kGammaI, Fixed(b.吊筋γi(), b.fmt吊筋k()));
+  SetText(kGammaF, Fixed(b.吊筋γf(), b.fmt吊筋k()));
   // What a case stores where the choice is free is the choice made.
   if (CountFree()) chosenCount_ = b.吊筋数();
   if (StateFree()) chosenState_ = b.吊筋状態();

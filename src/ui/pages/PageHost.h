@@ -115,12 +115,13 @@ class PageHost {
   QWidget* client = nullptr;
   QWidget* dialogParent = nullptr;
 
-  // The pages, owned by the window. Pages 0 and 4 are built with the
-  // window (page 0 shown, its boxes and handlers reaching the others'; its
-  // second and third tabs on first use, PageConditions::tab2 and tab3); the
-  // shape and check-position pages on first use (until then each keeps
-  // what its controls would show, PageShape.h and PagePositions.h, and the
-  // pages that read or set them reach what is kept); the loads page on
+  // The pages, owned by the window. Page 0 is built with the window
+  // (shown, its boxes and handlers reaching the others'; its second and
+  // third tabs on first use, PageConditions::tab2 and tab3); the shape,
+  // check-position and hanging-bar pages on first use (until then each
+  // keeps what its controls would show, PageShape.h, PagePositions.h and
+  // PageHangingBars.h, and the pages that read or set them reach what is
+  // kept); the loads page on
   // first use (page 0's switches reach it only once it is built, and it
   // takes the case's values and page 0's choices then; the
   // status bar names a blank load cell without it, nameCell, from the table
@@ -132,7 +133,7 @@ class PageHost {
   PageOnFirstUse<PageShape> shape;
   PageOnFirstUse<PageLoads> loads;
   PageOnFirstUse<PagePositions> positions;
-  PageHangingBars* hanging = nullptr;
+  PageOnFirstUse<PageHangingBars> hanging;
   PageOnFirstUse<PageReinforcement> rebar;
   PageOnFirstUse<PageReinforcementLimitState> rebarLimitState;
   PageOnFirstUse<PageSchematic> schematic;

@@ -100,7 +100,7 @@ void PageShape::Build() {
     // hanging-bar choices made for them.
     if (!opt形状種類->Value(2)) {
       RestoreChosenCount();
-      f_.hanging->RestoreChosen();
+      f_.hanging.WithoutBuilding().RestoreChosen();
     }
     PageState::UpdateShapeControls(f_);
     f_.layOutResultGrids();
@@ -205,7 +205,7 @@ void PageShape::KeptChanged() {
   // controls follow the count and the result grids are laid out again.
   if (kept_.shape != 2) {
     if (chosenCount_ >= 0 && kept_.counterforts != chosenCount_) KeepCounterforts(chosenCount_);
-    f_.hanging->RestoreChosen();
+    f_.hanging.WithoutBuilding().RestoreChosen();
   }
   if (kept_.shape == 2) KeepCounterforts(0);
   PageState::EnableByCounterforts(f_, kept_.counterforts == 1);

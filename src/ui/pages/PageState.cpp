@@ -55,7 +55,7 @@ void UpdateShapeControls(PageHost& f) {
 
 void EnableByCounterforts(PageHost& f, bool two) {
   f.positions.WithoutBuilding().EnableForTwoCounterforts(two);
-  f.hanging->opt吊筋数->Button(2)->setEnabled(two);
+  f.hanging.WithoutBuilding().EnableSixBars(two);
 }
 
 void Setup荷重土圧Grids(PageHost& f, int first, int second) {

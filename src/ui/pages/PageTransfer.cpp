@@ -22,7 +22,7 @@ void FormValuesToData(PageHost& pages) {
     PageLoads::LoadsAsShown(pages.Case(), SecondLoadCase(pages));
   pages.positions.WithoutBuilding().PositionsToData();  // 8, built or not
   pages.conditions->SurchargeToData();  // 9
-  pages.hanging->HangingBarsToData();   // 10
+  pages.hanging.WithoutBuilding().HangingBarsToData();   // 10
   // A page not built yet holds nothing of its own: the case holds its
   // values, and the page takes them when it is built.
   if (pages.rebar.Built()) pages.rebar->RebarToData();
@@ -41,7 +41,7 @@ void DataToForm(PageHost& pages) {
   if (pages.loads.Built()) pages.loads->LoadsToForm();
   pages.positions.WithoutBuilding().PositionsToForm();
   pages.conditions->SurchargeToForm();
-  pages.hanging->HangingBarsToForm();
+  pages.hanging.WithoutBuilding().HangingBarsToForm();
   if (pages.rebar.Built()) pages.rebar->RebarToForm();
   if (pages.rebarLimitState.Built()) pages.rebarLimitState->ChoicesToForm();
   pages.UpdateCommandState();

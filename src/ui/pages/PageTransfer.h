@@ -28,8 +28,8 @@
 // A page built on first use (PageHost::PageOnFirstUse) takes part in both
 // once it is built, and the page's build shows the case. Before, FormToData
 // stores every value it would show as the text it would show it: the
-// shape and check-position pages through what their options and boxes
-// would hold (PageShape.h, PagePositions.h),
+// shape, check-position and hanging-bar pages through what their options
+// and boxes would hold (PageShape.h, PagePositions.h, PageHangingBars.h),
 // the loads through PageLoads::LoadsAsShown, tabs 2 and 3 of the
 // design-conditions page through the texts their boxes would show
 // (PageConditions.h); the reinforcement pages' boxes give back what the

@@ -68,10 +68,7 @@ void ShowBlockShapePicture(PictureBox* box, const OptionGroup* counterforts, con
   Load(box, BlockShapeFileName(Selected(counterforts), Selected(shape)));
 }
 
-void Show吊筋Picture(PictureBox* box, std::int16_t nfhk, const OptionGroup* barCount,
-                     const OptionGroup* state, std::int16_t shapeType) {
-  Load(box, 吊筋FileName(nfhk, Selected(barCount), Selected(state), shapeType));
-}
+void ShowFile(PictureBox* box, const std::string& name) { Load(box, name); }
 
 void Show荷重Picture(PictureBox* box, int n) { Load(box, 荷重FileName(n)); }
 

@@ -37,8 +37,8 @@ void Show形状寸法Picture(PictureBox* box, int shapeSelected);
 void Show検討位置Picture(PictureBox* box, int shapeSelected);
 void Show荷重土圧Picture(PictureBox* box, std::int16_t count);
 void ShowBlockShapePicture(PictureBox* box, const OptionGroup* counterforts, const OptionGroup* shape);
-void Show吊筋Picture(PictureBox* box, std::int16_t nfhk, const OptionGroup* barCount,
-                     const OptionGroup* state, std::int16_t shapeType);
+// The bitmap of that name in the image folder.
+void ShowFile(PictureBox* box, const std::string& name);
 void Show荷重Picture(PictureBox* box, int n);
 
 }  // namespace PageBitmaps

@@ -30,7 +30,7 @@ class PagesFixture : public MainWindowFixture {
   }
 
   // A control by its name. One of a page or tab built on first use (the
-  // shape and check-position pages, the loads page, the reinforcement
+  // shape, check-position and hanging-bar pages, the loads page, the reinforcement
   // pages, the schematic page, tabs 2 and 3 of the design-conditions page)
   // that was not reached yet is reached so: its page or tab is built, as
   // code reaching it builds it. No
@@ -44,6 +44,7 @@ class PagesFixture : public MainWindowFixture {
       Pages().conditions->tab3.BuildNow();
       Pages().shape.BuildNow();
       Pages().positions.BuildNow();
+      Pages().hanging.BuildNow();
       Pages().loads.BuildNow();
       Pages().rebar.BuildNow();
       Pages().rebarLimitState.BuildNow();

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <algorithm>
 #include <cstdint>
@@ -31,6 +32,7 @@
 #include "ui/pages/PageState.h"
 #include "ui/pages/TypedInput.h"
 #include "ui/pages/ReinforcementPageFixture.h"
+#include "ui/sketch/PageBitmapNames.h"
 
 namespace {
 
@@ -50,8 +52,10 @@ TEST_F(AllowablePagesOnFirstUse, TheWindowStartsWithoutThem) {
   EXPECT_TRUE(NoPageBuiltLater());
   EXPECT_FALSE(P().shape.Built());
   EXPECT_FALSE(P().positions.Built());
+  EXPECT_FALSE(P().hanging.Built());
   // Their controls do not exist yet; the tab sets that will hold them do.
   EXPECT_EQ(W().findChild<QWidget*>("txt寸法全高さ"), nullptr);
+  EXPECT_EQ(W().findChild<QWidget*>("txt吊筋h1"), nullptr);
   EXPECT_EQ(W().findChild<QWidget*>("txt検討前壁(0)"), nullptr);
   EXPECT_EQ(W().findChild<QWidget*>("txt前壁鉄筋ピッチ(0)"), nullptr);
   EXPECT_EQ(W().findChild<QWidget*>("txt_dsu(1)"), nullptr);
@@ -97,15 +101,16 @@ TEST_F(AllowablePagesOnFirstUse, ShapeOfAPageNeverShownGoesToTheCaseAsItsBoxesSh
     for (std::size_t i = 0; i < std::size(items); ++i) b.Set寸法(items[i], 0.5 + 0.25 * static_cast<double>(i) + 0.00049);
     NewCaseToForm(P());
     FormToData(P());
-    // Enabled as the pages set them, whichever page is shown.
+    // Enabled as the pages set them, whichever page is shown (the
+    // hanging-bar page as it shows them, built or not).
     QWidget* positions = P().sstRoot[InputPage::Positions];
-    QWidget* hanging = P().sstRoot[InputPage::HangingBars];
+    const PageHangingBars::Shown hanging = P().hanging.WithoutBuilding().ShownNow();
     ShapeSeen seen{b.形状種類(),
                    b.NCounterfort(),
                    {},
                    P().positions->fra4101[4]->isEnabledTo(positions),
-                   P().hanging->opt吊筋数->Button(2)->isEnabledTo(hanging),
-                   P().hanging->fra吊筋数->isEnabledTo(hanging)};
+                   hanging.sixBarsOpen,
+                   hanging.countOpen};
     for (寸法項目 item : items) seen.dimensions.push_back(b.寸法(item));
     return seen;
   };
@@ -218,6 +223,149 @@ TEST_F(AllowablePagesOnFirstUse, CheckPositionsOfAPageNeverShownGoToTheCaseAsIts
   }
 }
 
+// The hanging-bar page is built when it is first shown too. Its rules set
+// its options on every copy of a case into the pages, and it keeps the
+// choices the engineer made between two copies: until it is built, the
+// same rules and handlers run on what its controls would show. A run of
+// copies gives the case and the page the same whether the page was built
+// from the start or not: the copies run twice with the page not built,
+// then once more with it built, each copy starting from what the one
+// before left, the page's build in between showing what was kept.
+TEST_F(AllowablePagesOnFirstUse, HangingBarsOfAPageNeverShownGoToTheCaseAsItsControlsShowThem) {
+  struct Copy {
+    bool newCase;
+    std::int16_t method, shape, counterforts, count, state, side, gc;
+    double length;
+  };
+  // A new case of each layout, the shape or the count changed by a copy
+  // that keeps what the page held (the inclined front wall forcing three
+  // bars, two counterforts with six bars naming the length b1, one with
+  // six bars, the limit-state method), and options outside the groups, as
+  // a file may hold them.
+  const Copy copies[] = {
+      {true, 0, 0, 0, 0, 1, 1, 1, 0.4},   {false, 0, 2, 0, 1, 0, 1, 0, 0.5},  {false, 0, 0, 1, 2, 1, 1, 0, 0.6},
+      {false, 1, 0, 1, 1, 1, 0, 1, 0.7},  {true, 1, 3, 7, 5, 3, 2, 4, 0.8},   {false, 0, 1, 0, 1, 1, 0, 0, 0.9},
+      {false, 0, 2, 1, 2, 1, 1, 2, 1.0},  {true, 0, 0, 1, 2, 0, 1, 0, 1.1},   {false, 0, 0, 0, 2, 1, 1, 1, 1.2},
+      {false, 0, 0, 1, 1, 1, 1, 1, 1.3},  {false, 1, 2, 0, 0, 1, 1, 0, 1.4},  {false, 0, 0, 0, 0, 1, 0, 1, 1.5},
+      // Last, four bars on one counterfort: the arrangement shut, h2 out
+      // of view, what the page's build must show.
+      {false, 0, 0, 0, 1, 1, 0, 1, 1.6},
+  };
+  struct Seen {
+    std::vector<double> values;
+    PageHangingBars::Shown shown;
+    bool operator==(const Seen&) const = default;
+  };
+  auto copied = [&](const Copy& c) {
+    DesignCase& b = P().Case();
+    b.Set設計手法(c.method);
+    b.Set形状種類(c.shape);
+    b.SetNCounterfort(c.counterforts);
+    b.Set吊筋数(c.count);
+    b.Set吊筋状態(c.state);
+    b.Set吊筋Dptn(c.side);
+    b.Set吊筋Gc(c.gc);
+    b.Set吊筋(吊筋項目::扶壁側設置幅, c.length + 0.00049);
+    b.Set吊筋(吊筋項目::吊筋間隔大, 2 * c.length);
+    b.Set吊筋k(1.2 + c.length);
+    if (c.newCase)
+      NewCaseToForm(P());
+    else
+      DataToForm(P());
+    FormToData(P());
+    return Seen{{double(b.吊筋数()), double(b.吊筋状態()), double(b.吊筋Dptn()), double(b.吊筋Gc()),
+                 b.吊筋入力(吊筋項目::扶壁側設置幅), b.吊筋入力(吊筋項目::吊筋間隔大), b.吊筋入力(吊筋項目::吊点立上り高),
+                 b.吊筋入力(吊筋項目::扶壁側設置高), b.吊筋k(), double(b.吊筋t()), b.吊筋Gb(), b.吊筋γf()},
+                P().hanging.WithoutBuilding().ShownNow()};
+  };
+  std::vector<Seen> notBuilt;
+  for (const Copy& c : copies) copied(c);
+  for (const Copy& c : copies) notBuilt.push_back(copied(c));
+  ASSERT_FALSE(P().hanging.Built());
+  ASSERT_FALSE(P().shape.Built());
+  // What the rules left: the inclined front wall's three bars on the
+  // front-wall side, six bars along two counterforts spaced by b1, the
+  // limit-state inputs open under that method.
+  EXPECT_EQ(notBuilt[1].values[0], 0);
+  EXPECT_FALSE(notBuilt[1].shown.countOpen);
+  EXPECT_EQ(notBuilt[2].shown.lengthName, "b1");
+  EXPECT_FALSE(notBuilt[2].shown.stateOpen);
+  EXPECT_TRUE(notBuilt[3].shown.limitStateOpen);
+  EXPECT_FALSE(notBuilt[5].shown.limitStateOpen);
+  EXPECT_FALSE(notBuilt.back().shown.stateFrameOpen);
+  EXPECT_FALSE(notBuilt.back().shown.h2Shown);
+  EXPECT_EQ(notBuilt[4].shown.selection[PageHangingBars::kCount], -1);
+  // Built, the page shows what was kept, its picture among it.
+  const PageHangingBars::Shown kept = notBuilt.back().shown;
+  // The page's pictures as installed.
+  Session::ImageFolder = PageBitmapFiles::Folder();
+  P().hanging.BuildNow();
+  EXPECT_EQ(P().hanging->ShownNow(), kept);
+  const QImage picture((Session::ImageFolder / kept.picture).string().c_str());
+  ASSERT_FALSE(picture.isNull()) << kept.picture;
+  EXPECT_EQ(P().hanging->pic吊筋->Picture(), picture);
+  // The shape page, whose handler takes back the hanging-bar choices, as
+  // built from the start too.
+  P().shape.BuildNow();
+  for (std::size_t i = 0; i < std::size(copies); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(copied(copies[i]), notBuilt[i]);
+  }
+}
+
+// Shown for the first time, the hanging-bar page shows what its copies
+// kept and takes the engineer's choices as the page built from the start
+// does: the arrangement chosen before the inclined front wall comes back
+// with a shape that leaves the choice, and the length typed as l comes
+// back under that name after six bars named it b1.
+TEST_F(AllowablePagesOnFirstUse, TheHangingBarPageShowsWhatItKeptAndTakesChoicesWhenFirstShown) {
+  DesignCase& b = P().Case();
+  // One counterfort, three bars, the counterforts holed.
+  b.Set形状種類(0);
+  b.SetNCounterfort(0);
+  b.Set吊筋数(0);
+  b.Set吊筋状態(1);
+  b.Set吊筋(吊筋項目::扶壁側設置幅, 0.75);
+  NewCaseToForm(P());
+  FormToData(P());
+  // The inclined front wall, copied in: three bars, the count and the
+  // arrangement shut.
+  b.Set形状種類(2);
+  DataToForm(P());
+  FormToData(P());
+  ASSERT_FALSE(P().hanging.Built());
+  EXPECT_EQ(b.吊筋状態(), 0);
+  ShowPage(4);
+  ASSERT_TRUE(P().hanging.Built());
+  PageHangingBars& h = *P().hanging;
+  EXPECT_TRUE(h.opt吊筋数->Value(0));
+  EXPECT_FALSE(h.fra吊筋数->isEnabled());
+  EXPECT_FALSE(h.fra吊筋状態0->isEnabled());
+  EXPECT_FALSE(h.opt吊筋数->Button(2)->isEnabled());
+  EXPECT_EQ(h.lbl6101_3->text(), "l");
+  EXPECT_EQ(Box("txt吊筋l")->text().trimmed(), "0.750");
+  // The shape chosen back: the arrangement chosen comes back, its length
+  // in view.
+  ShowPage(1);
+  ClickOption("opt形状種類", 0);
+  ShowPage(4);
+  EXPECT_TRUE(h.Opt吊筋状態->Value(1));
+  EXPECT_TRUE(h.fra吊筋状態1->isVisible());
+  EXPECT_EQ(b.吊筋状態(), 1);
+  // Two counterforts and six bars: the length is b1, never typed.
+  ShowPage(1);
+  ClickOption("opt扶壁数", 1);
+  ShowPage(4);
+  ClickOption("opt吊筋数", 2);
+  EXPECT_EQ(h.lbl6101_3->text(), "b1");
+  EXPECT_EQ(Box("txt吊筋l")->text(), "");
+  EXPECT_FALSE(h.fra吊筋状態0->isEnabled());
+  ClickOption("opt吊筋数", 1);
+  EXPECT_EQ(h.lbl6101_3->text(), "l");
+  EXPECT_EQ(Box("txt吊筋l")->text().trimmed(), "0.750");
+  EXPECT_EQ(b.吊筋(吊筋項目::扶壁側設置幅), 0.75);
+}
+
 // The shape's options decide the hanging-bar page's rules, and a shape
 // chosen back takes back the hanging-bar choices made for it. A run of
 // copies of cases into the pages (new cases, and copies that keep what
@@ -242,9 +390,9 @@ TEST_F(AllowablePagesOnFirstUse, HangingBarChoicesFollowTheShapeOfAPageNeverShow
       {false, 0, 0, 1, 1, 1, 1, 1, 1.3},  {false, 1, 2, 0, 0, 1, 1, 0, 1.4},  {false, 0, 0, 0, 0, 1, 0, 1, 1.5},
       {false, 0, 0, 0, 1, 1, 0, 1, 1.6},
   };
-  // The case, and the hanging-bar page as the engineer sees it: the
-  // options selected and open, the boxes shown, the length box's name and
-  // text.
+  // The case, and the hanging-bar page as the engineer sees it, built:
+  // the options selected and open, the boxes shown, the length box's name
+  // and text.
   struct Seen {
     std::vector<double> values;
     std::vector<int> selected;
@@ -477,7 +625,7 @@ TEST_F(LimitStatePagesOnFirstUse, BarsOfAPageNeverShownAreSavedAsRead) {
 TEST_F(AllowablePagesOnFirstUse, AnUntouchedCaseStaysUnchangedWhenItsPagesAreFirstShown) {
   OpenWholeCase();
   EXPECT_FALSE(OpenAsksToSave(false));
-  for (int page : {5, 6, 2, 1, 3, 5, 2, 1, 0}) {
+  for (int page : {5, 6, 2, 1, 3, 4, 5, 2, 1, 0}) {
     SCOPED_TRACE(page);
     ShowPage(page);
     EXPECT_EQ(PageState::CurrentPage, page);
