@@ -223,6 +223,46 @@ TEST_F(AllowablePagesOnFirstUse, CheckPositionsOfAPageNeverShownGoToTheCaseAsIts
   }
 }
 
+// A case copied into the pages for the hanging-bar runs below: a new
+// case, or a copy that keeps what the pages held.
+struct HangingCopy {
+  bool newCase;
+  std::int16_t method, shape, counterforts, count, state, side, gc;
+  double length;
+};
+// A new case of each layout, the shape or the count changed by a copy that
+// keeps what the pages held (the inclined front wall forcing three bars
+// and the shape chosen back, two counterforts with six bars naming the
+// length b1, one with six bars, the limit-state method), and options
+// outside the groups, as a file may hold them. Last, four bars on one
+// counterfort: the arrangement shut, h2 out of view.
+const HangingCopy kHangingCopies[] = {
+    {true, 0, 0, 0, 0, 1, 1, 1, 0.4},  {false, 0, 2, 0, 1, 0, 1, 0, 0.5}, {false, 0, 0, 1, 2, 1, 1, 0, 0.6},
+    {false, 1, 0, 1, 1, 1, 0, 1, 0.7}, {true, 1, 3, 7, 5, 3, 2, 4, 0.8},  {false, 0, 1, 0, 1, 1, 0, 0, 0.9},
+    {false, 0, 2, 1, 2, 1, 1, 2, 1.0}, {true, 0, 0, 1, 2, 0, 1, 0, 1.1},  {false, 0, 0, 0, 2, 1, 1, 1, 1.2},
+    {false, 0, 0, 1, 1, 1, 1, 1, 1.3}, {false, 1, 2, 0, 0, 1, 1, 0, 1.4}, {false, 0, 0, 0, 0, 1, 0, 1, 1.5},
+    {false, 0, 0, 0, 1, 1, 0, 1, 1.6},
+};
+
+void CopyHangingCase(InputPages& pages, const HangingCopy& c) {
+  DesignCase& b = pages.Case();
+  b.Set設計手法(c.method);
+  b.Set形状種類(c.shape);
+  b.SetNCounterfort(c.counterforts);
+  b.Set吊筋数(c.count);
+  b.Set吊筋状態(c.state);
+  b.Set吊筋Dptn(c.side);
+  b.Set吊筋Gc(c.gc);
+  b.Set吊筋(吊筋項目::扶壁側設置幅, c.length + 0.00049);
+  b.Set吊筋(吊筋項目::吊筋間隔大, 2 * c.length);
+  b.Set吊筋k(1.2 + c.length);
+  if (c.newCase)
+    NewCaseToForm(pages);
+  else
+    DataToForm(pages);
+  FormToData(pages);
+}
+
 // The hanging-bar page is built when it is first shown too. Its rules set
 // its options on every copy of a case into the pages, and it keeps the
 // choices the engineer made between two copies: until it is built, the
@@ -232,55 +272,22 @@ TEST_F(AllowablePagesOnFirstUse, CheckPositionsOfAPageNeverShownGoToTheCaseAsIts
 // then once more with it built, each copy starting from what the one
 // before left, the page's build in between showing what was kept.
 TEST_F(AllowablePagesOnFirstUse, HangingBarsOfAPageNeverShownGoToTheCaseAsItsControlsShowThem) {
-  struct Copy {
-    bool newCase;
-    std::int16_t method, shape, counterforts, count, state, side, gc;
-    double length;
-  };
-  // A new case of each layout, the shape or the count changed by a copy
-  // that keeps what the page held (the inclined front wall forcing three
-  // bars, two counterforts with six bars naming the length b1, one with
-  // six bars, the limit-state method), and options outside the groups, as
-  // a file may hold them.
-  const Copy copies[] = {
-      {true, 0, 0, 0, 0, 1, 1, 1, 0.4},   {false, 0, 2, 0, 1, 0, 1, 0, 0.5},  {false, 0, 0, 1, 2, 1, 1, 0, 0.6},
-      {false, 1, 0, 1, 1, 1, 0, 1, 0.7},  {true, 1, 3, 7, 5, 3, 2, 4, 0.8},   {false, 0, 1, 0, 1, 1, 0, 0, 0.9},
-      {false, 0, 2, 1, 2, 1, 1, 2, 1.0},  {true, 0, 0, 1, 2, 0, 1, 0, 1.1},   {false, 0, 0, 0, 2, 1, 1, 1, 1.2},
-      {false, 0, 0, 1, 1, 1, 1, 1, 1.3},  {false, 1, 2, 0, 0, 1, 1, 0, 1.4},  {false, 0, 0, 0, 0, 1, 0, 1, 1.5},
-      // Last, four bars on one counterfort: the arrangement shut, h2 out
-      // of view, what the page's build must show.
-      {false, 0, 0, 0, 1, 1, 0, 1, 1.6},
-  };
   struct Seen {
     std::vector<double> values;
     PageHangingBars::Shown shown;
     bool operator==(const Seen&) const = default;
   };
-  auto copied = [&](const Copy& c) {
-    DesignCase& b = P().Case();
-    b.Set設計手法(c.method);
-    b.Set形状種類(c.shape);
-    b.SetNCounterfort(c.counterforts);
-    b.Set吊筋数(c.count);
-    b.Set吊筋状態(c.state);
-    b.Set吊筋Dptn(c.side);
-    b.Set吊筋Gc(c.gc);
-    b.Set吊筋(吊筋項目::扶壁側設置幅, c.length + 0.00049);
-    b.Set吊筋(吊筋項目::吊筋間隔大, 2 * c.length);
-    b.Set吊筋k(1.2 + c.length);
-    if (c.newCase)
-      NewCaseToForm(P());
-    else
-      DataToForm(P());
-    FormToData(P());
+  auto copied = [&](const HangingCopy& c) {
+    CopyHangingCase(P(), c);
+    const DesignCase& b = P().Case();
     return Seen{{double(b.吊筋数()), double(b.吊筋状態()), double(b.吊筋Dptn()), double(b.吊筋Gc()),
                  b.吊筋入力(吊筋項目::扶壁側設置幅), b.吊筋入力(吊筋項目::吊筋間隔大), b.吊筋入力(吊筋項目::吊点立上り高),
                  b.吊筋入力(吊筋項目::扶壁側設置高), b.吊筋k(), double(b.吊筋t()), b.吊筋Gb(), b.吊筋γf()},
                 P().hanging.WithoutBuilding().ShownNow()};
   };
   std::vector<Seen> notBuilt;
-  for (const Copy& c : copies) copied(c);
-  for (const Copy& c : copies) notBuilt.push_back(copied(c));
+  for (const HangingCopy& c : kHangingCopies) copied(c);
+  for (const HangingCopy& c : kHangingCopies) notBuilt.push_back(copied(c));
   ASSERT_FALSE(P().hanging.Built());
   ASSERT_FALSE(P().shape.Built());
   // What the rules left: the inclined front wall's three bars on the
@@ -307,9 +314,9 @@ TEST_F(AllowablePagesOnFirstUse, HangingBarsOfAPageNeverShownGoToTheCaseAsItsCon
   // The shape page, whose handler takes back the hanging-bar choices, as
   // built from the start too.
   P().shape.BuildNow();
-  for (std::size_t i = 0; i < std::size(copies); ++i) {
+  for (std::size_t i = 0; i < std::size(kHangingCopies); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(copied(copies[i]), notBuilt[i]);
+    EXPECT_EQ(copied(kHangingCopies[i]), notBuilt[i]);
   }
 }
 
@@ -374,22 +381,6 @@ TEST_F(AllowablePagesOnFirstUse, TheHangingBarPageShowsWhatItKeptAndTakesChoices
 // copies run twice with it not built, then once more with it built, each
 // copy starting from what the one before left.
 TEST_F(AllowablePagesOnFirstUse, HangingBarChoicesFollowTheShapeOfAPageNeverShown) {
-  struct Copy {
-    bool newCase;
-    std::int16_t method, shape, counterforts, count, state, side, gc;
-    double length;
-  };
-  // A new case of each layout; the inclined front wall forcing three bars
-  // and the shape chosen back, two counterforts with six bars naming the
-  // length b1, one with six bars, the limit-state method; options outside
-  // the groups, as a file may hold them.
-  const Copy copies[] = {
-      {true, 0, 0, 0, 0, 1, 1, 1, 0.4},   {false, 0, 2, 0, 1, 0, 1, 0, 0.5},  {false, 0, 0, 1, 2, 1, 1, 0, 0.6},
-      {false, 1, 0, 1, 1, 1, 0, 1, 0.7},  {true, 1, 3, 7, 5, 3, 2, 4, 0.8},   {false, 0, 1, 0, 1, 1, 0, 0, 0.9},
-      {false, 0, 2, 1, 2, 1, 1, 2, 1.0},  {true, 0, 0, 1, 2, 0, 1, 0, 1.1},   {false, 0, 0, 0, 2, 1, 1, 1, 1.2},
-      {false, 0, 0, 1, 1, 1, 1, 1, 1.3},  {false, 1, 2, 0, 0, 1, 1, 0, 1.4},  {false, 0, 0, 0, 0, 1, 0, 1, 1.5},
-      {false, 0, 0, 0, 1, 1, 0, 1, 1.6},
-  };
   // The case, and the hanging-bar page as the engineer sees it, built:
   // the options selected and open, the boxes shown, the length box's name
   // and text.
@@ -400,21 +391,9 @@ TEST_F(AllowablePagesOnFirstUse, HangingBarChoicesFollowTheShapeOfAPageNeverShow
     QString lengthName, length;
     bool operator==(const Seen&) const = default;
   };
-  auto copied = [&](const Copy& c) {
-    DesignCase& b = P().Case();
-    b.Set設計手法(c.method);
-    b.Set形状種類(c.shape);
-    b.SetNCounterfort(c.counterforts);
-    b.Set吊筋数(c.count);
-    b.Set吊筋状態(c.state);
-    b.Set吊筋Dptn(c.side);
-    b.Set吊筋Gc(c.gc);
-    b.Set吊筋(吊筋項目::扶壁側設置幅, c.length + 0.00049);
-    if (c.newCase)
-      NewCaseToForm(P());
-    else
-      DataToForm(P());
-    FormToData(P());
+  auto copied = [&](const HangingCopy& c) {
+    CopyHangingCase(P(), c);
+    const DesignCase& b = P().Case();
     const PageHangingBars& h = *P().hanging;
     QWidget* page = P().sstRoot[InputPage::HangingBars];
     Seen seen{{double(b.形状種類()), double(b.NCounterfort()), double(b.吊筋数()), double(b.吊筋状態()),
@@ -433,8 +412,8 @@ TEST_F(AllowablePagesOnFirstUse, HangingBarChoicesFollowTheShapeOfAPageNeverShow
     return seen;
   };
   std::vector<Seen> notBuilt;
-  for (const Copy& c : copies) copied(c);
-  for (const Copy& c : copies) notBuilt.push_back(copied(c));
+  for (const HangingCopy& c : kHangingCopies) copied(c);
+  for (const HangingCopy& c : kHangingCopies) notBuilt.push_back(copied(c));
   ASSERT_FALSE(P().shape.Built());
   // What the rules left: the inclined front wall's three bars on the
   // front-wall side, six bars along two counterforts spaced by b1.
@@ -443,9 +422,9 @@ TEST_F(AllowablePagesOnFirstUse, HangingBarChoicesFollowTheShapeOfAPageNeverShow
   EXPECT_EQ(notBuilt[2].lengthName, "b1");
   EXPECT_EQ(notBuilt[3].lengthName, "l");
   P().shape.BuildNow();
-  for (std::size_t i = 0; i < std::size(copies); ++i) {
+  for (std::size_t i = 0; i < std::size(kHangingCopies); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(copied(copies[i]), notBuilt[i]);
+    EXPECT_EQ(copied(kHangingCopies[i]), notBuilt[i]);
   }
 }
 
