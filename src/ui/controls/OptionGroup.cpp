@@ -76,14 +76,20 @@ OptionButton* OptionGroup::Button(int index) const {
 
 int OptionGroup::Index() const { return selected_ < 0 ? 0 : selected_; }
 
+bool OptionGroup::SelectInto(int& selection, int index, int members) {
+  const int target = SelectionFor(index, members);
+  const bool clicked = target >= 0 && target != selection;
+  selection = target;
+  return clicked;
+}
+
 void OptionGroup::SetIndex(int index) {
-  const int target = SelectionFor(index, Count());
-  const bool changed = target != selected_;
-  selected_ = target;
+  const bool clicked = SelectInto(selected_, index, Count());
+  const int target = selected_;
   // The check marks show the selection, also when it stays as it was.
   for (int i = 0; i < Count(); ++i) buttons_[i]->setChecked(i == selected_);
   PlaceTabStop();
-  if (changed && target >= 0) Guard::Run([&] { emit Click(target); });
+  if (clicked) Guard::Run([&] { emit Click(target); });
 }
 
 OptionButton* OptionGroup::Neighbour(int from, int step) const {

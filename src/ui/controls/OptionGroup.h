@@ -58,6 +58,10 @@ class OptionGroup : public QObject {
   // The member SetIndex(index) selects in a group of members: none (-1)
   // for an index outside it.
   static int SelectionFor(int index, int members) { return index >= 0 && index < members ? index : -1; }
+  // What SetIndex(index) does to the selection of a group of members, also
+  // one kept outside a group: the member selected, none for an index
+  // outside it. Whether Click is raised: the selection changed to a member.
+  static bool SelectInto(int& selection, int index, int members);
   bool Value(int index) const { return selected_ == index; }
   // Selects the member; an index outside the group clears the selection.
   void SetIndex(int index);

@@ -170,27 +170,15 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
   rebarLimitState_ = std::make_unique<PageReinforcementLimitState>(form, designCase, lastRun, report);
   schematic_ = std::make_unique<PageSchematic>(form);
   conditions = conditions_.get();
-  shape.Set(shape_.get(), [this] {
-    shape_->Build();
-    PageBuilt(sstRoot[InputPage::Shape]);
-    shape_->ShowKept();
-  });
+  shape.Set(shape_.get(), BuildShowingKept(*shape_, InputPage::Shape));
   loads.Set(loads_.get(), [this] {
     loads_->Build();
     PageBuilt(sstRoot[InputPage::Loads]);
     loads_->LoadsToForm();
     EnableSecondCaseLoads(*this);
   });
-  positions.Set(positions_.get(), [this] {
-    positions_->Build();
-    PageBuilt(sstRoot[InputPage::Positions]);
-    positions_->ShowKept();
-  });
-  hanging.Set(hanging_.get(), [this] {
-    hanging_->Build();
-    PageBuilt(sstRoot[InputPage::HangingBars]);
-    hanging_->ShowKept();
-  });
+  positions.Set(positions_.get(), BuildShowingKept(*positions_, InputPage::Positions));
+  hanging.Set(hanging_.get(), BuildShowingKept(*hanging_, InputPage::HangingBars));
   rebar.Set(rebar_.get(), [this] {
     rebar_->Build();
     PageBuilt(sstRoot[InputPage::Reinforcement]);

@@ -172,6 +172,16 @@ class InputPages : public QWidget, public PageHost {
   // A page built on first use on the tab set tabs: its controls followed
   // as those of the pages built with the window.
   void PageBuilt(TabSet* tabs);
+  // The build of a page that keeps what its controls would show until it
+  // is built: the page, its controls followed, then what was kept shown.
+  template <class P>
+  std::function<void()> BuildShowingKept(P& page, int tabs) {
+    return [this, &page, tabs] {
+      page.Build();
+      PageBuilt(sstRoot[tabs]);
+      page.ShowKept();
+    };
+  }
   // Builds the page (0 to 6) that a switch to it shows, if it is not built
   // yet: page 5 that of the design method chosen.
   void BuildPage(int page);

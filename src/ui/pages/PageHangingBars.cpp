@@ -178,11 +178,10 @@ void PageHangingBars::Select(Choice choice, int index) {
     SetOptIndex(GroupOf(choice), index);
     return;
   }
-  int& kept = kept_.selection[choice];
-  const int target = OptionGroup::SelectionFor(index, kMembers[choice]);
-  const bool changed = target != kept;
-  kept = target;
-  if (changed && target >= 0) Guard::Run([&] { Clicked(choice, target); });
+  if (OptionGroup::SelectInto(kept_.selection[choice], index, kMembers[choice])) {
+    const int target = kept_.selection[choice];
+    Guard::Run([&] { Clicked(choice, target); });
+  }
 }
 
 void PageHangingBars::Restore(Choice choice, int chosen) {

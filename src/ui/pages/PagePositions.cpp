@@ -129,10 +129,7 @@ void PagePositions::PositionsToForm() {
     kept_.counterfortWidth = OptionShown(b.CounterfortBe());
     // The footing's shear section lays the result grids out again, as the
     // option's handler does when the selection changes.
-    const int footingShear = OptionShown(b.FcgSsw());
-    const bool changed = footingShear >= 0 && footingShear != kept_.footingShear;
-    kept_.footingShear = footingShear;
-    if (changed) f_.layOutResultGrids();
+    if (OptionGroup::SelectInto(kept_.footingShear, b.FcgSsw(), 2)) f_.layOutResultGrids();
     kept_.counterfortCover = OptionShown(b.CounterfortDsw());
     kept_.baseSlabStart = OptionShown(b.BaseSlabSt());
     return;

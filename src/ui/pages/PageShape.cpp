@@ -174,25 +174,12 @@ void PageShape::KeepOptions(int shape, int counterforts) {
   KeepCounterforts(counterforts);
 }
 
-namespace {
-
-// What the group's SetIndex does to its selection: an index outside the
-// group selects none. Whether it raises a click.
-bool KeepSelection(int& kept, int index, int members) {
-  const int shown = OptionGroup::SelectionFor(index, members);
-  const bool clicked = shown >= 0 && shown != kept;
-  kept = shown;
-  return clicked;
-}
-
-}  // namespace
-
 void PageShape::KeepShape(int index) {
-  if (KeepSelection(kept_.shape, index, 4)) KeptChanged();
+  if (OptionGroup::SelectInto(kept_.shape, index, 4)) KeptChanged();
 }
 
 void PageShape::KeepCounterforts(int index) {
-  if (!KeepSelection(kept_.counterforts, index, 2)) return;
+  if (!OptionGroup::SelectInto(kept_.counterforts, index, 2)) return;
   // The count's two handlers, in the order they were connected.
   if (kept_.shape != 2) chosenCount_ = kept_.counterforts;
   KeptChanged();

@@ -10,14 +10,12 @@ namespace PageBitmaps {
 
 namespace {
 
-// The number of a shape family's bitmap: 2 for the level footing, 3 for the
-// inclined front wall, 1 otherwise.
-int Selected(const OptionGroup* g) { return g->Selection(); }
-
 void Load(PictureBox* box, const std::string& name) {
   box->LoadPicture(QString::fromStdString((Session::ImageFolder / name).string()));
 }
 
+// The number of a shape family's bitmap: 2 for the level footing, 3 for the
+// inclined front wall, 1 otherwise.
 char ShapeDigit(int shapeSelected) {
   if (shapeSelected == 1) return '2';
   if (shapeSelected == 2) return '3';
@@ -65,7 +63,7 @@ void Show検討位置Picture(PictureBox* box, int shapeSelected) { Load(box, 検
 void Show荷重土圧Picture(PictureBox* box, std::int16_t count) { Load(box, 荷重土圧FileName(count)); }
 
 void ShowBlockShapePicture(PictureBox* box, const OptionGroup* counterforts, const OptionGroup* shape) {
-  Load(box, BlockShapeFileName(Selected(counterforts), Selected(shape)));
+  Load(box, BlockShapeFileName(counterforts->Selection(), shape->Selection()));
 }
 
 void ShowFile(PictureBox* box, const std::string& name) { Load(box, name); }
