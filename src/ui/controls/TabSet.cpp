@@ -8,11 +8,33 @@
 
 #include "ui/controls/Guard.h"
 
-TabSet::TabSet(const QStringList& captions, QWidget* parent) : QTabWidget(parent) {
-  for (const QString& c : captions) addTab(new QWidget, c);
+TabSet::TabSet(const QStringList& captions, QWidget* parent) : QTabWidget(parent), captions_(captions) {
+  // Without their captions: adding a tab lays out every tab so far.
+  for (qsizetype i = 0; i < captions.size(); ++i) addTab(new QWidget, QString());
   previous_ = currentIndex();
   connect(this, &QTabWidget::currentChanged, this, &TabSet::Changed);
   tabBar()->installEventFilter(this);
+}
+
+void TabSet::GiveCaptions() {
+  if (captionsGiven_) return;
+  captionsGiven_ = true;
+  for (int t = 0; t < count(); ++t) setTabText(t, captions_.at(t));
+}
+
+void TabSet::FirstShown() {
+  if (shown_) return;
+  shown_ = true;
+  GiveCaptions();
+  if (firstShown_) firstShown_();
+}
+
+void TabSet::setVisible(bool visible) {
+  // Given while the tabs are still hidden, the captions are laid out once,
+  // as the tabs are shown. (A tab set shown with its parent is shown
+  // through here too.)
+  if (visible) FirstShown();
+  QTabWidget::setVisible(visible);
 }
 
 bool TabSet::TabsTakeFocus() {
@@ -68,7 +90,9 @@ void TabSet::SetTab(int tab) {
 }
 
 void TabSet::SetTabCaption(int tab, const QString& caption) {
-  if (tabText(tab) != caption) setTabText(tab, caption);
+  if (tab < 0 || tab >= count() || captions_.at(tab) == caption) return;
+  captions_[tab] = caption;
+  if (captionsGiven_) setTabText(tab, caption);
 }
 
 void TabSet::SetTabEnabled(int tab, bool enabled) {

@@ -137,7 +137,7 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase, LastRun& las
   // The tab sets take the height the window gives them, down to the panel
   // below them (PlacePanelBelowPages); lower than their pages, the pages'
   // frame scrolls.
-  for (TabSet* t : sstRoot) t->setMinimumHeight(MadeHeight(t));
+  for (TabSet* t : sstRoot) t->WhenFirstShown([t] { t->setMinimumHeight(MadeHeight(t)); });
   layout->setRowStretch(0, 1);
   client = this;
   dialogParent = window;
@@ -324,7 +324,8 @@ void InputPages::resizeEvent(QResizeEvent* event) {
   PlacePanelBelowPages();
 }
 
-int InputPages::MadeHeight(const TabSet* tabs) {
+int InputPages::MadeHeight(TabSet* tabs) {
+  tabs->GiveCaptions();
   return Twips::ToPixelsY(kPageHeight) + tabs->tabBar()->sizeHint().height() + 4;
 }
 

@@ -157,7 +157,7 @@ class InputPages : public QWidget, public PageHost {
   // reaches them.
   void FitTabSetToWindow();
   // The tab set's height made for its pages, pixels.
-  static int MadeHeight(const TabSet* tabs);
+  static int MadeHeight(TabSet* tabs);
 
   QMainWindow* window_;
   // The window's central frame, which scrolls the pages and the panel.

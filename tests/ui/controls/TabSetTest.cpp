@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QRect>
+#include <QStringList>
 #include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -96,6 +98,93 @@ TEST(TabSet, StatesSetAgainEndAsSetOnce) {
   EXPECT_EQ(t.TabCaption(0), "前  壁");
   t.SetTabCaption(0, "a");
   EXPECT_EQ(t.TabCaption(0), "a");
+}
+
+namespace {
+
+// What a shown tab set's tabs show and measure.
+struct TabsSeen {
+  QStringList texts;
+  std::vector<QRect> rects;
+  QSize bar;
+  int barHeight = 0;
+  bool operator==(const TabsSeen&) const = default;
+};
+
+TabsSeen Seen(TabSet& t) {
+  TabsSeen s;
+  for (int i = 0; i < t.Tabs(); ++i) {
+    s.texts << t.tabBar()->tabText(i);
+    s.rects.push_back(t.tabBar()->tabRect(i));
+  }
+  s.bar = t.tabBar()->sizeHint();
+  s.barHeight = t.tabBar()->height();
+  return s;
+}
+
+}  // namespace
+
+// A tab set keeps its captions until it is first shown, whichever way it
+// is shown: answered and changed, but not yet on its tabs. Once shown, its
+// tabs show and measure what those of a tab set shown with the same
+// captions from the start do, a caption changed meanwhile included, and
+// the window's step for the first showing runs once, the captions on the
+// tabs by then.
+TEST(TabSet, CaptionsKeptUntilFirstShownShowAsIfGivenFromTheStart) {
+  const QStringList made = {"前 壁(陸側)", "前 壁(海側)", "底 版(上側)", "フーチング"};
+  QStringList later = made;
+  later[0] = "前  壁";
+  later[2] = "底  版";
+  struct Way {
+    const char* name;
+    bool hiddenFirst;  // hidden by itself before its parent is shown
+    std::function<void(QWidget& parent, TabSet& t)> show;
+  };
+  const Way ways[] = {
+      {"shown by itself", true, [](QWidget&, TabSet& t) { t.show(); }},
+      {"shown with its parent", false, [](QWidget&, TabSet&) {}},
+      {"a size asked before", true,
+       [](QWidget&, TabSet& t) {
+         t.GiveCaptions();
+         EXPECT_EQ(t.tabBar()->tabText(0), "前  壁");
+         t.show();
+       }},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.name);
+    QWidget parent, parentFromStart;
+    for (QWidget* p : {&parent, &parentFromStart}) p->resize(420, 200);
+    auto* t = new TabSet(made, &parent);
+    auto* fromStart = new TabSet(later, &parentFromStart);
+    int firstShown = 0;
+    t->WhenFirstShown([&] {
+      ++firstShown;
+      EXPECT_EQ(t->tabBar()->tabText(2), "底  版");
+    });
+    if (w.hiddenFirst) t->hide();
+    t->SetTabCaption(0, "前  壁");
+    t->SetTabCaption(2, "底  版");
+    t->SetTabCaption(9, "x");  // no such tab: nothing
+    EXPECT_EQ(t->TabCaption(0), "前  壁");
+    EXPECT_EQ(t->TabCaption(1), "前 壁(海側)");
+    EXPECT_EQ(t->TabCaption(9), "");
+    EXPECT_EQ(t->tabBar()->tabText(1), "");
+    parent.show();
+    parentFromStart.show();
+    w.show(parent, *t);
+    GuiSupport::ProcessEvents();
+    EXPECT_EQ(firstShown, 1);
+    EXPECT_EQ(Seen(*t), Seen(*fromStart));
+    EXPECT_EQ(Seen(*t).texts, later);
+    // Changed once shown, and shown again.
+    t->SetTabCaption(1, "前 壁(海側)2");
+    fromStart->SetTabCaption(1, "前 壁(海側)2");
+    t->hide();
+    t->show();
+    GuiSupport::ProcessEvents();
+    EXPECT_EQ(firstShown, 1);
+    EXPECT_EQ(Seen(*t), Seen(*fromStart));
+  }
 }
 
 namespace {

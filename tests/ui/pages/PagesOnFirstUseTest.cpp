@@ -11,6 +11,9 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QRect>
+#include <QStringList>
+#include <QTabBar>
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -36,12 +39,52 @@
 
 namespace {
 
+// Where a page's tab set stands once shown, and what its tabs show.
+struct TabSetSeen {
+  QRect geometry, bar;
+  int minimumHeight = 0;
+  QStringList texts, captions;
+  std::vector<QRect> tabs;
+  bool operator==(const TabSetSeen&) const = default;
+};
+
+TabSetSeen SeenOf(TabSet& t) {
+  TabSetSeen s{t.geometry(), t.tabBar()->geometry(), t.minimumHeight(), {}, {}, {}};
+  for (int i = 0; i < t.Tabs(); ++i) {
+    s.texts << t.tabBar()->tabText(i);
+    s.captions << t.TabCaption(i);
+    s.tabs.push_back(t.tabBar()->tabRect(i));
+  }
+  return s;
+}
+
 template <class Fixture>
 class PagesOnFirstUse : public Fixture {
  protected:
   InputPages& P() { return this->Pages(); }
   bool NoPageBuiltLater() {
     return !P().loads.Built() && !P().rebar.Built() && !P().rebarLimitState.Built() && !P().schematic.Built();
+  }
+
+  // Each page's tab set, reached for the first time, stands and shows its
+  // captions as it does when reached again later: the captions it kept
+  // until then (the limit-state method's and the schematic's too, set on
+  // tab sets never shown) are on its tabs, and the window sized it from
+  // them.
+  void TabSetsShowTheirCaptionsWhenFirstReached() {
+    this->OpenWholeCase();
+    std::vector<TabSetSeen> first;
+    for (int page = 0; page < 7; ++page) {
+      this->ShowPage(page);
+      TabSet& t = *P().TabSetOf(page);
+      first.push_back(SeenOf(t));
+      EXPECT_EQ(first.back().texts, first.back().captions) << page;
+      EXPECT_GT(first.back().minimumHeight, first.back().bar.height()) << page;
+    }
+    for (int page : {6, 5, 4, 3, 2, 1, 0}) {
+      this->ShowPage(page);
+      EXPECT_EQ(SeenOf(*P().TabSetOf(page)), first[page]) << page;
+    }
   }
 };
 
@@ -614,6 +657,10 @@ TEST_F(AllowablePagesOnFirstUse, AnUntouchedCaseStaysUnchangedWhenItsPagesAreFir
   EXPECT_TRUE(P().rebar.Built());
   EXPECT_TRUE(P().schematic.Built());
 }
+
+TEST_F(AllowablePagesOnFirstUse, TabSetsShowTheirCaptionsWhenFirstReached) { TabSetsShowTheirCaptionsWhenFirstReached(); }
+
+TEST_F(LimitStatePagesOnFirstUse, TabSetsShowTheirCaptionsWhenFirstReached) { TabSetsShowTheirCaptionsWhenFirstReached(); }
 
 // The calculate command, given on page 0 with a bar missing, sends the
 // cursor to its box on the reinforcement page, never shown before: the
