@@ -5,6 +5,7 @@
 #include <QTabBar>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "ui/controls/Guard.h"
 
@@ -23,10 +24,8 @@ void TabSet::GiveCaptions() {
 }
 
 void TabSet::FirstShown() {
-  if (shown_) return;
-  shown_ = true;
   GiveCaptions();
-  if (firstShown_) firstShown_();
+  if (const auto step = std::exchange(firstShown_, nullptr)) step();
 }
 
 void TabSet::setVisible(bool visible) {

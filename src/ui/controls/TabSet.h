@@ -62,6 +62,6 @@ class TabSet : public QTabWidget {
   bool inClick_ = false;
   QStringList captions_;
   bool captionsGiven_ = false;
-  bool shown_ = false;
+  // The step for the first showing, until it has run.
   std::function<void()> firstShown_;
 };
