@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLibraryInfo>
@@ -25,6 +26,7 @@
 #include "design/Session.h"
 #include "platform/Platform.h"
 #include "ui/platform/QtPlatform.h"
+#include "ui/controls/BuiltInPictures.h"
 #include "ui/controls/GuardedApplication.h"
 
 namespace AppMain {
@@ -148,6 +150,9 @@ int RunProgram(int& argc, char** argv, const std::string& lockRoot) {
   GuardedApplication app(argc, argv);
   ReportPainter::PinShapingLanguage();
   UseQtsOwnPlugins();
+  // The style Qt takes, with the pictures it reads for the window's start
+  // read without the image-format plug-ins.
+  QApplication::setStyle(new BuiltInPicturesStyle);
   // The folder the report's templates are read from, held from the start.
   ReportPdf::ProgramFolderOpen();
   // Qt takes the user's locale; numbers in files always use "." whatever it is.

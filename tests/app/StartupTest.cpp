@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QFileDialog>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QThreadPool>
@@ -496,6 +497,29 @@ TEST_F(StartupTest, QtPluginsAreLoadedOnlyFromQtsOwnFolder) {
   QCoreApplication::setLibraryPaths(before);
   EXPECT_EQ(after, QStringList{QLibraryInfo::path(QLibraryInfo::PluginsPath)});
   EXPECT_FALSE(after.contains(QCoreApplication::applicationDirPath()));
+}
+
+// The start reads the pictures its window shows (the toolbars', the
+// pages', the style's own) without loading any of Qt's image-format
+// plug-ins: Qt, asked for a picture by its file's name alone, loads every
+// one installed, with the libraries each needs, before it reads a PNG or a
+// bitmap itself.
+TEST_F(StartupTest, TheStartLoadsNoImageFormatPlugin) {
+  const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/imageformats");
+  if (plugins.entryList({"*.so"}, QDir::Files).isEmpty()) GTEST_SKIP() << "no image-format plug-in installed";
+  for (const char* name : {"tmp", "home"}) std::filesystem::create_directories(tempDir / "machine" / name);
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("XDG_CONFIG_HOME", QString::fromStdString((tempDir / "config").string()));
+  env.insert("XDG_CACHE_HOME", QString::fromStdString((tempDir / "cache").string()));
+  program.setProcessEnvironment(env);
+  program.setWorkingDirectory(QString::fromStdString(tempDir.string()));
+  program.start(QCoreApplication::applicationFilePath(),
+                {QString::fromStdString("--as-program-until-painted-with-lock-root=" + (tempDir / "machine").string())});
+  ASSERT_TRUE(program.waitForFinished(120000));
+  EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+  EXPECT_EQ(program.readAllStandardOutput().toStdString(), "painted\n");
 }
 
 // A program folder where someone other than the installer may put a Qt

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <QFile>
+#include <QMainWindow>
+#include <QMetaObject>
+#include <QWindow>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -13,6 +20,44 @@
 #include "support/NormalUser.h"
 #include "support/TestFolders.h"
 
+namespace {
+
+// Once the first paint of a main window is done: the image-format
+// plug-ins this process holds (their files, one a line), "painted", and the
+// end of the program.
+class FirstPaintReport : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (done_ || e->type() != QEvent::Paint || !o->isWidgetType()) return false;
+    QWidget* window = static_cast<QWidget*>(o)->window();
+    if (!qobject_cast<QMainWindow*>(window) || !window->windowHandle() || !window->windowHandle()->isExposed())
+      return false;
+    done_ = true;
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+          QFile maps("/proc/self/maps");
+          std::set<QByteArray> plugins;
+          if (maps.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : maps.readAll().split('\n'))
+              if (const qsizetype at = line.indexOf("/imageformats/"); at >= 0) plugins.insert(line.mid(line.indexOf('/')));
+          for (const QByteArray& plugin : plugins) std::printf("%s\n", plugin.constData());
+          std::printf("painted\n");
+          std::fflush(stdout);
+          QCoreApplication::exit(0);
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  bool done_ = false;
+};
+
+void ReportAtFirstPaint() { qApp->installEventFilter(new FirstPaintReport); }
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // A test that needs the program itself runs this binary again as the
   // program, with one-instance lock folders of the test's own (under a
@@ -21,6 +66,13 @@ int main(int argc, char** argv) {
   constexpr std::string_view kAsProgram = "--as-program-with-lock-root=";
   if (argc >= 2 && std::string_view(argv[1]).substr(0, kAsProgram.size()) == kAsProgram) {
     return AppMain::RunProgram(argc, argv, std::string(argv[1] + kAsProgram.size()));
+  }
+  // The same, ended once its window's first paint is done, with what the
+  // start loaded of Qt's image-format plug-ins said on the output.
+  constexpr std::string_view kUntilPainted = "--as-program-until-painted-with-lock-root=";
+  if (argc >= 2 && std::string_view(argv[1]).substr(0, kUntilPainted.size()) == kUntilPainted) {
+    qAddPreRoutine(ReportAtFirstPaint);
+    return AppMain::RunProgram(argc, argv, std::string(argv[1] + kUntilPainted.size()));
   }
   // A test that needs the rights of another user runs one test of this
   // binary again as that user (NormalUser::RunTestAs): the child keeps its

@@ -4,13 +4,15 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include "ui/controls/BuiltInPictures.h"
+
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 bool PictureBox::LoadPicture(const QString& path) {
   // The box shows what the file held when it was loaded, so the bitmap is
   // decoded now, also for a box out of view; the bitmaps are small (the
   // start-up's dozen take about a millisecond).
-  picture_ = path.isEmpty() ? QImage() : QImage(path);
+  picture_ = path.isEmpty() ? QImage() : ReadPicture(path);
   picture2x_ = QImage();
   twinPath_ = picture_.isNull() ? QString() : TwinPath(path);
   // The twin, four times the bitmap's pixels, only where a screen has more
@@ -23,7 +25,7 @@ bool PictureBox::LoadPicture(const QString& path) {
 
 void PictureBox::LoadTwin() {
   if (twinPath_.isEmpty()) return;
-  picture2x_ = QImage(twinPath_);
+  picture2x_ = ReadPicture(twinPath_);
   twinPath_.clear();
   // A twin that is not twice the picture belongs to another drawing.
   if (picture2x_.size() != picture_.size() * 2) picture2x_ = QImage();

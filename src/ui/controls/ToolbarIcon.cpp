@@ -2,23 +2,30 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPixmap>
 #include <algorithm>
 #include <iterator>
 #include <utility>
 
+#include "ui/controls/BuiltInPictures.h"
+
 namespace {
 
-// Qt's own pictures of the standard icons the toolbars show, each in 16, 32
-// and 128 pixels (a folder closed, and open for the On state).
+// Qt's own pictures of the standard icons the toolbars show: most in 16, 32
+// and 128 pixels (a folder closed, and open for the On state), the media
+// picture in 16 and 32, the computer's in 16 alone.
 struct OwnPicture {
   QStyle::StandardPixmap picture;
   const char* off;
   const char* on;
+  bool only16 = false;
 };
 constexpr OwnPicture kOwnPictures[] = {
     {QStyle::SP_FileIcon, "file", nullptr},
     {QStyle::SP_DialogOpenButton, "standardbutton-open", nullptr},
     {QStyle::SP_DialogSaveButton, "standardbutton-save", nullptr},
+    {QStyle::SP_MediaPlay, "media-play", nullptr},
+    {QStyle::SP_ComputerIcon, "computer", nullptr, true},
     {QStyle::SP_FileDialogDetailedView, "viewdetailed", nullptr},
     {QStyle::SP_DirIcon, "dirclosed", "diropen"},
     {QStyle::SP_ArrowDown, "down", nullptr},
@@ -37,7 +44,8 @@ QIcon ToolbarIcon(const QStyle* style, QStyle::StandardPixmap picture) {
   // a tenth of the start-up. There, with no icon theme of the desktop (the
   // style then takes Qt's own pictures), the 16 and 32 pixel pictures alone
   // give the same pixels in every size and state a button shows. Anywhere
-  // else, or for a picture not listed, the style's own icon.
+  // else, or for a picture not listed, the style's own icon. The pictures
+  // are read as ReadPicture reads them, without Qt's image-format plug-ins.
   const bool ownPictures = QIcon::themeName().isEmpty() && qApp->devicePixelRatio() <= 1 &&
                            style->pixelMetric(QStyle::PM_ToolBarIconSize) <= 32;
   const auto own = std::find_if(std::begin(kOwnPictures), std::end(kOwnPictures),
@@ -45,12 +53,14 @@ QIcon ToolbarIcon(const QStyle* style, QStyle::StandardPixmap picture) {
   if (!ownPictures || own == std::end(kOwnPictures)) return style->standardIcon(picture);
   QIcon icon;
   for (int size : {16, 32}) {
+    if (size == 32 && own->only16) break;
     for (const auto& [name, state] : {std::pair{own->off, QIcon::Off}, std::pair{own->on, QIcon::On}}) {
       if (!name) continue;
       const QString file = QString(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(name).arg(size);
       // A Qt whose pictures are named otherwise: the style's icon.
-      if (!QFile::exists(file)) return style->standardIcon(picture);
-      icon.addFile(file, QSize(size, size), QIcon::Normal, state);
+      const QImage read = QFile::exists(file) ? ReadPicture(file) : QImage();
+      if (read.size() != QSize(size, size)) return style->standardIcon(picture);
+      icon.addPixmap(QPixmap::fromImage(read), QIcon::Normal, state);
     }
   }
   return icon;

@@ -1,5 +1,7 @@
 #include "ui/sketch/CanvasWidget.h"
 
+#include "ui/controls/BuiltInPictures.h"
+
 #include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPainter>
@@ -71,8 +73,8 @@ std::int32_t CanvasWidget::PixelColour(int x, int y) const {
 
 bool CanvasWidget::LoadPicture(const QString& path) {
   ClearPixels(BackColor());
-  QImage picture;
-  if (!picture.load(path)) return false;
+  const QImage picture = ReadPicture(path);
+  if (picture.isNull()) return false;
   QPainter painter(&Bitmap());
   painter.drawImage(0, 0, picture);
   if (AtDevicePixels()) {

@@ -18,6 +18,7 @@
 #include "design/Session.h"
 #include "ui/platform/QtPlatform.h"
 #include "support/ValidCase.h"
+#include "ui/controls/StatusPanels.h"
 #include "ui/controls/Toolbar.h"
 #include "ui/pages/InputPlaces.h"
 #include "ui/pages/LoadGrids.h"
