@@ -27,6 +27,7 @@ namespace {
 // end of the program.
 class FirstPaintReport : public QObject {
  public:
+  using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
     if (done_ || e->type() != QEvent::Paint || !o->isWidgetType()) return false;
     QWidget* window = static_cast<QWidget*>(o)->window();
@@ -54,7 +55,7 @@ class FirstPaintReport : public QObject {
   bool done_ = false;
 };
 
-void ReportAtFirstPaint() { qApp->installEventFilter(new FirstPaintReport); }
+void ReportAtFirstPaint() { qApp->installEventFilter(new FirstPaintReport(qApp)); }
 
 }  // namespace
 
