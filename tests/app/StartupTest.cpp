@@ -508,18 +508,24 @@ TEST_F(StartupTest, TheStartLoadsNoImageFormatPlugin) {
   const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/imageformats");
   if (plugins.entryList({"*.so"}, QDir::Files).isEmpty()) GTEST_SKIP() << "no image-format plug-in installed";
   for (const char* name : {"tmp", "home"}) std::filesystem::create_directories(tempDir / "machine" / name);
-  QProcess program;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("XDG_CONFIG_HOME", QString::fromStdString((tempDir / "config").string()));
-  env.insert("XDG_CACHE_HOME", QString::fromStdString((tempDir / "cache").string()));
-  program.setProcessEnvironment(env);
-  program.setWorkingDirectory(QString::fromStdString(tempDir.string()));
-  program.start(QCoreApplication::applicationFilePath(),
-                {QString::fromStdString("--as-program-until-painted-with-lock-root=" + (tempDir / "machine").string())});
-  ASSERT_TRUE(program.waitForFinished(120000));
-  EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-  EXPECT_EQ(program.readAllStandardOutput().toStdString(), "painted\n");
+  // Without a desktop icon theme, and with Qt's generic one, which an X
+  // session without a desktop names and which has none of the pictures.
+  for (const char* theme : {"", "hicolor"}) {
+    SCOPED_TRACE(theme);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString((tempDir / "config").string()));
+    env.insert("XDG_CACHE_HOME", QString::fromStdString((tempDir / "cache").string()));
+    env.insert("VANTOR_TEST_ICON_THEME", theme);
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(QString::fromStdString(tempDir.string()));
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QString::fromStdString("--as-program-until-painted-with-lock-root=" + (tempDir / "machine").string())});
+    ASSERT_TRUE(program.waitForFinished(120000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.readAllStandardOutput().toStdString(), "painted\n");
+  }
 }
 
 // A program folder where someone other than the installer may put a Qt

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QWindow>
@@ -55,7 +56,12 @@ class FirstPaintReport : public QObject {
   bool done_ = false;
 };
 
-void ReportAtFirstPaint() { qApp->installEventFilter(new FirstPaintReport(qApp)); }
+// The desktop's icon theme the test names, as a desktop session names it.
+void ReportAtFirstPaint() {
+  if (const QByteArray theme = qgetenv("VANTOR_TEST_ICON_THEME"); !theme.isEmpty())
+    QIcon::setThemeName(QString::fromUtf8(theme));
+  qApp->installEventFilter(new FirstPaintReport(qApp));
+}
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QPixmap>
 #include <algorithm>
 #include <iterator>
@@ -13,27 +15,40 @@ namespace {
 
 // Qt's own pictures of the standard icons the toolbars show: most in 16, 32
 // and 128 pixels (a folder closed, and open for the On state), the media
-// picture in 16 and 32, the computer's in 16 alone.
+// picture in 16 and 32, the computer's in 16 alone. The style takes the
+// desktop's icon theme's picture instead where the theme has one of the
+// names given (the first, else the second).
 struct OwnPicture {
   QStyle::StandardPixmap picture;
   const char* off;
   const char* on;
+  const char* themed;
+  const char* themedElse = nullptr;
   bool only16 = false;
 };
 constexpr OwnPicture kOwnPictures[] = {
-    {QStyle::SP_FileIcon, "file", nullptr},
-    {QStyle::SP_DialogOpenButton, "standardbutton-open", nullptr},
-    {QStyle::SP_DialogSaveButton, "standardbutton-save", nullptr},
-    {QStyle::SP_MediaPlay, "media-play", nullptr},
-    {QStyle::SP_ComputerIcon, "computer", nullptr, true},
-    {QStyle::SP_FileDialogDetailedView, "viewdetailed", nullptr},
-    {QStyle::SP_DirIcon, "dirclosed", "diropen"},
-    {QStyle::SP_ArrowDown, "down", nullptr},
-    {QStyle::SP_ArrowUp, "up", nullptr},
-    {QStyle::SP_FileDialogContentsView, "filecontents", nullptr},
-    {QStyle::SP_FileDialogListView, "viewlist", nullptr},
-    {QStyle::SP_FileDialogInfoView, "fileinfo", nullptr},
+    {QStyle::SP_FileIcon, "file", nullptr, "text-x-generic"},
+    {QStyle::SP_DialogOpenButton, "standardbutton-open", nullptr, "folder-open"},
+    {QStyle::SP_DialogSaveButton, "standardbutton-save", nullptr, "document-save"},
+    {QStyle::SP_MediaPlay, "media-play", nullptr, "media-playback-start"},
+    {QStyle::SP_ComputerIcon, "computer", nullptr, "computer", "system", true},
+    {QStyle::SP_FileDialogDetailedView, "viewdetailed", nullptr, "view-list-details"},
+    {QStyle::SP_DirIcon, "dirclosed", "diropen", "folder"},
+    {QStyle::SP_ArrowDown, "down", nullptr, "go-down"},
+    {QStyle::SP_ArrowUp, "up", nullptr, "go-up"},
+    {QStyle::SP_FileDialogContentsView, "filecontents", nullptr, nullptr},
+    {QStyle::SP_FileDialogListView, "viewlist", nullptr, "view-list-icons"},
+    {QStyle::SP_FileDialogInfoView, "fileinfo", nullptr, nullptr},
 };
+
+// Whether the style shows the desktop's icon theme's picture: where the
+// program follows the desktop's settings, a theme is named (on a desktop
+// without one Qt names its generic "hicolor") and it has the picture.
+bool Themed(const OwnPicture& p) {
+  if (!QGuiApplication::desktopSettingsAware() || QIcon::themeName().isEmpty() || !p.themed) return false;
+  return !QIcon::fromTheme(QString::fromLatin1(p.themed)).isNull() ||
+         (p.themedElse && !QIcon::fromTheme(QString::fromLatin1(p.themedElse)).isNull());
+}
 
 }  // namespace
 
@@ -41,16 +56,17 @@ QIcon ToolbarIcon(const QStyle* style, QStyle::StandardPixmap picture) {
   // The style's icon reads every size of its picture at once, the 128
   // pixel one too, which a toolbar button never shows while its icons are
   // at most 32 pixels on a screen of one pixel per pixel: that decoding was
-  // a tenth of the start-up. There, with no icon theme of the desktop (the
-  // style then takes Qt's own pictures), the 16 and 32 pixel pictures alone
-  // give the same pixels in every size and state a button shows. Anywhere
-  // else, or for a picture not listed, the style's own icon. The pictures
-  // are read as ReadPicture reads them, without Qt's image-format plug-ins.
-  const bool ownPictures = QIcon::themeName().isEmpty() && qApp->devicePixelRatio() <= 1 &&
-                           style->pixelMetric(QStyle::PM_ToolBarIconSize) <= 32;
+  // a tenth of the start-up. There, where the desktop's icon theme has no
+  // picture of that name (the style then takes Qt's own), the 16 and 32
+  // pixel pictures alone give the same pixels in every size and state a
+  // button shows. Anywhere else, or for a picture not listed, the style's
+  // own icon. The pictures are read as ReadPicture reads them, without
+  // Qt's image-format plug-ins.
   const auto own = std::find_if(std::begin(kOwnPictures), std::end(kOwnPictures),
                                 [picture](const OwnPicture& p) { return p.picture == picture; });
-  if (!ownPictures || own == std::end(kOwnPictures)) return style->standardIcon(picture);
+  const bool ownPictures = own != std::end(kOwnPictures) && qApp->devicePixelRatio() <= 1 &&
+                           style->pixelMetric(QStyle::PM_ToolBarIconSize) <= 32 && !Themed(*own);
+  if (!ownPictures) return style->standardIcon(picture);
   QIcon icon;
   for (int size : {16, 32}) {
     if (size == 32 && own->only16) break;

@@ -2,11 +2,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QImage>
+#include <QStringList>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "support/ProgramFixture.h"
 #include "ui/controls/StatusPanels.h"
 #include "ui/controls/Toolbar.h"
 #include "ui/controls/ToolbarIcon.h"
@@ -49,8 +54,24 @@ TEST(StatusPanels, TextByPanelFromOne) {
 // The toolbars' pictures, read from the sizes a button shows only, are
 // the style's own pixel for pixel: in every size a toolbar shows them (up
 // to 32 pixels), every mode (a disabled button's is drawn from them) and
-// both states of the folder's picture.
-TEST(ToolbarIcon, TheStylesPicturesPixelForPixel) {
+// both states of the folder's picture; without a desktop icon theme, with
+// Qt's generic one (which has none of these pictures, the style's then
+// being Qt's own), and with a theme that has one of them.
+class ToolbarIconTest : public ProgramFixture {};
+
+TEST_F(ToolbarIconTest, TheStylesPicturesPixelForPixelWhateverTheIconTheme) {
+  namespace fs = std::filesystem;
+  const fs::path theme = tempDir / "icons" / "saving";
+  fs::create_directories(theme / "16x16" / "actions");
+  std::ofstream(theme / "index.theme") << "[Icon Theme]\nName=saving\nDirectories=16x16/actions\n\n"
+                                          "[16x16/actions]\nSize=16\nType=Fixed\n";
+  QImage red(16, 16, QImage::Format_ARGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(QString::fromStdString((theme / "16x16" / "actions" / "document-save.png").string())));
+  const QString themeWas = QIcon::themeName();
+  const QStringList pathsWere = QIcon::themeSearchPaths();
+  QIcon::setThemeSearchPaths(pathsWere + QStringList{QString::fromStdString((tempDir / "icons").string())});
+
   const QStyle* style = QApplication::style();
   const QStyle::StandardPixmap pictures[] = {
       QStyle::SP_FileIcon,          QStyle::SP_DialogOpenButton,        QStyle::SP_DialogSaveButton,
@@ -58,15 +79,23 @@ TEST(ToolbarIcon, TheStylesPicturesPixelForPixel) {
       QStyle::SP_FileDialogDetailedView, QStyle::SP_DirIcon,            QStyle::SP_ArrowDown,
       QStyle::SP_FileDialogContentsView, QStyle::SP_ArrowUp,            QStyle::SP_FileDialogListView,
       QStyle::SP_FileDialogInfoView};
-  for (const QStyle::StandardPixmap p : pictures) {
-    const QIcon own = ToolbarIcon(style, p), styles = style->standardIcon(p);
-    for (const int size : {16, 20, 24, 32})
-      for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
-        for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
-          SCOPED_TRACE(testing::Message() << "picture " << p << ", " << size << " px, mode " << mode << ", state " << state);
-          const QImage a = own.pixmap(QSize(size, size), mode, state).toImage();
-          EXPECT_FALSE(a.isNull());
-          EXPECT_EQ(a, styles.pixmap(QSize(size, size), mode, state).toImage());
-        }
+  for (const char* themeName : {"", "hicolor", "saving"}) {
+    QIcon::setThemeName(QString::fromLatin1(themeName));
+    for (const QStyle::StandardPixmap p : pictures) {
+      const QIcon own = ToolbarIcon(style, p), styles = style->standardIcon(p);
+      for (const int size : {16, 20, 24, 32})
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+          for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
+            SCOPED_TRACE(testing::Message() << "theme \"" << themeName << "\", picture " << p << ", " << size
+                                            << " px, mode " << mode << ", state " << state);
+            const QImage a = own.pixmap(QSize(size, size), mode, state).toImage();
+            EXPECT_FALSE(a.isNull());
+            EXPECT_EQ(a, styles.pixmap(QSize(size, size), mode, state).toImage());
+          }
+    }
   }
+  // The theme's picture is the one shown where it has one.
+  EXPECT_EQ(ToolbarIcon(style, QStyle::SP_DialogSaveButton).pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::red));
+  QIcon::setThemeName(themeWas);
+  QIcon::setThemeSearchPaths(pathsWere);
 }
