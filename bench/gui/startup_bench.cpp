@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "Repaint.h"
+#include "support/FirstMainWindowPaint.h"
 #include "app/AppMain.h"
 #include "app/MainWindow.h"
 #include "design/Session.h"
@@ -137,38 +138,21 @@ void BM_WindowStart(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowStart)->Unit(benchmark::kMillisecond);
 
-// In a started child: on the first paint event of a widget of a main
-// window, once that paint is done (the events posted meanwhile processed
-// too), "painted" on the output and the end of the event loop.
-class FirstPaint : public QObject {
- public:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (done_ || e->type() != QEvent::Paint || !o->isWidgetType()) return false;
-    QWidget* window = static_cast<QWidget*>(o)->window();
-    if (!qobject_cast<QMainWindow*>(window) || !window->windowHandle() || !window->windowHandle()->isExposed())
-      return false;
-    done_ = true;
-    QMetaObject::invokeMethod(
-        qApp,
-        [] {
-          FinishRepaint();
-          rusage used{};
-          getrusage(RUSAGE_SELF, &used);
-          const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
-          std::printf("painted %.3f\n", ms(used.ru_utime) + ms(used.ru_stime));
-          std::fflush(stdout);
-          QCoreApplication::exit(0);
-        },
-        Qt::QueuedConnection);
-    return false;
-  }
-
- private:
-  bool done_ = false;
-};
-
-// Installed as the application is made, in either child alike.
-void WatchFirstPaint() { qApp->installEventFilter(new FirstPaint); }
+// In a started child, installed as the application is made in either
+// child alike: once the first paint of its main window is done (the events
+// posted meanwhile processed too), "painted" on the output with the
+// processor time used, and the end of the event loop.
+void WatchFirstPaint() {
+  new FirstMainWindowPaint([] {
+    FinishRepaint();
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+    std::printf("painted %.3f\n", ms(used.ru_utime) + ms(used.ru_stime));
+    std::fflush(stdout);
+    QCoreApplication::exit(0);
+  });
+}
 
 // The floor: the least a Japanese Qt program shows. The locale and Qt's
 // Japanese texts as the program sets them, a main window of the program's

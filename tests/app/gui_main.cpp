@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QEvent>
 #include <QFile>
 #include <QIcon>
-#include <QMainWindow>
-#include <QMetaObject>
-#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,49 +14,30 @@
 #include "ui/platform/QtPlatform.h"
 #include "ui/controls/GuardedApplication.h"
 
+#include "support/FirstMainWindowPaint.h"
 #include "support/NormalUser.h"
 #include "support/TestFolders.h"
 
 namespace {
 
-// Once the first paint of a main window is done: the image-format
-// plug-ins this process holds (their files, one a line), "painted", and the
-// end of the program.
-class FirstPaintReport : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (done_ || e->type() != QEvent::Paint || !o->isWidgetType()) return false;
-    QWidget* window = static_cast<QWidget*>(o)->window();
-    if (!qobject_cast<QMainWindow*>(window) || !window->windowHandle() || !window->windowHandle()->isExposed())
-      return false;
-    done_ = true;
-    QMetaObject::invokeMethod(
-        qApp,
-        [] {
-          QFile maps("/proc/self/maps");
-          std::set<QByteArray> plugins;
-          if (maps.open(QIODevice::ReadOnly))
-            for (const QByteArray& line : maps.readAll().split('\n'))
-              if (const qsizetype at = line.indexOf("/imageformats/"); at >= 0) plugins.insert(line.mid(line.indexOf('/')));
-          for (const QByteArray& plugin : plugins) std::printf("%s\n", plugin.constData());
-          std::printf("painted\n");
-          std::fflush(stdout);
-          QCoreApplication::exit(0);
-        },
-        Qt::QueuedConnection);
-    return false;
-  }
-
- private:
-  bool done_ = false;
-};
-
-// The desktop's icon theme the test names, as a desktop session names it.
+// In the program a test starts, as its application is made: the desktop's
+// icon theme the test names, as a desktop session names one; and once the
+// window's first paint is done, the image-format plug-ins this process
+// holds (their files, one a line), "painted", and the end.
 void ReportAtFirstPaint() {
   if (const QByteArray theme = qgetenv("VANTOR_TEST_ICON_THEME"); !theme.isEmpty())
     QIcon::setThemeName(QString::fromUtf8(theme));
-  qApp->installEventFilter(new FirstPaintReport(qApp));
+  new FirstMainWindowPaint([] {
+    QFile maps("/proc/self/maps");
+    std::set<QByteArray> plugins;
+    if (maps.open(QIODevice::ReadOnly))
+      for (const QByteArray& line : maps.readAll().split('\n'))
+        if (line.contains("/imageformats/")) plugins.insert(line.mid(line.indexOf('/')));
+    for (const QByteArray& plugin : plugins) std::printf("%s\n", plugin.constData());
+    std::printf("painted\n");
+    std::fflush(stdout);
+    QCoreApplication::exit(0);
+  });
 }
 
 }  // namespace
