@@ -15,7 +15,7 @@ namespace {
 
 // Qt's own pictures of the standard icons the toolbars show: most in 16, 32
 // and 128 pixels (a folder closed, and open for the On state), the media
-// picture in 16 and 32, the computer's in 16 alone. The style takes the
+// picture up to 32, the computer's in 16 alone. The style takes the
 // desktop's icon theme's picture instead where the theme has one of the
 // names given (the first, else the second).
 struct OwnPicture {
@@ -24,14 +24,14 @@ struct OwnPicture {
   const char* on;
   const char* themed;
   const char* themedElse = nullptr;
-  bool only16 = false;
+  int largest = 128;
 };
 constexpr OwnPicture kOwnPictures[] = {
     {QStyle::SP_FileIcon, "file", nullptr, "text-x-generic"},
     {QStyle::SP_DialogOpenButton, "standardbutton-open", nullptr, "folder-open"},
     {QStyle::SP_DialogSaveButton, "standardbutton-save", nullptr, "document-save"},
-    {QStyle::SP_MediaPlay, "media-play", nullptr, "media-playback-start"},
-    {QStyle::SP_ComputerIcon, "computer", nullptr, "computer", "system", true},
+    {QStyle::SP_MediaPlay, "media-play", nullptr, "media-playback-start", nullptr, 32},
+    {QStyle::SP_ComputerIcon, "computer", nullptr, "computer", "system", 16},
     {QStyle::SP_FileDialogDetailedView, "viewdetailed", nullptr, "view-list-details"},
     {QStyle::SP_DirIcon, "dirclosed", "diropen", "folder"},
     {QStyle::SP_ArrowDown, "down", nullptr, "go-down"},
@@ -53,23 +53,24 @@ bool Themed(const OwnPicture& p) {
 }  // namespace
 
 QIcon ToolbarIcon(const QStyle* style, QStyle::StandardPixmap picture) {
-  // The style's icon reads every size of its picture at once, the 128
-  // pixel one too, which a toolbar button never shows while its icons are
-  // at most 32 pixels on a screen of one pixel per pixel: that decoding was
-  // a tenth of the start-up. There, where the desktop's icon theme has no
-  // picture of that name (the style then takes Qt's own), the 16 and 32
-  // pixel pictures alone give the same pixels in every size and state a
-  // button shows. Anywhere else, or for a picture not listed, the style's
-  // own icon. The pictures are read as ReadPicture reads them, without
-  // Qt's image-format plug-ins.
+  // The style's icon reads its pictures by their names, which loads every
+  // image-format plug-in installed (see ReadPicture), and every size of them
+  // at once, the 128 pixel one too, which a toolbar button never shows
+  // while its icons are at most 32 pixels on a screen of one pixel per
+  // pixel: that decoding was a tenth of the start-up. Where the desktop's
+  // icon theme has no picture of that name, the style takes Qt's own: the
+  // same pictures are read here as ReadPicture reads them; where a button's
+  // icon is at most 32 pixels on a screen of one pixel per pixel, without
+  // the 128 pixel one (the 16 and 32 pixel pictures alone give the same
+  // pixels in every size and state a button shows there). Anywhere else, or
+  // for a picture not listed, the style's own icon.
   const auto own = std::find_if(std::begin(kOwnPictures), std::end(kOwnPictures),
                                 [picture](const OwnPicture& p) { return p.picture == picture; });
-  const bool ownPictures = own != std::end(kOwnPictures) && qApp->devicePixelRatio() <= 1 &&
-                           style->pixelMetric(QStyle::PM_ToolBarIconSize) <= 32 && !Themed(*own);
-  if (!ownPictures) return style->standardIcon(picture);
+  if (own == std::end(kOwnPictures) || Themed(*own)) return style->standardIcon(picture);
+  const bool atMost32 = qApp->devicePixelRatio() <= 1 && style->pixelMetric(QStyle::PM_ToolBarIconSize) <= 32;
   QIcon icon;
-  for (int size : {16, 32}) {
-    if (size == 32 && own->only16) break;
+  for (int size : {16, 32, 128}) {
+    if (size > own->largest || (size == 128 && atMost32)) break;
     for (const auto& [name, state] : {std::pair{own->off, QIcon::Off}, std::pair{own->on, QIcon::On}}) {
       if (!name) continue;
       const QString file = QString(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(name).arg(size);

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QProxyStyle>
 #include <QStringList>
+#include <QStyleFactory>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -54,9 +56,11 @@ TEST(StatusPanels, TextByPanelFromOne) {
 // The toolbars' pictures, read from the sizes a button shows only, are
 // the style's own pixel for pixel: in every size a toolbar shows them (up
 // to 32 pixels), every mode (a disabled button's is drawn from them) and
-// both states of the folder's picture; without a desktop icon theme, with
-// Qt's generic one (which has none of these pictures, the style's then
-// being Qt's own), and with a theme that has one of them.
+// both states of the folder's picture, and where a toolbar's icons are
+// larger, in every size of the pictures and at two pixels to one too;
+// without a desktop icon theme, with Qt's generic one (which has none of
+// these pictures, the style's then being Qt's own), and with a theme that
+// has one of them.
 class ToolbarIconTest : public ProgramFixture {};
 
 TEST_F(ToolbarIconTest, TheStylesPicturesPixelForPixelWhateverTheIconTheme) {
@@ -72,7 +76,23 @@ TEST_F(ToolbarIconTest, TheStylesPicturesPixelForPixelWhateverTheIconTheme) {
   const QStringList pathsWere = QIcon::themeSearchPaths();
   QIcon::setThemeSearchPaths(pathsWere + QStringList{QString::fromStdString((tempDir / "icons").string())});
 
-  const QStyle* style = QApplication::style();
+  // A style whose toolbars show larger icons takes the pictures' every
+  // size, as does a screen of more than one pixel to one.
+  class LargeIcons : public QProxyStyle {
+   public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric m, const QStyleOption* o = nullptr, const QWidget* w = nullptr) const override {
+      return m == PM_ToolBarIconSize ? 48 : QProxyStyle::pixelMetric(m, o, w);
+    }
+  };
+  LargeIcons large(QStyleFactory::create("fusion"));
+  const struct {
+    const QStyle* style;
+    std::vector<int> sizes;
+    std::vector<double> ratios;
+    bool everySize;
+  } styles[] = {{QApplication::style(), {16, 20, 24, 32}, {1.0}, false},
+                {&large, {16, 24, 32, 48, 64, 128}, {1.0, 2.0}, true}};
   const QStyle::StandardPixmap pictures[] = {
       QStyle::SP_FileIcon,          QStyle::SP_DialogOpenButton,        QStyle::SP_DialogSaveButton,
       QStyle::SP_MediaPlay,         QStyle::SP_ComputerIcon,            QStyle::SP_MessageBoxQuestion,
@@ -81,21 +101,27 @@ TEST_F(ToolbarIconTest, TheStylesPicturesPixelForPixelWhateverTheIconTheme) {
       QStyle::SP_FileDialogInfoView};
   for (const char* themeName : {"", "hicolor", "saving"}) {
     QIcon::setThemeName(QString::fromLatin1(themeName));
-    for (const QStyle::StandardPixmap p : pictures) {
-      const QIcon own = ToolbarIcon(style, p), styles = style->standardIcon(p);
-      for (const int size : {16, 20, 24, 32})
-        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
-          for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
-            SCOPED_TRACE(testing::Message() << "theme \"" << themeName << "\", picture " << p << ", " << size
-                                            << " px, mode " << mode << ", state " << state);
-            const QImage a = own.pixmap(QSize(size, size), mode, state).toImage();
-            EXPECT_FALSE(a.isNull());
-            EXPECT_EQ(a, styles.pixmap(QSize(size, size), mode, state).toImage());
-          }
-    }
+    for (const auto& [style, sizes, ratios, everySize] : styles)
+      for (const QStyle::StandardPixmap p : pictures) {
+        const QIcon own = ToolbarIcon(style, p), its = style->standardIcon(p);
+        if (everySize) {
+          EXPECT_EQ(own.availableSizes(), its.availableSizes()) << "theme \"" << themeName << "\", picture " << p;
+        }
+        for (const int size : sizes)
+          for (const double ratio : ratios)
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+              for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
+                SCOPED_TRACE(testing::Message() << "theme \"" << themeName << "\", picture " << p << ", " << size
+                                                << " px at " << ratio << ", mode " << mode << ", state " << state);
+                const QImage a = own.pixmap(QSize(size, size), ratio, mode, state).toImage();
+                EXPECT_FALSE(a.isNull());
+                EXPECT_EQ(a, its.pixmap(QSize(size, size), ratio, mode, state).toImage());
+              }
+      }
   }
   // The theme's picture is the one shown where it has one.
-  EXPECT_EQ(ToolbarIcon(style, QStyle::SP_DialogSaveButton).pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::red));
+  EXPECT_EQ(ToolbarIcon(QApplication::style(), QStyle::SP_DialogSaveButton).pixmap(16).toImage().pixelColor(8, 8),
+            QColor(Qt::red));
   QIcon::setThemeName(themeWas);
   QIcon::setThemeSearchPaths(pathsWere);
 }
