@@ -14,13 +14,6 @@
 #include <algorithm>
 #include <array>
 
-namespace {
-
-// Qt's own picture folder of the common styles.
-const QString kQtsPictures = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
-
-}  // namespace
-
 QImage ReadPicture(const QString& path) {
   // Qt, asked for a file by its name alone, and for a format that no
   // image-format plug-in names, loads every such plug-in installed (and the
@@ -47,6 +40,10 @@ QImage ReadPicture(const QString& path) {
   return QImage(path);
 }
 
+QImage ReadQtsPicture(const QString& name) {
+  return ReadPicture(QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + name);
+}
+
 bool BuiltInPicturesStyle::Fusion() const {
   return qstrcmp(baseStyle()->metaObject()->className(), "QFusionStyle") == 0;
 }
@@ -58,12 +55,11 @@ QIcon BuiltInPicturesStyle::standardIcon(StandardPixmap picture, const QStyleOpt
     // Fusion's arrows are Qt's pictures in three sizes each, whatever the
     // desktop's icon theme; mirrored for a text from right to left.
     const bool rtl = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
-    const QString name = kQtsPictures + QLatin1StringView(horizontal ? (rtl ? "toolbar-ext-h-rtl-" : "toolbar-ext-h-")
-                                                                     : "toolbar-ext-v-");
+    const QString name = QLatin1StringView(horizontal ? (rtl ? "toolbar-ext-h-rtl-" : "toolbar-ext-h-") : "toolbar-ext-v-");
     static constexpr std::array<int, 3> kHorizontalSizes = {8, 16, 32}, kVerticalSizes = {5, 10, 20};
     QIcon icon;
     for (const int size : horizontal ? kHorizontalSizes : kVerticalSizes) {
-      const QImage read = ReadPicture(name + QString::number(size) + QLatin1StringView(".png"));
+      const QImage read = ReadQtsPicture(name + QString::number(size) + QLatin1StringView(".png"));
       // A Qt whose pictures are named otherwise: the style's icon.
       if (read.isNull()) return QProxyStyle::standardIcon(picture, option, widget);
       icon.addPixmap(QPixmap::fromImage(read));
@@ -81,7 +77,7 @@ void BuiltInPicturesStyle::drawPrimitive(PrimitiveElement element, const QStyleO
   static const bool fusionOfQt64 = QLibraryInfo::version().majorVersion() == 6 &&
                                    QLibraryInfo::version().minorVersion() == 4;
   if (element == PE_FrameGroupBox && option && fusionOfQt64 && Fusion()) {
-    if (groupBoxFrame_.isNull()) groupBoxFrame_ = QPixmap::fromImage(ReadPicture(kQtsPictures + QLatin1StringView("fusion_groupbox.png")));
+    if (groupBoxFrame_.isNull()) groupBoxFrame_ = QPixmap::fromImage(ReadQtsPicture(QStringLiteral("fusion_groupbox.png")));
     if (!groupBoxFrame_.isNull()) {
       constexpr int kBelowTitle = 3;
       const auto* box = qobject_cast<const QGroupBox*>(widget);

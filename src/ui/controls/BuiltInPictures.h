@@ -14,6 +14,11 @@
 // gives a null image.
 QImage ReadPicture(const QString& path);
 
+// One of Qt's own pictures of its common styles, by its file's name
+// ("file-16.png"), read as ReadPicture reads it; null where this Qt has no
+// picture of that name.
+QImage ReadQtsPicture(const QString& name);
+
 // The application's style (the one Qt takes by itself, or the one the
 // command line or QT_STYLE_OVERRIDE names) with the pictures of Qt's own
 // that it reads for the window's start read by ReadPicture: the arrows of

@@ -12,7 +12,7 @@ bool PictureBox::LoadPicture(const QString& path) {
   // The box shows what the file held when it was loaded, so the bitmap is
   // decoded now, also for a box out of view; the bitmaps are small (the
   // start-up's dozen take about a millisecond).
-  picture_ = path.isEmpty() ? QImage() : ReadPicture(path);
+  picture_ = ReadPicture(path);
   picture2x_ = QImage();
   twinPath_ = picture_.isNull() ? QString() : TwinPath(path);
   // The twin, four times the bitmap's pixels, only where a screen has more

@@ -1,7 +1,6 @@
 #include "ui/controls/ToolbarIcon.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -73,9 +72,8 @@ QIcon ToolbarIcon(const QStyle* style, QStyle::StandardPixmap picture) {
     if (size > own->largest || (size == 128 && atMost32)) break;
     for (const auto& [name, state] : {std::pair{own->off, QIcon::Off}, std::pair{own->on, QIcon::On}}) {
       if (!name) continue;
-      const QString file = QString(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(name).arg(size);
       // A Qt whose pictures are named otherwise: the style's icon.
-      const QImage read = QFile::exists(file) ? ReadPicture(file) : QImage();
+      const QImage read = ReadQtsPicture(QString("%1-%2.png").arg(name).arg(size));
       if (read.size() != QSize(size, size)) return style->standardIcon(picture);
       icon.addPixmap(QPixmap::fromImage(read), QIcon::Normal, state);
     }

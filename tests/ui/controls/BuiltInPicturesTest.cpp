@@ -96,12 +96,15 @@ TEST_F(BuiltInPicturesTest, TheExtensionArrowsAreFusionsPixelForPixel) {
     }
   }
   // Without an option, the application's direction decides.
+  const Qt::LayoutDirection was = QGuiApplication::layoutDirection();
   QGuiApplication::setLayoutDirection(Qt::RightToLeft);
   const QImage mirrored = ours.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage();
   const QImage fusions = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage();
   QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  const QImage leftToRight = ours.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage();
+  QGuiApplication::setLayoutDirection(was);
   EXPECT_EQ(mirrored, fusions);
-  EXPECT_NE(mirrored, ours.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage());
+  EXPECT_NE(mirrored, leftToRight);
 }
 
 // Group boxes drawn with their frame read by the style itself are Fusion's
