@@ -1,23 +1,30 @@
 // Cold start of the program to the first full paint of its main window,
 // beside the least Japanese Qt window started the same way:
 // - BM_ColdStartToFirstPaint starts this binary again as a new process,
-//   alternately as the program (AppMain::RunProgram, the whole start that
-//   main() runs, with a lock folder of its own so that a program the
-//   developer runs never refuses it) and as the floor: a main window of the
-//   same size with a Japanese menu and a Japanese label, in the program's
-//   Japanese locale with Qt's Japanese texts, so that both load the same
-//   fonts. Each child says "painted" on its output once the first paint of
-//   its main window is done (offscreen unless QT_QPA_PLATFORM says
-//   otherwise) and ends. Both children are the same binary with the same
-//   environment (an empty settings folder of the benchmark's own). The
-//   time is from starting the process to that line; the counters give the
-//   medians of both and their ratio ("x_floor", to stay below
-//   "x_floor_limit"), and the same of the processor time each child had
-//   used at that line ("x_floor_cpu"), which a loaded machine moves less.
+//   alternately as the floor and as the program (AppMain::RunProgram, the
+//   whole start that main() runs, with a lock folder of its own so that a
+//   program the developer runs never refuses it). The floor is a main
+//   window of the same size with a Japanese menu and a Japanese label, in
+//   the program's Japanese locale with Qt's Japanese texts, so that both
+//   load the same fonts. Each child says "painted" on its output once the
+//   first paint of its main window is done (offscreen unless
+//   QT_QPA_PLATFORM says otherwise) and ends. Both children are the same
+//   binary with the same environment (an empty settings folder of the
+//   benchmark's own). The time is from starting the process to that line.
+//   The two children of a pair run on the same processors (the argument:
+//   one, or two side by side), and the pairs take the benchmark's
+//   processors in turn: on a virtual machine the processors can differ in
+//   speed by a quarter for minutes on end, and a child started unbound
+//   runs wherever the system puts it, so that two medians of unbound
+//   starts compare processors more than programs. The counters give the
+//   medians of both times and of the processor time each child had used at
+//   its line, the median of the pairs' ratios ("x_floor", to stay below
+//   "x_floor_limit"), and the same of the processor times ("x_floor_cpu").
 // - BM_WindowStart times the start inside a running application: the
 //   single-instance test, the main window created, loaded, shown and
 //   painted.
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -71,13 +78,27 @@ struct ChildTimes {
   double cpuMs = -1;
 };
 
-ChildTimes StartChild(const char* flag) {
+// The processors this benchmark may run on.
+std::vector<int> OwnProcessors() {
+  std::vector<int> processors;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0)
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+      if (CPU_ISSET(cpu, &set)) processors.push_back(cpu);
+  return processors;
+}
+
+// Starts a child bound to the given processors.
+ChildTimes StartChild(const char* flag, const cpu_set_t& processors) {
   QProcess p;
   // The same environment for both: the user's settings in a folder of the
   // benchmark's own, empty as at a first start.
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("XDG_CONFIG_HOME", QString::fromStdString((g_folder / "config").string()));
   p.setProcessEnvironment(env);
+  // Between fork and exec: a system call only.
+  p.setChildProcessModifier([&processors] { sched_setaffinity(0, sizeof processors, &processors); });
   QElapsedTimer t;
   t.start();
   p.start(QString::fromStdString(g_self), {flag, QString::fromStdString(g_folder.string())});
@@ -99,31 +120,49 @@ double Median(std::vector<double> v) {
 }
 
 void BM_ColdStartToFirstPaint(benchmark::State& state) {
-  std::vector<double> program, floor, programCpu, floorCpu;
+  const std::vector<int> own = OwnProcessors();
+  const std::size_t width = std::min<std::size_t>(static_cast<std::size_t>(state.range(0)), own.size());
+  if (own.empty() || width == 0) {
+    state.SkipWithError("no processor to bind the starts to");
+    return;
+  }
+  std::vector<double> program, floor, programCpu, floorCpu, ratios, cpuRatios;
+  std::size_t pair = 0;
   for (auto _ : state) {
-    const ChildTimes f = StartChild(kFloorChild);
-    const ChildTimes p = StartChild(kProgramChild);
-    if (f.ms < 0 || p.ms < 0) {
+    // This pair's processors: the next ones of the benchmark's, in turn.
+    cpu_set_t processors;
+    CPU_ZERO(&processors);
+    for (std::size_t i = 0; i < width; ++i) CPU_SET(own[(pair + i) % own.size()], &processors);
+    ++pair;
+    const ChildTimes f = StartChild(kFloorChild, processors);
+    const ChildTimes p = StartChild(kProgramChild, processors);
+    if (f.ms <= 0 || p.ms <= 0 || f.cpuMs <= 0) {
       state.SkipWithError("a started program failed");
       break;
     }
     floor.push_back(f.ms);
     program.push_back(p.ms);
-    floorCpu.push_back(f.cpuMs);
     programCpu.push_back(p.cpuMs);
+    floorCpu.push_back(f.cpuMs);
+    ratios.push_back(p.ms / f.ms);
+    cpuRatios.push_back(p.cpuMs / f.cpuMs);
     state.SetIterationTime(p.ms / 1e3);
   }
-  const double pm = Median(program), fm = Median(floor);
-  const double pc = Median(programCpu), fc = Median(floorCpu);
-  state.counters["program_ms"] = pm;
-  state.counters["floor_ms"] = fm;
-  state.counters["x_floor"] = fm > 0 ? pm / fm : 0;
+  state.counters["program_ms"] = Median(program);
+  state.counters["floor_ms"] = Median(floor);
+  state.counters["x_floor"] = Median(ratios);
   state.counters["x_floor_limit"] = 1.4;
-  state.counters["program_cpu_ms"] = pc;
-  state.counters["floor_cpu_ms"] = fc;
-  state.counters["x_floor_cpu"] = fc > 0 ? pc / fc : 0;
+  state.counters["program_cpu_ms"] = Median(programCpu);
+  state.counters["floor_cpu_ms"] = Median(floorCpu);
+  state.counters["x_floor_cpu"] = Median(cpuRatios);
 }
-BENCHMARK(BM_ColdStartToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_ColdStartToFirstPaint)
+    ->ArgName("processors")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(24);
 
 void BM_WindowStart(benchmark::State& state) {
   for (auto _ : state) {
