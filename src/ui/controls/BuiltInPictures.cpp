@@ -7,12 +7,14 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QLibraryInfo>
+#include <QMainWindow>
 #include <QPainter>
 #include <QStyleOption>
 #include <QVersionNumber>
 #include <QtWidgets/qdrawutil.h>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 QImage ReadPicture(const QString& path) {
   // Qt, asked for a file by its name alone, and for a format that no
@@ -48,6 +50,11 @@ bool BuiltInPicturesStyle::Fusion() const {
   return qstrcmp(baseStyle()->metaObject()->className(), "QFusionStyle") == 0;
 }
 
+bool BuiltInPicturesStyle::FusionOfQt64() const {
+  static const bool qt64 = QLibraryInfo::version().majorVersion() == 6 && QLibraryInfo::version().minorVersion() == 4;
+  return qt64 && Fusion();
+}
+
 QIcon BuiltInPicturesStyle::standardIcon(StandardPixmap picture, const QStyleOption* option,
                                          const QWidget* widget) const {
   const bool horizontal = picture == SP_ToolBarHorizontalExtensionButton;
@@ -74,9 +81,7 @@ void BuiltInPicturesStyle::drawPrimitive(PrimitiveElement element, const QStyleO
   // Qt 6.4's Fusion draws a group box's frame from its picture, read anew
   // by its name for every box it draws; the frame stands below the title,
   // or a little below the top of a box without one.
-  static const bool fusionOfQt64 = QLibraryInfo::version().majorVersion() == 6 &&
-                                   QLibraryInfo::version().minorVersion() == 4;
-  if (element == PE_FrameGroupBox && option && fusionOfQt64 && Fusion()) {
+  if (element == PE_FrameGroupBox && option && FusionOfQt64()) {
     if (groupBoxFrame_.isNull()) groupBoxFrame_ = QPixmap::fromImage(ReadQtsPicture(QStringLiteral("fusion_groupbox.png")));
     if (!groupBoxFrame_.isNull()) {
       constexpr int kBelowTitle = 3;
@@ -90,4 +95,40 @@ void BuiltInPicturesStyle::drawPrimitive(PrimitiveElement element, const QStyleO
     }
   }
   QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void BuiltInPicturesStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                       const QWidget* widget) const {
+  // Qt 6.4's Fusion draws a main window's toolbar as a gradient with a
+  // light line at the top and a dark line, or a dark and a light one, at
+  // the bottom, each semi-transparent, with a pen one pixel wide. Its
+  // painter blends such a line pixel by pixel, and one longer than 95
+  // pixels in pieces of some 64 handed to a thread of its pool, which it
+  // waits for: some sixty pieces in the window's first paint. The same pixels,
+  // filled as a rectangle one row high, are blended in one piece in place.
+  // Only where a pixel of the painter is a pixel of the device and edges
+  // are not smoothed: elsewhere the line and the row differ.
+  const auto* bar = qstyleoption_cast<const QStyleOptionToolBar*>(option);
+  const QTransform& device = painter->deviceTransform();
+  if (element == CE_ToolBar && bar && bar->toolBarArea == Qt::TopToolBarArea && (bar->state & State_Horizontal) &&
+      (!widget || qobject_cast<const QMainWindow*>(widget->parentWidget())) && FusionOfQt64() &&
+      !painter->testRenderHint(QPainter::Antialiasing) && device.type() <= QTransform::TxTranslate &&
+      device.dx() == std::floor(device.dx()) && device.dy() == std::floor(device.dy())) {
+    // The gradient alone: Fusion draws no line for a toolbar of no area.
+    QStyleOptionToolBar gradient = *bar;
+    gradient.toolBarArea = Qt::NoToolBarArea;
+    QProxyStyle::drawControl(element, &gradient, painter, widget);
+    const QColor light(255, 255, 255, 90), dark(0, 0, 0, 60);
+    const QRect& r = option->rect;
+    const auto row = [&](int y, const QColor& color) { painter->fillRect(QRect(r.left(), y, r.width(), 1), color); };
+    if (bar->positionOfLine == QStyleOptionToolBar::End || bar->positionOfLine == QStyleOptionToolBar::OnlyOne) {
+      row(r.bottom(), light);
+      row(r.bottom() - 1, dark);
+    } else {
+      row(r.bottom(), dark);
+    }
+    row(r.top(), light);
+    return;
+  }
+  QProxyStyle::drawControl(element, option, painter, widget);
 }

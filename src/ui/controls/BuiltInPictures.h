@@ -23,7 +23,9 @@ QImage ReadQtsPicture(const QString& name);
 // command line or QT_STYLE_OVERRIDE names) with the pictures of Qt's own
 // that it reads for the window's start read by ReadPicture: the arrows of
 // the toolbars' and the menu bar's extension buttons, and the frame of a
-// group box of Qt 6.4's Fusion style. The same pixels as the style's.
+// group box of Qt 6.4's Fusion style. The shaded lines of Qt 6.4's Fusion
+// toolbars are filled as rows, which its painter blends in place. The same
+// pixels as the style's.
 class BuiltInPicturesStyle : public QProxyStyle {
  public:
   // On the given style (taken over), or on the style Qt takes by itself.
@@ -33,9 +35,13 @@ class BuiltInPicturesStyle : public QProxyStyle {
                      const QWidget* widget = nullptr) const override;
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override;
 
  private:
   bool Fusion() const;
+  // Qt 6.4's Fusion, whose drawing some of the above repeats.
+  bool FusionOfQt64() const;
 
   // The group box frame's picture, read when first drawn.
   mutable QPixmap groupBoxFrame_;

@@ -5,9 +5,12 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
+#include <QPainter>
 #include <QStringList>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <filesystem>
 #include <fstream>
@@ -148,6 +151,79 @@ TEST_F(BuiltInPicturesTest, GroupBoxesAreTheStylesPixelForPixel) {
       const QImage own = drawn(&ours), style = drawn(plain.get());
       EXPECT_FALSE(own.isNull());
       EXPECT_EQ(own, style);
+    }
+  }
+}
+
+// Toolbars are Fusion's pixel for pixel: in every row of a main window's
+// top area (one row alone, or the first, a middle and the last of three),
+// at the bottom and at the left, and drawn by the style alone on a picture
+// of one, one and a half and two pixels to a point, with and without
+// smoothed edges, in a light and in a dark palette, where the toolbar of
+// no main window stays undrawn.
+TEST_F(BuiltInPicturesTest, ToolbarsAreFusionsPixelForPixel) {
+  BuiltInPicturesStyle ours(QStyleFactory::create("fusion"));
+  const std::unique_ptr<QStyle> plain(QStyleFactory::create("fusion"));
+  for (const int topRows : {1, 3}) {
+    SCOPED_TRACE(testing::Message() << topRows << " rows at the top");
+    const auto drawn = [&](QStyle* style) {
+      QMainWindow window;
+      const auto add = [&](Qt::ToolBarArea area, const char* title) {
+        auto* bar = new QToolBar(QString::fromUtf8(title));
+        bar->setStyle(style);
+        bar->addAction(QString::fromUtf8(title));
+        window.addToolBar(area, bar);
+      };
+      for (int row = 0; row < topRows; ++row) {
+        if (row > 0) window.addToolBarBreak(Qt::TopToolBarArea);
+        add(Qt::TopToolBarArea, "形状寸法");
+        add(Qt::TopToolBarArea, "計算");
+      }
+      add(Qt::BottomToolBarArea, "帳票");
+      add(Qt::LeftToolBarArea, "荷重");
+      window.setCentralWidget(new QLabel("H.W.L"));
+      window.resize(800, 300);
+      return window.grab().toImage();
+    };
+    const QImage own = drawn(&ours), style = drawn(plain.get());
+    EXPECT_FALSE(own.isNull());
+    EXPECT_EQ(own, style);
+  }
+  QMainWindow window;
+  QWidget notInAMainWindow;
+  auto* barOfWindow = new QToolBar;
+  window.addToolBar(barOfWindow);
+  auto* loose = new QToolBar(&notInAMainWindow);
+  const QPalette dark(QColor(70, 60, 50), QColor(30, 35, 40));
+  for (const QPalette& palette : {QApplication::palette(), dark}) {
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+      for (const bool smooth : {false, true}) {
+        for (const auto position : {QStyleOptionToolBar::OnlyOne, QStyleOptionToolBar::Beginning,
+                                    QStyleOptionToolBar::Middle, QStyleOptionToolBar::End}) {
+          for (const QWidget* widget : {static_cast<const QWidget*>(nullptr), static_cast<const QWidget*>(barOfWindow),
+                                        static_cast<const QWidget*>(loose)}) {
+            SCOPED_TRACE(testing::Message() << "window " << palette.window().color().name().toStdString() << " ratio "
+                                            << ratio << " smooth " << smooth << " position " << position << " widget "
+                                            << (widget == loose ? "loose" : widget ? "of a window" : "none"));
+            QStyleOptionToolBar option;
+            option.rect = QRect(3, 2, 700, 30);
+            option.state = QStyle::State_Enabled | QStyle::State_Horizontal;
+            option.toolBarArea = Qt::TopToolBarArea;
+            option.positionOfLine = position;
+            option.palette = palette;
+            const auto drawn = [&](const QStyle* style) {
+              QImage picture(QSize(720, 40) * ratio, QImage::Format_ARGB32_Premultiplied);
+              picture.setDevicePixelRatio(ratio);
+              picture.fill(QColor(40, 120, 200));
+              QPainter painter(&picture);
+              painter.setRenderHint(QPainter::Antialiasing, smooth);
+              style->drawControl(QStyle::CE_ToolBar, &option, &painter, widget);
+              return picture;
+            };
+            EXPECT_EQ(drawn(&ours), drawn(plain.get()));
+          }
+        }
+      }
     }
   }
 }
