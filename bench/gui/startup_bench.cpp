@@ -97,8 +97,11 @@ ChildTimes StartChild(const char* flag, const cpu_set_t& processors) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("XDG_CONFIG_HOME", QString::fromStdString((g_folder / "config").string()));
   p.setProcessEnvironment(env);
-  // Between fork and exec: a system call only.
-  p.setChildProcessModifier([&processors] { sched_setaffinity(0, sizeof processors, &processors); });
+  // Between fork and exec: system calls only. A child that cannot be bound
+  // ends at once, and the benchmark with it, rather than run unbound.
+  p.setChildProcessModifier([&processors] {
+    if (sched_setaffinity(0, sizeof processors, &processors) != 0) _exit(127);
+  });
   QElapsedTimer t;
   t.start();
   p.start(QString::fromStdString(g_self), {flag, QString::fromStdString(g_folder.string())});
