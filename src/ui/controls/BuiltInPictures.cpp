@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QMainWindow>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleOption>
 #include <QVersionNumber>
@@ -106,12 +107,16 @@ void BuiltInPicturesStyle::drawControl(ControlElement element, const QStyleOptio
   // pixels in pieces of some 64 handed to a thread of its pool, which it
   // waits for: some sixty pieces in the window's first paint. The same pixels,
   // filled as a rectangle one row high, are blended in one piece in place.
-  // Only where a pixel of the painter is a pixel of the device and edges
-  // are not smoothed: elsewhere the line and the row differ.
+  // Only on a picture of pixels, where a pixel of the painter is a pixel
+  // of the picture, edges are not smoothed, and colours are blended over
+  // what is there (which is how widgets paint), and for a toolbar of some
+  // width: elsewhere the line and the row differ.
   const auto* bar = qstyleoption_cast<const QStyleOptionToolBar*>(option);
   const QTransform& device = painter->deviceTransform();
   if (element == CE_ToolBar && bar && bar->toolBarArea == Qt::TopToolBarArea && (bar->state & State_Horizontal) &&
-      (!widget || qobject_cast<const QMainWindow*>(widget->parentWidget())) && FusionOfQt64() &&
+      bar->rect.isValid() && (!widget || qobject_cast<const QMainWindow*>(widget->parentWidget())) &&
+      FusionOfQt64() && painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster &&
+      painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
       !painter->testRenderHint(QPainter::Antialiasing) && device.type() <= QTransform::TxTranslate &&
       device.dx() == std::floor(device.dx()) && device.dy() == std::floor(device.dy())) {
     // The gradient alone: Fusion draws no line for a toolbar of no area.

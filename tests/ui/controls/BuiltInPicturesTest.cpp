@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
+#include <QPicture>
 #include <QStringList>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -160,7 +161,9 @@ TEST_F(BuiltInPicturesTest, GroupBoxesAreTheStylesPixelForPixel) {
 // at the bottom and at the left, and drawn by the style alone on a picture
 // of one, one and a half and two pixels to a point, with and without
 // smoothed edges, in a light and in a dark palette, where the toolbar of
-// no main window stays undrawn.
+// no main window stays undrawn; and drawn on a picture of fewer colours
+// with the colours put in place of what is there, with no width, and into
+// a recording that is played back larger.
 TEST_F(BuiltInPicturesTest, ToolbarsAreFusionsPixelForPixel) {
   BuiltInPicturesStyle ours(QStyleFactory::create("fusion"));
   const std::unique_ptr<QStyle> plain(QStyleFactory::create("fusion"));
@@ -225,5 +228,46 @@ TEST_F(BuiltInPicturesTest, ToolbarsAreFusionsPixelForPixel) {
         }
       }
     }
+  }
+  const auto option = [](const QRect& rect) {
+    QStyleOptionToolBar o;
+    o.rect = rect;
+    o.state = QStyle::State_Enabled | QStyle::State_Horizontal;
+    o.toolBarArea = Qt::TopToolBarArea;
+    o.positionOfLine = QStyleOptionToolBar::OnlyOne;
+    o.palette = QApplication::palette();
+    return o;
+  };
+  for (const QRect& rect : {QRect(5, 2, 0, 8), QRect(5, 2, -3, 8), QRect(2, 2, 300, 8)}) {
+    SCOPED_TRACE(testing::Message() << "put in place on 16 bits, width " << rect.width());
+    const QStyleOptionToolBar o = option(rect);
+    const auto drawn = [&](const QStyle* style) {
+      QImage picture(320, 12, QImage::Format_RGB16);
+      picture.fill(QColor(40, 120, 200));
+      QPainter painter(&picture);
+      painter.setCompositionMode(rect.width() > 100 ? QPainter::CompositionMode_Source
+                                                    : QPainter::CompositionMode_SourceOver);
+      style->drawControl(QStyle::CE_ToolBar, &o, &painter, nullptr);
+      return picture;
+    };
+    EXPECT_EQ(drawn(&ours), drawn(plain.get()));
+  }
+  {
+    SCOPED_TRACE("recorded and played back twice as large");
+    const QStyleOptionToolBar o = option(QRect(0, 0, 300, 30));
+    const auto drawn = [&](const QStyle* style) {
+      QPicture recording;
+      {
+        QPainter painter(&recording);
+        style->drawControl(QStyle::CE_ToolBar, &o, &painter, nullptr);
+      }
+      QImage picture(620, 64, QImage::Format_ARGB32_Premultiplied);
+      picture.fill(QColor(40, 120, 200));
+      QPainter painter(&picture);
+      painter.scale(2, 2);
+      painter.drawPicture(0, 0, recording);
+      return picture;
+    };
+    EXPECT_EQ(drawn(&ours), drawn(plain.get()));
   }
 }
