@@ -103,14 +103,14 @@ void BuiltInPicturesStyle::drawControl(ControlElement element, const QStyleOptio
   // Qt 6.4's Fusion draws a main window's toolbar as a gradient with a
   // light line at the top and a dark line, or a dark and a light one, at
   // the bottom, each semi-transparent, with a pen one pixel wide. Its
-  // painter blends such a line pixel by pixel, and one longer than 95
-  // pixels in pieces of some 64 handed to a thread of its pool, which it
-  // waits for: some sixty pieces in the window's first paint. The same pixels,
-  // filled as a rectangle one row high, are blended in one piece in place.
-  // Only on a picture of pixels, where a pixel of the painter is a pixel
-  // of the picture, edges are not smoothed, and colours are blended over
-  // what is there (which is how widgets paint), and for a toolbar of some
-  // width: elsewhere the line and the row differ.
+  // painter blends such a line pixel by pixel, and one of 96 pixels or
+  // more in pieces of some 64 handed to a thread of its pool, which it
+  // waits for: some sixty pieces in the window's first paint. The same
+  // pixels, filled as a rectangle one row high, are blended in one piece
+  // in place. Only on a picture of pixels, where a pixel of the painter is
+  // a pixel of the picture, edges are not smoothed and colours are blended
+  // over what is there (which is how widgets paint), and for a toolbar of
+  // some width: elsewhere the line and the row differ.
   const auto* bar = qstyleoption_cast<const QStyleOptionToolBar*>(option);
   const QTransform& device = painter->deviceTransform();
   if (element == CE_ToolBar && bar && bar->toolBarArea == Qt::TopToolBarArea && (bar->state & State_Horizontal) &&
