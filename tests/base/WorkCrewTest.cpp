@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <thread>
 #include <vector>
@@ -38,6 +39,28 @@ TEST(WorkCrewTest, CallsFromTwoThreadsTakeTurns) {
   other.join();
   EXPECT_EQ(a, std::vector<int>(9, 1));
   EXPECT_EQ(b, std::vector<int>(9, 1));
+}
+
+// The crew looks for the next call a short while before it sleeps: calls
+// that follow at once, and calls after it has gone to sleep, from one
+// thread and from two, each run every piece once (a call whose wake-up
+// were lost would wait for ever).
+TEST(WorkCrewTest, CallsAtOnceAndAfterTheCrewSleptRunEveryPiece) {
+  const auto calls = [](int offset) {
+    std::vector<int> wrong;
+    for (int i = 0; i < 200; ++i) {
+      if ((i + offset) % 7 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      if (Runs(5) != std::vector<int>(5, 1)) wrong.push_back(i);
+    }
+    return wrong;
+  };
+  EXPECT_EQ(calls(0), std::vector<int>{});
+  std::vector<int> a;
+  std::thread other([&] { a = calls(3); });
+  const std::vector<int> b = calls(0);
+  other.join();
+  EXPECT_EQ(a, std::vector<int>{});
+  EXPECT_EQ(b, std::vector<int>{});
 }
 
 TEST(WorkCrewTest, AForkedChildDoesTheWorkAlone) {
