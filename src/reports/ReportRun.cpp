@@ -329,20 +329,45 @@ std::optional<Failure> WriteReport(const Session::PrintFolderChoice& printFolder
   // The record of the report this run replaces goes first: a run that
   // stops leaves none, as it leaves no report current.
   RunRecord::Remove(output.Folder());
-  try {
-    ReportFiles::ClearPrintFiles(output);
-  } catch (...) {
-    return Describe(kClearStep, "");
-  }
-  if (bi.設計手法() != 0 && !lastRun.Of(bi)) {
-    // The engine's run: the one Prepare made for the case as it stands,
-    // which completed, or one made now.
-    EngineRun::Run run;
+  // The engine's run, where the case needs one: the one Prepare made for
+  // the case as it stands, which completed, or one made now, beside the
+  // clearing of the print folder (the engine reads the case alone, the
+  // clearing the folder alone). A failed clearing still stops the run
+  // first, and the engine's results then go unused.
+  const bool engineNeeded = bi.設計手法() != 0 && !lastRun.Of(bi);
+  EngineRun::Run run;
+  const bool madeByPrepare = engineNeeded && prepared.engineRun && prepared.revision == bi.Revision();
+  if (madeByPrepare) run.results = std::move(prepared.engineRun);
+  std::exception_ptr clearFailed, engineFailed;
+  std::optional<std::string> clearStopped, engineStopped;
+  const auto clear = [&] {
+    Platform::CarriedStop stop;
     try {
-      if (prepared.engineRun && prepared.revision == bi.Revision())
-        run.results = std::move(prepared.engineRun);
-      else
-        run = EngineRun::RunAll(bi);
+      ReportFiles::ClearPrintFiles(output);
+    } catch (...) {
+      clearFailed = std::current_exception();
+    }
+    clearStopped = stop.Text();
+  };
+  const auto runEngine = [&] {
+    Platform::CarriedStop stop;
+    try {
+      run = EngineRun::RunAll(bi);
+    } catch (...) {
+      engineFailed = std::current_exception();
+    }
+    engineStopped = stop.Text();
+  };
+  if (engineNeeded && !madeByPrepare)
+    WorkCrew::RunAll(2, [&](std::size_t k) { k == 0 ? clear() : runEngine(); });
+  else
+    clear();
+  Platform::StopIfMet(clearStopped);
+  if (clearFailed) return DescribeFailure(kClearStep, clearFailed);
+  Platform::StopIfMet(engineStopped);
+  if (engineFailed) return DescribeFailure(kEngineStep, engineFailed);
+  if (engineNeeded) {
+    try {
       // Its trace goes into the print folder at once, also when a step
       // after the counterfort forces failed (a run that stopped before them
       // has none).

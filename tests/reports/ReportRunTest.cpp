@@ -505,6 +505,48 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
   }
 }
 
+// Under the limit-state method the engine works out the case while the
+// print folder is cleared; the run still stops as one step after the
+// other would: a clearing that fails is the run's failure, whatever the
+// engine met, and no results of that run count as the case's.
+TEST_F(ReportRunTest, AClearingThatFailsStopsTheRunBeforeTheEngine) {
+  for (const bool engineFails : {false, true}) {
+    SCOPED_TRACE(engineFails ? "the engine fails too" : "the engine completes");
+    ProgramState::ResetProgram();
+    TestReportState() = {};
+    Session::SetProgramFolder(tempDir);
+    std::filesystem::remove_all(Session::PrintFolder);
+    MakeValidCase({0, 0, 1, 1});
+    DisownResults();
+    // No hanging bar: nothing is asked before the run, so the engine first
+    // runs within it.
+    Block().Set吊筋(吊筋項目::吊点立上り高, 0);
+    ASSERT_TRUE(CheckPasses(Block()));
+    // The engine's stop of the table above: no effective depth is left.
+    if (engineFails) {
+      Block().Set寸法(寸法項目::底版厚, 0.25);
+      Block().Setかぶり(かぶり項目::底版下, 23.5);
+    }
+    std::filesystem::create_directories(PrintPath("dummy.pdt"));
+    const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->step, "印刷ファイルの削除");
+    EXPECT_EQ(failure->file, "dummy.pdt");
+    EXPECT_EQ(TestLastRun().Of(Block()), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(PrintPath(CounterfortTrace::kFileName)));
+    EXPECT_FALSE(TestReportState().IsWrittenFor(Block()));
+
+    // Once the folder takes files again, the next run names the engine's
+    // stop, or completes and keeps its results.
+    std::filesystem::remove(PrintPath("dummy.pdt"));
+    const auto again = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
+    EXPECT_EQ(again.has_value(), engineFails);
+    if (again) EXPECT_EQ(again->step, "限界状態設計法の計算");
+    EXPECT_EQ(TestLastRun().Of(Block()) != nullptr, !engineFails);
+    std::filesystem::remove_all(Session::PrintFolder);
+  }
+}
+
 // The hanging-bar dialog cancelled stops the run where it was asked, with
 // no fault to tell: chapter 7 and those after it are not written, the
 // report is not current and the calculate command ends cancelled.
