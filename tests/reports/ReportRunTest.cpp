@@ -40,6 +40,13 @@ class ReportRunTest : public ReportFixture {
     std::filesystem::create_directories(Session::PrintFolder);
     std::ofstream(PrintPath(name)) << "old\r\n";
   }
+  // The program as started anew, with no print folder.
+  void StartAgain() {
+    ProgramState::ResetProgram();
+    TestReportState() = {};
+    Session::SetProgramFolder(tempDir);
+    std::filesystem::remove_all(Session::PrintFolder);
+  }
   void RunOk() {
     const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
     ASSERT_FALSE(failure.has_value()) << failure->Message();
@@ -124,10 +131,7 @@ TEST_F(ReportRunTest, ClearsEveryPrintDescriptionFileFirstAndWritesTheReport) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "shape " << r.shape.shape);
-    ProgramState::ResetProgram();
-    TestReportState() = {};
-    Session::SetProgramFolder(tempDir);
-    std::filesystem::remove_all(Session::PrintFolder);
+    StartAgain();
     MakeValidCase(r.shape);
     for (const char* old : {"PRINT04.PDT", "print02g.pdt", "PRINT08.PDT", "notes.Pdt"}) Plant(old);
     Plant("VT_101.PFM");  // a page template of the viewer stays
@@ -207,10 +211,7 @@ TEST_F(ReportRunTest, AnExistingPrintFileMeetsOneRuleInAndOutsideARun) {
   for (const bool inRun : {true, false}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << c.kind << (inRun ? ", in a report run" : ", written alone"));
-      ProgramState::ResetProgram();
-      TestReportState() = {};
-      Session::SetProgramFolder(tempDir);
-      fs::remove_all(Session::PrintFolder);
+      StartAgain();
       fs::remove_all(outside.parent_path());
       fs::create_directories(Session::PrintFolder);
       fs::create_directories(outside.parent_path());
@@ -475,10 +476,7 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.kind);
-    ProgramState::ResetProgram();
-    TestReportState() = {};
-    Session::SetProgramFolder(tempDir);
-    std::filesystem::remove_all(Session::PrintFolder);
+    StartAgain();
     MakeValidCase({0, 0, 1, r.method});
     DisownResults();
     if (!r.afterCheck) r.spoil();
@@ -512,10 +510,7 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
 TEST_F(ReportRunTest, AClearingThatFailsStopsTheRunBeforeTheEngine) {
   for (const bool engineFails : {false, true}) {
     SCOPED_TRACE(engineFails ? "the engine fails too" : "the engine completes");
-    ProgramState::ResetProgram();
-    TestReportState() = {};
-    Session::SetProgramFolder(tempDir);
-    std::filesystem::remove_all(Session::PrintFolder);
+    StartAgain();
     MakeValidCase({0, 0, 1, 1});
     DisownResults();
     // No hanging bar: nothing is asked before the run, so the engine first
@@ -541,7 +536,9 @@ TEST_F(ReportRunTest, AClearingThatFailsStopsTheRunBeforeTheEngine) {
     std::filesystem::remove(PrintPath("dummy.pdt"));
     const auto again = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
     EXPECT_EQ(again.has_value(), engineFails);
-    if (again) EXPECT_EQ(again->step, "限界状態設計法の計算");
+    if (again) {
+      EXPECT_EQ(again->step, "限界状態設計法の計算");
+    }
     EXPECT_EQ(TestLastRun().Of(Block()) != nullptr, !engineFails);
     std::filesystem::remove_all(Session::PrintFolder);
   }
@@ -553,10 +550,7 @@ TEST_F(ReportRunTest, AClearingThatFailsStopsTheRunBeforeTheEngine) {
 TEST_F(ReportRunTest, TheHangingBarDialogCancelledStopsTheRun) {
   for (std::int16_t method : {0, 1}) {
     SCOPED_TRACE(method);
-    ProgramState::ResetProgram();
-    TestReportState() = {};
-    Session::SetProgramFolder(tempDir);
-    std::filesystem::remove_all(Session::PrintFolder);
+    StartAgain();
     MakeValidCase({0, 0, 1, method});
     platform->ui.CancelHangingBar();
     const auto failure = AskAndWriteReport(Session::CurrentCase(), TestLastRun(), TestHangingBars());
@@ -629,11 +623,7 @@ TEST_F(ReportRunTest, AReportDoesNotDependOnTheCaseBeforeIt) {
   RunOk();
   const auto afterOther = snapshot();
 
-  ProgramState::ResetProgram();
-
-  TestReportState() = {};
-  Session::SetProgramFolder(tempDir);
-  std::filesystem::remove_all(Session::PrintFolder);
+  StartAgain();
   MakeValidCase({0, 0, 1, 0});
   RunOk();
   EXPECT_EQ(snapshot(), afterOther);
