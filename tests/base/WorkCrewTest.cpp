@@ -4,9 +4,13 @@
 // waiting for threads it does not have.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -43,8 +47,9 @@ TEST(WorkCrewTest, CallsFromTwoThreadsTakeTurns) {
 
 // The crew looks for the next call a short while before it sleeps: calls
 // that follow at once, and calls after it has gone to sleep, from one
-// thread and from two, each run every piece once (a call whose wake-up
-// were lost would wait for ever).
+// thread and from two, each run every piece once. A call whose wake-up
+// were lost would wait for ever: the calls run on a thread of their own,
+// and after a minute the test says so and ends the program.
 TEST(WorkCrewTest, CallsAtOnceAndAfterTheCrewSleptRunEveryPiece) {
   const auto calls = [](int offset) {
     std::vector<int> wrong;
@@ -54,13 +59,22 @@ TEST(WorkCrewTest, CallsAtOnceAndAfterTheCrewSleptRunEveryPiece) {
     }
     return wrong;
   };
-  EXPECT_EQ(calls(0), std::vector<int>{});
-  std::vector<int> a;
-  std::thread other([&] { a = calls(3); });
-  const std::vector<int> b = calls(0);
-  other.join();
-  EXPECT_EQ(a, std::vector<int>{});
-  EXPECT_EQ(b, std::vector<int>{});
+  std::promise<std::array<std::vector<int>, 3>> done;
+  std::future<std::array<std::vector<int>, 3>> result = done.get_future();
+  std::thread all([&] {
+    std::array<std::vector<int>, 3> wrong;
+    wrong[0] = calls(0);
+    std::thread other([&] { wrong[1] = calls(3); });
+    wrong[2] = calls(0);
+    other.join();
+    done.set_value(wrong);
+  });
+  if (result.wait_for(std::chrono::minutes(1)) != std::future_status::ready) {
+    std::fprintf(stderr, "WorkCrewTest: a call of the crew still waits after a minute (a wake-up lost)\n");
+    std::_Exit(1);
+  }
+  all.join();
+  for (const std::vector<int>& wrong : result.get()) EXPECT_EQ(wrong, std::vector<int>{});
 }
 
 TEST(WorkCrewTest, AForkedChildDoesTheWorkAlone) {
