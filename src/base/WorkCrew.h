@@ -1,8 +1,8 @@
 // A few threads kept for work that splits into independent pieces (the
 // chapters of a report): RunAll hands the pieces out one at a time, in
 // the order given, to the calling thread and to the crew, and returns
-// once every piece is done. The crew is made on first use and waits,
-// asleep, between calls.
+// once every piece is done. The crew is made on first use; between calls
+// it looks for the next one a fifth of a millisecond, then sleeps.
 #pragma once
 
 #include <cstddef>
