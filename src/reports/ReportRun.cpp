@@ -172,6 +172,29 @@ std::vector<std::size_t> LongestFirst(const std::vector<Chapter>& chapters) {
 
 std::string NameOf(const std::filesystem::path& path) { return path.filename().string(); }
 
+// What a step of the run met on a thread of the crew, for the thread that
+// waits for it: the error it threw, and a guard's stop, with which the
+// program ends once the run comes to that step (Platform::StopIfMet), as
+// a run one step after the other would.
+struct Met {
+  std::exception_ptr failure;
+  std::optional<std::string> stop;
+  explicit operator bool() const { return failure || stop; }
+};
+
+template <typename Step>
+Met Carry(const Step& step) {
+  Met met;
+  Platform::CarriedStop stop;
+  try {
+    step();
+  } catch (...) {
+    met.failure = std::current_exception();
+  }
+  met.stop = stop.Text();
+  return met;
+}
+
 using WrittenReport = RunRecord::Record;
 
 // The report an earlier program wrote, from its record in the print
@@ -338,34 +361,17 @@ std::optional<Failure> WriteReport(const Session::PrintFolderChoice& printFolder
   EngineRun::Run run;
   const bool madeByPrepare = engineNeeded && prepared.engineRun && prepared.revision == bi.Revision();
   if (madeByPrepare) run.results = std::move(prepared.engineRun);
-  std::exception_ptr clearFailed, engineFailed;
-  std::optional<std::string> clearStopped, engineStopped;
-  const auto clear = [&] {
-    Platform::CarriedStop stop;
-    try {
-      ReportFiles::ClearPrintFiles(output);
-    } catch (...) {
-      clearFailed = std::current_exception();
-    }
-    clearStopped = stop.Text();
-  };
-  const auto runEngine = [&] {
-    Platform::CarriedStop stop;
-    try {
-      run = EngineRun::RunAll(bi);
-    } catch (...) {
-      engineFailed = std::current_exception();
-    }
-    engineStopped = stop.Text();
-  };
+  Met cleared, engine;
+  const auto clear = [&] { cleared = Carry([&] { ReportFiles::ClearPrintFiles(output); }); };
+  const auto runEngine = [&] { engine = Carry([&] { run = EngineRun::RunAll(bi); }); };
   if (engineNeeded && !madeByPrepare)
     WorkCrew::RunAll(2, [&](std::size_t k) { k == 0 ? clear() : runEngine(); });
   else
     clear();
-  Platform::StopIfMet(clearStopped);
-  if (clearFailed) return DescribeFailure(kClearStep, clearFailed);
-  Platform::StopIfMet(engineStopped);
-  if (engineFailed) return DescribeFailure(kEngineStep, engineFailed);
+  Platform::StopIfMet(cleared.stop);
+  if (cleared.failure) return DescribeFailure(kClearStep, cleared.failure);
+  Platform::StopIfMet(engine.stop);
+  if (engine.failure) return DescribeFailure(kEngineStep, engine.failure);
   if (engineNeeded) {
     try {
       // Its trace goes into the print folder at once, also when a step
@@ -389,32 +395,24 @@ std::optional<Failure> WriteReport(const Session::PrintFolderChoice& printFolder
   // a run that stops names the first chapter, in the report's order, that
   // failed.
   const std::vector<Chapter> chapters = ChapterOrder(bi, &hangingBars, &prepared);
-  std::vector<std::exception_ptr> failed(chapters.size());
-  // A guard's stop met in a chapter: the program ends with it when the
-  // report comes to that chapter, as a run one chapter after the other
-  // would.
-  std::vector<std::optional<std::string>> stopped(chapters.size());
+  std::vector<Met> met(chapters.size());
   const std::vector<std::size_t> order = LongestFirst(chapters);
   WorkCrew::RunAll(chapters.size(), [&](std::size_t k) {
     const std::size_t i = order[k];
-    Platform::CarriedStop stop;
-    const ReportFiles::Run::Piece piece(output, i);
-    try {
+    met[i] = Carry([&] {
+      const ReportFiles::Run::Piece piece(output, i);
       chapters[i].write(output, bi, results);
-    } catch (...) {
-      failed[i] = std::current_exception();
-    }
-    stopped[i] = stop.Text();
+    });
   });
   for (std::size_t i = 0; i < chapters.size(); ++i) {
-    if (!failed[i] && !stopped[i]) continue;
+    if (!met[i]) continue;
     // What the chapters after it wrote goes, and the hanging bars they
     // designed with it: a run that stops ends there.
     output.RemoveMadeAfter(i);
     if (chapters[i].number < kHangingBarChapter) hangingBars = {};
-    Platform::StopIfMet(stopped[i]);
+    Platform::StopIfMet(met[i].stop);
     try {
-      std::rethrow_exception(failed[i]);
+      std::rethrow_exception(met[i].failure);
     } catch (const RunCancelled&) {
       Failure cancelled{chapters[i].step, chapters[i].file, ""};
       cancelled.cancelled = true;
