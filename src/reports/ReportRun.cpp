@@ -156,10 +156,12 @@ std::vector<Chapter> ChapterOrder(const DesignCase& bi, HangingBarResult* hangin
 // The chapters' places in order, those with the most figures first, so
 // that the longest is begun at once and the short ones fill in beside it.
 std::vector<std::size_t> LongestFirst(const std::vector<Chapter>& chapters) {
-  // Chapter numbers from the most work to the least: counterforts, front
-  // wall, base slab, hanging bars, design conditions, footing, pull-out,
-  // quantities, input check.
-  static constexpr int kRank[] = {5, 2, 3, 7, 1, 4, 6, 8, 9};
+  // Chapter numbers from the most work to the least, as timed one after
+  // the other for a two-counterfort case under the limit-state method:
+  // counterforts, base slab, front wall, hanging bars, input check, design
+  // conditions, footing, quantities, pull-out. The input check, begun
+  // among the last, was the chapter the run most often waited for.
+  static constexpr int kRank[] = {5, 3, 2, 7, 9, 1, 4, 8, 6};
   std::vector<std::size_t> order(chapters.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   const auto rank = [](int number) {
