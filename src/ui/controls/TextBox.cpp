@@ -15,6 +15,7 @@
 
 #include "ui/controls/FocusOrder.h"
 #include "ui/controls/Guard.h"
+#include "ui/controls/InputMethod.h"
 
 namespace {
 // Set while a refused leave puts the focus back. The field the focus was
@@ -28,42 +29,6 @@ bool g_unasked = false;
 // The field being edited: the one with the focus, or the one that lost it
 // without being left (to the menu bar, a popup or another window).
 QPointer<TextBox> g_editing;
-// The text of a composition that leaving its field committed (the field's
-// own commit, or Qt's at the change of focus), until the input method
-// sends anything else or the engineer presses a key or a mouse button.
-// The input method may commit that text again on its own (asynchronously,
-// after the change of focus that ended it), into whatever field then has
-// the focus: that repeat is dropped. A composition the engineer ended
-// himself is no such text, nor one he types again after a key or a click.
-QString g_leaveCommitted;
-// Counts the keys and mouse buttons pressed in the program's windows, as
-// the window gets them: before the press gives the focus to a field, and
-// before the input method takes a key.
-unsigned g_presses = 0;
-
-class PressCounter : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    const QEvent::Type t = e->type();
-    if (watched->isWindowType() &&
-        (t == QEvent::KeyPress || t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)) {
-      ++g_presses;
-      g_leaveCommitted.clear();
-    }
-    return false;
-  }
-};
-
-void CountPresses() {
-  static QPointer<PressCounter> counter;
-  if (counter || QCoreApplication::instance() == nullptr) return;
-  counter = new PressCounter(QCoreApplication::instance());
-  QCoreApplication::instance()->installEventFilter(counter);
-}
-
 // Focus that goes to the menu bar (Alt, or a menu's key), to a popup or to
 // another window and comes back from there: no leaving of the field and no
 // entering.
@@ -83,7 +48,7 @@ void TextBox::GiveFocusUnasked(QWidget* to) {
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
-  CountPresses();
+  InputMethod::Watch();
   // textChanged also follows a text set by code, and only a different one.
   connect(this, &QLineEdit::textChanged, this, [this] {
     // A text set by code (setText clears the modified flag) is what the
@@ -106,22 +71,26 @@ void TextBox::TidyTyped(const QString& text) {
 
 void TextBox::inputMethodEvent(QInputMethodEvent* e) {
   const QString commit = e->commitString();
-  if (!commit.isEmpty() && composing_.isEmpty() && e->preeditString().isEmpty() && e->replacementLength() == 0 &&
-      commit == g_leaveCommitted) {
-    // The repeat of a composition already committed where it was typed.
-    g_leaveCommitted.clear();
-    e->accept();
+  // The empty composition the input method sends as it lets go of a text
+  // changes nothing here.
+  if (commit.isEmpty() && e->preeditString().isEmpty() && e->replacementLength() == 0 && composing_.isEmpty()) {
+    QLineEdit::inputMethodEvent(e);
     return;
   }
-  g_leaveCommitted.clear();
-  // A composition ended by a commit: if the field is left before another
-  // key or click, it was the leaving that ended it (Qt commits it on the
-  // change of focus, before the field hears of it).
+  // A composition ended by a commit: if it came with the key or click that
+  // is being handled (Qt commits when the focus moves on, or when a click
+  // in the field moves the cursor), it was not the input method's own.
   const bool endsComposition = !composing_.isEmpty() && e->preeditString().isEmpty() && !commit.isEmpty();
   endedComposition_ = endsComposition ? commit : QString();
-  endedAtPress_ = g_presses;
+  endedAtPress_ = InputMethod::Presses();
   composing_ = e->preeditString();
   QLineEdit::inputMethodEvent(e);
+}
+
+void TextBox::ExpectRepeatOfEndedComposition() {
+  if (!endedComposition_.isEmpty() && endedAtPress_ == InputMethod::Presses())
+    InputMethod::ExpectRepeat(endedComposition_);
+  endedComposition_.clear();
 }
 
 bool TextBox::CommitComposition() {
@@ -129,10 +98,11 @@ bool TextBox::CommitComposition() {
   const QString text = composing_;
   QInputMethodEvent commit;
   commit.setCommitString(text);
-  inputMethodEvent(&commit);
-  g_leaveCommitted = text;
-  // The input method forgets what it was composing: its own commit of it
-  // later would land wherever the focus is then.
+  QCoreApplication::sendEvent(this, &commit);
+  endedComposition_.clear();
+  // The input method is told to forget what it was composing; it may
+  // commit it once more, wherever the focus is then.
+  InputMethod::ExpectRepeat(text);
   QGuiApplication::inputMethod()->reset();
   return true;
 }
@@ -241,6 +211,9 @@ void TextBox::mousePressEvent(QMouseEvent* e) {
   const bool entering = justEntered_ && hasFocus() && e->button() == Qt::LeftButton;
   justEntered_ = false;
   QLineEdit::mousePressEvent(e);
+  // A click beside the text being composed ends the composition (Qt
+  // commits it into the field).
+  ExpectRepeatOfEndedComposition();
   if (!entering) return;
   // The press that brought the focus: the line edit has placed the cursor
   // where it fell; the field shows its whole text selected instead.
@@ -267,15 +240,17 @@ void TextBox::mouseReleaseEvent(QMouseEvent* e) {
   const bool keep = holdingEntryClick_ && e->button() == Qt::LeftButton;
   if (e->button() == Qt::LeftButton) holdingEntryClick_ = false;
   QLineEdit::mouseReleaseEvent(e);
+  // A click on the text being composed has the input method commit it.
+  ExpectRepeatOfEndedComposition();
   if (keep) selectAll();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* e) {
   // Leaving the field ends its composition here, before the line edit
   // drops what it shows of it: the field keeps what was composed, once.
-  if (!g_restoringFocus && !AwayAndBack(e->reason()) && !CommitComposition() && !endedComposition_.isEmpty() &&
-      endedAtPress_ == g_presses)
-    g_leaveCommitted = endedComposition_;
+  // Where Qt has committed it for the change of focus, the input method
+  // may still commit it again.
+  if (!g_restoringFocus && !AwayAndBack(e->reason()) && !CommitComposition()) ExpectRepeatOfEndedComposition();
   endedComposition_.clear();
   QLineEdit::focusOutEvent(e);
   holdingEntryClick_ = false;

@@ -12,10 +12,10 @@
 //   its message) and keep the focus here; focus lost to a message box,
 //   another window or a popup is no leaving;
 // - a text being composed with the input method is committed once, into
-//   this field, when the field is left or a command reads the pages; the
-//   input method's own repeat of the commit that leaving made, which may
-//   reach the field that takes the focus next before any other key or
-//   click, is dropped;
+//   this field, when the field is left, a click in it moves the cursor or a
+//   command reads the pages; the input method's own repeat of that commit,
+//   which may reach this field or the one that takes the focus next before
+//   any other key or click, is dropped (InputMethod.h);
 // - the field remembers the text it held before the engineer typed: the
 //   text it had when it took the focus (its window getting the activation
 //   back is no taking), when code last set it, or when it was last left; a
@@ -115,6 +115,11 @@ class TextBox : public QLineEdit {
   // then (none since the input method sent anything else).
   QString endedComposition_;
   unsigned endedAtPress_ = 0;
+
+  // A composition ended here by a commit that came with the key or click
+  // being handled was ended by Qt, not by the input method: the input
+  // method may commit it again.
+  void ExpectRepeatOfEndedComposition();
 
   // The checks of a leave: onCheckTyped, then onLeave.
   bool CheckLeave();

@@ -10,10 +10,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QTextCharFormat>
 #include <QTest>
 #include <QWindow>
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "design/DesignCase.h"
 #include "reports/ReportRun.h"
@@ -264,6 +267,215 @@ TEST_F(InputMethodAtTheDesk, OnlyTheRepeatOfALeavingsCommitIsDropped) {
     EXPECT_EQ(second->text(), c.lands ? text : QStringLiteral("SS400"));
   }
   first->removeEventFilter(&qtCommit);
+}
+
+// What ibus with mozc sends in hiragana mode, recorded once from the real
+// input method on these pages (Qt 6.4's ibus input context, ibus 1.5,
+// mozc 2.28, at a Japanese desk under Xvfb). While the engineer types, each
+// composition shown, underlined, with the cursor after it (after the
+// conversion, three formats over the segment and the cursor at its start).
+// When the composition is ended for it (Qt commits its own copy of the
+// composition into the box being left, just before the box is told of the
+// change of focus, or into the box clicked beside it; a command commits it
+// itself), Qt tells the input method to let go of it (Reset); its answer
+// comes a turn of the event loop later, to whatever has the focus then:
+// an empty composition, then the commit of the same text once more.
+struct Shown {
+  const char* text;
+  int cursor;
+  int formats;
+};
+struct Composition {
+  const char* keys;
+  std::vector<Shown> shown;
+  const char* committed;
+};
+const Composition kOnePointSix = {"1.6", {{"１", 1, 1}, {"１．", 2, 1}, {"１．６", 3, 1}}, "１．６"};
+const Composition kKousei = {
+    "kousei", {{"ｋ", 1, 1}, {"こ", 1, 1}, {"こう", 2, 1}, {"こうｓ", 3, 1}, {"こうせ", 3, 1}, {"こうせい", 4, 1}}, "こうせい"};
+const Composition kKouseiConverted = {"kousei, space",
+                                      {{"ｋ", 1, 1},
+                                       {"こ", 1, 1},
+                                       {"こう", 2, 1},
+                                       {"こうｓ", 3, 1},
+                                       {"こうせ", 3, 1},
+                                       {"こうせい", 4, 1},
+                                       {"構成", 0, 3}},
+                                      "構成"};
+const Composition kSd390 = {
+    "sd390", {{"ｓ", 1, 1}, {"ｓｄ", 2, 1}, {"ｓｄ３", 3, 1}, {"ｓｄ３９", 4, 1}, {"ｓｄ３９０", 5, 1}}, "ｓｄ３９０"};
+
+// The input method and Qt's input context as recorded: the compositions
+// sent to the focus object, Qt's own commit of a composition it holds
+// when the focus moves on or a click lands beside it in its box, and the
+// input method's answer when it lets go.
+class RecordedInputMethod : public QObject {
+ public:
+  RecordedInputMethod() { QCoreApplication::instance()->installEventFilter(this); }
+  ~RecordedInputMethod() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+  void Type(const Composition& c) {
+    for (const Shown& s : c.shown) {
+      const QString text = QString::fromUtf8(s.text);
+      QTextCharFormat underlined;
+      underlined.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+      QList<QInputMethodEvent::Attribute> attributes;
+      for (int i = 0; i < s.formats; ++i)
+        attributes << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, 0, static_cast<int>(text.size()),
+                                                   underlined);
+      attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, s.cursor, 1, QVariant());
+      QInputMethodEvent composing(text, attributes);
+      QApplication::sendEvent(QGuiApplication::focusObject(), &composing);
+      GuiSupport::ProcessEvents();
+    }
+  }
+  // The input method's answer to being told to let go of text.
+  void LetsGo(const QString& text) {
+    QInputMethodEvent empty(QString(), {});
+    QApplication::sendEvent(QGuiApplication::focusObject(), &empty);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(QGuiApplication::focusObject(), &commit);
+    GuiSupport::ProcessEvents();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    auto* box = qobject_cast<TextBox*>(watched);
+    if (!box || box->Composing().isEmpty() || !box->testAttribute(Qt::WA_InputMethodEnabled)) return false;
+    bool commits = e->type() == QEvent::MouseButtonPress;
+    if (e->type() == QEvent::FocusAboutToChange) {
+      const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+      commits = r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason;
+    }
+    if (commits) {
+      QInputMethodEvent commit;
+      commit.setCommitString(box->Composing());
+      QApplication::sendEvent(box, &commit);
+    }
+    return false;
+  }
+};
+
+// A composition pending in 業務名称 or in a steel grade box, then a click
+// into a number box, a text box, a grid cell, beside the composition in its
+// own box, on a page button or on 計算, with the events the real input
+// method sends: the composition lands once in its box, and no other box,
+// cell or grid takes any of it.
+TEST_F(InputMethodAtTheDesk, TheInputMethodsRepeatLandsNowhere) {
+  OpenWholeCase();
+  W().ReportRun = [](DesignCase&, LastRun&, HangingBarResult&) { return std::optional<ReportRun::Failure>(); };
+  PageLoads& loads = *Pages().loads;
+  FlexGrid* earth = loads.grd荷重土圧[0];
+  const auto clickThroughWindow = [](QWidget* w, QPoint at) {
+    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), at));
+    GuiSupport::ProcessEvents();
+  };
+  const auto clickInto = [&](QWidget* w) { clickThroughWindow(w, w->rect().center()); };
+  const auto clickButton = [&](Toolbar* bar, int index) { clickInto(bar->widgetForAction(bar->Button(index))); };
+  const auto clickCell = [&](FlexGrid* g, int row, int col) {
+    clickThroughWindow(g->viewport(), g->visualRect(g->model()->index(row, col)).center());
+  };
+  struct Leaving {
+    const char* how;
+    std::function<void(TextBox* source)> act;
+    const char* focus;  // the control that has the focus when the input method lets go
+  };
+  const Leaving toTopHeight{"a click into ①：天端高", [&](TextBox*) { clickInto(Box("txt形状標高(0)")); },
+                            "txt形状標高(0)"};
+  const Leaving toAllowable{"a click into 許容引張応力度", [&](TextBox*) { clickInto(Box("txt許容鉄筋1引張")); },
+                            "txt許容鉄筋1引張"};
+  const Leaving toOtherGrade{"a click into the other grade box", [&](TextBox*) { clickInto(Box("txt鉄筋(1)")); },
+                             "txt鉄筋(1)"};
+  const Leaving besideIt{"a click beside the composition in its box",
+                         [&](TextBox* source) { clickThroughWindow(source, QPoint(3, source->height() / 2)); }, nullptr};
+  const Leaving toShape{"the page button 形状", [&](TextBox*) { clickButton(Pages().tlbItem, 2); }, "txt寸法全高さ"};
+  const Leaving calculate{"計算 on the toolbar", [&](TextBox*) { clickButton(W().tlbMain, W().tlbMain->IndexOf("Cal")); },
+                          nullptr};
+  const Leaving toCell{"the page button 荷重, and a click on a cell of the earth pressure before the input "
+                       "method lets go",
+                       [&](TextBox*) {
+                         clickButton(Pages().tlbItem, 3);
+                         clickCell(earth, 2, 1);
+                       },
+                       "txt荷重土圧cell(0)"};
+  struct Case {
+    const char* box;
+    int tab;  // of 設計条件
+    const Composition* typed;
+    bool replacing;      // typed over the whole text, else after it
+    const char* result;  // what the box shows once left; none: its text, then what was composed
+    const Leaving* leaving;
+  };
+  const Case cases[] = {
+      {"txt業務名称", 0, &kOnePointSix, false, nullptr, &toTopHeight},
+      {"txt業務名称", 0, &kKousei, false, nullptr, &toTopHeight},
+      {"txt業務名称", 0, &kKouseiConverted, false, nullptr, &toTopHeight},
+      {"txt業務名称", 0, &kOnePointSix, false, nullptr, &besideIt},
+      {"txt業務名称", 0, &kOnePointSix, false, nullptr, &toShape},
+      {"txt業務名称", 0, &kOnePointSix, false, nullptr, &calculate},
+      {"txt業務名称", 0, &kOnePointSix, false, nullptr, &toCell},
+      {"txt鉄筋(0)", 1, &kSd390, true, "SD390", &toAllowable},
+      {"txt鉄筋(0)", 1, &kSd390, true, "SD390", &toOtherGrade},
+      {"txt鉄筋(0)", 1, &kSd390, true, "SD390", &toShape},
+      {"txt鉄筋(0)", 1, &kSd390, true, "SD390", &calculate},
+      {"txt鉄筋(0)", 1, &kSd390, true, "SD390", &toCell},
+  };
+  RecordedInputMethod ime;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + ", " + c.typed->keys + ", " + c.leaving->how);
+    ShowPage(0, c.tab);
+    TextBox* source = Box(QString::fromUtf8(c.box));
+    clickInto(source);
+    ASSERT_TRUE(source->hasFocus());
+    const QString original = source->text();
+    // The engineer's H= after the name, typed before the input method was
+    // switched to hiragana.
+    if (c.typed == &kOnePointSix) {
+      source->end(false);
+      GuiSupport::Type(source, " H=");
+    }
+    const QString before = source->text();
+    if (!c.replacing) source->end(false);
+    QMap<QString, QString> shown = Shown();
+    shown.remove(source->objectName());
+    platform->ui.messages.clear();
+
+    ime.Type(*c.typed);
+    const QString composed = QString::fromUtf8(c.typed->committed);
+    ASSERT_EQ(source->Composing(), composed);
+    c.leaving->act(source);
+    if (c.leaving->focus) {
+      ASSERT_EQ(QApplication::focusWidget(), Find(QString::fromUtf8(c.leaving->focus)));
+    }
+    ime.LetsGo(composed);
+
+    const QString expected = c.result ? QString::fromUtf8(c.result) : before + composed;
+    EXPECT_EQ(source->text().toStdString(), expected.toStdString());
+    EXPECT_TRUE(source->Composing().isEmpty());
+    QMap<QString, QString> after = Shown();
+    after.remove(source->objectName());
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+      EXPECT_EQ(after.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+    for (const std::string& m : Messages()) EXPECT_EQ(m.find("の入力「"), std::string::npos) << m;
+    // Whatever has the focus keeps it, and is left without a word.
+    platform->ui.messages.clear();
+    if (QWidget* now = QApplication::focusWidget()) GuiSupport::Key(now, Qt::Key_Tab, "\t");
+    GuiSupport::ProcessEvents();
+    EXPECT_TRUE(platform->ui.messages.empty());
+    // The case holds what the box shows: the name once; the heights and
+    // the strength as the file had them.
+    ShowPage(1);
+    if (c.tab == 0) {
+      EXPECT_EQ(B().業務名称(), expected.toStdString());
+    } else {
+      EXPECT_EQ(B().鉄筋Type(鉄筋種類項目::主鉄筋), "SD390");
+    }
+    // The name and grade back as they were, for the next case.
+    ShowPage(0, c.tab);
+    source->setText(original);
+    if (c.tab == 0) ShowPage(1);
+  }
 }
 
 // A steel grade typed with the input method on is read as the code the
