@@ -43,14 +43,6 @@
 
 struct FileDialogue;
 
-// The path with the spaces (0x20) at both ends removed; any other blank
-// stays (TextChars::TrimBlanks trims every blank).
-inline std::string TrimSpaces(const std::string& s) {
-  const size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 // Items carried from one case to another in layout order.
 class ItemQueue {
  public:

@@ -1186,8 +1186,9 @@ std::int16_t DataFileLayout::VersionOfCode(std::int16_t code) {
 }
 
 bool DataFileLayout::Load(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes,
-                          const std::string& pathName, TextFile::ReadPlace* place) {
-  const std::string path = TrimSpaces(pathName);
+                          const std::string& path, TextFile::ReadPlace* place) {
+  // The file is the one named, blanks and all: "case.VT2 " is not
+  // "case.VT2", which may stand beside it.
   // A file that cannot be read, one larger than any data file (not read at
   // all) and one that is no whole data file of a version this program
   // reads are refused, each with its message: the case stays as it was.

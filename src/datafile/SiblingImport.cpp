@@ -2,7 +2,6 @@
 // cross-section, levels, tides, surcharge, unit weights and load tables
 // that both programs share go into a new case.
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
 #include "datafile/DataFile.h"
@@ -176,8 +175,7 @@ std::vector<LevelAndIntensity> ReadPairs(Items& in, std::int16_t count) {
 std::string DataFileLayout::Import(const FileDialogue& dialogue, DesignCase& live, ChangeTracking& changes,
                                    const std::string& path, TextFile::ReadPlace* place) {
   // Every failure names the file once, here, with its cause on the next
-  // line.
-  const std::string trimmed = TrimSpaces(path);
+  // line. The file is the one named, blanks and all.
   std::error_code why;
   // A sibling file holds fewer items than a data file, and no longer
   // texts: one larger than the largest data file is refused as too large
@@ -185,26 +183,26 @@ std::string DataFileLayout::Import(const FileDialogue& dialogue, DesignCase& liv
   // case keeps.
   std::string bytes;
   TextFile::ReadPlace read_place;
-  switch (TextFile::ReadThroughFolder(trimmed, kMaxFileBytes, bytes, why, read_place, dialogue.atReadStep)) {
+  switch (TextFile::ReadThroughFolder(path, kMaxFileBytes, bytes, why, read_place, dialogue.atReadStep)) {
     case TextFile::ReadOutcome::Read:
       break;
     case TextFile::ReadOutcome::TooLarge:
       why = std::make_error_code(std::errc::file_too_large);
       [[fallthrough]];
     case TextFile::ReadOutcome::Failed:
-      ShowCannotOpen(dialogue, trimmed, why);
-      throw ImportError("cannot open " + trimmed);
+      ShowCannotOpen(dialogue, path, why);
+      throw ImportError("cannot open " + path);
   }
   std::string imported;
   try {
     // In UTF-8 when an editor saved it so, else in code page 932.
-    imported = ImportText(dialogue, live, changes, trimmed, TextFile::FileTextAsUtf8(bytes));
+    imported = ImportText(dialogue, live, changes, path, TextFile::FileTextAsUtf8(bytes));
   } catch (const ImportError& e) {
-    ShowCannotOpen(dialogue, trimmed, e.what());
+    ShowCannotOpen(dialogue, path, e.what());
     throw;
   }
   if (TextFile::IsUtf8File(bytes))
-    ShowNotInCp932(dialogue, trimmed, TextFile::NotInCp932(live.業務名称() + live.StoredFields().引波予備文字));
+    ShowNotInCp932(dialogue, path, TextFile::NotInCp932(live.業務名称() + live.StoredFields().引波予備文字));
   if (place) *place = std::move(read_place);
   return imported;
 }
@@ -377,7 +375,7 @@ void ImportCounterforts(Items& in, const DesignCase::FileFields& f) {
 }  // namespace
 
 std::string DataFileLayout::ImportText(const FileDialogue& dialogue, DesignCase& live, ChangeTracking& changes,
-                                       const std::string& trimmed, const std::string& content) {
+                                       const std::string& path, const std::string& content) {
   // The import builds a new case beside the open one and replaces it only
   // when the whole file could be read.
   DesignCase c = live;
@@ -396,9 +394,7 @@ std::string DataFileLayout::ImportText(const FileDialogue& dialogue, DesignCase&
   // none (the reference above keeps them as read).
   c.DropFootingLengthsOfShapeWithout();
   c.NewRevision();
-  std::filesystem::path dataPath(trimmed);
-  if (TextFile::HasExtension(dataPath, ".RQ2")) dataPath.replace_extension(".VT2");
-  c.SetPathName(dataPath.string());
+  c.SetPathName(TextFile::HasExtension(path, ".RQ2") ? TextFile::WithExtension(path, ".VT2") : path);
   live = c;
   return live.PathName();
 }

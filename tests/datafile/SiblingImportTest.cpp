@@ -188,7 +188,7 @@ TEST_F(SiblingImport, AStandardCodeOtherThanOneOrTwoIsRefusedWithAMessage) {
     SiblingFile f;
     f.standard = code;
     const std::string path = Write(f);
-    EXPECT_THROW(ImportSiblingFile(WindowFileDialogue(), bi, changes, " " + path), ImportError);
+    EXPECT_THROW(ImportSiblingFile(WindowFileDialogue(), bi, changes, path), ImportError);
     ASSERT_EQ(platform->ui.messages.size(), 1u);
     EXPECT_EQ(platform->ui.messages[0].text, path + " ﾌｧｲﾙを開けません。\n原因: 2 行目 1 番目の項目: 設計基準の番号 " +
                                                  code + " は、1 か 2 でなければなりません。");
@@ -441,7 +441,14 @@ TEST_F(SiblingImport, ItemsOnOneLineAndCrCrLfLineEndsImportAlike) {
 TEST_F(SiblingImport, TheDataPathTakesTheDataFileExtensionInAnyLetterCase) {
   DesignCase& bi = Session::CurrentCase();
   EXPECT_EQ(ImportSiblingFile(WindowFileDialogue(), bi, changes, Write(SiblingFile(), "b.rq2")), (tempDir / "b.VT2").string());
-  EXPECT_EQ(ImportSiblingFile(WindowFileDialogue(), bi, changes, " " + Write(SiblingFile(), "c.RQ2") + " "), (tempDir / "c.VT2").string());
+  // A name ending in blanks is the file named, beside the one without
+  // them, and keeps its blanks after the data file's extension.
+  SiblingFile other;
+  other.title = "\"岸壁 C\"";
+  Write(other, "c.RQ2");
+  EXPECT_EQ(ImportSiblingFile(WindowFileDialogue(), bi, changes, Write(SiblingFile(), "c.RQ2  ")), (tempDir / "c.VT2  ").string());
+  EXPECT_EQ(bi.業務名称(), "\"岸壁 A\"");
+  EXPECT_EQ(ImportSiblingFile(WindowFileDialogue(), bi, changes, Write(SiblingFile(), " d.Rq2")), (tempDir / " d.VT2").string());
   std::filesystem::create_directories(tempDir / "x.RQ2");
   EXPECT_EQ(ImportSiblingFile(WindowFileDialogue(), bi, changes, Write(SiblingFile(), "x.RQ2/d.RQ2")), (tempDir / "x.RQ2" / "d.VT2").string());
 }
