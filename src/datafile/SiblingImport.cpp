@@ -8,6 +8,7 @@
 #include "datafile/DataFileLayout.h"
 #include "base/QuotedRecords.h"
 #include "base/TextFile.h"
+#include "design/InputCheck.h"
 #include "design/Session.h"
 #include "platform/Platform.h"
 
@@ -341,10 +342,12 @@ void ImportLoads(Items& in, const DesignCase::FileFields& f) {
   f.引波予備数値 = in.Number();
 }
 
-void ImportCounterforts(Items& in, const DesignCase::FileFields& f) {
+// Where the count stands (nothing where the file ends before it).
+std::string ImportCounterforts(Items& in, const DesignCase::FileFields& f) {
   // Counterforts: one, or two at the spacing given.
   std::int16_t counterforts = 1;
   double spacing = 0;
+  std::string where;
   if (!in.AtEnd()) {
     // The count and the spacing share their line, or the spacing of two
     // counterforts follows on a line of its own: the items after the
@@ -352,6 +355,7 @@ void ImportCounterforts(Items& in, const DesignCase::FileFields& f) {
     // line before it read twice: a carried number of 0) has lost its
     // spacing, and is refused there.
     counterforts = in.Integer("扶壁の数", false);
+    where = in.Last();
     if (counterforts == 2 && in.EndedItsLine()) {
       spacing = in.OwnLineNumber("扶壁の間隔");
     } else if (counterforts != 1) {
@@ -370,6 +374,14 @@ void ImportCounterforts(Items& in, const DesignCase::FileFields& f) {
     f.寸法[16] = spacing;
     f.寸法[17] = f.寸法[0] / 2 - spacing / 2;  // halves first: no overflow
   }
+  return where;
+}
+
+// A shape with counterforts the shape page cannot show (the inclined
+// front wall with two) would be shown and saved with one: the file is
+// refused, naming the count's place in the check's words.
+void RefuseShapeNotShown(const DesignCase& c, const std::string& where) {
+  if (CheckRefusal r = InputCheck::ShapeCounterfortFault(c); !r.message.empty()) throw ImportError(where + ": " + r.message);
 }
 
 }  // namespace
@@ -386,7 +398,7 @@ std::string DataFileLayout::ImportText(const FileDialogue& dialogue, DesignCase&
   const std::int16_t secondCount = ImportEarthPressure(dialogue, in, f);
   ImportResidualWater(in, f, secondCount);
   ImportLoads(in, f);
-  ImportCounterforts(in, f);
+  RefuseShapeNotShown(c, ImportCounterforts(in, f));
 
   // The case as imported is the one later changes are measured against.
   changes.TakeReference(c);

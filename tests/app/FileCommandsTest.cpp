@@ -1988,6 +1988,51 @@ TEST_F(FileCommandsTest, FootingLengthsOfAShapeWithoutFootingAreSavedAsZero) {
   }
 }
 
+// A data file of the inclined front wall with two counterforts, which the
+// shape page cannot show (it would show one, greyed, and save one), is
+// refused by the open with the count's line and why; the case open before
+// stays, with its caption and the recent list. With one counterfort the
+// same file opens without a word.
+TEST_F(FileCommandsTest, AnInclinedWallWithTwoCounterfortsIsRefusedAndTheOpenCaseStays) {
+  const std::string before = WriteCase("before.VT2", "開いていた壁");
+  Choose(before);
+  W().mnuOpen->trigger();
+  ASSERT_EQ(Title(), "開いていた壁");
+  ChangeCase("開いていた壁（変更）");
+  const std::vector<std::string> recent = StoredRecent();
+
+  std::vector<std::string> lines = datafile_test::ReadLinesOf(WriteCase("inclined.VT2", "傾斜壁"));
+  lines.at(15 - 1) = "2";
+  ASSERT_TRUE(lines.at(105 - 1).starts_with("0,"));
+  lines.at(105 - 1).replace(0, 1, "1");
+  const std::string inclined = (tempDir / "inclined.VT2").string();
+  datafile_test::WriteLines(inclined, lines);
+  platform->ui.messages.clear();
+  platform->ui.Answer(Answer::No);  // the changes of the open case are not saved
+  Choose(inclined);
+  W().mnuOpen->trigger();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{kPrompt, inclined + " ﾌｧｲﾙを開けません。\n原因: 105 行目: "
+                                                                      "扶壁数 2枚 は前壁傾斜では選べません！（前壁傾斜の扶壁は1枚）"}));
+  EXPECT_EQ(Title(), "開いていた壁（変更）");
+  EXPECT_EQ(Bi().PathName(), before);
+  EXPECT_EQ(Caption(), CaptionOf("before"));
+  EXPECT_EQ(StoredRecent(), recent);
+  EXPECT_TRUE(W().caseChanges.Modified(Bi()));
+  EXPECT_NE(Bi().形状種類(), 2);
+
+  lines.at(105 - 1).replace(0, 1, "0");
+  datafile_test::WriteLines(inclined, lines);
+  platform->ui.messages.clear();
+  platform->ui.Answer(Answer::No);
+  Choose(inclined);
+  W().mnuOpen->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{kPrompt});
+  EXPECT_EQ(Title(), "傾斜壁");
+  EXPECT_EQ(Bi().形状種類(), 2);
+  EXPECT_EQ(Bi().NCounterfort(), 0);
+  EXPECT_FALSE(W().caseChanges.Modified(Bi()));
+}
+
 // A name that ends in a blank ("case.VT2 ", which a copy from a Windows
 // share or a mistyped name can leave) is its own file beside "case.VT2":
 // the open, the save, Save As, the import and the recent list each take
