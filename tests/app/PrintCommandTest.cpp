@@ -601,6 +601,9 @@ TEST(PrintJob, EachStateOfTheQueueIsSaidNamingThePrinter) {
        refused + "プリンターが印刷を受け付けていません。", Platform::Icon::Exclamation, ""},
       {"no print server", {Queue(Reach::NoServer, true, false, "Connection refused")}, true, "", 1, false,
        refused + "印刷サーバーに接続できません（Connection refused）。", Platform::Icon::Exclamation, ""},
+      {"no print server reached, no words of one", {Queue(Reach::NoServer, true, false)}, true, "", 1, false,
+       refused + "印刷サーバーに接続できません（印刷サーバーが起動していないか、応答しません）。", Platform::Icon::Exclamation,
+       ""},
       {"the printer gone from the server", {Queue(Reach::NotFound, true, false)}, true, "", 1, false,
        refused + "印刷サーバーにこのプリンターがありません。", Platform::Icon::Exclamation, ""},
       {"stopped: the job waits", {Queue(Reach::Reached, true, true, "Paused")}, true, "", 1, true,
@@ -666,6 +669,11 @@ TEST(PrintJob, NoPrinterIsSaidBeforeTheDialog) {
        "refused）。\n" +
            fileOnly,
        false},
+      {"no print server reached, no words of one", {false, "", {}}, Platform::Answer::OK,
+       "印刷サーバーに接続できないため、プリンターで印刷できません。\n原因: 印刷サーバーに接続できません（"
+       "印刷サーバーが起動していないか、応答しません）。\n" +
+           fileOnly,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
