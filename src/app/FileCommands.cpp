@@ -583,7 +583,7 @@ bool CmdFileSaveAs(MainWindow& w) {
     c.SetPathName(DataFilePathForSave(c.PathName()));
   std::string folder, name;
   if (!w.dlgFileName.empty()) SplitPath(w.dlgFileName, folder, name);
-  if (TextFile::HasExtension(name, ".RQ2")) name = std::filesystem::path(name).stem().string() + ".VT2";
+  if (TextFile::HasExtension(name, ".RQ2")) name = TextFile::WithExtension(name, ".VT2");
   if (folder.empty()) folder = StartFolder();
   auto path = AskSaveName(w, name, folder);
   return path && SaveUnder(w, *path);

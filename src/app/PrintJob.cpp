@@ -15,11 +15,17 @@ std::string Cause(const std::string& cause, const std::string& words) {
   return cause + (words.empty() ? "" : "（" + words + "）") + "。";
 }
 
+// No print server answered: its words where one gave any, else in the
+// program's own (the port gives none where no server was reached at all).
+std::string NoServer(const std::string& words) {
+  return Cause("印刷サーバーに接続できません", words.empty() ? "印刷サーバーが起動していないか、応答しません" : words);
+}
+
 // Why a job for the queue cannot be printed; empty when it can (also when
 // the queue is stopped: the job waits there).
 std::string WhyNot(const PrinterQueue& q) {
   switch (q.reach) {
-    case PrinterQueue::Reach::NoServer: return Cause("印刷サーバーに接続できません", q.message);
+    case PrinterQueue::Reach::NoServer: return NoServer(q.message);
     case PrinterQueue::Reach::NotFound: return Cause("印刷サーバーにこのプリンターがありません", q.message);
     case PrinterQueue::Reach::Reached: break;
   }
@@ -36,8 +42,8 @@ bool PrintersOrFileWanted() {
   if (list.reached && !list.names.empty()) return true;
   const std::string text =
       list.reached ? std::string("このコンピューターにはプリンターがありません。\n") + kFileOnly
-                   : "印刷サーバーに接続できないため、プリンターで印刷できません。\n原因: " +
-                         Cause("印刷サーバーに接続できません", list.cause) + "\n" + kFileOnly;
+                   : "印刷サーバーに接続できないため、プリンターで印刷できません。\n原因: " + NoServer(list.cause) + "\n" +
+                         kFileOnly;
   return Platform::MsgBox(text, Platform::Buttons::OKCancel, Platform::Icon::Exclamation, "") ==
          Platform::Answer::OK;
 }

@@ -13,18 +13,11 @@ namespace {
 
 const char* const kSection = "Recent Files";
 
-// The blanks at both ends removed.
-std::string Trim(const std::string& s) {
-  const size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 std::string Key(int n) { return "RecentFile" + std::to_string(n); }
 
-std::string Stored(int n) {
-  return Trim(Platform::Current().settings->Get(Session::AppName, kSection, Key(n), ""));
-}
+// A path as it was stored, blanks and all: "case.VT2 " and "case.VT2" are
+// two files.
+std::string Stored(int n) { return Platform::Current().settings->Get(Session::AppName, kSection, Key(n), ""); }
 
 void Store(int n, const std::string& value) {
   Platform::Current().settings->Save(Session::AppName, kSection, Key(n), value);
@@ -59,8 +52,7 @@ void LoadRecentFileMenu(MainWindow& w) {
   }
 }
 
-void SaveRecentFileList(MainWindow& w, const std::string& aPath) {
-  const std::string path = Trim(aPath);
+void SaveRecentFileList(MainWindow& w, const std::string& path) {
   if (IsRecentFile(w, path)) {
     bool moving = false;
     for (int n = 4; n >= 2; --n) {

@@ -899,14 +899,8 @@ void ReportPreview::PrintToFile(std::string path, const std::vector<ReportLayout
     return;
   ui.PushBusy();
   const QByteArray pdf = ReportPdf::MakeOnPaper(sheets, paper);
-  try {
-    ReportPdf::Save(path, pdf, pdfRights_);
-  } catch (const std::exception& e) {
-    ui.PopBusy();
-    Platform::MsgBox(ReportPdf::CannotSave(path, e), Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
-    return;
-  }
   ui.PopBusy();
+  if (!WritePdf(path, pdf)) return;
   pdfFolder_ = p.parent_path().string();
   pdfName_ = p.filename().string();
   KeepSetting("PdfFolder", pdfFolder_);
@@ -942,21 +936,31 @@ void ReportPreview::cmdPdf_Click() {
   }
   ui.PushBusy();
   const QByteArray pdf = ReportPdf::Make(sheets_);
+  ui.PopBusy();
+  if (!WritePdf(path, pdf)) return;
+  pdfFolder_ = folder;
+  pdfName_ = name;
+  // The next PDF of a case never saved starts here.
+  KeepSetting("PdfFolder", folder);
+  status->showMessage(QString::fromStdString("PDFを保存しました: " + TextFile::ShownName(path)));
+}
+
+bool ReportPreview::WritePdf(const std::string& path, const QByteArray& pdf) {
+  Platform::UserInterface& ui = *Platform::Current().ui;
+  ui.PushBusy();
   bool shared = false;
   try {
     shared = ReportPdf::Save(path, pdf, pdfRights_);
   } catch (const std::exception& e) {
     ui.PopBusy();
     Platform::MsgBox(ReportPdf::CannotSave(path, e), Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
-    return;
+    return false;
   }
   ui.PopBusy();
+  // In a folder others may write without the sticky bit, a colleague could
+  // replace or remove the report once it is written: said at each PDF.
   if (shared)
     Platform::MsgBox(TextFile::SharedFolderWarning(path), Platform::Buttons::OK, Platform::Icon::Exclamation,
                      Session::AppTitle);
-  pdfFolder_ = folder;
-  pdfName_ = name;
-  // The next PDF of a case never saved starts here.
-  KeepSetting("PdfFolder", folder);
-  status->showMessage(QString::fromStdString("PDFを保存しました: " + TextFile::ShownName(path)));
+  return true;
 }

@@ -136,6 +136,11 @@ class ReportPreview : public QDialog {
   void ZoomBy(int steps, QPoint anchor);
   void KeepSettings();
   void PrintToFile(std::string path, const std::vector<ReportLayout::Sheet>& sheets, const QPageLayout& paper);
+  // The PDF written to path as every PDF of the preview is (PDF保存 and
+  // 「PDF ファイルに出力」 alike): with the case's rights, a failure said with
+  // its cause, and a folder where others may replace it named; false when
+  // it was not written.
+  bool WritePdf(const std::string& path, const QByteArray& pdf);
 
   ReportPreviewDetail::SheetArea* area_ = nullptr;
   QHBoxLayout* bar_ = nullptr;       // the buttons, and the navigation where it fits

@@ -54,8 +54,30 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
                     [](char x, char y) { return UpperAsciiChar(x) == UpperAsciiChar(y); });
 }
 
+namespace {
+
+// The length of pathName without the spaces that end it.
+std::size_t WithoutEndingSpaces(std::string_view pathName) {
+  const std::size_t last = pathName.find_last_not_of(' ');
+  return last == std::string_view::npos ? 0 : last + 1;
+}
+
+}  // namespace
+
+std::string ExtensionOf(const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  return std::filesystem::path(name.substr(0, WithoutEndingSpaces(name))).extension().string();
+}
+
 bool HasExtension(const std::filesystem::path& path, std::string_view ext) {
-  return EqualsNoCase(path.extension().string(), ext);
+  return EqualsNoCase(ExtensionOf(path), ext);
+}
+
+std::string WithExtension(const std::string& pathName, std::string_view ext) {
+  const std::size_t kept = WithoutEndingSpaces(pathName);
+  std::filesystem::path p(pathName.substr(0, kept));
+  p.replace_extension(ext);
+  return p.string() + pathName.substr(kept);
 }
 
 std::vector<std::filesystem::path> FindNoCase(const std::filesystem::path& folder,

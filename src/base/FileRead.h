@@ -20,8 +20,18 @@ namespace TextFile {
 // ASCII letter case folded; the rest as it is.
 std::string UpperAscii(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);
-// True when the extension of path is ext (".VT2"), in any letter case.
+// The extension of the name of path (".VT2"), before any spaces that end
+// the name: a name copied from a Windows share, or mistyped, may end in
+// one ("case.VT2 "), which is part of the name on this system and is
+// kept, while the extension tells the kind of file as Windows reads it.
+std::string ExtensionOf(const std::filesystem::path& path);
+// True when the extension of path (ExtensionOf) is ext (".VT2"), in any
+// letter case.
 bool HasExtension(const std::filesystem::path& path, std::string_view ext);
+// pathName with its extension (ExtensionOf) replaced by ext, or ext added
+// where it has none, the spaces that end the name kept after it:
+// "q1.RQ2 " with ".VT2" gives "q1.VT2 ".
+std::string WithExtension(const std::string& pathName, std::string_view ext);
 // Files directly in folder whose name matches pattern ("*.pdt", "?" and "*"
 // wildcards) in any letter case.
 std::vector<std::filesystem::path> FindNoCase(const std::filesystem::path& folder,

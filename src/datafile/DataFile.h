@@ -19,7 +19,8 @@
 
 // A sibling data file that could not be imported (not readable, too short,
 // a text where a number belongs, tables that do not fit, a design standard
-// this program does not know). ImportSiblingFile has named the file in a message
+// this program does not know, a shape the pages cannot show: the inclined
+// front wall with two counterforts). ImportSiblingFile has named the file in a message
 // ("<path> ﾌｧｲﾙを開けません。" and, on the next line, "原因: " and the
 // cause: the system's, or what is wrong where in the file, which what()
 // gives); the case and its PathName are as they were, and the Open
@@ -59,7 +60,9 @@ struct FileDialogue {
 // file (also one larger than any data file, which is not read), the file
 // of a later version and a damaged file (one that is not whole) each with
 // a message that says which (a damaged file's cause, the line where the
-// trouble begins, on its next line). A file with items that cannot be read
+// trouble begins, on its next line); a file of a case the pages cannot
+// show (the inclined front wall with two counterforts) with
+// "ﾌｧｲﾙを開けません。" and the line of the count and why on the next. A file with items that cannot be read
 // names them with the values they take and asks whether to open it; No
 // leaves the case as it was (false), Yes opens it, changed. A failed save names the file and the cause. A saved
 // path takes the name actually written. A save given folder (the case's

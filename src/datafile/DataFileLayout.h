@@ -43,14 +43,6 @@
 
 struct FileDialogue;
 
-// The path with the spaces (0x20) at both ends removed; any other blank
-// stays (TextChars::TrimBlanks trims every blank).
-inline std::string TrimSpaces(const std::string& s) {
-  const size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 // Items carried from one case to another in layout order.
 class ItemQueue {
  public:
@@ -157,8 +149,13 @@ struct DataFileLayout {
   // early, before line 57, 59 or 105, it may end there when its version has
   // no later lines to read (a version before 303). Declined: the file held
   // items that could not be read, and the one asked said not to open it.
-  // The caller names the file.
-  enum class LoadResult { Read, NotDataFile, LaterVersion, Damaged, Declined };
+  // NotShown: a whole file of a case the pages cannot show, which they
+  // would show, save and calculate otherwise than the file holds (the
+  // inclined front wall with two counterforts: InputCheck::
+  // ShapeCounterfortFault), refused before anything is asked; the cause
+  // names the line of the count in the check's words. The caller names the
+  // file.
+  enum class LoadResult { Read, NotDataFile, LaterVersion, Damaged, Declined, NotShown };
   // An item of a data file that could not be read (no number where one
   // belongs, one beyond its field's range, an empty item): its line and
   // place in the line, what it held (UTF-8, control characters as "?",

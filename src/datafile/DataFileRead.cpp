@@ -881,6 +881,14 @@ std::string NoteOnLine(std::size_t line, const std::string& message) {
   return (line ? std::to_string(line) + " 行目: " : std::string()) + message;
 }
 
+// The line the number or integer read into field stood on, the last read
+// where it was read more than once; 0 where it was not read.
+std::size_t LineRead(const std::vector<ReadNumber>& read, const void* field) {
+  for (auto back = read.rbegin(); back != read.rend(); ++back)
+    if (back->field == field) return back->place.line;
+  return 0;
+}
+
 // The relation the check holds values to (a level against the block, a
 // tide against another, a load against the block's physics) that c breaks,
 // named after the line of the input it names where that input is a number
@@ -902,8 +910,7 @@ std::optional<std::string> RelationNote(const DesignCase& c, const DesignCase& f
   std::size_t line = 0;
   if (field) {
     const auto* at = reinterpret_cast<const char*>(&fresh) + (reinterpret_cast<const char*>(field) - reinterpret_cast<const char*>(&c));
-    for (auto back = read.rbegin(); back != read.rend() && line == 0; ++back)
-      if (back->field == at) line = back->place.line;
+    line = LineRead(read, at);
   }
   return NoteOnLine(line, r.message);
 }
@@ -1014,6 +1021,9 @@ std::string RefusalText(const std::string& path, DataFileLayout::LoadResult resu
       break;
     case DataFileLayout::LoadResult::Damaged:
       text = name + " ﾌｧｲﾙが壊れているため開けません。";
+      break;
+    case DataFileLayout::LoadResult::NotShown:
+      text = name + " ﾌｧｲﾙを開けません。";
       break;
     case DataFileLayout::LoadResult::Read:
     case DataFileLayout::LoadResult::Declined:
@@ -1186,8 +1196,9 @@ std::int16_t DataFileLayout::VersionOfCode(std::int16_t code) {
 }
 
 bool DataFileLayout::Load(const FileDialogue& dialogue, DesignCase& c, ChangeTracking& changes,
-                          const std::string& pathName, TextFile::ReadPlace* place) {
-  const std::string path = TrimSpaces(pathName);
+                          const std::string& path, TextFile::ReadPlace* place) {
+  // The file is the one named, blanks and all: "case.VT2 " is not
+  // "case.VT2", which may stand beside it.
   // A file that cannot be read, one larger than any data file (not read at
   // all) and one that is no whole data file of a version this program
   // reads are refused, each with its message: the case stays as it was.
@@ -1311,6 +1322,14 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
   if (std::string cause = NotWholeCause(io, in, lines, utf8, firstUnread); !cause.empty()) {
     said.cause = std::move(cause);
     return LoadResult::Damaged;
+  }
+  // A shape with counterforts the shape page cannot show (the inclined
+  // front wall with two) would be shown with one, saved with one and
+  // calculated with two: the file is refused, naming the line of the count
+  // in the check's words, before anything is asked.
+  if (CheckRefusal r = InputCheck::ShapeCounterfortFault(fresh); !r.message.empty()) {
+    said.cause = NoteOnLine(LineRead(io.ReadNumbers(), &freshFields.NCounterfort), r.message);
+    return LoadResult::NotShown;
   }
   // Texts in UTF-8 in a file read as code page 932 (an editor's line
   // pasted into a file of this program, or the reverse): each line of them

@@ -55,19 +55,17 @@ class WriteIO {
 }  // namespace
 
 std::string DataFilePathForSave(const std::string& pathName) {
-  std::filesystem::path p(pathName);
   // The name keeps what the engineer typed, dots and all ("護岸H=2.5",
   // "Ver1.2"): the data file's extension is added unless the name ends in
   // it already, so that every case is listed by the dialogs and its export
   // takes a name of its own. A name of the previous edition's files or of
   // the sibling program's takes it in place of theirs: the program writes
-  // neither kind, and a legacy file is saved beside itself.
-  if (TextFile::HasExtension(p, ".VT2")) return pathName;
-  if (TextFile::HasExtension(p, ".ZAV") || TextFile::HasExtension(p, ".RQ2"))
-    p.replace_extension(".VT2");
-  else
-    p += ".VT2";
-  return p.string();
+  // neither kind, and a legacy file is saved beside itself. Spaces that end
+  // the name stay where they are ("case.VT2 " is saved as itself).
+  if (TextFile::HasExtension(pathName, ".VT2")) return pathName;
+  if (TextFile::HasExtension(pathName, ".ZAV") || TextFile::HasExtension(pathName, ".RQ2"))
+    return TextFile::WithExtension(pathName, ".VT2");
+  return pathName + ".VT2";
 }
 
 void ShowCannotOpen(const FileDialogue& dialogue, const std::string& path, std::error_code why) {

@@ -2,13 +2,13 @@
 // cross-section, levels, tides, surcharge, unit weights and load tables
 // that both programs share go into a new case.
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
 #include "datafile/DataFile.h"
 #include "datafile/DataFileLayout.h"
 #include "base/QuotedRecords.h"
 #include "base/TextFile.h"
+#include "design/InputCheck.h"
 #include "design/Session.h"
 #include "platform/Platform.h"
 
@@ -176,8 +176,7 @@ std::vector<LevelAndIntensity> ReadPairs(Items& in, std::int16_t count) {
 std::string DataFileLayout::Import(const FileDialogue& dialogue, DesignCase& live, ChangeTracking& changes,
                                    const std::string& path, TextFile::ReadPlace* place) {
   // Every failure names the file once, here, with its cause on the next
-  // line.
-  const std::string trimmed = TrimSpaces(path);
+  // line. The file is the one named, blanks and all.
   std::error_code why;
   // A sibling file holds fewer items than a data file, and no longer
   // texts: one larger than the largest data file is refused as too large
@@ -185,26 +184,26 @@ std::string DataFileLayout::Import(const FileDialogue& dialogue, DesignCase& liv
   // case keeps.
   std::string bytes;
   TextFile::ReadPlace read_place;
-  switch (TextFile::ReadThroughFolder(trimmed, kMaxFileBytes, bytes, why, read_place, dialogue.atReadStep)) {
+  switch (TextFile::ReadThroughFolder(path, kMaxFileBytes, bytes, why, read_place, dialogue.atReadStep)) {
     case TextFile::ReadOutcome::Read:
       break;
     case TextFile::ReadOutcome::TooLarge:
       why = std::make_error_code(std::errc::file_too_large);
       [[fallthrough]];
     case TextFile::ReadOutcome::Failed:
-      ShowCannotOpen(dialogue, trimmed, why);
-      throw ImportError("cannot open " + trimmed);
+      ShowCannotOpen(dialogue, path, why);
+      throw ImportError("cannot open " + path);
   }
   std::string imported;
   try {
     // In UTF-8 when an editor saved it so, else in code page 932.
-    imported = ImportText(dialogue, live, changes, trimmed, TextFile::FileTextAsUtf8(bytes));
+    imported = ImportText(dialogue, live, changes, path, TextFile::FileTextAsUtf8(bytes));
   } catch (const ImportError& e) {
-    ShowCannotOpen(dialogue, trimmed, e.what());
+    ShowCannotOpen(dialogue, path, e.what());
     throw;
   }
   if (TextFile::IsUtf8File(bytes))
-    ShowNotInCp932(dialogue, trimmed, TextFile::NotInCp932(live.業務名称() + live.StoredFields().引波予備文字));
+    ShowNotInCp932(dialogue, path, TextFile::NotInCp932(live.業務名称() + live.StoredFields().引波予備文字));
   if (place) *place = std::move(read_place);
   return imported;
 }
@@ -343,10 +342,12 @@ void ImportLoads(Items& in, const DesignCase::FileFields& f) {
   f.引波予備数値 = in.Number();
 }
 
-void ImportCounterforts(Items& in, const DesignCase::FileFields& f) {
+// Where the count stands (nothing where the file ends before it).
+std::string ImportCounterforts(Items& in, const DesignCase::FileFields& f) {
   // Counterforts: one, or two at the spacing given.
   std::int16_t counterforts = 1;
   double spacing = 0;
+  std::string where;
   if (!in.AtEnd()) {
     // The count and the spacing share their line, or the spacing of two
     // counterforts follows on a line of its own: the items after the
@@ -354,6 +355,7 @@ void ImportCounterforts(Items& in, const DesignCase::FileFields& f) {
     // line before it read twice: a carried number of 0) has lost its
     // spacing, and is refused there.
     counterforts = in.Integer("扶壁の数", false);
+    where = in.Last();
     if (counterforts == 2 && in.EndedItsLine()) {
       spacing = in.OwnLineNumber("扶壁の間隔");
     } else if (counterforts != 1) {
@@ -372,12 +374,20 @@ void ImportCounterforts(Items& in, const DesignCase::FileFields& f) {
     f.寸法[16] = spacing;
     f.寸法[17] = f.寸法[0] / 2 - spacing / 2;  // halves first: no overflow
   }
+  return where;
+}
+
+// A shape with counterforts the shape page cannot show (the inclined
+// front wall with two) would be shown and saved with one: the file is
+// refused, naming the count's place in the check's words.
+void RefuseShapeNotShown(const DesignCase& c, const std::string& where) {
+  if (CheckRefusal r = InputCheck::ShapeCounterfortFault(c); !r.message.empty()) throw ImportError(where + ": " + r.message);
 }
 
 }  // namespace
 
 std::string DataFileLayout::ImportText(const FileDialogue& dialogue, DesignCase& live, ChangeTracking& changes,
-                                       const std::string& trimmed, const std::string& content) {
+                                       const std::string& path, const std::string& content) {
   // The import builds a new case beside the open one and replaces it only
   // when the whole file could be read.
   DesignCase c = live;
@@ -388,7 +398,7 @@ std::string DataFileLayout::ImportText(const FileDialogue& dialogue, DesignCase&
   const std::int16_t secondCount = ImportEarthPressure(dialogue, in, f);
   ImportResidualWater(in, f, secondCount);
   ImportLoads(in, f);
-  ImportCounterforts(in, f);
+  RefuseShapeNotShown(c, ImportCounterforts(in, f));
 
   // The case as imported is the one later changes are measured against.
   changes.TakeReference(c);
@@ -396,9 +406,7 @@ std::string DataFileLayout::ImportText(const FileDialogue& dialogue, DesignCase&
   // none (the reference above keeps them as read).
   c.DropFootingLengthsOfShapeWithout();
   c.NewRevision();
-  std::filesystem::path dataPath(trimmed);
-  if (TextFile::HasExtension(dataPath, ".RQ2")) dataPath.replace_extension(".VT2");
-  c.SetPathName(dataPath.string());
+  c.SetPathName(TextFile::HasExtension(path, ".RQ2") ? TextFile::WithExtension(path, ".VT2") : path);
   live = c;
   return live.PathName();
 }

@@ -17,19 +17,18 @@
 #include "base/BarTables.h"
 
 std::string TextExportPath(const std::string& pathName) {
-  std::filesystem::path p(pathName);
   // The data file's extension in any letter case gives the export's in the
   // same case, letter for letter ("W" after "T", the digit having none):
   // "a.vt2" and "a.VT2" are two cases on this file system, and each keeps
-  // an export of its own.
-  const std::string ext = p.extension().string();
+  // an export of its own; so do "a.VT2" and "a.VT2 ", whose spaces stay
+  // after the export's extension.
+  const std::string ext = TextFile::ExtensionOf(pathName);
   std::string exportExt = ".LDW";
-  if (TextFile::HasExtension(p, ".VT2")) {
+  if (TextFile::HasExtension(pathName, ".VT2")) {
     const auto lower = [](char ch) { return ch >= 'a' && ch <= 'z'; };
     exportExt = {'.', lower(ext[1]) ? 'l' : 'L', lower(ext[2]) ? 'd' : 'D', lower(ext[2]) ? 'w' : 'W'};
   }
-  p.replace_extension(exportExt);
-  return p.string();
+  return TextFile::WithExtension(pathName, exportExt);
 }
 
 namespace {

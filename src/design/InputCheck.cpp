@@ -810,6 +810,16 @@ CheckRefusal CodeFault(const DesignCase& bi) {
   for (const BoundedInput& c : CodeRanges(bi))
     if (c.value < c.low || c.value > c.high)
       return {c.name + "の指定 " + std::to_string(static_cast<int>(c.value)) + " が異常です。", c.input};
+  return ShapeCounterfortFault(bi);
+}
+
+CheckRefusal ShapeCounterfortFault(const DesignCase& bi) {
+  // The inclined front wall stands on one counterfort at mid-width: the
+  // shape page offers it no second one, and its drawing and its weights
+  // know of none. Two would design the front wall on two supports under
+  // a block weighed with one.
+  if (bi.形状種類() == 2 && bi.NCounterfort() == 1)
+    return {"扶壁数 2枚 は前壁傾斜では選べません！（前壁傾斜の扶壁は1枚）", {"NFhk"}};
   return {};
 }
 

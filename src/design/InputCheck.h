@@ -152,6 +152,11 @@ std::vector<BoundedInput> LoadRanges(const DesignCase& bi);
 // The switches and codes the case reads, each with the values its table
 // defines: what CodeFault holds them to.
 std::vector<BoundedInput> CodeRanges(const DesignCase& bi);
+// A shape with a number of counterforts the shape page cannot show (the
+// inclined front wall with two), as Check words it, naming the count and
+// why; none otherwise. Only a data file or a program calling the core
+// brings one; a file holding one is refused when it is read.
+CheckRefusal ShapeCounterfortFault(const DesignCase& bi);
 // A cell of a factor table the page shows and the checks read: the
 // table as the page names it, its member, the value, and the limit state
 // and load case (-1 for GbB, which has no load case).

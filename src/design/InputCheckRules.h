@@ -23,7 +23,9 @@ CheckRefusal FactorFault(const FactorCellRef& cell);
 // (0.2999 against 0.3 prints "0.2999", not "0.30"), and no more.
 std::string PastBoundText(double value, const std::string& mask, double low, double high);
 // The first switch or code outside the values its table defines (only a
-// data file brings one), or none. Codes the case reads only.
+// data file brings one), then a shape with a number of counterforts the
+// shape page cannot show (ShapeCounterfortFault), or none. Codes the case
+// reads only.
 CheckRefusal CodeFault(const DesignCase& bi);
 // The first value without physical sense for a block of a few metres
 // that has no range of its own (a dimension, a level far from the

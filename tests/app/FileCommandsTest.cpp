@@ -1987,3 +1987,118 @@ TEST_F(FileCommandsTest, FootingLengthsOfAShapeWithoutFootingAreSavedAsZero) {
     for (int k : {7, 8, 9}) EXPECT_EQ(reread.StoredFields().寸法[k], 0.0) << k;
   }
 }
+
+// A data file of the inclined front wall with two counterforts, which the
+// shape page cannot show (it would show one, greyed, and save one), is
+// refused by the open with the count's line and why; the case open before
+// stays, with its caption and the recent list. With one counterfort the
+// same file opens without a word.
+TEST_F(FileCommandsTest, AnInclinedWallWithTwoCounterfortsIsRefusedAndTheOpenCaseStays) {
+  const std::string before = WriteCase("before.VT2", "開いていた壁");
+  Choose(before);
+  W().mnuOpen->trigger();
+  ASSERT_EQ(Title(), "開いていた壁");
+  ChangeCase("開いていた壁（変更）");
+  const std::vector<std::string> recent = StoredRecent();
+
+  std::vector<std::string> lines = datafile_test::ReadLinesOf(WriteCase("inclined.VT2", "傾斜壁"));
+  lines.at(15 - 1) = "2";
+  ASSERT_TRUE(lines.at(105 - 1).starts_with("0,"));
+  lines.at(105 - 1).replace(0, 1, "1");
+  const std::string inclined = (tempDir / "inclined.VT2").string();
+  datafile_test::WriteLines(inclined, lines);
+  platform->ui.messages.clear();
+  platform->ui.Answer(Answer::No);  // the changes of the open case are not saved
+  Choose(inclined);
+  W().mnuOpen->trigger();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{kPrompt, inclined + " ﾌｧｲﾙを開けません。\n原因: 105 行目: "
+                                                                      "扶壁数 2枚 は前壁傾斜では選べません！（前壁傾斜の扶壁は1枚）"}));
+  EXPECT_EQ(Title(), "開いていた壁（変更）");
+  EXPECT_EQ(Bi().PathName(), before);
+  EXPECT_EQ(Caption(), CaptionOf("before"));
+  EXPECT_EQ(StoredRecent(), recent);
+  EXPECT_TRUE(W().caseChanges.Modified(Bi()));
+  EXPECT_NE(Bi().形状種類(), 2);
+
+  lines.at(105 - 1).replace(0, 1, "0");
+  datafile_test::WriteLines(inclined, lines);
+  platform->ui.messages.clear();
+  platform->ui.Answer(Answer::No);
+  Choose(inclined);
+  W().mnuOpen->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{kPrompt});
+  EXPECT_EQ(Title(), "傾斜壁");
+  EXPECT_EQ(Bi().形状種類(), 2);
+  EXPECT_EQ(Bi().NCounterfort(), 0);
+  EXPECT_FALSE(W().caseChanges.Modified(Bi()));
+}
+
+// A name that ends in a blank ("case.VT2 ", which a copy from a Windows
+// share or a mistyped name can leave) is its own file beside "case.VT2":
+// the open, the save, Save As, the import and the recent list each take
+// the file chosen, never the one without the blank.
+TEST_F(FileCommandsTest, ANameEndingInABlankIsTheFileChosenInEveryCommand) {
+  namespace fs = std::filesystem;
+  const std::string plain = WriteCase("case.VT2", "空白なし");
+  const std::string blank = WriteCase("case.VT2 ", "空白あり");
+  ASSERT_EQ(blank, (tempDir / "case.VT2 ").string());
+  ASSERT_TRUE(fs::exists(tempDir / "case.LDW "));
+  const std::string plainBytes = datafile_test::ReadBytes(plain);
+  const std::string plainExport = datafile_test::ReadBytes(tempDir / "case.LDW");
+
+  // Open.
+  Choose(blank);
+  W().mnuOpen->trigger();
+  EXPECT_TRUE(Messages().empty()) << Messages()[0];
+  EXPECT_EQ(Title(), "空白あり");
+  EXPECT_EQ(Bi().PathName(), blank);
+  EXPECT_EQ(StoredRecent(), std::vector<std::string>{blank});
+
+  // 上書き保存 writes it and its own export, asking nothing.
+  ChangeCase("空白あり（変更）");
+  W().mnuUpdate->trigger();
+  EXPECT_TRUE(Messages().empty()) << Messages()[0];
+  EXPECT_EQ(FirstLine(blank), "\"空白あり（変更）\"");
+  EXPECT_EQ(datafile_test::ReadBytes(plain), plainBytes);
+  EXPECT_EQ(datafile_test::ReadBytes(tempDir / "case.LDW"), plainExport);
+  EXPECT_FALSE(fs::exists(tempDir / "case.VT2 .VT2"));
+
+  // Save As under another name ending in a blank.
+  const std::string copy = (tempDir / "copy.VT2 ").string();
+  Choose(copy);
+  W().mnuCreateNewFile->trigger();
+  EXPECT_TRUE(Messages().empty()) << Messages()[0];
+  EXPECT_EQ(Bi().PathName(), copy);
+  EXPECT_EQ(FirstLine(copy), "\"空白あり（変更）\"");
+  EXPECT_TRUE(fs::exists(tempDir / "copy.LDW "));
+  EXPECT_FALSE(fs::exists(tempDir / "copy.VT2"));
+  EXPECT_FALSE(fs::exists(tempDir / "copy.VT2 .VT2"));
+
+  // The recent list keeps each name as it was chosen, and its entries open
+  // those files.
+  Choose(plain);
+  W().mnuOpen->trigger();
+  EXPECT_EQ(Title(), "空白なし");
+  EXPECT_EQ(StoredRecent(), (std::vector<std::string>{plain, copy, blank}));
+  W().mnuRecentFile[3]->trigger();
+  EXPECT_TRUE(Messages().empty()) << Messages()[0];
+  EXPECT_EQ(Bi().PathName(), blank);
+  EXPECT_EQ(Title(), "空白あり（変更）");
+  EXPECT_EQ(StoredRecent(), (std::vector<std::string>{blank, plain, copy}));
+
+  // The import of a sibling program's file "q.RQ2 " beside "q.RQ2": the
+  // one chosen, kept as "q.VT2 " and saved there.
+  const std::string sibling = WriteSibling("q.RQ2");
+  std::string bytes = datafile_test::ReadBytes(sibling);
+  bytes.replace(0, bytes.find("\r\n"), TextFile::ToCp932("\"岸壁 B\""));
+  datafile_test::WriteBytes(sibling + " ", bytes);
+  Choose(sibling + " ");
+  W().mnuOpen->trigger();
+  EXPECT_TRUE(Messages().empty()) << Messages()[0];
+  EXPECT_EQ(Title(), "\"岸壁 B\"");
+  EXPECT_EQ(Bi().PathName(), (tempDir / "q.VT2 ").string());
+  W().mnuUpdate->trigger();
+  EXPECT_TRUE(Messages().empty()) << Messages()[0];
+  EXPECT_EQ(FirstLine(tempDir / "q.VT2 "), "\"\"\"岸壁 B\"\"\"");
+  EXPECT_FALSE(fs::exists(tempDir / "q.VT2"));
+}

@@ -67,7 +67,7 @@ std::string MainWindowFixture::WriteSibling(const std::string& name) {
          "4,8.5,5\r\n0.5,0.8,0.4\r\n0.6,0.3,0.25\r\n1,0.6,0.2\r\n0.9,2\r\n"
          "3\r\n3.5,0,0\r\n0,12,14\r\n0,20,22\r\n0\r\n4\r\n0.6,0\r\n-5,10\r\n-5.5,10.00005\r\n-6,12\r\n0\r\n"
          "50,60,70\r\n80,90,100\r\n1.5,2,2.5\r\n2\r\n3.5,0\r\n-5,15\r\n1\r\n12.5,1\r\n1\r\n7\r\n"
-         "\"memo, 1\"\r\n2.5\r\n2,3\r\n");
+         "\"memo, 1\"\r\n2.5\r\n1\r\n");
   return path.string();
 }
 

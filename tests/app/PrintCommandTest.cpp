@@ -78,6 +78,26 @@ class PrintCommandTest : public MainWindowFixture {
     ASSERT_TRUE(Messages().empty()) << Messages().front();
     ASSERT_EQ(Session::CurrentCase().PathName(), path.string());
   }
+  // In the preview's print dialog, 「PDF ファイルに出力」 (the last of the
+  // dialog's printers) into pdf, and OK; the name the dialog proposed.
+  static QString PrintToFile(ReportPreview& p, const fs::path& pdf) {
+    QString proposed;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(dialog);
+      auto* name = dialog->findChild<QLineEdit*>("filename");
+      ASSERT_TRUE(name);
+      proposed = name->text();
+      name->setText(QString::fromStdString(pdf.string()));
+      auto* printers = dialog->findChild<QComboBox*>("printers");
+      ASSERT_TRUE(printers);
+      printers->setCurrentIndex(printers->count() - 1);
+      dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)->button(QDialogButtonBox::Ok)->click();
+      if (QApplication::activeModalWidget() == dialog) dialog->reject();
+    });
+    p.cmdPrint->click();
+    return proposed;
+  }
   // Gives the print command; act runs on the preview once its layout is
   // done, and the preview is closed. Whether it was shown.
   bool Print(const std::function<void(ReportPreview&)>& act = {}) {
@@ -251,23 +271,7 @@ TEST_F(PrintCommandTest, PrintingToAFileSavesThePdfAsPdfSaveDoes) {
     if (planted) platform->ui.Answer(Platform::Answer::Yes);
     QString proposed, status;
     const bool shown = Print([&](ReportPreview& p) {
-      QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
-        auto* name = dialog->findChild<QLineEdit*>("filename");
-        ASSERT_TRUE(name);
-        proposed = name->text();
-        name->setText(QString::fromStdString(c.pdf.string()));
-        // 「PDF ファイルに出力」, the last of the dialog's printers.
-        auto* printers = dialog->findChild<QComboBox*>("printers");
-        ASSERT_TRUE(printers);
-        printers->setCurrentIndex(printers->count() - 1);
-        dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)
-            ->button(QDialogButtonBox::Ok)
-            ->click();
-        if (QApplication::activeModalWidget() == dialog) dialog->reject();
-      });
-      p.cmdPrint->click();
+      proposed = PrintToFile(p, c.pdf);
       status = p.status->currentMessage();
     });
     EXPECT_TRUE(shown);
@@ -275,6 +279,9 @@ TEST_F(PrintCommandTest, PrintingToAFileSavesThePdfAsPdfSaveDoes) {
     std::vector<std::string> expected;
     if (planted) expected.push_back(question);
     if (!c.saved) expected.push_back(c.pdf.string() + cannot);
+    // Saved into the group's folder without the sticky bit: said, as
+    // PDF保存 says it.
+    if (c.saved && c.pdf.parent_path() == group) expected.push_back("保存先のフォルダー「" + group.string() + "」");
     ASSERT_EQ(Messages().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
       EXPECT_EQ(Messages()[i].substr(0, expected[i].size()), expected[i]) << Messages()[i];
@@ -303,6 +310,61 @@ TEST_F(PrintCommandTest, PrintingToAFileSavesThePdfAsPdfSaveDoes) {
     fs::remove(herFile);
     platform->ui.messages.clear();
   }
+}
+
+// Every way the report leaves the program as a PDF warns alike: saved
+// into a folder others may write without the sticky bit (a group's folder
+// made 2770), PDF保存 and 印刷's 「PDF ファイルに出力」 each say that a
+// colleague could replace or remove it, in the same words; into the same
+// folder with the sticky bit (3770), or into the user's own, neither says
+// anything.
+TEST_F(PrintCommandTest, EveryPdfOfTheReportWarnsOfAGroupsFolderAlike) {
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  SaveAndOpen(tempDir / "p7.VT2");
+  Calculate();
+  const struct {
+    const char* what;
+    mode_t mode;
+    bool warned;
+  } folders[] = {{"group", 02770, true}, {"sticky", 03770, false}, {"own", 0700, false}};
+  const struct {
+    const char* what;
+    std::function<void(ReportPreview&, const fs::path&)> save;
+    const char* status;
+  } ways[] = {{"PDF保存",
+               [this](ReportPreview& p, const fs::path& pdf) {
+                 Choose(pdf.string());
+                 p.cmdPdf->click();
+               },
+               "PDFを保存しました: "},
+              {"印刷, PDF ファイルに出力", [](ReportPreview& p, const fs::path& pdf) { PrintToFile(p, pdf); },
+               "PDF ファイルに出力しました: "}};
+  for (const auto& f : folders)
+    for (const auto& w : ways) {
+      SCOPED_TRACE(std::string(f.what) + ", " + w.what);
+      const fs::path folder = tempDir / "帳票";
+      fs::remove_all(folder);
+      Colleague::SharedFolder(folder, f.mode);
+      const fs::path pdf = folder / "p7.pdf";
+      QString status;
+      EXPECT_TRUE(Print([&](ReportPreview& p) {
+        w.save(p, pdf);
+        status = p.status->currentMessage();
+      }));
+      EXPECT_TRUE(fs::is_regular_file(pdf));
+      EXPECT_EQ(status.toStdString(), w.status + pdf.string());
+      if (f.warned) {
+        ASSERT_EQ(Messages(), std::vector<std::string>{"保存先のフォルダー「" + folder.string() +
+                                                       "」は他のユーザーも書き込めるフォルダーで、スティッキービットが設定されていないため、"
+                                                       "保存した p7.pdf を他のユーザーが置き換えたり削除したりできます。"});
+        EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::Exclamation);
+        EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
+      } else {
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+      }
+      platform->ui.messages.clear();
+    }
+  fs::remove_all(tempDir / "帳票");
 }
 
 // A case the engineer protects (chmod 600) while it is open, after its
@@ -539,6 +601,9 @@ TEST(PrintJob, EachStateOfTheQueueIsSaidNamingThePrinter) {
        refused + "プリンターが印刷を受け付けていません。", Platform::Icon::Exclamation, ""},
       {"no print server", {Queue(Reach::NoServer, true, false, "Connection refused")}, true, "", 1, false,
        refused + "印刷サーバーに接続できません（Connection refused）。", Platform::Icon::Exclamation, ""},
+      {"no print server reached, no words of one", {Queue(Reach::NoServer, true, false)}, true, "", 1, false,
+       refused + "印刷サーバーに接続できません（印刷サーバーが起動していないか、応答しません）。", Platform::Icon::Exclamation,
+       ""},
       {"the printer gone from the server", {Queue(Reach::NotFound, true, false)}, true, "", 1, false,
        refused + "印刷サーバーにこのプリンターがありません。", Platform::Icon::Exclamation, ""},
       {"stopped: the job waits", {Queue(Reach::Reached, true, true, "Paused")}, true, "", 1, true,
@@ -604,6 +669,11 @@ TEST(PrintJob, NoPrinterIsSaidBeforeTheDialog) {
        "refused）。\n" +
            fileOnly,
        false},
+      {"no print server reached, no words of one", {false, "", {}}, Platform::Answer::OK,
+       "印刷サーバーに接続できないため、プリンターで印刷できません。\n原因: 印刷サーバーに接続できません（"
+       "印刷サーバーが起動していないか、応答しません）。\n" +
+           fileOnly,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

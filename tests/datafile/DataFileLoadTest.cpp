@@ -105,7 +105,7 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
   bi.SetPathName("/work/open.VT2");
   Session::CurrentCase().FrontWallBarKind1[0][0] = 4;
   const std::string missing = (tempDir / "missing.VT2").string();
-  EXPECT_FALSE(LoadDataFile(WindowFileDialogue(), bi, changes, "  " + missing + " "));
+  EXPECT_FALSE(LoadDataFile(WindowFileDialogue(), bi, changes, missing));
   ASSERT_EQ(platform->ui.messages.size(), 1u);
   EXPECT_EQ(platform->ui.messages[0].text, missing + " ﾌｧｲﾙを開けません。\n原因: " + missing + " がありません。");
   EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
@@ -145,6 +145,42 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
         ::_exit(refused ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// The file opened is the one named, blanks and all: a name ending (or
+// beginning) in a blank is its own file beside the name without it, and
+// one that is not there is said missing by the name given, whatever stands
+// beside it.
+TEST_F(DataFileLoad, TheFileOpenedIsTheOneNamedBlanksAndAll) {
+  auto titled = [](const std::string& title) {
+    auto l = FreshCaseLines();
+    l[0] = "\"" + title + "\"";
+    return l;
+  };
+  Write("case.VT2", titled("空白なし"));
+  Write("case.VT2 ", titled("空白ひとつ"));
+  Write("case.VT2  ", titled("空白ふたつ"));
+  Write(" case.VT2", titled("前に空白"));
+  Write("only.VT2", titled("空白なし"));
+  const struct {
+    const char* name;
+    const char* title;  // nullptr: not there
+  } rows[] = {{"case.VT2", "空白なし"}, {"case.VT2 ", "空白ひとつ"}, {"case.VT2  ", "空白ふたつ"},
+              {" case.VT2", "前に空白"}, {"only.VT2 ", nullptr}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE("「" + std::string(r.name) + "」");
+    DesignCase& bi = OpenCase();
+    const std::string path = (tempDir / r.name).string();
+    EXPECT_EQ(LoadDataFile(WindowFileDialogue(), bi, changes, path), r.title != nullptr);
+    if (r.title) {
+      EXPECT_TRUE(platform->ui.messages.empty()) << platform->ui.Texts().front();
+      EXPECT_EQ(bi.業務名称(), r.title);
+      EXPECT_EQ(bi.PathName(), path);
+    } else {
+      EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{path + " ﾌｧｲﾙを開けません。\n原因: " + path + " がありません。"});
+      EXPECT_EQ(bi.業務名称(), "open case");
+    }
+  }
 }
 
 TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
@@ -622,7 +658,7 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
     CountResults();
     const auto path = tempDir / "not data.VT2";
     WriteBytes(path, bytes);
-    EXPECT_FALSE(LoadDataFile(WindowFileDialogue(), bi, changes, " " + path.string()));
+    EXPECT_FALSE(LoadDataFile(WindowFileDialogue(), bi, changes, path.string()));
     EXPECT_EQ(platform->ui.Texts(),
               std::vector<std::string>{path.string() + texts[kind] + (cause.empty() ? "" : "\n原因: " + cause)});
     ASSERT_EQ(platform->ui.messages.size(), 1u);

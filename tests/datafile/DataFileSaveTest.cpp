@@ -133,8 +133,9 @@ TEST_F(DataFileSave, TheExportHasNoMoreRightsThanTheCase) {
   }
 }
 
-// The name keeps what the engineer typed: the data file's extension is
-// added unless the name ends in it, and the export takes the data file's
+// The name keeps what the engineer typed, blanks and all: the data file's
+// extension is added unless the name ends in it (before any blanks that
+// end it), and the export takes the data file's
 // name with its own extension, so no two names share an export. A name of
 // the previous edition's files or of the sibling program's takes the data
 // file's extension in their place; neither file is touched.
@@ -157,6 +158,11 @@ TEST_F(DataFileSave, TheNameWrittenForEachKindOfName) {
       {"Ver1.2", "Ver1.2.VT2", "Ver1.2.LDW"},
       {"ケースB.", "ケースB..VT2", "ケースB..LDW"},
       {"ケースB", "ケースB.VT2", "ケースB.LDW"},
+      // Blanks that end a name stay, after the extension read before them.
+      {"case.VT2 ", "case.VT2 ", "case.LDW "},
+      {"case.vt2  ", "case.vt2  ", "case.ldw  "},
+      {"q1.RQ2 ", "q1.VT2 ", "q1.LDW "},
+      {"plain ", "plain .VT2", "plain .LDW"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.given);

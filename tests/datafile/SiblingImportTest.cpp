@@ -38,7 +38,8 @@ struct SiblingFile {
   std::string residual = "1";
   std::string unused = "7";
   std::string spare = "\"memo, 1\"\r\n2.5";
-  std::string counterforts = "2,3";
+  // One counterfort: the inclined front wall (shape 3) takes no other.
+  std::string counterforts = "1";
 
   std::vector<std::string> Lines() const {
     return {title, standard, levels,   tides,   surcharge, weights,  shape,  dims,
@@ -91,9 +92,9 @@ TEST_F(SiblingImport, TheSharedMembersAreTakenIntoANewCase) {
   EXPECT_EQ(bi.形状種類(), 2);
   const std::pair<int, double> dims[] = {{4, 4},    {1, 8.5},  {0, 5},   {5, 0.5}, {2, 0.8},
                                          {12, 0.4}, {14, 0.6}, {15, 0.3}, {13, 0.25}, {10, 0.9},
-                                         {11, 2},   {16, 3},   {17, 1}};
+                                         {11, 2},   {16, 0},   {17, 0}};
   for (auto [k, v] : dims) EXPECT_EQ(bi.寸法(static_cast<寸法項目>(k)), v) << k;
-  EXPECT_EQ(bi.NCounterfort(), 1);
+  EXPECT_EQ(bi.NCounterfort(), 0);
 
   // Earth pressure: three points, the third level repeats the second.
   EXPECT_EQ(bi.荷重土圧数(0), 3);
@@ -188,7 +189,7 @@ TEST_F(SiblingImport, AStandardCodeOtherThanOneOrTwoIsRefusedWithAMessage) {
     SiblingFile f;
     f.standard = code;
     const std::string path = Write(f);
-    EXPECT_THROW(ImportSiblingFile(WindowFileDialogue(), bi, changes, " " + path), ImportError);
+    EXPECT_THROW(ImportSiblingFile(WindowFileDialogue(), bi, changes, path), ImportError);
     ASSERT_EQ(platform->ui.messages.size(), 1u);
     EXPECT_EQ(platform->ui.messages[0].text, path + " ﾌｧｲﾙを開けません。\n原因: 2 行目 1 番目の項目: 設計基準の番号 " +
                                                  code + " は、1 か 2 でなければなりません。");
@@ -292,6 +293,7 @@ TEST_F(SiblingImport, TwoCounterfortsWithTheSpacingOnTheCountsLineOrTheNext) {
   for (const char* lines : {"2,3", "2\r\n3", "2\r\n3\r\n"}) {
     SCOPED_TRACE(lines);
     SiblingFile f;
+    f.shape = "1";
     f.counterforts = lines;
     ProgramState::ResetProgram();
     DesignCase& bi = Session::CurrentCase();
@@ -299,6 +301,46 @@ TEST_F(SiblingImport, TwoCounterfortsWithTheSpacingOnTheCountsLineOrTheNext) {
     EXPECT_EQ(bi.NCounterfort(), 1);
     EXPECT_EQ(bi.寸法(寸法項目::扶壁間長), 3);
     EXPECT_EQ(bi.寸法(寸法項目::張出長), 1);
+  }
+}
+
+// The shape page gives the inclined front wall one counterfort: the
+// sibling program's inclined wall (shape 3) with two is refused naming
+// the count, where it would be shown and saved with one; with one it
+// imports, and every other shape imports with either count.
+TEST_F(SiblingImport, AnInclinedWallWithTwoCounterfortsIsRefusedNamingTheCount) {
+  const struct {
+    const char* shape;
+    const char* counterforts;
+    std::int16_t 形状種類, nfhk;
+  } rows[] = {{"3", "1", 2, 0}, {"3", "2,3", 2, 1}, {"3", "2\r\n3", 2, 1}, {"1", "1", 1, 0},
+              {"1", "2,3", 1, 1}, {"0", "1", 0, 0}, {"0", "2,3", 0, 1}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.shape) + " / " + r.counterforts);
+    const bool refused = r.形状種類 == 2 && r.nfhk == 1;
+    ProgramState::ResetProgram();
+    platform->ui.messages.clear();
+    DesignCase& bi = Session::CurrentCase();
+    bi.Set業務名称("open case");
+    bi.SetPathName("/work/open.VT2");
+    SiblingFile f;
+    f.shape = r.shape;
+    f.counterforts = r.counterforts;
+    const std::string path = Write(f);
+    if (refused) {
+      EXPECT_THROW(ImportSiblingFile(WindowFileDialogue(), bi, changes, path), ImportError);
+      EXPECT_EQ(platform->ui.Texts(),
+                std::vector<std::string>{path + " ﾌｧｲﾙを開けません。\n原因: 36 行目 1 番目の項目: "
+                                                "扶壁数 2枚 は前壁傾斜では選べません！（前壁傾斜の扶壁は1枚）"});
+      EXPECT_EQ(bi.業務名称(), "open case");
+      EXPECT_EQ(bi.PathName(), "/work/open.VT2");
+      EXPECT_EQ(bi.形状種類(), 3);
+      continue;
+    }
+    ImportSiblingFile(WindowFileDialogue(), bi, changes, path);
+    EXPECT_TRUE(platform->ui.messages.empty()) << platform->ui.Texts().front();
+    EXPECT_EQ(bi.形状種類(), r.形状種類);
+    EXPECT_EQ(bi.NCounterfort(), r.nfhk);
   }
 }
 
@@ -441,7 +483,14 @@ TEST_F(SiblingImport, ItemsOnOneLineAndCrCrLfLineEndsImportAlike) {
 TEST_F(SiblingImport, TheDataPathTakesTheDataFileExtensionInAnyLetterCase) {
   DesignCase& bi = Session::CurrentCase();
   EXPECT_EQ(ImportSiblingFile(WindowFileDialogue(), bi, changes, Write(SiblingFile(), "b.rq2")), (tempDir / "b.VT2").string());
-  EXPECT_EQ(ImportSiblingFile(WindowFileDialogue(), bi, changes, " " + Write(SiblingFile(), "c.RQ2") + " "), (tempDir / "c.VT2").string());
+  // A name ending in blanks is the file named, beside the one without
+  // them, and keeps its blanks after the data file's extension.
+  SiblingFile other;
+  other.title = "\"岸壁 C\"";
+  Write(other, "c.RQ2");
+  EXPECT_EQ(ImportSiblingFile(WindowFileDialogue(), bi, changes, Write(SiblingFile(), "c.RQ2  ")), (tempDir / "c.VT2  ").string());
+  EXPECT_EQ(bi.業務名称(), "\"岸壁 A\"");
+  EXPECT_EQ(ImportSiblingFile(WindowFileDialogue(), bi, changes, Write(SiblingFile(), " d.Rq2")), (tempDir / " d.VT2").string());
   std::filesystem::create_directories(tempDir / "x.RQ2");
   EXPECT_EQ(ImportSiblingFile(WindowFileDialogue(), bi, changes, Write(SiblingFile(), "x.RQ2/d.RQ2")), (tempDir / "x.RQ2" / "d.VT2").string());
 }

@@ -102,6 +102,8 @@ TEST_F(TextExport, TheNameIsTheDataFileWithTheExportExtension) {
       {"/d/A.VT2", "/d/A.LDW"},   {"/d/A.vt2", "/d/A.ldw"},      {"/d/A.Vt2", "/d/A.Ldw"},
       {"/d/A.vT2", "/d/A.lDW"},   {"/d/護岸.vt2", "/d/護岸.ldw"}, {"/d/A.B.VT", "/d/A.B.LDW"},
       {"/d.x/A", "/d.x/A.LDW"},   {"無題", "無題.LDW"},
+      // "A.VT2 " is another case than "A.VT2": so is its export.
+      {"/d/A.VT2 ", "/d/A.LDW "}, {"/d/A.vt2  ", "/d/A.ldw  "},
   };
   for (const auto& c : cases) EXPECT_EQ(TextExportPath(c.data), c.exported) << c.data;
 }

@@ -120,11 +120,13 @@ class DesignCaseSlabLoadsFinite : public ProgramFixture,
 
 TEST_P(DesignCaseSlabLoadsFinite, EveryComputedValueIsFinite) {
   DesignCase& bi = Case();
-  // The case with every load entered is accepted; the blank tide and
-  // degenerate depth of the others are refused, by name.
+  // The case with every load entered is accepted, but for the inclined
+  // wall with two counterforts, which the shape page cannot show; the
+  // blank tide and degenerate depth of the others are refused, by name.
   const bool entered = std::get<4>(GetParam()) == Variant::Entered;
-  EXPECT_EQ(DataCheck(bi), entered ? 0 : -1) << RefusalOf(bi).message;
-  EXPECT_EQ(CheckPasses(bi), entered);
+  const bool accepted = entered && !(std::get<0>(GetParam()) == 2 && std::get<3>(GetParam()) == 1);
+  EXPECT_EQ(DataCheck(bi), accepted ? 0 : -1) << RefusalOf(bi).message;
+  EXPECT_EQ(CheckPasses(bi), accepted);
   const std::int32_t second = bi.Target荷重(1);
   std::string where = "case";
 

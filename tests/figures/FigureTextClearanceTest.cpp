@@ -354,6 +354,8 @@ TEST_F(FigureTextClearanceReports, NoTwoTextsOfAnyFigureOfTheWholeCasesPrintOver
     for (std::int16_t nfhk = 0; nfhk <= 1; ++nfhk)
       for (std::int16_t pattern : {0, 1, 2})
         for (std::int16_t method : {0, 1}) {
+          // The inclined wall takes one counterfort: the check refuses two.
+          if (shape == 2 && nfhk == 1) continue;
           Block().FileNew();
           MakeValidCase({shape, nfhk, pattern, method});
           Run("report fixture shape " + std::to_string(shape) + " nfhk " + std::to_string(nfhk) + " pattern " +
@@ -379,7 +381,7 @@ TEST_F(FigureTextClearanceReports, NoTwoTextsOfAnyFigureOfTheWholeCasesPrintOver
           Run("8 m block shape " + std::to_string(shape) + " nfhk " + std::to_string(nfhk) + " pattern " +
               std::to_string(pattern) + " method " + std::to_string(method));
         }
-  EXPECT_EQ(runs_, 132);
+  EXPECT_EQ(runs_, 126);
   EXPECT_EQ(pairs_, 0) << crowded_.size() << " crowded pairs of texts:\n" << Listing(crowded_);
   // Texts that a line runs through. Every line and arrow leaves off at the
   // letters of every text of its figure, whichever was drawn first; a

@@ -1,6 +1,7 @@
 // Every field of every page template holds the largest value the input
 // check lets through: the report of the largest and heaviest block the
-// check accepts, in every shape, with one and two counterforts, under
+// check accepts, in every shape, with one and two counterforts (the
+// inclined wall with one, as the check accepts it), under
 // every pattern and both methods, is laid out on the installed templates
 // with no value wider than its field, even where blanks after the field
 // would take it in (nor any other fault).
@@ -404,6 +405,8 @@ TEST_F(LargestBlockLayout, EveryValueOfTheLargestBlockTheCheckAcceptsFitsItsFiel
           for (std::int16_t pattern : {0, 1, 2})
             for (std::int16_t method : {0, 1}) {
               if (v.hangingBarsOnly && pattern != 0) continue;
+              // The inclined wall takes one counterfort: the check refuses two.
+              if (shape == 2 && nfhk == 1) continue;
               Block().Installation() = InstallationOptions{};
               Block().SetSdGsw(0);
               Block().FileNew();

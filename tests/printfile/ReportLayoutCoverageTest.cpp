@@ -1,7 +1,8 @@
 // Every page every chapter can write has its template, and every key of
 // every page its field: the whole report run over cases that reach every
 // page (each whole case under every pattern and both methods; the report
-// fixture's case in every shape with one and two counterforts, every
+// fixture's case in every shape with one and two counterforts (the
+// inclined wall with one, which the check lets through alone), every
 // pattern and both methods, with one to three counterfort sections and
 // one to four front-wall heights, plain and with each switch of the option
 // file and of the design standard that chooses pages, and with hanging bars
@@ -334,6 +335,8 @@ TEST_F(ReportLayoutCoverage, EveryPageOfEveryChapterHasItsTemplateAndEveryKeyIts
       for (std::int16_t nfhk = 0; nfhk <= 1; ++nfhk)
         for (std::int16_t pattern : {0, 1, 2})
           for (std::int16_t method : {0, 1}) {
+            // The inclined wall takes one counterfort: the check refuses two.
+            if (shape == 2 && nfhk == 1) continue;
             // The option file's options that a new case keeps.
             Block().Installation() = InstallationOptions{};
             Block().SetSdGsw(0);
@@ -407,7 +410,7 @@ TEST_F(ReportLayoutCoverage, EveryPageOfEveryChapterHasItsTemplateAndEveryKeyIts
   std::string notWritten;
   for (const std::string& n : gaps.notWritten) notWritten += n + "\n";
   EXPECT_TRUE(gaps.notWritten.empty()) << "reports not written:\n" << notWritten;
-  EXPECT_EQ(gaps.runs, 48 + 48 * static_cast<int>(variants.size()));
+  EXPECT_EQ(gaps.runs, 48 + 42 * static_cast<int>(variants.size()));
   // Each diameter page's NG keys: one kind of bar (090 the verdict, 092 its
   // reason), or the front-wall (090/092) and counterfort bars (091/093).
   std::set<std::string> ng;

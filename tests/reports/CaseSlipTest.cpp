@@ -28,6 +28,7 @@
 #include "design/HangingBarDesign.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
+#include "reports/WholeCases.h"
 #include "support/TestLastRun.h"
 #include "support/WindowRun.h"
 #include "support/CaseCheck.h"
@@ -152,15 +153,17 @@ const Example kExamples[] = {
     {"standard, no footing, holes", [](CaseSlip& t) { t.Standard({3, 1, 1, 0}, 1, 1); }, {0, 1, 2, 4, 5, 12, 13, 14, 15, 16, 17, 100, 101, 102, 103}},
     // The worked examples, whose reactions are those of a real design.
     {"allowable worked example", [](CaseSlip&) { WholeCaseFixture::BuildWholeCase(); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
+    // The inclined wall on one counterfort, the only count the check takes.
     {"allowable worked example, inclined wall",
      [](CaseSlip&) {
        WholeCaseFixture::BuildWholeCase();
        DesignCase& b = Session::CurrentCase();
        b.Set形状種類(2);
+       b.SetNCounterfort(0);
        b.Set寸法(寸法項目::前壁水平距離, 0.6);
        b.Set寸法(寸法項目::前壁鉛直部高, 1.0);
      },
-     {0, 1, 2, 4, 5, 10, 11, 12, 13, 16, 17, 102}},
+     {0, 1, 2, 4, 5, 10, 11, 12, 13, 102}},
     {"allowable worked example, no footing",
      [](CaseSlip&) {
        WholeCaseFixture::BuildWholeCase();
@@ -170,7 +173,7 @@ const Example kExamples[] = {
     {"limit-state worked example", [](CaseSlip&) { WholeCaseNoFooting::Set(1); }, {0, 1, 2, 4, 5, 12, 13, 14, 15, 16, 17, 102}},
     {"limit-state worked example, footing", [](CaseSlip&) { WholeCaseFooting::Set(1), WholeCaseFooting::SetRealReaction(); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
     {"limit-state worked example, level footing", [](CaseSlip&) { WholeCaseLevelFooting::Set(2), WholeCaseFooting::SetRealReaction(); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
-    {"limit-state worked example, inclined wall", [](CaseSlip&) { WholeCaseInclined::Set(1); }, {0, 1, 2, 4, 5, 10, 11, 12, 13, 14, 15, 16, 17, 102}},
+    {"limit-state worked example, inclined wall", [](CaseSlip&) { WholeCases::InclinedOneCounterfort(1); }, {0, 1, 2, 4, 5, 10, 11, 12, 13, 14, 15, 102}},
 };
 
 // Every input each example reads, ten, a hundred and a thousand times

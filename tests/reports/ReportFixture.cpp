@@ -89,8 +89,13 @@ void ReportFixture::MakeValidCase(const CaseShape& c) {
   ValidBars(b);
 
   platform->ui.messages.clear();
-  ASSERT_EQ(DataCheck(b), 0);
-  ASSERT_TRUE(CheckPasses(b));
+  // The inclined wall with two counterforts is refused for its count alone
+  // (the engine's and the chapters' tests still run it; the report run
+  // refuses it).
+  if (!RefusedForTheInclinedWallsCountAlone(b)) {
+    ASSERT_EQ(DataCheck(b), 0);
+    ASSERT_TRUE(CheckPasses(b));
+  }
   ASSERT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
   changes.TakeReference(b);
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());

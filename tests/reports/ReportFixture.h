@@ -26,7 +26,9 @@ class ReportFixture : public ProgramFixture {
   // Fills the case: a block 4 m wide, 5 m high, 4 m deep with a 1 m footing
   // for shape types 0 and 1, two earth-pressure layers in each profile,
   // residual water, ground reaction and pull-back pressure; then runs the
-  // input check with messages and expects it to pass silently. The case
+  // input check with messages and expects it to pass silently (the
+  // inclined wall with two counterforts to be refused for its count
+  // alone: RefusedForTheInclinedWallsCountAlone). The case
   // is left unchanged (its change tracking takes it as the reference). The
   // limit-state material values are set from it, as the engine's first
   // step sets them.

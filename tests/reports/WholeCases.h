@@ -40,12 +40,20 @@ inline void AllowableNoFooting(std::int16_t pattern) {
   Session::CurrentCase().Set形状種類(3);
 }
 
+// The engine's inclined whole case holds two counterforts, which the
+// check refuses for the inclined wall (the shape page gives it one): as a
+// design the program calculates, it stands on one.
+inline void InclinedOneCounterfort(std::int16_t pattern) {
+  WholeCaseInclined::Set(pattern);
+  Session::CurrentCase().SetNCounterfort(0);
+}
+
 inline constexpr Row kRows[] = {
     {"WholeCase", WholeCase::Set, 1},
     {"WholeCaseFooting", WholeCaseFooting::Set, 1},
     {"WholeCaseLevelFooting", WholeCaseLevelFooting::Set, 1},
     {"WholeCaseNoFooting", WholeCaseNoFooting::Set, 1},
-    {"WholeCaseInclined", WholeCaseInclined::Set, 1},
+    {"WholeCaseInclined, one counterfort", InclinedOneCounterfort, 1},
     {"allowable WholeCaseFixture", Allowable, 0},
     {"allowable WholeCaseFixture, level footing", AllowableLevelFooting, 0},
     {"allowable WholeCaseFixture, no footing", AllowableNoFooting, 0},

@@ -16,6 +16,10 @@ std::string LastError() {
 
 }  // namespace
 
+std::string ServerWords(int status, const std::string& text) {
+  return status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? std::string() : text;
+}
+
 Platform::PrinterList CupsPrinters::List() {
   Platform::PrinterList list;
   cups_dest_t* dests = nullptr;
@@ -31,7 +35,7 @@ Platform::PrinterList CupsPrinters::List() {
   const ipp_status_t status = cupsLastError();
   if (count == 0 && status != IPP_STATUS_OK && status != IPP_STATUS_ERROR_NOT_FOUND) {
     list.reached = false;
-    list.cause = LastError();
+    list.cause = ServerWords(status, LastError());
   }
   return list;
 }
@@ -58,7 +62,8 @@ Platform::PrinterQueue CupsPrinters::Queue(const std::string& name) {
   const ipp_status_t status = cupsLastError();
   if (!response || status > IPP_STATUS_OK_EVENTS_COMPLETE) {
     queue.reach = status == IPP_STATUS_ERROR_NOT_FOUND ? Reach::NotFound : Reach::NoServer;
-    if (queue.reach == Reach::NoServer) queue.message = LastError();
+    // A server that answered says why in its own words.
+    if (queue.reach == Reach::NoServer) queue.message = response ? LastError() : ServerWords(status, LastError());
     return queue;
   }
   if (ipp_attribute_t* a = ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))

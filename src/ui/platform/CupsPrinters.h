@@ -7,6 +7,13 @@
 
 namespace QtPlatform {
 
+// The words of the print server on a request that failed with status (an
+// IPP status code), libcups' text for it being text: none where no server
+// was reached (IPP's "service unavailable" without an answer: libcups then
+// gives the system's error on the connection, such as 「不正なファイル記述子
+// です」, which says nothing the engineer can act on); the text otherwise.
+std::string ServerWords(int status, const std::string& text);
+
 class CupsPrinters : public Platform::Printers {
  public:
   Platform::PrinterList List() override;

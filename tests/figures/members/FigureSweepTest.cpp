@@ -99,7 +99,7 @@ TEST_F(FigureSweepTest, CompleteCases) {
           b.SetDsSw((bits >> 1) & 1);
           const std::string trace = "shape " + std::to_string(shape) + " pattern " + std::to_string(pattern) +
                                     " three " + std::to_string(three) + " bits " + std::to_string(bits);
-          ASSERT_EQ(DataCheck(b), 0) << trace;
+          ASSERT_TRUE(CheckPassesButForTheInclinedWallsCount(b)) << trace;
           WholeCase::Run();
           Lines records;
           ASSERT_NO_THROW(records = Draw(DrawEveryFigure)) << trace;

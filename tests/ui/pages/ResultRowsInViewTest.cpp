@@ -102,6 +102,9 @@ TEST_F(ResultRowsInView, TheLastRowOfEveryGridUnderEveryOption) {
       const std::vector<Options>& options = method == 1 ? limitState : allowable;
       for (int shape = 0; shape < (larger ? 1 : 4); ++shape) {
         for (int counterforts : {1, 2}) {
+          // The inclined wall takes one counterfort (the shape page shows no
+          // other, the check refuses two).
+          if (shape == 2 && counterforts == 2) continue;
           for (std::size_t k = larger || shape > 0 ? options.size() - 1 : 0; k < options.size(); ++k) {
             const Options& o = options[k];
             ValidCase(c);

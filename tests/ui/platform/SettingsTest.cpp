@@ -52,6 +52,16 @@ TEST_F(QtSettingsStore, TheSettingsFileIsTheOneQtsPerUserSettingsUse) {
   EXPECT_EQ(Store().Get("Vantor2", "Recent Files", "RecentFile1", ""), "/home/u/護岸 A.VT2");
 }
 
+// A path kept in the settings is read back as it was saved, the blanks at
+// its ends too: "case.VT2 " in the recent list is not "case.VT2".
+TEST_F(QtSettingsStore, AValueKeepsTheBlanksAtItsEnds) {
+  const ScopedEnv config("XDG_CONFIG_HOME", (tempDir / "config").string());
+  for (const std::string value : {"/home/u/case.VT2 ", "/home/u/case.VT2  ", " /home/u/case.VT2", "/home/u/ケース.VT2　"}) {
+    Store().Save("Vantor2", "Recent Files", "RecentFile1", value);
+    EXPECT_EQ(Store().Get("Vantor2", "Recent Files", "RecentFile1", ""), value) << "「" << value << "」";
+  }
+}
+
 // Under the mask 002 (a primary group the office shares) the folders the
 // settings make in a new home, the configuration folder and the
 // program's own, are the user's alone: a colleague can put nothing there
