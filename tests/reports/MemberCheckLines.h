@@ -343,8 +343,9 @@ struct SlabLoads {
 // The design-load pages of the base-slab chapter of a whole case from the
 // loads of its base slab, from the first page line of the normal case to
 // the end of the second case. The newer standard (k2007) prints the uplift,
-// back earth pressure and friction on a second page of each case; the older
-// one on the first page, the uplift under the keys 65 to 67.
+// back earth pressure and friction on a second page of each case, and the
+// design loads' list once, after them there; the older one prints all on
+// the first page, the uplift under the keys 65 to 67.
 inline std::vector<Line> BaseSlabDesignLoadLines(const SlabLoads& L, bool k2007) {
   const bool seismic = L.seismic, inclined = L.inclined;
   auto P3 = [](double v) { return Plain(v, 3); };
@@ -396,7 +397,7 @@ inline std::vector<Line> BaseSlabDesignLoadLines(const SlabLoads& L, bool k2007)
          i == 0 ? "001 a) 常  時" : (seismic ? "001 b) 地震時" : "001 b) 引き波時"),
          "050 W=" + Field(-surcharge[i], 3, 8)});
     Breakdown();
-    Positions(i);
+    if (!k2007) Positions(i);
     // The reaction of the column the case was computed from.
     Add({"50  " + P3(L.column[i][1]), "51  " + P3(L.column[i][0]), "52  " + P3(L.column[i][2])});
     Add({"53  " + P3(x[0]), "54  " + P3(reaction(i, x[0])), "55  " + P3(x[1]), "56  " + P3(reaction(i, x[1])),
