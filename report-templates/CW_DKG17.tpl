@@ -1,5 +1,5 @@
-# explanation of the crack-width check (formula with k1, k2, k3), with the fixed figure CW_DKG17.PZK
-|  ⅰ) ひび割れ幅の照査 (使用限界状態)
+# explanation of the crack-width check (formula with k1, k2, k3) under its item number (key 00), with the fixed figure CW_DKG17.PZK
+|  {00}ひび割れ幅の照査 (使用限界状態)
 @figure 5 2
 |
 |

@@ -1,5 +1,5 @@
-# explanation of the crack-width check (older formula), with the fixed figure LG_230C.PZK
-|  ⅰ) ひび割れ幅の照査 (使用限界状態)
+# explanation of the crack-width check (older formula) under its item number (key 00), with the fixed figure LG_230C.PZK
+|  {00}ひび割れ幅の照査 (使用限界状態)
 @figure 5 2
 |
 |

@@ -1,5 +1,5 @@
 # base slab design loads, normal case, 3 check positions, serviceability, second page follows: D breakdown (keys 02-16),
-# factored loads, ground reaction; figure at the left
+# the formula of the factored loads, whose list stands on the second page, ground reaction; figure at the left
 |{001_______}
 @figure 8 2
 |                                        ・上載荷重  {050_____} kN/m$U2$Z
@@ -21,14 +21,6 @@
 |                                          {16________________________________________}
 |                                        ・設計荷重(終局)  Pd = γ1・D + γ2・R + γ3・Q
 |                                                  + γPu・Pu + γDv・Dv + γDf・Df  (次頁)
-|                                          荷重係数  γ1 {21}  γ2 {22}  γ3 {23}  (揚圧力 {63})
-|                                          位置   D         R        (Q)          Pd  (kN/m$U2$Z)
-|                                          ①  {24____} {25____}  {26______}  {27_____}
-|                                          ②  {28____} {29____}  {30______}  {31_____}
-|                                          ③  {32____} {33____}  {34______}  {35_____}
-|                                        ・設計荷重 (使用)  Ps
-|                                          荷重係数  γ1 {41}  γ2 {42}  γ3 {43}  (揚圧力 {64})
-|                                          ① {44_____}  ② {45_____}  ③ {46_____} kN/m$U2$Z
 |                                        ・地盤反力  q1 = {51___}  q2 = {50___} kN/m$U2$Z
 |                                                    三角形分布の作用幅 = {52__} m
 |                                          x = {53__} m :  R = {54___} kN/m$U2$Z

@@ -1,6 +1,6 @@
-# 単位体積重量 (kN/m3). Layer Ａ's wet and submerged weights (03, 04) stand here only where the
-# fill below the water weighs its submerged weight; where it weighs its saturated weight, every
-# layer's weights follow on VT_103L pages instead.
+# 単位体積重量 (kN/m3). Layer Ａ's wet and submerged weights (03, 04) stand here only for a fill of
+# one layer that weighs its submerged weight below the water; for a fill of more layers, or one
+# that weighs its saturated weight, every layer's weights follow on VT_103L pages instead.
 |    鉄筋コンクリート              γrc  ＝ {01____}  kN/m$U3$Z
 |    無筋コンクリート              γc   ＝ {02____}  kN/m$U3$Z
 ?|    裏込土（Ａ層）  湿潤          γt   ＝ {03____}  kN/m$U3$Z

@@ -682,6 +682,12 @@ class DesignCase {
   // Largest earth-pressure intensity of the key's profile, at least 0.
   double 荷重土圧Max(std::int32_t item) const;
   double 荷重残留水圧Max() const;
+  // The largest residual water pressure on the block of the profile of
+  // the key (16 profile 1, else profile 2): that of its last point, which
+  // the profile keeps below it, or where that point lies below the block's
+  // base (the tide below a block that stands above it), the pressure at
+  // the base.
+  double 荷重残留水圧MaxOnBlock(std::int32_t item) const;
   double 荷重引波圧Max() const;
   // Scale value of the screen load sketch.
   double 荷重土圧Max模式図(std::int32_t item) const;

@@ -195,6 +195,18 @@ CheckRefusal LoadFault(const DesignCase& bi);
 // every load bound and the tides' order right (the residual water was
 // drawn from the R.W.L typed wrongly).
 bool RwlSlipped(const DesignCase& bi);
+// The lowest level the water behind the wall (R.W.L, the residual water's
+// levels) may stand at, and its name for a message: as far below the
+// block's base as the block is high ("ﾌﾞﾛｯｸ据付高－全高さH": lower, a
+// level typed ten times over or with its sign dropped lies), or L.W.L
+// where it is entered and lower still: the tide below a block that stands
+// above it is the real tide, which loads nothing under the base, and a
+// slip lies below the tides as well.
+struct WaterFloor {
+  double level;
+  const char* name;
+};
+WaterFloor LowestWaterLevel(const DesignCase& bi);
 // Whether a residual-water profile's top lies at rwl: R.W.L as typed,
 // where a tide set against it breaks an order.
 bool ResidualTopAt(const DesignCase& bi, double rwl);

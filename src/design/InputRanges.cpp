@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -763,24 +764,31 @@ CheckRefusal ProfileLevelsOnTheBlock(const Relations& rel) {
   // Every level of a load profile lies within the block's height below
   // its base and above the crown: the loads act on the block, and a level
   // typed ten times over or with its sign dropped moves a load off it.
-  // The levels of each profile fall with the point number (a blank level
-  // takes the level above).
-  const double lowest = base - H, highest = crown + H;
+  // The residual water reaches down to the tide (LowestWaterLevel): below
+  // a block that stands above the tide it loads nothing, and it is typed
+  // as the tides stand. The levels of each profile fall with the point
+  // number (a blank level takes the level above).
+  const double highest = crown + H;
+  const WaterFloor water = LowestWaterLevel(bi);
   const std::vector<ProfileRead> profiles = ProfilesRead(bi, reads);
-  for (const ProfileRead& p : profiles)
+  for (const ProfileRead& p : profiles) {
+    const bool residual = std::string_view(p.member) == "荷重残留水圧";
+    const double lowest = residual ? water.level : base - H;
+    const std::string lowestName = residual ? water.name : "ﾌﾞﾛｯｸ据付高－全高さH";
     for (int i = 0; rel.Held({base, crown}, {H}) && i < p.points; ++i) {
       const double v = p.Level(i);
       const CheckInput input{p.member, i, p.levelKey};
       const std::string name = p.name + "の標高（" + p.Label(i) + "）";
       if (Blank(v) || (v >= lowest - kInputTolerance && v <= highest + kInputTolerance)) continue;
       if (v < lowest)
-        return {name + " " + Past(v, lowest, highest) + " m がブロックの下に離れすぎています！（ﾌﾞﾛｯｸ据付高－全高さH = " +
+        return {name + " " + Past(v, lowest, highest) + " m がブロックの下に離れすぎています！（" + lowestName + " = " +
                     LevelText(lowest) + " m 以上）",
                 input};
       return {name + " " + Past(v, lowest, highest) + " m がブロックの上に離れすぎています！（天端高＋全高さH = " +
                   LevelText(highest) + " m 以下）",
               input};
     }
+  }
   return {};
 }
 

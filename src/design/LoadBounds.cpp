@@ -146,12 +146,14 @@ struct LoadRows {
 };
 
 void RwlOnTheBlock(LoadRows& l) {
-  const double rwl = l.rwl, base = l.base, H = l.H, crownOrTop = l.crownOrTop;
+  const double rwl = l.rwl, H = l.H, crownOrTop = l.crownOrTop;
   // R.W.L, the water behind the wall, stands on the block: not above its
   // crown, and not farther below its base than the block is high (lower
-  // it acts on nothing, and a level typed ten times over lies there).
+  // it acts on nothing, and a level typed ten times over lies there),
+  // unless the tides stand lower than that (a block above the tide).
+  const WaterFloor floor = LowestWaterLevel(l.bi);
   if (!Blank(rwl) && H > 0)
-    l.Add("R.W.L", base - H, crownOrTop, rwl, {"潮位", ItemIndex(潮位項目::RWL)}, "ﾌﾞﾛｯｸ据付高－全高さH", "天端高", "m");
+    l.Add("R.W.L", floor.level, crownOrTop, rwl, {"潮位", ItemIndex(潮位項目::RWL)}, floor.name, "天端高", "m");
 }
 
 // An earth-pressure profile: its top at the fill, each point against the
@@ -674,9 +676,15 @@ bool RwlSlipped(const DesignCase& bi) {
     }
     if (read && fits) return false;
   }
-  const double H = bi.寸法(寸法項目::全高さ);
-  return SlipMends(bi, [](DesignCase& c) -> double& { return At(c.StoredFields().潮位, 潮位項目::RWL); }, At(bi.StoredFields().形状標高, 形状標高項目::ブロック据付高) - H,
+  return SlipMends(bi, [](DesignCase& c) -> double& { return At(c.StoredFields().潮位, 潮位項目::RWL); }, LowestWaterLevel(bi).level,
                    std::max(At(bi.StoredFields().形状標高, 形状標高項目::天端高), bi.形状標高(形状標高項目::ブロック天端高)));
+}
+
+WaterFloor LowestWaterLevel(const DesignCase& bi) {
+  const double reach = At(bi.StoredFields().形状標高, 形状標高項目::ブロック据付高) - bi.寸法(寸法項目::全高さ);
+  const double lwl = At(bi.StoredFields().潮位, 潮位項目::LWL);
+  if (!Blank(lwl) && lwl < reach) return {lwl, "L.W.L"};
+  return {reach, "ﾌﾞﾛｯｸ据付高－全高さH"};
 }
 
 CheckRefusal MemberBoundFault(const DesignCase& bi) {

@@ -96,6 +96,13 @@ double DesignCase::荷重土圧Max(std::int32_t item) const {
 
 double DesignCase::荷重残留水圧Max() const { return 荷重残留水圧(1, LoadCase::kIntensity1); }
 
+double DesignCase::荷重残留水圧MaxOnBlock(std::int32_t item) const {
+  const bool normal = item == LoadCase::kNormal;
+  const double last = 荷重残留水圧(1, normal ? LoadCase::kLevel1 : LoadCase::kLevel2);
+  if (last >= 据付高()) return 荷重残留水圧(1, normal ? LoadCase::kIntensity1 : LoadCase::kIntensity2);
+  return 標高での荷重残留水圧(据付高(), item);
+}
+
 double DesignCase::荷重引波圧Max() const { return 荷重引波圧(1, LoadCase::kIntensity1); }
 
 double DesignCase::荷重土圧Max模式図(std::int32_t item) const {

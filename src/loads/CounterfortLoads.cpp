@@ -90,21 +90,27 @@ Profiles ProfilesOf(const DesignCase& bi, std::int32_t loadNo) {
 // entered. The other kinks of the profiles in use (where the residual
 // water pressure begins and the last pull-back point) each become a level
 // of their own when they lie inside the series, so that every face follows
-// its profile instead of spreading the kink over a whole interval.
+// its profile instead of spreading the kink over a whole interval. The
+// series ends at the block's base: a profile that runs on below it (the
+// tide below a block that stands above it) loads nothing there.
 std::vector<double> ChangeLevels(const DesignCase& bi, const CaseFaces& c, const Profiles& use) {
   LevelSeries levels;
   levels.Clear();
-  levels.DatAdd(bi.土圧標高(0, c.key));
-  for (std::int16_t i = 0; i < c.layers; ++i) levels.DatAdd(bi.土圧標高(i + 1, c.key));
-  levels.DatAdd(bi.据付高());
-  levels.DatAdd(bi.荷重残留水圧(1, use.residualItem));
+  const double base = bi.据付高();
+  auto add = [&](double z) {
+    if (z >= base) levels.DatAdd(z);
+  };
+  add(bi.土圧標高(0, c.key));
+  for (std::int16_t i = 0; i < c.layers; ++i) add(bi.土圧標高(i + 1, c.key));
+  levels.DatAdd(base);
+  add(bi.荷重残留水圧(1, use.residualItem));
   if (use.pullBack) {
-    levels.DatAdd(bi.荷重引波圧(0, LoadCase::kLevel1));
-    levels.DatAdd(bi.荷重引波圧(1, LoadCase::kLevel1));
+    add(bi.荷重引波圧(0, LoadCase::kLevel1));
+    add(bi.荷重引波圧(1, LoadCase::kLevel1));
   }
-  levels.DatAdd(c.sections.level[kSectionA]);
-  if (c.sections.entered[kSectionB]) levels.DatAdd(c.sections.level[kSectionB]);
-  if (c.sections.entered[kSectionC]) levels.DatAdd(c.sections.level[kSectionC]);
+  add(c.sections.level[kSectionA]);
+  if (c.sections.entered[kSectionB]) add(c.sections.level[kSectionB]);
+  if (c.sections.entered[kSectionC]) add(c.sections.level[kSectionC]);
   levels.DatSort(true);
 
   double kinks[2];

@@ -133,7 +133,9 @@ void SlabEdgeLoads(const DesignCase& bi, const LimitStateResults& results, Repor
 // Step C: the rest of the first page.
 void FirstPage(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f, std::int16_t i,
                std::int32_t key, const SlabLayerLoads& layers) {
-  PositionLoads(bi, results, f, i, false, layers);
+  // Under the newer standard the design loads take the terms of the
+  // second page too: their list stands there, once, after all its terms.
+  if (bi.K2007Sw() != 1) PositionLoads(bi, results, f, i, false, layers);
   // The ground reaction of the column the engine computed the case from.
   Plain(f, 50, "##0.000", bi.荷重地盤反力(地盤反力項目::後端強度, key));
   Plain(f, 51, "##0.000", bi.荷重地盤反力(地盤反力項目::前端強度, key));

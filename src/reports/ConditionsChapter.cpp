@@ -7,6 +7,7 @@
 
 #include "base/Plane.h"
 #include "base/Format.h"
+#include "base/Numerics.h"
 #include "design/DesignCase.h"
 #include "design/GradeNames.h"
 #include "design/Session.h"
@@ -59,8 +60,12 @@ void WriteLevels(ReportFiles::OutputFile& f, const DesignCase& bi) {
 
   WriteLine(f, "$M1 潮位");
   WriteLine(f, "$0  VT_102.PFM");
-  for (潮位項目 item : {潮位項目::HWL, 潮位項目::LWL, 潮位項目::RWL, 潮位項目::第4潮位})
+  for (潮位項目 item : {潮位項目::HWL, 潮位項目::LWL, 潮位項目::RWL})
     PrintValueLine(f, ItemIndex(item) + 1, bi.fmt標高(), bi.潮位(item));
+  // The fourth tide has no box of its own: only a data file brings one,
+  // and its row stands only where it holds a level.
+  if (bi.潮位(潮位項目::第4潮位) != Numerics::NoValue)
+    PrintValueLine(f, ItemIndex(潮位項目::第4潮位) + 1, bi.fmt標高(), bi.潮位(潮位項目::第4潮位));
 }
 
 void WriteUnitWeights(ReportFiles::OutputFile& f, const DesignCase& bi) {
@@ -70,13 +75,15 @@ void WriteUnitWeights(ReportFiles::OutputFile& f, const DesignCase& bi) {
   // Where the fill below the water weighs its saturated weight (the
   // limit-state method's split weights), no submerged weight of the fill
   // is used: the page lists the wet and saturated weights of each layer in
-  // use, layer by layer after the concrete and the water; otherwise layer
-  // Ａ's wet and submerged weights stand on the page and each further
-  // layer's follow it.
+  // use. A fill of one layer weighing its submerged weight stands with its
+  // two weights on the page, after the concrete; a fill of more layers
+  // follows the concrete and the water layer by layer, as the saturated
+  // weights do, so that layer Ａ stands beside Ｂ and Ｃ.
   const bool saturated = SlabSoilLayers::FullSelfWeights(bi);
+  const bool layerByLayer = saturated || SlabSoilLayers::EarthLayerCount(bi) > 1;
   PrintValueLine(f, 1, mask, bi.単重(単重項目::鉄筋コンクリート));
   PrintValueLine(f, 2, mask, bi.単重(単重項目::無筋コンクリート));
-  if (!saturated) {
+  if (!layerByLayer) {
     PrintValueLine(f, 3, mask, bi.単重(単重項目::A層湿潤));
     PrintValueLine(f, 4, mask, bi.単重(単重項目::A層水中));
   }
@@ -93,7 +100,7 @@ void WriteUnitWeights(ReportFiles::OutputFile& f, const DesignCase& bi) {
     PrintTextLine(f, 2, symbols[ItemIndex(state)]);
     PrintValueLine(f, 1, mask, bi.単重(土砂単重(layer, state)));
   };
-  for (int layer = saturated ? 0 : 1; layer < SlabSoilLayers::EarthLayerCount(bi); ++layer) {
+  for (int layer = layerByLayer ? 0 : 1; layer < SlabSoilLayers::EarthLayerCount(bi); ++layer) {
     weight(layer, 土砂状態::湿潤);
     weight(layer, saturated ? 土砂状態::飽和 : 土砂状態::水中);
   }

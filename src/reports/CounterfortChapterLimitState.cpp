@@ -187,13 +187,20 @@ void LayerLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i
   PrintValueLine(f, nameKey + 1, countMask, count);
 }
 
-const char* const kNote = "00    ※ x<=t:矩形断面、x>t:Ｔ型断面として検討する。";
-
 void SectionPages(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
   const std::int16_t n = bi.検討扶壁数();
   const bool square = bi.形状種類() == 2 || bi.設計基準仕様() != 0;
-  WriteLine(f, square ? BySections(bi, {"$1  LG_532A.PFM", "$1  LG_532B.PFM", "$1  LG_532C.PFM"})
-                      : BySections(bi, {"$1  LG_531A.PFM", "$1  LG_531B.PFM", "$1  LG_531C.PFM"}));
+  // Below the explanations where they leave room: the last of them, run
+  // over onto a sheet of its own, is not left alone there (after a whole
+  // sheet of explanations no section page fits beside them anyway). The
+  // two pages of the section data stand together: the first is the
+  // heading of the second, which takes it along to a new sheet. Each
+  // page's note (x <= t: a rectangular section) is part of its template.
+  WriteLine(f, "$0  1行.pfm");
+  WriteLine(f, square ? BySections(bi, {"$0  LG_532A.PFM", "$0  LG_532B.PFM", "$0  LG_532C.PFM"})
+                      : BySections(bi, {"$0  LG_531A.PFM", "$0  LG_531B.PFM", "$0  LG_531C.PFM"}));
+  WriteLine(f, square ? BySections(bi, {"$H  LG_532A.PFM", "$H  LG_532B.PFM", "$H  LG_532C.PFM"})
+                      : BySections(bi, {"$H  LG_531A.PFM", "$H  LG_531B.PFM", "$H  LG_531C.PFM"}));
   // The rows of the second case's design strengths name it.
   WriteLine(f, std::string("99  （") + bi.第二ケース名() + "）");
   const double Lh = (bi.寸法(寸法項目::奥行長) - bi.寸法(寸法項目::前壁厚) - bi.寸法(寸法項目::扶壁頂長さ)) * 100;
@@ -216,8 +223,6 @@ void SectionPages(const DesignCase& bi, const LimitStateResults& results, Report
     PrintValueLine(f, k + 9, area, results.counterforts.sections[j].bending[0].x);
     PrintValueLine(f, k + 10, area, results.counterforts.sections[j].bending[0].t);
   }
-  WriteLine(f, "$0  1行.pfm");
-  WriteLine(f, kNote);
   WriteLine(f, BySections(bi, {"$0  LG_533A.PFM", "$0  LG_533B.PFM", "$0  LG_533C.PFM"}));
   for (std::int16_t j = 0; j < n; ++j) {
     const int k = 10 * j;
@@ -229,8 +234,7 @@ void SectionPages(const DesignCase& bi, const LimitStateResults& results, Report
     PrintValueLine(f, k + 5, "   ##0.00  ", results.counterforts.sections[j].service.xT);
     PrintValueLine(f, k + 6, area, results.counterforts.sections[j].bending[0].t);
   }
-  WriteLine(f, "$0  1行.pfm");
-  WriteLine(f, kNote);
+  WriteLine(f, "$H");
 }
 
 // The heading of case j: the second case by the name of its pattern.

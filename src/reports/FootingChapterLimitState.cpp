@@ -182,7 +182,8 @@ void SectionForces(ReportFiles::Run& run, const DesignCase& bi, const LimitState
   WriteLine(f, "00  使用");
   WriteLine(f, root ? "$0  LG_421B.PFM" : "$0  LG_421E.PFM");
   WriteLine(f, root ? "$0  LG_421C.PFM" : "$0  LG_421F.PFM");
-  WriteLine(f, "00        ");
+  // The serviceability state has the normal case only.
+  WriteLine(f, "00  常  時");
   const DesignLoads* at = results.footing.load;
   Values({at[0].service, at[1].service, at[2].service}, results.footing.forces.service, !root);
 }
@@ -292,42 +293,38 @@ void ConcreteStress(const DesignCase& bi, const LimitStateResults& results, Repo
 
 void MemberPreambleLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f,
                      bool counterfort) {
-  // The explanation pages of the counterfort carry the section numbers
-  // ⅱ) and ⅲ), or ⅲ) and ⅳ) after the shear page of option 1.
-  const bool shear = counterfort && bi.SdGsw() != 0;
+  // The items are numbered in the order they are printed; the shear
+  // explanations of the counterfort (option 1) are bullets of their own.
   static const char* const kRoman[] = {"ⅰ)", "ⅱ)", "ⅲ)", "ⅳ)", "ⅴ)", "ⅵ)"};
-  int next = 2;  // index of the next section number
+  int next = 0;  // index of the next item number
+  const bool shear = counterfort && bi.SdGsw() != 0;
   WriteLine(f, "$M1 部材の検討");
   WriteLine(f, counterfort ? "$1  1行.pfm" : "$1  0行.pfm");
   WriteLine(f, "$0  LG_230A.PFM     LG_230A.PZK");
   FrontWallChapterLimitState::MaterialLines(bi, results, f);
+  std::string bending;  // the T-section bending item, which the neutral axis refers to
   if (counterfort) {
-    next = shear ? 2 : 1;
     if (shear) WriteLine(f, "$0  LG_230B.PFM");
+    bending = kRoman[next++];
     WriteLine(f, "$0  LG_530A.PFM");
-    WriteLine(f, std::string("00  ") + kRoman[next]);
+    WriteLine(f, "00  " + bending);
   } else {
     WriteLine(f, "$0  LG_230B.PFM");
   }
-  const char* cmd = counterfort ? "$0  " : "$1  ";
-  WriteLine(f, std::string(cmd) +
-                   (FrontWallChapterLimitState::NewerCrackFormula(bi) ? "CW_DKG17.PFM    CW_DKG17.PZK" : "LG_230C.PFM     LG_230C.PZK"));
-  FrontWallChapterLimitState::CrackLimitLines(bi, f);
+  FrontWallChapterLimitState::CrackExplanation(bi, f, !counterfort, kRoman[next++]);
   if (counterfort) {
     if (shear) WriteLine(f, "$0  LG_230D.PFM");
     WriteLine(f, "$0  LG_530B.PFM");
-    WriteLine(f, std::string("00  ") + kRoman[next]);
-    WriteLine(f, std::string("01  ") + kRoman[next + 1]);
-    next += 2;
+    WriteLine(f, "00  " + bending);
+    WriteLine(f, std::string("01  ") + kRoman[next++]);
   } else {
     WriteLine(f, "$0  LG_230D.PFM");
   }
   if (bi.示方Sw() == 1 && bi.C0(counterfort ? C0項目::扶壁 : C0項目::フーチング) > 0.0001) {
     WriteLine(f, "$0  RCF_HGK32.PFM   RCF_HGK32.PZK");
-    WriteLine(f, std::string("00  ") + kRoman[next]);
+    WriteLine(f, std::string("00  ") + kRoman[next++]);
     WriteLine(f, "$0  RCF_HGK52.PFM");
     WriteLine(f, "$0  RCF_HGK53.PFM   RCF_HGK53.PZK");
-    ++next;
   }
   if (bi.K2007Sw() == 1) {
     WriteLine(f, "$0  LG_SCEX.PFM");

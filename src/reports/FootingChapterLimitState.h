@@ -15,9 +15,10 @@ namespace FootingChapterLimitState {
 void PrintFootingLimitState(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResults& results);
 
 // The member-check preamble of the footing (Counterfort false) or the
-// counterfort chapter: materials, explanation pages with the section
-// numbers of the chapter, crack-width limits, chloride pages (for the
-// member's own surface concentration) and the page of the newer standard.
+// counterfort chapter: materials, explanation pages with their item
+// numbers (ⅰ), ⅱ) … in the order printed), crack-width limits, chloride
+// pages (for the member's own surface concentration) and the page of the
+// newer standard.
 void MemberPreambleLimitState(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out,
                      bool Counterfort);
 

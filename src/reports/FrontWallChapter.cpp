@@ -214,9 +214,11 @@ void DrawLoadPage(ReportFiles::Run& run, const DesignCase& bi, std::int16_t i) {
 
 double LoadFigureReach(const DesignCase& bi, bool DynamicWater) {
   const std::int16_t pattern = bi.検討パターン();
-  if (pattern == 0) return bi.荷重土圧Max(LoadCase::kNormal) + bi.荷重残留水圧Max();
+  // The residual water as far as it acts on the block.
+  const double residual = bi.荷重残留水圧MaxOnBlock(LoadCase::kNormal);
+  if (pattern == 0) return bi.荷重土圧Max(LoadCase::kNormal) + residual;
   if (pattern == 1) {
-    double reach = bi.荷重土圧Max(LoadCase::kSeismic) + bi.荷重残留水圧Max();
+    double reach = bi.荷重土圧Max(LoadCase::kSeismic) + residual;
     if (DynamicWater && bi.DsSw() == 1) {
       double yy = 0, pdw = 0;
       bi.動水圧強度(bi.据付高(), yy, pdw);
@@ -225,7 +227,7 @@ double LoadFigureReach(const DesignCase& bi, bool DynamicWater) {
     return reach;
   }
   double reach = bi.荷重土圧Max(LoadCase::kPullBack) + bi.荷重引波圧Max();
-  if (bi.残留水圧考慮()) reach += bi.荷重残留水圧Max();
+  if (bi.残留水圧考慮()) reach += residual;
   return reach;
 }
 

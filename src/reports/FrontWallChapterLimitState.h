@@ -33,8 +33,11 @@ void PrintBaseSlabChecksLimitState(ReportFiles::Run& run, const DesignCase& bi, 
 // (keys 1x).
 void MaterialLines(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& Out);
 
-// The page of the crack-width limit coefficients ("LG_230Wlim表.pfm").
-void CrackLimitLines(const DesignCase& bi, ReportFiles::OutputFile& Out);
+// The explanation of the crack-width check under its item number ("ⅰ)"
+// …, key 00), the formula's page by the formula the engine uses, and the
+// page of the crack-width limit coefficients ("LG_230Wlim表.pfm").
+// newSheet: its page starts a new sheet.
+void CrackExplanation(const DesignCase& bi, ReportFiles::OutputFile& Out, bool newSheet, const std::string& number);
 
 // True when the engine computes the crack width with k2 and k3 (示方Sw or
 // K2007Sw not 0).

@@ -218,8 +218,7 @@ void Preamble(const DesignCase& bi, const LimitStateResults& results, ReportFile
   WriteLine(f, "$0  LG_230A.PFM     LG_230A.PZK");
   MaterialLines(bi, results, f);
   if (bi.SdGsw() == 1) WriteLine(f, "$0  LG_230B.PFM");
-  WriteLine(f, NewerCrackFormula(bi) ? "$0  CW_DKG17.PFM    CW_DKG17.PZK" : "$0  LG_230C.PFM     LG_230C.PZK");
-  CrackLimitLines(bi, f);
+  CrackExplanation(bi, f, false, "ⅰ)");
   if (bi.SdGsw() == 1) WriteLine(f, "$0  LG_230D.PFM");
   // The member's two faces: the base slab's upper and lower, the front wall's inner and outer.
   const C0項目 face1 = m.slab ? C0項目::底版上側 : C0項目::前壁内側;
@@ -480,7 +479,10 @@ void MaterialLines(const DesignCase& bi, const LimitStateResults& results, Repor
   PrintValueLine(f, 15, "#0.0", results.materials.Fcd[1]);
 }
 
-void CrackLimitLines(const DesignCase& bi, ReportFiles::OutputFile& f) {
+void CrackExplanation(const DesignCase& bi, ReportFiles::OutputFile& f, bool newSheet, const std::string& number) {
+  WriteLine(f, std::string(newSheet ? "$1  " : "$0  ") +
+                   (NewerCrackFormula(bi) ? "CW_DKG17.PFM    CW_DKG17.PZK" : "LG_230C.PFM     LG_230C.PZK"));
+  WriteLine(f, "00  " + number);
   WriteLine(f, "$0  LG_230Wlim表.pfm");
   PrintValueLine(f, 0, "#0.0000", bi.Wlim(Wlim項目::下外筋));
   PrintValueLine(f, 1, "#0.0000", bi.Wlim(Wlim項目::上内筋));

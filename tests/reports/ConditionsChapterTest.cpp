@@ -147,21 +147,24 @@ TEST_F(ConditionsChapterTest, AllowableStressSectionAndCovers) {
 }
 
 // Every backfill weight a calculation of the case takes is listed, and
-// only those: beside layer Ａ's wet and submerged weights (keys 03, 04), one
-// page VT_103L for each further weight, in the order Ｂ wet, Ｂ below the
-// water, Ｃ wet, Ｃ below the water. Where the limit-state method weighs the
-// fill in full (自重、静水圧に分けて計算) no submerged weight is used: keys
-// 03 and 04 are not written and the pages list each layer's wet and
-// saturated weights, layer by layer from Ａ on, after the concrete and the
-// water. A layer not in use is not listed (Ｃ without Ｂ counts as one
-// layer). Weights "####0.00".
+// only those, in layer order. A fill of one layer stands with its wet and
+// submerged weights (keys 03, 04) on the first page, after the concrete; a
+// fill of more layers follows the concrete and the water, one page VT_103L
+// for each weight, layer by layer from Ａ on: Ａ wet, Ａ below the water, Ｂ
+// wet, Ｂ below the water … (keys 03 and 04 not written). Where the
+// limit-state method weighs the fill in full (自重、静水圧に分けて計算) no
+// submerged weight is used: the pages list each layer's wet and saturated
+// weights, layer by layer from Ａ on, also for one layer. A layer not in
+// use is not listed (Ｃ without Ｂ counts as one layer). Weights
+// "####0.00".
 TEST_F(ConditionsChapterTest, UnitWeightsOfEveryLayerInUse) {
   auto page = [](const char* layerState, const char* symbol, const char* weight) {
     return std::vector<std::string>{"$0  VT_103L.PFM", std::string("001 裏込土（") + layerState,
                                     std::string("002 ") + symbol, std::string("01  ") + weight};
   };
   using Lines_ = std::vector<std::string>;
-  const Lines_ aWet = page("Ａ層）  湿潤", "γt", "   18.00"), aSat = page("Ａ層）  飽和", "γsat", "   20.00"), bWet = page("Ｂ層）  湿潤", "γt", "   18.50"),
+  const Lines_ aWet = page("Ａ層）  湿潤", "γt", "   18.00"), aSub = page("Ａ層）  水中", "γ'", "   10.00"),
+               aSat = page("Ａ層）  飽和", "γsat", "   20.00"), bWet = page("Ｂ層）  湿潤", "γt", "   18.50"),
                bSub = page("Ｂ層）  水中", "γ'", "    9.50"), bSat = page("Ｂ層）  飽和", "γsat", "   19.50"),
                cWet = page("Ｃ層）  湿潤", "γt", "   17.00"), cSub = page("Ｃ層）  水中", "γ'", "    8.00"),
                cSat = page("Ｃ層）  飽和", "γsat", "   18.25");
@@ -178,9 +181,9 @@ TEST_F(ConditionsChapterTest, UnitWeightsOfEveryLayerInUse) {
   } rows[] = {
       {"one layer", 0, 0, false, false, {}},
       {"Ｃ without Ｂ is one layer", 0, 0, false, true, {}},
-      {"two layers", 0, 0, true, false, join({bWet, bSub})},
-      {"three layers", 0, 0, true, true, join({bWet, bSub, cWet, cSub})},
-      {"three layers, limit states, buoyancy", 1, 0, true, true, join({bWet, bSub, cWet, cSub})},
+      {"two layers", 0, 0, true, false, join({aWet, aSub, bWet, bSub})},
+      {"three layers", 0, 0, true, true, join({aWet, aSub, bWet, bSub, cWet, cSub})},
+      {"three layers, limit states, buoyancy", 1, 0, true, true, join({aWet, aSub, bWet, bSub, cWet, cSub})},
       {"three layers, limit states, weights in full", 1, 1, true, true, join({aWet, aSat, bWet, bSat, cWet, cSat})},
       {"one layer, limit states, weights in full", 1, 1, false, false, join({aWet, aSat})},
   };
@@ -194,9 +197,13 @@ TEST_F(ConditionsChapterTest, UnitWeightsOfEveryLayerInUse) {
     Block().Set土圧B層(r.b);
     Block().Set土圧C層(r.c);
     const auto lines = Write();
-    Lines_ expected = r.full ? Lines_{"01     24.50", "02     23.00", "05     10.10", "06     14.40", "07     12.90"}
-                             : Lines_{"01     24.50", "02     23.00", "03     18.00", "04     10.00",
-                                      "05     10.10", "06     14.40", "07     12.90"};
+    // A fill of one layer weighing its submerged weight stands on the
+    // first page; every other fill follows the concrete and the water,
+    // layer by layer.
+    const bool layerByLayer = r.full || r.b;
+    Lines_ expected = layerByLayer ? Lines_{"01     24.50", "02     23.00", "05     10.10", "06     14.40", "07     12.90"}
+                                   : Lines_{"01     24.50", "02     23.00", "03     18.00", "04     10.00",
+                                            "05     10.10", "06     14.40", "07     12.90"};
     expected.insert(expected.end(), r.pages.begin(), r.pages.end());
     expected.push_back("$M1 上載荷重");
     const auto after = LinesAfter(lines, "$0  VT_103.PFM");

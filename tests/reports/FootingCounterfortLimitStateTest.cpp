@@ -4,6 +4,7 @@
 // section numbers of the preambles, and the mends (sections recorded right
 // after the first row or before it, the root variant's position 2, k2 and
 // k3 of an earlier case).
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -185,7 +186,7 @@ TEST_F(FootingCounterfortLimitState, FootingSectionForces) {
                "00  終局", "$0  LG_421B.PFM", "$0  LG_421C.PFM", "00  常  時", "01  125.745", "02  90.243",
                "03  1.000", "04  56.000", "05  107.994", "$0  LG_421C.PFM", "00  地震時",
                "01  126.745", "02  91.243", "03  1.000", "04  57.000", "05  108.994",
-               "$0  LG_421A.PFM", "00  使用", "$0  LG_421B.PFM", "$0  LG_421C.PFM", "00        ", "01  113.050",
+               "$0  LG_421A.PFM", "00  使用", "$0  LG_421B.PFM", "$0  LG_421C.PFM", "00  常  時", "01  113.050",
                "02  74.270", "03  1.000", "04  50.062", "05  93.660"});
 }
 
@@ -366,22 +367,26 @@ TEST_F(FootingCounterfortLimitState, MemberCheckPreambleSectionNumbers) {
     double c0;
     std::vector<std::string> expected;
   } cases[] = {
+      // The items numbered in the order printed: the crack width ⅰ) of the
+      // footing, the counterfort's T-section bending ⅰ) and crack width ⅱ),
+      // and its T-section neutral axis ⅲ), which refers to ⅰ).
       {false, 1, 9.0,
-       Join({{"$0  LG_230B.PFM", "$1  " + cw}, wlim, {"$0  LG_230D.PFM"}, Chloride("ⅲ)"),
-             {"$0  LG_SCEX.PFM", "00  ⅳ)"}})},
-      {false, 0, 0.0001, Join({{"$0  LG_230B.PFM", "$1  " + cw}, wlim, {"$0  LG_230D.PFM", "$0  LG_SCEX.PFM", "00  ⅲ)"}})},
+       Join({{"$0  LG_230B.PFM", "$1  " + cw, "00  ⅰ)"}, wlim, {"$0  LG_230D.PFM"}, Chloride("ⅱ)"),
+             {"$0  LG_SCEX.PFM", "00  ⅲ)"}})},
+      {false, 0, 0.0001,
+       Join({{"$0  LG_230B.PFM", "$1  " + cw, "00  ⅰ)"}, wlim, {"$0  LG_230D.PFM", "$0  LG_SCEX.PFM", "00  ⅱ)"}})},
       {true, 0, 9.0,
-       Join({{"$0  LG_530A.PFM", "00  ⅱ)", "$0  " + cw}, wlim, {"$0  LG_530B.PFM", "00  ⅱ)", "01  ⅲ)"},
+       Join({{"$0  LG_530A.PFM", "00  ⅰ)", "$0  " + cw, "00  ⅱ)"}, wlim, {"$0  LG_530B.PFM", "00  ⅰ)", "01  ⅲ)"},
              Chloride("ⅳ)"), {"$0  LG_SCEX.PFM", "00  ⅴ)"}})},
-      {true, 0, 0, Join({{"$0  LG_530A.PFM", "00  ⅱ)", "$0  " + cw}, wlim,
-                         {"$0  LG_530B.PFM", "00  ⅱ)", "01  ⅲ)", "$0  LG_SCEX.PFM", "00  ⅳ)"}})},
+      {true, 0, 0, Join({{"$0  LG_530A.PFM", "00  ⅰ)", "$0  " + cw, "00  ⅱ)"}, wlim,
+                         {"$0  LG_530B.PFM", "00  ⅰ)", "01  ⅲ)", "$0  LG_SCEX.PFM", "00  ⅳ)"}})},
       {true, 1, 9.0,
-       Join({{"$0  LG_230B.PFM", "$0  LG_530A.PFM", "00  ⅲ)", "$0  " + cw}, wlim,
-             {"$0  LG_230D.PFM", "$0  LG_530B.PFM", "00  ⅲ)", "01  ⅳ)"}, Chloride("ⅴ)"),
-             {"$0  LG_SCEX.PFM", "00  ⅵ)"}})},
+       Join({{"$0  LG_230B.PFM", "$0  LG_530A.PFM", "00  ⅰ)", "$0  " + cw, "00  ⅱ)"}, wlim,
+             {"$0  LG_230D.PFM", "$0  LG_530B.PFM", "00  ⅰ)", "01  ⅲ)"}, Chloride("ⅳ)"),
+             {"$0  LG_SCEX.PFM", "00  ⅴ)"}})},
       {true, 2, 0,
-       Join({{"$0  LG_230B.PFM", "$0  LG_530A.PFM", "00  ⅲ)", "$0  " + cw}, wlim,
-             {"$0  LG_230D.PFM", "$0  LG_530B.PFM", "00  ⅲ)", "01  ⅳ)", "$0  LG_SCEX.PFM", "00  ⅴ)"}})},
+       Join({{"$0  LG_230B.PFM", "$0  LG_530A.PFM", "00  ⅰ)", "$0  " + cw, "00  ⅱ)"}, wlim,
+             {"$0  LG_230D.PFM", "$0  LG_530B.PFM", "00  ⅰ)", "01  ⅲ)", "$0  LG_SCEX.PFM", "00  ⅳ)"}})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.counterfort << " " << c.sd << " " << c.c0);
@@ -391,7 +396,7 @@ TEST_F(FootingCounterfortLimitState, MemberCheckPreambleSectionNumbers) {
     // The chloride pages of one member do not follow the other's concentration.
     bi.SetC0(static_cast<C0項目>(c.counterfort ? 4 : 5), 9.0);
     const std::vector<std::string> lines = c.counterfort ? Counterfort() : Footing();
-    std::vector<std::string> tail = Between(lines, "$M1 部材の検討", c.counterfort ? "$1  LG_531A.PFM" : "$1  LG_431A.PFM");
+    std::vector<std::string> tail = Between(lines, "$M1 部材の検討", c.counterfort ? "$0  1行.pfm" : "$1  LG_431A.PFM");
     ASSERT_GE(tail.size(), 14u);
     EXPECT_EQ(tail[1], c.counterfort ? "$1  1行.pfm" : "$1  0行.pfm");
     EXPECT_EQ(tail[3], "99  地震時");
@@ -547,14 +552,19 @@ TEST_F(FootingCounterfortLimitState, CounterfortSectionPages) {
   LastResults().counterforts.sections[0].service.xT = 35.55;
   // Lh (4.0 - 0.4 - 0.5) x 100, Lv (5.0 - 0.5 - 0.5) x 100 of the fixture.
   const std::vector<std::string> lines = Counterfort();
-  ExpectLines(Between(lines, "$1  LG_531A.PFM", "$1  LG_240.PFM"),
-              {"$1  LG_531A.PFM", "99  （地震時）", "00   D25", "01    4", "11   ---", "12  ---", "13   D22", "14    2",
-               "02      20.27  ", "03     310.00  ", "04     400.00  ", "05      18.52  ", "06     345.00  ",
-               "15     345.00  ", "07      18.46  ", "16      24.00  ", "08     250.00  ", "09       3.05  ",
-               "10      40.00  ", "$0  1行.pfm", "00    ※ x<=t:矩形断面、x>t:Ｔ型断面として検討する。",
-               "$0  LG_533A.PFM", "00      18.52  ", "01     250.00  ", "02     288.00  ", "03   0.000257  ",
-               "04   0.123456  ", "05      35.55  ", "06      40.00  ", "$0  1行.pfm",
-               "00    ※ x<=t:矩形断面、x>t:Ｔ型断面として検討する。"});
+  // Below the explanations where they leave room, the two pages kept
+  // together (the first the heading of the second); their notes (x <= t:
+  // a rectangle) are the templates'.
+  const auto first = std::find(lines.begin(), lines.end(), "$0  LG_531A.PFM");
+  ASSERT_NE(first, lines.end());
+  EXPECT_EQ(*(first - 1), "$0  1行.pfm");
+  ExpectLines(Between(lines, "$0  LG_531A.PFM", "$1  LG_240.PFM"),
+              {"$0  LG_531A.PFM", "$H  LG_531A.PFM", "99  （地震時）", "00   D25", "01    4", "11   ---",
+               "12  ---", "13   D22", "14    2", "02      20.27  ", "03     310.00  ", "04     400.00  ",
+               "05      18.52  ", "06     345.00  ", "15     345.00  ", "07      18.46  ", "16      24.00  ",
+               "08     250.00  ", "09       3.05  ", "10      40.00  ", "$0  LG_533A.PFM", "00      18.52  ",
+               "01     250.00  ", "02     288.00  ", "03   0.000257  ", "04   0.123456  ", "05      35.55  ",
+               "06      40.00  ", "$H"});
 }
 
 // The ultimate bending and shear pages of three sections, Ｂ without bars

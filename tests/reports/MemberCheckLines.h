@@ -66,7 +66,7 @@ std::vector<Line> ForcesAndPreamble(const std::string& figurePage, const double 
   // The materials' second column is headed by the second case's name.
   for (const char* l : {"$M1 部材の検討", "$1  0行.pfm", "$0  LG_230A.PFM     LG_230A.PZK",
                         seismic ? "99  地震時" : "99  引き波時", "00  345.0", "01  1.00", "11  1.00", "02  345.0", "12  345.0", "03  24.0", "04  1.30", "14  1.00", "05  18.5", "15  24.0",
-                        "$0  CW_DKG17.PFM    CW_DKG17.PZK", "$0  LG_230Wlim表.pfm", "00   0.0035", "01   0.0040",
+                        "$0  CW_DKG17.PFM    CW_DKG17.PZK", "00  ⅰ)", "$0  LG_230Wlim表.pfm", "00   0.0035", "01   0.0040",
                         "$0  RCF_HGK32.PFM   RCF_HGK32.PZK", "00  ⅱ)", "$0  RCF_HGK52.PFM",
                         "$0  RCF_HGK53.PFM   RCF_HGK53.PZK", "$0  LG_SCEX.PFM", "00  ⅲ)"})
     lines.push_back(l);
@@ -343,8 +343,9 @@ struct SlabLoads {
 // The design-load pages of the base-slab chapter of a whole case from the
 // loads of its base slab, from the first page line of the normal case to
 // the end of the second case. The newer standard (k2007) prints the uplift,
-// back earth pressure and friction on a second page of each case; the older
-// one on the first page, the uplift under the keys 65 to 67.
+// back earth pressure and friction on a second page of each case, and the
+// design loads' list once, after them there; the older one prints all on
+// the first page, the uplift under the keys 65 to 67.
 inline std::vector<Line> BaseSlabDesignLoadLines(const SlabLoads& L, bool k2007) {
   const bool seismic = L.seismic, inclined = L.inclined;
   auto P3 = [](double v) { return Plain(v, 3); };
@@ -396,7 +397,7 @@ inline std::vector<Line> BaseSlabDesignLoadLines(const SlabLoads& L, bool k2007)
          i == 0 ? "001 a) 常  時" : (seismic ? "001 b) 地震時" : "001 b) 引き波時"),
          "050 W=" + Field(-surcharge[i], 3, 8)});
     Breakdown();
-    Positions(i);
+    if (!k2007) Positions(i);
     // The reaction of the column the case was computed from.
     Add({"50  " + P3(L.column[i][1]), "51  " + P3(L.column[i][0]), "52  " + P3(L.column[i][2])});
     Add({"53  " + P3(x[0]), "54  " + P3(reaction(i, x[0])), "55  " + P3(x[1]), "56  " + P3(reaction(i, x[1])),
@@ -626,8 +627,8 @@ inline std::vector<Line> CounterfortChapterTest(bool seismic, bool inclined, int
   Add({"$M1 部材の検討", "$1  1行.pfm", "$0  LG_230A.PFM     LG_230A.PZK", seismic ? "99  地震時" : "99  引き波時",
        "00  345.0", "01  1.00", "11  1.00",
        "02  345.0", "12  345.0", "03  24.0", "04  1.30", "14  1.00", "05  18.5", "15  24.0", "$0  LG_530A.PFM",
-       "00  ⅱ)", "$0  CW_DKG17.PFM    CW_DKG17.PZK", "$0  LG_230Wlim表.pfm", "00   0.0035", "01   0.0040",
-       "$0  LG_530B.PFM", "00  ⅱ)", "01  ⅲ)", "$0  RCF_HGK32.PFM   RCF_HGK32.PZK", "00  ⅳ)", "$0  RCF_HGK52.PFM",
+       "00  ⅰ)", "$0  CW_DKG17.PFM    CW_DKG17.PZK", "00  ⅱ)", "$0  LG_230Wlim表.pfm", "00   0.0035", "01   0.0040",
+       "$0  LG_530B.PFM", "00  ⅰ)", "01  ⅲ)", "$0  RCF_HGK32.PFM   RCF_HGK32.PZK", "00  ⅳ)", "$0  RCF_HGK52.PFM",
        "$0  RCF_HGK53.PFM   RCF_HGK53.PZK", "$0  LG_SCEX.PFM", "00  ⅴ)"});
   // ---- sections: six D25 (four in layer 1, two in layer 2), their area
   // projected on the back edge's slope (port standard); square to the
@@ -644,7 +645,10 @@ inline std::vector<Line> CounterfortChapterTest(bool seismic, bool inclined, int
     kT[k] = R((np + td * td / 2) / (np + td), 0.000001);
     xT[k] = R(kT[k] * d[k], 0.01);
   }
-  Add({inclined ? "$1  LG_532C.PFM" : "$1  LG_531C.PFM", seismic ? "99  （地震時）" : "99  （引き波時）"});
+  // Below the explanations, the two pages kept together, each with its
+  // note (x <= t: a rectangle) in its template.
+  Add({"$0  1行.pfm", inclined ? "$0  LG_532C.PFM" : "$0  LG_531C.PFM", inclined ? "$H  LG_532C.PFM" : "$H  LG_531C.PFM",
+       seismic ? "99  （地震時）" : "99  （引き波時）"});
   for (int k = 0; k <= 2; ++k) {
     const int c = 20 * k;
     Add({K(c).substr(0, 2) + "   D25", K(c + 1) + "  4", K(c + 11).substr(0, 2) + "   D25", K(c + 12) + "  2",
@@ -654,15 +658,14 @@ inline std::vector<Line> CounterfortChapterTest(bool seismic, bool inclined, int
          K(c + 16) + Field(24, 2, 9, "  "), K(c + 8) + Field(b[k], 2, 9, "  "), K(c + 9) + Field(x[k], 2, 9, "  "),
          K(c + 10) + Field(50, 2, 9, "  ")});
   }
-  const char* note = "00    ※ x<=t:矩形断面、x>t:Ｔ型断面として検討する。";
-  Add({"$0  1行.pfm", note, "$0  LG_533C.PFM"});
+  Add({"$0  LG_533C.PFM"});
   for (int k = 0; k <= 2; ++k) {
     const int c = 10 * k;
     Add({K(c) + Field(As, 2, 9, "  "), K(c + 1) + Field(b[k], 2, 9, "  "), K(c + 2) + Field(d[k], 2, 9, "  "),
          K(c + 3) + Field(p[k], 6, 9, "  "), K(c + 4) + Field(kT[k], 6, 9, "  "), K(c + 5) + Field(xT[k], 2, 9, "  "),
          K(c + 6) + Field(50, 2, 9, "  ")});
   }
-  Add({"$0  1行.pfm", note});
+  Add({"$H"});
   // ---- ultimate bending: SwGb 0 keeps γb 1.1 in the second case
   Add({"$1  LG_240.PFM"});
   for (int j = 0; j <= 1; ++j) {

@@ -243,7 +243,8 @@ TEST_F(SlabChaptersLimitState, MemberCheckPreamble) {
   LastResults().materials.Fyd[1] = 390.0;
   LastResults().materials.Fcd[0] = 23.0769;
   LastResults().materials.Fcd[1] = 27.2727;
-  const std::string cw = "$0  CW_DKG17.PFM    CW_DKG17.PZK";
+  // The crack width is item ⅰ).
+  const std::vector<std::string> cw = {"$0  CW_DKG17.PFM    CW_DKG17.PZK", "00  ⅰ)"};
   const std::vector<std::string> wlim = {"$0  LG_230Wlim表.pfm", "00   0.0035", "01   0.0040"};
   const std::vector<std::string> chloride = {"$0  RCF_HGK32.PFM   RCF_HGK32.PZK", "00  ⅱ)", "$0  RCF_HGK52.PFM",
                                              "$0  RCF_HGK53.PFM   RCF_HGK53.PZK"};
@@ -259,14 +260,14 @@ TEST_F(SlabChaptersLimitState, MemberCheckPreamble) {
     std::vector<std::string> expected;
   } cases[] = {
       // The Part's example: only the outer concentration entered.
-      {false, 1, 1, 0, {0, 0.5, 0, 0}, Join({{cw}, wlim, chloride, {"$0  LG_SCEX.PFM", "00  ⅲ)"}})},
-      {false, 1, 0, 1, {0, 0.0001, 0, 0}, Join({{"$0  LG_230B.PFM", cw}, wlim, {"$0  LG_230D.PFM"}})},
-      {false, 0, 1, 2, {0.5, 0.5, 0, 0}, Join({{cw}, wlim, {"$0  LG_SCEX.PFM", "00  ⅱ)"}})},
-      {false, 2, 0, 0, {0.5, 0.5, 0, 0}, Join({{cw}, wlim})},
-      {false, 0, 0, 0, {0.5, 0.5, 0, 0}, Join({{"$0  LG_230C.PFM     LG_230C.PZK"}, wlim})},
+      {false, 1, 1, 0, {0, 0.5, 0, 0}, Join({cw, wlim, chloride, {"$0  LG_SCEX.PFM", "00  ⅲ)"}})},
+      {false, 1, 0, 1, {0, 0.0001, 0, 0}, Join({{"$0  LG_230B.PFM"}, cw, wlim, {"$0  LG_230D.PFM"}})},
+      {false, 0, 1, 2, {0.5, 0.5, 0, 0}, Join({cw, wlim, {"$0  LG_SCEX.PFM", "00  ⅱ)"}})},
+      {false, 2, 0, 0, {0.5, 0.5, 0, 0}, Join({cw, wlim})},
+      {false, 0, 0, 0, {0.5, 0.5, 0, 0}, Join({{"$0  LG_230C.PFM     LG_230C.PZK", "00  ⅰ)"}, wlim})},
       // The base slab decides on its own faces only.
-      {true, 1, 1, 0, {0.5, 0.5, 0, 0}, Join({{cw}, wlim, {"$0  LG_SCEX.PFM", "00  ⅱ)"}})},
-      {true, 1, 0, 0, {0, 0, 0, 0.5}, Join({{cw}, wlim, chloride})},
+      {true, 1, 1, 0, {0.5, 0.5, 0, 0}, Join({cw, wlim, {"$0  LG_SCEX.PFM", "00  ⅱ)"}})},
+      {true, 1, 0, 0, {0, 0, 0, 0.5}, Join({cw, wlim, chloride})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.slab << c.chloride << c.k2007 << c.sd);

@@ -124,16 +124,16 @@ TEST_P(WholeCaseFootingShapes, FootingChapterTest) {
   for (int i = 0; i <= 1; ++i)
     Add({"$0  LG_421F.PFM", i == 0 ? "00  常  時" : seismic ? "00  地震時" : "00  引き波時", "01  " + F3(ult[0][i]), "02  " + F3(ult[1][i]),
          "03  1.000", "04  " + F3(md[i]), "05  " + F3(vd[i]), "06  " + F3(ult[2][i]), "07  " + F3(span2)});
-  Add({"$0  LG_421A.PFM", "00  使用", "$0  LG_421E.PFM", "$0  LG_421F.PFM", "00        ", "01  " + F3(srv[0]),
+  Add({"$0  LG_421A.PFM", "00  使用", "$0  LG_421E.PFM", "$0  LG_421F.PFM", "00  常  時", "01  " + F3(srv[0]),
        "02  " + F3(srv[1]), "03  1.000", "04  " + F3(md[2]), "05  " + F3(vd[2]), "06  " + F3(srv[2]),
        "07  " + F3(span2)});
   // ---- preamble: materials of a new case, the footing's chloride pages
   Add({"$M1 部材の検討", "$1  0行.pfm", "$0  LG_230A.PFM     LG_230A.PZK", seismic ? "99  地震時" : "99  引き波時",
        "00  345.0", "01  1.00", "11  1.00",
        "02  345.0", "12  345.0", "03  24.0", "04  1.30", "14  1.00", "05  18.5", "15  24.0", "$0  LG_230B.PFM",
-       "$1  CW_DKG17.PFM    CW_DKG17.PZK", "$0  LG_230Wlim表.pfm", "00   0.0035", "01   0.0040", "$0  LG_230D.PFM",
-       "$0  RCF_HGK32.PFM   RCF_HGK32.PZK", "00  ⅲ)", "$0  RCF_HGK52.PFM", "$0  RCF_HGK53.PFM   RCF_HGK53.PZK",
-       "$0  LG_SCEX.PFM", "00  ⅳ)"});
+       "$1  CW_DKG17.PFM    CW_DKG17.PZK", "00  ⅰ)", "$0  LG_230Wlim表.pfm", "00   0.0035", "01   0.0040",
+       "$0  LG_230D.PFM", "$0  RCF_HGK32.PFM   RCF_HGK32.PZK", "00  ⅱ)", "$0  RCF_HGK52.PFM",
+       "$0  RCF_HGK53.PFM   RCF_HGK53.PZK", "$0  LG_SCEX.PFM", "00  ⅲ)"});
   // ---- ultimate bending at the root: the footing takes γb 1.0 in its
   // second case
   // The second column of the checks is headed by the second case's name.

@@ -8,6 +8,7 @@
 // compared within its tolerance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -169,8 +170,11 @@ TEST_F(WholeCaseOwnChanges, ASlabAboveTheWaterWeighsDry) {
     ReportFiles::Run run;
     BaseSlabChapterLimitState::PrintBaseSlabLimitState(run, Session::CurrentCase(), LastResults());
     const std::vector<std::string> lines = ChapterTest::Lines("PRINT03G.PDT");
-    const std::vector<std::string> pass0 =
-        ChapterTest::Between(lines, "001 a) 常  時", "21  0.90");
+    // The first page's breakdown of D, up to the ground reaction (the
+    // design loads' list stands on the second page).
+    std::vector<std::string> pass0 = ChapterTest::Between(lines, "001 a) 常  時", "$0  LG_3023AD.PFM    LG_302C.PZK");
+    pass0.erase(std::find_if(pass0.begin(), pass0.end(), [](const std::string& l) { return l.starts_with("50  "); }),
+                pass0.end());
     // -(0.50 x 24.00 + 4.500 x 18.00) = -93.000
     ChapterTest::ExpectLines(pass0, {"001 a) 常  時", "050 W=  10.000", "02  D1 = -(0.50x24.00 + 4.500x18.00)",
                                      "03     = -93.000", "05  D2 = -(0.50x24.00 + 4.500x18.00)", "06     = -93.000",

@@ -179,7 +179,10 @@ void BaseSlabOverlay(FigureWriter& g, const DesignCase& bi, const Section& s, co
   SectionOverlays::DrawSurcharge(g, crownFront, fillEnd);
   SectionOverlays::DrawGroundLevelText(g, FormatFixed(bi.形状標高(形状標高項目::天端高), bi.fmt潮位()), PlanePoint{0, crownH}, true);
   SectionOverlays::DrawGroundLevelText(g, FormatFixed(bi.形状標高(形状標高項目::盛土高), bi.fmt潮位()), fillEnd, false);
-  g.LineD(PlanePoint{0, waterH}, waterEnd, 0, 1);
+  // R.W.L below the base of a block that stands above the water is not
+  // drawn under the block, nor measured.
+  const bool waterOnBlock = waterH >= 0;
+  if (waterOnBlock) g.LineD(PlanePoint{0, waterH}, waterEnd, 0, 1);
 
   const std::string m = bi.fmt傾斜前壁外形();
   const std::int16_t layers = SlabSoilLayers::EarthLayerCount(bi);
@@ -206,11 +209,13 @@ void BaseSlabOverlay(FigureWriter& g, const DesignCase& bi, const Section& s, co
   const std::string w = bi.fmt寸法();
   g.MeasureH(s.HeelBottom(), fillEnd, 300, Label(bi.形状標高(形状標高項目::盛土高) - bi.据付高(), m), 2, kNone, 70);
   g.MeasureH(s.HeelBottom(), s.HeelTop(), 200, Label(bi.寸法(寸法項目::底版厚), m), 6, kNone, 70);
-  // A dimension is a length: R.W.L below the slab top (a block above the
-  // water) is as far below it as the line is drawn.
-  g.MeasureH(s.HeelTop(), waterEnd, 200, Label(std::fabs(bi.潮位(潮位項目::RWL) - bi.据付高() - bi.寸法(寸法項目::底版厚)), m), 2, kNone, 70);
-  g.MeasureH(waterEnd, fillEnd, 200, Label(bi.形状標高(形状標高項目::盛土高) - bi.潮位(潮位項目::RWL), m), 2, kNone, 70);
-  g.MeasureH(waterEnd, crownEnd, 100, Label(bi.形状標高(形状標高項目::天端高) - bi.潮位(潮位項目::RWL), m), 2, kNone, 70);
+  // A dimension is a length: R.W.L below the slab top (in the slab of a
+  // block set at it) is as far below it as the line is drawn.
+  if (waterOnBlock) {
+    g.MeasureH(s.HeelTop(), waterEnd, 200, Label(std::fabs(bi.潮位(潮位項目::RWL) - bi.据付高() - bi.寸法(寸法項目::底版厚)), m), 2, kNone, 70);
+    g.MeasureH(waterEnd, fillEnd, 200, Label(bi.形状標高(形状標高項目::盛土高) - bi.潮位(潮位項目::RWL), m), 2, kNone, 70);
+    g.MeasureH(waterEnd, crownEnd, 100, Label(bi.形状標高(形状標高項目::天端高) - bi.潮位(潮位項目::RWL), m), 2, kNone, 70);
+  }
   g.MeasureW(s.ToeBottom(), s.HeelBottom(), -200, Label(bi.寸法(寸法項目::全奥行), m), 4, kNone, 70);
   const PlanePoint check1{x1, 0}, check2{x2, 0};
   g.MeasureW(s.ToeBottom(), check1, -100, Label(x1, w), 8, kNone, 70);

@@ -83,7 +83,10 @@ void SectionBaseSlab(FigureWriter& g, const DesignCase& bi, const SlabLayerLoads
   g.CircularD(PlanePoint{Lz, H}, PlanePoint{0, (H + Hc) / 2}, PlanePoint{Lz, Hc}, 5);
   SectionOverlays::DrawSurcharge(g, PlanePoint{(L + Xg) / 2, Hc}, PlanePoint{L, Hc});
   SectionOverlays::DrawGroundLevelText(g, FormatFixed(bi.形状標高(形状標高項目::天端高), bi.fmt潮位()), PlanePoint{0, Hc}, true);
-  g.LineD(PlanePoint{0, Hw}, PlanePoint{L, Hw}, 0, 1);
+  // R.W.L below the base of a block that stands above the water is not
+  // drawn under the block, nor measured.
+  const bool waterOnBlock = Hw >= 0;
+  if (waterOnBlock) g.LineD(PlanePoint{0, Hw}, PlanePoint{L, Hw}, 0, 1);
 
   const std::string m = bi.fmt傾斜前壁外形(), w = bi.fmt寸法();
   if (slabLayers != nullptr && SlabSoilLayers::EarthLayerCount(bi) >= 2) {
@@ -111,8 +114,10 @@ void SectionBaseSlab(FigureWriter& g, const DesignCase& bi, const SlabLayerLoads
   g.MeasureH(PlanePoint{L, 0}, PlanePoint{L, Hc}, 300, FormatFixed(Hc, m), 2, kNone, 70);
   g.MeasureH(PlanePoint{L, 0}, PlanePoint{L, Tt}, 200, FormatFixed(Tt, m), 6, kNone, 70);
   // A length also where R.W.L lies below the slab top.
-  g.MeasureH(PlanePoint{L, Tt}, PlanePoint{L, Hw}, 200, FormatFixed(std::fabs(Hw - Tt), m), 2, kNone, 70);
-  g.MeasureH(PlanePoint{L, Hw}, PlanePoint{L, Hc}, 200, FormatFixed(bi.形状標高(形状標高項目::天端高) - bi.潮位(潮位項目::RWL), m), 2, kNone, 70);
+  if (waterOnBlock) {
+    g.MeasureH(PlanePoint{L, Tt}, PlanePoint{L, Hw}, 200, FormatFixed(std::fabs(Hw - Tt), m), 2, kNone, 70);
+    g.MeasureH(PlanePoint{L, Hw}, PlanePoint{L, Hc}, 200, FormatFixed(bi.形状標高(形状標高項目::天端高) - bi.潮位(潮位項目::RWL), m), 2, kNone, 70);
+  }
 
   const auto below = [&](double x1, double x2, std::int16_t offset, const std::string& text, std::int32_t pos) {
     g.MeasureW(PlanePoint{x1, 0}, PlanePoint{x2, 0}, offset, text, pos, kNone, 70);

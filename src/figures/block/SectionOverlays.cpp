@@ -59,6 +59,9 @@ void LevelLine(FigureWriter& graph, const Slot& slot, double edgeX, double h, co
 }  // namespace
 
 void DrawResidualWaterLevel(const DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
+  // R.W.L below the base of a block that stands above the water is no
+  // level of the block: it is not drawn under it.
+  if (bi.潮位(潮位項目::RWL) < bi.据付高()) return;
   const std::int16_t s = graph.FontSize();
   Slot slot = LevelSlot(graph, edgeX, side, clearance);
   PlanePoint p;

@@ -1,5 +1,6 @@
 #include "figures/members/CounterfortLoadFigure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -148,11 +149,13 @@ void LayerDimensions(const Figure& f) {
 // The heights of the intervals from the residual water level down, 400
 // left of the wall line, the interval the traction acts in split at its
 // level, and the traction's height above that level where it acts higher.
+// Below a block that stands above the water the chain starts at the base.
 void IntervalDimensions(const Figure& f) {
   const double base = f.base;
   const bool hasTraction = f.HasTraction();
   const double tractionLevel = f.bi.けん引位置();
-  const double residualTop = f.bi.荷重残留水圧(0, LoadCase::kLevel1);  // the chains start here
+  // the chains start here
+  const double residualTop = std::max(f.bi.荷重残留水圧(0, LoadCase::kLevel1), base);
   for (const CounterfortLoads::Interval& v : f.faces.intervals) {
     const double T = v.top;
     const double B = v.bottom;

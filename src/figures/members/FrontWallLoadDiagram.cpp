@@ -92,7 +92,7 @@ class LoadDiagram {
   }
 
   void Titles() {
-    const double E = case_ == 0 ? bi_.荷重土圧Max(LoadCase::kNormal) + bi_.荷重残留水圧Max() : rect_.right;
+    const double E = case_ == 0 ? bi_.荷重土圧Max(LoadCase::kNormal) + bi_.荷重残留水圧MaxOnBlock(LoadCase::kNormal) : rect_.right;
     const double XE = Mapped(PlanePoint{E, 0}).x;
     column_ = XE;
     const double y = origin_.y - 50;
@@ -121,7 +121,9 @@ class LoadDiagram {
     const int layers = static_cast<int>(RoundHalfEven(bi_.土圧荷重層数(case_ == 1 ? 1 : 0)));
     for (int i = 0; i < layers; ++i) {
       const double z1 = bi_.土圧標高(i, K_);
-      const double z2 = bi_.土圧標高(i + 1, K_);
+      // A profile that runs on below the base is drawn down to it.
+      if (z1 <= Z0_ + kInside) break;
+      const double z2 = std::max(bi_.土圧標高(i + 1, K_), Z0_);
       // At an inner boundary the profile gives the value of the layer below.
       const double p1 = e(z1);
       const double p2 = e(z2 + 0.0000001);
@@ -141,6 +143,10 @@ class LoadDiagram {
   std::array<double, 2> ResidualValueLevels() const {
     return {bi_.荷重残留水圧(1, second_ ? 2 : 1), Z0_};
   }
+  // Whether a level of a profile lies on the wall, at its base or above:
+  // the water below a block that stands above it loads nothing and is
+  // not drawn.
+  bool OnTheWall(double z) const { return z >= Z0_ - kInside; }
   // The outline the pull-back pressure stands on at the level z.
   double PullBackBase(double z) {
     return rw_ ? e(z) + bi_.標高での荷重残留水圧(z, LoadCase::kPullBack) : e(z);
@@ -152,7 +158,7 @@ class LoadDiagram {
   void ReserveLaterValues() {
     if (residualRuns_)
       for (const double z : ResidualValueLevels())
-        if (r(z) > kPresent) {
+        if (OnTheWall(z) && r(z) > kPresent) {
           GCC_STRING_COPY_FALSE_WARNING_BEGIN
           g_.ReserveText(" " + Value(r(z)), Mapped(At(e(z), z)), 1, 0, kSize);
           GCC_STRING_COPY_FALSE_WARNING_END
@@ -161,7 +167,7 @@ class LoadDiagram {
       for (std::int16_t n = 1; n <= 2; ++n) {
         const double Wn = bi_.荷重引波圧(n, LoadCase::kLevel1);
         const double pw = bi_.標高での荷重引波圧(Wn);
-        if (pw > kPresent) g_.ReserveText(Value(pw) + "  ", Mapped(At(PullBackBase(Wn) + pw, Wn)), 7, 0, kSize);
+        if (OnTheWall(Wn) && pw > kPresent) g_.ReserveText(Value(pw) + "  ", Mapped(At(PullBackBase(Wn) + pw, Wn)), 7, 0, kSize);
       }
   }
 
@@ -194,10 +200,10 @@ class LoadDiagram {
     bands_.DatAdd(Z0_);
     // The level where the residual pressure begins bounds a band whatever
     // its pressure, so the bands follow the profile.
-    bands_.DatAdd(bi_.荷重残留水圧(0, levelKey));
+    if (OnTheWall(bi_.荷重残留水圧(0, levelKey))) bands_.DatAdd(bi_.荷重残留水圧(0, levelKey));
     for (const double z : ResidualValueLevels()) {
       const double pr = r(z);
-      if (pr > kPresent) {
+      if (OnTheWall(z) && pr > kPresent) {
         GCC_STRING_COPY_FALSE_WARNING_BEGIN
         g_.TextD(" " + Value(pr), At(e(z), z), 1, 0, kSize, false, 0);
         GCC_STRING_COPY_FALSE_WARNING_END
@@ -230,6 +236,7 @@ class LoadDiagram {
     for (int k = 0; k <= N - 2; ++k) {
       const double a = bands_.Data(static_cast<std::int16_t>(k));
       const double b = bands_.Data(static_cast<std::int16_t>(k + 1)) + kInside;
+      if (!OnTheWall(b)) break;  // under the base: nothing more to draw
       const double pa = p(a), pb = p(b);
       if (pa <= kPresent && pb <= kPresent) continue;
       const double sa = base(a), sb = base(b);
@@ -244,12 +251,14 @@ class LoadDiagram {
     const double W0 = bi_.荷重引波圧(0, LoadCase::kLevel1);
     dims_.DatAdd(Z0_);
     bands_.DatAdd(Z0_);
-    dims_.DatAdd(W0);
-    bands_.DatAdd(W0);
+    if (OnTheWall(W0)) {
+      dims_.DatAdd(W0);
+      bands_.DatAdd(W0);
+    }
     for (std::int16_t n = 1; n <= 2; ++n) {
       const double Wn = bi_.荷重引波圧(n, LoadCase::kLevel1);
       const double pw = w(Wn);
-      if (pw > kPresent) {
+      if (OnTheWall(Wn) && pw > kPresent) {
         g_.TextD(Value(pw) + "  ", At(s(Wn) + pw, Wn), 7, 0, kSize, false, 0);
         dims_.DatAdd(Wn);
         bands_.DatAdd(Wn);
@@ -324,8 +333,9 @@ double LoadReach(const DesignCase& bi) {
   // The normal case always draws the residual water of the first profile;
   // the seismic case, and the pull-back case with residual water, that of
   // the second profile.
-  const double first = bi.荷重残留水圧Max();
-  const double both = std::max(first, bi.荷重残留水圧(1, LoadCase::kIntensity2));
+  // The residual water as far as it acts on the block.
+  const double first = bi.荷重残留水圧MaxOnBlock(LoadCase::kNormal);
+  const double both = std::max(first, bi.荷重残留水圧MaxOnBlock(LoadCase::kSeismic));
   switch (bi.検討パターン()) {
     case 1: {
       double reach = bi.荷重土圧Max(LoadCase::kSeismic) + both;
