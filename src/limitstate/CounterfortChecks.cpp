@@ -37,7 +37,8 @@ void GenCounterfortBending(const DesignCase& designCase, LimitStateResults& resu
   const MaterialValues& m = results.materials;
   CounterfortResults& cf = results.counterforts;
   constexpr EngineSteps::Step kStep = EngineSteps::Step::CounterfortBending;
-  const double gb[2] = {designCase.GbA(0, 0), designCase.SwGb() != 0 ? designCase.GbA(0, 1) : designCase.GbA(0, 0)};
+  const double gb[2] = {designCase.GbA(限界状態項目::終局, 荷重ケース項目::常時),
+                        designCase.GbA(限界状態項目::終局, designCase.SwGb() != 0 ? 荷重ケース項目::地震時引き波時 : 荷重ケース項目::常時)};
   const double t = designCase.寸法(寸法項目::扶壁直角前壁厚) * 100;
   const double bw = designCase.寸法(寸法項目::扶壁厚) * 100;
   // The bars follow the sloping back edge; the horizontal section of the
@@ -91,7 +92,7 @@ void GenCounterfortBending(const DesignCase& designCase, LimitStateResults& resu
         Mud = SectionFormulas::CalcMud(to.As, fyd, fcd, to.p, d, gb[c]);
       }
       Put(designCase, kStep, to.Mud, k, c, RoundResult(Mud, 0.001, designCase.丸めSw()));
-      Put(designCase, kStep, to.giMd, k, c, designCase.GiA(0, c) * std::fabs(cf.forces[0][c][k].M));
+      Put(designCase, kStep, to.giMd, k, c, designCase.GiA(限界状態項目::終局, k荷重ケース[c]) * std::fabs(cf.forces[0][c][k].M));
       Put(designCase, kStep, to.ratio, k, c, SlabSectionChecks::CheckRatio(to.giMd, to.Mud));
       to.judge = SlabSectionChecks::RatioJudge(to.ratio);
     }
@@ -104,8 +105,8 @@ void GenCounterfortService(const DesignCase& designCase, LimitStateResults& resu
   constexpr EngineSteps::Step kStep = EngineSteps::Step::CounterfortService;
   const double n = m.ModRatio;
   const double theta = designCase.寸法(寸法項目::扶壁背面傾斜);
-  const double gc = designCase.GmC(1, 0);
-  const double gi = designCase.GiA(1, 0);
+  const double gc = designCase.GmC(限界状態項目::使用, 荷重ケース項目::常時);
+  const double gi = designCase.GiA(限界状態項目::使用, 荷重ケース項目::常時);
   const bool form2007 = designCase.示方Sw() != 0 || designCase.K2007Sw() != 0;
   const int c = 0;
   for (int k = 0; k < designCase.検討扶壁数(); ++k) {
@@ -229,7 +230,10 @@ void GenCounterfortShear(const DesignCase& designCase, LimitStateResults& result
   CounterfortResults& cf = results.counterforts;
   constexpr EngineSteps::Step kStep = EngineSteps::Step::CounterfortShear;
   // [state][case]; the serviceability state has the normal case only.
-  const double gb[2][2] = {{designCase.GbC(0, 0), designCase.SwGb() != 0 ? designCase.GbC(0, 1) : designCase.GbC(0, 0)}, {designCase.GbC(1, 0), 0}};
+  const double gb[2][2] = {
+      {designCase.GbC(限界状態項目::終局, 荷重ケース項目::常時),
+       designCase.GbC(限界状態項目::終局, designCase.SwGb() != 0 ? 荷重ケース項目::地震時引き波時 : 荷重ケース項目::常時)},
+      {designCase.GbC(限界状態項目::使用, 荷重ケース項目::常時), 0}};
   for (int k = 0; k < designCase.検討扶壁数(); ++k) {
     for (int c = 0; c <= 1; ++c) {
       for (int s = 0; s <= 1; ++s) {
@@ -246,7 +250,7 @@ void GenCounterfortShear(const DesignCase& designCase, LimitStateResults& result
         in.p = to.p;
         in.fcd = s == 0 ? m.Fcd[c] : m.FcdShear;
         in.gb = gb[s][c];
-        in.gi = designCase.GiA(s, c);
+        in.gi = designCase.GiA(k限界状態[s], k荷重ケース[c]);
         in.Vd = cf.forces[s][c][k].S;
         in.serviceability = s == 1;
         const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in, designCase.丸めSw());

@@ -42,8 +42,8 @@ void GenFootingBending(const DesignCase& designCase, LimitStateResults& results)
     in.pitch = designCase.FootingBarPitch;
     in.fyd = m.Fyd[k];
     in.fcd = m.Fcd[k];
-    in.gb = designCase.GbA(0, k);
-    in.gi = designCase.GiA(0, k);
+    in.gb = designCase.GbA(限界状態項目::終局, k荷重ケース[k]);
+    in.gi = designCase.GiA(限界状態項目::終局, k荷重ケース[k]);
     in.Md = ft.forces.ultimate[k].Md;
     const SlabSectionChecks::Bending r = SlabSectionChecks::CheckBending(designCase, in, kStep, "フーチング 付け根");
     SlabSectionChecks::Bending& to = ft.rootBending[k];
@@ -147,8 +147,8 @@ void GenFootingShear(const DesignCase& designCase, LimitStateResults& results) {
       in.d = d;
       in.p = p;
       in.fcd = t == 0 ? m.Fcd[k] : m.FcdShear;
-      in.gb = designCase.GbC(t, k);
-      in.gi = designCase.GiA(t, k);
+      in.gb = designCase.GbC(k限界状態[t], k荷重ケース[k]);
+      in.gi = designCase.GiA(k限界状態[t], k荷重ケース[k]);
       in.Vd = t == 0 ? ft.forces.ultimate[k].Vd : ft.forces.service.Vd;
       in.serviceability = t == 1;
       const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in, designCase.丸めSw());

@@ -98,7 +98,7 @@ Service CheckService(const DesignCase& designCase, const ServiceInput& in) {
   r.sse = RoundResult(SectionFormulas::CalcSigmaS(M, in.As, r.j, in.d), 0.001, rule);
   r.ecsd = 0;
 
-  const double gc = designCase.GmC(1, 0);
+  const double gc = designCase.GmC(限界状態項目::使用, 荷重ケース項目::常時);
   r.form2007 = designCase.示方Sw() != 0 || designCase.K2007Sw() != 0;
   if (r.form2007) {
     const double fc = designCase.Fck() / gc;
@@ -114,7 +114,7 @@ Service CheckService(const DesignCase& designCase, const ServiceInput& in) {
   r.wlim = RoundResult(r.cover * r.coef, 0.000001, rule);
   r.crackJudge = r.w < 0.000001 || r.wlim >= r.w ? "OK" : "OUT";
 
-  const double gi = designCase.GiA(1, 0);
+  const double gi = designCase.GiA(限界状態項目::使用, 荷重ケース項目::常時);
   r.chloride = designCase.示方Sw() == 1;
   if (r.chloride) {
     r.wl = RoundResult(SectionFormulas::CalcWL(r.sse, designCase.Es() * 1000, r.ecsd), 0.000001, rule);

@@ -220,9 +220,9 @@ void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, Repo
     PrintValueLine(f, k + 6, "    ####0  ", bi.FootingBarPitch);
     PrintValueLine(f, k + 7, "   ##0.00  ", results.footing.rootBending[i].As);
     PrintValueLine(f, k + 8, "#0.000000  ", results.footing.rootBending[i].p);
-    PrintValueLine(f, k + 9, "    #0.00  ", bi.GbA(0, i));
+    PrintValueLine(f, k + 9, "    #0.00  ", bi.GbA(限界状態項目::終局, k荷重ケース[i]));
     PrintValueLine(f, k + 10, " ###0.000  ", results.footing.rootBending[i].Mud);
-    PrintValueLine(f, k + 11, "    #0.00  ", bi.GiA(0, i));
+    PrintValueLine(f, k + 11, "    #0.00  ", bi.GiA(限界状態項目::終局, k荷重ケース[i]));
     WriteLine(f, Key2(k + 12) + results.footing.rootBending[i].judge);
     PrintValueLine(f, k + 13, " ###0.000  ", results.footing.rootBending[i].ratio);
   }
@@ -235,9 +235,9 @@ void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, Repo
     PrintValueLine(f, k + 2, "####0.000  ", results.footing.shear[i][0].betaP);
     PrintValueLine(f, k + 3, "####0.000  ", results.footing.shear[i][0].betaN);
     PrintValueLine(f, k + 4, "####0.000  ", results.footing.shear[i][0].fvcd);
-    PrintValueLine(f, k + 5, "    #0.00  ", bi.GbC(0, i));
+    PrintValueLine(f, k + 5, "    #0.00  ", bi.GbC(限界状態項目::終局, k荷重ケース[i]));
     PrintValueLine(f, k + 6, "####0.000  ", results.footing.shear[i][0].Vcd);
-    PrintValueLine(f, k + 7, "    #0.00  ", bi.GiA(0, i));
+    PrintValueLine(f, k + 7, "    #0.00  ", bi.GiA(限界状態項目::終局, k荷重ケース[i]));
     WriteLine(f, Key2(k + 8) + results.footing.shear[i][0].judge);
     PrintValueLine(f, k + 16, "####0.000  ", results.footing.shear[i][0].ratio);
   }

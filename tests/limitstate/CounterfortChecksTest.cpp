@@ -256,8 +256,8 @@ TEST_F(GenCounterfortChecksTest, SecondCaseMemberFactor) {
   Bars(0, 7, 4, 0, 0);
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   DesignCase& bi = Block();
-  bi.SetGbA(0, 1, 1.0);
-  bi.SetGiA(0, 1, 1.2);
+  bi.SetGbA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.0);
+  bi.SetGiA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.2);
   LastResults().counterforts.forces[0][1][0].M = 100;
   GenCounterfortBending(Session::CurrentCase(), LastResults());
   const double withNormal = LastResults().counterforts.sections[0].bending[1].Mud;
@@ -366,7 +366,7 @@ TEST_F(GenCounterfortChecksTest, LayerSpan) {
 // with 0.7 Vcd; a negative force counts by its magnitude.
 TEST_F(GenCounterfortChecksTest, ShearOfTheWeb) {
   DesignCase& bi = Block();
-  bi.SetGiA(0, 0, 1.1);
+  bi.SetGiA(限界状態項目::終局, 荷重ケース項目::常時, 1.1);
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   LastResults().counterforts.sections[0].bending[0].bw = 40;
   LastResults().counterforts.sections[0].bending[0].d = 101;

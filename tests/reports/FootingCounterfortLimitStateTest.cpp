@@ -222,10 +222,10 @@ TEST_F(FootingCounterfortLimitState, FootingUltimateChecks) {
   bi.SetFcgSsw(1);
   bi.Set示方Sw(0);
   bi.SetK2007Sw(1);
-  bi.SetGbA(0, 0, 1.1);
-  bi.SetGbA(0, 1, 1.0);
-  bi.SetGiA(0, 0, 1.2);
-  bi.SetGiA(0, 1, 1.0);
+  bi.SetGbA(限界状態項目::終局, 荷重ケース項目::常時, 1.1);
+  bi.SetGbA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.0);
+  bi.SetGiA(限界状態項目::終局, 荷重ケース項目::常時, 1.2);
+  bi.SetGiA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.0);
   Session::CurrentCase().FootingBarKind1 = 3;  // D13
   Session::CurrentCase().FootingBarKind2 = 5;  // D19
   Session::CurrentCase().FootingBarPitch = 125;
@@ -566,11 +566,11 @@ TEST_F(FootingCounterfortLimitState, CounterfortUltimateChecks) {
   bi.Set検討扶壁(1, 3.0);
   bi.SetSdGsw(1);
   bi.SetSwGb(0);
-  bi.SetGbA(0, 0, 1.1);
-  bi.SetGbA(0, 1, 1.0);
-  bi.SetGbC(0, 0, 1.3);
-  bi.SetGbC(0, 1, 1.2);
-  bi.SetGiA(0, 0, 1.1);
+  bi.SetGbA(限界状態項目::終局, 荷重ケース項目::常時, 1.1);
+  bi.SetGbA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.0);
+  bi.SetGbC(限界状態項目::終局, 荷重ケース項目::常時, 1.3);
+  bi.SetGbC(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.2);
+  bi.SetGiA(限界状態項目::終局, 荷重ケース項目::常時, 1.1);
   for (int k = 0; k <= 2; ++k) {
     Session::CurrentCase().CounterfortBarKind[0][k] = 7;
     Session::CurrentCase().CounterfortBarCount[0][k] = 4;
@@ -817,10 +817,10 @@ TEST_F(FootingCounterfortLimitState, PullOutPage) {
   Case({0, 0, 1});
   DesignCase& bi = Block();
   bi.SetSwGb(0);
-  bi.SetGbA(0, 0, 1.1);
-  bi.SetGbA(0, 1, 1.0);
-  bi.SetGiA(0, 0, 1.2);
-  bi.SetGiA(0, 1, 1.0);
+  bi.SetGbA(限界状態項目::終局, 荷重ケース項目::常時, 1.1);
+  bi.SetGbA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.0);
+  bi.SetGiA(限界状態項目::終局, 荷重ケース項目::常時, 1.2);
+  bi.SetGiA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.0);
   LastResults().counterforts.pullOut[0].cases[0].p = 26.4;
   LastResults().counterforts.pullOut[0].cases[0].B = 2.0;
   LastResults().counterforts.pullOut[0].cases[0].Td = 52.8;
