@@ -49,7 +49,8 @@ void GenBaseSlabBending(const DesignCase& designCase, LimitStateResults& results
         in.gi = designCase.GiA(限界状態項目::終局, k荷重ケース[c]);
         in.Md = sb.forces[i].ultimate[c][f].Md;
         const std::string section = std::string("底版 断面") + Mark(designCase, i) + (lower ? " 下側" : " 上側");
-        SlabSectionChecks::StoreBending(designCase, sb.sections[i][f].bending[c], kStep, i, c, f, SlabSectionChecks::CheckBending(designCase, in, kStep, section));
+        SlabSectionChecks::StoreBending(designCase, sb.sections[i][f].bending[c], kStep, {i, c, f},
+                                        SlabSectionChecks::CheckBending(designCase, in, kStep, section));
       }
     }
   }
@@ -76,7 +77,8 @@ void GenBaseSlabShear(const DesignCase& designCase, LimitStateResults& results) 
           in.gi = designCase.GiA(k限界状態[t], k荷重ケース[c]);
           in.Vd = t == 0 ? sb.forces[i].ultimate[c][f].Vd : sb.forces[i].service[f].Vd;
           in.serviceability = t == 1;
-          SlabSectionChecks::StoreShear(designCase, sb.sections[i][f].shear[c][t], kStep, i, c, f, t, SlabSectionChecks::CheckShear(in, designCase.丸めSw()));
+          SlabSectionChecks::StoreShear(designCase, sb.sections[i][f].shear[c][t], kStep, {i, c, f, t},
+                                        SlabSectionChecks::CheckShear(in, designCase.丸めSw()));
         }
       }
     }
@@ -113,7 +115,7 @@ void GenBaseSlabService(const DesignCase& designCase, LimitStateResults& results
       in.pitch = designCase.BaseSlabBarPitch[p][f];
       const SlabSectionChecks::Service r = SlabSectionChecks::CheckService(designCase, in);
       if (r.chloride) sb.sections[p][f].chlorideC0 = EngineStore::Finite(designCase, in.C0, kStep, {p, c, f});
-      SlabSectionChecks::StoreService(designCase, sb.sections[p][f].service, kStep, p, f, r);
+      SlabSectionChecks::StoreService(designCase, sb.sections[p][f].service, kStep, {p, c, f}, r);
     }
   }
 }

@@ -48,7 +48,7 @@ void GenFrontWallBending(const DesignCase& designCase, LimitStateResults& result
         in.gi = designCase.GiA(限界状態項目::終局, k荷重ケース[c]);
         in.Md = fw.forces[p].ultimate[c][s].Md;
         const SlabSectionChecks::Bending r = SlabSectionChecks::CheckBending(designCase, in, kStep, SectionName(p, s));
-        SlabSectionChecks::StoreBending(designCase, fw.sections[p][s].bending[c], kStep, p, c, s, r);
+        SlabSectionChecks::StoreBending(designCase, fw.sections[p][s].bending[c], kStep, {p, c, s}, r);
       }
     }
   }
@@ -79,7 +79,7 @@ void GenFrontWallShear(const DesignCase& designCase, LimitStateResults& results)
           in.Vd = t == 0 ? fw.forces[p].ultimate[c][s].Vd : fw.forces[p].service[s].Vd;
           in.serviceability = t == 1;
           const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in, designCase.丸めSw());
-          SlabSectionChecks::StoreShear(designCase, fw.sections[p][s].shear[c][t], kStep, p, c, s, t, r);
+          SlabSectionChecks::StoreShear(designCase, fw.sections[p][s].shear[c][t], kStep, {p, c, s, t}, r);
         }
       }
     }
@@ -109,7 +109,8 @@ void GenFrontWallService(const DesignCase& designCase, LimitStateResults& result
       in.kind1 = designCase.FrontWallBarKind1[p][s];
       in.kind2 = designCase.FrontWallBarKind2[p][s];
       in.pitch = designCase.FrontWallBarPitch[p][s];
-      SlabSectionChecks::StoreService(designCase, fw.sections[p][s].service, kStep, p, s, SlabSectionChecks::CheckService(designCase, in));
+      SlabSectionChecks::StoreService(designCase, fw.sections[p][s].service, kStep, {p, c, s},
+                                      SlabSectionChecks::CheckService(designCase, in));
     }
   }
 }
