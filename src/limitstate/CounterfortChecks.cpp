@@ -44,7 +44,6 @@ void GenCounterfortBending(const DesignCase& designCase, LimitStateResults& resu
   // The bars follow the sloping back edge; the horizontal section of the
   // port standard counts them resolved onto it.
   const bool horizontal = designCase.設計基準仕様() == 0 && designCase.形状種類() != 2;
-  double aux[11] = {};
   for (int k = 0; k < designCase.検討扶壁数(); ++k) {
     const auto sk = static_cast<std::int16_t>(k);
     for (int c = 0; c <= 1; ++c) {
@@ -54,15 +53,23 @@ void GenCounterfortBending(const DesignCase& designCase, LimitStateResults& resu
       // The section builders leave what they do not compute as they find
       // it; every value is tested before it is stored.
       double b = to.b;
-      GenCounterfortFlangeWidth(designCase, sk, b, aux);
+      CounterfortFlange::Terms terms;
+      GenCounterfortFlangeWidth(designCase, sk, b, terms);
       double h = to.h, dc = to.dc, d = to.d, dc0 = to.dc0;
-      double g[4] = {to.inclined[0], to.inclined[1], to.inclined[2], to.inclined[3]};
-      GenCounterfortSectionDepth(designCase, sk, h, dc, d, dc0, g[0], g[1], g[2], g[3]);
-      to.b = EngineStore::Finite(designCase, b, kStep, {k, c, 4});
-      for (int j = 0; j <= 9; ++j)
-        to.flangeTerms[j] = EngineStore::Finite(designCase, aux[j], kStep, {k, c, j});
-      for (int j = 0; j <= 3; ++j)
-        to.inclined[j] = EngineStore::Finite(designCase, g[j], kStep, {k, c, j});
+      CounterfortFlange::SquareSection square = to.squareSection;
+      GenCounterfortSectionDepth(designCase, sk, h, dc, d, dc0, square);
+      Put(designCase, kStep, to.b, k, c, b);
+      Put(designCase, kStep, to.flangeTerms.start, k, c, terms.start);
+      Put(designCase, kStep, to.flangeTerms.haunch, k, c, terms.haunch);
+      Put(designCase, kStep, to.flangeTerms.span, k, c, terms.span);
+      Put(designCase, kStep, to.flangeTerms.sum, k, c, terms.sum);
+      Put(designCase, kStep, to.flangeTerms.spacing, k, c, terms.spacing);
+      Put(designCase, kStep, to.flangeTerms.limit, k, c, terms.limit);
+      Put(designCase, kStep, to.squareSection.length, k, c, square.length);
+      Put(designCase, kStep, to.squareSection.alpha, k, c, square.alpha);
+      Put(designCase, kStep, to.squareSection.lengthCos, k, c, square.lengthCos);
+      Put(designCase, kStep, to.squareSection.tAlong, k, c, square.tAlong);
+      Put(designCase, kStep, to.squareSection.depth, k, c, square.depth);
       Put(designCase, kStep, to.dc0, k, c, dc0);
       Put(designCase, kStep, to.h, k, c, h);
       Put(designCase, kStep, to.dc, k, c, dc);
