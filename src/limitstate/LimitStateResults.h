@@ -177,8 +177,9 @@ struct FootingPoint {
   DesignLoads load;
 };
 
-// The tip or the root of the footing: the loads its design load adds up,
-// besides, by load case k (0 normal, 1 the second case).
+// The tip or the root of the footing: besides its position and design load,
+// the loads that add up to the design load, by load case k (0 normal, 1 the
+// second case).
 struct FootingEnd : FootingPoint {
   double selfWeight = 0;          // own weight (negative)
   double groundReaction[2] = {};  // [k]

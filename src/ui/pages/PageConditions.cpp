@@ -579,11 +579,16 @@ void PageConditions::BuildLoadFactorBox(QWidget* tab) {
     bool ds;
   };
   const Row rows[10] = {
-      {"土  圧", &tab3_.earthPressureFactorBoxes, "txtGfD", 4, false},     {"残留水圧", &tab3_.residualWaterFactorBoxes, "txtGfS", 4, false},
-      {"自  重", &tab3_.selfWeightFactorBoxes, "txtGfJ", 4, false},     {"底版反力", &tab3_.slabReactionFactorBoxes, "txtGfH", 4, false},
-      {"上載荷重", &tab3_.surchargeFactorBoxes, "txtGfW", 4, false},   {"けん引力", &tab3_.tractionFactorBoxes, "txtGfK", 3, false},
-      {"動水圧", &tab3_.dynamicWaterFactorBoxes, "txtGfDs", 3, true},    {"静水圧", &tab3_.hydrostaticFactorBoxes, "txtGfF", 4, false},
-      {"背面土圧", &tab3_.backEarthPressureFactorBoxes, "txtGfDv", 4, false}, {"前壁摩擦力", &tab3_.wallFrictionFactorBoxes, "txtGfDf", 4, false},
+      {"土  圧", &tab3_.earthPressureFactorBoxes, "txtGfD", 4, false},
+      {"残留水圧", &tab3_.residualWaterFactorBoxes, "txtGfS", 4, false},
+      {"自  重", &tab3_.selfWeightFactorBoxes, "txtGfJ", 4, false},
+      {"底版反力", &tab3_.slabReactionFactorBoxes, "txtGfH", 4, false},
+      {"上載荷重", &tab3_.surchargeFactorBoxes, "txtGfW", 4, false},
+      {"けん引力", &tab3_.tractionFactorBoxes, "txtGfK", 3, false},
+      {"動水圧", &tab3_.dynamicWaterFactorBoxes, "txtGfDs", 3, true},
+      {"静水圧", &tab3_.hydrostaticFactorBoxes, "txtGfF", 4, false},
+      {"背面土圧", &tab3_.backEarthPressureFactorBoxes, "txtGfDv", 4, false},
+      {"前壁摩擦力", &tab3_.wallFrictionFactorBoxes, "txtGfDf", 4, false},
   };
   for (int r = 0; r < 10; ++r) {
     const Row& row = rows[r];
