@@ -27,13 +27,14 @@ double Ratio(double a, double b) { return b == 0 ? 0.0 : a / b; }
 // The section square to the counterfort at section no (z above the slab,
 // ell below the crown): its height h, effective depth d (to the bars'
 // centroid at cover dd, or, variant 4, to the flange's centre) and the
-// flange's thickness t, with the terms K the chapter prints; dd as the
-// section takes it (the design standard 0 measures it along the back).
+// flange's thickness t, with the terms of the section square to the back
+// edge the chapter prints; dd as the section takes it (the design standard
+// 0 measures it along the back).
 struct SectionGeometry {
   double h = 0;
   double d = 0;
   double t = 0;
-  double K[4] = {0, 0, 0, 0};
+  CounterfortFlange::SquareSection square;
   bool flangeToCentre = false;  // variant 4: d measured to the centre of the flange
   double dd = 0;
 };
@@ -71,10 +72,9 @@ SectionGeometry CounterfortSection(const DesignCase& bi, std::int16_t no, double
     g.t = RoundResult(100 * tw, 0.1, bi.丸めSw());
     g.h = RoundResult(100 * (std::cos(theta) * L1 + tw * 0.5), 0.1, bi.丸めSw());
     g.d = g.h - g.dd;
-    g.K[0] = 100 * L1;
-    g.K[1] = theta * 180 / Numerics::PI;
-    g.K[2] = 100 * tw;
-    g.K[3] = g.dd;
+    g.square.length = 100 * L1;
+    g.square.alpha = theta * 180 / Numerics::PI;
+    g.square.tAlong = 100 * tw;
   } else {
     // Square to the back edge, from the front face of the front wall, the
     // effective depth taken to the centre of the flange.
@@ -86,10 +86,10 @@ SectionGeometry CounterfortSection(const DesignCase& bi, std::int16_t no, double
     g.t = RoundResult(100 * tw, 0.1, bi.丸めSw());
     g.d = RoundResult(d0 - g.t / 2, 0.1, bi.丸めSw());
     g.h = g.d + g.dd;
-    g.K[0] = 100 * L1;
-    g.K[1] = h0;
-    g.K[2] = 100 * tw;
-    g.K[3] = d0;
+    g.square.length = 100 * L1;
+    g.square.lengthCos = h0;
+    g.square.tAlong = 100 * tw;
+    g.square.depth = d0;
     g.flangeToCentre = true;
   }
   return g;
@@ -128,7 +128,6 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
 
   // ---- 2. flange width (loads/CounterfortFlange, the rule both methods share)
   const CounterfortFlange::Width flange = CounterfortFlange::EffectiveWidth(bi, ell);
-  const double* G = flange.terms;
   const double b = flange.b;
 
   // ---- 3. effective cover by the layers in use
@@ -140,7 +139,6 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
   const double h = g.h;
   const double d = g.d;
   const double t = g.t;
-  const double* K = g.K;
   const bool flangeToCentre = g.flangeToCentre;
 
   // ---- 5. required bar area
@@ -240,7 +238,7 @@ CounterfortCheckValues CounterfortCheck(const DesignCase& designCase,
   v.tau = std::fabs(tauC);
   v.U = U;
   v.tauO = std::fabs(tauO);
-  for (int i = 0; i < 4; ++i) v.squareSection[i] = K[i];
-  for (int i = 0; i < 6; ++i) v.flangeTerms[i] = G[i];
+  v.squareSection = g.square;
+  v.flangeTerms = flange.terms;
   return v;
 }

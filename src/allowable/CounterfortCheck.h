@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "allowable/CounterfortGridForces.h"
+#include "loads/CounterfortFlange.h"
 
 class DesignCase;
 
@@ -33,16 +34,11 @@ struct CounterfortCheckValues {
   double U = 0;
   double tauO = 0;
   // The terms of a section square to the back edge (the fishing-port
-  // standard), 0 otherwise: measured from the centre line of the front
-  // wall ℓ, α (degrees), t' and d'; from its front face h1, h1·cos α, t'
-  // and d1 = h1·cos α − d'.
-  double squareSection[4] = {};
+  // standard), 0 otherwise.
+  CounterfortFlange::SquareSection squareSection;
   // The terms of the flange width of two counterforts, where it is not
-  // entered (0 otherwise), L' being twice the counterfort's height above
-  // the section: with the slab on both sides Tf, Sh, L', Tf + 2 (Sh +
-  // L'/8) and Bb; on one side Tf/2 + Ba, Sh, L', Tf/2 + Ba + Sh + L'/8,
-  // the clear distance L" and Tf/2 + Ba + L"/2.
-  double flangeTerms[6] = {};
+  // entered (0 otherwise).
+  CounterfortFlange::Terms flangeTerms;
 };
 
 // The check of counterfort section no (0 Ａ, 1 Ｂ, 2 Ｃ, counted from the

@@ -142,14 +142,17 @@ class DesignCase {
  public:
 
   // ---------------------------------------------------------------- partial safety factors
-  // (SafetyFactors.cpp) item: limit state 0 ultimate, 1 serviceability,
-  // 2 fatigue; item2: case 0 normal, 1 seismic. GbB has no seismic column.
-  // Other keys: "項目が異常です". The load factors γf (Gf…) are read and
-  // written by limit state and load case (限界状態項目, 荷重ケース項目).
-  double GmC(std::int32_t item, std::int32_t item2) const;
-  void SetGmC(std::int32_t item, std::int32_t item2, double vData);
-  double GmS(std::int32_t item, std::int32_t item2) const;
-  void SetGmS(std::int32_t item, std::int32_t item2, double vData);
+  // (SafetyFactors.cpp) Read and written by limit state and load case
+  // (限界状態項目, 荷重ケース項目): the material factors γc (GmC) and γs
+  // (GmS), the load factors γf (Gf…), the member factors γb of bending and
+  // axial capacity (GbA) and of shear capacity (GbC), the structure factor
+  // γi (GiA); the member factor γb of axial compression (GbB) by limit
+  // state alone, as it has no column for the second case. Other keys:
+  // "項目が異常です".
+  double GmC(限界状態項目 state, 荷重ケース項目 kase) const { return GmC(ItemIndex(state), ItemIndex(kase)); }
+  void SetGmC(限界状態項目 state, 荷重ケース項目 kase, double vData) { SetGmC(ItemIndex(state), ItemIndex(kase), vData); }
+  double GmS(限界状態項目 state, 荷重ケース項目 kase) const { return GmS(ItemIndex(state), ItemIndex(kase)); }
+  void SetGmS(限界状態項目 state, 荷重ケース項目 kase, double vData) { SetGmS(ItemIndex(state), ItemIndex(kase), vData); }
   double GfD(限界状態項目 state, 荷重ケース項目 kase) const { return GfD(ItemIndex(state), ItemIndex(kase)); }
   void SetGfD(限界状態項目 state, 荷重ケース項目 kase, double vData) { SetGfD(ItemIndex(state), ItemIndex(kase), vData); }
   double GfS(限界状態項目 state, 荷重ケース項目 kase) const { return GfS(ItemIndex(state), ItemIndex(kase)); }
@@ -172,16 +175,14 @@ class DesignCase {
   void SetGfDf(限界状態項目 state, 荷重ケース項目 kase, double vData) { SetGfDf(ItemIndex(state), ItemIndex(kase), vData); }
   double GfPu(限界状態項目 state, 荷重ケース項目 kase) const { return GfPu(ItemIndex(state), ItemIndex(kase)); }
   void SetGfPu(限界状態項目 state, 荷重ケース項目 kase, double vData) { SetGfPu(ItemIndex(state), ItemIndex(kase), vData); }
-  double GbA(std::int32_t item, std::int32_t item2) const;
-  void SetGbA(std::int32_t item, std::int32_t item2, double vData);
-  double GbC(std::int32_t item, std::int32_t item2) const;
-  void SetGbC(std::int32_t item, std::int32_t item2, double vData);
-  double GiA(std::int32_t item, std::int32_t item2) const;
-  void SetGiA(std::int32_t item, std::int32_t item2, double vData);
-  double GbB(std::int32_t item) const;
-  double GbB(限界状態項目 item) const { return GbB(ItemIndex(item)); }
-  void SetGbB(std::int32_t item, double vData);
-  void SetGbB(限界状態項目 item, double vData) { SetGbB(ItemIndex(item), vData); }
+  double GbA(限界状態項目 state, 荷重ケース項目 kase) const { return GbA(ItemIndex(state), ItemIndex(kase)); }
+  void SetGbA(限界状態項目 state, 荷重ケース項目 kase, double vData) { SetGbA(ItemIndex(state), ItemIndex(kase), vData); }
+  double GbC(限界状態項目 state, 荷重ケース項目 kase) const { return GbC(ItemIndex(state), ItemIndex(kase)); }
+  void SetGbC(限界状態項目 state, 荷重ケース項目 kase, double vData) { SetGbC(ItemIndex(state), ItemIndex(kase), vData); }
+  double GiA(限界状態項目 state, 荷重ケース項目 kase) const { return GiA(ItemIndex(state), ItemIndex(kase)); }
+  void SetGiA(限界状態項目 state, 荷重ケース項目 kase, double vData) { SetGiA(ItemIndex(state), ItemIndex(kase), vData); }
+  double GbB(限界状態項目 state) const { return GbB(ItemIndex(state)); }
+  void SetGbB(限界状態項目 state, double vData) { SetGbB(ItemIndex(state), vData); }
 
   // ---------------------------------------------------------------- dimensions and shape type
   // (Dimensions.cpp) 形状種類: 0 vertical front wall with a sloped
@@ -910,8 +911,12 @@ class DesignCase {
   ConstFileFields StoredFields() const;
 
  private:
-  // The load factors γf by the numbers of their limit state and load case,
-  // behind their names (the data file reaches the tables themselves).
+  // The partial safety factors by the numbers of their limit state and load
+  // case, behind their names (the data file reaches the tables themselves).
+  double GmC(std::int32_t item, std::int32_t item2) const;
+  void SetGmC(std::int32_t item, std::int32_t item2, double vData);
+  double GmS(std::int32_t item, std::int32_t item2) const;
+  void SetGmS(std::int32_t item, std::int32_t item2, double vData);
   double GfD(std::int32_t item, std::int32_t item2) const;
   void SetGfD(std::int32_t item, std::int32_t item2, double vData);
   double GfS(std::int32_t item, std::int32_t item2) const;
@@ -934,6 +939,14 @@ class DesignCase {
   void SetGfDf(std::int32_t item, std::int32_t item2, double vData);
   double GfPu(std::int32_t item, std::int32_t item2) const;
   void SetGfPu(std::int32_t item, std::int32_t item2, double vData);
+  double GbA(std::int32_t item, std::int32_t item2) const;
+  void SetGbA(std::int32_t item, std::int32_t item2, double vData);
+  double GbC(std::int32_t item, std::int32_t item2) const;
+  void SetGbC(std::int32_t item, std::int32_t item2, double vData);
+  double GiA(std::int32_t item, std::int32_t item2) const;
+  void SetGiA(std::int32_t item, std::int32_t item2, double vData);
+  double GbB(std::int32_t item) const;
+  void SetGbB(std::int32_t item, double vData);
 
   // Either view of the fields of c.
   template <class View, class Case>

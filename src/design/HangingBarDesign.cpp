@@ -96,9 +96,9 @@ bool JudgedNg(double adopted, double required, bool capacity) {
 
 double BondGammaC(const DesignCase& bi) {
   switch (bi.吊筋Gc()) {
-    case 0: return bi.GmC(0, 0);
-    case 1: return bi.GmC(1, 0);
-    default: return bi.GmC(0, 1);
+    case 0: return bi.GmC(限界状態項目::終局, 荷重ケース項目::常時);
+    case 1: return bi.GmC(限界状態項目::使用, 荷重ケース項目::常時);
+    default: return bi.GmC(限界状態項目::終局, 荷重ケース項目::地震時引き波時);
   }
 }
 

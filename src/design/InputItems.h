@@ -136,16 +136,17 @@ enum class C0項目 : std::int32_t {
   扶壁 = 5,
 };
 
-// GbB: the member factor by limit state (it has no seismic column).
+// The partial safety factors (GmC, GmS, Gf…, GbA, GbB, GbC, GiA): the
+// limit state of a factor.
 enum class 限界状態項目 : std::int32_t {
   終局 = 0,
   使用 = 1,
   疲労 = 2,
 };
 
-// The load factors γf (GfD … GfPu): the load case of a factor, the normal
-// case or the second case (seismic or the pull-back wave, as the design
-// conditions choose it).
+// The partial safety factors but GbB, which has no column for the second
+// case: the load case of a factor, the normal case or the second case
+// (seismic or the pull-back wave, as the design conditions choose it).
 enum class 荷重ケース項目 : std::int32_t {
   常時 = 0,
   地震時引き波時 = 1,

@@ -89,10 +89,10 @@ using Pick = double (*)(const CounterfortCheckValues&);
 double Value(const DesignCase& bi, const Counterfort& f, std::int16_t k, Pick pick, double engine) {
   return (f.allowable ? pick(CounterfortCheck(bi, CounterfortGridForces::CounterfortGridForces{}, k)) : engine) / 100;
 }
-// The section square to the back edge: ℓ, measured from the centre line
-// of the front wall, and its d'; the section's h and d.
-double SquareLength(const CounterfortCheckValues& v) { return v.squareSection[0]; }
-double SquareDepth(const CounterfortCheckValues& v) { return v.squareSection[3]; }
+// The section square to the back edge: its length (ℓ from the centre line
+// of the front wall, h1 from its front face) and d1; the section's h and d.
+double SquareLength(const CounterfortCheckValues& v) { return v.squareSection.length; }
+double SquareDepth(const CounterfortCheckValues& v) { return v.squareSection.depth; }
 double Height(const CounterfortCheckValues& v) { return v.h; }
 double Depth(const CounterfortCheckValues& v) { return v.d; }
 
@@ -206,7 +206,7 @@ void DrawCounterfortSection(const DesignCase& bi, const LimitStateResults* resul
   const CounterfortResults& engine = EngineArrays(f, results);
   double a[3], d[3];
   for (std::int16_t k = 0; k < 3; ++k) {
-    a[k] = Value(bi, f, k, SquareLength, engine.sections[k].bending[0].inclined[0]);
+    a[k] = Value(bi, f, k, SquareLength, engine.sections[k].bending[0].squareSection.length);
     d[k] = Value(bi, f, k, Depth, engine.sections[k].bending[0].d);
   }
   const double aAlpha = a[f.n - 1] / 2;
@@ -259,8 +259,8 @@ void DrawCounterfortDepths(const DesignCase& bi, const LimitStateResults* result
   const CounterfortResults& engine = EngineArrays(f, results);
   double a[3], fk[3], d[3];
   for (std::int16_t k = 0; k < 3; ++k) {
-    a[k] = Value(bi, f, k, SquareLength, engine.sections[k].bending[0].inclined[0]);
-    fk[k] = Value(bi, f, k, SquareDepth, engine.sections[k].bending[0].inclined[2]);
+    a[k] = Value(bi, f, k, SquareLength, engine.sections[k].bending[0].squareSection.length);
+    fk[k] = Value(bi, f, k, SquareDepth, engine.sections[k].bending[0].squareSection.depth);
     d[k] = Value(bi, f, k, Depth, engine.sections[k].bending[0].d);
   }
   const double aAlpha = a[f.n - 1] / 2;

@@ -45,11 +45,12 @@ void GenBaseSlabBending(const DesignCase& designCase, LimitStateResults& results
         in.pitch = designCase.BaseSlabBarPitch[i][f];
         in.fyd = m.Fyd[c];
         in.fcd = m.Fcd[c];
-        in.gb = designCase.GbA(0, c);
-        in.gi = designCase.GiA(0, c);
+        in.gb = designCase.GbA(限界状態項目::終局, k荷重ケース[c]);
+        in.gi = designCase.GiA(限界状態項目::終局, k荷重ケース[c]);
         in.Md = sb.forces[i].ultimate[c][f].Md;
         const std::string section = std::string("底版 断面") + Mark(designCase, i) + (lower ? " 下側" : " 上側");
-        SlabSectionChecks::StoreBending(designCase, sb.sections[i][f].bending[c], kStep, i, c, f, SlabSectionChecks::CheckBending(designCase, in, kStep, section));
+        SlabSectionChecks::StoreBending(designCase, sb.sections[i][f].bending[c], kStep, {i, c, f},
+                                        SlabSectionChecks::CheckBending(designCase, in, kStep, section));
       }
     }
   }
@@ -60,7 +61,8 @@ void GenBaseSlabShear(const DesignCase& designCase, LimitStateResults& results) 
   const MaterialValues& m = results.materials;
   BaseSlabResults& sb = results.baseSlab;
   // [state][case]; the serviceability state has the normal case only.
-  const double gb[2][2] = {{designCase.GbC(0, 0), designCase.GbC(0, 1)}, {designCase.GbC(1, 0), 0}};
+  const double gb[2][2] = {{designCase.GbC(限界状態項目::終局, 荷重ケース項目::常時), designCase.GbC(限界状態項目::終局, 荷重ケース項目::地震時引き波時)},
+                           {designCase.GbC(限界状態項目::使用, 荷重ケース項目::常時), 0}};
   for (int f = 0; f <= LastFace(designCase); ++f) {
     for (int i = 0; i <= LastPosition(designCase); ++i) {
       for (int t = 0; t <= 1; ++t) {
@@ -72,10 +74,11 @@ void GenBaseSlabShear(const DesignCase& designCase, LimitStateResults& results) 
           in.p = section.p;
           in.fcd = t == 0 ? m.Fcd[c] : m.FcdShear;
           in.gb = gb[t][c];
-          in.gi = designCase.GiA(t, c);
+          in.gi = designCase.GiA(k限界状態[t], k荷重ケース[c]);
           in.Vd = t == 0 ? sb.forces[i].ultimate[c][f].Vd : sb.forces[i].service[f].Vd;
           in.serviceability = t == 1;
-          SlabSectionChecks::StoreShear(designCase, sb.sections[i][f].shear[c][t], kStep, i, c, f, t, SlabSectionChecks::CheckShear(in, designCase.丸めSw()));
+          SlabSectionChecks::StoreShear(designCase, sb.sections[i][f].shear[c][t], kStep, {i, c, f, t},
+                                        SlabSectionChecks::CheckShear(in, designCase.丸めSw()));
         }
       }
     }
@@ -112,7 +115,7 @@ void GenBaseSlabService(const DesignCase& designCase, LimitStateResults& results
       in.pitch = designCase.BaseSlabBarPitch[p][f];
       const SlabSectionChecks::Service r = SlabSectionChecks::CheckService(designCase, in);
       if (r.chloride) sb.sections[p][f].chlorideC0 = EngineStore::Finite(designCase, in.C0, kStep, {p, c, f});
-      SlabSectionChecks::StoreService(designCase, sb.sections[p][f].service, kStep, p, f, r);
+      SlabSectionChecks::StoreService(designCase, sb.sections[p][f].service, kStep, {p, c, f}, r);
     }
   }
 }

@@ -33,15 +33,15 @@ constexpr std::int16_t kSecNotReached = -2;
 void GenCounterfortForces(const DesignCase& designCase, LimitStateResults& results);
 
 // The effective flange width b of section k (cm, to 0.1) with the terms of
-// its rule in aux (items 0 to 5, 0 where the rule does not use them): the
-// rule both methods share, loads/CounterfortFlange.
-void GenCounterfortFlangeWidth(const DesignCase& designCase, std::int16_t k, double& b, double (&aux)[11]);
+// its rule (0 where the rule does not use them): the rule both methods
+// share, loads/CounterfortFlange.
+void GenCounterfortFlangeWidth(const DesignCase& designCase, std::int16_t k, double& b, CounterfortFlange::Terms& terms);
 // Height h, d' (dc), effective depth d of section k, and by the variant of
-// the section: dc0 (d' before the 1/cos θ conversion) and the inclined
-// section's g0 to g3. Outputs the variant does not compute are left as
-// passed.
+// the section: dc0 (d' before the 1/cos θ conversion) and the terms of the
+// section square to the back edge. Outputs the variant does not compute
+// are left as passed.
 void GenCounterfortSectionDepth(const DesignCase& designCase, std::int16_t k, double& h, double& dc, double& d,
-                                double& dc0, double& g0, double& g1, double& g2, double& g3);
+                                double& dc0, CounterfortFlange::SquareSection& square);
 
 // The checks of every counterfort section, in this order.
 void GenCounterfortBending(const DesignCase& designCase, LimitStateResults& results);

@@ -37,13 +37,13 @@ void GenCounterfortBending(const DesignCase& designCase, LimitStateResults& resu
   const MaterialValues& m = results.materials;
   CounterfortResults& cf = results.counterforts;
   constexpr EngineSteps::Step kStep = EngineSteps::Step::CounterfortBending;
-  const double gb[2] = {designCase.GbA(0, 0), designCase.SwGb() != 0 ? designCase.GbA(0, 1) : designCase.GbA(0, 0)};
+  const double gb[2] = {designCase.GbA(限界状態項目::終局, 荷重ケース項目::常時),
+                        designCase.GbA(限界状態項目::終局, designCase.SwGb() != 0 ? 荷重ケース項目::地震時引き波時 : 荷重ケース項目::常時)};
   const double t = designCase.寸法(寸法項目::扶壁直角前壁厚) * 100;
   const double bw = designCase.寸法(寸法項目::扶壁厚) * 100;
   // The bars follow the sloping back edge; the horizontal section of the
   // port standard counts them resolved onto it.
   const bool horizontal = designCase.設計基準仕様() == 0 && designCase.形状種類() != 2;
-  double aux[11] = {};
   for (int k = 0; k < designCase.検討扶壁数(); ++k) {
     const auto sk = static_cast<std::int16_t>(k);
     for (int c = 0; c <= 1; ++c) {
@@ -53,15 +53,23 @@ void GenCounterfortBending(const DesignCase& designCase, LimitStateResults& resu
       // The section builders leave what they do not compute as they find
       // it; every value is tested before it is stored.
       double b = to.b;
-      GenCounterfortFlangeWidth(designCase, sk, b, aux);
+      CounterfortFlange::Terms terms;
+      GenCounterfortFlangeWidth(designCase, sk, b, terms);
       double h = to.h, dc = to.dc, d = to.d, dc0 = to.dc0;
-      double g[4] = {to.inclined[0], to.inclined[1], to.inclined[2], to.inclined[3]};
-      GenCounterfortSectionDepth(designCase, sk, h, dc, d, dc0, g[0], g[1], g[2], g[3]);
-      to.b = EngineStore::Finite(designCase, b, kStep, {k, c, 4});
-      for (int j = 0; j <= 9; ++j)
-        to.flangeTerms[j] = EngineStore::Finite(designCase, aux[j], kStep, {k, c, j});
-      for (int j = 0; j <= 3; ++j)
-        to.inclined[j] = EngineStore::Finite(designCase, g[j], kStep, {k, c, j});
+      CounterfortFlange::SquareSection square = to.squareSection;
+      GenCounterfortSectionDepth(designCase, sk, h, dc, d, dc0, square);
+      Put(designCase, kStep, to.b, k, c, b);
+      Put(designCase, kStep, to.flangeTerms.start, k, c, terms.start);
+      Put(designCase, kStep, to.flangeTerms.haunch, k, c, terms.haunch);
+      Put(designCase, kStep, to.flangeTerms.span, k, c, terms.span);
+      Put(designCase, kStep, to.flangeTerms.sum, k, c, terms.sum);
+      Put(designCase, kStep, to.flangeTerms.spacing, k, c, terms.spacing);
+      Put(designCase, kStep, to.flangeTerms.limit, k, c, terms.limit);
+      Put(designCase, kStep, to.squareSection.length, k, c, square.length);
+      Put(designCase, kStep, to.squareSection.alpha, k, c, square.alpha);
+      Put(designCase, kStep, to.squareSection.lengthCos, k, c, square.lengthCos);
+      Put(designCase, kStep, to.squareSection.tAlong, k, c, square.tAlong);
+      Put(designCase, kStep, to.squareSection.depth, k, c, square.depth);
       Put(designCase, kStep, to.dc0, k, c, dc0);
       Put(designCase, kStep, to.h, k, c, h);
       Put(designCase, kStep, to.dc, k, c, dc);
@@ -91,7 +99,7 @@ void GenCounterfortBending(const DesignCase& designCase, LimitStateResults& resu
         Mud = SectionFormulas::CalcMud(to.As, fyd, fcd, to.p, d, gb[c]);
       }
       Put(designCase, kStep, to.Mud, k, c, RoundResult(Mud, 0.001, designCase.丸めSw()));
-      Put(designCase, kStep, to.giMd, k, c, designCase.GiA(0, c) * std::fabs(cf.forces[0][c][k].M));
+      Put(designCase, kStep, to.giMd, k, c, designCase.GiA(限界状態項目::終局, k荷重ケース[c]) * std::fabs(cf.forces[0][c][k].M));
       Put(designCase, kStep, to.ratio, k, c, SlabSectionChecks::CheckRatio(to.giMd, to.Mud));
       to.judge = SlabSectionChecks::RatioJudge(to.ratio);
     }
@@ -104,8 +112,8 @@ void GenCounterfortService(const DesignCase& designCase, LimitStateResults& resu
   constexpr EngineSteps::Step kStep = EngineSteps::Step::CounterfortService;
   const double n = m.ModRatio;
   const double theta = designCase.寸法(寸法項目::扶壁背面傾斜);
-  const double gc = designCase.GmC(1, 0);
-  const double gi = designCase.GiA(1, 0);
+  const double gc = designCase.GmC(限界状態項目::使用, 荷重ケース項目::常時);
+  const double gi = designCase.GiA(限界状態項目::使用, 荷重ケース項目::常時);
   const bool form2007 = designCase.示方Sw() != 0 || designCase.K2007Sw() != 0;
   const int c = 0;
   for (int k = 0; k < designCase.検討扶壁数(); ++k) {
@@ -229,7 +237,10 @@ void GenCounterfortShear(const DesignCase& designCase, LimitStateResults& result
   CounterfortResults& cf = results.counterforts;
   constexpr EngineSteps::Step kStep = EngineSteps::Step::CounterfortShear;
   // [state][case]; the serviceability state has the normal case only.
-  const double gb[2][2] = {{designCase.GbC(0, 0), designCase.SwGb() != 0 ? designCase.GbC(0, 1) : designCase.GbC(0, 0)}, {designCase.GbC(1, 0), 0}};
+  const double gb[2][2] = {
+      {designCase.GbC(限界状態項目::終局, 荷重ケース項目::常時),
+       designCase.GbC(限界状態項目::終局, designCase.SwGb() != 0 ? 荷重ケース項目::地震時引き波時 : 荷重ケース項目::常時)},
+      {designCase.GbC(限界状態項目::使用, 荷重ケース項目::常時), 0}};
   for (int k = 0; k < designCase.検討扶壁数(); ++k) {
     for (int c = 0; c <= 1; ++c) {
       for (int s = 0; s <= 1; ++s) {
@@ -246,7 +257,7 @@ void GenCounterfortShear(const DesignCase& designCase, LimitStateResults& result
         in.p = to.p;
         in.fcd = s == 0 ? m.Fcd[c] : m.FcdShear;
         in.gb = gb[s][c];
-        in.gi = designCase.GiA(s, c);
+        in.gi = designCase.GiA(k限界状態[s], k荷重ケース[c]);
         in.Vd = cf.forces[s][c][k].S;
         in.serviceability = s == 1;
         const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in, designCase.丸めSw());

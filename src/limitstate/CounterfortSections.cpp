@@ -32,14 +32,14 @@ double CoverToCentroid(const DesignCase& designCase, std::int16_t k) {
 
 }  // namespace
 
-void GenCounterfortFlangeWidth(const DesignCase& designCase, std::int16_t k, double& b, double (&aux)[11]) {
+void GenCounterfortFlangeWidth(const DesignCase& designCase, std::int16_t k, double& b, CounterfortFlange::Terms& terms) {
   const CounterfortFlange::Width w = CounterfortFlange::EffectiveWidth(designCase, HeightAbove(designCase, k));
   b = w.b;
-  for (int j = 0; j < 6; ++j) aux[j] = w.terms[j];
+  terms = w.terms;
 }
 
 void GenCounterfortSectionDepth(const DesignCase& designCase, std::int16_t k, double& h, double& dc, double& d,
-                                double& dc0, double& g0, double& g1, double& g2, double& g3) {
+                                double& dc0, CounterfortFlange::SquareSection& square) {
   dc = CoverToCentroid(designCase, k);
   if (designCase.形状種類() == 2) {
     // Inclined front wall: square to the wall. A wall without an inclined
@@ -73,9 +73,9 @@ void GenCounterfortSectionDepth(const DesignCase& designCase, std::int16_t k, do
     const double tw = RoundResult(designCase.寸法(寸法項目::前壁厚) / std::cos(theta), 0.001, designCase.丸めSw());
     h = RoundResult((std::cos(theta) * e + tw * 0.5) * 100, 0.1, designCase.丸めSw());
     d = h - dc;
-    g0 = e * 100;
-    g1 = theta * 180 / Numerics::PI;
-    g2 = tw * 100;
+    square.length = e * 100;
+    square.alpha = theta * 180 / Numerics::PI;
+    square.tAlong = tw * 100;
   } else {
     // Fishing-port standard, square to the back edge from the front face,
     // the effective depth taken to the middle of the wall's thickness.
@@ -87,10 +87,10 @@ void GenCounterfortSectionDepth(const DesignCase& designCase, std::int16_t k, do
     const double q = f - dc;
     d = RoundResult(q - u / 2, 0.1, designCase.丸めSw());
     h = dc + d;
-    g0 = e * 100;
-    g1 = f;
-    g2 = q;
-    g3 = tw * 100;
+    square.length = e * 100;
+    square.lengthCos = f;
+    square.depth = q;
+    square.tAlong = tw * 100;
   }
 }
 

@@ -42,22 +42,11 @@ void GenFootingBending(const DesignCase& designCase, LimitStateResults& results)
     in.pitch = designCase.FootingBarPitch;
     in.fyd = m.Fyd[k];
     in.fcd = m.Fcd[k];
-    in.gb = designCase.GbA(0, k);
-    in.gi = designCase.GiA(0, k);
+    in.gb = designCase.GbA(限界状態項目::終局, k荷重ケース[k]);
+    in.gi = designCase.GiA(限界状態項目::終局, k荷重ケース[k]);
     in.Md = ft.forces.ultimate[k].Md;
-    const SlabSectionChecks::Bending r = SlabSectionChecks::CheckBending(designCase, in, kStep, "フーチング 付け根");
-    SlabSectionChecks::Bending& to = ft.rootBending[k];
-    auto Put = [&](double& entry, double v) { entry = EngineStore::Finite(designCase, v, kStep, {k}); };
-    Put(to.b, r.b);
-    Put(to.h, r.h);
-    Put(to.dc, r.dc);
-    Put(to.d, r.d);
-    Put(to.As, r.As);
-    Put(to.p, r.p);
-    Put(to.Mud, r.Mud);
-    Put(to.aux, r.aux);
-    Put(to.ratio, r.ratio);
-    to.judge = r.judge;
+    SlabSectionChecks::StoreBending(designCase, ft.rootBending[k], kStep, {k},
+                                    SlabSectionChecks::CheckBending(designCase, in, kStep, "フーチング 付け根"));
   }
 }
 
@@ -80,43 +69,7 @@ void GenFootingService(const DesignCase& designCase, LimitStateResults& results)
   in.kind1 = designCase.FootingBarKind1;
   in.kind2 = designCase.FootingBarKind2;
   in.pitch = designCase.FootingBarPitch;
-  const SlabSectionChecks::Service r = SlabSectionChecks::CheckService(designCase, in);
-  using EngineSteps::ServiceCheck;
-  SlabSectionChecks::Service& to = ft.rootService;
-  auto Put = [&](double& entry, double v, ServiceCheck check = ServiceCheck::Crack) {
-    entry = EngineStore::Finite(designCase, v, kStep, check, {0});
-  };
-  Put(to.k1, r.k1);
-  Put(to.cover, r.cover);
-  Put(to.pitch, r.pitch);
-  Put(to.phi, r.phi);
-  Put(to.k, r.k);
-  Put(to.j, r.j);
-  Put(to.sse, r.sse);
-  Put(to.ecsd, r.ecsd);
-  if (r.form2007) {
-    Put(to.k2, r.k2);
-    to.layers = r.layers;
-    Put(to.k3, r.k3);
-  }
-  Put(to.w, r.w);
-  Put(to.coef, r.coef);
-  Put(to.wlim, r.wlim);
-  to.crackJudge = r.crackJudge;
-  if (r.chloride) {
-    Put(to.wl, r.wl, ServiceCheck::Chloride);
-    Put(to.Dd, r.Dd, ServiceCheck::Chloride);
-    Put(to.Cd, r.Cd, ServiceCheck::Chloride);
-    Put(to.ratio, r.ratio, ServiceCheck::Chloride);
-    to.chlorideJudge = r.chlorideJudge;
-  }
-  if (r.concrete) {
-    Put(to.sc, r.sc, ServiceCheck::ConcreteStress);
-    Put(to.gsc, r.gsc, ServiceCheck::ConcreteStress);
-    Put(to.limit, r.limit, ServiceCheck::ConcreteStress);
-    Put(to.flag, r.flag, ServiceCheck::ConcreteStress);
-    to.concreteJudge = r.concreteJudge;
-  }
+  SlabSectionChecks::StoreService(designCase, ft.rootService, kStep, {0}, SlabSectionChecks::CheckService(designCase, in));
 }
 
 void GenFootingShear(const DesignCase& designCase, LimitStateResults& results) {
@@ -147,19 +100,11 @@ void GenFootingShear(const DesignCase& designCase, LimitStateResults& results) {
       in.d = d;
       in.p = p;
       in.fcd = t == 0 ? m.Fcd[k] : m.FcdShear;
-      in.gb = designCase.GbC(t, k);
-      in.gi = designCase.GiA(t, k);
+      in.gb = designCase.GbC(k限界状態[t], k荷重ケース[k]);
+      in.gi = designCase.GiA(k限界状態[t], k荷重ケース[k]);
       in.Vd = t == 0 ? ft.forces.ultimate[k].Vd : ft.forces.service.Vd;
       in.serviceability = t == 1;
-      const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in, designCase.丸めSw());
-      Put(to.betaD, r.betaD);
-      Put(to.betaP, r.betaP);
-      Put(to.betaN, r.betaN);
-      Put(to.fvcd, r.fvcd);
-      Put(to.Vcd, r.Vcd);
-      Put(to.aux, r.aux);
-      Put(to.ratio, r.ratio);
-      to.judge = r.judge;
+      SlabSectionChecks::StoreShear(designCase, to, kStep, {k, t}, SlabSectionChecks::CheckShear(in, designCase.丸めSw()));
     }
   }
 }

@@ -30,7 +30,8 @@ void GenFrontWallBending(const DesignCase& designCase, LimitStateResults& result
   const MaterialValues& m = results.materials;
   FrontWallResults& fw = results.frontWall;
   // The seismic member factor applies to the front wall only with SwGb.
-  const double gb[2] = {designCase.GbA(0, 0), designCase.SwGb() != 0 ? designCase.GbA(0, 1) : designCase.GbA(0, 0)};
+  const double gb[2] = {designCase.GbA(限界状態項目::終局, 荷重ケース項目::常時),
+                        designCase.GbA(限界状態項目::終局, designCase.SwGb() != 0 ? 荷重ケース項目::地震時引き波時 : 荷重ケース項目::常時)};
   for (int s = 0; s <= LastFace(designCase); ++s) {
     for (int p = 0; p <= 3; ++p) {
       if (!Entered(designCase, p)) continue;
@@ -44,10 +45,10 @@ void GenFrontWallBending(const DesignCase& designCase, LimitStateResults& result
         in.fyd = m.Fyd[c];
         in.fcd = m.Fcd[c];
         in.gb = gb[c];
-        in.gi = designCase.GiA(0, c);
+        in.gi = designCase.GiA(限界状態項目::終局, k荷重ケース[c]);
         in.Md = fw.forces[p].ultimate[c][s].Md;
         const SlabSectionChecks::Bending r = SlabSectionChecks::CheckBending(designCase, in, kStep, SectionName(p, s));
-        SlabSectionChecks::StoreBending(designCase, fw.sections[p][s].bending[c], kStep, p, c, s, r);
+        SlabSectionChecks::StoreBending(designCase, fw.sections[p][s].bending[c], kStep, {p, c, s}, r);
       }
     }
   }
@@ -58,7 +59,10 @@ void GenFrontWallShear(const DesignCase& designCase, LimitStateResults& results)
   const MaterialValues& m = results.materials;
   FrontWallResults& fw = results.frontWall;
   // [state][case]; the serviceability state has the normal case only.
-  const double gb[2][2] = {{designCase.GbC(0, 0), designCase.SwGb() != 0 ? designCase.GbC(0, 1) : designCase.GbC(0, 0)}, {designCase.GbC(1, 0), 0}};
+  const double gb[2][2] = {
+      {designCase.GbC(限界状態項目::終局, 荷重ケース項目::常時),
+       designCase.GbC(限界状態項目::終局, designCase.SwGb() != 0 ? 荷重ケース項目::地震時引き波時 : 荷重ケース項目::常時)},
+      {designCase.GbC(限界状態項目::使用, 荷重ケース項目::常時), 0}};
   for (int s = 0; s <= LastFace(designCase); ++s) {
     for (int p = 0; p <= 3; ++p) {
       if (!Entered(designCase, p)) continue;
@@ -71,11 +75,11 @@ void GenFrontWallShear(const DesignCase& designCase, LimitStateResults& results)
           in.p = section.p;
           in.fcd = t == 0 ? m.Fcd[c] : m.FcdShear;
           in.gb = gb[t][c];
-          in.gi = designCase.GiA(t, c);
+          in.gi = designCase.GiA(k限界状態[t], k荷重ケース[c]);
           in.Vd = t == 0 ? fw.forces[p].ultimate[c][s].Vd : fw.forces[p].service[s].Vd;
           in.serviceability = t == 1;
           const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in, designCase.丸めSw());
-          SlabSectionChecks::StoreShear(designCase, fw.sections[p][s].shear[c][t], kStep, p, c, s, t, r);
+          SlabSectionChecks::StoreShear(designCase, fw.sections[p][s].shear[c][t], kStep, {p, c, s, t}, r);
         }
       }
     }
@@ -105,7 +109,8 @@ void GenFrontWallService(const DesignCase& designCase, LimitStateResults& result
       in.kind1 = designCase.FrontWallBarKind1[p][s];
       in.kind2 = designCase.FrontWallBarKind2[p][s];
       in.pitch = designCase.FrontWallBarPitch[p][s];
-      SlabSectionChecks::StoreService(designCase, fw.sections[p][s].service, kStep, p, s, SlabSectionChecks::CheckService(designCase, in));
+      SlabSectionChecks::StoreService(designCase, fw.sections[p][s].service, kStep, {p, c, s},
+                                      SlabSectionChecks::CheckService(designCase, in));
     }
   }
 }

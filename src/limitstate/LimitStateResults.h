@@ -15,6 +15,7 @@
 #include "design/DesignCase.h"
 #include "design/SlabSoilLayers.h"
 #include "limitstate/SlabSectionChecks.h"
+#include "loads/CounterfortFlange.h"
 
 // ---------------------------------------------------------------- design material values
 // Filled by LimitStateMaterial::GenMaterial, not rounded. Case 0 the normal case, 1
@@ -169,21 +170,36 @@ struct FootingForces {
   SectionForces service;
 };
 
+// A point along the footing where its design load is stated: its
+// distance from the tip (m) and the factored load there.
+struct FootingPoint {
+  double x = 0;
+  DesignLoads load;
+};
+
+// The tip or the root of the footing: besides its position and design load,
+// the loads that add up to the design load, by load case k (0 normal, 1 the
+// second case).
+struct FootingEnd : FootingPoint {
+  double selfWeight = 0;          // own weight (negative)
+  double groundReaction[2] = {};  // [k]
+  double uplift = 0;              // uplift term (negative), normal case only
+};
+
 // The footing, a cantilever fixed at the face of the front wall (shape types
-// 0 and 1). Index p a position along the footing (0 its tip, 1 the root at
-// the front wall, 2 the shear check section), k the load case (0 normal, 1
-// the second case). Lengths in m, load intensities in kN/m2 (upward
-// positive); section values in cm and cm2.
+// 0 and 1), by load case k (0 normal, 1 the second case). Lengths in m,
+// load intensities in kN/m2 (upward positive); section values in cm and
+// cm2.
 struct FootingResults {
   // Design loads and member forces (GenFootingForces).
-  double PosX[3] = {};                   // distance of position p from the tip
-  double LoadSelf[2] = {};               // own weight at the tip and the root (negative)
-  double LoadReaction[2][2] = {};        // ground reaction at the tip and the root [p][k]
-  double LoadUplift[2] = {};             // uplift term at the tip and the root, normal case only
+  FootingEnd tip;                        // x = 0
+  FootingEnd root;                       // at the front wall, x = L
+  // The shear check section, x = ShearSpan: its load interpolated between
+  // the tip and the root (the root's where the section is the root).
+  FootingPoint shearSection;
   double ShearSecDist = 0;               // shear check section from the root
   double FootLen = 0;                    // footing length L
   double ShearSpan = 0;                  // shear check section from the tip
-  DesignLoads load[3];                   // factored load [p]
   FootingForces forces;
 
   // The checks, by load case k (0 the normal case, 1 the second case).
@@ -205,10 +221,9 @@ struct FootingResults {
 // (GenCounterfortBending and the two section builders). Lengths in cm.
 struct CounterfortBending {
   double b = 0;                   // effective flange width
-  double flangeTerms[10] = {};    // the terms of the flange-width rule
-  // The inclined section of the fishing-port standard: items 0 to 3 as
-  // the section builder gives them.
-  double inclined[4] = {};
+  CounterfortFlange::Terms flangeTerms;  // the terms of the flange-width rule
+  // The section square to the back edge under the fishing-port standard.
+  CounterfortFlange::SquareSection squareSection;
   double h = 0;                   // section height
   double dc = 0;                  // d', tension edge to the bar centroid
   double d = 0;                   // effective depth

@@ -43,7 +43,8 @@ void GenPullOutLoad(const DesignCase& designCase, LimitStateResults& results) {
 void GenPullOutCheck(const DesignCase& designCase, LimitStateResults& results) {
   CounterfortResults& cf = results.counterforts;
   constexpr EngineSteps::Step kStep = EngineSteps::Step::PullOutCheck;
-  const double gb[2] = {designCase.GbA(0, 0), designCase.SwGb() != 0 ? designCase.GbA(0, 1) : designCase.GbA(0, 0)};
+  const double gb[2] = {designCase.GbA(限界状態項目::終局, 荷重ケース項目::常時),
+                        designCase.GbA(限界状態項目::終局, designCase.SwGb() != 0 ? 荷重ケース項目::地震時引き波時 : 荷重ケース項目::常時)};
   const double width = designCase.NCounterfort() != 0 ? designCase.寸法(寸法項目::全幅) * 0.5 : designCase.寸法(寸法項目::全幅);
   for (int i = 0; i <= 1; ++i) {
     for (int c = 0; c <= 1; ++c) {
@@ -67,7 +68,7 @@ void GenPullOutCheck(const DesignCase& designCase, LimitStateResults& results) {
         to.As = 0;
       }
       Put(to.Nud, RoundResult(SectionFormulas::CalcNud(to.As, results.materials.Fyd[c], gb[c]), 0.001, designCase.丸めSw()));
-      Put(to.giTd, designCase.GiA(0, c) * to.Td);
+      Put(to.giTd, designCase.GiA(限界状態項目::終局, k荷重ケース[c]) * to.Td);
       Put(to.ratio, to.Nud >= 0.000001 ? RoundToUnit(to.giTd / to.Nud, 0.001, 2) : 0.0);
       to.judge = to.ratio == 0 ? "   " : to.ratio > 1.0 ? "OUT" : "OK";
     }

@@ -98,7 +98,7 @@ Service CheckService(const DesignCase& designCase, const ServiceInput& in) {
   r.sse = RoundResult(SectionFormulas::CalcSigmaS(M, in.As, r.j, in.d), 0.001, rule);
   r.ecsd = 0;
 
-  const double gc = designCase.GmC(1, 0);
+  const double gc = designCase.GmC(限界状態項目::使用, 荷重ケース項目::常時);
   r.form2007 = designCase.示方Sw() != 0 || designCase.K2007Sw() != 0;
   if (r.form2007) {
     const double fc = designCase.Fck() / gc;
@@ -114,7 +114,7 @@ Service CheckService(const DesignCase& designCase, const ServiceInput& in) {
   r.wlim = RoundResult(r.cover * r.coef, 0.000001, rule);
   r.crackJudge = r.w < 0.000001 || r.wlim >= r.w ? "OK" : "OUT";
 
-  const double gi = designCase.GiA(1, 0);
+  const double gi = designCase.GiA(限界状態項目::使用, 荷重ケース項目::常時);
   r.chloride = designCase.示方Sw() == 1;
   if (r.chloride) {
     r.wl = RoundResult(SectionFormulas::CalcWL(r.sse, designCase.Es() * 1000, r.ecsd), 0.000001, rule);
@@ -136,8 +136,9 @@ Service CheckService(const DesignCase& designCase, const ServiceInput& in) {
   return r;
 }
 
-void StoreBending(const DesignCase& designCase, Bending& to, EngineSteps::Step step, int p, int c, int s, const Bending& r) {
-  auto put = [&](double& entry, double v) { entry = EngineStore::Finite(designCase, v, step, {p, c, s}); };
+void StoreBending(const DesignCase& designCase, Bending& to, EngineSteps::Step step, std::initializer_list<int> place,
+                  const Bending& r) {
+  auto put = [&](double& entry, double v) { entry = EngineStore::Finite(designCase, v, step, place); };
   put(to.b, r.b);
   put(to.h, r.h);
   put(to.dc, r.dc);
@@ -150,8 +151,9 @@ void StoreBending(const DesignCase& designCase, Bending& to, EngineSteps::Step s
   to.judge = r.judge;
 }
 
-void StoreShear(const DesignCase& designCase, Shear& to, EngineSteps::Step step, int p, int c, int s, int t, const Shear& r) {
-  auto put = [&](double& entry, double v) { entry = EngineStore::Finite(designCase, v, step, {p, c, s, t}); };
+void StoreShear(const DesignCase& designCase, Shear& to, EngineSteps::Step step, std::initializer_list<int> place,
+                const Shear& r) {
+  auto put = [&](double& entry, double v) { entry = EngineStore::Finite(designCase, v, step, place); };
   put(to.betaD, r.betaD);
   put(to.betaP, r.betaP);
   put(to.betaN, r.betaN);
@@ -162,11 +164,11 @@ void StoreShear(const DesignCase& designCase, Shear& to, EngineSteps::Step step,
   to.judge = r.judge;
 }
 
-void StoreService(const DesignCase& designCase, Service& to, EngineSteps::Step step, int p, int s, const Service& r) {
-  constexpr int c = 0;
+void StoreService(const DesignCase& designCase, Service& to, EngineSteps::Step step, std::initializer_list<int> place,
+                  const Service& r) {
   using EngineSteps::ServiceCheck;
   auto put = [&](double& entry, double v, ServiceCheck check = ServiceCheck::Crack) {
-    entry = EngineStore::Finite(designCase, v, step, check, {p, c, s});
+    entry = EngineStore::Finite(designCase, v, step, check, place);
   };
   put(to.k1, r.k1);
   put(to.cover, r.cover);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "limitstate/EngineSteps.h"
@@ -110,13 +111,18 @@ Service CheckService(const DesignCase& designCase, const ServiceInput& in);
 
 // Store one result in its entries of a section's checks, each number tested
 // by EngineStore::Finite in the order of computation; a value that is not
-// finite is named by step and the indices p (position), c (case), s (face)
-// and t (limit state) of the section checked.
-void StoreBending(const DesignCase& designCase, Bending& to, EngineSteps::Step step, int p, int c, int s, const Bending& r);
-void StoreShear(const DesignCase& designCase, Shear& to, EngineSteps::Step step, int p, int c, int s, int t, const Shear& r);
-// Case 0 only; the 2007, chloride and concrete-stress entries only when
-// computed.
-void StoreService(const DesignCase& designCase, Service& to, EngineSteps::Step step, int p, int s, const Service& r);
+// finite is named by step and place, the indices of the section checked as
+// the step stores its entries (EngineStore::WordsOf): position, case, face
+// and, for shear, limit state of a slab member's section; case and, for
+// shear, limit state of the footing's.
+void StoreBending(const DesignCase& designCase, Bending& to, EngineSteps::Step step, std::initializer_list<int> place,
+                  const Bending& r);
+void StoreShear(const DesignCase& designCase, Shear& to, EngineSteps::Step step, std::initializer_list<int> place,
+                const Shear& r);
+// The serviceability checks of the normal case; the 2007, chloride and
+// concrete-stress entries only when computed.
+void StoreService(const DesignCase& designCase, Service& to, EngineSteps::Step step, std::initializer_list<int> place,
+                  const Service& r);
 
 // Diameter φ (mm) of the crack-width formula: the one kind given, the
 // smaller when both are; 0 without bars.

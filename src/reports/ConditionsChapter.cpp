@@ -36,16 +36,8 @@ void SectionNumberLine(ReportFiles::OutputFile& out, std::int16_t section) {
 
 // The three cells of a factor table that the report shows, under three
 // consecutive keys: ultimate normal, ultimate seismic, serviceability.
-template <typename Table>
-void FactorTriple(ReportFiles::OutputFile& out, std::int16_t firstKey, Table table) {
-  FreeNumberLine(out, firstKey, table(0, 0), "0.00");
-  FreeNumberLine(out, static_cast<std::int16_t>(firstKey + 1), table(0, 1), "0.00");
-  FreeNumberLine(out, static_cast<std::int16_t>(firstKey + 2), table(1, 0), "0.00");
-}
-
-// The same three cells of a load factor γf, read by limit state and case.
-using LoadFactor = double (DesignCase::*)(限界状態項目, 荷重ケース項目) const;
-void LoadFactorTriple(ReportFiles::OutputFile& out, std::int16_t firstKey, const DesignCase& bi, LoadFactor factor) {
+using Factor = double (DesignCase::*)(限界状態項目, 荷重ケース項目) const;
+void FactorTriple(ReportFiles::OutputFile& out, std::int16_t firstKey, const DesignCase& bi, Factor factor) {
   FreeNumberLine(out, firstKey, (bi.*factor)(限界状態項目::終局, 荷重ケース項目::常時), "0.00");
   FreeNumberLine(out, static_cast<std::int16_t>(firstKey + 1), (bi.*factor)(限界状態項目::終局, 荷重ケース項目::地震時引き波時),
                  "0.00");
@@ -192,49 +184,46 @@ void WriteCovers(ReportFiles::OutputFile& f, const DesignCase& bi, std::int16_t 
 void WriteSafetyFactors(ReportFiles::OutputFile& f, const DesignCase& bi) {
   WriteLine(f, "$M1 安全係数");
   WriteLine(f, "$1  2行.pfm");
-  auto table = [&bi](double (DesignCase::*member)(std::int32_t, std::int32_t) const) {
-    return [&bi, member](std::int32_t state, std::int32_t loadCase) { return (bi.*member)(state, loadCase); };
-  };
   // The second ultimate column holds the second case's factors: its head
   // names that case (引き波時 under the pull-back pattern).
   const std::string secondCase = std::string("99  （") + bi.第二ケース名() + "）";
 
   WriteLine(f, "01    a) 材料係数 γm");
   WriteLine(f, "$0  LG_109a.pfm");
-  FactorTriple(f, 0, table(&DesignCase::GmC));
-  FactorTriple(f, 10, table(&DesignCase::GmS));
+  FactorTriple(f, 0, bi, &DesignCase::GmC);
+  FactorTriple(f, 10, bi, &DesignCase::GmS);
   WriteLine(f, secondCase);
 
   WriteLine(f, "$0  3行.pfm");
   WriteLine(f, "02    b) 荷重係数 γf");
   WriteLine(f, "$0  LG_109b.pfm");
-  LoadFactorTriple(f, 4, bi, &DesignCase::GfD);
-  LoadFactorTriple(f, 7, bi, &DesignCase::GfS);
-  LoadFactorTriple(f, 10, bi, &DesignCase::GfJ);
-  LoadFactorTriple(f, 13, bi, &DesignCase::GfH);
-  LoadFactorTriple(f, 16, bi, &DesignCase::GfW);
+  FactorTriple(f, 4, bi, &DesignCase::GfD);
+  FactorTriple(f, 7, bi, &DesignCase::GfS);
+  FactorTriple(f, 10, bi, &DesignCase::GfJ);
+  FactorTriple(f, 13, bi, &DesignCase::GfH);
+  FactorTriple(f, 16, bi, &DesignCase::GfW);
   FreeNumberLine(f, 19, bi.GfK(限界状態項目::終局, 荷重ケース項目::常時), "0.00");
   FreeNumberLine(f, 21, bi.GfK(限界状態項目::使用, 荷重ケース項目::常時), "0.00");
   FreeNumberLine(f, 23, bi.GfDs(限界状態項目::終局, 荷重ケース項目::地震時引き波時), "0.00");
   FreeNumberLine(f, 24, bi.GfDs(限界状態項目::使用, 荷重ケース項目::常時), "0.00");
-  LoadFactorTriple(f, 25, bi, &DesignCase::GfF);
-  LoadFactorTriple(f, 28, bi, &DesignCase::GfDv);
-  LoadFactorTriple(f, 31, bi, &DesignCase::GfDf);
+  FactorTriple(f, 25, bi, &DesignCase::GfF);
+  FactorTriple(f, 28, bi, &DesignCase::GfDv);
+  FactorTriple(f, 31, bi, &DesignCase::GfDf);
   WriteLine(f, secondCase);
 
   WriteLine(f, "$0  3行.pfm");
   WriteLine(f, "02    c) 部材係数 γb");
   WriteLine(f, "$0  LG_109c.pfm");
-  FactorTriple(f, 19, table(&DesignCase::GbA));
+  FactorTriple(f, 19, bi, &DesignCase::GbA);
   FreeNumberLine(f, 22, bi.GbB(限界状態項目::終局), "0.00");
   FreeNumberLine(f, 24, bi.GbB(限界状態項目::使用), "0.00");
-  FactorTriple(f, 25, table(&DesignCase::GbC));
+  FactorTriple(f, 25, bi, &DesignCase::GbC);
   WriteLine(f, secondCase);
 
   WriteLine(f, "$0  3行.pfm");
   WriteLine(f, "02    d) 構造物係数 γi");
   WriteLine(f, "$0  LG_109d.pfm");
-  FactorTriple(f, 28, table(&DesignCase::GiA));
+  FactorTriple(f, 28, bi, &DesignCase::GiA);
   WriteLine(f, secondCase);
 }
 

@@ -253,8 +253,10 @@ void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, Repo
   // The seismic member factors hold for the counterforts only with SwGb,
   // as the engine took them.
   const bool seismicGb = bi.SwGb() != 0;
-  const double gbBend[2] = {bi.GbA(0, 0), seismicGb ? bi.GbA(0, 1) : bi.GbA(0, 0)};
-  const double gbShear[2] = {bi.GbC(0, 0), seismicGb ? bi.GbC(0, 1) : bi.GbC(0, 0)};
+  const double gbBend[2] = {bi.GbA(限界状態項目::終局, 荷重ケース項目::常時),
+                            bi.GbA(限界状態項目::終局, seismicGb ? 荷重ケース項目::地震時引き波時 : 荷重ケース項目::常時)};
+  const double gbShear[2] = {bi.GbC(限界状態項目::終局, 荷重ケース項目::常時),
+                             bi.GbC(限界状態項目::終局, seismicGb ? 荷重ケース項目::地震時引き波時 : 荷重ケース項目::常時)};
   WriteLine(f, "$1  LG_240.PFM");
   for (std::int16_t j = 0; j <= 1; ++j) {
     WriteLine(f, BySections(bi, {"$0  LG_541A.PFM", "$0  LG_541B.PFM", "$0  LG_541C.PFM"}));
@@ -273,7 +275,7 @@ void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, Repo
       PrintValueLine(f, k + 8, "#0.000000  ", results.counterforts.sections[i].bending[j].p);
       PrintValueLine(f, k + 9, "    #0.00  ", gbBend[j]);
       PrintValueLine(f, k + 10, " ###0.000  ", results.counterforts.sections[i].bending[j].Mud);
-      PrintValueLine(f, k + 11, "    #0.00  ", bi.GiA(0, j));
+      PrintValueLine(f, k + 11, "    #0.00  ", bi.GiA(限界状態項目::終局, k荷重ケース[j]));
       WriteLine(f, Key2(k + 12) + results.counterforts.sections[i].bending[j].judge);
       PrintValueLine(f, k + 13, "   #0.000  ", results.counterforts.sections[i].bending[j].ratio);
     }
@@ -293,7 +295,7 @@ void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, Repo
       PrintValueLine(f, k + 4, "####0.000  ", results.counterforts.sections[i].shear[j][0].fvcd);
       PrintValueLine(f, k + 5, "    #0.00  ", gbShear[j]);
       PrintValueLine(f, k + 6, "####0.000  ", results.counterforts.sections[i].shear[j][0].Vcd);
-      PrintValueLine(f, k + 7, "    #0.00  ", bi.GiA(0, j));
+      PrintValueLine(f, k + 7, "    #0.00  ", bi.GiA(限界状態項目::終局, k荷重ケース[j]));
       PrintValueLine(f, k + 16, "####0.000  ", results.counterforts.sections[i].shear[j][0].ratio);
       WriteLine(f, Key2(k + 8) + results.counterforts.sections[i].shear[j][0].judge);
     }

@@ -20,6 +20,7 @@
 #include "figures/block/BlockViews.h"
 #include "figures/members/CounterfortSketches.h"
 #include "limitstate/Counterfort.h"
+#include "loads/CounterfortFlange.h"
 #include "printfile/FigureSymbols.h"
 #include "reports/CounterfortChapter.h"
 #include "reports/FrontWallChapter.h"
@@ -121,10 +122,11 @@ double Geometry(const Copy& c, std::int16_t i, Geo g) {
       case Geo::kH: return v.h;
       case Geo::kDc: return v.dd;
       case Geo::kD: return v.d;
-      case Geo::kEll: case Geo::kH1: return v.squareSection[0];
-      case Geo::kAlpha: case Geo::kH1Cos: return v.squareSection[1];
-      case Geo::kTAlong: case Geo::kTPrime: return v.squareSection[2];
-      case Geo::kD1: return v.squareSection[3];
+      case Geo::kEll: case Geo::kH1: return v.squareSection.length;
+      case Geo::kAlpha: return v.squareSection.alpha;
+      case Geo::kH1Cos: return v.squareSection.lengthCos;
+      case Geo::kTAlong: case Geo::kTPrime: return v.squareSection.tAlong;
+      case Geo::kD1: return v.squareSection.depth;
       case Geo::kBe: return v.b;
     }
   }
@@ -132,18 +134,19 @@ double Geometry(const Copy& c, std::int16_t i, Geo g) {
     case Geo::kH: return c.results->counterforts.sections[i].bending[0].h;
     case Geo::kDc: return c.results->counterforts.sections[i].bending[0].dc;
     case Geo::kD: return c.results->counterforts.sections[i].bending[0].d;
-    case Geo::kEll: case Geo::kH1: return c.results->counterforts.sections[i].bending[0].inclined[0];
-    case Geo::kAlpha: case Geo::kH1Cos: return c.results->counterforts.sections[i].bending[0].inclined[1];
-    case Geo::kTAlong: case Geo::kD1: return c.results->counterforts.sections[i].bending[0].inclined[2];
-    case Geo::kTPrime: return c.results->counterforts.sections[i].bending[0].inclined[3];
+    case Geo::kEll: case Geo::kH1: return c.results->counterforts.sections[i].bending[0].squareSection.length;
+    case Geo::kAlpha: return c.results->counterforts.sections[i].bending[0].squareSection.alpha;
+    case Geo::kH1Cos: return c.results->counterforts.sections[i].bending[0].squareSection.lengthCos;
+    case Geo::kTAlong: case Geo::kTPrime: return c.results->counterforts.sections[i].bending[0].squareSection.tAlong;
+    case Geo::kD1: return c.results->counterforts.sections[i].bending[0].squareSection.depth;
     case Geo::kBe: return c.results->counterforts.sections[i].bending[0].b;
   }
   return 0;
 }
 
-// Term t (0 to 5) of the effective-width rule of section i.
-double WidthTerm(const Copy& c, std::int16_t i, int t) {
-  return c.limitState ? c.results->counterforts.sections[i].bending[0].flangeTerms[t] : c.check->Values(i).flangeTerms[t];
+// The terms of the effective-width rule of section i.
+CounterfortFlange::Terms WidthTerms(const Copy& c, std::int16_t i) {
+  return c.limitState ? c.results->counterforts.sections[i].bending[0].flangeTerms : c.check->Values(i).flangeTerms;
 }
 
 void Height(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
@@ -171,7 +174,7 @@ void Height(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile
       PrintFixedLine(f, "001 ", "##0.0", G(i, Geo::kEll));
       PrintFixedLine(f, "002 ", "#0.000", G(i, Geo::kAlpha));
       PrintFixedLine(f, "003 ", "#0.0", G(i, Geo::kTAlong));
-      PrintFixedLine(f, "004 ", "#0", c.limitState ? G(i, Geo::kDc) : c.check->Values(i).squareSection[3]);
+      PrintFixedLine(f, "004 ", "#0", G(i, Geo::kDc));
       PrintFixedLine(f, "005 ", "##0.0", G(i, Geo::kD));
     }
   } else if (angled) {
@@ -221,7 +224,7 @@ void Width(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile&
   WriteLine(f, "$M1 扶壁の有効幅");
   if (oneSide) {
     WriteLine(f, "$0  VT_526D.PFM     VT_526.PZK");
-    if (c.limitState) PrintFixedLine(f, "03  ", "##0.0", WidthTerm(c, 0, 4));
+    if (c.limitState) PrintFixedLine(f, "03  ", "##0.0", WidthTerms(c, 0).spacing);
   } else {
     WriteLine(f, "$0  VT_526B.PFM     VT_526.PZK");
     if (c.limitState)
@@ -238,24 +241,24 @@ void Width(ReportFiles::Run& run, const DesignCase& bi, ReportFiles::OutputFile&
   }
   for (std::int16_t i = 0; i < n; ++i) {
     const std::string be = "be" + std::to_string(i + 1);
-    auto T = [&](int t) { return WidthTerm(c, i, t); };
+    const CounterfortFlange::Terms T = WidthTerms(c, i);
     if (oneSide) {
       WriteLine(f, "$0  VT_526E.PFM");
       WriteLine(f, "00  " + be);
-      PrintFixedLine(f, "02  ", c.limitState ? "###0.0" : "##0.0", T(2));
-      PrintFixedLine(f, "03  ", "##0.0", T(4));
-      PrintFixedLine(f, "04  ", "##0.0", T(0));
-      PrintFixedLine(f, "05  ", "#0.0", T(1));
-      PrintFixedLine(f, "06  ", "##0.0", T(3));
-      PrintFixedLine(f, "07  ", "##0.0", T(5));
+      PrintFixedLine(f, "02  ", c.limitState ? "###0.0" : "##0.0", T.span);
+      PrintFixedLine(f, "03  ", "##0.0", T.spacing);
+      PrintFixedLine(f, "04  ", "##0.0", T.start);
+      PrintFixedLine(f, "05  ", "#0.0", T.haunch);
+      PrintFixedLine(f, "06  ", "##0.0", T.sum);
+      PrintFixedLine(f, "07  ", "##0.0", T.limit);
       PrintFixedLine(f, "08  ", "##0.0", Geometry(c, i, Geo::kBe));
     } else {
       WriteLine(f, "$0  VT_526C.PFM");
       WriteLine(f, "000 " + be);
-      PrintFixedLine(f, "001 ", "#0.0", T(0));
-      PrintFixedLine(f, "002 ", "#0.0", T(1));
-      PrintFixedLine(f, "003 ", "###0.0", T(2));
-      PrintFixedLine(f, "004 ", "##0.0", T(3));
+      PrintFixedLine(f, "001 ", "#0.0", T.start);
+      PrintFixedLine(f, "002 ", "#0.0", T.haunch);
+      PrintFixedLine(f, "003 ", "###0.0", T.span);
+      PrintFixedLine(f, "004 ", "##0.0", T.sum);
       PrintFixedLine(f, "005 ", "##0.0", Geometry(c, i, Geo::kBe));
     }
   }

@@ -92,42 +92,42 @@ void LoadCase(ReportFiles::Run& run, const DesignCase& bi, const LimitStateResul
                    "単位体積重量) × 厚さ");
   PrintPlainLine(f, 11, "#0.00", bi.寸法(寸法項目::フーチング厚));
   PrintPlainLine(f, 12, "#0.00", bi.形状種類() == 0 ? bi.寸法(寸法項目::フーチング厚) + bi.寸法(寸法項目::フーチングハンチ) : bi.寸法(寸法項目::フーチング厚));
-  PrintPlainLine(f, 13, "###0.000", results.footing.LoadSelf[0]);
-  PrintPlainLine(f, 14, "###0.000", results.footing.LoadSelf[1]);
+  PrintPlainLine(f, 13, "###0.000", results.footing.tip.selfWeight);
+  PrintPlainLine(f, 14, "###0.000", results.footing.root.selfWeight);
   PrintPlainLine(f, 20, "0.00", bi.GfJ(限界状態項目::終局, k荷重ケース[j]));
   PrintPlainLine(f, 21, "0.00", bi.GfH(限界状態項目::終局, k荷重ケース[j]));
-  PrintPlainLine(f, 22, "###0.000", results.footing.LoadReaction[0][j]);
-  PrintPlainLine(f, 23, "###0.000", results.footing.load[0].ultimate[j]);
-  PrintPlainLine(f, 24, "###0.000", results.footing.LoadReaction[1][j]);
-  PrintPlainLine(f, 25, "###0.000", results.footing.load[1].ultimate[j]);
+  PrintPlainLine(f, 22, "###0.000", results.footing.tip.groundReaction[j]);
+  PrintPlainLine(f, 23, "###0.000", results.footing.tip.load.ultimate[j]);
+  PrintPlainLine(f, 24, "###0.000", results.footing.root.groundReaction[j]);
+  PrintPlainLine(f, 25, "###0.000", results.footing.root.load.ultimate[j]);
   if (j == 0) {
     PrintPlainLine(f, 26, "0.00", bi.GfJ(限界状態項目::使用, 荷重ケース項目::常時));
     PrintPlainLine(f, 27, "0.00", bi.GfH(限界状態項目::使用, 荷重ケース項目::常時));
-    PrintPlainLine(f, 28, "###0.000", results.footing.load[0].service);
-    PrintPlainLine(f, 29, "###0.000", results.footing.load[1].service);
+    PrintPlainLine(f, 28, "###0.000", results.footing.tip.load.service);
+    PrintPlainLine(f, 29, "###0.000", results.footing.root.load.service);
   }
   // The ground reaction of the column the engine computed the case from.
   PrintPlainLine(f, 40, "##0.000", bi.荷重地盤反力(地盤反力項目::後端強度, key));
   PrintPlainLine(f, 41, "##0.000", bi.荷重地盤反力(地盤反力項目::前端強度, key));
   PrintPlainLine(f, 42, "0.000", bi.荷重地盤反力(地盤反力項目::接地長, key));
   PrintPlainLine(f, 43, "0.00", bi.compフーチング位置(1));
-  PrintPlainLine(f, 44, "##0.000", results.footing.LoadReaction[1][j]);
+  PrintPlainLine(f, 44, "##0.000", results.footing.root.groundReaction[j]);
   if (uplift) {
     PrintPlainLine(f, 75, "0.00", bi.GfPu(限界状態項目::終局, 荷重ケース項目::常時));
     PrintPlainLine(f, 76, "0.00", bi.GfPu(限界状態項目::使用, 荷重ケース項目::常時));
-    PrintPlainLine(f, 70, "###0.000", results.footing.LoadUplift[0]);
-    PrintPlainLine(f, 71, "###0.000", results.footing.LoadUplift[1]);
+    PrintPlainLine(f, 70, "###0.000", results.footing.tip.uplift);
+    PrintPlainLine(f, 71, "###0.000", results.footing.root.uplift);
   }
   if (bi.FcgSsw() == 1) {
     WriteLine(f,
-              "50  " + SectionFormula(results, f, "Pd3", results.footing.load[0].ultimate[j], results.footing.load[1].ultimate[j]));
+              "50  " + SectionFormula(results, f, "Pd3", results.footing.tip.load.ultimate[j], results.footing.root.load.ultimate[j]));
     // The unit goes with the value: without the check at h/2 the line
     // stays empty, not a unit alone.
-    WriteLine(f, "51  = " + PlainText(f, results.footing.load[2].ultimate[j], "###0.000") + " kN/m$U2$Z");
+    WriteLine(f, "51  = " + PlainText(f, results.footing.shearSection.load.ultimate[j], "###0.000") + " kN/m$U2$Z");
     if (j == 0) {
       WriteLine(
-          f, "52  " + SectionFormula(results, f, "Ps3", results.footing.load[0].service, results.footing.load[1].service));
-      WriteLine(f, "53  = " + PlainText(f, results.footing.load[2].service, "###0.000") + " kN/m$U2$Z");
+          f, "52  " + SectionFormula(results, f, "Ps3", results.footing.tip.load.service, results.footing.root.load.service));
+      WriteLine(f, "53  = " + PlainText(f, results.footing.shearSection.load.service, "###0.000") + " kN/m$U2$Z");
     }
   }
   LoadFigure(bi, results, fig, j, key);
@@ -175,8 +175,8 @@ void SectionForces(ReportFiles::Run& run, const DesignCase& bi, const LimitState
   for (std::int16_t i = 0; i <= 1; ++i) {
     WriteLine(f, root ? "$0  LG_421C.PFM" : "$0  LG_421F.PFM");
     WriteLine(f, i == 0 ? std::string("00  常  時") : std::string("00  ") + bi.第二ケース名());
-    const DesignLoads* at = results.footing.load;
-    Values({at[0].ultimate[i], at[1].ultimate[i], at[2].ultimate[i]}, results.footing.forces.ultimate[i], !root);
+    const FootingResults& ft = results.footing;
+    Values({ft.tip.load.ultimate[i], ft.root.load.ultimate[i], ft.shearSection.load.ultimate[i]}, ft.forces.ultimate[i], !root);
   }
   WriteLine(f, "$0  LG_421A.PFM");
   WriteLine(f, "00  使用");
@@ -184,8 +184,8 @@ void SectionForces(ReportFiles::Run& run, const DesignCase& bi, const LimitState
   WriteLine(f, root ? "$0  LG_421C.PFM" : "$0  LG_421F.PFM");
   // The serviceability state has the normal case only.
   WriteLine(f, "00  常  時");
-  const DesignLoads* at = results.footing.load;
-  Values({at[0].service, at[1].service, at[2].service}, results.footing.forces.service, !root);
+  const FootingResults& ft = results.footing;
+  Values({ft.tip.load.service, ft.root.load.service, ft.shearSection.load.service}, ft.forces.service, !root);
 }
 
 // The chosen bars: the larger kind, then the smaller one when it differs,
@@ -221,9 +221,9 @@ void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, Repo
     PrintValueLine(f, k + 6, "    ####0  ", bi.FootingBarPitch);
     PrintValueLine(f, k + 7, "   ##0.00  ", results.footing.rootBending[i].As);
     PrintValueLine(f, k + 8, "#0.000000  ", results.footing.rootBending[i].p);
-    PrintValueLine(f, k + 9, "    #0.00  ", bi.GbA(0, i));
+    PrintValueLine(f, k + 9, "    #0.00  ", bi.GbA(限界状態項目::終局, k荷重ケース[i]));
     PrintValueLine(f, k + 10, " ###0.000  ", results.footing.rootBending[i].Mud);
-    PrintValueLine(f, k + 11, "    #0.00  ", bi.GiA(0, i));
+    PrintValueLine(f, k + 11, "    #0.00  ", bi.GiA(限界状態項目::終局, k荷重ケース[i]));
     WriteLine(f, Key2(k + 12) + results.footing.rootBending[i].judge);
     PrintValueLine(f, k + 13, " ###0.000  ", results.footing.rootBending[i].ratio);
   }
@@ -236,9 +236,9 @@ void UltimateChecks(const DesignCase& bi, const LimitStateResults& results, Repo
     PrintValueLine(f, k + 2, "####0.000  ", results.footing.shear[i][0].betaP);
     PrintValueLine(f, k + 3, "####0.000  ", results.footing.shear[i][0].betaN);
     PrintValueLine(f, k + 4, "####0.000  ", results.footing.shear[i][0].fvcd);
-    PrintValueLine(f, k + 5, "    #0.00  ", bi.GbC(0, i));
+    PrintValueLine(f, k + 5, "    #0.00  ", bi.GbC(限界状態項目::終局, k荷重ケース[i]));
     PrintValueLine(f, k + 6, "####0.000  ", results.footing.shear[i][0].Vcd);
-    PrintValueLine(f, k + 7, "    #0.00  ", bi.GiA(0, i));
+    PrintValueLine(f, k + 7, "    #0.00  ", bi.GiA(限界状態項目::終局, k荷重ケース[i]));
     WriteLine(f, Key2(k + 8) + results.footing.shear[i][0].judge);
     PrintValueLine(f, k + 16, "####0.000  ", results.footing.shear[i][0].ratio);
   }

@@ -180,19 +180,10 @@ void WritePage901_2(ReportFiles::Run& run, const DesignCase& bi) {
   p.Close();
 }
 
-// A factor table read as (limit state, case).
-using Factor = double (DesignCase::*)(std::int32_t, std::int32_t) const;
-
-// Ultimate normal, ultimate seismic and serviceability under their column
-// headings.
+// A factor table read by limit state and case: ultimate normal, ultimate
+// seismic and serviceability under their column headings.
+using Factor = double (DesignCase::*)(限界状態項目, 荷重ケース項目) const;
 std::string FactorRow(const DesignCase& bi, Factor t) {
-  return Spc(1) + F((bi.*t)(0, 0), "######0.00") + Spc(9) + F((bi.*t)(0, 1), "######0.00") + Spc(13) +
-         F((bi.*t)(1, 0), "####0.00");
-}
-
-// The same row of a load factor γf, read by limit state and case.
-using LoadFactor = double (DesignCase::*)(限界状態項目, 荷重ケース項目) const;
-std::string LoadFactorRow(const DesignCase& bi, LoadFactor t) {
   return Spc(1) + F((bi.*t)(限界状態項目::終局, 荷重ケース項目::常時), "######0.00") + Spc(9) +
          F((bi.*t)(限界状態項目::終局, 荷重ケース項目::地震時引き波時), "######0.00") + Spc(13) +
          F((bi.*t)(限界状態項目::使用, 荷重ケース項目::常時), "####0.00");
@@ -238,18 +229,18 @@ void WriteSafetyFactors(Page& p, const DesignCase& bi) {
   p.Line("    鉄  筋                " + FactorRow(bi, &DesignCase::GmS));
   p.Line("");
   p.Line(FactorHeading(bi, "   ◇荷重係数 γf          "));
-  p.Line("    土  圧                " + LoadFactorRow(bi, &DesignCase::GfD));
-  p.Line("    残留水圧              " + LoadFactorRow(bi, &DesignCase::GfS));
-  p.Line("    自  重                " + LoadFactorRow(bi, &DesignCase::GfJ));
-  p.Line("    底版反力              " + LoadFactorRow(bi, &DesignCase::GfH));
-  p.Line("    上載荷重              " + LoadFactorRow(bi, &DesignCase::GfW));
+  p.Line("    土  圧                " + FactorRow(bi, &DesignCase::GfD));
+  p.Line("    残留水圧              " + FactorRow(bi, &DesignCase::GfS));
+  p.Line("    自  重                " + FactorRow(bi, &DesignCase::GfJ));
+  p.Line("    底版反力              " + FactorRow(bi, &DesignCase::GfH));
+  p.Line("    上載荷重              " + FactorRow(bi, &DesignCase::GfW));
   p.Line("    けん引力              " + Spc(1) + F(bi.GfK(限界状態項目::終局, 荷重ケース項目::常時), "######0.00") + Spc(9) + Spc(4) + Spc(13) +
          F(bi.GfK(限界状態項目::使用, 荷重ケース項目::常時), "####0.00"));
   p.Line("    動水圧                " + Spc(1) + Spc(13) + F(bi.GfDs(限界状態項目::終局, 荷重ケース項目::地震時引き波時), "######0.00") + Spc(13) +
          F(bi.GfDs(限界状態項目::使用, 荷重ケース項目::常時), "####0.00"));
-  p.Line("    静水圧                " + LoadFactorRow(bi, &DesignCase::GfF));
-  p.Line("    背面土圧              " + LoadFactorRow(bi, &DesignCase::GfDv));
-  p.Line("    前壁摩擦力            " + LoadFactorRow(bi, &DesignCase::GfDf));
+  p.Line("    静水圧                " + FactorRow(bi, &DesignCase::GfF));
+  p.Line("    背面土圧              " + FactorRow(bi, &DesignCase::GfDv));
+  p.Line("    前壁摩擦力            " + FactorRow(bi, &DesignCase::GfDf));
   // The negative uplift of the limit-state method: normal case only.
   if (bi.限界状態揚圧力考慮())
     p.Line("    負の揚圧力            " + Spc(1) + F(bi.GfPu(限界状態項目::終局, 荷重ケース項目::常時), "######0.00") + Spc(9) + Spc(4) + Spc(13) +
@@ -263,8 +254,8 @@ void WriteSafetyFactors(Page& p, const DesignCase& bi) {
   p.Line(std::string("    終局限界/地震時のγb    ") + Choice(bi.SwGb() == 0, "底版/フーチングで有効", "全部材で有効"));
   p.Line("");
   p.Line(FactorHeading(bi, "   ◇構造物係数 γi        ", true));
-  p.Line("                          " + Spc(1) + F(bi.GiA(0, 0), "######0.00") + Spc(9) +
-         F(bi.GiA(0, 1), "######0.00"));
+  p.Line("                          " + Spc(1) + F(bi.GiA(限界状態項目::終局, 荷重ケース項目::常時), "######0.00") + Spc(9) +
+         F(bi.GiA(限界状態項目::終局, 荷重ケース項目::地震時引き波時), "######0.00"));
   if (bi.示方Sw() == 1) WriteChlorideBlock(p, bi);
   p.Line("");
 }

@@ -104,8 +104,10 @@ SlabMember FrontWall(const DesignCase& bi, const LimitStateResults& results) {
       bi.FrontWallBarKind1, bi.FrontWallBarKind2, bi.FrontWallBarPitch,
       [&W](std::int16_t p, std::int16_t s) -> const SlabSectionResults& { return W.sections[p][s]; },
       [&bi](std::int16_t, std::int16_t s) { return bi.C0(s == 0 ? C0項目::前壁内側 : C0項目::前壁外側); },
-      {bi.GbA(0, 0), seismicGb ? bi.GbA(0, 1) : bi.GbA(0, 0)},
-      {bi.GbC(0, 0), seismicGb ? bi.GbC(0, 1) : bi.GbC(0, 0)},
+      {bi.GbA(限界状態項目::終局, 荷重ケース項目::常時),
+       bi.GbA(限界状態項目::終局, seismicGb ? 荷重ケース項目::地震時引き波時 : 荷重ケース項目::常時)},
+      {bi.GbC(限界状態項目::終局, 荷重ケース項目::常時),
+       bi.GbC(限界状態項目::終局, seismicGb ? 荷重ケース項目::地震時引き波時 : 荷重ケース項目::常時)},
       {Family::kCrack, Family::kServiceShear, Family::kChloride, Family::kConcrete}};
 }
 
@@ -124,8 +126,8 @@ SlabMember BaseSlab(const DesignCase& bi, const LimitStateResults& results) {
       [&S](std::int16_t p, std::int16_t s) -> const SlabSectionResults& { return S.sections[p][s]; },
       [&S](std::int16_t p, std::int16_t s) { return S.sections[p][s].chlorideC0; },
       // The base slab always takes the seismic member factors.
-      {bi.GbA(0, 0), bi.GbA(0, 1)},
-      {bi.GbC(0, 0), bi.GbC(0, 1)},
+      {bi.GbA(限界状態項目::終局, 荷重ケース項目::常時), bi.GbA(限界状態項目::終局, 荷重ケース項目::地震時引き波時)},
+      {bi.GbC(限界状態項目::終局, 荷重ケース項目::常時), bi.GbC(限界状態項目::終局, 荷重ケース項目::地震時引き波時)},
       {Family::kCrack, Family::kChloride, Family::kConcrete, Family::kServiceShear}};
 }
 
@@ -264,7 +266,7 @@ void BendingPages(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMe
       PrintValueLine(f, k + 8, "#0.000000  ", r.p);
       PrintValueLine(f, k + 9, "    #0.00  ", m.gbBend[c]);
       PrintValueLine(f, k + 10, " ###0.000  ", r.Mud);
-      PrintValueLine(f, k + 11, "    #0.00  ", bi.GiA(0, c));
+      PrintValueLine(f, k + 11, "    #0.00  ", bi.GiA(限界状態項目::終局, k荷重ケース[c]));
       PrintJudgeLine(f, k + 12, r.judge);
       PrintValueLine(f, k + 13, "   #0.000  ", r.ratio);
     }
@@ -287,7 +289,7 @@ void ShearCapacityPages(const DesignCase& bi, ReportFiles::OutputFile& f, const 
       PrintValueLine(f, k + 4, "####0.000  ", r.fvcd);
       PrintValueLine(f, k + 5, "    #0.00  ", m.gbShear[c]);
       PrintValueLine(f, k + 6, "####0.000  ", r.Vcd);
-      PrintValueLine(f, k + 7, "    #0.00  ", bi.GiA(0, c));
+      PrintValueLine(f, k + 7, "    #0.00  ", bi.GiA(限界状態項目::終局, k荷重ケース[c]));
       PrintValueLine(f, k + 16, "####0.000  ", r.ratio);
       PrintJudgeLine(f, k + 8, r.judge);
     }
@@ -425,7 +427,7 @@ void ServiceShearLines(const DesignCase& bi, ReportFiles::OutputFile& f, int k, 
   PrintValueLine(f, k + 2, "####0.000  ", r.betaP);
   PrintValueLine(f, k + 3, "####0.000  ", r.betaN);
   PrintValueLine(f, k + 4, "####0.000  ", r.fvcd);
-  PrintValueLine(f, k + 5, "    #0.00  ", bi.GbC(1, 0));
+  PrintValueLine(f, k + 5, "    #0.00  ", bi.GbC(限界状態項目::使用, 荷重ケース項目::常時));
   PrintValueLine(f, k + 6, "####0.000  ", r.Vcd);
   PrintValueLine(f, k + 7, "####0.000  ", r.Vcd07);
   JudgeLine(f, k + 9, r.judge, indent);
@@ -447,7 +449,7 @@ void ChlorideLines(const DesignCase& bi, ReportFiles::OutputFile& f, int k, cons
   PrintValueLine(f, k + 10, "   #0.000  ", r.Dd);
   PrintValueLine(f, k + 11, "   #0.000  ", r.Cd);
   PrintValueLine(f, k + 12, "   #0.000  ", bi.Clim());
-  PrintValueLine(f, k + 13, "    #0.00  ", bi.GiA(1, 0));
+  PrintValueLine(f, k + 13, "    #0.00  ", bi.GiA(限界状態項目::使用, 荷重ケース項目::常時));
   PrintValueLine(f, k + 17, "#0.000000  ", r.ratio);
   JudgeLine(f, k + 18, r.judge, indent);
 }
@@ -459,7 +461,7 @@ void ConcreteLines(const DesignCase& bi, ReportFiles::OutputFile& f, int k, cons
   PrintValueLine(f, k + 2, " #0.00000  ", r.J);
   PrintValueLine(f, k + 3, "   ###0.0  ", r.b);
   PrintValueLine(f, k + 4, "   ###0.0  ", r.d);
-  PrintValueLine(f, k + 5, "    #0.00  ", bi.GiA(1, 0));
+  PrintValueLine(f, k + 5, "    #0.00  ", bi.GiA(限界状態項目::使用, 荷重ケース項目::常時));
   PrintValueLine(f, k + 6, "   ###0.0  ", r.sigma);
   PrintValueLine(f, k + 7, "   ###0.0  ", r.limit);
   PrintJudgeLine(f, k + 8, r.judge);
@@ -468,13 +470,13 @@ void ConcreteLines(const DesignCase& bi, ReportFiles::OutputFile& f, int k, cons
 void MaterialLines(const DesignCase& bi, const LimitStateResults& results, ReportFiles::OutputFile& f) {
   WriteLine(f, std::string("99  ") + bi.第二ケース名());
   PrintValueLine(f, 0, "##0.0", bi.Fyk1());
-  PrintValueLine(f, 1, "0.00", bi.GmS(0, 0));
-  PrintValueLine(f, 11, "0.00", bi.GmS(0, 1));
+  PrintValueLine(f, 1, "0.00", bi.GmS(限界状態項目::終局, 荷重ケース項目::常時));
+  PrintValueLine(f, 11, "0.00", bi.GmS(限界状態項目::終局, 荷重ケース項目::地震時引き波時));
   PrintValueLine(f, 2, "##0.0", results.materials.Fyd[0]);
   PrintValueLine(f, 12, "##0.0", results.materials.Fyd[1]);
   PrintValueLine(f, 3, "#0.0", bi.Fck());
-  PrintValueLine(f, 4, "0.00", bi.GmC(0, 0));
-  PrintValueLine(f, 14, "0.00", bi.GmC(0, 1));
+  PrintValueLine(f, 4, "0.00", bi.GmC(限界状態項目::終局, 荷重ケース項目::常時));
+  PrintValueLine(f, 14, "0.00", bi.GmC(限界状態項目::終局, 荷重ケース項目::地震時引き波時));
   PrintValueLine(f, 5, "#0.0", results.materials.Fcd[0]);
   PrintValueLine(f, 15, "#0.0", results.materials.Fcd[1]);
 }

@@ -23,7 +23,8 @@ void PrintPullOutLimitState(ReportFiles::Run& run, const DesignCase& bi, const L
   namespace D = LimitStateCounterfort;
   // The member factor of the capacity as the engine took it: the seismic
   // one only with SwGb.
-  const double gb[2] = {bi.GbA(0, 0), bi.SwGb() != 0 ? bi.GbA(0, 1) : bi.GbA(0, 0)};
+  const double gb[2] = {bi.GbA(限界状態項目::終局, 荷重ケース項目::常時),
+                        bi.GbA(限界状態項目::終局, bi.SwGb() != 0 ? 荷重ケース項目::地震時引き波時 : 荷重ケース項目::常時)};
   ReportFiles::OutputFile chapter = ReportFiles::OpenOutput(run, "PRINT06G.PDT");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "抜け出しの検討");
@@ -46,7 +47,7 @@ void PrintPullOutLimitState(ReportFiles::Run& run, const DesignCase& bi, const L
       PrintValueLine(f, r + 8, "#####0.00 ", gb[j]);
       // Nud, the capacity, and the ratio γi·Td/Nud.
       PrintValueLine(f, r + 9, "####0.000 ", results.counterforts.pullOut[k].cases[j].Nud);
-      PrintValueLine(f, r + 10, "#####0.00 ", bi.GiA(0, j));
+      PrintValueLine(f, r + 10, "#####0.00 ", bi.GiA(限界状態項目::終局, k荷重ケース[j]));
       WriteLine(f, Key2(r + 11) + results.counterforts.pullOut[k].cases[j].judge);
       PrintValueLine(f, r + 12, "####0.000 ", results.counterforts.pullOut[k].cases[j].ratio);
     }

@@ -41,7 +41,7 @@ const CheckCase kCheckCases[] = {
      {CF(M, 450), CF(S, 370), CF(AsRequired, 8.599), CF(backRise, 3.1), CF(backRun, 1.9), CF(b, 500), CF(h, 300),
       CF(dd, 8), CF(d, 292), CF(As, 30.4), CF(AsEffective, 25.92), CF(p, 0.00018), CF(k, 0.07083), CF(x, 29.09),
       CF(j, 0.97639), CF(sigmaS, 60.9), CF(sigmaC, 0.3), CF(tau, 0.32), CF(U, 48), CF(tauO, 0.27),
-      CF(squareSection[0], 0), CF(squareSection[3], 0), CF(flangeTerms[0], 0), CF(flangeTerms[5], 0)}},
+      CF(squareSection.length, 0), CF(squareSection.depth, 0), CF(flangeTerms.start, 0), CF(flangeTerms.limit, 0)}},
     {"edition 0, section Ｂ, covers converted by the slope", 1, 130, 180, 0, 0, 0, 0, 1, 1, 0,
      {{7, 4}, {6, 2}, {0, 0}},
      {CF(AsRequired, 3.043), CF(b, 500), CF(h, 257.1), CF(dd, 14.1), CF(d, 243), CF(As, 28.01),
@@ -51,37 +51,37 @@ const CheckCase kCheckCases[] = {
      0, {{7, 4}, {0, 2}, {0, 0}},
      {CF(AsRequired, 2.713), CF(backRise, 3.0), CF(backRun, 0.4), CF(h, 281.5), CF(dd, 12), CF(d, 269.5),
       CF(As, 30.4), CF(AsEffective, 30.4), CF(p, 0.00023), CF(k, 0.07969), CF(x, 29.38), CF(j, 0.97344),
-      CF(sigmaS, 16.3), CF(sigmaC, 0.1), CF(tau, 0.17), CF(U, 48), CF(tauO, 0.14), CF(squareSection[0], 0),
-      CF(squareSection[1], 0)}},
+      CF(sigmaS, 16.3), CF(sigmaC, 0.1), CF(tau, 0.17), CF(U, 48), CF(tauO, 0.14), CF(squareSection.length, 0),
+      CF(squareSection.alpha, 0), CF(squareSection.lengthCos, 0)}},
     {"later edition from the centre line, section Ｃ, third layer only", 2, 20, 25, 0, 1, 1, 0, 1,
      0, 0, {{5, 2}, {0, 0}, {0, 3}},
      {CF(AsRequired, 0.857), CF(h, 164.4), CF(dd, 16), CF(d, 148.4), CF(As, 14.33), CF(AsEffective, 14.33),
       CF(p, 0.00019), CF(k, 0.0727), CF(x, 30.17), CF(j, 0.97577), CF(sigmaS, 9.6), CF(sigmaC, 0.1), CF(tau, 0.04),
-      CF(U, 30), CF(tauO, 0.06), CF(squareSection[0], 158.5), CF(squareSection[1], 31.504267),
-      CF(squareSection[2], 58.6), CF(squareSection[3], 16)}},
+      CF(U, 30), CF(tauO, 0.06), CF(squareSection.length, 158.5), CF(squareSection.alpha, 31.504267),
+      CF(squareSection.tAlong, 58.6), CF(squareSection.lengthCos, 0), CF(squareSection.depth, 0)}},
     {"later edition from the front face, section Ａ", 0, 450, 370, 0, 1, 0, 0, 1, 0, 0,
      {{7, 6}, {0, 0}, {0, 0}},
      {CF(AsRequired, 10.664), CF(h, 252.6), CF(dd, 8), CF(d, 244.6), CF(As, 30.4), CF(AsEffective, 30.4),
       CF(p, 0.00025), CF(k, 0.08293), CF(x, 32.6), CF(j, 0.97236), CF(sigmaS, 62.2), CF(sigmaC, 0.4), CF(tau, 0.39),
-      CF(tauO, 0.32), CF(squareSection[0], 330.6), CF(squareSection[1], 281.9), CF(squareSection[2], 58.644061),
-      CF(squareSection[3], 273.9)}},
+      CF(tauO, 0.32), CF(squareSection.length, 330.6), CF(squareSection.lengthCos, 281.9),
+      CF(squareSection.tAlong, 58.644061), CF(squareSection.depth, 273.9), CF(squareSection.alpha, 0)}},
     {"two counterforts, slab on both sides", 1, 60, 90, 0, 0, 0, 1, 1, 0, 0,
      {{7, 6}, {0, 0}, {0, 0}},
-     {CF(b, 220), CF(p, 0.00047), CF(k, 0.1119), CF(x, 32.65), CF(j, 0.9627), CF(sigmaS, 9.7), CF(flangeTerms[0], 40),
-      CF(flangeTerms[1], 30), CF(flangeTerms[2], 480), CF(flangeTerms[3], 220), CF(flangeTerms[4], 300),
-      CF(flangeTerms[5], 0)}},
+     {CF(b, 220), CF(p, 0.00047), CF(k, 0.1119), CF(x, 32.65), CF(j, 0.9627), CF(sigmaS, 9.7), CF(flangeTerms.start, 40),
+      CF(flangeTerms.haunch, 30), CF(flangeTerms.span, 480), CF(flangeTerms.sum, 220), CF(flangeTerms.spacing, 300),
+      CF(flangeTerms.limit, 0)}},
     {"two counterforts, slab on both sides, section Ｃ", 2, 6, 9, 0, 0, 0, 1, 1, 0, 0,
      {{7, 6}, {0, 0}, {0, 0}},
-     {CF(b, 160), CF(h, 183.5), CF(flangeTerms[2], 240), CF(flangeTerms[3], 160), CF(flangeTerms[4], 300)}},
+     {CF(b, 160), CF(h, 183.5), CF(flangeTerms.span, 240), CF(flangeTerms.sum, 160), CF(flangeTerms.spacing, 300)}},
     {"two counterforts, slab on one side", 1, 60, 90, 0, 0, 0, 1, 0, 0, 0,
      {{7, 6}, {0, 0}, {0, 0}},
-     {CF(b, 190), CF(p, 0.00055), CF(k, 0.12047), CF(x, 33.81), CF(j, 0.95984), CF(flangeTerms[0], 100),
-      CF(flangeTerms[1], 30), CF(flangeTerms[2], 480), CF(flangeTerms[3], 190), CF(flangeTerms[4], 260),
-      CF(flangeTerms[5], 230)}},
+     {CF(b, 190), CF(p, 0.00055), CF(k, 0.12047), CF(x, 33.81), CF(j, 0.95984), CF(flangeTerms.start, 100),
+      CF(flangeTerms.haunch, 30), CF(flangeTerms.span, 480), CF(flangeTerms.sum, 190), CF(flangeTerms.spacing, 260),
+      CF(flangeTerms.limit, 230)}},
     {"entered flange width, neutral axis in the web", 0, 450, 370, 0, 0, 0, 1, 1, 0, 20,
      {{7, 6}, {0, 0}, {0, 0}},
      {CF(b, 20), CF(AsEffective, 25.92), CF(p, 0.00444), CF(k, 0.34167), CF(x, 99.75), CF(j, 0.92393),
-      CF(sigmaS, 64.4), CF(sigmaC, 2.2), CF(tau, 0.34), CF(tauO, 0.29), CF(flangeTerms[0], 0), CF(flangeTerms[3], 0)}},
+      CF(sigmaS, 64.4), CF(sigmaC, 2.2), CF(tau, 0.34), CF(tauO, 0.29), CF(flangeTerms.start, 0), CF(flangeTerms.sum, 0)}},
 };
 
 }  // namespace
@@ -177,12 +177,12 @@ TEST_F(CounterfortCheck, FlangeWidthLimitedBySpacing) {
   bi.Set寸法(寸法項目::扶壁間長, 1.0);
   bi.SetCounterfortBe(1);
   EXPECT_DOUBLE_EQ(Check(bi, 1).b, 100.0);
-  EXPECT_DOUBLE_EQ(Check(bi, 1).flangeTerms[3], 220.0);
-  EXPECT_DOUBLE_EQ(Check(bi, 1).flangeTerms[5], 0.0);
+  EXPECT_DOUBLE_EQ(Check(bi, 1).flangeTerms.sum, 220.0);
+  EXPECT_DOUBLE_EQ(Check(bi, 1).flangeTerms.limit, 0.0);
   bi.SetCounterfortBe(0);
   EXPECT_DOUBLE_EQ(Check(bi, 1).b, 130.0);
-  EXPECT_DOUBLE_EQ(Check(bi, 1).flangeTerms[4], 60.0);
-  EXPECT_DOUBLE_EQ(Check(bi, 1).flangeTerms[5], 130.0);
+  EXPECT_DOUBLE_EQ(Check(bi, 1).flangeTerms.spacing, 60.0);
+  EXPECT_DOUBLE_EQ(Check(bi, 1).flangeTerms.limit, 130.0);
 }
 
 // Edition 0: a section below the lower end of the sloping back edge (1.1 m

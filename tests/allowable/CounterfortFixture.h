@@ -27,9 +27,9 @@ class CounterfortFixture : public AllowableFixture {
   }
 
  public:
-  // Enters the block and its loads into the design case.
-  static void BuildCounterfortBlock() {
-    DesignCase& bi = Block();
+  // Enters the block and its loads into the design case, or into bi.
+  static void BuildCounterfortBlock() { BuildCounterfortBlock(Block()); }
+  static void BuildCounterfortBlock(DesignCase& bi) {
     bi.Set形状種類(0);
     struct Dim {
       std::int32_t item;

@@ -1,14 +1,17 @@
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 #include "allowable/RectSectionStress.h"
-#include "allowable/AllowableFixture.h"
 
 namespace {
 
 // The bar-size limit of an installation without an option file.
 constexpr std::int16_t kD19 = 5;
 
-class AllowableRectSection : public AllowableFixture {};
+// The formulas take the bar-size limit and the rounding rule as arguments
+// and read no case.
+class AllowableRectSection : public testing::Test {};
 
 // Bars, areas and bar-centre distances of one face; hand-worked values with
 // the nominal diameters D16 15.9, D19 19.1, D22 22.2 mm.

@@ -89,7 +89,7 @@ class FocusFixture : public PagesFixture {
   // The texts of the panel below the pages.
   std::vector<QString> Panel() {
     std::vector<QString> texts;
-    for (TextBox* b : Pages().conditions->txtGfPu) texts.push_back(b->text());
+    for (TextBox* b : Pages().conditions->upliftFactorBoxes) texts.push_back(b->text());
     texts.push_back(Pages().conditions->txt限界状態荷重揚圧力強度->text());
     texts.push_back(Pages().conditions->txt限界状態荷重揚圧力距離->text());
     return texts;
@@ -123,7 +123,7 @@ class PageSwitchFocus : public FocusFixture {
       // From another page: a full switch.
       ClickPage(page == 0 ? 1 : 0);
       // The cursor put in a box of the panel below, as a click there does.
-      Pages().conditions->txtGfPu[0]->setFocus(Qt::MouseFocusReason);
+      Pages().conditions->upliftFactorBoxes[0]->setFocus(Qt::MouseFocusReason);
       Settle();
       const std::vector<QString> panel = Panel();
       ClickPage(page);
@@ -165,7 +165,7 @@ TEST_F(PageSwitchFocus, OnALaptopScreenTheCursorIsInThePagesFirstBox) { SwitchAn
 TEST_F(PageSwitchFocus, ThePanelBelowThePagesIsScrolledIntoViewWhenItTakesTheCursor) {
   W().resize(800, 600);
   Settle();
-  TextBox* factor = Pages().conditions->txtGfPu[0];
+  TextBox* factor = Pages().conditions->upliftFactorBoxes[0];
   auto* scroll = W().findChild<QScrollArea*>("scrPages");
   ASSERT_NE(scroll, nullptr);
   EXPECT_FALSE(InView(factor)) << "below the page area at this size";
@@ -187,7 +187,7 @@ TEST_F(PageSwitchFocus, ThePanelBelowThePagesIsScrolledIntoViewWhenItTakesTheCur
 TEST_F(PageSwitchFocus, AfterNewAndOpenABoxHasTheCursor) {
   const std::string path = WriteCase("focus.VT2", "開いた案件");
   ClickPage(1);
-  Pages().conditions->txtGfPu[1]->setFocus(Qt::MouseFocusReason);
+  Pages().conditions->upliftFactorBoxes[1]->setFocus(Qt::MouseFocusReason);
   Settle();
   W().mnuNew->trigger();
   Settle();

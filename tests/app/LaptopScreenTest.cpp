@@ -144,7 +144,7 @@ TEST_F(LaptopScreen, APageSwitchPutsTheCursorWhereTypingLands) {
     ValidCase(c);
     c.Set検討前壁(0, 1.0);
     DataToForm(P());
-    P().conditions->txtGfPu[0]->setFocus(Qt::MouseFocusReason);
+    P().conditions->upliftFactorBoxes[0]->setFocus(Qt::MouseFocusReason);
     Settle();
     const double factor = c.GfPu(限界状態項目::終局, 荷重ケース項目::常時);
     QWidget* button = P().tlbItem->widgetForAction(P().tlbItem->Button(page + 1));
@@ -166,7 +166,7 @@ TEST_F(LaptopScreen, APageSwitchPutsTheCursorWhereTypingLands) {
     QTest::keyClick(W().windowHandle(), Qt::Key_Tab);
     Settle();
     EXPECT_EQ(c.GfPu(限界状態項目::終局, 荷重ケース項目::常時), factor);
-    EXPECT_EQ(P().conditions->txtGfPu[0]->text().trimmed(), "1.00");
+    EXPECT_EQ(P().conditions->upliftFactorBoxes[0]->text().trimmed(), "1.00");
     Grab(QString("screenshot_laptop_switch_%1.png").arg(page));
   }
 }

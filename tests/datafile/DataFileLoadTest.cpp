@@ -306,9 +306,9 @@ TEST_F(DataFileLoad, EachVersionGateReadsItsItemsOrGivesItsDefaults) {
        }},
       {311, "seismic material factors",
        [](DesignCase& c, bool r) {
-         EXPECT_EQ(c.GmC(0, 1), r ? 1.1 : 1.35);
-         EXPECT_EQ(c.GmC(2, 1), r ? 1.4 : 1.25);
-         EXPECT_EQ(c.GmS(2, 1), r ? 1.0 : 1.05);
+         EXPECT_EQ(c.GmC(限界状態項目::終局, 荷重ケース項目::地震時引き波時), r ? 1.1 : 1.35);
+         EXPECT_EQ(c.GmC(限界状態項目::疲労, 荷重ケース項目::地震時引き波時), r ? 1.4 : 1.25);
+         EXPECT_EQ(c.GmS(限界状態項目::疲労, 荷重ケース項目::地震時引き波時), r ? 1.0 : 1.05);
        }},
   };
   for (const auto& g : gates) {

@@ -73,13 +73,9 @@ std::vector<Expect> Defaults() {
 
   // Partial safety factors: 終局常時, 使用限界, 疲労限界, 終局地震時; the two
   // seismic cells of serviceability and fatigue are 1.0.
-  using NumberGetter = double (DesignCase::*)(std::int32_t, std::int32_t) const;
-  using LoadFactorGetter = double (DesignCase::*)(限界状態項目, 荷重ケース項目) const;
+  using FactorGetter = double (DesignCase::*)(限界状態項目, 荷重ケース項目) const;
   using Getter = std::function<double(const DesignCase&, int, int)>;
-  auto byNumbers = [](NumberGetter g) -> Getter {
-    return [g](const DesignCase& b, int i, int j) { return (b.*g)(i, j); };
-  };
-  auto byNames = [](LoadFactorGetter g) -> Getter {
+  auto byNames = [](FactorGetter g) -> Getter {
     return [g](const DesignCase& b, int i, int j) { return (b.*g)(k限界状態[i], k荷重ケース[j]); };
   };
   struct Table {
@@ -88,14 +84,14 @@ std::vector<Expect> Defaults() {
     double u, s, f, us;
   };
   const Table tables[] = {
-      {"GmC", byNumbers(&DesignCase::GmC), 1.3, 1.0, 1.3, 1.0},  {"GmS", byNumbers(&DesignCase::GmS), 1.0, 1.0, 1.05, 1.0},
+      {"GmC", byNames(&DesignCase::GmC), 1.3, 1.0, 1.3, 1.0},  {"GmS", byNames(&DesignCase::GmS), 1.0, 1.0, 1.05, 1.0},
       {"GfD", byNames(&DesignCase::GfD), 1.1, 1.0, 1.0, 1.0},    {"GfS", byNames(&DesignCase::GfS), 1.1, 1.0, 1.0, 1.0},
       {"GfJ", byNames(&DesignCase::GfJ), 0.9, 1.0, 1.0, 1.0},    {"GfH", byNames(&DesignCase::GfH), 1.1, 1.0, 1.0, 1.0},
       {"GfW", byNames(&DesignCase::GfW), 0.8, 0.5, 1.0, 1.0},    {"GfK", byNames(&DesignCase::GfK), 1.2, 1.0, 1.0, 1.0},
       {"GfDs", byNames(&DesignCase::GfDs), 1.0, 1.0, 1.0, 1.0},  {"GfF", byNames(&DesignCase::GfF), 1.1, 1.0, 1.0, 1.0},
       {"GfDv", byNames(&DesignCase::GfDv), 0.9, 1.0, 1.0, 1.0},  {"GfDf", byNames(&DesignCase::GfDf), 1.1, 1.0, 1.0, 1.0},
-      {"GfPu", byNames(&DesignCase::GfPu), 1.0, 1.0, 1.0, 1.0},  {"GbA", byNumbers(&DesignCase::GbA), 1.1, 1.0, 1.0, 1.1},
-      {"GbC", byNumbers(&DesignCase::GbC), 1.3, 1.0, 1.0, 1.3},  {"GiA", byNumbers(&DesignCase::GiA), 1.1, 1.0, 1.0, 1.0},
+      {"GfPu", byNames(&DesignCase::GfPu), 1.0, 1.0, 1.0, 1.0},  {"GbA", byNames(&DesignCase::GbA), 1.1, 1.0, 1.0, 1.1},
+      {"GbC", byNames(&DesignCase::GbC), 1.3, 1.0, 1.0, 1.3},  {"GiA", byNames(&DesignCase::GiA), 1.1, 1.0, 1.0, 1.0},
   };
   for (const Table& t : tables) {
     const double cells[3][2] = {{t.u, t.us}, {t.s, 1.0}, {t.f, 1.0}};
@@ -106,9 +102,9 @@ std::vector<Expect> Defaults() {
             [g, i, j](DesignCase& b) -> NumberOrText { return g(b, i, j); }, cells[i][j]);
       }
   }
-  ROW(GbB(0), 1.3);
-  ROW(GbB(1), 1.0);
-  ROW(GbB(2), 1.0);
+  ROW(GbB(限界状態項目::終局), 1.3);
+  ROW(GbB(限界状態項目::使用), 1.0);
+  ROW(GbB(限界状態項目::疲労), 1.0);
 
   // Shape.
   ROW(形状種類(), 3);
@@ -295,17 +291,14 @@ void ChangeEverything(DesignCase& b) {
   b.SetSTnm(鉄筋種類項目::吊鉄筋, "Y");
   b.SetWlim(Wlim項目::下外筋, 77.0);
   b.SetWlim(Wlim項目::上内筋, 77.0);
-  for (auto set : {&DesignCase::SetGmC, &DesignCase::SetGmS, &DesignCase::SetGbA, &DesignCase::SetGbC,
-                   &DesignCase::SetGiA})
-    for (int i = 0; i <= 2; ++i)
-      for (int j = 0; j <= 1; ++j) (b.*set)(i, j, 77.0);
   for (auto set : std::initializer_list<void (DesignCase::*)(限界状態項目, 荷重ケース項目, double)>{
-                       &DesignCase::SetGfD, &DesignCase::SetGfS, &DesignCase::SetGfJ, &DesignCase::SetGfH,
-                   &DesignCase::SetGfW, &DesignCase::SetGfK, &DesignCase::SetGfDs, &DesignCase::SetGfF,
-                   &DesignCase::SetGfDv, &DesignCase::SetGfDf, &DesignCase::SetGfPu})
+           &DesignCase::SetGmC, &DesignCase::SetGmS, &DesignCase::SetGbA, &DesignCase::SetGbC, &DesignCase::SetGiA,
+           &DesignCase::SetGfD, &DesignCase::SetGfS, &DesignCase::SetGfJ, &DesignCase::SetGfH, &DesignCase::SetGfW,
+           &DesignCase::SetGfK, &DesignCase::SetGfDs, &DesignCase::SetGfF, &DesignCase::SetGfDv, &DesignCase::SetGfDf,
+           &DesignCase::SetGfPu})
     for (限界状態項目 state : k限界状態)
       for (荷重ケース項目 kase : k荷重ケース) (b.*set)(state, kase, 77.0);
-  for (int i = 0; i <= 2; ++i) b.SetGbB(i, 77.0);
+  for (限界状態項目 state : k限界状態) b.SetGbB(state, 77.0);
   b.Set形状種類(0);
   for (int item : {0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}) b.Set寸法(static_cast<寸法項目>(item), 77.0);
   for (int i = 0; i <= 3; ++i) b.Set潮位(static_cast<潮位項目>(i), 77.0);

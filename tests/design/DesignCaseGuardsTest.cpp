@@ -34,7 +34,7 @@ TEST_F(DesignCaseGuards, KeysOutsideATableStopTheProgram) {
       {"GfD(-1,0)", [] { Session::CurrentCase().GfD(static_cast<限界状態項目>(-1), 荷重ケース項目::常時); }, "項目が異常です"},
       {"SetGfD(0,2)",
        [] { Session::CurrentCase().SetGfD(限界状態項目::終局, static_cast<荷重ケース項目>(2), 1.0); }, "項目が異常です"},
-      {"GbB(3)", [] { Session::CurrentCase().GbB(3); }, "項目が異常です"},
+      {"GbB(3)", [] { Session::CurrentCase().GbB(static_cast<限界状態項目>(3)); }, "項目が異常です"},
       {"C0(6)", [] { Session::CurrentCase().C0(static_cast<C0項目>(6)); }, "項目が異常です"},
       {"Wlim(2)", [] { Session::CurrentCase().Wlim(static_cast<Wlim項目>(2)); }, "項目が異常です"},
       {"Set単重(12)", [] { Session::CurrentCase().Set単重(static_cast<単重項目>(12), 1.0); }, "項目が異常です"},
@@ -77,7 +77,7 @@ TEST_F(DesignCaseGuards, TheEdgesOfEachTableAreAccepted) {
     b.寸法(寸法項目::扶壁背面傾斜);
     b.Set寸法(寸法項目::張出長, 1.0);
     b.GfPu(限界状態項目::疲労, 荷重ケース項目::地震時引き波時);
-    b.GbB(0);
+    b.GbB(限界状態項目::終局);
     b.C0(C0項目::扶壁);
     b.STnm(鉄筋種類項目::吊鉄筋);
     b.Wlim(Wlim項目::上内筋);

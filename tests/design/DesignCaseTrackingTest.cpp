@@ -67,8 +67,8 @@ std::vector<Setter> Setters() {
   KEYEDTEXT(SetSTnm, 鉄筋種類項目::吊鉄筋);
   KEYED(SetWlim, Wlim項目::上内筋);
   // Factor tables, including a seismic cell that no page shows.
-  KEYED(SetGmC, 2, 1);
-  KEYED(SetGmS, 0, 0);
+  KEYED(SetGmC, 限界状態項目::疲労, 荷重ケース項目::地震時引き波時);
+  KEYED(SetGmS, 限界状態項目::終局, 荷重ケース項目::常時);
   KEYED(SetGfD, 限界状態項目::使用, 荷重ケース項目::地震時引き波時);
   KEYED(SetGfS, 限界状態項目::終局, 荷重ケース項目::地震時引き波時);
   KEYED(SetGfJ, 限界状態項目::終局, 荷重ケース項目::常時);
@@ -80,10 +80,10 @@ std::vector<Setter> Setters() {
   KEYED(SetGfDv, 限界状態項目::終局, 荷重ケース項目::常時);
   KEYED(SetGfDf, 限界状態項目::終局, 荷重ケース項目::常時);
   KEYED(SetGfPu, 限界状態項目::終局, 荷重ケース項目::常時);
-  KEYED(SetGbA, 0, 1);
-  KEYED(SetGbC, 0, 0);
-  KEYED(SetGiA, 0, 0);
-  KEYED(SetGbB, 2);
+  KEYED(SetGbA, 限界状態項目::終局, 荷重ケース項目::地震時引き波時);
+  KEYED(SetGbC, 限界状態項目::終局, 荷重ケース項目::常時);
+  KEYED(SetGiA, 限界状態項目::終局, 荷重ケース項目::常時);
+  KEYED(SetGbB, 限界状態項目::疲労);
   // Shape and general conditions.
   INT(Set形状種類);
   KEYED(Set寸法, 寸法項目::全幅);
@@ -210,11 +210,11 @@ TEST_F(DesignCaseTracking, ComparisonIsExact) {
   b.FileNew();
   Settle(b);
   b.SetFck(24.0);
-  b.SetGmC(0, 0, 1.3);
+  b.SetGmC(限界状態項目::終局, 荷重ケース項目::常時, 1.3);
   b.Set業務名称("無題業務名称");
   b.Set寸法(寸法項目::全幅, 1E-10);
   ExpectUnchanged(b, "defaults stored again");
-  b.SetGmC(0, 0, 1.35);
+  b.SetGmC(限界状態項目::終局, 荷重ケース項目::常時, 1.35);
   ExpectChanged(b, "GmC(0,0) 1.35");
 
   // Texts compare letter case.

@@ -11,23 +11,20 @@
 #include "base/CalcError.h"
 #include "base/Format.h"
 #include "base/Rounding.h"
-#include "design/DesignCase.h"
-#include "design/Session.h"
 #include "design/HangingBarDesign.h"
-#include "support/ProgramFixture.h"
 
 namespace {
 
 using namespace HangingBarDesign;
 
-class HangingBarFormulaTest : public ProgramFixture {
+// The formulas take the rounding rule as an argument and read no case:
+// the tests need no program around them.
+class HangingBarFormulaTest : public testing::Test {
  protected:
-  // Runs the checks once under each rounding rule, the case set to it and
-  // the rule handed to the formulas.
+  // Runs the checks once under each rounding rule, handed to the formulas.
   void UnderBothRules(const std::function<void(std::int16_t)>& checks) {
     for (std::int16_t rule : {0, 1}) {
       SCOPED_TRACE(testing::Message() << "丸めSw " << rule);
-      Session::CurrentCase().Set丸めSw(rule);
       checks(rule);
     }
   }

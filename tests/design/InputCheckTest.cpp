@@ -254,28 +254,28 @@ TEST_F(DesignCaseCheck, HardChecksInOrder) {
        [](DesignCase& b) {
          b.Set設計手法(1);
          b.SetGfD(限界状態項目::使用, 荷重ケース項目::地震時引き波時, 0);
-         b.SetGmC(2, 1, NV);
+         b.SetGmC(限界状態項目::疲労, 荷重ケース項目::地震時引き波時, NV);
          b.SetGfW(限界状態項目::疲労, 荷重ケース項目::常時, -1);
          b.SetGfK(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 0);
          b.SetGfPu(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 0);
          b.SetGfPu(限界状態項目::疲労, 荷重ケース項目::常時, NV);
          b.SetGfDs(限界状態項目::終局, 荷重ケース項目::常時, 0);
          b.SetGfDs(限界状態項目::疲労, 荷重ケース項目::常時, 0);
-         b.SetGbB(2, 0);
+         b.SetGbB(限界状態項目::疲労, 0);
        },
        true, {}, 0, true},
-      {"a zero GbB", [](DesignCase& b) { b.Set設計手法(1), b.SetGbB(1, 0); }, true,
+      {"a zero GbB", [](DesignCase& b) { b.Set設計手法(1), b.SetGbB(限界状態項目::使用, 0); }, true,
        {"部材係数γb（軸方向圧縮力）（使用限界）が0または負です！"}, -1, false},
       {"the dynamic water's seismic box", [](DesignCase& b) { b.Set設計手法(1), b.SetGfDs(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 0); }, true,
        {"荷重係数γf（動水圧）（終局地震時）が0または負です！"}, -1, false},
       {"the uplift's serviceability box", [](DesignCase& b) { b.Set設計手法(1), b.SetGfPu(限界状態項目::使用, 荷重ケース項目::常時, NV); }, true,
        {"負の揚圧力(限界)の荷重係数（使用限界）が未入力です！"}, -1, false},
       {"a blank factor is refused though the product is above 0",
-       [](DesignCase& b) { b.Set設計手法(1), b.SetGbC(0, 1, NV); }, true, {"部材係数γb（せん断耐力）（終局地震時）が未入力です！"}, -1,
+       [](DesignCase& b) { b.Set設計手法(1), b.SetGbC(限界状態項目::終局, 荷重ケース項目::地震時引き波時, NV); }, true, {"部材係数γb（せん断耐力）（終局地震時）が未入力です！"}, -1,
        false},
-      {"γi of the fatigue state takes no part", [](DesignCase& b) { b.Set設計手法(1), b.SetGiA(2, 0, 0); }, true, {},
+      {"γi of the fatigue state takes no part", [](DesignCase& b) { b.Set設計手法(1), b.SetGiA(限界状態項目::疲労, 荷重ケース項目::常時, 0); }, true, {},
        0, true},
-      {"factors not checked under the allowable stress method", [](DesignCase& b) { b.SetGmC(0, 0, 0); }, true,
+      {"factors not checked under the allowable stress method", [](DesignCase& b) { b.SetGmC(限界状態項目::終局, 荷重ケース項目::常時, 0); }, true,
        {}, 0, true},
       {"H", [](DesignCase& b) { b.Set寸法(寸法項目::全高さ, 0.001); }, true, {"全高さHが未入力です！"}, -1, false},
       {"B", [](DesignCase& b) { b.Set寸法(寸法項目::全幅, NV); }, true, {"全幅Bが未入力です！"}, -1, false},
@@ -406,22 +406,22 @@ TEST_F(DesignCaseCheck, LimitStateFactorsAndChlorideInputsInBothModes) {
   const Refusal refusals[] = {
       {"new-case factors", kNone, ""},
       {"an emptied load-factor box", [](DesignCase& b) { b.SetGfW(限界状態項目::使用, 荷重ケース項目::常時, NV); }, "荷重係数γf（上載荷重）（使用限界）が未入力です！"},
-      {"an emptied γc", [](DesignCase& b) { b.SetGmC(0, 0, NV); }, "材料係数γc（コンクリート）（終局常時）が未入力です！"},
-      {"a negative pair", [](DesignCase& b) { b.SetGmC(0, 0, -1.3), b.SetGfJ(限界状態項目::終局, 荷重ケース項目::地震時引き波時, -1.0); }, "材料係数γc（コンクリート）（終局常時）が0または負です！"},
+      {"an emptied γc", [](DesignCase& b) { b.SetGmC(限界状態項目::終局, 荷重ケース項目::常時, NV); }, "材料係数γc（コンクリート）（終局常時）が未入力です！"},
+      {"a negative pair", [](DesignCase& b) { b.SetGmC(限界状態項目::終局, 荷重ケース項目::常時, -1.3), b.SetGfJ(限界状態項目::終局, 荷重ケース項目::地震時引き波時, -1.0); }, "材料係数γc（コンクリート）（終局常時）が0または負です！"},
       {"a factor just above the marker", [](DesignCase& b) { b.SetGfW(限界状態項目::使用, 荷重ケース項目::常時, 2E-10); },
        "荷重係数γf（上載荷重）（使用限界） 0.00 は範囲外です（0.3～2）。"},
       {"the least factor", [](DesignCase& b) { b.SetGfW(限界状態項目::使用, 荷重ケース項目::常時, 0.3); }, ""},
       {"the largest factor", [](DesignCase& b) { b.SetGfW(限界状態項目::使用, 荷重ケース項目::常時, 2); }, ""},
-      {"a factor just past the largest", [](DesignCase& b) { b.SetGiA(0, 1, 2.01); },
+      {"a factor just past the largest", [](DesignCase& b) { b.SetGiA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 2.01); },
        "構造物係数γi（終局地震時） 2.01 は範囲外です（0.3～2）。"},
-      {"a member factor the hanging bars would take", [](DesignCase& b) { b.SetGbC(0, 0, 5); },
+      {"a member factor the hanging bars would take", [](DesignCase& b) { b.SetGbC(限界状態項目::終局, 荷重ケース項目::常時, 5); },
        "部材係数γb（せん断耐力）（終局常時） 5.00 は範囲外です（0.3～2）。"},
       {"a factor typed ten times over", [](DesignCase& b) { b.SetGfW(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 10); },
        "荷重係数γf（上載荷重）（終局地震時） 10.00 は範囲外です（0.3～2）。"},
-      {"γi ultimate normal", [](DesignCase& b) { b.SetGiA(0, 0, NV); }, "構造物係数γi（終局常時）が未入力です！"},
-      {"γi ultimate second case", [](DesignCase& b) { b.SetGiA(0, 1, 0); }, "構造物係数γi（終局地震時）が0または負です！"},
-      {"γi serviceability", [](DesignCase& b) { b.SetGiA(1, 0, -1.0); }, "構造物係数γi（使用限界）が0または負です！"},
-      {"γi of cells no check uses", [](DesignCase& b) { b.SetGiA(1, 1, 0), b.SetGiA(2, 1, NV); }, ""},
+      {"γi ultimate normal", [](DesignCase& b) { b.SetGiA(限界状態項目::終局, 荷重ケース項目::常時, NV); }, "構造物係数γi（終局常時）が未入力です！"},
+      {"γi ultimate second case", [](DesignCase& b) { b.SetGiA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 0); }, "構造物係数γi（終局地震時）が0または負です！"},
+      {"γi serviceability", [](DesignCase& b) { b.SetGiA(限界状態項目::使用, 荷重ケース項目::常時, -1.0); }, "構造物係数γi（使用限界）が0または負です！"},
+      {"γi of cells no check uses", [](DesignCase& b) { b.SetGiA(限界状態項目::使用, 荷重ケース項目::地震時引き波時, 0), b.SetGiA(限界状態項目::疲労, 荷重ケース項目::地震時引き波時, NV); }, ""},
       {"chloride inputs without the chloride check",
        [](DesignCase& b) { b.SetClim(0), b.SetGcl(0), b.SetT_(0), b.SetDk(0); }, ""},
       {"Clim", [](DesignCase& b) { b.Set示方Sw(1), b.SetClim(0); }, "鋼材腐食発生限界濃度Clim 0.000 kg/m3 は範囲外です（0.3～10）。"},
@@ -623,7 +623,7 @@ TEST_F(DesignCaseCheck, ARefusedCaseMovesNothing) {
   DesignCase& b = Session::CurrentCase();
   const Case cases[] = {
       {"earth pressure incomplete", [](DesignCase& b) { b.Set荷重土圧(1, 16, NV); }, false, {}, 0, false},
-      {"a zero factor, silent", [](DesignCase& b) { b.Set設計手法(1), b.SetGbB(1, 0); }, false, {}, -1, false},
+      {"a zero factor, silent", [](DesignCase& b) { b.Set設計手法(1), b.SetGbB(限界状態項目::使用, 0); }, false, {}, -1, false},
       {"a hard check", [](DesignCase& b) { b.Set許容応力度(許容応力度項目::鉄筋許容引張応力度, 0); }, true, {"主鉄筋の許容引張応力度σsa 0.0 N/mm2 は範囲外です（50～600）。"}, -1, false},
       // The last refusal: the message names the box the engineer typed.
       {"a check position", [](DesignCase& b) { b.Set検討前壁(3, 9.0); }, true,

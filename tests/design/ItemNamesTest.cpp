@@ -1,6 +1,6 @@
 // Outside the case, its keyed inputs are read and written by name only: a
-// read by the item's number (bi.寸法(2), bi.荷重地盤反力(2, key)) does not
-// compile. The data file keeps the stored arrays through StoredFields(),
+// read by the item's number (bi.寸法(2), bi.荷重地盤反力(2, key), bi.GiA(0, 1))
+// does not compile. The data file keeps the stored arrays through StoredFields(),
 // the pages through their tables of named items. These checks run when the
 // tests compile: a number overload made public again fails the build.
 #include <cstdint>
@@ -27,7 +27,15 @@ concept ReadsByNumber = requires(const Case& c, std::int32_t k) { c.寸法(k); }
                         requires(const Case& c, std::int32_t k) { c.吊筋入力(k); } ||
                         requires(const Case& c, std::int32_t k) { c.吊筋位置(k); } ||
                         requires(const Case& c, std::int32_t k) { c.高さ(k); } ||
-                        requires(const Case& c, std::int16_t point) { c.荷重地盤反力(point, LoadCase::kNormal); };
+                        requires(const Case& c, std::int16_t point) { c.荷重地盤反力(point, LoadCase::kNormal); } ||
+                        requires(const Case& c, std::int32_t k) { c.GmC(k, k); } ||
+                        requires(const Case& c, std::int32_t k) { c.GmS(k, k); } ||
+                        requires(const Case& c, std::int32_t k) { c.GfD(k, k); } ||
+                        requires(const Case& c, std::int32_t k) { c.GfPu(k, k); } ||
+                        requires(const Case& c, std::int32_t k) { c.GbA(k, k); } ||
+                        requires(const Case& c, std::int32_t k) { c.GbC(k, k); } ||
+                        requires(const Case& c, std::int32_t k) { c.GiA(k, k); } ||
+                        requires(const Case& c, std::int32_t k) { c.GbB(k); };
 
 template <class Case>
 concept WritesByNumber = requires(Case& c, std::int32_t k) { c.Set寸法(k, 1.0); } ||
@@ -43,7 +51,15 @@ concept WritesByNumber = requires(Case& c, std::int32_t k) { c.Set寸法(k, 1.0)
                          requires(Case& c, std::int32_t k) { c.Set荷重揚圧力(k, 1.0); } ||
                          requires(Case& c, std::int32_t k) { c.Set限界状態荷重揚圧力(k, 1.0); } ||
                          requires(Case& c, std::int32_t k) { c.Set吊筋(k, 1.0); } ||
-                         requires(Case& c, std::int16_t point) { c.Set荷重地盤反力(point, LoadCase::kNormal, 1.0); };
+                         requires(Case& c, std::int16_t point) { c.Set荷重地盤反力(point, LoadCase::kNormal, 1.0); } ||
+                         requires(Case& c, std::int32_t k) { c.SetGmC(k, k, 1.0); } ||
+                         requires(Case& c, std::int32_t k) { c.SetGmS(k, k, 1.0); } ||
+                         requires(Case& c, std::int32_t k) { c.SetGfD(k, k, 1.0); } ||
+                         requires(Case& c, std::int32_t k) { c.SetGfPu(k, k, 1.0); } ||
+                         requires(Case& c, std::int32_t k) { c.SetGbA(k, k, 1.0); } ||
+                         requires(Case& c, std::int32_t k) { c.SetGbC(k, k, 1.0); } ||
+                         requires(Case& c, std::int32_t k) { c.SetGiA(k, k, 1.0); } ||
+                         requires(Case& c, std::int32_t k) { c.SetGbB(k, 1.0); };
 
 // The names do compile (so the checks above fail for the access, not for a
 // misspelt member).
@@ -63,6 +79,13 @@ concept ReadsByName = requires(const Case& c) {
   c.吊筋(吊筋項目::吊点高);
   c.高さ(水位差項目::底版上水深);
   c.荷重地盤反力(地盤反力項目::接地長, LoadCase::kNormal);
+  c.GmC(限界状態項目::使用, 荷重ケース項目::常時);
+  c.GmS(限界状態項目::終局, 荷重ケース項目::地震時引き波時);
+  c.GfD(限界状態項目::疲労, 荷重ケース項目::常時);
+  c.GbA(限界状態項目::終局, 荷重ケース項目::常時);
+  c.GbC(限界状態項目::使用, 荷重ケース項目::常時);
+  c.GiA(限界状態項目::終局, 荷重ケース項目::地震時引き波時);
+  c.GbB(限界状態項目::使用);
 };
 
 static_assert(!ReadsByNumber<DesignCase>, "an input of the case is read by its item's number");

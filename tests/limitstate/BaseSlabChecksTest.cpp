@@ -100,8 +100,8 @@ TEST_F(GenBaseSlabChecksTest, SectionsAndCases) {
   // SwGb says.
   DesignCase& bi = Block();
   bi.SetNCounterfort(1);
-  bi.SetGbA(0, 1, 1.2);
-  bi.SetGbC(0, 1, 1.5);
+  bi.SetGbA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.2);
+  bi.SetGbC(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.5);
   Moments(40, 30);
   for (int p = 0; p <= 3; ++p)
     for (int f = 0; f <= 1; ++f) LastResults().baseSlab.forces[p].ultimate[0][f].Vd = LastResults().baseSlab.forces[p].ultimate[1][f].Vd = 50;

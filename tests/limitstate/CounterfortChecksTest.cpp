@@ -26,8 +26,7 @@ class GenCounterfortChecksTest : public CounterfortFixture {
   // A block whose sloping back edge leans 0.3 rad from the vertical: H 2.5,
   // Tt 0.5, no vertical back face, Tz 0.42, counterfort top 0.5, footing
   // 1.0, so that 2.0 m of counterfort stand above section Ａ; B 3.5, Tf 0.5.
-  static void TiltedBlock(std::int16_t standard) {
-    DesignCase& bi = Block();
+  static void TiltedBlock(DesignCase& bi, std::int16_t standard) {
     bi.Set設計基準仕様(standard);
     bi.Set寸法(寸法項目::全幅, 3.5);
     bi.Set寸法(寸法項目::全高さ, 2.5);
@@ -40,19 +39,29 @@ class GenCounterfortChecksTest : public CounterfortFixture {
     bi.Set寸法(寸法項目::扶壁厚, 0.5);
   }
 
-  static void Bars(int k, std::int16_t kind, std::int16_t n1, std::int16_t n2, std::int16_t n3) {
-    for (int j = 0; j < 3; ++j) Session::CurrentCase().CounterfortBarKind[j][k] = kind;
-    Session::CurrentCase().CounterfortBarCount[0][k] = n1;
-    Session::CurrentCase().CounterfortBarCount[1][k] = n2;
-    Session::CurrentCase().CounterfortBarCount[2][k] = n3;
+  static void Bars(DesignCase& bi, int k, std::int16_t kind, std::int16_t n1, std::int16_t n2, std::int16_t n3) {
+    for (int j = 0; j < 3; ++j) bi.CounterfortBarKind[j][k] = kind;
+    bi.CounterfortBarCount[0][k] = n1;
+    bi.CounterfortBarCount[1][k] = n2;
+    bi.CounterfortBarCount[2][k] = n3;
   }
 
+  // The case the section builders are tested on, a case of their own: the
+  // fixture's block under the limit-state method.
+  static void SectionCase(DesignCase& bi) {
+    bi.Installation().barSizeLimit = 5;  // D19, as without an option file
+    BuildCounterfortBlock(bi);
+    bi.Set設計手法(1);
+  }
+
+  // What the section builder leaves as it finds it stays -1.
   struct Depth {
-    double h = -1, dc = -1, d = -1, dc0 = -1, g[4] = {-1, -1, -1, -1};
+    double h = -1, dc = -1, d = -1, dc0 = -1;
+    CounterfortFlange::SquareSection square{-1, -1, -1, -1, -1};
   };
-  static Depth SectionDepth(std::int16_t k) {
+  static Depth SectionDepth(const DesignCase& bi, std::int16_t k) {
     Depth r;
-    GenCounterfortSectionDepth(Session::CurrentCase(), k, r.h, r.dc, r.d, r.dc0, r.g[0], r.g[1], r.g[2], r.g[3]);
+    GenCounterfortSectionDepth(bi, k, r.h, r.dc, r.d, r.dc0, r.square);
     return r;
   }
 };
@@ -62,16 +71,18 @@ class GenCounterfortChecksTest : public CounterfortFixture {
 TEST_F(GenCounterfortChecksTest, FlangeWidth) {
   struct Case {
     std::int16_t nfhk, counterfortBe;
-    double entered, b, aux[6];
+    double entered, b;
+    CounterfortFlange::Terms terms;
   };
   const Case cases[] = {
-      {0, 0, 0, 350.0, {0, 0, 0, 0, 0, 0}},
-      {0, 0, 180, 180.0, {0, 0, 0, 0, 0, 0}},
-      {1, 1, 180, 180.0, {0, 0, 0, 0, 0, 0}},
-      {1, 0, 0, 140.0, {65, 20, 600, 160, 150, 140}},
-      {1, 1, 0, 200.0, {50, 20, 600, 240, 200, 0}},
+      {0, 0, 0, 350.0, {}},
+      {0, 0, 180, 180.0, {}},
+      {1, 1, 180, 180.0, {}},
+      {1, 0, 0, 140.0, {.start = 65, .haunch = 20, .span = 600, .sum = 160, .spacing = 150, .limit = 140}},
+      {1, 1, 0, 200.0, {.start = 50, .haunch = 20, .span = 600, .sum = 240, .spacing = 200}},
   };
-  DesignCase& bi = Block();
+  DesignCase bi;
+  SectionCase(bi);
   bi.Set寸法(寸法項目::全幅, 3.5);
   bi.Set寸法(寸法項目::全高さ, 3.6);
   bi.Set寸法(寸法項目::扶壁厚, 0.5);
@@ -84,10 +95,15 @@ TEST_F(GenCounterfortChecksTest, FlangeWidth) {
     bi.SetCounterfortBe(c.counterfortBe);
     bi.Setかぶり(かぶり項目::扶壁有効幅, c.entered);
     double b = 0;
-    double aux[11] = {};
-    GenCounterfortFlangeWidth(Session::CurrentCase(), 0, b, aux);
+    CounterfortFlange::Terms terms;
+    GenCounterfortFlangeWidth(bi, 0, b, terms);
     EXPECT_DOUBLE_EQ(b, c.b);
-    for (int j = 0; j < 6; ++j) EXPECT_DOUBLE_EQ(aux[j], c.aux[j]) << j;
+    EXPECT_DOUBLE_EQ(terms.start, c.terms.start);
+    EXPECT_DOUBLE_EQ(terms.haunch, c.terms.haunch);
+    EXPECT_DOUBLE_EQ(terms.span, c.terms.span);
+    EXPECT_DOUBLE_EQ(terms.sum, c.terms.sum);
+    EXPECT_DOUBLE_EQ(terms.spacing, c.terms.spacing);
+    EXPECT_DOUBLE_EQ(terms.limit, c.terms.limit);
   }
 }
 
@@ -98,9 +114,11 @@ TEST_F(GenCounterfortChecksTest, CoverToTheBarCentroid) {
     std::int16_t n2, n3;
     double dc;
   };
+  DesignCase bi;
+  SectionCase(bi);
   for (const Case& c : {Case{0, 0, 8}, Case{3, 0, 12}, Case{3, 2, 16}, Case{0, 2, 16}}) {
-    Bars(0, 7, 4, c.n2, c.n3);
-    EXPECT_DOUBLE_EQ(SectionDepth(0).dc, c.dc) << c.n2 << c.n3;
+    Bars(bi, 0, 7, 4, c.n2, c.n3);
+    EXPECT_DOUBLE_EQ(SectionDepth(bi, 0).dc, c.dc) << c.n2 << c.n3;
   }
 }
 
@@ -112,9 +130,10 @@ TEST_F(GenCounterfortChecksTest, CoverToTheBarCentroid) {
 // wall without an inclined part has no slope. Fishing-port standard at θ
 // 0.3 with l = 2.0 from the centre line (variant C) and the front face (D).
 TEST_F(GenCounterfortChecksTest, SectionVariants) {
-  DesignCase& bi = Block();
-  Bars(0, 7, 4, 0, 0);
-  Bars(1, 7, 4, 0, 0);
+  DesignCase bi;
+  SectionCase(bi);
+  Bars(bi, 0, 7, 4, 0, 0);
+  Bars(bi, 1, 7, 4, 0, 0);
   struct Case {
     const char* name;
     std::int16_t k;
@@ -127,45 +146,47 @@ TEST_F(GenCounterfortChecksTest, SectionVariants) {
   for (const Case& c : port) {
     SCOPED_TRACE(c.name);
     bi.Set検討扶壁(0, c.hf0);
-    const Depth r = SectionDepth(c.k);
+    const Depth r = SectionDepth(bi, c.k);
     EXPECT_DOUBLE_EQ(r.h, c.h);
     EXPECT_DOUBLE_EQ(r.d, c.d);
     EXPECT_EQ(r.dc0, -1);
-    EXPECT_EQ(r.g[0], -1);
+    EXPECT_EQ(r.square.length, -1);
   }
   // The cover converted by the slope: 8 / cos(atan(1.9/3.1)) = 9.386 -> 9.4.
   bi.SetCounterfortDsw(1);
   bi.Set検討扶壁(0, 1.2);
-  Depth r = SectionDepth(1);
+  Depth r = SectionDepth(bi, 1);
   EXPECT_DOUBLE_EQ(r.dc0, 8.0);
   EXPECT_DOUBLE_EQ(r.dc, 9.4);
   EXPECT_DOUBLE_EQ(r.d, 257.1 - 9.4);
   bi.SetCounterfortDsw(0);
 
   bi.Set形状種類(2);
-  r = SectionDepth(1);
+  r = SectionDepth(bi, 1);
   EXPECT_DOUBLE_EQ(r.h, 281.5);
   EXPECT_DOUBLE_EQ(r.d, 273.5);
   bi.Set寸法(寸法項目::前壁鉛直部高, 4.2);
-  r = SectionDepth(1);
+  r = SectionDepth(bi, 1);
   EXPECT_DOUBLE_EQ(r.h, 300.0);
 
   bi.Set形状種類(0);
-  TiltedBlock(1);
-  Session::CurrentCase().Installation().counterfortOption = 1;
-  r = SectionDepth(0);
+  TiltedBlock(bi, 1);
+  bi.Installation().counterfortOption = 1;
+  r = SectionDepth(bi, 0);
   EXPECT_DOUBLE_EQ(r.h, 149.0);
   EXPECT_DOUBLE_EQ(r.d, 141.0);
-  EXPECT_NEAR(r.g[0], 132.9, 1e-9);
-  EXPECT_NEAR(r.g[1], 0.3 * 180 / Numerics::PI, 1e-9);
-  EXPECT_NEAR(r.g[2], 44.0, 1e-9);
-  EXPECT_EQ(r.g[3], -1);
-  Session::CurrentCase().Installation().counterfortOption = 0;
-  r = SectionDepth(0);
-  EXPECT_NEAR(r.g[0], 153.9, 1e-9);
-  EXPECT_NEAR(r.g[1], 147.0, 1e-9);
-  EXPECT_NEAR(r.g[2], 139.0, 1e-9);
-  EXPECT_NEAR(r.g[3], 43.9636, 1e-4);
+  EXPECT_NEAR(r.square.length, 132.9, 1e-9);
+  EXPECT_NEAR(r.square.alpha, 0.3 * 180 / Numerics::PI, 1e-9);
+  EXPECT_NEAR(r.square.tAlong, 44.0, 1e-9);
+  EXPECT_EQ(r.square.lengthCos, -1);
+  EXPECT_EQ(r.square.depth, -1);
+  bi.Installation().counterfortOption = 0;
+  r = SectionDepth(bi, 0);
+  EXPECT_NEAR(r.square.length, 153.9, 1e-9);
+  EXPECT_NEAR(r.square.lengthCos, 147.0, 1e-9);
+  EXPECT_NEAR(r.square.depth, 139.0, 1e-9);
+  EXPECT_NEAR(r.square.tAlong, 43.9636, 1e-4);
+  EXPECT_EQ(r.square.alpha, -1);
   EXPECT_DOUBLE_EQ(r.d, 117.0);
   EXPECT_DOUBLE_EQ(r.h, 125.0);
   EXPECT_EQ(r.dc0, -1);
@@ -177,9 +198,9 @@ TEST_F(GenCounterfortChecksTest, SectionVariants) {
 // (f'cd 24/1.3) and 893.279 (24), γb 1.1. The moments 500 and -600 are
 // checked by their magnitudes: 1.1 x 500 / 892.345 and 600 / 893.279.
 TEST_F(GenCounterfortChecksTest, BendingOfARectangle) {
-  TiltedBlock(1);
+  TiltedBlock(Block(), 1);
   Session::CurrentCase().Installation().counterfortOption = 1;
-  Bars(0, 7, 4, 0, 0);
+  Bars(Block(), 0, 7, 4, 0, 0);
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   LastResults().counterforts.forces[0][0][0].M = 500;
   LastResults().counterforts.forces[0][1][0].M = -600;
@@ -214,10 +235,10 @@ TEST_F(GenCounterfortChecksTest, BarsResolvedOntoTheHorizontalSection) {
     std::int16_t standard, shape;
     double As;
   };
-  Bars(0, 7, 4, 0, 0);
+  Bars(Block(), 0, 7, 4, 0, 0);
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   for (const Case& c : {Case{0, 0, 19.36}, Case{1, 0, 20.27}, Case{0, 2, 20.27}}) {
-    TiltedBlock(c.standard);
+    TiltedBlock(Block(), c.standard);
     Block().Set形状種類(c.shape);
     GenCounterfortBending(Session::CurrentCase(), LastResults());
     EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[0].AsBar, 20.27);
@@ -229,10 +250,10 @@ TEST_F(GenCounterfortChecksTest, BarsResolvedOntoTheHorizontalSection) {
 // 44.00); ten D41 in a flange of 60 cm reach below it (x 61.36), a
 // T-section with x 62.63, y 24.596 and Mud 4890.680.
 TEST_F(GenCounterfortChecksTest, TSection) {
-  TiltedBlock(1);
+  TiltedBlock(Block(), 1);
   Session::CurrentCase().Installation().counterfortOption = 1;
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
-  Bars(0, 7, 4, 0, 0);
+  Bars(Block(), 0, 7, 4, 0, 0);
   LastResults().materials.Fyd[0] = 9537.7;
   GenCounterfortBending(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[0].x, 44.0);
@@ -240,7 +261,7 @@ TEST_F(GenCounterfortChecksTest, TSection) {
 
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   Block().Setかぶり(かぶり項目::扶壁有効幅, 60);
-  Bars(0, 12, 10, 0, 0);
+  Bars(Block(), 0, 12, 10, 0, 0);
   GenCounterfortBending(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[0].As, 133.96);
   EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].bending[0].x, 62.63);
@@ -251,13 +272,13 @@ TEST_F(GenCounterfortChecksTest, TSection) {
 // The member factor of the second case follows SwGb; the structure factor
 // is always the case's own.
 TEST_F(GenCounterfortChecksTest, SecondCaseMemberFactor) {
-  TiltedBlock(1);
+  TiltedBlock(Block(), 1);
   Session::CurrentCase().Installation().counterfortOption = 1;
-  Bars(0, 7, 4, 0, 0);
+  Bars(Block(), 0, 7, 4, 0, 0);
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   DesignCase& bi = Block();
-  bi.SetGbA(0, 1, 1.0);
-  bi.SetGiA(0, 1, 1.2);
+  bi.SetGbA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.0);
+  bi.SetGiA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.2);
   LastResults().counterforts.forces[0][1][0].M = 100;
   GenCounterfortBending(Session::CurrentCase(), LastResults());
   const double withNormal = LastResults().counterforts.sections[0].bending[1].Mud;
@@ -285,9 +306,9 @@ TEST_F(GenCounterfortChecksTest, SectionWithoutEffectiveDepthIsAnError) {
 // the rectangle's k 0.077871, j 0.974043 and x 10.98 hold; σs = σse =
 // 107.763 with one layer; w = (4 x 7 + 0.7 (11.3333 - 2.54)) σse / Es.
 TEST_F(GenCounterfortChecksTest, Serviceability) {
-  TiltedBlock(1);
+  TiltedBlock(Block(), 1);
   Session::CurrentCase().Installation().counterfortOption = 1;
-  Bars(0, 7, 4, 0, 0);
+  Bars(Block(), 0, 7, 4, 0, 0);
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   LastResults().counterforts.forces[1][0][0].M = 300;
   GenCounterfortBending(Session::CurrentCase(), LastResults());
@@ -346,13 +367,13 @@ TEST_F(GenCounterfortChecksTest, LayerSpan) {
   };
   const Case cases[] = {{0, 0, 0, 0, 1}, {3, 0, 0, 8, 2}, {3, 2, 0, 16, 3}, {0, 2, 0, 16, 3},
                         {3, 0, 1, 8.4, 2}};
-  TiltedBlock(0);
+  TiltedBlock(Block(), 0);
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   Block().SetK2007Sw(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.n2 << c.n3 << c.dsw);
     Block().SetCounterfortDsw(c.dsw);
-    Bars(0, 7, 4, c.n2, c.n3);
+    Bars(Block(), 0, 7, 4, c.n2, c.n3);
     GenCounterfortBending(Session::CurrentCase(), LastResults());
     GenCounterfortService(Session::CurrentCase(), LastResults());
     EXPECT_DOUBLE_EQ(LastResults().counterforts.sections[0].service.layerSpan, c.span);
@@ -366,7 +387,7 @@ TEST_F(GenCounterfortChecksTest, LayerSpan) {
 // with 0.7 Vcd; a negative force counts by its magnitude.
 TEST_F(GenCounterfortChecksTest, ShearOfTheWeb) {
   DesignCase& bi = Block();
-  bi.SetGiA(0, 0, 1.1);
+  bi.SetGiA(限界状態項目::終局, 荷重ケース項目::常時, 1.1);
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   LastResults().counterforts.sections[0].bending[0].bw = 40;
   LastResults().counterforts.sections[0].bending[0].d = 101;

@@ -26,11 +26,11 @@ TEST_F(GenMaterialTest, NewCaseValues) {
 
 TEST_F(GenMaterialTest, EachFactorMovesOnlyItsValue) {
   DesignCase& bi = Block();
-  bi.SetGmC(0, 1, 1.5);   // second-case γc
-  bi.SetGmC(1, 0, 1.2);   // serviceability γc
-  bi.SetGmS(0, 1, 1.05);  // second-case γs
-  bi.SetGmC(2, 0, 9.0);   // fatigue: no value of its own
-  bi.SetGmS(2, 0, 9.0);
+  bi.SetGmC(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.5);   // second-case γc
+  bi.SetGmC(限界状態項目::使用, 荷重ケース項目::常時, 1.2);   // serviceability γc
+  bi.SetGmS(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.05);  // second-case γs
+  bi.SetGmC(限界状態項目::疲労, 荷重ケース項目::常時, 9.0);   // fatigue: no value of its own
+  bi.SetGmS(限界状態項目::疲労, 荷重ケース項目::常時, 9.0);
   bi.SetFyk2(300.0);
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().materials.Fcd[0], 24.0 / 1.3);

@@ -7,6 +7,7 @@
 #include "limitstate/Footing.h"
 #include "limitstate/Counterfort.h"
 #include "support/TestLastRun.h"
+#include "support/FootingPoints.h"
 
 namespace EngineEntries {
 
@@ -19,15 +20,15 @@ inline Entries SecondHalf() {
   if (bi.形状種類() == 0 || bi.形状種類() == 1) {
     namespace C = LimitStateFooting;
     for (int p = 0; p <= 2; ++p) {
-      Put(e, Key("C.PosX", {p}), LastResults().footing.PosX[p]);
-      Put(e, Key("C.LoadSrv", {p}), LastResults().footing.load[p].service);
-      for (int k = 0; k <= 1; ++k) Put(e, Key("C.LoadUlt", {p, k}), LastResults().footing.load[p].ultimate[k]);
+      Put(e, Key("C.PosX", {p}), FootingPointAt(LastResults().footing, p).x);
+      Put(e, Key("C.LoadSrv", {p}), FootingPointAt(LastResults().footing, p).load.service);
+      for (int k = 0; k <= 1; ++k) Put(e, Key("C.LoadUlt", {p, k}), FootingPointAt(LastResults().footing, p).load.ultimate[k]);
     }
     for (int p = 0; p <= 1; ++p) {
-      Put(e, Key("C.LoadSelf", {p}), LastResults().footing.LoadSelf[p]);
-      Put(e, Key("C.LoadUplift", {p}), LastResults().footing.LoadUplift[p]);
+      Put(e, Key("C.LoadSelf", {p}), FootingEndAt(LastResults().footing, p).selfWeight);
+      Put(e, Key("C.LoadUplift", {p}), FootingEndAt(LastResults().footing, p).uplift);
       for (int k = 0; k <= 1; ++k) {
-        Put(e, Key("C.LoadReaction", {p, k}), LastResults().footing.LoadReaction[p][k]);
+        Put(e, Key("C.LoadReaction", {p, k}), FootingEndAt(LastResults().footing, p).groundReaction[k]);
       }
     }
     Put(e, "C.ShearSecDist", LastResults().footing.ShearSecDist);
@@ -142,15 +143,30 @@ inline Entries SecondHalf() {
       Put(e, Key("D.FhkT", at), LastResults().counterforts.sections[k].bending[c].t);
       Put(e, Key("D.FhkBw", at), LastResults().counterforts.sections[k].bending[c].bw);
       Put(e, Key("D.b", at), LastResults().counterforts.sections[k].bending[c].b);
-      if (widthRule)
-        for (int j = 0; j <= (bi.CounterfortBe() == 0 ? 5 : 4); ++j) Put(e, Key("D.FhkWidthAux", {k, c, j}), LastResults().counterforts.sections[k].bending[c].flangeTerms[j]);
+      const CounterfortFlange::Terms& terms = LastResults().counterforts.sections[k].bending[c].flangeTerms;
+      if (widthRule) {
+        Put(e, Key("D.FhkWidthStart", at), terms.start);
+        Put(e, Key("D.FhkWidthHaunch", at), terms.haunch);
+        Put(e, Key("D.FhkWidthSpan", at), terms.span);
+        Put(e, Key("D.FhkWidthSum", at), terms.sum);
+        Put(e, Key("D.FhkWidthSpacing", at), terms.spacing);
+        if (bi.CounterfortBe() == 0) Put(e, Key("D.FhkWidthLimit", at), terms.limit);
+      }
       Put(e, Key("D.FhkH", at), LastResults().counterforts.sections[k].bending[c].h);
       Put(e, Key("D.FhkDc", at), LastResults().counterforts.sections[k].bending[c].dc);
       Put(e, Key("D.FhkD", at), LastResults().counterforts.sections[k].bending[c].d);
       if (portSection && bi.CounterfortDsw() == 1) Put(e, Key("D.FhkDc0", at), LastResults().counterforts.sections[k].bending[c].dc0);
-      if (fishingPort)
-        for (int g = 0; g <= (Session::CurrentCase().Installation().counterfortOption == 1 ? 2 : 3); ++g)
-          Put(e, Key("D.FhkSecGeom", {k, c, g}), LastResults().counterforts.sections[k].bending[c].inclined[g]);
+      const CounterfortFlange::SquareSection& square = LastResults().counterforts.sections[k].bending[c].squareSection;
+      if (fishingPort) {
+        Put(e, Key("D.FhkSquareLength", at), square.length);
+        Put(e, Key("D.FhkSquareTAlong", at), square.tAlong);
+        if (Session::CurrentCase().Installation().counterfortOption == 1) {
+          Put(e, Key("D.FhkSquareAlpha", at), square.alpha);
+        } else {
+          Put(e, Key("D.FhkSquareLengthCos", at), square.lengthCos);
+          Put(e, Key("D.FhkSquareDepth", at), square.depth);
+        }
+      }
       Put(e, Key("D.FhkAsBar", at), LastResults().counterforts.sections[k].bending[c].AsBar);
       Put(e, Key("D.FhkAs", at), LastResults().counterforts.sections[k].bending[c].As);
       Put(e, Key("D.FhkPRatio", at), LastResults().counterforts.sections[k].bending[c].p);

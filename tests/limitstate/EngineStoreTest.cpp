@@ -137,7 +137,7 @@ TEST_F(EngineStoreTest, NewResultsHoldNothingOfTheLastRun) {
   LastResults().materials.ModRatio = 8.0;
   LastResults().frontWall.sections[3][1].service.concreteJudge = "OUT";
   LastResults().baseSlab.sections[2][1].service.limit = 9.6;
-  LastResults().footing.PosX[0] = 1.0;
+  LastResults().footing.tip.x = 1.0;
   LastResults().footing.rootService.limit = 9.6;
   LastResults().counterforts.CounterfortCoef[6][2][2] = {1.0, 2.0};
   LastResults().counterforts.pullOut[1].cases[1].judge = "OK";
@@ -147,7 +147,7 @@ TEST_F(EngineStoreTest, NewResultsHoldNothingOfTheLastRun) {
   EXPECT_EQ(LastResults().materials.ModRatio, 0.0);
   EXPECT_EQ(LastResults().frontWall.sections[3][1].service.concreteJudge, "");
   EXPECT_EQ(LastResults().baseSlab.sections[2][1].service.limit, 0.0);
-  EXPECT_EQ(LastResults().footing.PosX[0], 0.0);
+  EXPECT_EQ(LastResults().footing.tip.x, 0.0);
   EXPECT_EQ(LastResults().footing.rootService.limit, 0.0);
   EXPECT_TRUE(LastResults().counterforts.CounterfortCoef[6][2][2].empty());
   EXPECT_EQ(LastResults().counterforts.pullOut[1].cases[1].judge, "");

@@ -32,28 +32,28 @@ TEST_F(GenFootingForcesTest, LoadsAndForcesOfBothShearSections) {
     SCOPED_TRACE(c.fcgSsw);
     Block().SetFcgSsw(c.fcgSsw);
     GenFootingForces(Session::CurrentCase(), LastResults());
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadSelf[0], -7.0);
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadSelf[1], -9.8);
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadReaction[1][0], 90.0);
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadReaction[1][1], 70.0);
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUplift[0], -20.0);
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUplift[1], -15.0);
-    EXPECT_DOUBLE_EQ(LastResults().footing.load[0].ultimate[0], 83.7);
-    EXPECT_DOUBLE_EQ(LastResults().footing.load[1].ultimate[0], 75.18);
-    EXPECT_DOUBLE_EQ(LastResults().footing.load[0].ultimate[1], 73.0);
-    EXPECT_DOUBLE_EQ(LastResults().footing.load[1].ultimate[1], 60.2);
-    EXPECT_DOUBLE_EQ(LastResults().footing.load[0].service, 73.0);
-    EXPECT_DOUBLE_EQ(LastResults().footing.load[1].service, 65.2);
+    EXPECT_DOUBLE_EQ(LastResults().footing.tip.selfWeight, -7.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.root.selfWeight, -9.8);
+    EXPECT_DOUBLE_EQ(LastResults().footing.root.groundReaction[0], 90.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.root.groundReaction[1], 70.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.tip.uplift, -20.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.root.uplift, -15.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.tip.load.ultimate[0], 83.7);
+    EXPECT_DOUBLE_EQ(LastResults().footing.root.load.ultimate[0], 75.18);
+    EXPECT_DOUBLE_EQ(LastResults().footing.tip.load.ultimate[1], 73.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.root.load.ultimate[1], 60.2);
+    EXPECT_DOUBLE_EQ(LastResults().footing.tip.load.service, 73.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.root.load.service, 65.2);
     EXPECT_DOUBLE_EQ(LastResults().footing.forces.ultimate[0].Md, 40.43);
     EXPECT_DOUBLE_EQ(LastResults().footing.forces.ultimate[1].Md, 34.367);
     EXPECT_DOUBLE_EQ(LastResults().footing.forces.service.Md, 35.2);
     EXPECT_DOUBLE_EQ(LastResults().footing.ShearSecDist, c.dist);
     EXPECT_DOUBLE_EQ(LastResults().footing.FootLen, 1.0);
     EXPECT_DOUBLE_EQ(LastResults().footing.ShearSpan, c.span);
-    EXPECT_DOUBLE_EQ(LastResults().footing.PosX[2], c.span);
-    EXPECT_DOUBLE_EQ(LastResults().footing.load[2].ultimate[0], c.q2[0]);
-    EXPECT_DOUBLE_EQ(LastResults().footing.load[2].ultimate[1], c.q2[1]);
-    EXPECT_DOUBLE_EQ(LastResults().footing.load[2].service, c.q2[2]);
+    EXPECT_DOUBLE_EQ(LastResults().footing.shearSection.x, c.span);
+    EXPECT_DOUBLE_EQ(LastResults().footing.shearSection.load.ultimate[0], c.q2[0]);
+    EXPECT_DOUBLE_EQ(LastResults().footing.shearSection.load.ultimate[1], c.q2[1]);
+    EXPECT_DOUBLE_EQ(LastResults().footing.shearSection.load.service, c.q2[2]);
     EXPECT_DOUBLE_EQ(LastResults().footing.forces.ultimate[0].Vd, c.vd[0]);
     EXPECT_DOUBLE_EQ(LastResults().footing.forces.ultimate[1].Vd, c.vd[1]);
     EXPECT_DOUBLE_EQ(LastResults().footing.forces.service.Vd, c.vd[2]);
@@ -70,10 +70,10 @@ TEST_F(GenFootingForcesTest, RootSectionOverwritesAnEarlierHalfDepthRun) {
   EXPECT_EQ(LastResults().footing.ShearSecDist, 0.0);
   EXPECT_EQ(LastResults().footing.FootLen, 1.0);
   EXPECT_EQ(LastResults().footing.ShearSpan, 1.0);
-  EXPECT_EQ(LastResults().footing.PosX[2], 1.0);
-  EXPECT_EQ(LastResults().footing.load[2].ultimate[0], LastResults().footing.load[1].ultimate[0]);
-  EXPECT_EQ(LastResults().footing.load[2].ultimate[1], LastResults().footing.load[1].ultimate[1]);
-  EXPECT_EQ(LastResults().footing.load[2].service, LastResults().footing.load[1].service);
+  EXPECT_EQ(LastResults().footing.shearSection.x, 1.0);
+  EXPECT_EQ(LastResults().footing.shearSection.load.ultimate[0], LastResults().footing.root.load.ultimate[0]);
+  EXPECT_EQ(LastResults().footing.shearSection.load.ultimate[1], LastResults().footing.root.load.ultimate[1]);
+  EXPECT_EQ(LastResults().footing.shearSection.load.service, LastResults().footing.root.load.service);
 }
 
 // The second case reads the reaction of its pattern: key 64 for the
@@ -86,8 +86,8 @@ TEST_F(GenFootingForcesTest, SecondCaseReactionOfItsPattern) {
   for (const Case& c : {Case{1, 80.0, 70.0}, Case{2, 50.0, 45.0}, Case{0, 80.0, 70.0}}) {
     Block().Set検討パターン(c.pattern);
     GenFootingForces(Session::CurrentCase(), LastResults());
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadReaction[0][1], c.tip) << c.pattern;
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadReaction[1][1], c.root) << c.pattern;
+    EXPECT_DOUBLE_EQ(LastResults().footing.tip.groundReaction[1], c.tip) << c.pattern;
+    EXPECT_DOUBLE_EQ(LastResults().footing.root.groundReaction[1], c.root) << c.pattern;
   }
 }
 
@@ -103,9 +103,9 @@ TEST_F(GenFootingForcesTest, AFootingAboveRwlIsWeighedDry) {
     SCOPED_TRACE(c.rwlAboveBase);
     Block().Set潮位(潮位項目::RWL, Block().据付高() + c.rwlAboveBase);
     GenFootingForces(Session::CurrentCase(), LastResults());
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadSelf[0], c.tip);
-    EXPECT_DOUBLE_EQ(LastResults().footing.LoadSelf[1], c.root);
-    EXPECT_DOUBLE_EQ(LastResults().footing.load[0].ultimate[0], c.ult);
+    EXPECT_DOUBLE_EQ(LastResults().footing.tip.selfWeight, c.tip);
+    EXPECT_DOUBLE_EQ(LastResults().footing.root.selfWeight, c.root);
+    EXPECT_DOUBLE_EQ(LastResults().footing.tip.load.ultimate[0], c.ult);
   }
 }
 
@@ -119,14 +119,14 @@ TEST_F(GenFootingForcesTest, UniformLoad) {
   bi.Set限界状態揚圧力考慮(false);
   Reaction(16, 50.0, 50.0);
   GenFootingForces(Session::CurrentCase(), LastResults());
-  EXPECT_DOUBLE_EQ(LastResults().footing.load[0].ultimate[0], 48.7);
-  EXPECT_DOUBLE_EQ(LastResults().footing.load[1].ultimate[0], 48.7);
+  EXPECT_DOUBLE_EQ(LastResults().footing.tip.load.ultimate[0], 48.7);
+  EXPECT_DOUBLE_EQ(LastResults().footing.root.load.ultimate[0], 48.7);
   EXPECT_DOUBLE_EQ(LastResults().footing.forces.ultimate[0].Md, 97.4);
   EXPECT_DOUBLE_EQ(LastResults().footing.forces.ultimate[0].Vd, 97.4);
   bi.SetFcgSsw(1);
   GenFootingForces(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().footing.ShearSecDist, 0.25);
-  EXPECT_DOUBLE_EQ(LastResults().footing.load[2].ultimate[0], 48.7);
+  EXPECT_DOUBLE_EQ(LastResults().footing.shearSection.load.ultimate[0], 48.7);
   EXPECT_DOUBLE_EQ(LastResults().footing.forces.ultimate[0].Vd, 85.225);
 }
 

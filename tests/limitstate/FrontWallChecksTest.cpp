@@ -48,9 +48,9 @@ TEST_F(GenFrontWallChecksTest, FacesCoversAndFactors) {
   bi.SetNCounterfort(1);
   bi.Setかぶり(かぶり項目::前壁内, 5.0);  // land side
   bi.Setかぶり(かぶり項目::前壁外, 8.0);  // sea side
-  bi.SetGbA(0, 1, 1.2);
-  bi.SetGbC(0, 1, 1.5);
-  bi.SetGbC(1, 0, 1.1);
+  bi.SetGbA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.2);
+  bi.SetGbC(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.5);
+  bi.SetGbC(限界状態項目::使用, 荷重ケース項目::常時, 1.1);
   for (std::int16_t swGb : {0, 1}) {
     bi.SetSwGb(swGb);
     RunChecks();
@@ -90,7 +90,7 @@ TEST_F(GenFrontWallChecksTest, FacesCoversAndFactors) {
           sh.p = LastResults().frontWall.sections[p][s].bending[c].p;
           sh.fcd = t == 1 ? 24.0 : LastResults().materials.Fcd[c];
           sh.gb = gb[k];
-          sh.gi = bi.GiA(t, c);
+          sh.gi = bi.GiA(k限界状態[t], k荷重ケース[c]);
           sh.Vd = t == 1 ? 45 : -60;
           sh.serviceability = t == 1;
           const SlabSectionChecks::Shear v = SlabSectionChecks::CheckShear(sh, 0);
@@ -185,9 +185,9 @@ TEST_F(GenFrontWallChecksTest, WorkedSection) {
   DesignCase& bi = Block();
   bi.SetNCounterfort(1);
   bi.Setかぶり(かぶり項目::前壁内, 5.0);
-  bi.SetGbA(0, 0, 1.1);
-  bi.SetGiA(0, 0, 1.1);
-  bi.SetGbC(0, 0, 1.3);
+  bi.SetGbA(限界状態項目::終局, 荷重ケース項目::常時, 1.1);
+  bi.SetGiA(限界状態項目::終局, 荷重ケース項目::常時, 1.1);
+  bi.SetGbC(限界状態項目::終局, 荷重ケース項目::常時, 1.3);
   bi.Set示方Sw(0);
   bi.SetK2007Sw(0);
   LimitStateMaterial::GenMaterial(Session::CurrentCase(), LastResults());

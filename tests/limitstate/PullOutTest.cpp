@@ -92,10 +92,10 @@ TEST_F(GenPullOutTest, BarCounts) {
 TEST_F(GenPullOutTest, RatiosAndJudgements) {
   DesignCase& bi = Block();
   bi.Set寸法(寸法項目::全幅, 4.0);
-  bi.SetGbA(0, 0, 4.584);
-  bi.SetGbA(0, 1, 9.168);
-  bi.SetGiA(0, 0, 1.0);
-  bi.SetGiA(0, 1, 1.0);
+  bi.SetGbA(限界状態項目::終局, 荷重ケース項目::常時, 4.584);
+  bi.SetGbA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 9.168);
+  bi.SetGiA(限界状態項目::終局, 荷重ケース項目::常時, 1.0);
+  bi.SetGiA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.0);
   LastResults().materials.Fyd[0] = 400;
   LastResults().materials.Fyd[1] = 400;
   Session::CurrentCase().JointBarKind[1] = 5;

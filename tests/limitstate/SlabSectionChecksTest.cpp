@@ -1,16 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
 
 #include "base/CalcError.h"
 #include "limitstate/EngineError.h"
 #include "limitstate/SlabSectionChecks.h"
 #include "limitstate/FrontWall.h"
-#include "limitstate/LimitStateFixture.h"
+#include "design/DesignCase.h"
 
 namespace {
 
-using SlabSectionChecksTest = LimitStateFixture;
+// The checks of a section read the case they are handed: the tests hand
+// them a case of their own, a new one under the limit-state method with
+// the bar-size limit of an installation without an option file (D19).
+class SlabSectionChecksTest : public testing::Test {
+ protected:
+  SlabSectionChecksTest() {
+    designCase.Installation().barSizeLimit = 5;
+    designCase.Set設計手法(1);
+  }
+  DesignCase designCase;
+};
 
 TEST_F(SlabSectionChecksTest, RatiosRoundUpAndJudge) {
   const struct {
@@ -59,7 +72,7 @@ TEST_F(SlabSectionChecksTest, DistanceToTheBarCentre) {
     in.fcd = 24 / 1.3;
     in.gb = 1.1;
     in.gi = 1.1;
-    const SlabSectionChecks::Bending b = SlabSectionChecks::CheckBending(Session::CurrentCase(), in, EngineSteps::Step::BaseSlabBending, "底版");
+    const SlabSectionChecks::Bending b = SlabSectionChecks::CheckBending(designCase, in, EngineSteps::Step::BaseSlabBending, "底版");
     EXPECT_EQ(b.dc, r.dc) << r.cover << " " << r.kind1 << " " << r.kind2;
     EXPECT_EQ(b.d, 50 - r.dc);
   }
@@ -78,7 +91,7 @@ TEST_F(SlabSectionChecksTest, BendingOfAStrip) {
   in.gb = 1.1;
   in.gi = 1.1;
   in.Md = -150;
-  const SlabSectionChecks::Bending b = SlabSectionChecks::CheckBending(Session::CurrentCase(), in, EngineSteps::Step::BaseSlabBending, "底版");
+  const SlabSectionChecks::Bending b = SlabSectionChecks::CheckBending(designCase, in, EngineSteps::Step::BaseSlabBending, "底版");
   const double As = std::round(8 * 3.1415926536 * 1.91 * 1.91 / 4 * 100) / 100;
   EXPECT_DOUBLE_EQ(b.As, As);
   EXPECT_DOUBLE_EQ(b.As, 22.92);
@@ -91,10 +104,10 @@ TEST_F(SlabSectionChecksTest, BendingOfAStrip) {
   EXPECT_EQ(b.judge, b.ratio > 1 ? "OUT" : "OK");
 
   in.Md = 0;
-  EXPECT_EQ(SlabSectionChecks::CheckBending(Session::CurrentCase(), in, EngineSteps::Step::BaseSlabBending, "底版").judge, "   ");
+  EXPECT_EQ(SlabSectionChecks::CheckBending(designCase, in, EngineSteps::Step::BaseSlabBending, "底版").judge, "   ");
   in.Md = 50;
   in.pitch = 0;  // no bars
-  const SlabSectionChecks::Bending none = SlabSectionChecks::CheckBending(Session::CurrentCase(), in, EngineSteps::Step::BaseSlabBending, "底版");
+  const SlabSectionChecks::Bending none = SlabSectionChecks::CheckBending(designCase, in, EngineSteps::Step::BaseSlabBending, "底版");
   EXPECT_EQ(none.As, 0.0);
   EXPECT_EQ(none.Mud, 0.0);
   EXPECT_EQ(none.ratio, 0.0);
@@ -118,7 +131,7 @@ TEST_F(SlabSectionChecksTest, EffectiveDepthOfZeroOrLessIsACalculationError) {
     in.fcd = 24;
     in.gb = 1.1;
     try {
-      SlabSectionChecks::CheckBending(Session::CurrentCase(), in, EngineSteps::Step::BaseSlabBending, "底版 断面③ 下側");
+      SlabSectionChecks::CheckBending(designCase, in, EngineSteps::Step::BaseSlabBending, "底版 断面③ 下側");
       FAIL() << r.cover;
     } catch (const EngineError& e) {
       const std::string what = e.what();
@@ -188,9 +201,9 @@ TEST_F(SlabSectionChecksTest, ServiceabilityBySwitches) {
     bool form2007, chloride, concrete;
   } rows[] = {{0, 0, false, false, false}, {1, 0, true, true, false}, {0, 1, true, false, true}, {1, 1, true, true, true}};
   for (const auto& r : rows) {
-    Block().Set示方Sw(r.shiho);
-    Block().SetK2007Sw(r.k2007);
-    const SlabSectionChecks::Service v = SlabSectionChecks::CheckService(Session::CurrentCase(), in);
+    designCase.Set示方Sw(r.shiho);
+    designCase.SetK2007Sw(r.k2007);
+    const SlabSectionChecks::Service v = SlabSectionChecks::CheckService(designCase, in);
     EXPECT_DOUBLE_EQ(v.k, k);
     EXPECT_DOUBLE_EQ(v.j, j);
     EXPECT_DOUBLE_EQ(v.sse, sse);
@@ -239,7 +252,7 @@ TEST_F(SlabSectionChecksTest, CrackJudgementsAtTheirLimits) {
   in.pitch = 125;
   // No bars: no stress, no crack, "OK" whatever the limit.
   in.coef = 0;
-  SlabSectionChecks::Service v = SlabSectionChecks::CheckService(Session::CurrentCase(), in);
+  SlabSectionChecks::Service v = SlabSectionChecks::CheckService(designCase, in);
   EXPECT_EQ(v.sse, 0.0);
   EXPECT_EQ(v.w, 0.0);
   EXPECT_EQ(v.crackJudge, "OK");
@@ -249,13 +262,13 @@ TEST_F(SlabSectionChecksTest, CrackJudgementsAtTheirLimits) {
   in.kind1 = 5;
   in.Md = 60;
   in.coef = 1;
-  const double w = SlabSectionChecks::CheckService(Session::CurrentCase(), in).w;
+  const double w = SlabSectionChecks::CheckService(designCase, in).w;
   in.coef = w / 5;
-  v = SlabSectionChecks::CheckService(Session::CurrentCase(), in);
+  v = SlabSectionChecks::CheckService(designCase, in);
   ASSERT_DOUBLE_EQ(v.wlim, v.w);
   EXPECT_EQ(v.crackJudge, "OK");
   in.coef = (w - 0.00001) / 5;
-  EXPECT_EQ(SlabSectionChecks::CheckService(Session::CurrentCase(), in).crackJudge, "OUT");
+  EXPECT_EQ(SlabSectionChecks::CheckService(designCase, in).crackJudge, "OUT");
 }
 
 TEST_F(SlabSectionChecksTest, CrackBarDiameter) {
@@ -270,6 +283,74 @@ TEST_F(SlabSectionChecksTest, CrackBarDiameter) {
       {0, 0, 0},
   };
   for (const auto& r : rows) EXPECT_EQ(SlabSectionChecks::CrackBarDiameter(r.kind1, r.kind2), r.phi) << r.kind1 << r.kind2;
+}
+
+// A value a store finds not finite stops it with the error of its step,
+// which names the section by the place the caller hands the store: the
+// footing's root or shear check section as well as a slab member's
+// position and face. What the store kept before that value stays.
+TEST_F(SlabSectionChecksTest, AStoreNamesTheSectionByItsPlace) {
+  designCase.SetNCounterfort(1);
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::string notFinite = "の計算結果が有限の数値になりません（無限大）。";
+  SlabSectionChecks::Service crack;
+  crack.k1 = 1;
+  crack.w = inf;
+  SlabSectionChecks::Service chloride;
+  chloride.k1 = 1;
+  chloride.chloride = true;
+  chloride.Cd = inf;
+  SlabSectionChecks::Shear shear;
+  shear.betaD = 1.5;
+  shear.Vcd = inf;
+  SlabSectionChecks::Bending bending;
+  bending.b = 100;
+  bending.Mud = inf;
+
+  SlabSectionChecks::Service footingRoot, wallSection;
+  SlabSectionChecks::Shear footingShear;
+  SlabSectionChecks::Bending slabSection;
+  using Step = EngineSteps::Step;
+  struct Row {
+    Step step;
+    std::function<void()> store;
+    const double* first;  // the entry stored first
+    double firstValue;
+    std::string message;
+  };
+  const Row rows[] = {
+      {Step::FootingService,
+       [&] { SlabSectionChecks::StoreService(designCase, footingRoot, Step::FootingService, {0}, crack); },
+       &footingRoot.k1, 1,
+       "フーチング 付け根 使用限界状態（ひび割れ幅）" + notFinite +
+           "かぶり、鉄筋、鉄筋ピッチ、f'ck、Ec、Es、許容ひび割れ幅Wlimの係数を確認してください。"},
+      {Step::FrontWallService,
+       [&] { SlabSectionChecks::StoreService(designCase, wallSection, Step::FrontWallService, {1, 0, 1}, chloride); },
+       &wallSection.k1, 1,
+       "前壁 検討位置2 海側 塩化物イオン濃度" + notFinite +
+           "かぶり、許容ひび割れ幅Wlimの係数、C0、Dk、D0、γcl、Clim、設計耐用年数tを確認してください。"},
+      {Step::FootingShear,
+       [&] { SlabSectionChecks::StoreShear(designCase, footingShear, Step::FootingShear, {0, 1}, shear); },
+       &footingShear.betaD, 1.5,
+       "フーチング せん断照査断面 使用限界状態（せん断）" + notFinite +
+           "部材厚、かぶり、鉄筋、鉄筋ピッチ、f'ck、材料係数、部材係数γb、構造物係数γiを確認してください。"},
+      {Step::BaseSlabBending,
+       [&] { SlabSectionChecks::StoreBending(designCase, slabSection, Step::BaseSlabBending, {0, 1, 1}, bending); },
+       &slabSection.b, 100,
+       "底版 断面① 下側 終局限界状態（曲げ）" + notFinite +
+           "部材厚、かぶり、鉄筋、鉄筋ピッチ、f'ck、fyk、材料係数、部材係数γb、構造物係数γiを確認してください。"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.message);
+    try {
+      r.store();
+      ADD_FAILURE() << "no error";
+    } catch (const EngineError& e) {
+      EXPECT_EQ(e.FailedStep(), r.step);
+      EXPECT_EQ(std::string(e.what()), r.message);
+    }
+    EXPECT_EQ(*r.first, r.firstValue);
+  }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 //                    (triangular), pull-back 120 → 100
 //   front-wall friction 8 / 6, back earth pressure 10 / 12
 //   negative uplift  6 from x = 1.0 falling to 0 at the heel
-//   member factors   GbA(0, 1) 1.0, GbC(0, 1) 1.2; other factors new-case
+//   member factors   ultimate second case: GbA 1.0, GbC 1.2; other factors new-case
 //   front-wall bars  land side D19 + D22 at 150, sea side D16 at 200
 //   base-slab bars   upper D19 at 125, lower D22 + D16 at 150
 #pragma once
@@ -106,8 +106,8 @@ inline void Set(std::int16_t pattern) {
   b.Set示方Sw(1);
   b.SetK2007Sw(1);
   b.SetSwGb(0);
-  b.SetGbA(0, 1, 1.0);
-  b.SetGbC(0, 1, 1.2);
+  b.SetGbA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.0);
+  b.SetGbC(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.2);
 
   for (int p = 0; p <= 3; ++p) {
     Session::CurrentCase().FrontWallBarKind1[p][0] = 5;  // D19

@@ -19,6 +19,7 @@
 #include "support/TestLastRun.h"
 #include "base/GccFalseWarnings.h"
 #include "support/CaseCheck.h"
+#include "support/FootingPoints.h"
 
 namespace {
 
@@ -86,10 +87,10 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     const double up[2] = {0, -6};
     double ult[3][2], srv[3];
     for (int p = 0; p <= 1; ++p) {
-      EXPECT_DOUBLE_EQ(LastResults().footing.PosX[p], p == 0 ? 0.0 : 1.0);
-      EXPECT_NEAR(LastResults().footing.LoadSelf[p], self[p], 1e-9);
-      for (int k = 0; k <= 1; ++k) EXPECT_NEAR(LastResults().footing.LoadReaction[p][k], react[k][p], 1e-9);
-      EXPECT_NEAR(LastResults().footing.LoadUplift[p], up[p], 1e-9);
+      EXPECT_DOUBLE_EQ(FootingPointAt(LastResults().footing, p).x, p == 0 ? 0.0 : 1.0);
+      EXPECT_NEAR(FootingEndAt(LastResults().footing, p).selfWeight, self[p], 1e-9);
+      for (int k = 0; k <= 1; ++k) EXPECT_NEAR(FootingEndAt(LastResults().footing, p).groundReaction[k], react[k][p], 1e-9);
+      EXPECT_NEAR(FootingEndAt(LastResults().footing, p).uplift, up[p], 1e-9);
       ult[p][0] = R(0.9 * self[p] + 1.1 * react[0][p] + up[p], 0.001);
       ult[p][1] = R(self[p] + react[1][p], 0.001);
       srv[p] = R(self[p] + react[0][p] + up[p], 0.001);
@@ -100,10 +101,10 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     EXPECT_DOUBLE_EQ(LastResults().footing.ShearSecDist, 0.4);
     EXPECT_DOUBLE_EQ(LastResults().footing.FootLen, 1.0);
     EXPECT_DOUBLE_EQ(LastResults().footing.ShearSpan, 0.6);
-    EXPECT_DOUBLE_EQ(LastResults().footing.PosX[2], 0.6);
+    EXPECT_DOUBLE_EQ(LastResults().footing.shearSection.x, 0.6);
     for (int p = 0; p <= 2; ++p) {
-      for (int k = 0; k <= 1; ++k) EXPECT_NEAR(LastResults().footing.load[p].ultimate[k], ult[p][k], 1e-9) << p << k;
-      EXPECT_NEAR(LastResults().footing.load[p].service, srv[p], 1e-9) << p;
+      for (int k = 0; k <= 1; ++k) EXPECT_NEAR(FootingPointAt(LastResults().footing, p).load.ultimate[k], ult[p][k], 1e-9) << p << k;
+      EXPECT_NEAR(FootingPointAt(LastResults().footing, p).load.service, srv[p], 1e-9) << p;
     }
     double md[3], vd[3];
     for (int k = 0; k <= 1; ++k) {
@@ -279,8 +280,12 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
       EXPECT_EQ(LastResults().counterforts.sections[k].bending[c].t, 50.0);
       EXPECT_EQ(LastResults().counterforts.sections[k].bending[c].bw, 40.0);
       EXPECT_NEAR(LastResults().counterforts.sections[k].bending[c].b, b[k], 1e-9);
-      const double auxExpected[5] = {40, 20, 2 * (4.5 - (k == 0 ? 0 : k == 1 ? 1.5 : 3.0)) * 100, aux3[k], 250};
-      for (int j = 0; j < 5; ++j) EXPECT_NEAR(LastResults().counterforts.sections[k].bending[c].flangeTerms[j], auxExpected[j], 1e-9) << j;
+      const CounterfortFlange::Terms& terms = LastResults().counterforts.sections[k].bending[c].flangeTerms;
+      EXPECT_NEAR(terms.start, 40, 1e-9);
+      EXPECT_NEAR(terms.haunch, 20, 1e-9);
+      EXPECT_NEAR(terms.span, 2 * (4.5 - (k == 0 ? 0 : k == 1 ? 1.5 : 3.0)) * 100, 1e-9);
+      EXPECT_NEAR(terms.sum, aux3[k], 1e-9);
+      EXPECT_NEAR(terms.spacing, 250, 1e-9);
       EXPECT_NEAR(LastResults().counterforts.sections[k].bending[c].h, h[k], 1e-9);
       EXPECT_EQ(LastResults().counterforts.sections[k].bending[c].dc, 12.0);
       EXPECT_NEAR(LastResults().counterforts.sections[k].bending[c].d, d, 1e-9);

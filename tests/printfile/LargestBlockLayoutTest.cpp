@@ -256,18 +256,16 @@ void HeaviestHangingBars(DesignCase& b) {
 // structure factor at the top of the range the check lets through.
 void LargestMemberFactors(DesignCase& b) {
   constexpr double most = 2.0;
-  for (std::int32_t i = 0; i <= 2; ++i) {
-    for (std::int32_t j = 0; j <= 1; ++j) {
-      for (auto set : {&DesignCase::SetGmC, &DesignCase::SetGmS, &DesignCase::SetGbA, &DesignCase::SetGbC,
-                       &DesignCase::SetGiA})
-        (b.*set)(i, j, most);
+  for (限界状態項目 state : k限界状態) {
+    for (荷重ケース項目 kase : k荷重ケース) {
       for (auto set : std::initializer_list<void (DesignCase::*)(限界状態項目, 荷重ケース項目, double)>{
-                       &DesignCase::SetGfD, &DesignCase::SetGfS, &DesignCase::SetGfJ, &DesignCase::SetGfH,
-                       &DesignCase::SetGfW, &DesignCase::SetGfK, &DesignCase::SetGfDs, &DesignCase::SetGfF,
-                       &DesignCase::SetGfDv, &DesignCase::SetGfDf, &DesignCase::SetGfPu})
-        (b.*set)(k限界状態[i], k荷重ケース[j], most);
+               &DesignCase::SetGmC, &DesignCase::SetGmS, &DesignCase::SetGbA, &DesignCase::SetGbC,
+               &DesignCase::SetGiA, &DesignCase::SetGfD, &DesignCase::SetGfS, &DesignCase::SetGfJ,
+               &DesignCase::SetGfH, &DesignCase::SetGfW, &DesignCase::SetGfK, &DesignCase::SetGfDs,
+               &DesignCase::SetGfF, &DesignCase::SetGfDv, &DesignCase::SetGfDf, &DesignCase::SetGfPu})
+        (b.*set)(state, kase, most);
     }
-    b.SetGbB(i, most);
+    b.SetGbB(state, most);
   }
 }
 // Every level moved by the same height: the block set on another quay.

@@ -703,7 +703,7 @@ TEST_F(CaseSlip, WhatTheCaseDoesNotReadStopsNothing) {
       {"second residual water added to the pull-back", {0, 0, 2, 0},
        [](DesignCase& b) { b.Set残留水圧考慮(true), b.Set荷重残留水圧(0, 2, 1E6); },
        "残留水圧（引き波時）の標高（①） 1000000.000 m とﾌﾞﾛｯｸ据付高 -3.500 m の差が100mを超えています！"},
-      {"a factor cell no box shows", {0, 0, 1, 1}, [](DesignCase& b) { b.SetGfW(限界状態項目::使用, 荷重ケース項目::地震時引き波時, 1E300), b.SetGmC(2, 1, 0); },
+      {"a factor cell no box shows", {0, 0, 1, 1}, [](DesignCase& b) { b.SetGfW(限界状態項目::使用, 荷重ケース項目::地震時引き波時, 1E300), b.SetGmC(限界状態項目::疲労, 荷重ケース項目::地震時引き波時, 0); },
        nullptr},
       {"a footing bar without a footing", {3, 0, 1, 0}, [](DesignCase& b) { b.Setフーチング鉄筋種別(0, 13); }, nullptr},
       {"a limit-state footing bar without a footing", {3, 0, 1, 1},

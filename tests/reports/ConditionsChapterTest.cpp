@@ -291,10 +291,10 @@ TEST_F(ConditionsChapterTest, AGradeOfAFileIsReadAsItsCode) {
 TEST_F(ConditionsChapterTest, MaterialsAndSafetyFactorsUnderTheLimitStateMethod) {
   MakeValidCase({0, 0, 1, 1});
   Block().SetFck(30);
-  Block().SetGmC(0, 0, 1.3);
-  Block().SetGmC(0, 1, 1.25);
-  Block().SetGmC(1, 0, 1.0);
-  Block().SetGiA(1, 0, 1.15);
+  Block().SetGmC(限界状態項目::終局, 荷重ケース項目::常時, 1.3);
+  Block().SetGmC(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.25);
+  Block().SetGmC(限界状態項目::使用, 荷重ケース項目::常時, 1.0);
+  Block().SetGiA(限界状態項目::使用, 荷重ケース項目::常時, 1.15);
   auto lines = Write();
   const auto materials = LinesAfter(lines, "$1  LG_105.PFM");
   ASSERT_GE(materials.size(), 2u);

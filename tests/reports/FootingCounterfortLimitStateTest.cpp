@@ -74,18 +74,18 @@ TEST_F(FootingCounterfortLimitState, FootingDesignLoadsOfTheNormalCase) {
   bi.SetGfH(限界状態項目::使用, 荷重ケース項目::常時, 1.0);
   bi.SetGfPu(限界状態項目::終局, 荷重ケース項目::常時, 1.0);
   bi.SetGfPu(限界状態項目::使用, 荷重ケース項目::常時, 1.0);
-  LastResults().footing.LoadSelf[0] = -6.95;
-  LastResults().footing.LoadSelf[1] = -9.73;
-  LastResults().footing.LoadReaction[0][0] = 120;
-  LastResults().footing.LoadReaction[1][0] = 90;
-  LastResults().footing.load[0].ultimate[0] = 125.745;
-  LastResults().footing.load[1].ultimate[0] = 90.243;
-  LastResults().footing.load[2].ultimate[0] = 104.444;
-  LastResults().footing.load[0].service = 113.05;
-  LastResults().footing.load[1].service = 74.27;
-  LastResults().footing.load[2].service = 89.782;
-  LastResults().footing.LoadUplift[0] = 0;
-  LastResults().footing.LoadUplift[1] = -6.0;
+  LastResults().footing.tip.selfWeight = -6.95;
+  LastResults().footing.root.selfWeight = -9.73;
+  LastResults().footing.tip.groundReaction[0] = 120;
+  LastResults().footing.root.groundReaction[0] = 90;
+  LastResults().footing.tip.load.ultimate[0] = 125.745;
+  LastResults().footing.root.load.ultimate[0] = 90.243;
+  LastResults().footing.shearSection.load.ultimate[0] = 104.444;
+  LastResults().footing.tip.load.service = 113.05;
+  LastResults().footing.root.load.service = 74.27;
+  LastResults().footing.shearSection.load.service = 89.782;
+  LastResults().footing.tip.uplift = 0;
+  LastResults().footing.root.uplift = -6.0;
   LastResults().footing.FootLen = 1.0;
   LastResults().footing.ShearSecDist = 0.35;
   const std::vector<std::string> lines = Footing();
@@ -169,14 +169,14 @@ TEST_F(FootingCounterfortLimitState, FootingSectionForces) {
   DesignCase& bi = Block();
   bi.SetFcgSsw(0);
   for (int i = 0; i <= 1; ++i) {
-    LastResults().footing.load[0].ultimate[i] = 125.745 + i;
-    LastResults().footing.load[1].ultimate[i] = 90.243 + i;
-    LastResults().footing.load[2].ultimate[i] = 90.243 + i;
+    LastResults().footing.tip.load.ultimate[i] = 125.745 + i;
+    LastResults().footing.root.load.ultimate[i] = 90.243 + i;
+    LastResults().footing.shearSection.load.ultimate[i] = 90.243 + i;
     LastResults().footing.forces.ultimate[i].Md = 56.0 + i;
     LastResults().footing.forces.ultimate[i].Vd = 107.994 + i;
   }
-  LastResults().footing.load[0].service = 113.05;
-  LastResults().footing.load[1].service = 74.27;
+  LastResults().footing.tip.load.service = 113.05;
+  LastResults().footing.root.load.service = 74.27;
   LastResults().footing.forces.service.Md = 50.062;
   LastResults().footing.forces.service.Vd = 93.66;
   LastResults().footing.ShearSpan = 1.0;
@@ -223,10 +223,10 @@ TEST_F(FootingCounterfortLimitState, FootingUltimateChecks) {
   bi.SetFcgSsw(1);
   bi.Set示方Sw(0);
   bi.SetK2007Sw(1);
-  bi.SetGbA(0, 0, 1.1);
-  bi.SetGbA(0, 1, 1.0);
-  bi.SetGiA(0, 0, 1.2);
-  bi.SetGiA(0, 1, 1.0);
+  bi.SetGbA(限界状態項目::終局, 荷重ケース項目::常時, 1.1);
+  bi.SetGbA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.0);
+  bi.SetGiA(限界状態項目::終局, 荷重ケース項目::常時, 1.2);
+  bi.SetGiA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.0);
   Session::CurrentCase().FootingBarKind1 = 3;  // D13
   Session::CurrentCase().FootingBarKind2 = 5;  // D19
   Session::CurrentCase().FootingBarPitch = 125;
@@ -472,8 +472,8 @@ TEST_F(FootingCounterfortLimitState, EffectiveWidthOfASlabOnOneSide) {
   DesignCase& bi = Block();
   bi.SetCounterfortBe(0);
   bi.Setかぶり(かぶり項目::扶壁有効幅, 0);
-  const double terms[6] = {80, 20, 1000, 225, 200, 180};
-  for (int t = 0; t < 6; ++t) LastResults().counterforts.sections[0].bending[0].flangeTerms[t] = terms[t];
+  LastResults().counterforts.sections[0].bending[0].flangeTerms = {.start = 80, .haunch = 20, .span = 1000, .sum = 225,
+                                                                    .spacing = 200, .limit = 180};
   LastResults().counterforts.sections[0].bending[0].b = 180;
   std::vector<std::string> lines = Counterfort();
   ExpectLines(Between(lines, "$0  2行.pfm", "$M1 部材の検討"),
@@ -499,13 +499,14 @@ TEST_F(FootingCounterfortLimitState, EffectiveHeightOfThePortStandard) {
   ChapterTest::ExpectFigureHeads({{"VT_527.PZK", "扶壁の設計 扶壁の有効高さ", "45 15"}});
 }
 
-// The angle pages of the fishing-port standard read the inclined section's
-// geometry items 0 to 3 by the option of the pages.
+// The angle pages of the fishing-port standard read the terms of the
+// section square to the back edge that the option of the pages measures.
 TEST_F(FootingCounterfortLimitState, EffectiveHeightOfTheFishingPortStandard) {
   Case({0, 0, 1});
   Block().Set設計基準仕様(1);
-  const double geom[4] = {231.5, 24.44, 62.1, 43.0};
-  for (int t = 0; t < 4; ++t) LastResults().counterforts.sections[0].bending[0].inclined[t] = geom[t];
+  CounterfortFlange::SquareSection& square = LastResults().counterforts.sections[0].bending[0].squareSection;
+  // From the centre line of the front wall: ℓ, α and t'.
+  square = {.length = 231.5, .alpha = 24.44, .tAlong = 62.1};
   LastResults().counterforts.sections[0].bending[0].dc = 12.0;
   LastResults().counterforts.sections[0].bending[0].d = 200.25;
   Session::CurrentCase().Installation().counterfortOption = 1;
@@ -513,6 +514,8 @@ TEST_F(FootingCounterfortLimitState, EffectiveHeightOfTheFishingPortStandard) {
   ExpectLines(Between(lines, "$0  VT_525C.PFM", "$M1 部材の検討"),
               {"$0  VT_525C.PFM", "000 d1 ", "001 231.5", "002 24.440", "003 62.1", "004 12", "005 200.3"});
   ChapterTest::ExpectFigureHeads({{"VT_525.PZK", "扶壁の設計 扶壁の有効高さ", "45 15"}});
+  // From its front face: h1, h1·cos α, d1 and t'.
+  square = {.length = 231.5, .lengthCos = 24.44, .tAlong = 43.0, .depth = 62.1};
   Session::CurrentCase().Installation().counterfortOption = 0;
   lines = Counterfort();
   ExpectLines(Between(lines, "11  d1 = 231.5 x cosα - d1'", "$M1 部材の検討"),
@@ -576,11 +579,11 @@ TEST_F(FootingCounterfortLimitState, CounterfortUltimateChecks) {
   bi.Set検討扶壁(1, 3.0);
   bi.SetSdGsw(1);
   bi.SetSwGb(0);
-  bi.SetGbA(0, 0, 1.1);
-  bi.SetGbA(0, 1, 1.0);
-  bi.SetGbC(0, 0, 1.3);
-  bi.SetGbC(0, 1, 1.2);
-  bi.SetGiA(0, 0, 1.1);
+  bi.SetGbA(限界状態項目::終局, 荷重ケース項目::常時, 1.1);
+  bi.SetGbA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.0);
+  bi.SetGbC(限界状態項目::終局, 荷重ケース項目::常時, 1.3);
+  bi.SetGbC(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.2);
+  bi.SetGiA(限界状態項目::終局, 荷重ケース項目::常時, 1.1);
   for (int k = 0; k <= 2; ++k) {
     Session::CurrentCase().CounterfortBarKind[0][k] = 7;
     Session::CurrentCase().CounterfortBarCount[0][k] = 4;
@@ -827,10 +830,10 @@ TEST_F(FootingCounterfortLimitState, PullOutPage) {
   Case({0, 0, 1});
   DesignCase& bi = Block();
   bi.SetSwGb(0);
-  bi.SetGbA(0, 0, 1.1);
-  bi.SetGbA(0, 1, 1.0);
-  bi.SetGiA(0, 0, 1.2);
-  bi.SetGiA(0, 1, 1.0);
+  bi.SetGbA(限界状態項目::終局, 荷重ケース項目::常時, 1.1);
+  bi.SetGbA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.0);
+  bi.SetGiA(限界状態項目::終局, 荷重ケース項目::常時, 1.2);
+  bi.SetGiA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.0);
   LastResults().counterforts.pullOut[0].cases[0].p = 26.4;
   LastResults().counterforts.pullOut[0].cases[0].B = 2.0;
   LastResults().counterforts.pullOut[0].cases[0].Td = 52.8;

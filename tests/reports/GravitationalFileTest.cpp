@@ -105,9 +105,9 @@ void AsVersion(DesignCase& b, int version) {
   b.Set限界状態揚圧力考慮(false);
   b.Set限界状態荷重揚圧力(揚圧力項目::揚圧力強度, 0);
   b.Set限界状態荷重揚圧力(揚圧力項目::フーチングからの距離, 0);
-  for (std::int32_t k = 0; k <= 2; ++k) {
-    b.SetGmC(k, 1, b.GmC(k, 0));
-    b.SetGmS(k, 1, b.GmS(k, 0));
+  for (限界状態項目 state : k限界状態) {
+    b.SetGmC(state, 荷重ケース項目::地震時引き波時, b.GmC(state, 荷重ケース項目::常時));
+    b.SetGmS(state, 荷重ケース項目::地震時引き波時, b.GmS(state, 荷重ケース項目::常時));
   }
 }
 

@@ -28,8 +28,8 @@ class LimitStateChapters : public ReportFixture {
   void ServiceInputs(double years) {
     DesignCase& bi = Block();
     bi.SetEs(200);
-    bi.SetGbC(1, 0, 1.0);
-    bi.SetGiA(1, 0, 1.0);
+    bi.SetGbC(限界状態項目::使用, 荷重ケース項目::常時, 1.0);
+    bi.SetGiA(限界状態項目::使用, 荷重ケース項目::常時, 1.0);
     bi.SetT_(years);
     bi.SetD0(200);
     bi.SetDk(0.1);

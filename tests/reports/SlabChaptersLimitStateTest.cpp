@@ -232,11 +232,11 @@ TEST_F(SlabChaptersLimitState, MemberCheckPreamble) {
   Case({0, 0, 1});
   DesignCase& bi = Block();
   bi.SetFyk1(390);
-  bi.SetGmS(0, 0, 1.05);
-  bi.SetGmS(0, 1, 1.0);
+  bi.SetGmS(限界状態項目::終局, 荷重ケース項目::常時, 1.05);
+  bi.SetGmS(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.0);
   bi.SetFck(30);
-  bi.SetGmC(0, 0, 1.3);
-  bi.SetGmC(0, 1, 1.1);
+  bi.SetGmC(限界状態項目::終局, 荷重ケース項目::常時, 1.3);
+  bi.SetGmC(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.1);
   bi.SetWlim(Wlim項目::下外筋, 0.0035);
   bi.SetWlim(Wlim項目::上内筋, 0.004);
   LastResults().materials.Fyd[0] = 371.4286;
@@ -318,10 +318,10 @@ TEST_F(SlabChaptersLimitState, UltimateBendingOfTheLandSide) {
   DesignCase& bi = Block();
   bi.SetSdGsw(0);
   bi.SetSwGb(0);
-  bi.SetGbA(0, 0, 1.15);
-  bi.SetGbA(0, 1, 1.0);
-  bi.SetGiA(0, 0, 1.2);
-  bi.SetGiA(0, 1, 1.0);
+  bi.SetGbA(限界状態項目::終局, 荷重ケース項目::常時, 1.15);
+  bi.SetGbA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.0);
+  bi.SetGiA(限界状態項目::終局, 荷重ケース項目::常時, 1.2);
+  bi.SetGiA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.0);
   for (std::int16_t c = 0; c <= 1; ++c) {
     SetBending(0, c, {-4.5, 100, 50, 7, 43, 5, 6, 150, 22.45, 0.005221, 285.392, "OK", 0.018});
     SetBending(1, c, {12.25, 100, 45, 6, 39, 5, 5, 125, 22.92, 0.005877, 250.5, "   ", 0});
@@ -359,9 +359,9 @@ TEST_F(SlabChaptersLimitState, UltimateShearCapacityPages) {
   RunEngine();
   bi.SetSdGsw(1);
   bi.SetSwGb(0);
-  bi.SetGbC(0, 0, 1.3);
-  bi.SetGbC(0, 1, 1.2);
-  bi.SetGiA(0, 0, 1.1);
+  bi.SetGbC(限界状態項目::終局, 荷重ケース項目::常時, 1.3);
+  bi.SetGbC(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.2);
+  bi.SetGiA(限界状態項目::終局, 荷重ケース項目::常時, 1.1);
   LastResults().baseSlab.forces[1].ultimate[0][0].Vd = -33.0;
   LastResults().baseSlab.sections[1][0].shear[0][0].betaD = 1.23;
   LastResults().baseSlab.sections[1][0].shear[0][0].betaP = 0.9;

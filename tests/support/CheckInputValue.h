@@ -74,28 +74,21 @@ inline const std::map<std::string, Member>& Members() {
     scalar("DsKh", [](DesignCase& c) { return c.DsKh(); });
     single("Wlim", {0, 1}, [](DesignCase& c, int i) { return c.Wlim(static_cast<Wlim項目>(i)); });
     single("C0", Span(0, 5), [](DesignCase& c, int i) { return c.C0(static_cast<C0項目>(i)); });
-    // The factor tables: limit state 0 to 2, load case 0 or 1.
-    const std::pair<const char*, double (DesignCase::*)(std::int32_t, std::int32_t) const> factors[] = {
-        {"GmC", &DesignCase::GmC}, {"GmS", &DesignCase::GmS}, {"GbA", &DesignCase::GbA},
-        {"GbC", &DesignCase::GbC}, {"GiA", &DesignCase::GiA},
+    // The factor tables, read by limit state and load case in their order.
+    const std::pair<const char*, double (DesignCase::*)(限界状態項目, 荷重ケース項目) const> factors[] = {
+        {"GmC", &DesignCase::GmC},   {"GmS", &DesignCase::GmS},   {"GbA", &DesignCase::GbA},
+        {"GbC", &DesignCase::GbC},   {"GiA", &DesignCase::GiA},   {"GfD", &DesignCase::GfD},
+        {"GfS", &DesignCase::GfS},   {"GfJ", &DesignCase::GfJ},   {"GfH", &DesignCase::GfH},
+        {"GfW", &DesignCase::GfW},   {"GfK", &DesignCase::GfK},   {"GfDs", &DesignCase::GfDs},
+        {"GfF", &DesignCase::GfF},   {"GfDv", &DesignCase::GfDv}, {"GfDf", &DesignCase::GfDf},
+        {"GfPu", &DesignCase::GfPu},
     };
     for (const auto& [name, get] : factors) {
-      const auto g = get;
-      twice(name, Span(0, 2), {0, 1}, [g](DesignCase& c, int i, int j) { return (c.*g)(i, j); });
-    }
-    // The load factors, read by limit state and load case in their order.
-    const std::pair<const char*, double (DesignCase::*)(限界状態項目, 荷重ケース項目) const> loadFactors[] = {
-        {"GfD", &DesignCase::GfD},   {"GfS", &DesignCase::GfS},   {"GfJ", &DesignCase::GfJ},
-        {"GfH", &DesignCase::GfH},   {"GfW", &DesignCase::GfW},   {"GfK", &DesignCase::GfK},
-        {"GfDs", &DesignCase::GfDs}, {"GfF", &DesignCase::GfF},   {"GfDv", &DesignCase::GfDv},
-        {"GfDf", &DesignCase::GfDf}, {"GfPu", &DesignCase::GfPu},
-    };
-    for (const auto& [name, get] : loadFactors) {
       const auto g = get;
       twice(name, Span(0, 2), {0, 1},
             [g](DesignCase& c, int i, int j) { return (c.*g)(k限界状態[i], k荷重ケース[j]); });
     }
-    single("GbB", Span(0, 2), [](DesignCase& c, int i) { return c.GbB(i); });
+    single("GbB", Span(0, 2), [](DesignCase& c, int i) { return c.GbB(k限界状態[i]); });
     single("寸法", {0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17},
            [](DesignCase& c, int i) { return c.寸法(static_cast<寸法項目>(i)); });
     // A load point by its key; the accessors take one point past a profile's

@@ -178,14 +178,16 @@ void DrawFootingCombinedLoad(const DesignCase& bi, ReportFiles::OutputFile& Out,
 
 void DrawFootingLoadDLimitState(const LimitStateResults& results, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint,
                        double FrameWidth, double FrameHeight, PlaneRect& DataRect, std::int32_t /*Key*/) {
-  const double x[2] = {results.footing.PosX[0], results.footing.PosX[1]};
-  Slide(DataRect, -results.footing.LoadSelf[1]);
+  // The tip and the root, i 0 and 1.
+  const FootingEnd* const ends[2] = {&results.footing.tip, &results.footing.root};
+  const double x[2] = {ends[0]->x, ends[1]->x};
+  Slide(DataRect, -results.footing.root.selfWeight);
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   GCC_STRING_COPY_FALSE_WARNING_BEGIN
   SelfWeight(
-      g, x, [&results](int i) { return -results.footing.LoadSelf[i]; }, 60,
-      [&results](int i) { return "D" + Number(i + 1) + " " + FormatFixed(results.footing.LoadSelf[i], kLoadMask); });
+      g, x, [&ends](int i) { return -ends[i]->selfWeight; }, 60,
+      [&ends](int i) { return "D" + Number(i + 1) + " " + FormatFixed(ends[i]->selfWeight, kLoadMask); });
   GCC_STRING_COPY_FALSE_WARNING_END
 }
 
@@ -219,16 +221,18 @@ void DrawFootingDesignLoadLimitState(const DesignCase& bi, const LimitStateResul
                             std::int16_t Mode) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  // The tip, the root and the shear check section, i 0 to 2.
+  const FootingPoint* const points[3] = {&results.footing.tip, &results.footing.root, &results.footing.shearSection};
   const auto V = [&](int j) {
-    return Mode == 0 ? results.footing.load[j].ultimate[CaseIndex] : results.footing.load[j].service;
+    return Mode == 0 ? points[j]->load.ultimate[CaseIndex] : points[j]->load.service;
   };
-  Trapezoid(g, results.footing.PosX[0], V(0), results.footing.PosX[1], V(1));
+  Trapezoid(g, points[0]->x, V(0), points[1]->x, V(1));
   // The shear check section h/2 short of the root gets its own arrow.
   const int last = bi.FcgSsw() == 0 ? 1 : 2;
   const std::string name = Mode == 0 ? "Pd" : "Ps";
   for (int i = 0; i <= last; ++i) {
     const double v = V(i);
-    const double x = results.footing.PosX[i];
+    const double x = points[i]->x;
     const PlanePoint p = At(g, x, 0);
     g.LineYaG(At(g, x, v), p, 1);
     const std::int32_t anchor = v > 0 ? (i == 1 ? 5 : 7) : (i == 1 ? 3 : 1);

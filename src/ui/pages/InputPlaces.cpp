@@ -238,29 +238,40 @@ const Places& Table() {
     t["Wlim"] = box(0, 1, [](InputPages& f, int i, int) -> QWidget* { return f.conditions->tab2->txtWlim[i == 1 ? 1 : 0]; });
     option("吊筋降伏強度Sw", 0, 1, [](InputPages& f) { return f.conditions->tab2->Opt_吊筋降伏強度; });
     // Page 0, tab 2: the factors, and the chloride details behind their button.
-    using Row = std::array<TextBox*, 4> PageConditions::Tab3::*;
-    const std::pair<const char*, Row> factors[] = {
-        {"GmC", &PageConditions::Tab3::txtGmC}, {"GmS", &PageConditions::Tab3::txtGmS}, {"GfD", &PageConditions::Tab3::txtGfD},
-        {"GfS", &PageConditions::Tab3::txtGfS}, {"GfJ", &PageConditions::Tab3::txtGfJ}, {"GfH", &PageConditions::Tab3::txtGfH},
-        {"GfW", &PageConditions::Tab3::txtGfW}, {"GfK", &PageConditions::Tab3::txtGfK}, {"GfF", &PageConditions::Tab3::txtGfF},
-        {"GbA", &PageConditions::Tab3::txtGbA}, {"GbC", &PageConditions::Tab3::txtGbC}, {"GiA", &PageConditions::Tab3::txtGiA},
-        {"GfDv", &PageConditions::Tab3::txtGfDv}, {"GfDf", &PageConditions::Tab3::txtGfDf}};
+    using Tab3 = PageConditions::Tab3;
+    using Row = std::array<TextBox*, 4> Tab3::*;
+    const std::pair<const char*, Row> factors[] = {{"GmC", &Tab3::concreteFactorBoxes},
+                                                   {"GmS", &Tab3::steelFactorBoxes},
+                                                   {"GfD", &Tab3::earthPressureFactorBoxes},
+                                                   {"GfS", &Tab3::residualWaterFactorBoxes},
+                                                   {"GfJ", &Tab3::selfWeightFactorBoxes},
+                                                   {"GfH", &Tab3::slabReactionFactorBoxes},
+                                                   {"GfW", &Tab3::surchargeFactorBoxes},
+                                                   {"GfK", &Tab3::tractionFactorBoxes},
+                                                   {"GfF", &Tab3::hydrostaticFactorBoxes},
+                                                   {"GbA", &Tab3::bendingCapacityFactorBoxes},
+                                                   {"GbC", &Tab3::shearCapacityFactorBoxes},
+                                                   {"GiA", &Tab3::structureFactorBoxes},
+                                                   {"GfDv", &Tab3::backEarthPressureFactorBoxes},
+                                                   {"GfDf", &Tab3::wallFrictionFactorBoxes}};
     for (const auto& [member, row] : factors) {
       const Row r = row;
       t[member] = box(0, 2, [r](InputPages& f, int i, int j) -> QWidget* { return Factor((*f.conditions->tab3).*r, i, j); });
     }
     t["GfDs"] = box(0, 2, [](InputPages& f, int i, int j) -> QWidget* {
-      return f.conditions->tab3->txtGfDs[j == 1 ? 0 : i];
+      return f.conditions->tab3->dynamicWaterFactorBoxes[j == 1 ? 0 : i];
     });
-    t["GbB"] = box(0, 2, [](InputPages& f, int i, int) -> QWidget* { return f.conditions->tab3->txtGbB.at(i < 0 ? 0 : i); });
-    t["GfPu"] = box(0, 0, [](InputPages& f, int i, int j) -> QWidget* { return Factor(f.conditions->txtGfPu, i, j); });
+    t["GbB"] = box(0, 2, [](InputPages& f, int i, int) -> QWidget* {
+      return f.conditions->tab3->axialCompressionFactorBoxes.at(i < 0 ? 0 : i);
+    });
+    t["GfPu"] = box(0, 0, [](InputPages& f, int i, int j) -> QWidget* { return Factor(f.conditions->upliftFactorBoxes, i, j); });
     t["限界状態荷重揚圧力"] = box(0, 0, [](InputPages& f, int i, int) -> QWidget* {
       return i == 1 ? f.conditions->txt限界状態荷重揚圧力距離 : f.conditions->txt限界状態荷重揚圧力強度;
     });
     t["扶壁二枚単純ばりSw"] = box(0, 0, [](InputPages& f, int, int) -> QWidget* { return f.conditions->chk扶壁二枚単純ばりSw; });
-    option("SwGb", 0, 2, [](InputPages& f) { return f.conditions->tab3->opt_Gb; });
-    option("GnTei", 0, 2, [](InputPages& f) { return f.conditions->tab3->opt_GnBaseSlab; });
-    option("示方Sw", 0, 2, [](InputPages& f) { return f.conditions->tab3->O2002; });
+    option("SwGb", 0, 2, [](InputPages& f) { return f.conditions->tab3->seismicMemberFactorOptions; });
+    option("GnTei", 0, 2, [](InputPages& f) { return f.conditions->tab3->baseSlabLoadOptions; });
+    option("示方Sw", 0, 2, [](InputPages& f) { return f.conditions->tab3->chlorideCheckOptions; });
     for (const char* member : {"Clim", "Gcl", "C0", "T_", "Dk", "D0"})
       t[member] = box(0, 2, [](InputPages& f, int, int) -> QWidget* { return f.conditions->tab3->chlorideDetailButton; });
     // Page 1.

@@ -68,6 +68,38 @@ constexpr FactorBox kFactorBoxes[4] = {{限界状態項目::終局, 荷重ケー
                                        {限界状態項目::使用, 荷重ケース項目::常時},
                                        {限界状態項目::疲労, 荷重ケース項目::常時},
                                        {限界状態項目::終局, 荷重ケース項目::地震時引き波時}};
+// The dynamic water pressure's three boxes: the ultimate state of the
+// second case, then the serviceability and fatigue states.
+constexpr FactorBox kDynamicWaterBoxes[3] = {{限界状態項目::終局, 荷重ケース項目::地震時引き波時},
+                                             {限界状態項目::使用, 荷重ケース項目::常時},
+                                             {限界状態項目::疲労, 荷重ケース項目::常時}};
+
+// A factor row of tab 3 whose boxes hold the cells of kFactorBoxes in
+// their order: its boxes, how many it has (3: no box of the second case),
+// and the factor's read and write.
+struct FactorRowCells {
+  std::array<TextBox*, 4> PageConditions::Tab3::*row;
+  int boxes;
+  double (DesignCase::*read)(限界状態項目, 荷重ケース項目) const;
+  void (DesignCase::*write)(限界状態項目, 荷重ケース項目, double);
+};
+using Tab3 = PageConditions::Tab3;
+const FactorRowCells kFactorRows[] = {
+    {&Tab3::concreteFactorBoxes, 4, &DesignCase::GmC, &DesignCase::SetGmC},
+    {&Tab3::steelFactorBoxes, 4, &DesignCase::GmS, &DesignCase::SetGmS},
+    {&Tab3::earthPressureFactorBoxes, 4, &DesignCase::GfD, &DesignCase::SetGfD},
+    {&Tab3::residualWaterFactorBoxes, 4, &DesignCase::GfS, &DesignCase::SetGfS},
+    {&Tab3::selfWeightFactorBoxes, 4, &DesignCase::GfJ, &DesignCase::SetGfJ},
+    {&Tab3::slabReactionFactorBoxes, 4, &DesignCase::GfH, &DesignCase::SetGfH},
+    {&Tab3::surchargeFactorBoxes, 4, &DesignCase::GfW, &DesignCase::SetGfW},
+    {&Tab3::tractionFactorBoxes, 3, &DesignCase::GfK, &DesignCase::SetGfK},
+    {&Tab3::hydrostaticFactorBoxes, 4, &DesignCase::GfF, &DesignCase::SetGfF},
+    {&Tab3::backEarthPressureFactorBoxes, 4, &DesignCase::GfDv, &DesignCase::SetGfDv},
+    {&Tab3::wallFrictionFactorBoxes, 4, &DesignCase::GfDf, &DesignCase::SetGfDf},
+    {&Tab3::bendingCapacityFactorBoxes, 4, &DesignCase::GbA, &DesignCase::SetGbA},
+    {&Tab3::shearCapacityFactorBoxes, 4, &DesignCase::GbC, &DesignCase::SetGbC},
+    {&Tab3::structureFactorBoxes, 4, &DesignCase::GiA, &DesignCase::SetGiA},
+};
 constexpr const char* kMaterialMask = "#0.0";
 
 
@@ -137,9 +169,9 @@ void PageConditions::BuildTabOnFirstUse(int t) {
     SetOptIndex(tab2_.Opt_吊筋降伏強度, case_.吊筋降伏強度Sw());
   } else {
     BuildTab3(panel);
-    SetOptIndex(tab3_.O2002, case_.示方Sw());
-    SetOptIndex(tab3_.opt_GnBaseSlab, case_.GnBaseSlab());
-    SetOptIndex(tab3_.opt_Gb, case_.SwGb());
+    SetOptIndex(tab3_.chlorideCheckOptions, case_.示方Sw());
+    SetOptIndex(tab3_.baseSlabLoadOptions, case_.GnBaseSlab());
+    SetOptIndex(tab3_.seismicMemberFactorOptions, case_.SwGb());
   }
   // The boxes show what they would show had they been built with the
   // window: the texts of the last copy of the case into the pages.
@@ -532,8 +564,8 @@ void PageConditions::BuildTab3(QWidget* tab) {
 void PageConditions::BuildMaterialFactorBox(QWidget* tab) {
   QGroupBox* fr = Frame(tab, "材料係数 γm", 120, 60, 6000, 1150, "fra13(0)");
   FactorHeadings(fr, 230, kFactorLeft, kFactorStep, kFactorWidth);
-  FactorRow(fr, "γc ｺﾝｸﾘｰﾄ", tab3_.txtGmC, "txtGmC", 480, 4, 1500, kFactorLeft, kFactorStep, kFactorWidth);
-  FactorRow(fr, "γs 鉄筋", tab3_.txtGmS, "txtGmS", 790, 4, 1500, kFactorLeft, kFactorStep, kFactorWidth);
+  FactorRow(fr, "γc ｺﾝｸﾘｰﾄ", tab3_.concreteFactorBoxes, "txtGmC", 480, 4, 1500, kFactorLeft, kFactorStep, kFactorWidth);
+  FactorRow(fr, "γs 鉄筋", tab3_.steelFactorBoxes, "txtGmS", 790, 4, 1500, kFactorLeft, kFactorStep, kFactorWidth);
 }
 
 void PageConditions::BuildLoadFactorBox(QWidget* tab) {
@@ -547,11 +579,16 @@ void PageConditions::BuildLoadFactorBox(QWidget* tab) {
     bool ds;
   };
   const Row rows[10] = {
-      {"土  圧", &tab3_.txtGfD, "txtGfD", 4, false},     {"残留水圧", &tab3_.txtGfS, "txtGfS", 4, false},
-      {"自  重", &tab3_.txtGfJ, "txtGfJ", 4, false},     {"底版反力", &tab3_.txtGfH, "txtGfH", 4, false},
-      {"上載荷重", &tab3_.txtGfW, "txtGfW", 4, false},   {"けん引力", &tab3_.txtGfK, "txtGfK", 3, false},
-      {"動水圧", &tab3_.txtGfDs, "txtGfDs", 3, true},    {"静水圧", &tab3_.txtGfF, "txtGfF", 4, false},
-      {"背面土圧", &tab3_.txtGfDv, "txtGfDv", 4, false}, {"前壁摩擦力", &tab3_.txtGfDf, "txtGfDf", 4, false},
+      {"土  圧", &tab3_.earthPressureFactorBoxes, "txtGfD", 4, false},
+      {"残留水圧", &tab3_.residualWaterFactorBoxes, "txtGfS", 4, false},
+      {"自  重", &tab3_.selfWeightFactorBoxes, "txtGfJ", 4, false},
+      {"底版反力", &tab3_.slabReactionFactorBoxes, "txtGfH", 4, false},
+      {"上載荷重", &tab3_.surchargeFactorBoxes, "txtGfW", 4, false},
+      {"けん引力", &tab3_.tractionFactorBoxes, "txtGfK", 3, false},
+      {"動水圧", &tab3_.dynamicWaterFactorBoxes, "txtGfDs", 3, true},
+      {"静水圧", &tab3_.hydrostaticFactorBoxes, "txtGfF", 4, false},
+      {"背面土圧", &tab3_.backEarthPressureFactorBoxes, "txtGfDv", 4, false},
+      {"前壁摩擦力", &tab3_.wallFrictionFactorBoxes, "txtGfDf", 4, false},
   };
   for (int r = 0; r < 10; ++r) {
     const Row& row = rows[r];
@@ -574,7 +611,7 @@ void PageConditions::BuildLoadFactorBox(QWidget* tab) {
 void PageConditions::BuildStructureFactorBox(QWidget* tab) {
   QGroupBox* fr = Frame(tab, "構造物係数 γi", 120, 5000, 6000, 880, "fra13(3)");
   FactorHeadings(fr, 230, kFactorLeft, kFactorStep, kFactorWidth);
-  FactorRow(fr, nullptr, tab3_.txtGiA, "txtGiA", 480, 4, 1500, kFactorLeft, kFactorStep, kFactorWidth);
+  FactorRow(fr, nullptr, tab3_.structureFactorBoxes, "txtGiA", 480, 4, 1500, kFactorLeft, kFactorStep, kFactorWidth);
 }
 
 void PageConditions::BuildMemberFactorBox(QWidget* tab) {
@@ -589,19 +626,19 @@ void PageConditions::BuildMemberFactorBox(QWidget* tab) {
     l->setAlignment(Qt::AlignCenter);
     if (c == 3) l->hide();
   }
-  FactorRow(fr, "曲げ･軸方向耐力", tab3_.txtGbA, "txtGbA", 700, 4, 1550, b0, bstep, bw);
+  FactorRow(fr, "曲げ･軸方向耐力", tab3_.bendingCapacityFactorBoxes, "txtGbA", 700, 4, 1550, b0, bstep, bw);
   Label(fr, "軸方向圧縮力", 120, 1030, 1550);
   for (int i = 0; i < 3; ++i) {
     TextBox* box = Field(fr, b0 + bstep * FactorColumn(i), 1010, bw, Indexed("txtGbB", i));
     PatternOnLeave(box, kFactorMask);
     if (i == 2) box->hide();
-    tab3_.txtGbB[i] = box;
+    tab3_.axialCompressionFactorBoxes[i] = box;
   }
-  FactorRow(fr, "せん断耐力", tab3_.txtGbC, "txtGbC", 1320, 4, 1550, b0, bstep, bw);
+  FactorRow(fr, "せん断耐力", tab3_.shearCapacityFactorBoxes, "txtGbC", 1320, 4, 1550, b0, bstep, bw);
   QGroupBox* sub = Frame(fr, "終局限界/地震時のγb", 120, 1700, 2500, 950, "fra13(4)");
-  tab3_.opt_Gb = Group(tab, "opt_Gb");
-  Option(tab3_.opt_Gb, sub, "底版/フーチングで有効", 120, 260, 2300);
-  Option(tab3_.opt_Gb, sub, "全部材で有効", 120, 580, 2300);
+  tab3_.seismicMemberFactorOptions = Group(tab, "opt_Gb");
+  Option(tab3_.seismicMemberFactorOptions, sub, "底版/フーチングで有効", 120, 260, 2300);
+  Option(tab3_.seismicMemberFactorOptions, sub, "全部材で有効", 120, 580, 2300);
   // The note on what the 2007 rules changed stands beside them. Its
   // columns are laid out with spaces, counted in characters: it takes the
   // fixed-pitch face of the result grids, where a full-width character is
@@ -621,22 +658,22 @@ void PageConditions::BuildMemberFactorBox(QWidget* tab) {
 
 void PageConditions::BuildBaseSlabLoadBox(QWidget* tab) {
   QGroupBox* fr = Frame(tab, "底版設計荷重", 6250, 3100, 5600, 950, "fra13(5)");
-  tab3_.opt_GnBaseSlab = Group(tab, "opt_GnTei");
-  Option(tab3_.opt_GnBaseSlab, fr, "浮力を考慮した自重を用いて計算", 120, 260, 5300);
-  Option(tab3_.opt_GnBaseSlab, fr, "自重、静水圧に分けて計算", 120, 580, 5300);
+  tab3_.baseSlabLoadOptions = Group(tab, "opt_GnTei");
+  Option(tab3_.baseSlabLoadOptions, fr, "浮力を考慮した自重を用いて計算", 120, 260, 5300);
+  Option(tab3_.baseSlabLoadOptions, fr, "自重、静水圧に分けて計算", 120, 580, 5300);
 }
 
 void PageConditions::BuildChlorideBox(QWidget* tab) {
   QGroupBox* fr = Frame(tab, "塩化物イオンの検討", 6250, 4150, 5600, 1250, "fra13(6)");
-  tab3_.O2002 = Group(tab, "O2002");
-  Option(tab3_.O2002, fr, "しない", 120, 300, 1000);
-  Option(tab3_.O2002, fr, "する", 1200, 300, 1000);
+  tab3_.chlorideCheckOptions = Group(tab, "O2002");
+  Option(tab3_.chlorideCheckOptions, fr, "しない", 120, 300, 1000);
+  Option(tab3_.chlorideCheckOptions, fr, "する", 1200, 300, 1000);
   tab3_.chlorideDetailButton = new QPushButton("2002年制定詳細設定", fr);
   tab3_.chlorideDetailButton->setObjectName("cmd2002");
   Twips::Move(tab3_.chlorideDetailButton, 2400, 240, 2900, 400);
   Label(fr, "※基準ではL型での検討の記述はありません", 120, 760, 5300, 240, "LblChu");
 
-  Guard::On(tab3_.O2002, &OptionGroup::Click, tab, [this](int i) {
+  Guard::On(tab3_.chlorideCheckOptions, &OptionGroup::Click, tab, [this](int i) {
     // The tab taking the case's choice changes no grid: the grids read
     // the choice through the tab, which is built before they are laid out.
     if (!fillingTab_) f_.layOutResultGrids();
@@ -665,7 +702,7 @@ void PageConditions::BuildOutside(QWidget* client) {
     TextBox* box = Field(fr, 5400 + 1100 * (i < 2 ? i : i - 1), 600, 1000, Indexed("txtGfPu", i));
     PatternOnLeave(box, kFactorMask);
     if (i >= 2) box->hide();
-    txtGfPu[i] = box;
+    upliftFactorBoxes[i] = box;
   }
   chk限界状態負の揚圧考慮 = Check(fr, "負の揚圧力考慮", 120, 260, 2500, "chk限界状態負の揚圧考慮");
   Label(fr, "揚圧力強度(kN/m2)", 120, 640, 2000);
@@ -752,7 +789,7 @@ void PageConditions::SwitchesToData() {
   Tab3SwitchesToData();
   for (int i = 0; i < 4; ++i) {
     const FactorBox& box = kFactorBoxes[i];
-    b.SetGfPu(box.state, box.kase, NumberIn(txtGfPu[i]));
+    b.SetGfPu(box.state, box.kase, NumberIn(upliftFactorBoxes[i]));
   }
   b.SetFGaiSw(f_.positions.WithoutBuilding().FGaiSwIn(b.FGaiSw()));
   b.SetDsSw(GetOptIndex(opt_dsu, b.DsSw()));
@@ -777,44 +814,16 @@ void PageConditions::Tab2SwitchesToData() {
 void PageConditions::Tab3SwitchesToData() {
   DesignCase& b = case_;
   const Tab3& t = tab3_;
-  if (tab3.Built()) b.Set示方Sw(GetOptIndex(t.O2002, b.示方Sw()));
-  for (int i = 0; i < 3; ++i) {
-    b.SetGmC(i, 0, NumberIn(t.txtGmC[i]));
-    b.SetGmS(i, 0, NumberIn(t.txtGmS[i]));
-    b.SetGfD(kFactorBoxes[i].state, kFactorBoxes[i].kase, NumberIn(t.txtGfD[i]));
-    b.SetGfS(kFactorBoxes[i].state, kFactorBoxes[i].kase, NumberIn(t.txtGfS[i]));
-    b.SetGfJ(kFactorBoxes[i].state, kFactorBoxes[i].kase, NumberIn(t.txtGfJ[i]));
-    b.SetGfH(kFactorBoxes[i].state, kFactorBoxes[i].kase, NumberIn(t.txtGfH[i]));
-    b.SetGfW(kFactorBoxes[i].state, kFactorBoxes[i].kase, NumberIn(t.txtGfW[i]));
-    b.SetGfK(kFactorBoxes[i].state, kFactorBoxes[i].kase, NumberIn(t.txtGfK[i]));
-    b.SetGfF(kFactorBoxes[i].state, kFactorBoxes[i].kase, NumberIn(t.txtGfF[i]));
-    b.SetGbA(i, 0, NumberIn(t.txtGbA[i]));
-    b.SetGbB(i, NumberIn(t.txtGbB[i]));
-    b.SetGbC(i, 0, NumberIn(t.txtGbC[i]));
-    b.SetGiA(i, 0, NumberIn(t.txtGiA[i]));
-  }
-  b.SetGmC(0, 1, NumberIn(t.txtGmC[3]));
-  b.SetGmS(0, 1, NumberIn(t.txtGmS[3]));
-  b.SetGfD(限界状態項目::終局, 荷重ケース項目::地震時引き波時, NumberIn(t.txtGfD[3]));
-  b.SetGfS(限界状態項目::終局, 荷重ケース項目::地震時引き波時, NumberIn(t.txtGfS[3]));
-  b.SetGfJ(限界状態項目::終局, 荷重ケース項目::地震時引き波時, NumberIn(t.txtGfJ[3]));
-  b.SetGfH(限界状態項目::終局, 荷重ケース項目::地震時引き波時, NumberIn(t.txtGfH[3]));
-  b.SetGfW(限界状態項目::終局, 荷重ケース項目::地震時引き波時, NumberIn(t.txtGfW[3]));
-  b.SetGfF(限界状態項目::終局, 荷重ケース項目::地震時引き波時, NumberIn(t.txtGfF[3]));
-  b.SetGbA(0, 1, NumberIn(t.txtGbA[3]));
-  b.SetGbC(0, 1, NumberIn(t.txtGbC[3]));
-  b.SetGiA(0, 1, NumberIn(t.txtGiA[3]));
-  b.SetGfDs(限界状態項目::終局, 荷重ケース項目::地震時引き波時, NumberIn(t.txtGfDs[0]));
-  b.SetGfDs(限界状態項目::使用, 荷重ケース項目::常時, NumberIn(t.txtGfDs[1]));
-  b.SetGfDs(限界状態項目::疲労, 荷重ケース項目::常時, NumberIn(t.txtGfDs[2]));
-  for (int i = 0; i < 4; ++i) {
-    const FactorBox& box = kFactorBoxes[i];
-    b.SetGfDv(box.state, box.kase, NumberIn(t.txtGfDv[i]));
-    b.SetGfDf(box.state, box.kase, NumberIn(t.txtGfDf[i]));
-  }
+  if (tab3.Built()) b.Set示方Sw(GetOptIndex(t.chlorideCheckOptions, b.示方Sw()));
+  for (const FactorRowCells& row : kFactorRows)
+    for (int i = 0; i < row.boxes; ++i)
+      (b.*row.write)(kFactorBoxes[i].state, kFactorBoxes[i].kase, NumberIn((t.*row.row)[i]));
+  for (int i = 0; i < 3; ++i) b.SetGbB(k限界状態[i], NumberIn(t.axialCompressionFactorBoxes[i]));
+  for (int i = 0; i < 3; ++i)
+    b.SetGfDs(kDynamicWaterBoxes[i].state, kDynamicWaterBoxes[i].kase, NumberIn(t.dynamicWaterFactorBoxes[i]));
   if (!tab3.Built()) return;
-  b.SetGnBaseSlab(GetOptIndex(t.opt_GnBaseSlab, b.GnBaseSlab()));
-  b.SetSwGb(GetOptIndex(t.opt_Gb, b.SwGb()));
+  b.SetGnBaseSlab(GetOptIndex(t.baseSlabLoadOptions, b.GnBaseSlab()));
+  b.SetSwGb(GetOptIndex(t.seismicMemberFactorOptions, b.SwGb()));
 }
 
 void PageConditions::SwitchesToForm() {
@@ -844,7 +853,7 @@ void PageConditions::SwitchesToForm() {
   Tab3SwitchesToForm();
   for (int i = 0; i < 4; ++i) {
     const FactorBox& box = kFactorBoxes[i];
-    ShowPattern(txtGfPu[i], b.GfPu(box.state, box.kase), kFactorMask);
+    ShowPattern(upliftFactorBoxes[i], b.GfPu(box.state, box.kase), kFactorMask);
   }
   f_.positions.WithoutBuilding().ShowFGaiSw(b.FGaiSw());
   SetOptIndex(opt_dsu, b.DsSw());
@@ -870,44 +879,17 @@ void PageConditions::Tab2SwitchesToForm() {
 void PageConditions::Tab3SwitchesToForm() {
   const DesignCase& b = case_;
   const Tab3& t = tab3_;
-  if (tab3.Built()) SetOptIndex(t.O2002, b.示方Sw());
-  for (int i = 0; i < 3; ++i) {
-    ShowPattern(t.txtGmC[i], b.GmC(i, 0), kFactorMask);
-    ShowPattern(t.txtGmS[i], b.GmS(i, 0), kFactorMask);
-    ShowPattern(t.txtGfD[i], b.GfD(kFactorBoxes[i].state, kFactorBoxes[i].kase), kFactorMask);
-    ShowPattern(t.txtGfS[i], b.GfS(kFactorBoxes[i].state, kFactorBoxes[i].kase), kFactorMask);
-    ShowPattern(t.txtGfJ[i], b.GfJ(kFactorBoxes[i].state, kFactorBoxes[i].kase), kFactorMask);
-    ShowPattern(t.txtGfH[i], b.GfH(kFactorBoxes[i].state, kFactorBoxes[i].kase), kFactorMask);
-    ShowPattern(t.txtGfW[i], b.GfW(kFactorBoxes[i].state, kFactorBoxes[i].kase), kFactorMask);
-    ShowPattern(t.txtGfK[i], b.GfK(kFactorBoxes[i].state, kFactorBoxes[i].kase), kFactorMask);
-    ShowPattern(t.txtGfF[i], b.GfF(kFactorBoxes[i].state, kFactorBoxes[i].kase), kFactorMask);
-    ShowPattern(t.txtGbA[i], b.GbA(i, 0), kFactorMask);
-    ShowPattern(t.txtGbB[i], b.GbB(i), kFactorMask);
-    ShowPattern(t.txtGbC[i], b.GbC(i, 0), kFactorMask);
-    ShowPattern(t.txtGiA[i], b.GiA(i, 0), kFactorMask);
-  }
-  ShowPattern(t.txtGmC[3], b.GmC(0, 1), kFactorMask);
-  ShowPattern(t.txtGmS[3], b.GmS(0, 1), kFactorMask);
-  ShowPattern(t.txtGfD[3], b.GfD(限界状態項目::終局, 荷重ケース項目::地震時引き波時), kFactorMask);
-  ShowPattern(t.txtGfS[3], b.GfS(限界状態項目::終局, 荷重ケース項目::地震時引き波時), kFactorMask);
-  ShowPattern(t.txtGfJ[3], b.GfJ(限界状態項目::終局, 荷重ケース項目::地震時引き波時), kFactorMask);
-  ShowPattern(t.txtGfH[3], b.GfH(限界状態項目::終局, 荷重ケース項目::地震時引き波時), kFactorMask);
-  ShowPattern(t.txtGfW[3], b.GfW(限界状態項目::終局, 荷重ケース項目::地震時引き波時), kFactorMask);
-  ShowPattern(t.txtGfF[3], b.GfF(限界状態項目::終局, 荷重ケース項目::地震時引き波時), kFactorMask);
-  ShowPattern(t.txtGbA[3], b.GbA(0, 1), kFactorMask);
-  ShowPattern(t.txtGbC[3], b.GbC(0, 1), kFactorMask);
-  ShowPattern(t.txtGiA[3], b.GiA(0, 1), kFactorMask);
-  ShowPattern(t.txtGfDs[0], b.GfDs(限界状態項目::終局, 荷重ケース項目::地震時引き波時), kFactorMask);
-  ShowPattern(t.txtGfDs[1], b.GfDs(限界状態項目::使用, 荷重ケース項目::常時), kFactorMask);
-  ShowPattern(t.txtGfDs[2], b.GfDs(限界状態項目::疲労, 荷重ケース項目::常時), kFactorMask);
-  for (int i = 0; i < 4; ++i) {
-    const FactorBox& box = kFactorBoxes[i];
-    ShowPattern(t.txtGfDv[i], b.GfDv(box.state, box.kase), kFactorMask);
-    ShowPattern(t.txtGfDf[i], b.GfDf(box.state, box.kase), kFactorMask);
-  }
+  if (tab3.Built()) SetOptIndex(t.chlorideCheckOptions, b.示方Sw());
+  for (const FactorRowCells& row : kFactorRows)
+    for (int i = 0; i < row.boxes; ++i)
+      ShowPattern((t.*row.row)[i], (b.*row.read)(kFactorBoxes[i].state, kFactorBoxes[i].kase), kFactorMask);
+  for (int i = 0; i < 3; ++i) ShowPattern(t.axialCompressionFactorBoxes[i], b.GbB(k限界状態[i]), kFactorMask);
+  for (int i = 0; i < 3; ++i)
+    ShowPattern(t.dynamicWaterFactorBoxes[i], b.GfDs(kDynamicWaterBoxes[i].state, kDynamicWaterBoxes[i].kase),
+                kFactorMask);
   if (!tab3.Built()) return;
-  SetOptIndex(t.opt_GnBaseSlab, b.GnBaseSlab());
-  SetOptIndex(t.opt_Gb, b.SwGb());
+  SetOptIndex(t.baseSlabLoadOptions, b.GnBaseSlab());
+  SetOptIndex(t.seismicMemberFactorOptions, b.SwGb());
 }
 
 void PageConditions::LevelsToData() {

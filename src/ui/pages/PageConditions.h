@@ -101,16 +101,31 @@ class PageConditions {
     std::array<TextBox*, 2> txtWlim{};
   };
 
-  // Tab 3, built on first use (see tab3 below): factor rows, box 0
-  // ultimate normal, 1 serviceability, 2 fatigue (hidden), 3 ultimate
-  // seismic; GfK and GbB have boxes 0 to 2, and box 0 of GfDs is the
-  // ultimate seismic value.
+  // Tab 3, built on first use (see tab3 below): the boxes of a factor row,
+  // box 0 ultimate normal, 1 serviceability, 2 fatigue (hidden), 3
+  // ultimate seismic; the traction's and the axial compression's have
+  // boxes 0 to 2, and box 0 of the dynamic water pressure's is the ultimate
+  // seismic value.
   struct Tab3 {
-    std::array<TextBox*, 4> txtGmC{}, txtGmS{}, txtGfD{}, txtGfS{}, txtGfJ{}, txtGfH{}, txtGfW{}, txtGfK{},
-        txtGfDs{}, txtGfF{}, txtGfDv{}, txtGfDf{}, txtGbA{}, txtGbB{}, txtGbC{}, txtGiA{};
-    OptionGroup* opt_Gb = nullptr;
-    OptionGroup* opt_GnBaseSlab = nullptr;
-    OptionGroup* O2002 = nullptr;
+    std::array<TextBox*, 4> concreteFactorBoxes{};           // γc, GmC
+    std::array<TextBox*, 4> steelFactorBoxes{};              // γs, GmS
+    std::array<TextBox*, 4> earthPressureFactorBoxes{};      // γf of 土圧, GfD
+    std::array<TextBox*, 4> residualWaterFactorBoxes{};      // 残留水圧, GfS
+    std::array<TextBox*, 4> selfWeightFactorBoxes{};         // 自重, GfJ
+    std::array<TextBox*, 4> slabReactionFactorBoxes{};       // 底版反力, GfH
+    std::array<TextBox*, 4> surchargeFactorBoxes{};          // 上載荷重, GfW
+    std::array<TextBox*, 4> tractionFactorBoxes{};           // けん引力, GfK
+    std::array<TextBox*, 4> dynamicWaterFactorBoxes{};       // 動水圧, GfDs
+    std::array<TextBox*, 4> hydrostaticFactorBoxes{};        // 静水圧, GfF
+    std::array<TextBox*, 4> backEarthPressureFactorBoxes{};  // 背面土圧, GfDv
+    std::array<TextBox*, 4> wallFrictionFactorBoxes{};       // 前壁摩擦力, GfDf
+    std::array<TextBox*, 4> bendingCapacityFactorBoxes{};    // γb of 曲げ･軸方向耐力, GbA
+    std::array<TextBox*, 4> axialCompressionFactorBoxes{};   // γb of 軸方向圧縮力, GbB
+    std::array<TextBox*, 4> shearCapacityFactorBoxes{};      // γb of せん断耐力, GbC
+    std::array<TextBox*, 4> structureFactorBoxes{};          // γi, GiA
+    OptionGroup* seismicMemberFactorOptions = nullptr;  // where γb of the second case counts, SwGb
+    OptionGroup* baseSlabLoadOptions = nullptr;         // 底版設計荷重, GnBaseSlab
+    OptionGroup* chlorideCheckOptions = nullptr;        // 塩化物イオンの検討, 示方Sw
     QPushButton* chlorideDetailButton = nullptr;
     // The note on the member factors: what the 2007 rules changed. Its
     // columns are laid out with spaces, counted in characters.
@@ -130,9 +145,9 @@ class PageConditions {
   PageOnFirstUse<Tab3> tab3;
 
   // On the window, below the tab sets; the limit-state negative uplift's
-  // factor boxes as the factor rows of tab 3.
+  // factor boxes (GfPu) as the factor rows of tab 3.
   QGroupBox* frmWakugai = nullptr;
-  std::array<TextBox*, 4> txtGfPu{};
+  std::array<TextBox*, 4> upliftFactorBoxes{};
   CheckBox* chk限界状態負の揚圧考慮 = nullptr;
   TextBox* txt限界状態荷重揚圧力強度 = nullptr;
   TextBox* txt限界状態荷重揚圧力距離 = nullptr;

@@ -363,7 +363,7 @@ bool PageReinforcementLimitState::Recheck(EngineSteps::Member member) {
 
 void PageReinforcementLimitState::LayOutGrids() {
   BuildGrids();
-  const LimitStateGridLayouts::Options o{f_.conditions->tab3->O2002->Value(1), f_.conditions->ChkK2007->Value() == 1};
+  const LimitStateGridLayouts::Options o{f_.conditions->tab3->chlorideCheckOptions->Value(1), f_.conditions->ChkK2007->Value() == 1};
   using LimitStateGridLayouts::SetGridGenSlab;
   SetGridGenSlab(case_, *GAM_frontWall, txtFlexLimitState_FrontWallS, txtFlexLimitState_FrontWall, *GBM_frontWall, 4, true, o);
   SetGridGenSlab(case_, *GAM_frontWall2, txtFlexLimitState_FrontWallS2, txtFlexLimitState_FrontWall2, *GBM_frontWall2, 4, true, o);

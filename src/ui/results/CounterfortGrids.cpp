@@ -74,7 +74,8 @@ void ShowCounterfort(const DesignCase& designCase, const LimitStateResults& resu
 void ShowPullOut(const DesignCase& designCase, const LimitStateResults& results, View& view) {
   const CounterfortResults& cf = results.counterforts;
   // The member factor the check takes: the seismic one only under SwGb.
-  const double gb[2] = {designCase.GbA(0, 0), designCase.SwGb() != 0 ? designCase.GbA(0, 1) : designCase.GbA(0, 0)};
+  const double gb[2] = {designCase.GbA(限界状態項目::終局, 荷重ケース項目::常時),
+                        designCase.GbA(限界状態項目::終局, designCase.SwGb() != 0 ? 荷重ケース項目::地震時引き波時 : 荷重ケース項目::常時)};
 
   Fill f(view, Grid::GAM_pullOut);
   for (int j = 0; j <= 1; ++j) {
@@ -86,7 +87,7 @@ void ShowPullOut(const DesignCase& designCase, const LimitStateResults& results,
       f.Number(5, col, cf.pullOut[j].cases[c].As, "#0.000");
       f.Number(6, col, gb[c], "#0.00");
       f.Number(7, col, cf.pullOut[j].cases[c].Nud, "#0.000");
-      f.Number(8, col, designCase.GiA(0, c), "#0.000");
+      f.Number(8, col, designCase.GiA(限界状態項目::終局, k荷重ケース[c]), "#0.000");
       f.Ratio(9, col, cf.pullOut[j].cases[c].As > 0, cf.pullOut[j].cases[c].ratio, cf.pullOut[j].cases[c].judge);
     }
   }

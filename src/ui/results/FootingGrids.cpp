@@ -68,13 +68,13 @@ void ShowFooting(const DesignCase& designCase, const LimitStateResults& results,
   {
     Fill f(view, Grid::GAS_footing);
     for (int k = 0; k <= 1; ++k) {
-      ShearRows(f, k + 1, k, 0, ft.forces.ultimate[k].Vd, designCase.GbC(0, k));
+      ShearRows(f, k + 1, k, 0, ft.forces.ultimate[k].Vd, designCase.GbC(限界状態項目::終局, k荷重ケース[k]));
       f.Ratio(9, k + 1, ft.rootBending[k].As > 0, ft.shear[k][0].ratio, ft.shear[k][0].judge);
     }
   }
   {
     Fill f(view, Grid::GBS_footing);
-    ShearRows(f, 1, 0, 1, ft.forces.service.Vd, designCase.GbC(1, 0));
+    ShearRows(f, 1, 0, 1, ft.forces.service.Vd, designCase.GbC(限界状態項目::使用, 荷重ケース項目::常時));
     // 0.7·Vcd from the stored capacity, formatted without rounding first.
     f.Number(9, 1, 0.7 * ft.shear[0][1].Vcd, "#0.000");
     if (ft.rootBending[0].As > 0)

@@ -24,8 +24,8 @@ class TextBox;
 namespace LimitStateGridLayouts {
 
 // The page's options that add rows to the serviceability grids: the
-// chloride check (O2002 item 1 selected) and the 2007 rules (ChkK2007
-// checked).
+// chloride check (its option する, item 1, selected) and the 2007 rules
+// (ChkK2007 checked).
 struct Options {
   bool chloride = false;
   bool concrete = false;

@@ -60,8 +60,8 @@ class CounterfortOverlay : public BlockFigureFixture {
     b.Setかぶり(かぶり項目::扶壁有効かぶり3段目, 16);
   }
   static void SetSection(int k, double a, double f, double d, double h) {
-    LastResults().counterforts.sections[k].bending[0].inclined[0] = a;
-    LastResults().counterforts.sections[k].bending[0].inclined[2] = f;
+    LastResults().counterforts.sections[k].bending[0].squareSection.length = a;
+    LastResults().counterforts.sections[k].bending[0].squareSection.depth = f;
     LastResults().counterforts.sections[k].bending[0].d = d;
     LastResults().counterforts.sections[k].bending[0].h = h;
   }

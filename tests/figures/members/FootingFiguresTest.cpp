@@ -19,6 +19,7 @@
 #include "printfile/FigureWriter.h"
 #include "program/ProgramState.h"
 #include "support/TestLastRun.h"
+#include "support/FootingPoints.h"
 
 namespace {
 
@@ -102,9 +103,9 @@ TEST_F(FootingFigures, ValueLabelsOfBothMethods) {
        [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingUplift(Session::CurrentCase(), f, o, 1000, 700, r, 64); },
        {"Y1=  0.000 ", "Y2= 30.000 "}},
       {"limit-state self weight", [] {
-         LastResults().footing.PosX[1] = 1;
-         LastResults().footing.LoadSelf[0] = -14.4;
-         LastResults().footing.LoadSelf[1] = -20;
+         LastResults().footing.root.x = 1;
+         LastResults().footing.tip.selfWeight = -14.4;
+         LastResults().footing.root.selfWeight = -20;
        },
        [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingLoadDLimitState(LastResults(), f, o, 1000, 700, r, 16); },
        {"D1 -14.400 ", "D2 -20.000 "}},
@@ -136,16 +137,16 @@ TEST_F(FootingFigures, ValueLabelsOfBothMethods) {
        [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingUpliftLimitState(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
        {"Pu1=  0.000 ", "Pu2=  0.000 "}},
       {"design load, ultimate", [] {
-         LastResults().footing.PosX[1] = 1;
-         LastResults().footing.load[0].ultimate[0] = 98.7;
-         LastResults().footing.load[1].ultimate[0] = 123.456;
+         LastResults().footing.root.x = 1;
+         LastResults().footing.tip.load.ultimate[0] = 98.7;
+         LastResults().footing.root.load.ultimate[0] = 123.456;
        },
        [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, o, 1000, 700, r, 16, 0, 0); },
        {"Pd1  98.700 ", "Pd2 123.456 "}},
       {"design load, serviceability", [] {
-         LastResults().footing.PosX[1] = 1;
-         LastResults().footing.load[0].service = -1000;
-         LastResults().footing.load[1].service = 12345;
+         LastResults().footing.root.x = 1;
+         LastResults().footing.tip.load.service = -1000;
+         LastResults().footing.root.load.service = 12345;
        },
        [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, o, 1000, 700, r, 32, 1, 1); },
        {"Ps1-1000.000 ", "Ps212345.000 "}},
@@ -211,10 +212,10 @@ TEST_F(FootingFigures, DesignLoadArrowsAndAnchors) {
   for (const Case& c : cases) {
     Fresh();
     Block().SetFcgSsw(c.ssw);
-    LastResults().footing.PosX[0] = 0;
-    LastResults().footing.PosX[1] = 1;
-    LastResults().footing.PosX[2] = 0.75;
-    for (int p = 0; p < 3; ++p) LastResults().footing.load[p].ultimate[0] = c.v[p];
+    LastResults().footing.tip.x = 0;
+    LastResults().footing.root.x = 1;
+    LastResults().footing.shearSection.x = 0.75;
+    for (int p = 0; p < 3; ++p) FootingPointAt(LastResults().footing, p).load.ultimate[0] = c.v[p];
     const Records r = Diagram([](ReportFiles::OutputFile& f, const PlanePoint& o, PlaneRect& rect) {
       FootingLoadDiagrams::DrawFootingDesignLoadLimitState(Session::CurrentCase(), LastResults(), f, o, 1000, 700, rect, 16, 0, 0);
     });
@@ -252,7 +253,7 @@ TEST_F(FootingFigures, CombinedLoadArrowsBySign) {
 // Both self-weight diagrams slide the caller's data window: the baseline at
 // half the frame while the root's weight fits there, lower when it does not.
 TEST_F(FootingFigures, SelfWeightSlidesTheCallersWindow) {
-  LastResults().footing.PosX[1] = 1;
+  LastResults().footing.root.x = 1;
   struct Case {
     const char* name;
     double top;
@@ -265,7 +266,7 @@ TEST_F(FootingFigures, SelfWeightSlidesTheCallersWindow) {
       {"limit state, room for 7.2", 100, true, PlaneRect(0, 50, 4, -50)},
       {"limit state, 7.2 above half of 10", 10, true, PlaneRect(0, 7.2, 4, -2.8)},
   };
-  LastResults().footing.LoadSelf[1] = -7.2;
+  LastResults().footing.root.selfWeight = -7.2;
   for (const Case& c : cases) {
     PlaneRect rect(0, c.top, 4, 0);
     if (c.limitState) FootingLoadDiagrams::DrawFootingLoadDLimitState(LastResults(), FigureWriter::ComputeOnly(), PlanePoint{0, 0}, 1000, 700, rect, 16);

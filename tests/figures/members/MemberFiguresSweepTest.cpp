@@ -24,6 +24,7 @@
 #include "printfile/ReportFiles.h"
 #include "program/ProgramState.h"
 #include "support/TestLastRun.h"
+#include "support/FootingPoints.h"
 
 namespace {
 
@@ -92,17 +93,17 @@ class MemberFiguresSweep : public BlockFigureFixture {
       const double cm[] = {0.0, -20.0, 45.0, 326.0, 12345.6};
       LastResults().counterforts.sections[k].bending[0].h = p.From(cm);
       LastResults().counterforts.sections[k].bending[0].d = p.From(cm);
-      LastResults().counterforts.sections[k].bending[0].inclined[0] = p.From(cm);
-      LastResults().counterforts.sections[k].bending[0].inclined[2] = p.From(cm);
+      LastResults().counterforts.sections[k].bending[0].squareSection.length = p.From(cm);
+      LastResults().counterforts.sections[k].bending[0].squareSection.depth = p.From(cm);
     }
     const double positions[] = {0.0, 0.75, 1.0};
     for (int j = 0; j < 3; ++j) {
-      LastResults().footing.PosX[j] = j == 2 ? p.From(positions) : j;
-      for (int c = 0; c < 2; ++c) LastResults().footing.load[j].ultimate[c] = p.From(loads);
-      LastResults().footing.load[j].service = p.From(loads);
+      FootingPointAt(LastResults().footing, j).x = j == 2 ? p.From(positions) : j;
+      for (int c = 0; c < 2; ++c) FootingPointAt(LastResults().footing, j).load.ultimate[c] = p.From(loads);
+      FootingPointAt(LastResults().footing, j).load.service = p.From(loads);
     }
-    LastResults().footing.LoadSelf[0] = -p.From(loads);
-    LastResults().footing.LoadSelf[1] = -p.From(loads);
+    LastResults().footing.tip.selfWeight = -p.From(loads);
+    LastResults().footing.root.selfWeight = -p.From(loads);
   }
 
   // Every figure of the two chapters into file f.

@@ -31,6 +31,7 @@
 #include "reports/BaseSlabChapter.h"
 #include "reports/BaseSlabChapterLimitState.h"
 #include "support/TestLastRun.h"
+#include "support/FootingPoints.h"
 
 namespace {
 
@@ -114,12 +115,12 @@ class MemberWholeFigureTest : public BlockFigureFixture {
       b.Set限界状態荷重揚圧力(static_cast<揚圧力項目>(i), c.upliftLimitState[i]);
     }
     for (int p = 0; p < 3; ++p) {
-      LastResults().footing.PosX[p] = c.posX[p];
-      for (int k = 0; k < 2; ++k) LastResults().footing.load[p].ultimate[k] = c.loadUlt[p][k];
-      LastResults().footing.load[p].service = c.loadSrv[p];
+      FootingPointAt(LastResults().footing, p).x = c.posX[p];
+      for (int k = 0; k < 2; ++k) FootingPointAt(LastResults().footing, p).load.ultimate[k] = c.loadUlt[p][k];
+      FootingPointAt(LastResults().footing, p).load.service = c.loadSrv[p];
     }
-    LastResults().footing.LoadSelf[0] = c.loadSelf[0];
-    LastResults().footing.LoadSelf[1] = c.loadSelf[1];
+    LastResults().footing.tip.selfWeight = c.loadSelf[0];
+    LastResults().footing.root.selfWeight = c.loadSelf[1];
   }
 };
 
@@ -251,8 +252,8 @@ TEST_P(CounterfortHeights, RecordByRecord) {
   for (int k = 0; k < 3; ++k) {
     LastResults().counterforts.sections[k].bending[0].h = engine[k][0];
     LastResults().counterforts.sections[k].bending[0].d = engine[k][1];
-    LastResults().counterforts.sections[k].bending[0].inclined[0] = engine[k][2];
-    LastResults().counterforts.sections[k].bending[0].inclined[2] = engine[k][3];
+    LastResults().counterforts.sections[k].bending[0].squareSection.length = engine[k][2];
+    LastResults().counterforts.sections[k].bending[0].squareSection.depth = engine[k][3];
   }
   const auto widths = Widths();
   const double H = b.寸法(寸法項目::全高さ), L = b.寸法(寸法項目::全奥行);

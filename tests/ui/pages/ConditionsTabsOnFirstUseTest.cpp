@@ -41,8 +41,8 @@ class TabsOnFirstUse : public Fixture {
     b.Set鉄筋Type(鉄筋種類項目::主鉄筋, "SD390");
     b.Set許容応力度(許容応力度項目::設計基準強度, 27.0);
     b.SetFck(27.0);
-    b.SetGmC(0, 0, 1.25);
-    b.SetGbA(0, 1, 1.05);
+    b.SetGmC(限界状態項目::終局, 荷重ケース項目::常時, 1.25);
+    b.SetGbA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.05);
     b.Set示方Sw(1);
   }
 
@@ -314,11 +314,11 @@ TEST_F(LimitStateTabs, TheCheckSendsTheCursorToATabNeverShown) {
   // The box built late is followed as the others: the case takes it.
   Enter("txt単重海水", "10.1");
   EXPECT_EQ(B().単重(単重項目::海水), 10.1);
-  ShowAsOpened([](DesignCase& b) { b.SetGmC(0, 0, 0.0); });
+  ShowAsOpened([](DesignCase& b) { b.SetGmC(限界状態項目::終局, 荷重ケース項目::常時, 0.0); });
   ASSERT_FALSE(C().tab3.Built());
   ExpectCursorIn("txtGmC(0)", 2, "材料係数γc", "0.00");
   Enter("txtGmC(0)", "1.3");
-  EXPECT_EQ(B().GmC(0, 0), 1.3);
+  EXPECT_EQ(B().GmC(限界状態項目::終局, 荷重ケース項目::常時), 1.3);
   ClickOption("opt_GnTei", 1);
   EXPECT_EQ(B().GnBaseSlab(), 1);
 }

@@ -53,7 +53,7 @@ TEST_F(Transfer, FieldsGoToTheirKeys) {
   EXPECT_EQ(B().GfDs(限界状態項目::終局, 荷重ケース項目::地震時引き波時), 1.4);
   EXPECT_EQ(B().GfDs(限界状態項目::使用, 荷重ケース項目::常時), 1.2);
   EXPECT_EQ(B().GfDs(限界状態項目::終局, 荷重ケース項目::常時), gfDs00) << "no box writes the ultimate normal dynamic-water factor";
-  EXPECT_EQ(B().GmC(0, 1), 1.5);
+  EXPECT_EQ(B().GmC(限界状態項目::終局, 荷重ケース項目::地震時引き波時), 1.5);
   // The back earth pressure is stored as a magnitude, the friction keeps its sign.
   EXPECT_EQ(B().底版背面土圧常時(), 5.0);
   EXPECT_EQ(B().底版前壁摩擦力常時(), -5.0);
@@ -99,14 +99,14 @@ TEST_F(Transfer, AValueBeyondItsMaskIsStoredAsShownAndMarksTheCaseChanged) {
 TEST_F(Transfer, FatigueAndOtherBoxlessFactorsPassThrough) {
   B().SetGfD(限界状態項目::疲労, 荷重ケース項目::常時, 1.234);   // fatigue, hidden box: two decimals
   B().SetGfK(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.7);     // no box
-  B().SetGmS(1, 1, 1.9);     // no box
-  B().SetGbB(2, 1.05);
+  B().SetGmS(限界状態項目::使用, 荷重ケース項目::地震時引き波時, 1.9);     // no box
+  B().SetGbB(限界状態項目::疲労, 1.05);
   DataToForm(Pages());
   ShowPage(1);
   EXPECT_EQ(B().GfD(限界状態項目::疲労, 荷重ケース項目::常時), 1.23);
   EXPECT_EQ(B().GfK(限界状態項目::終局, 荷重ケース項目::地震時引き波時), 1.7);
-  EXPECT_EQ(B().GmS(1, 1), 1.9);
-  EXPECT_EQ(B().GbB(2), 1.05);
+  EXPECT_EQ(B().GmS(限界状態項目::使用, 荷重ケース項目::地震時引き波時), 1.9);
+  EXPECT_EQ(B().GbB(限界状態項目::疲労), 1.05);
   EXPECT_TRUE(Box("txtGfD(2)")->isHidden());
 }
 

@@ -89,9 +89,9 @@ TEST_F(GridSteps, BaseSlabChlorideFromTheStoredSurfaceConcentration) {
 TEST_F(GridSteps, FootingGridsAndBoxes) {
   Switch(1, 1, 1);  // the footing's grids take no shear rows of the switch
   Block().SetC0(C0項目::フーチング, 0);
-  Block().SetGbC(0, 0, 1.3);
-  Block().SetGbC(0, 1, 1.05);
-  Block().SetGbC(1, 0, 1.0);
+  Block().SetGbC(限界状態項目::終局, 荷重ケース項目::常時, 1.3);
+  Block().SetGbC(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.05);
+  Block().SetGbC(限界状態項目::使用, 荷重ケース項目::常時, 1.0);
   namespace C = LimitStateFooting;
   LastResults().footing.forces.ultimate[1].Md = -12.5;
   LastResults().footing.rootBending[1].ratio = 0.5;
@@ -247,10 +247,10 @@ TEST_F(GridSteps, CounterfortChlorideAndConcreteRows) {
 
 TEST_F(GridSteps, PullOutMemberFactorsAndBoxes) {
   Switch(0, 0, 0);
-  Block().SetGbA(0, 0, 1.15);
-  Block().SetGbA(0, 1, 1.0);
-  Block().SetGiA(0, 0, 1.1);
-  Block().SetGiA(0, 1, 1.0);
+  Block().SetGbA(限界状態項目::終局, 荷重ケース項目::常時, 1.15);
+  Block().SetGbA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.0);
+  Block().SetGiA(限界状態項目::終局, 荷重ケース項目::常時, 1.1);
+  Block().SetGiA(限界状態項目::終局, 荷重ケース項目::地震時引き波時, 1.0);
   namespace D = LimitStateCounterfort;
   LastResults().counterforts.pullOut[1].cases[1].p = 33.3333;
   LastResults().counterforts.pullOut[1].cases[1].ratio = 0;
